@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs what Corvena needs on Debian, builds it, and then either starts it on the example
+# library (run) or runs every test (test). Used by the README and by CI alike.
+#   bash build.sh run          build and start Corvena on examples/
+#   bash build.sh test         build and run all tests
+#   bash build.sh sanitize     build with AddressSanitizer and UBSan into build-sanitize/ and test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake qtbase5-dev libqt5xml5 libqt5svg5-dev qttools5-dev libxml2-utils xvfb xauth)
+
+install_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+}
+
+build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" "$@"
+    cmake --build "$folder" -j "$(nproc)"
+}
+
+# The standard's schema and samples, where they lie beside the project, feed the optional checks.
+export_shared() {
+    local shared
+    shared="$(cd .. && pwd)/shared"
+    if [ -f "$shared/ipxact-schema/1685-2014/index.xsd" ] && [ -z "${CORVENA_IPXACT_SCHEMA:-}" ]; then
+        export CORVENA_IPXACT_SCHEMA="$shared/ipxact-schema/1685-2014/index.xsd"
+    fi
+    if [ -d "$shared/ipxact-samples" ] && [ -z "${CORVENA_IPXACT_SAMPLES:-}" ]; then
+        export CORVENA_IPXACT_SAMPLES="$shared/ipxact-samples"
+    fi
+}
+
+run_tests() {
+    export_shared
+    # Tests never touch the user's own settings.
+    export XDG_CONFIG_HOME
+    XDG_CONFIG_HOME="$(mktemp -d)"
+    ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
+}
+
+case "${1:-}" in
+    run)
+        install_packages
+        build build
+        exec ./build/mainwindow/Corvena examples
+        ;;
+    test)
+        install_packages
+        build build
+        run_tests build
+        ;;
+    sanitize)
+        install_packages
+        build build-sanitize -DCORVENA_SANITIZE=ON -DCORVENA_BUILD_BENCH=OFF
+        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+        export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        run_tests build-sanitize
+        ;;
+    *)
+        echo "usage: bash build.sh run|test|sanitize" >&2
+        exit 2
+        ;;
+esac

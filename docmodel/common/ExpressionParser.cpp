@@ -1,0 +1,3 @@
+#include "ExpressionParser.h"
+
+ExpressionParser::~ExpressionParser() = default;

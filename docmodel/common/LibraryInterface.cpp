@@ -1,0 +1,3 @@
+#include "LibraryInterface.h"
+
+LibraryInterface::~LibraryInterface() = default;
