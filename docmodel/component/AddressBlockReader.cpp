@@ -4,6 +4,7 @@
 #include "RegisterReader.h"
 
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/XmlUtils.h>
 
 AddressBlockReader::AddressBlockReader(QObject* parent)
     : CommonItemsReader(parent)
@@ -65,7 +66,7 @@ void AddressBlockReader::parseRange(const QDomElement& element,
 {
     const QDomElement range = element.firstChildElement(QStringLiteral("ipxact:range"));
     block->setRange(range.firstChild().nodeValue());
-    block->setRangeAttributes(MemoryXml::attributes(range));
+    block->setRangeAttributes(XmlUtils::parseAttributes(range));
 }
 
 void AddressBlockReader::parseWidth(const QDomElement& element,
@@ -73,7 +74,7 @@ void AddressBlockReader::parseWidth(const QDomElement& element,
 {
     const QDomElement width = element.firstChildElement(QStringLiteral("ipxact:width"));
     block->setWidth(width.firstChild().nodeValue());
-    block->setWidthAttributes(MemoryXml::attributes(width));
+    block->setWidthAttributes(XmlUtils::parseAttributes(width));
 }
 
 void AddressBlockReader::parseUsage(const QDomElement& element,

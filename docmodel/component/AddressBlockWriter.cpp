@@ -3,6 +3,7 @@
 #include "RegisterWriter.h"
 
 #include <docmodel/common/NameGroupWriter.h>
+#include <docmodel/common/XmlUtils.h>
 
 AddressBlockWriter::AddressBlockWriter(QObject* parent)
     : CommonItemsWriter(parent)
@@ -50,8 +51,7 @@ void AddressBlockWriter::writeWithAttributes(QXmlStreamWriter& writer, const QSt
                                              const QMap<QString, QString>& attributes) const
 {
     writer.writeStartElement(elementName);
-    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
-        writer.writeAttribute(attribute.key(), attribute.value());
+    XmlUtils::writeAttributes(writer, attributes);
     writer.writeCharacters(text);
     writer.writeEndElement();
 }

@@ -4,6 +4,7 @@
 #include "MemoryXml.h"
 
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QDomElement>
 #include <QDomNodeList>
@@ -83,7 +84,7 @@ void AddressSpaceReader::parseAddressOffset(const QDomNode& segmentNode,
     const QDomElement offset = segmentNode.firstChildElement(QStringLiteral("ipxact:addressOffset"));
     segment->setOffset(offset.firstChild().nodeValue());
     if (offset.hasAttributes())
-        segment->setOffsetAttributes(MemoryXml::attributes(offset));
+        segment->setOffsetAttributes(XmlUtils::parseAttributes(offset));
 }
 
 void AddressSpaceReader::parseRange(const QDomNode& segmentNode, QSharedPointer<Segment> segment) const
@@ -91,7 +92,7 @@ void AddressSpaceReader::parseRange(const QDomNode& segmentNode, QSharedPointer<
     const QDomElement range = segmentNode.firstChildElement(QStringLiteral("ipxact:range"));
     segment->setRange(range.firstChild().nodeValue());
     if (range.hasAttributes())
-        segment->setRangeAttributes(MemoryXml::attributes(range));
+        segment->setRangeAttributes(XmlUtils::parseAttributes(range));
 }
 
 void AddressSpaceReader::parseAddressUnitBits(const QDomNode& node,

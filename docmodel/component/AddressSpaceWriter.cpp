@@ -3,6 +3,7 @@
 #include "MemoryMapBaseWriter.h"
 
 #include <docmodel/common/NameGroupWriter.h>
+#include <docmodel/common/XmlUtils.h>
 
 AddressSpaceWriter::AddressSpaceWriter(QObject* parent)
     : CommonItemsWriter(parent)
@@ -82,8 +83,7 @@ void AddressSpaceWriter::writeSingleSegment(QXmlStreamWriter& writer,
 void AddressSpaceWriter::writeAttributeMap(QXmlStreamWriter& writer,
                                            const QMap<QString, QString>& attributes) const
 {
-    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
-        writer.writeAttribute(attribute.key(), attribute.value());
+    XmlUtils::writeAttributes(writer, attributes);
 }
 
 void AddressSpaceWriter::writeAddressUnitBits(QXmlStreamWriter& writer,

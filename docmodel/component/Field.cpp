@@ -10,7 +10,7 @@ Field::Field(const QString& name)
       enumeratedValues_(new QList<QSharedPointer<EnumeratedValue> >()),
       modifiedWrite_(General::MODIFIED_WRITE_COUNT),
       readAction_(General::READ_ACTION_COUNT),
-      testConstraint_(General::TESTING_LIMIT_COUNT),
+      testConstraint_(General::TESTCONSTRAINT_COUNT),
       parameters_(new QList<QSharedPointer<Parameter> >())
 {
 }

@@ -3,7 +3,6 @@
 #include <docmodel/common/RetainedElements.h>
 
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 
 namespace MemoryXml
 {
@@ -11,18 +10,6 @@ namespace MemoryXml
 QString childText(const QDomNode& node, const QString& name)
 {
     return node.firstChildElement(name).firstChild().nodeValue();
-}
-
-QMap<QString, QString> attributes(const QDomElement& element)
-{
-    QMap<QString, QString> result;
-    const QDomNamedNodeMap attributeNodes = element.attributes();
-    for (int i = 0; i < attributeNodes.count(); ++i)
-    {
-        const QDomNode attribute = attributeNodes.item(i);
-        result.insert(attribute.nodeName(), attribute.nodeValue());
-    }
-    return result;
 }
 
 void retainChildren(const QDomNode& parent, const QStringList& retainedNames,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDomNode>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +13,6 @@ namespace MemoryXml
 // The character data of the first child element of this name: the value of that element's
 // first child node, empty when either is missing.
 QString childText(const QDomNode& node, const QString& name);
-
-// Every attribute of the element, by name.
-QMap<QString, QString> attributes(const QDomElement& element);
 
 // Keeps every direct child element whose name is in retainedNames, anchored after the nearest
 // preceding sibling whose name is in knownNames (an empty anchor when there is none).
