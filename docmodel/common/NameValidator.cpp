@@ -1,0 +1,7 @@
+#include "NameValidator.h"
+
+NameValidator::NameValidator(QObject* parent) : QRegExpValidator(parent)
+{
+    setRegExp(QRegExp(QStringLiteral("^[a-zA-Z:_]+[a-zA-Z0-9:_.-]*$"), Qt::CaseSensitive,
+        QRegExp::W3CXmlSchema11));
+}

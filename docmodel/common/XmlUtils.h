@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DocmodelExport.h"
+
+#include <QMap>
+#include <QPointF>
+#include <QString>
+
+class QDomNode;
+class QXmlStreamWriter;
+
+// Helpers for reading and writing XML.
+namespace XmlUtils
+{
+// The text simplified, then every space replaced by "_".
+DOCMODEL_EXPORT QString removeWhiteSpace(const QString& text);
+
+// The point given by the node's attributes "x" and "y"; a missing or malformed one gives 0.
+DOCMODEL_EXPORT QPointF parsePoint(const QDomNode& node);
+
+// Writes each entry as an attribute of the element just started, in key order.
+DOCMODEL_EXPORT void writeAttributes(QXmlStreamWriter& writer,
+    const QMap<QString, QString>& attributes);
+
+// Every attribute of the node, its qualified name mapped to its value.
+DOCMODEL_EXPORT QMap<QString, QString> parseAttributes(const QDomNode& node);
+}
