@@ -318,7 +318,15 @@ QSharedPointer<FileBuilder> FileSet::findBuilderFor(QSharedPointer<File> file) c
 
 void FileSet::sortFiles()
 {
-    QCollator collator{QLocale()};
+    // Qt's collator compares plainly in the C locale, whatever its numeric mode, so numbers
+    // would no longer compare by value there.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+    {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+
+    QCollator collator(locale);
     collator.setNumericMode(true);
 
     // The names are worked out once, not at every comparison.
