@@ -1,0 +1,6 @@
+#include "Assertion.h"
+
+Assertion::~Assertion() = default;
+
+QString Assertion::getAssert() const { return assert_; }
+void Assertion::setAssert(const QString& assert) { assert_ = assert; }

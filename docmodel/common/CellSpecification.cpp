@@ -1,0 +1,20 @@
+#include "CellSpecification.h"
+
+int CellSpecification::getCellStrength() const { return strength_; }
+void CellSpecification::setCellStrength(int strength) { strength_ = strength; }
+
+QString CellSpecification::getCellFunction() const { return function_; }
+
+void CellSpecification::setCellFunction(const QString& function)
+{
+    function_ = function;
+    class_ = CLASS_UNSPECIFIED;
+}
+
+int CellSpecification::getCellClass() const { return class_; }
+
+void CellSpecification::setCellClass(int cellClass)
+{
+    class_ = cellClass;
+    function_.clear();
+}

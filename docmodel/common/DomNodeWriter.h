@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DocmodelExport.h"
+
+class QDomNode;
+class QXmlStreamWriter;
+
+// Writes a DOM node back as it was read: an element with its name, attributes (namespace
+// declarations included) and children, text as character data, comments and processing
+// instructions as what they are. Names are written as they stand; nothing is resolved.
+class DOCMODEL_EXPORT DomNodeWriter
+{
+public:
+    static void write(QXmlStreamWriter& writer, const QDomNode& node);
+
+private:
+    static void writeElement(QXmlStreamWriter& writer, const QDomNode& element);
+    static void writeAttributes(QXmlStreamWriter& writer, const QDomNode& element);
+    static void writeChildren(QXmlStreamWriter& writer, const QDomNode& node);
+};

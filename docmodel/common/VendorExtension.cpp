@@ -1,0 +1,3 @@
+#include "VendorExtension.h"
+
+VendorExtension::~VendorExtension() = default;
