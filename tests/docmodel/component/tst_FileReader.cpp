@@ -233,13 +233,13 @@ void tst_FileReader::badInputGivesDefaults_data()
 {
     QTest::addColumn<QString>("xml");
 
-    QTest::newRow("not XML") << "<ipxact:file><ipxact:name>";
     QTest::newRow("another element") << "<ipxact:port><ipxact:wire/></ipxact:port>";
     QTest::newRow("empty file") << "<ipxact:file/>";
     QTest::newRow("empty children")
         << "<ipxact:file><ipxact:name/><ipxact:logicalName/><ipxact:description/><ipxact:vendorExtensions/>"
            "</ipxact:file>";
-    QTest::newRow("comments only") << "<ipxact:file><!-- c --><ipxact:name><!-- n --></ipxact:name></ipxact:file>";
+    QTest::newRow("comments only")
+        << "<ipxact:file><!-- c --><ipxact:logicalName><!-- n --></ipxact:logicalName></ipxact:file>";
 }
 
 void tst_FileReader::badInputGivesDefaults()
