@@ -94,7 +94,7 @@ void tst_AddressSpaceValidator::findErrorsIn_data()
                             "Invalid address offset set for segment  within address space a",
                             "Invalid range set for segment  within address space a"};
     QTest::newRow("a range that does not evaluate contains no segment")
-        << space("q", segments(segment("s0", "0", "8") + segment("s1", "0", "0")))
+        << space("q", segments(segment("s0", "0", "8")))
         << QVector<QString>{"Invalid range set for address space a within component c",
                             "Segment s0 is not contained within address space a"};
 
