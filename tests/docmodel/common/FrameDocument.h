@@ -1,7 +1,8 @@
 #pragma once
 
-// A minimal document kind for the frame's tests: an "ipxact:design" whose own content is not
-// modelled but kept, so that the frame alone decides what comes back.
+// A minimal document kind for the frame's tests: any document whose own content is not
+// modelled but kept, so that the frame alone decides what comes back. Its type is that of the
+// root element.
 
 #include <docmodel/common/Assertion.h>
 #include <docmodel/common/ConfigurableElementValue.h>
@@ -47,7 +48,7 @@ public:
 
         const QDomElement root = file.firstChildElement();
         parseNamespaceDeclarations(root, document);
-        parseVLNVElements(root, document, VLNV::DESIGN);
+        parseVLNVElements(root, document, VLNV::string2Type(root.tagName()));
         document->retained.retainUnknownChildren(root, FRAME_ELEMENTS);
         parseDescription(root, document);
         parseParameters(root, document);

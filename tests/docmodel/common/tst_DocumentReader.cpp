@@ -1,5 +1,6 @@
 #include "FrameDocument.h"
 #include "SchemaCheck.h"
+#include "XmlFixture.h"
 
 #include <docmodel/common/CorvenaAttribute.h>
 
@@ -15,6 +16,8 @@ private slots:
     void roundTripIsStable();
     void matchesGoldenOutput();
     void writtenFrameIsSchemaValid();
+    void standardSamplesSurvive_data();
+    void standardSamplesSurvive();
     void prolog_data();
     void prolog();
     void namespaceDeclarations();
@@ -80,6 +83,46 @@ void tst_DocumentReader::writtenFrameIsSchemaValid()
     const auto document = FrameDocument::read(fileContent(QFINDTESTDATA("data/frame.xml")));
     QString report;
     QVERIFY2(SchemaCheck::validate(FrameDocument::write(document), &report), qPrintable(report));
+}
+
+void tst_DocumentReader::standardSamplesSurvive_data()
+{
+    QTest::addColumn<QString>("fileName");
+
+    // Kinds whose own elements all stand between the identifier and the description.
+    QTest::newRow("component") << "SampleComponent.xml";
+    QTest::newRow("design") << "SampleDesign.xml";
+    QTest::newRow("abstraction definition") << "SampleAbstractionDefinition_RTL.xml";
+    QTest::newRow("bus definition") << "SampleBusDefinitionExtension.xml";
+}
+
+void tst_DocumentReader::standardSamplesSurvive()
+{
+    QFETCH(QString, fileName);
+    const QString path = SchemaCheck::findSample(fileName);
+    if (path.isEmpty())
+    {
+        QSKIP("the standard's samples are not available");
+    }
+
+    const QByteArray sample = fileContent(path);
+    const auto document = FrameDocument::read(sample);
+    const QDomDocument dom = XmlFixture::parse(sample);
+    const QDomElement parameters = dom.documentElement().firstChildElement("ipxact:parameters");
+    int parameterElements = 0;
+    for (QDomElement e = parameters.firstChildElement("ipxact:parameter"); !e.isNull();
+         e = e.nextSiblingElement("ipxact:parameter"))
+    {
+        ++parameterElements;
+    }
+    QCOMPARE(document->getParameters()->size(), parameterElements);
+    QVERIFY(!document->getTopComments().isEmpty());
+
+    const QByteArray written = FrameDocument::write(document);
+    QCOMPARE(FrameDocument::describe(FrameDocument::read(written)), FrameDocument::describe(document));
+    SKIP_WITHOUT_SCHEMA();
+    QString report;
+    QVERIFY2(SchemaCheck::validate(written, &report), qPrintable(report));
 }
 
 void tst_DocumentReader::prolog_data()
