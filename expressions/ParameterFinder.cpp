@@ -1,0 +1,3 @@
+#include "ParameterFinder.h"
+
+ParameterFinder::~ParameterFinder() = default;
