@@ -2,6 +2,7 @@
 #include <expressions/ListParameterFinder.h>
 
 #include <docmodel/common/Parameter.h>
+#include <docmodel/common/ParameterValidator2014.h>
 
 #include <QtTest>
 
@@ -53,6 +54,8 @@ private slots:
     void repeatedSelfReferenceEndsAtOnce();
     void finderChangesAreSeen();
     void withoutFinderActsAsPlainParser();
+    void validatorJudgesValuesThroughReferences_data();
+    void validatorJudgesValuesThroughReferences();
 };
 
 void tst_IPXactSystemVerilogParser::resolvesIds_data()
@@ -166,6 +169,37 @@ void tst_IPXactSystemVerilogParser::withoutFinderActsAsPlainParser()
     QCOMPARE(parser.parseExpression("uuid_1"), QString("x"));
     QVERIFY(!parser.isValidExpression("uuid_1"));
     QCOMPARE(parser.baseForExpression("uuid_1 + 'o1"), 8);
+}
+
+void tst_IPXactSystemVerilogParser::validatorJudgesValuesThroughReferences_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("reference") << "int" << "W*2" << "W*4" << true;
+    QTest::newRow("unknown id") << "int" << "uuid_x*2" << "" << false;
+    QTest::newRow("above a referenced maximum") << "int" << "W*5" << "W*4" << false;
+    QTest::newRow("referenced value too large for a byte") << "byte" << "W*100" << "" << false;
+    QTest::newRow("self-reference") << "int" << "P+1" << "" << false;
+}
+
+void tst_IPXactSystemVerilogParser::validatorJudgesValuesThroughReferences()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, maximum);
+    QFETCH(bool, valid);
+
+    const QSharedPointer<ListParameterFinder> finder = finderOf({"W=8", "P=" + value});
+    const QSharedPointer<Parameter> parameter = finder->getParameterWithID("P");
+    parameter->setType(type);
+    parameter->setMaximumValue(maximum);
+    const ParameterValidator2014 validator(QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(finder)),
+        QSharedPointer<QList<QSharedPointer<Choice>>>(new QList<QSharedPointer<Choice>>()));
+
+    QCOMPARE(validator.hasValidValue(parameter), valid);
 }
 
 QTEST_GUILESS_MAIN(tst_IPXactSystemVerilogParser)
