@@ -45,10 +45,6 @@ int ListParameterFinder::getNumberOfParameters() const
     return parameters_->size() - parameters_->count(QSharedPointer<Parameter>());
 }
 
-void ListParameterFinder::registerParameterModel(QAbstractItemModel* /*model*/)
-{
-}
-
 void ListParameterFinder::setParameterList(QSharedPointer<QList<QSharedPointer<Parameter>>> parameterList)
 {
     parameters_ = parameterList ? parameterList : QSharedPointer<QList<QSharedPointer<Parameter>>>(

@@ -18,7 +18,6 @@ public:
     // In list order, empty ids left out.
     QStringList getAllParameterIds() const override;
     int getNumberOfParameters() const override;
-    void registerParameterModel(QAbstractItemModel* model) override;
 
     // A null list is taken as an empty one.
     void setParameterList(QSharedPointer<QList<QSharedPointer<Parameter>>> parameterList);

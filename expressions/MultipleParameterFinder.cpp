@@ -40,10 +40,6 @@ int MultipleParameterFinder::getNumberOfParameters() const
     return getAllParameterIds().size();
 }
 
-void MultipleParameterFinder::registerParameterModel(QAbstractItemModel* /*model*/)
-{
-}
-
 void MultipleParameterFinder::addFinder(QSharedPointer<ParameterFinder> finder)
 {
     // A finder holding itself would ask itself for ever.

@@ -16,7 +16,6 @@ public:
     // Every finder's ids, finder after finder, duplicates kept.
     QStringList getAllParameterIds() const override;
     int getNumberOfParameters() const override;
-    void registerParameterModel(QAbstractItemModel* model) override;
 
     // Appends the finder unless that same object is already in the list.
     void addFinder(QSharedPointer<ParameterFinder> finder);

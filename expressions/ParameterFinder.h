@@ -31,6 +31,7 @@ public:
 
     virtual int getNumberOfParameters() const = 0;
 
-    // Tells the finder of a table model that adds and removes parameters.
-    virtual void registerParameterModel(QAbstractItemModel* model) = 0;
+    // Tells the finder of a table model that adds and removes parameters; only a finder that
+    // keeps a cache reacts.
+    virtual void registerParameterModel(QAbstractItemModel* model);
 };
