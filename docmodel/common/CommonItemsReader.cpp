@@ -1,0 +1,105 @@
+#include "CommonItemsReader.h"
+
+#include "ConfigurableElementValue.h"
+#include "ConfigurableVLNVReference.h"
+#include "Extendable.h"
+#include "GenericVendorExtension.h"
+#include "Parameter.h"
+#include "ParameterReader.h"
+
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+
+namespace
+{
+QString childText(const QDomNode& node, const QString& name)
+{
+    return node.firstChildElement(name).firstChild().nodeValue();
+}
+
+QString attributeValue(const QDomNode& node, const QString& name)
+{
+    return node.attributes().namedItem(name).nodeValue();
+}
+}
+
+CommonItemsReader::CommonItemsReader(QObject* parent) : QObject(parent) {}
+
+VLNV CommonItemsReader::createVLNVFrom(const QDomNode& node, VLNV::IPXactType type) const
+{
+    return VLNV(type, childText(node, QStringLiteral("ipxact:vendor")),
+        childText(node, QStringLiteral("ipxact:library")), childText(node, QStringLiteral("ipxact:name")),
+        childText(node, QStringLiteral("ipxact:version")));
+}
+
+VLNV CommonItemsReader::parseVLNVAttributes(const QDomNode& node, VLNV::IPXactType type) const
+{
+    return VLNV(type, attributeValue(node, QStringLiteral("vendor")),
+        attributeValue(node, QStringLiteral("library")), attributeValue(node, QStringLiteral("name")),
+        attributeValue(node, QStringLiteral("version")));
+}
+
+QSharedPointer<ConfigurableVLNVReference> CommonItemsReader::parseConfigurableVLNVReference(
+    const QDomNode& node, VLNV::IPXactType type) const
+{
+    QSharedPointer<ConfigurableVLNVReference> reference(
+        new ConfigurableVLNVReference(parseVLNVAttributes(node, type)));
+
+    const QDomElement values = node.firstChildElement(QStringLiteral("ipxact:configurableElementValues"));
+    for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
+    {
+        reference->getConfigurableElementValues()->append(parseConfigurableElementValue(value));
+    }
+    return reference;
+}
+
+QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableElementValue(
+    const QDomNode& node) const
+{
+    QSharedPointer<ConfigurableElementValue> value(new ConfigurableElementValue());
+    value->setConfigurableValue(node.firstChild().nodeValue());
+
+    const QDomNamedNodeMap attributes = node.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        value->insertAttribute(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+    }
+    return value;
+}
+
+QString CommonItemsReader::parseIsPresent(const QDomElement& isPresentElement) const
+{
+    return isPresentElement.isNull() ? QString() : isPresentElement.firstChild().nodeValue();
+}
+
+QSharedPointer<QList<QSharedPointer<Parameter>>> CommonItemsReader::parseAndCreateParameters(
+    const QDomNode& node) const
+{
+    QSharedPointer<QList<QSharedPointer<Parameter>>> parameters(new QList<QSharedPointer<Parameter>>());
+
+    // Only elements are parameters: the standard's own samples hold comments among them.
+    const ParameterReader reader;
+    const QDomElement list = node.firstChildElement(QStringLiteral("ipxact:parameters"));
+    for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        parameters->append(reader.createParameterFrom(child));
+    }
+    return parameters;
+}
+
+void CommonItemsReader::parseVendorExtensions(const QDomNode& node, QSharedPointer<Extendable> element) const
+{
+    if (!element)
+    {
+        return;
+    }
+    const QDomElement extensions = node.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    for (QDomNode child = extensions.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        if (!child.nodeName().startsWith(QLatin1String("corvena:")))
+        {
+            element->getVendorExtensions()->append(
+                QSharedPointer<VendorExtension>(new GenericVendorExtension(child)));
+        }
+    }
+}

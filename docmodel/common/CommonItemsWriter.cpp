@@ -1,0 +1,95 @@
+#include "CommonItemsWriter.h"
+
+#include "ConfigurableElementValue.h"
+#include "Extendable.h"
+#include "Parameter.h"
+#include "ParameterWriter.h"
+#include "VLNV.h"
+#include "VendorExtension.h"
+
+#include <QXmlStreamWriter>
+
+CommonItemsWriter::CommonItemsWriter(QObject* parent) : QObject(parent) {}
+
+void CommonItemsWriter::writeVLNVElements(QXmlStreamWriter& writer, const VLNV& vlnv) const
+{
+    writer.writeTextElement(QStringLiteral("ipxact:vendor"), vlnv.getVendor());
+    writer.writeTextElement(QStringLiteral("ipxact:library"), vlnv.getLibrary());
+    writer.writeTextElement(QStringLiteral("ipxact:name"), vlnv.getName());
+    writer.writeTextElement(QStringLiteral("ipxact:version"), vlnv.getVersion());
+}
+
+void CommonItemsWriter::writeVLNVAttributes(QXmlStreamWriter& writer, const VLNV& vlnv) const
+{
+    writer.writeAttribute(QStringLiteral("vendor"), vlnv.getVendor());
+    writer.writeAttribute(QStringLiteral("library"), vlnv.getLibrary());
+    writer.writeAttribute(QStringLiteral("name"), vlnv.getName());
+    writer.writeAttribute(QStringLiteral("version"), vlnv.getVersion());
+}
+
+void CommonItemsWriter::writeIsPresent(QXmlStreamWriter& writer, const QString& isPresent) const
+{
+    if (!isPresent.isEmpty())
+    {
+        writer.writeTextElement(QStringLiteral("ipxact:isPresent"), isPresent);
+    }
+}
+
+void CommonItemsWriter::writeParameters(QXmlStreamWriter& writer,
+    QSharedPointer<QList<QSharedPointer<Parameter>>> parameters) const
+{
+    if (!parameters || parameters->isEmpty())
+    {
+        return;
+    }
+    const ParameterWriter parameterWriter;
+    writer.writeStartElement(QStringLiteral("ipxact:parameters"));
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        parameterWriter.writeParameter(writer, parameter);
+    }
+    writer.writeEndElement();
+}
+
+void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
+    QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values) const
+{
+    if (!values || values->isEmpty())
+    {
+        return;
+    }
+    writer.writeStartElement(QStringLiteral("ipxact:configurableElementValues"));
+    for (const QSharedPointer<ConfigurableElementValue>& value : *values)
+    {
+        if (!value)
+        {
+            continue;
+        }
+        writer.writeStartElement(QStringLiteral("ipxact:configurableElementValue"));
+        const QMap<QString, QString> attributes = value->getAttributes();
+        for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        {
+            writer.writeAttribute(it.key(), it.value());
+        }
+        writer.writeCharacters(value->getConfigurableValue());
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+}
+
+void CommonItemsWriter::writeVendorExtensions(QXmlStreamWriter& writer, QSharedPointer<Extendable> element) const
+{
+    if (!element || element->getVendorExtensions()->isEmpty())
+    {
+        return;
+    }
+    writer.writeStartElement(QStringLiteral("ipxact:vendorExtensions"));
+    for (const QSharedPointer<VendorExtension>& extension : *element->getVendorExtensions())
+    {
+        if (extension)
+        {
+            extension->write(writer);
+        }
+    }
+    writer.writeEndElement();
+}

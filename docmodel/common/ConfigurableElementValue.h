@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DocmodelExport.h"
+
+#include <QMap>
+#include <QString>
+
+// A value given to one configurable element, addressed by the attribute "referenceId".
+class DOCMODEL_EXPORT ConfigurableElementValue
+{
+public:
+    ConfigurableElementValue();
+    ConfigurableElementValue(const QString& value, const QString& referenceId);
+
+    QString getConfigurableValue() const;
+    void setConfigurableValue(const QString& value);
+
+    QString getReferenceId() const;
+    void setReferenceId(const QString& referenceId);
+
+    // Every attribute of the value's element, "referenceId" among them.
+    QMap<QString, QString> getAttributes() const;
+    void insertAttribute(const QString& name, const QString& value);
+
+private:
+    QString value_;
+    QMap<QString, QString> attributes_;
+};

@@ -1,0 +1,92 @@
+#include "ParameterReader.h"
+
+#include "Array.h"
+#include "GenericVendorExtension.h"
+#include "NameGroupReader.h"
+#include "Parameter.h"
+#include "Vector.h"
+
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+
+namespace
+{
+QString childText(const QDomNode& node, const QString& name)
+{
+    return node.firstChildElement(name).firstChild().nodeValue();
+}
+
+// Only element children give bounds: a comment must not turn into an empty pair.
+template <typename Bounds>
+void parseBounds(const QDomNode& parameterNode, const QString& listName, QList<QSharedPointer<Bounds>>& list)
+{
+    const QDomElement listElement = parameterNode.firstChildElement(listName);
+    for (QDomElement child = listElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        list.append(QSharedPointer<Bounds>(new Bounds(childText(child, QStringLiteral("ipxact:left")),
+            childText(child, QStringLiteral("ipxact:right")))));
+    }
+}
+}
+
+ParameterReader::ParameterReader(QObject* parent) : QObject(parent) {}
+
+QSharedPointer<Parameter> ParameterReader::createParameterFrom(const QDomNode& parameterNode) const
+{
+    QSharedPointer<Parameter> parameter(new Parameter());
+    parseParameter(parameterNode, parameter);
+    return parameter;
+}
+
+void ParameterReader::parseParameter(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    parseAttributes(parameterNode, parameter);
+    NameGroupReader().parseNameGroup(parameterNode, parameter);
+    parseVectors(parameterNode, parameter);
+    parseArrays(parameterNode, parameter);
+    parseValue(parameterNode, parameter);
+    parseVendorExtensions(parameterNode, parameter);
+}
+
+void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    const QDomNamedNodeMap attributes = parameterNode.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        const QDomNode attribute = attributes.item(i);
+        parameter->setAttribute(attribute.nodeName(), attribute.nodeValue());
+    }
+}
+
+void ParameterReader::parseVectors(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    parseBounds(parameterNode, QStringLiteral("ipxact:vectors"), *parameter->getVectors());
+}
+
+void ParameterReader::parseArrays(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    parseBounds(parameterNode, QStringLiteral("ipxact:arrays"), *parameter->getArrays());
+}
+
+void ParameterReader::parseValue(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    const QDomElement valueElement = parameterNode.firstChildElement(QStringLiteral("ipxact:value"));
+    parameter->setValue(valueElement.firstChild().nodeValue());
+
+    const QDomNamedNodeMap attributes = valueElement.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        const QDomNode attribute = attributes.item(i);
+        parameter->setValueAttribute(attribute.nodeName(), attribute.nodeValue());
+    }
+}
+
+void ParameterReader::parseVendorExtensions(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
+{
+    const QDomElement extensions = parameterNode.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    for (QDomNode child = extensions.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        parameter->getVendorExtensions()->append(
+            QSharedPointer<VendorExtension>(new GenericVendorExtension(child)));
+    }
+}

@@ -1,0 +1,60 @@
+#include "ProtocolReader.h"
+
+#include "GenericVendorExtension.h"
+
+#include <QDomElement>
+#include <QDomNode>
+
+namespace
+{
+QString textOf(const QDomElement& parent, const QString& childName)
+{
+    return parent.firstChildElement(childName).firstChild().nodeValue();
+}
+}
+
+ProtocolReader::ProtocolReader(QObject* parent) : QObject(parent)
+{
+}
+
+QSharedPointer<Protocol> ProtocolReader::createProtocolFrom(const QDomNode& protocolNode) const
+{
+    QSharedPointer<Protocol> protocol(new Protocol());
+    const QDomElement protocolElement = protocolNode.toElement();
+    parseProtocolType(protocolElement, protocol);
+    parsePayload(protocolElement.firstChildElement(QStringLiteral("ipxact:payload")), protocol);
+    return protocol;
+}
+
+void ProtocolReader::parseProtocolType(const QDomElement& protocolElement,
+    QSharedPointer<Protocol> protocol) const
+{
+    const QDomElement typeElement =
+        protocolElement.firstChildElement(QStringLiteral("ipxact:protocolType"));
+    QString protocolType = typeElement.firstChild().nodeValue();
+    if (protocolType == QLatin1String("custom"))
+    {
+        protocolType = typeElement.attribute(QStringLiteral("custom"));
+    }
+    protocol->setProtocolType(protocolType);
+}
+
+void ProtocolReader::parsePayload(const QDomElement& payloadElement,
+    QSharedPointer<Protocol> protocol) const
+{
+    protocol->setPayloadName(textOf(payloadElement, QStringLiteral("ipxact:name")));
+    protocol->setPayloadType(textOf(payloadElement, QStringLiteral("ipxact:type")));
+
+    const QDomElement extension =
+        payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
+    protocol->setPayloadExtension(extension.firstChild().nodeValue(),
+        extension.attribute(QStringLiteral("mandatory")) == QLatin1String("true"));
+
+    const QDomElement extensions =
+        payloadElement.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    for (QDomNode child = extensions.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        protocol->getVendorExtensions()->append(
+            QSharedPointer<VendorExtension>(new GenericVendorExtension(child)));
+    }
+}
