@@ -169,7 +169,8 @@ void tst_Model::nullListSetterKeepsEmptyList()
 void tst_Model::copySharesNothing()
 {
     const auto source = hierarchicalModel();
-    source->getPorts()->append({QSharedPointer<Port>::create(QStringLiteral("p")), QSharedPointer<Port>()});
+    source->getPorts()->append(QSharedPointer<Port>::create(QStringLiteral("p")));
+    source->getPorts()->append(QSharedPointer<Port>());
     source->getComponentInstantiations()->append(QSharedPointer<ComponentInstantiation>::create(QStringLiteral("rtl")));
 
     Model copy(*source);
