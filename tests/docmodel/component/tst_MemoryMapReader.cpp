@@ -150,6 +150,9 @@ void tst_MemoryMapReader::writtenBack_data()
         << map(bank + block) << map(bank + block);
     QTest::newRow("banks among the blocks follow them")
         << map(block + bank + block) << map(block + block + bank);
+    QTest::newRow("a bank after the remaps moves to the blocks")
+        << map(block + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>" + bank)
+        << map(block + bank + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>");
     QTest::newRow("address unit bits, presence and names")
         << map("<ipxact:displayName>M</ipxact:displayName><ipxact:description>d</ipxact:description><ipxact:isPresent>1</ipxact:isPresent><ipxact:addressUnitBits>16</ipxact:addressUnitBits>")
         << map("<ipxact:displayName>M</ipxact:displayName><ipxact:description>d</ipxact:description><ipxact:isPresent>1</ipxact:isPresent><ipxact:addressUnitBits>16</ipxact:addressUnitBits>");
