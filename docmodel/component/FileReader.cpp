@@ -1,0 +1,256 @@
+#include "FileReader.h"
+
+#include "BuildCommand.h"
+#include "File.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/NameValuePair.h>
+#include <docmodel/common/XmlUtils.h>
+
+#include <QDomNodeList>
+
+namespace
+{
+    // The texts of every element of the name at any depth below the element, in document order.
+    QStringList textsAtAnyDepth(const QDomElement& element, const QString& name)
+    {
+        QStringList texts;
+        const QDomNodeList nodes = element.elementsByTagName(name);
+        for (int i = 0; i < nodes.count(); ++i)
+        {
+            texts.append(FileReader::textOf(nodes.item(i).toElement()));
+        }
+        return texts;
+    }
+
+    QString childText(const QDomElement& element, const QString& childName)
+    {
+        return FileReader::textOf(element.firstChildElement(childName));
+    }
+}
+
+FileReader::FileReader(QObject* parent) :
+    CommonItemsReader(parent)
+{
+}
+
+FileReader::~FileReader() = default;
+
+QSharedPointer<File> FileReader::createFileFrom(const QDomNode& fileNode) const
+{
+    const QDomElement fileElement = fileNode.toElement();
+    QSharedPointer<File> file(new File(childText(fileElement, QStringLiteral("ipxact:name"))));
+
+    parseFileAttributes(fileElement, file);
+    file->setIsPresent(parseIsPresent(fileElement.firstChildElement(QStringLiteral("ipxact:isPresent"))));
+    parseFileTypes(fileElement, file);
+    parseIsStructural(fileElement, file);
+    parseIsIncludeFile(fileElement, file);
+    parseLogicalName(fileElement, file);
+    parseExportedNames(fileElement, file);
+    parseBuildCommand(fileElement, file);
+    parseDependencies(fileElement, file);
+    parseDefines(fileElement, file);
+    parseImageTypes(fileElement, file);
+    parseDescription(fileElement, file);
+    parseFileExtensions(fileElement, file);
+    return file;
+}
+
+QString FileReader::textOf(const QDomElement& element)
+{
+    // Comments and processing instructions are no part of the text.
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        if (child.isText() || child.isCDATASection())
+        {
+            return child.nodeValue();
+        }
+        if (child.isElement())
+        {
+            break;
+        }
+    }
+    return QString();
+}
+
+bool FileReader::parseBoolean(const QString& text, bool otherwise)
+{
+    const QString value = text.trimmed();
+    if (value == QLatin1String("true") || value == QLatin1String("1"))
+    {
+        return true;
+    }
+    if (value == QLatin1String("false") || value == QLatin1String("0"))
+    {
+        return false;
+    }
+    return otherwise;
+}
+
+QString FileReader::parseFileType(const QDomElement& fileTypeElement)
+{
+    const QString fileType = textOf(fileTypeElement);
+    if (fileType == QLatin1String("user"))
+    {
+        return fileTypeElement.attribute(QStringLiteral("user"));
+    }
+    return fileType;
+}
+
+void FileReader::parseNameValuePair(const QDomElement& element, QSharedPointer<NameValuePair> pair) const
+{
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(element, pair);
+    pair->setValue(childText(element, QStringLiteral("ipxact:value")));
+    parseVendorExtensions(element, pair);
+}
+
+void FileReader::parseFileAttributes(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    QMap<QString, QString> attributes = XmlUtils::parseAttributes(fileElement);
+    if (attributes.contains(QStringLiteral("fileId")))
+    {
+        file->setFileId(attributes.take(QStringLiteral("fileId")));
+    }
+
+    if (!attributes.isEmpty())
+    {
+        file->setAttributes(attributes);
+    }
+}
+
+void FileReader::parseFileTypes(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomNodeList typeNodes = fileElement.elementsByTagName(QStringLiteral("ipxact:fileType"));
+    for (int i = 0; i < typeNodes.count(); ++i)
+    {
+        file->getFileTypes()->append(parseFileType(typeNodes.item(i).toElement()));
+    }
+}
+
+void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomElement structural = fileElement.firstChildElement(QStringLiteral("ipxact:isStructural"));
+    if (!structural.isNull())
+    {
+        file->setStructural(parseBoolean(textOf(structural), true));
+    }
+}
+
+void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomElement include = fileElement.firstChildElement(QStringLiteral("ipxact:isIncludeFile"));
+    if (include.isNull())
+    {
+        return;
+    }
+
+    file->setIncludeFile(parseBoolean(textOf(include), true));
+    if (include.hasAttribute(QStringLiteral("externalDeclarations")))
+    {
+        file->setExternalDeclarations(parseBoolean(include.attribute(QStringLiteral("externalDeclarations")), true));
+    }
+}
+
+void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomElement logicalName = fileElement.firstChildElement(QStringLiteral("ipxact:logicalName"));
+    file->setLogicalName(textOf(logicalName));
+    if (logicalName.hasAttribute(QStringLiteral("default")))
+    {
+        file->setLogicalNameDefault(parseBoolean(logicalName.attribute(QStringLiteral("default")), true));
+    }
+}
+
+void FileReader::parseExportedNames(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    file->getExportedNames()->append(textsAtAnyDepth(fileElement, QStringLiteral("ipxact:exportedName")));
+}
+
+void FileReader::parseBuildCommand(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomElement commandElement = fileElement.firstChildElement(QStringLiteral("ipxact:buildCommand"));
+    if (commandElement.isNull())
+    {
+        return;
+    }
+
+    QSharedPointer<BuildCommand> command(new BuildCommand());
+    parseBuildCommandCommand(commandElement, command);
+    parseBuildCommandFlags(commandElement, command);
+    parseBuildCommandReplaceFlags(commandElement, command);
+    parseBuildCommandTarget(commandElement, command);
+    file->setBuildcommand(command);
+}
+
+void FileReader::parseBuildCommandCommand(const QDomElement& commandElement,
+    QSharedPointer<BuildCommand> command) const
+{
+    command->setCommand(childText(commandElement, QStringLiteral("ipxact:command")));
+}
+
+void FileReader::parseBuildCommandFlags(const QDomElement& commandElement,
+    QSharedPointer<BuildCommand> command) const
+{
+    const QDomElement flags = commandElement.firstChildElement(QStringLiteral("ipxact:flags"));
+    command->setFlags(textOf(flags));
+    if (flags.hasAttribute(QStringLiteral("append")))
+    {
+        command->setFlagsAppend(parseBoolean(flags.attribute(QStringLiteral("append")), false));
+    }
+}
+
+void FileReader::parseBuildCommandReplaceFlags(const QDomElement& commandElement,
+    QSharedPointer<BuildCommand> command) const
+{
+    command->setReplaceDefaultFlags(childText(commandElement, QStringLiteral("ipxact:replaceDefaultFlags")));
+}
+
+void FileReader::parseBuildCommandTarget(const QDomElement& commandElement,
+    QSharedPointer<BuildCommand> command) const
+{
+    command->setTargetName(childText(commandElement, QStringLiteral("ipxact:targetName")));
+}
+
+void FileReader::parseDependencies(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    file->getDependencies()->append(textsAtAnyDepth(fileElement, QStringLiteral("ipxact:dependency")));
+}
+
+void FileReader::parseDefines(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomNodeList defineNodes = fileElement.elementsByTagName(QStringLiteral("ipxact:define"));
+    for (int i = 0; i < defineNodes.count(); ++i)
+    {
+        QSharedPointer<NameValuePair> define(new NameValuePair(QString(), QString()));
+        parseNameValuePair(defineNodes.item(i).toElement(), define);
+        file->getDefines()->append(define);
+    }
+}
+
+void FileReader::parseImageTypes(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    file->getImageTypes()->append(textsAtAnyDepth(fileElement, QStringLiteral("ipxact:imageType")));
+}
+
+void FileReader::parseDescription(const QDomElement& fileElement, QSharedPointer<File> file) const
+{
+    const QDomElement description = fileElement.firstChildElement(QStringLiteral("ipxact:description"));
+    if (!description.isNull())
+    {
+        file->setDescription(textOf(description));
+    }
+}
+
+void FileReader::parseFileExtensions(const QDomNode& fileNode, QSharedPointer<File> file) const
+{
+    const QDomElement extensions = fileNode.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    const QDomElement hash = extensions.firstChildElement(QStringLiteral("corvena:hash"));
+    if (!hash.isNull())
+    {
+        file->setLastHash(textOf(hash));
+    }
+
+    parseVendorExtensions(fileNode, file);
+}

@@ -1,0 +1,235 @@
+#include <expressions/SystemVerilogExpressionParser.h>
+
+#include <QtTest>
+
+// Rows named "mended: ..." show where the evaluator deliberately gives a sounder answer than
+// a naive reading of its rules would: an "x" operand poisons the result, fractions carry,
+// integers stay exact in 64 bits, and values out of range give "x" instead of garbage.
+class tst_SystemVerilogExpressionParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseExpression_data();
+    void parseExpression();
+    void isPlainValueAndBase_data();
+    void isPlainValueAndBase();
+    void convertToReal_data();
+    void convertToReal();
+    void badInputGivesNoValue_data();
+    void badInputGivesNoValue();
+    void invalidTextsWithBlanksAreRejected();
+
+private:
+    SystemVerilogExpressionParser parser_;
+};
+
+void tst_SystemVerilogExpressionParser::parseExpression_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("empty") << "" << false << "x";
+    QTest::newRow("blank") << "   " << false << "x";
+    QTest::newRow("blanks around") << " 5 " << true << "5";
+    QTest::newRow("parenthesised") << "(5)" << true << "5";
+    QTest::newRow("doubly parenthesised") << "((5))" << true << "5";
+    QTest::newRow("unbalanced") << "(5" << false << "x";
+    QTest::newRow("underscores") << "1_000" << true << "1000";
+    QTest::newRow("18 decimal digits") << "123456789012345678" << true << "123456789012345678";
+    QTest::newRow("19 decimal digits") << "1234567890123456789" << false << "x";
+    QTest::newRow("sized decimal") << "8'd255" << true << "255";
+    QTest::newRow("signed decimal") << "'sd5" << true << "5";
+    QTest::newRow("plus sign dropped") << "+5" << true << "5";
+    QTest::newRow("sized hexadecimal") << "8'hFF" << true << "255";
+    QTest::newRow("upper-case base") << "8'HfF" << true << "255";
+    QTest::newRow("mended: 15 hex characters exact") << "'h123456789abcdef" << true << "81985529216486895";
+    QTest::newRow("16 hex characters") << "'h123456789abcdef0" << false << "x";
+    QTest::newRow("underscore counts as a hex character") << "'hFFFF_FFFF_FFFF_FFFF" << false << "x";
+    QTest::newRow("octal") << "'o17" << true << "15";
+    QTest::newRow("21 octal characters") << "'o777777777777777777777" << false << "x";
+    QTest::newRow("negative sized binary") << "-4'b1010" << true << "-10";
+    QTest::newRow("62 binary digits") << "'b" + QString(62, '1') << true << "4611686018427387903";
+    QTest::newRow("63 binary digits") << "'b" + QString(63, '1') << false << "x";
+    QTest::newRow("real keeps its decimals") << "1.50" << true << "1.50";
+    QTest::newRow("real with exponent") << "1.5e3" << false << "x";
+    QTest::newRow("true in upper case") << "TRUE" << true << "1";
+    QTest::newRow("false plus one") << "false + 1" << true << "1";
+    QTest::newRow("string") << "\"word\"" << true << "\"word\"";
+    QTest::newRow("string trimmed") << "  \"two words\" " << true << "\"two words\"";
+    QTest::newRow("two strings form one literal") << "\"a\" + \"b\"" << true << "\"a\" + \"b\"";
+    QTest::newRow("lone quote") << "\"" << false << "x";
+    QTest::newRow("three quotes form one literal") << "\"\"\"" << true << "\"\"\"";
+    QTest::newRow("power is left-associative") << "2**3**2" << true << "64";
+    QTest::newRow("product before sum") << "2+3*4" << true << "14";
+    QTest::newRow("group first") << "(2+3)*4" << true << "20";
+    QTest::newRow("difference is left-associative") << "10-4-3" << true << "3";
+    QTest::newRow("spaced chain") << " 1 + 2 * ( 3 - 1 ) " << true << "5";
+    QTest::newRow("integer division truncates") << "7/2" << true << "3";
+    QTest::newRow("negative division truncates toward zero") << "-7/2" << true << "-3";
+    QTest::newRow("real dividend") << "7.0/2" << true << "3.5";
+    QTest::newRow("integer dividend truncates a real quotient") << "7/2.0" << true << "3";
+    QTest::newRow("negative power of an integer") << "2**-1" << true << "0";
+    QTest::newRow("division by zero") << "1/0" << true << "x";
+    QTest::newRow("zero to a negative power") << "0**-1" << true << "x";
+    QTest::newRow("negative literal") << "-5" << true << "-5";
+    QTest::newRow("negative right operand") << "2*-3" << true << "-6";
+    QTest::newRow("negative in a group") << "(-3)" << true << "-3";
+    QTest::newRow("times a negative group") << "2*(-3)" << true << "-6";
+    QTest::newRow("minus a negative") << "2--3" << true << "5";
+    QTest::newRow("sign not attached") << "2 - - 3" << false << "x";
+    QTest::newRow("sum of reals") << "1.5+1.25" << true << "2.75";
+    QTest::newRow("negative real below one") << "2-2.5" << true << "-0.5";
+    QTest::newRow("fraction rounded to the operands") << "0.1+0.2" << true << "0.3";
+    QTest::newRow("whole real result") << "1.5*2" << true << "3";
+    QTest::newRow("mended: fraction rounding carries") << "1.1*1.8" << true << "2";
+    QTest::newRow("mended: negative fraction carries") << "-1.1*1.8" << true << "-2";
+    QTest::newRow("small fraction in fixed notation") << "0.00001*1.0" << true << "0.00001";
+    QTest::newRow("clog2 of one") << "$clog2(1)" << true << "1";
+    QTest::newRow("clog2 of zero") << "$clog2(0)" << true << "0";
+    QTest::newRow("clog2 of a power of two") << "$clog2(8)" << true << "3";
+    QTest::newRow("clog2 rounds up") << "$clog2(9)" << true << "4";
+    QTest::newRow("clog2 of a negative") << "$clog2(-2)" << true << "x";
+    QTest::newRow("clog2 of an expression") << "$clog2(2*(1+1))" << true << "2";
+    QTest::newRow("nested clog2") << "$clog2($clog2(16))" << true << "2";
+    QTest::newRow("clog2 in a sum") << "1 + $clog2(4) * 2" << true << "5";
+    QTest::newRow("mended: clog2 of a word") << "$clog2(foo)" << true << "x";
+    QTest::newRow("mended: clog2 of no value") << "$clog2(1/0)" << true << "x";
+    QTest::newRow("mended: clog2 in upper case") << "$CLOG2(8)" << false << "x";
+    QTest::newRow("clog2 without argument") << "$clog2()" << false << "x";
+    QTest::newRow("clog2 of blanks") << "$clog2( )" << true << "x";
+    QTest::newRow("array") << "{1,2,3}" << true << "{1,2,3}";
+    QTest::newRow("apostrophe array") << "'{1, 2+3}" << true << "{1,5}";
+    QTest::newRow("array of strings") << "{\"a\", 2}" << true << "{\"a\",2}";
+    QTest::newRow("array with a word") << "{1,x}" << false << "x";
+    QTest::newRow("unclosed array") << "{1,2" << false << "x";
+    QTest::newRow("nested array") << "{{1},2}" << false << "x";
+    QTest::newRow("mended: blanks around an array") << " {1,2} " << true << "{1,2}";
+    QTest::newRow("greater") << "3 > 2" << true << "1";
+    QTest::newRow("equal sums") << "1+1 == 2" << true << "1";
+    QTest::newRow("not equal") << "2 != 2" << true << "0";
+    QTest::newRow("less or equal") << "2 <= 2" << true << "1";
+    QTest::newRow("greater or equal") << "1 >= 2" << true << "0";
+    QTest::newRow("mended: real sides compare by value") << "1.5 > 1" << true << "1";
+    QTest::newRow("mended: wide sides compare by value") << "5000000000 > 1" << true << "1";
+    QTest::newRow("mended: comparison split inside a group") << "(1 < 2) + 1" << true << "x";
+    QTest::newRow("mended: no value on a side") << "1/0 < 1" << true << "x";
+    QTest::newRow("mended: no value as an operand") << "1/0+2" << true << "x";
+    QTest::newRow("mended: wide quotient") << "10000000000/2" << true << "5000000000";
+    QTest::newRow("mended: exact wide sum") << "'h123456789abcdef + 1" << true << "81985529216486896";
+    QTest::newRow("largest power") << "2**62" << true << "4611686018427387904";
+    QTest::newRow("mended: power out of range") << "2**70" << true << "x";
+    QTest::newRow("mended: product out of range") << "'hFFFFFFFFFFFFFFF * 'hFFFFFFFFFFFFFFF" << true << "x";
+    QTest::newRow("mended: root of a negative") << "(-8)**0.5" << true << "x";
+    QTest::newRow("mended: real out of range") << "'hFFFFFFFFFFFFFFF * 1000.0" << true << "x";
+    QTest::newRow("parameter id") << "uuid_0a1b" << false << "x";
+    QTest::newRow("name") << "width" << false << "x";
+}
+
+void tst_SystemVerilogExpressionParser::parseExpression()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QFETCH(QString, value);
+
+    QCOMPARE(parser_.isValidExpression(expression), valid);
+    QCOMPARE(parser_.parseExpression(expression), value);
+}
+
+void tst_SystemVerilogExpressionParser::isPlainValueAndBase_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<int>("base");
+
+    QTest::newRow("empty") << "" << true << 0;
+    QTest::newRow("decimal") << "5" << true << 10;
+    QTest::newRow("parenthesised decimal") << " ( 5 ) " << true << 10;
+    QTest::newRow("sized binary") << "4'b1010" << true << 2;
+    QTest::newRow("negative octal") << "-'o7" << true << 8;
+    QTest::newRow("real") << "1.5" << true << 10;
+    QTest::newRow("string") << "\"text\"" << true << 0;
+    QTest::newRow("boolean") << "true" << false << 0;
+    QTest::newRow("sum") << "1+2" << false << 10;
+    QTest::newRow("hexadecimal in a sum") << "8'hFF + 1" << false << 16;
+    QTest::newRow("hexadecimal over binary") << "'h10 + 'b1" << false << 16;
+    QTest::newRow("decimal over binary") << "5 + 'b1" << false << 10;
+    QTest::newRow("binary only") << "'b1 * 'b10" << false << 2;
+    QTest::newRow("literal inside clog2") << "$clog2('h10)" << false << 16;
+    QTest::newRow("literal beside a name") << "width + 'o7" << false << 8;
+}
+
+void tst_SystemVerilogExpressionParser::isPlainValueAndBase()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, plain);
+    QFETCH(int, base);
+
+    QCOMPARE(parser_.isPlainValue(expression), plain);
+    QCOMPARE(parser_.baseForExpression(expression), base);
+}
+
+void tst_SystemVerilogExpressionParser::convertToReal_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<qreal>("value");
+
+    QTest::newRow("sized hexadecimal") << "8'hFF" << 255.0;
+    QTest::newRow("negative sized binary") << "-4'b1010" << -10.0;
+    QTest::newRow("octal") << "'o17" << 15.0;
+    QTest::newRow("underscores") << "1_000" << 1000.0;
+    QTest::newRow("signed decimal") << "'sd5" << 5.0;
+    QTest::newRow("real") << "2.5" << 2.5;
+    QTest::newRow("true") << "True" << 1.0;
+    QTest::newRow("false") << "FALSE" << 0.0;
+    QTest::newRow("no value") << "x" << 0.0;
+}
+
+void tst_SystemVerilogExpressionParser::convertToReal()
+{
+    QFETCH(QString, literal);
+    QFETCH(qreal, value);
+
+    QCOMPARE(parser_.convertToReal(literal), value);
+}
+
+void tst_SystemVerilogExpressionParser::badInputGivesNoValue_data()
+{
+    QTest::addColumn<QString>("expression");
+
+    QTest::newRow("crossed nesting") << "(1))+((2)";
+    QTest::newRow("crossed nesting inside clog2") << "$clog2(1))+((2)";
+    QTest::newRow("nesting thousands deep") << QString(5000, '(') + "1" + QString(5000, ')');
+    QTest::newRow("comparison chain thousands long") << QStringList(QVector<QString>(3000, "1").toList()).join("<");
+    QTest::newRow("huge real") << QString(400, '9') + ".5 * 10.0";
+    QTest::newRow("huge clog2 argument") << "$clog2(" + QString(400, '9') + ".0)";
+    QTest::newRow("operators only") << "+-*/";
+    QTest::newRow("closing first") << ")1(";
+}
+
+void tst_SystemVerilogExpressionParser::badInputGivesNoValue()
+{
+    QFETCH(QString, expression);
+
+    QCOMPARE(parser_.parseExpression(expression), QString("x"));
+    parser_.baseForExpression(expression);
+    parser_.isPlainValue(expression);
+}
+
+void tst_SystemVerilogExpressionParser::invalidTextsWithBlanksAreRejected()
+{
+    // Where the matcher backtracks over blanks these are rejected only because it gives up.
+    QString chain = "1";
+    for (int operand = 0; operand < 40; ++operand)
+    {
+        chain += " + ( 2 * 3 ) ";
+    }
+    QVERIFY(parser_.isValidExpression(chain));
+    QCOMPARE(parser_.parseExpression(chain), QString::number(1 + 40 * 6));
+    QVERIFY(!parser_.isValidExpression(chain + " + width"));
+    QVERIFY(!parser_.isValidExpression("{" + chain + ", 1 2}"));
+}
+
+QTEST_GUILESS_MAIN(tst_SystemVerilogExpressionParser)
+#include "tst_SystemVerilogExpressionParser.moc"
