@@ -1,0 +1,124 @@
+#include "AddressSpaceReader.h"
+
+#include "MemoryMapBaseReader.h"
+#include "MemoryXml.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/XmlUtils.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+AddressSpaceReader::AddressSpaceReader(QObject* parent)
+    : CommonItemsReader(parent)
+{
+}
+
+AddressSpaceReader::~AddressSpaceReader() = default;
+
+QSharedPointer<AddressSpace> AddressSpaceReader::createAddressSpaceFrom(
+    const QDomNode& addressSpaceNode) const
+{
+    QSharedPointer<AddressSpace> space(new AddressSpace());
+
+    parseNameGroup(addressSpaceNode, space);
+    space->setIsPresent(parseIsPresent(
+        addressSpaceNode.firstChildElement(QStringLiteral("ipxact:isPresent"))));
+    readBlockSize(addressSpaceNode, space);
+    readSegments(addressSpaceNode, space);
+    parseAddressUnitBits(addressSpaceNode, space);
+    parseLocalMemoryMap(addressSpaceNode, space);
+    readParameters(addressSpaceNode, space);
+    parseVendorExtensions(addressSpaceNode, space);
+
+    static const QStringList knownNames = {
+        QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"),
+        QStringLiteral("ipxact:description"), QStringLiteral("ipxact:isPresent"),
+        QStringLiteral("ipxact:range"), QStringLiteral("ipxact:width"),
+        QStringLiteral("ipxact:segments"), QStringLiteral("ipxact:addressUnitBits"),
+        QStringLiteral("ipxact:localMemoryMap"), QStringLiteral("ipxact:parameters"),
+        QStringLiteral("ipxact:vendorExtensions")};
+    MemoryXml::retainChildren(addressSpaceNode, {QStringLiteral("ipxact:executableImage")},
+                              knownNames, space->getRetainedElements());
+    return space;
+}
+
+void AddressSpaceReader::parseNameGroup(const QDomNode& node, QSharedPointer<AddressSpace> space) const
+{
+    NameGroupReader().parseNameGroup(node, space);
+}
+
+void AddressSpaceReader::readBlockSize(const QDomNode& node, QSharedPointer<AddressSpace> space) const
+{
+    space->setRange(MemoryXml::childText(node, QStringLiteral("ipxact:range")));
+    space->setWidth(MemoryXml::childText(node, QStringLiteral("ipxact:width")));
+}
+
+void AddressSpaceReader::readSegments(const QDomNode& node, QSharedPointer<AddressSpace> space) const
+{
+    const QDomElement segmentsElement = node.firstChildElement(QStringLiteral("ipxact:segments"));
+    if (segmentsElement.isNull())
+        return;
+
+    const QDomNodeList segmentNodes =
+        segmentsElement.elementsByTagName(QStringLiteral("ipxact:segment"));
+    for (int i = 0; i < segmentNodes.count(); ++i)
+        space->getSegments()->append(createSegmentFrom(segmentNodes.at(i)));
+}
+
+QSharedPointer<Segment> AddressSpaceReader::createSegmentFrom(const QDomNode& segmentNode) const
+{
+    QSharedPointer<Segment> segment(new Segment());
+    NameGroupReader().parseNameGroup(segmentNode, segment);
+    segment->setIsPresent(
+        parseIsPresent(segmentNode.firstChildElement(QStringLiteral("ipxact:isPresent"))));
+    parseAddressOffset(segmentNode, segment);
+    parseRange(segmentNode, segment);
+    parseVendorExtensions(segmentNode, segment);
+    return segment;
+}
+
+void AddressSpaceReader::parseAddressOffset(const QDomNode& segmentNode,
+                                            QSharedPointer<Segment> segment) const
+{
+    const QDomElement offset = segmentNode.firstChildElement(QStringLiteral("ipxact:addressOffset"));
+    segment->setOffset(offset.firstChild().nodeValue());
+    if (offset.hasAttributes())
+        segment->setOffsetAttributes(XmlUtils::parseAttributes(offset));
+}
+
+void AddressSpaceReader::parseRange(const QDomNode& segmentNode, QSharedPointer<Segment> segment) const
+{
+    const QDomElement range = segmentNode.firstChildElement(QStringLiteral("ipxact:range"));
+    segment->setRange(range.firstChild().nodeValue());
+    if (range.hasAttributes())
+        segment->setRangeAttributes(XmlUtils::parseAttributes(range));
+}
+
+void AddressSpaceReader::parseAddressUnitBits(const QDomNode& node,
+                                              QSharedPointer<AddressSpace> space) const
+{
+    const QDomElement bits = node.firstChildElement(QStringLiteral("ipxact:addressUnitBits"));
+    if (!bits.isNull())
+        space->setAddressUnitBits(bits.firstChild().nodeValue());
+}
+
+void AddressSpaceReader::parseLocalMemoryMap(const QDomNode& node,
+                                             QSharedPointer<AddressSpace> space) const
+{
+    const QDomElement mapElement = node.firstChildElement(QStringLiteral("ipxact:localMemoryMap"));
+    if (mapElement.isNull())
+        return;
+
+    QSharedPointer<MemoryMapBase> localMap(new MemoryMapBase());
+    MemoryMapBaseReader().readMemoryMapBase(mapElement, localMap);
+    space->setLocalMemoryMap(localMap);
+}
+
+void AddressSpaceReader::readParameters(const QDomNode& node, QSharedPointer<AddressSpace> space) const
+{
+    const QSharedPointer<QList<QSharedPointer<Parameter> > > parameters =
+        parseAndCreateParameters(node);
+    if (!parameters->isEmpty())
+        space->setParameters(parameters);
+}

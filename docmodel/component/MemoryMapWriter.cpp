@@ -1,0 +1,58 @@
+#include "MemoryMapWriter.h"
+
+MemoryMapWriter::MemoryMapWriter(QObject* parent)
+    : MemoryMapBaseWriter(parent)
+{
+}
+
+MemoryMapWriter::~MemoryMapWriter() = default;
+
+void MemoryMapWriter::writeMemoryMap(QXmlStreamWriter& writer,
+                                     QSharedPointer<MemoryMap> memoryMap) const
+{
+    const RetainedElements& retained = memoryMap->getRetainedElements();
+    writer.writeStartElement(QStringLiteral("ipxact:memoryMap"));
+    writeMemoryMapBase(writer, memoryMap);
+    writeMemoryRemaps(writer, memoryMap);
+    retained.write(writer, QStringLiteral("ipxact:memoryRemap"));
+    writeAddressUnitBits(writer, memoryMap);
+    retained.write(writer, QStringLiteral("ipxact:addressUnitBits"));
+    writeShared(writer, memoryMap);
+    retained.write(writer, QStringLiteral("ipxact:shared"));
+    writeVendorExtensions(writer, memoryMap);
+    retained.write(writer, QStringLiteral("ipxact:vendorExtensions"));
+    writer.writeEndElement();
+}
+
+void MemoryMapWriter::writeMemoryRemaps(QXmlStreamWriter& writer,
+                                        QSharedPointer<MemoryMap> memoryMap) const
+{
+    for (const QSharedPointer<MemoryRemap>& remap : *memoryMap->getMemoryRemaps())
+    {
+        if (!remap)
+            continue;
+        writer.writeStartElement(QStringLiteral("ipxact:memoryRemap"));
+        writer.writeAttribute(QStringLiteral("state"), remap->getRemapState());
+        writeMemoryMapBase(writer, remap);
+        writer.writeEndElement();
+    }
+}
+
+void MemoryMapWriter::writeAddressUnitBits(QXmlStreamWriter& writer,
+                                           QSharedPointer<MemoryMap> memoryMap) const
+{
+    if (!memoryMap->getAddressUnitBits().isEmpty())
+    {
+        writer.writeTextElement(QStringLiteral("ipxact:addressUnitBits"),
+                                memoryMap->getAddressUnitBits());
+    }
+}
+
+void MemoryMapWriter::writeShared(QXmlStreamWriter& writer, QSharedPointer<MemoryMap> memoryMap) const
+{
+    const QString shared = memoryMap->getShared();
+    if (shared == QLatin1String("true"))
+        writer.writeTextElement(QStringLiteral("ipxact:shared"), QStringLiteral("yes"));
+    else if (shared == QLatin1String("false"))
+        writer.writeTextElement(QStringLiteral("ipxact:shared"), QStringLiteral("no"));
+}

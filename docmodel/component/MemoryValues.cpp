@@ -1,0 +1,44 @@
+#include "MemoryValues.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace MemoryValues
+{
+
+quint64 toUnsigned(const ExpressionParser& parser, const QString& expression, bool* ok)
+{
+    return parser.parseExpression(expression).toULongLong(ok, 10);
+}
+
+qint64 toSigned(const ExpressionParser& parser, const QString& expression)
+{
+    return parser.parseExpression(expression).toLongLong(nullptr, 10);
+}
+
+int toInt(const ExpressionParser& parser, const QString& expression, bool* ok)
+{
+    return parser.parseExpression(expression).toInt(ok, 10);
+}
+
+bool lastAddress(qint64 first, qint64 count, qint64* last)
+{
+    if (count == std::numeric_limits<qint64>::min())
+        return false;
+    return !__builtin_add_overflow(first, count - 1, last);
+}
+
+bool endsWithin(qint64 first, qint64 count, qint64 limit)
+{
+    qint64 end = 0;
+    return !__builtin_add_overflow(first, count, &end) && end <= limit;
+}
+
+bool isValidName(const QString& name)
+{
+    static const QRegularExpression blank(QStringLiteral("^\\s*$"));
+    return !name.isEmpty() && !blank.match(name).hasMatch();
+}
+
+}
