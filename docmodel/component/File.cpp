@@ -113,7 +113,7 @@ void File::setAttributes(const QMap<QString, QString>& attributes)
     attributes_ = attributes;
 }
 
-QString File::name() const
+const QString& File::name() const
 {
     return name_;
 }

@@ -34,7 +34,7 @@ public:
     QMap<QString, QString> getAttributes() const;
     void setAttributes(const QMap<QString, QString>& attributes);
 
-    QString name() const;
+    const QString& name() const;
     void setName(const QString& name);
 
     // The last component of the path.
