@@ -1,8 +1,8 @@
-#include "FileSet.h"
+#include <docmodel/component/FileSet.h>
 
-#include "File.h"
-#include "Function.h"
-#include "SharedListUtils.h"
+#include <docmodel/component/File.h>
+#include <docmodel/component/Function.h>
+#include <docmodel/component/SharedListUtils.h>
 
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileBuilder.h>
