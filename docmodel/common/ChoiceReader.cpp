@@ -26,7 +26,8 @@ QSharedPointer<Choice> ChoiceReader::createChoiceFrom(const QDomNode& choiceNode
     return choice;
 }
 
-QSharedPointer<Enumeration> ChoiceReader::createEnumerationFrom(const QDomNode& enumerationNode) const
+QSharedPointer<Enumeration> ChoiceReader::createEnumerationFrom(
+    const QDomNode& enumerationNode) const
 {
     const QDomElement element = enumerationNode.toElement();
 

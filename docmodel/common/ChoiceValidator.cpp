@@ -33,8 +33,9 @@ void ChoiceValidator::findErrorsIn(QVector<QString>& errors, QSharedPointer<Choi
     {
         if (!expressionParser_->isValidExpression(enumeration->getValue()))
         {
-            errors.append(QObject::tr("Invalid value '%1' set for enumeration in choice '%2' within %3")
-                              .arg(enumeration->getValue()).arg(choice->name()).arg(context));
+            errors.append(
+                QObject::tr("Invalid value '%1' set for enumeration in choice '%2' within %3")
+                    .arg(enumeration->getValue()).arg(choice->name()).arg(context));
         }
     }
 }

@@ -9,6 +9,16 @@
 
 #include <QXmlStreamWriter>
 
+namespace
+{
+// Null entries are skipped, so a list holding only those writes no container either.
+template <typename T>
+bool hasEntries(const QList<QSharedPointer<T>>& list)
+{
+    return list.count(QSharedPointer<T>()) < list.size();
+}
+}
+
 CommonItemsWriter::CommonItemsWriter(QObject* parent) : QObject(parent) {}
 
 void CommonItemsWriter::writeVLNVElements(QXmlStreamWriter& writer, const VLNV& vlnv) const
@@ -38,7 +48,7 @@ void CommonItemsWriter::writeIsPresent(QXmlStreamWriter& writer, const QString& 
 void CommonItemsWriter::writeParameters(QXmlStreamWriter& writer,
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters) const
 {
-    if (!parameters || parameters->isEmpty())
+    if (!parameters || !hasEntries(*parameters))
     {
         return;
     }
@@ -54,7 +64,7 @@ void CommonItemsWriter::writeParameters(QXmlStreamWriter& writer,
 void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
     QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values) const
 {
-    if (!values || values->isEmpty())
+    if (!values || !hasEntries(*values))
     {
         return;
     }
@@ -79,7 +89,7 @@ void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
 
 void CommonItemsWriter::writeVendorExtensions(QXmlStreamWriter& writer, QSharedPointer<Extendable> element) const
 {
-    if (!element || element->getVendorExtensions()->isEmpty())
+    if (!element || !hasEntries(*element->getVendorExtensions()))
     {
         return;
     }

@@ -25,7 +25,8 @@ const QStringList readActionTexts = {QStringLiteral("clear"), QStringLiteral("se
     QStringLiteral("modify"), QString()};
 
 const QStringList testConstraintTexts = {QStringLiteral("unConstrained"),
-    QStringLiteral("restore"), QStringLiteral("writeAsRead"), QStringLiteral("readOnly"), QString()};
+    QStringLiteral("restore"), QStringLiteral("writeAsRead"), QStringLiteral("readOnly"),
+    QString()};
 
 // The index of the first of the first count texts that equals text ignoring case, or -1.
 int indexIgnoringCase(const QStringList& texts, int count, const QString& text)

@@ -50,11 +50,16 @@ void ParameterReader::parseParameter(const QDomNode& parameterNode, QSharedPoint
 
 void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
 {
+    // Empty values are not stored; skipping them keeps the fresh identifier when the file's
+    // "parameterId" is empty, instead of leaving the parameter with none.
     const QDomNamedNodeMap attributes = parameterNode.attributes();
     for (int i = 0; i < attributes.count(); ++i)
     {
         const QDomNode attribute = attributes.item(i);
-        parameter->setAttribute(attribute.nodeName(), attribute.nodeValue());
+        if (!attribute.nodeValue().isEmpty())
+        {
+            parameter->setAttribute(attribute.nodeName(), attribute.nodeValue());
+        }
     }
 }
 

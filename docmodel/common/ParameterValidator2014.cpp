@@ -310,8 +310,8 @@ void ParameterValidator2014::findErrorsInValue(QVector<QString>& errors,
     }
     if (!hasValidValueForChoice(parameter))
     {
-        errors.append(
-            QObject::tr("Value '%1' references unknown enumeration for choice %2 in %3 %4 within %5")
+        errors.append(QObject::tr(
+            "Value '%1' references unknown enumeration for choice %2 in %3 %4 within %5")
                 .arg(storedValue).arg(parameter->getChoiceRef()).arg(parameter->elementName())
                 .arg(parameter->name()).arg(context));
     }

@@ -10,11 +10,18 @@
 
 namespace
 {
+// Null entries are skipped, so a list holding only those writes no container either.
+template <typename T>
+bool hasEntries(const QList<QSharedPointer<T>>& list)
+{
+    return list.count(QSharedPointer<T>()) < list.size();
+}
+
 template <typename Bounds>
 void writeBounds(QXmlStreamWriter& writer, const QString& listName, const QString& itemName,
     const QList<QSharedPointer<Bounds>>& list)
 {
-    if (list.isEmpty())
+    if (!hasEntries(list))
     {
         return;
     }
@@ -88,7 +95,7 @@ void ParameterWriter::writeValue(QXmlStreamWriter& writer, QSharedPointer<Parame
 void ParameterWriter::writeVendorExtensions(QXmlStreamWriter& writer, QSharedPointer<Parameter> parameter) const
 {
     const auto extensions = parameter->getVendorExtensions();
-    if (extensions->isEmpty())
+    if (!hasEntries(*extensions))
     {
         return;
     }

@@ -45,7 +45,8 @@ void ProtocolReader::parsePayload(const QDomElement& payloadElement,
     protocol->setPayloadName(textOf(payloadElement, QStringLiteral("ipxact:name")));
     protocol->setPayloadType(textOf(payloadElement, QStringLiteral("ipxact:type")));
 
-    const QDomElement extension = payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
+    const QDomElement extension =
+        payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
     protocol->setPayloadExtension(extension.firstChild().nodeValue(),
         extension.attribute(QStringLiteral("mandatory")) == QLatin1String("true"));
 

@@ -21,6 +21,7 @@ public:
     QSharedPointer<Protocol> createProtocolFrom(const QDomNode& protocolNode) const;
 
 private:
-    void parseProtocolType(const QDomElement& protocolElement, QSharedPointer<Protocol> protocol) const;
+    void parseProtocolType(const QDomElement& protocolElement,
+        QSharedPointer<Protocol> protocol) const;
     void parsePayload(const QDomElement& payloadElement, QSharedPointer<Protocol> protocol) const;
 };

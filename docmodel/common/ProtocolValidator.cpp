@@ -28,11 +28,13 @@ void ProtocolValidator::findErrorsIn(QVector<QString>& errors, QSharedPointer<Pr
     }
     if (!hasValidPayloadName(protocol))
     {
-        errors.append(QObject::tr("The payload name '%1' is invalid.").arg(protocol->getPayloadName()));
+        errors.append(
+            QObject::tr("The payload name '%1' is invalid.").arg(protocol->getPayloadName()));
     }
     if (!hasValidPayloadType(protocol))
     {
-        errors.append(QObject::tr("The payload type '%1' is invalid.").arg(protocol->getPayloadType()));
+        errors.append(
+            QObject::tr("The payload type '%1' is invalid.").arg(protocol->getPayloadType()));
     }
 }
 

@@ -18,7 +18,8 @@ ProtocolWriter::ProtocolWriter(QObject* parent) : QObject(parent)
 {
 }
 
-void ProtocolWriter::writeProtocol(QXmlStreamWriter& writer, QSharedPointer<Protocol> protocol) const
+void ProtocolWriter::writeProtocol(QXmlStreamWriter& writer,
+    QSharedPointer<Protocol> protocol) const
 {
     if (!protocol)
     {

@@ -99,6 +99,8 @@ void tst_ParameterReader::freshIdentifierWhenNone()
     QVERIFY(parameter->getValueId().startsWith("uuid_"));
     QVERIFY(roundTrip("<ipxact:parameter/>").startsWith("<ipxact:parameter parameterId=\"uuid_"));
     QVERIFY(ParameterReader().createParameterFrom(QDomNode())->getValueId().startsWith("uuid_"));
+    const QDomDocument empty = XmlFixture::parse(R"(<ipxact:parameter parameterId=""/>)");
+    QVERIFY(ParameterReader().createParameterFrom(XmlFixture::root(empty))->getValueId().startsWith("uuid_"));
 }
 
 void tst_ParameterReader::extensionsAreAllGeneric()

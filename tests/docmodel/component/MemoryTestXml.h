@@ -82,6 +82,15 @@ inline QString canonical(const QDomNode& node)
     return text + "</" + node.nodeName() + ">";
 }
 
+// The canonical forms of the element's children, without the element itself.
+inline QString canonicalContent(const QDomNode& node)
+{
+    QString text;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        text += canonical(child);
+    return text;
+}
+
 inline QString canonical(const QByteArray& content)
 {
     return canonical(parse(content).documentElement());

@@ -1,0 +1,155 @@
+#include "DocumentReader.h"
+
+#include "Assertion.h"
+#include "Document.h"
+#include "NameGroupReader.h"
+#include "Parameter.h"
+
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QDomProcessingInstruction>
+
+#include <algorithm>
+
+namespace
+{
+QString childText(const QDomNode& node, const QString& name)
+{
+    return node.firstChildElement(name).firstChild().nodeValue();
+}
+
+// The prolog: what stands before the root element.
+QList<QDomNode> prologNodes(const QDomNode& documentNode)
+{
+    QList<QDomNode> nodes;
+    for (QDomNode child = documentNode.firstChild(); !child.isNull() && !child.isElement();
+         child = child.nextSibling())
+    {
+        nodes.append(child);
+    }
+    return nodes;
+}
+}
+
+DocumentReader::DocumentReader(QObject* parent) : CommonItemsReader(parent) {}
+
+void DocumentReader::parseTopComments(const QDomNode& documentNode, QSharedPointer<Document> document) const
+{
+    QStringList comments;
+    for (const QDomNode& node : prologNodes(documentNode))
+    {
+        if (node.isComment())
+        {
+            comments.append(node.nodeValue());
+        }
+    }
+    document->setTopComments(comments);
+}
+
+void DocumentReader::parseXMLProcessingInstructions(const QDomNode& documentNode,
+    QSharedPointer<Document> document) const
+{
+    // Only the XML declaration is left out; the writer writes it anew.
+    for (const QDomNode& node : prologNodes(documentNode))
+    {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        if (!instruction.isNull() && instruction.target() != QLatin1String("xml"))
+        {
+            document->addXmlProcessingInstructions(instruction.target(), instruction.data());
+        }
+    }
+}
+
+void DocumentReader::parseNamespaceDeclarations(const QDomNode& root, QSharedPointer<Document> document) const
+{
+    // The DOM keeps no attribute order; declarations beyond the defaults follow by prefix.
+    const QDomNamedNodeMap attributes = root.attributes();
+    QVector<QPair<QString, QString>> declarations;
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        const QString name = attributes.item(i).nodeName();
+        if (name.startsWith(QLatin1String("xmlns:")))
+        {
+            declarations.append({name.mid(6), attributes.item(i).nodeValue()});
+        }
+    }
+    std::sort(declarations.begin(), declarations.end());
+    for (const auto& declaration : qAsConst(declarations))
+    {
+        document->addXmlNameSpace(declaration.first, declaration.second);
+    }
+}
+
+void DocumentReader::parseVLNVElements(const QDomNode& root, QSharedPointer<Document> document,
+    VLNV::IPXactType type) const
+{
+    document->setVlnv(createVLNVFrom(root, type));
+}
+
+void DocumentReader::parseDescription(const QDomNode& root, QSharedPointer<Document> document) const
+{
+    document->setDescription(childText(root, QStringLiteral("ipxact:description")));
+}
+
+void DocumentReader::parseParameters(const QDomNode& root, QSharedPointer<Document> document) const
+{
+    document->getParameters()->append(*parseAndCreateParameters(root));
+}
+
+void DocumentReader::parseAssertions(const QDomNode& root, QSharedPointer<Document> document) const
+{
+    // Only elements are assertions: a comment must not come back as an empty one.
+    const QDomElement list = root.firstChildElement(QStringLiteral("ipxact:assertions"));
+    const NameGroupReader nameReader;
+    for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        QSharedPointer<Assertion> assertion(new Assertion());
+        assertion->setName(nameReader.parseName(child));
+        assertion->setDisplayName(nameReader.parseDisplayName(child));
+        assertion->setDescription(nameReader.parseDescription(child));
+        assertion->setAssert(childText(child, QStringLiteral("ipxact:assert")));
+        document->getAssertions()->append(assertion);
+    }
+}
+
+void DocumentReader::parseCorvenaAttributes(const QDomNode& attributesNode, QSharedPointer<Document> document) const
+{
+    const QDomElement hierarchy = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_productHier"));
+    if (!hierarchy.isNull())
+    {
+        document->setHierarchy(CorvenaAttribute::hierarchyFrom(hierarchy.firstChild().nodeValue()));
+    }
+    const QDomElement implementation = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_implementation"));
+    if (!implementation.isNull())
+    {
+        document->setImplementation(CorvenaAttribute::implementationFrom(implementation.firstChild().nodeValue()));
+    }
+    const QDomElement firmness = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_firmness"));
+    if (!firmness.isNull())
+    {
+        document->setFirmness(CorvenaAttribute::firmnessFrom(firmness.firstChild().nodeValue()));
+    }
+}
+
+void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QSharedPointer<Document> document) const
+{
+    const QDomElement extensions = root.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+
+    const QDomElement version = extensions.firstChildElement(QStringLiteral("corvena:version"));
+    if (!version.isNull())
+    {
+        document->setVersion(version.firstChild().nodeValue());
+    }
+    const QDomElement attributes = extensions.firstChildElement(QStringLiteral("corvena:cvn_attributes"));
+    if (!attributes.isNull())
+    {
+        parseCorvenaAttributes(attributes, document);
+    }
+    const QDomElement license = extensions.firstChildElement(QStringLiteral("corvena:license"));
+    if (!license.isNull())
+    {
+        document->setLicense(license.firstChild().nodeValue());
+    }
+
+    parseVendorExtensions(root, document);
+}

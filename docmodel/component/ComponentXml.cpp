@@ -1,0 +1,44 @@
+#include "ComponentXml.h"
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+namespace ComponentXml
+{
+
+QString textOf(const QDomNode& node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        if (!child.isComment() && !child.isProcessingInstruction())
+            return child.nodeValue();
+    }
+    return QString();
+}
+
+QStringList textsBelow(const QDomNode& node, const QString& elementName)
+{
+    QStringList texts;
+    const QDomNodeList elements = node.toElement().elementsByTagName(elementName);
+    for (int i = 0; i < elements.count(); ++i)
+        texts.append(textOf(elements.at(i)));
+    return texts;
+}
+
+bool toFlag(const QString& text, bool otherwise)
+{
+    const QString value = text.trimmed();
+    if (value == QLatin1String("true") || value == QLatin1String("1"))
+        return true;
+    if (statesFalse(value))
+        return false;
+    return otherwise;
+}
+
+bool statesFalse(const QString& text)
+{
+    const QString value = text.trimmed();
+    return value == QLatin1String("false") || value == QLatin1String("0");
+}
+
+}

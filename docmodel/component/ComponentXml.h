@@ -1,0 +1,25 @@
+#pragma once
+
+#include <docmodel/common/DocmodelExport.h>
+
+#include <QDomNode>
+#include <QString>
+#include <QStringList>
+
+// Small reading steps shared by the port, view and instantiation readers.
+namespace ComponentXml
+{
+// The character data of an element: its first child node that is not a comment or a
+// processing instruction, untrimmed; empty for a null node or an element without text.
+DOCMODEL_EXPORT QString textOf(const QDomNode& node);
+
+// The texts of every element of that name below the node, at any depth, in document order.
+DOCMODEL_EXPORT QStringList textsBelow(const QDomNode& node, const QString& elementName);
+
+// Reads an XML boolean: "true" or "1" and "false" or "0" (white space around allowed);
+// any other text gives otherwise.
+DOCMODEL_EXPORT bool toFlag(const QString& text, bool otherwise);
+
+// True when the text states the XML boolean false.
+DOCMODEL_EXPORT bool statesFalse(const QString& text);
+}

@@ -1,0 +1,106 @@
+#include "DesignConfigurationInstantiation.h"
+
+namespace
+{
+QSharedPointer<ConfigurableVLNVReference> copyReference(const QSharedPointer<ConfigurableVLNVReference>& reference)
+{
+    return reference ? QSharedPointer<ConfigurableVLNVReference>::create(*reference)
+                     : QSharedPointer<ConfigurableVLNVReference>();
+}
+
+void refill(QList<QSharedPointer<Parameter>>& target, const QList<QSharedPointer<Parameter>>& source)
+{
+    target.clear();
+    for (const auto& parameter : source)
+    {
+        if (parameter)
+            target.append(QSharedPointer<Parameter>::create(*parameter));
+    }
+}
+}
+
+DesignConfigurationInstantiation::DesignConfigurationInstantiation(const QString& name,
+                                                                   const QString& displayName,
+                                                                   const QString& description) :
+    NameGroup(name, displayName, description),
+    Extendable()
+{
+}
+
+DesignConfigurationInstantiation::DesignConfigurationInstantiation(const DesignConfigurationInstantiation& other) :
+    NameGroup(other),
+    Extendable(other),
+    language_(other.language_),
+    languageStrict_(other.languageStrict_),
+    designConfigurationReference_(copyReference(other.designConfigurationReference_)),
+    retained_(other.retained_)
+{
+    refill(*parameters_, *other.parameters_);
+}
+
+DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
+    const DesignConfigurationInstantiation& other)
+{
+    if (this != &other)
+    {
+        NameGroup::operator=(other);
+        Extendable::operator=(other);
+        language_ = other.language_;
+        languageStrict_ = other.languageStrict_;
+        designConfigurationReference_ = copyReference(other.designConfigurationReference_);
+        retained_ = other.retained_;
+        refill(*parameters_, *other.parameters_);
+    }
+    return *this;
+}
+
+QString DesignConfigurationInstantiation::getLanguage() const
+{
+    return language_;
+}
+
+void DesignConfigurationInstantiation::setLanguage(const QString& language)
+{
+    language_ = language;
+}
+
+bool DesignConfigurationInstantiation::isLangugageStrict() const
+{
+    return languageStrict_;
+}
+
+void DesignConfigurationInstantiation::setLanguageStrict(bool strict)
+{
+    languageStrict_ = strict;
+}
+
+QSharedPointer<ConfigurableVLNVReference> DesignConfigurationInstantiation::getDesignConfigurationReference() const
+{
+    return designConfigurationReference_;
+}
+
+void DesignConfigurationInstantiation::setDesignConfigurationReference(
+    QSharedPointer<ConfigurableVLNVReference> reference)
+{
+    designConfigurationReference_ = reference;
+}
+
+QSharedPointer<QList<QSharedPointer<Parameter>>> DesignConfigurationInstantiation::getParameters() const
+{
+    return parameters_;
+}
+
+void DesignConfigurationInstantiation::setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters)
+{
+    parameters_ = parameters ? parameters : QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
+}
+
+RetainedElements& DesignConfigurationInstantiation::getRetainedElements()
+{
+    return retained_;
+}
+
+const RetainedElements& DesignConfigurationInstantiation::getRetainedElements() const
+{
+    return retained_;
+}

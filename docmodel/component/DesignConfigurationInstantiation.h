@@ -1,0 +1,47 @@
+#pragma once
+
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/Extendable.h>
+#include <docmodel/common/NameGroup.h>
+#include <docmodel/common/Parameter.h>
+#include <docmodel/common/RetainedElements.h>
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+// Refers to the design configuration document of a hierarchical component.
+class DOCMODEL_EXPORT DesignConfigurationInstantiation : public NameGroup, public Extendable
+{
+public:
+    explicit DesignConfigurationInstantiation(const QString& name = QString(),
+                                              const QString& displayName = QString(),
+                                              const QString& description = QString());
+    DesignConfigurationInstantiation(const DesignConfigurationInstantiation& other);
+    DesignConfigurationInstantiation& operator=(const DesignConfigurationInstantiation& other);
+    ~DesignConfigurationInstantiation() override = default;
+
+    QString getLanguage() const;
+    void setLanguage(const QString& language);
+    bool isLangugageStrict() const;
+    void setLanguageStrict(bool strict);
+
+    QSharedPointer<ConfigurableVLNVReference> getDesignConfigurationReference() const;
+    void setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference> reference);
+
+    QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
+    void setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
+
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
+private:
+    QString language_;
+    bool languageStrict_ = false;
+    QSharedPointer<ConfigurableVLNVReference> designConfigurationReference_ =
+        QSharedPointer<ConfigurableVLNVReference>::create();
+    QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =
+        QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
+    RetainedElements retained_;
+};

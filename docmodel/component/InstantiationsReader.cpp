@@ -1,0 +1,168 @@
+#include "InstantiationsReader.h"
+
+#include "ComponentXml.h"
+
+#include <docmodel/common/FileBuilderReader.h>
+#include <docmodel/common/ModuleParameterReader.h>
+#include <docmodel/common/NameGroupReader.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+using ComponentXml::textOf;
+
+namespace
+{
+const QStringList NAME_GROUP = {QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"),
+                                QStringLiteral("ipxact:description")};
+
+const QStringList COMPONENT_INSTANTIATION_CHILDREN = NAME_GROUP + QStringList{
+    QStringLiteral("ipxact:isVirtual"), QStringLiteral("ipxact:language"), QStringLiteral("ipxact:libraryName"),
+    QStringLiteral("ipxact:packageName"), QStringLiteral("ipxact:moduleName"),
+    QStringLiteral("ipxact:architectureName"), QStringLiteral("ipxact:configurationName"),
+    QStringLiteral("ipxact:moduleParameters"), QStringLiteral("ipxact:defaultFileBuilder"),
+    QStringLiteral("ipxact:fileSetRef"), QStringLiteral("ipxact:parameters"),
+    QStringLiteral("ipxact:vendorExtensions")};
+
+const QStringList DESIGN_INSTANTIATION_CHILDREN = NAME_GROUP + QStringList{
+    QStringLiteral("ipxact:designRef"), QStringLiteral("ipxact:vendorExtensions")};
+
+const QStringList DESIGN_CONFIGURATION_INSTANTIATION_CHILDREN = NAME_GROUP + QStringList{
+    QStringLiteral("ipxact:language"), QStringLiteral("ipxact:designConfigurationRef"),
+    QStringLiteral("ipxact:parameters"), QStringLiteral("ipxact:vendorExtensions")};
+
+const QStringList FILE_SET_REF_CHILDREN = {QStringLiteral("ipxact:localName")};
+}
+
+InstantiationsReader::InstantiationsReader(QObject* parent) : CommonItemsReader(parent)
+{
+}
+
+QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInstantiationFrom(
+    const QDomNode& node) const
+{
+    auto instantiation = QSharedPointer<ComponentInstantiation>::create();
+
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(node, instantiation);
+
+    const QDomElement isVirtual = node.firstChildElement(QStringLiteral("ipxact:isVirtual"));
+    if (!isVirtual.isNull())
+        instantiation->setVirtual(ComponentXml::toFlag(textOf(isVirtual), true));
+
+    instantiation->setLanguage(parseLanguageFrom(node));
+    instantiation->setLanguageStrictness(parseLanguageStrictnessFrom(node));
+
+    parseNameReferences(node, instantiation);
+    parseModuleParameters(node, instantiation);
+    parseDefaultFileBuilders(node, instantiation);
+    parseFileSetReferences(node, instantiation);
+    instantiation->setParameters(parseAndCreateParameters(node));
+    parseVendorExtensions(node, instantiation);
+
+    instantiation->getRetainedElements().retainUnknownChildren(node, COMPONENT_INSTANTIATION_CHILDREN);
+    return instantiation;
+}
+
+QSharedPointer<DesignInstantiation> InstantiationsReader::createDesignInstantiationFrom(const QDomNode& node) const
+{
+    auto instantiation = QSharedPointer<DesignInstantiation>::create();
+
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(node, instantiation);
+
+    instantiation->setDesignReference(parseConfigurableVLNVReference(
+        node.firstChildElement(QStringLiteral("ipxact:designRef")), VLNV::DESIGN));
+    parseVendorExtensions(node, instantiation);
+
+    instantiation->getRetainedElements().retainUnknownChildren(node, DESIGN_INSTANTIATION_CHILDREN);
+    return instantiation;
+}
+
+QSharedPointer<DesignConfigurationInstantiation> InstantiationsReader::createDesignConfigurationInstantiationFrom(
+    const QDomNode& node) const
+{
+    auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create();
+
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(node, instantiation);
+
+    instantiation->setLanguage(parseLanguageFrom(node));
+    instantiation->setLanguageStrict(parseLanguageStrictnessFrom(node));
+    instantiation->setDesignConfigurationReference(parseConfigurableVLNVReference(
+        node.firstChildElement(QStringLiteral("ipxact:designConfigurationRef")), VLNV::DESIGNCONFIGURATION));
+    instantiation->setParameters(parseAndCreateParameters(node));
+    parseVendorExtensions(node, instantiation);
+
+    instantiation->getRetainedElements().retainUnknownChildren(node, DESIGN_CONFIGURATION_INSTANTIATION_CHILDREN);
+    return instantiation;
+}
+
+QString InstantiationsReader::parseLanguageFrom(const QDomNode& node) const
+{
+    return textOf(node.firstChildElement(QStringLiteral("ipxact:language")));
+}
+
+bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) const
+{
+    const QDomElement language = node.firstChildElement(QStringLiteral("ipxact:language"));
+    if (!language.hasAttribute(QStringLiteral("strict")))
+        return false;
+    return ComponentXml::toFlag(language.attribute(QStringLiteral("strict")), true);
+}
+
+void InstantiationsReader::parseNameReferences(const QDomNode& node,
+                                               QSharedPointer<ComponentInstantiation> instantiation) const
+{
+    const QList<QPair<QString, void (ComponentInstantiation::*)(const QString&)>> names = {
+        {QStringLiteral("ipxact:libraryName"), &ComponentInstantiation::setLibraryName},
+        {QStringLiteral("ipxact:packageName"), &ComponentInstantiation::setPackageName},
+        {QStringLiteral("ipxact:moduleName"), &ComponentInstantiation::setModuleName},
+        {QStringLiteral("ipxact:architectureName"), &ComponentInstantiation::setArchitectureName},
+        {QStringLiteral("ipxact:configurationName"), &ComponentInstantiation::setConfigurationName}};
+
+    for (const auto& name : names)
+    {
+        const QDomElement element = node.firstChildElement(name.first);
+        if (!element.isNull())
+            (instantiation.data()->*name.second)(textOf(element));
+    }
+}
+
+void InstantiationsReader::parseModuleParameters(const QDomNode& node,
+                                                 QSharedPointer<ComponentInstantiation> instantiation) const
+{
+    const QDomElement listElement = node.firstChildElement(QStringLiteral("ipxact:moduleParameters"));
+    if (listElement.isNull())
+        return;
+
+    ModuleParameterReader parameterReader;
+    const QDomNodeList parameters = listElement.elementsByTagName(QStringLiteral("ipxact:moduleParameter"));
+    for (int i = 0; i < parameters.count(); ++i)
+        instantiation->getModuleParameters()->append(parameterReader.createModuleParameterFrom(parameters.at(i)));
+}
+
+void InstantiationsReader::parseDefaultFileBuilders(const QDomNode& node,
+                                                    QSharedPointer<ComponentInstantiation> instantiation) const
+{
+    FileBuilderReader builderReader;
+    const QDomNodeList builders = node.toElement().elementsByTagName(QStringLiteral("ipxact:defaultFileBuilder"));
+    for (int i = 0; i < builders.count(); ++i)
+        instantiation->getDefaultFileBuilders()->append(builderReader.createDefaultFileBuilderFrom(builders.at(i)));
+}
+
+void InstantiationsReader::parseFileSetReferences(const QDomNode& node,
+                                                  QSharedPointer<ComponentInstantiation> instantiation) const
+{
+    const QDomNodeList references = node.toElement().elementsByTagName(QStringLiteral("ipxact:fileSetRef"));
+    for (int i = 0; i < references.count(); ++i)
+    {
+        const QDomNode reference = references.at(i);
+        const QString localName = textOf(reference.firstChildElement(QStringLiteral("ipxact:localName")));
+        instantiation->getFileSetReferences()->append(localName);
+
+        RetainedElements content;
+        content.retainUnknownChildren(reference, FILE_SET_REF_CHILDREN);
+        instantiation->retainFileSetRefContent(localName, content);
+    }
+}

@@ -1,0 +1,266 @@
+#include "PortReader.h"
+
+#include "ComponentXml.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/ProtocolReader.h>
+
+#include <QDomNodeList>
+
+using ComponentXml::textOf;
+
+namespace
+{
+const QStringList PORT_CHILDREN = {
+    QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"), QStringLiteral("ipxact:description"),
+    QStringLiteral("ipxact:isPresent"), QStringLiteral("ipxact:wire"), QStringLiteral("ipxact:transactional"),
+    QStringLiteral("ipxact:arrays"), QStringLiteral("ipxact:vendorExtensions")};
+
+const QStringList WIRE_CHILDREN = {
+    QStringLiteral("ipxact:direction"), QStringLiteral("ipxact:vectors"), QStringLiteral("ipxact:wireTypeDefs"),
+    QStringLiteral("ipxact:drivers")};
+
+const QStringList TRANSACTIONAL_CHILDREN = {
+    QStringLiteral("ipxact:initiative"), QStringLiteral("ipxact:kind"), QStringLiteral("ipxact:busWidth"),
+    QStringLiteral("ipxact:protocol"), QStringLiteral("ipxact:transTypeDefs"), QStringLiteral("ipxact:connection")};
+
+const QStringList TYPE_DEFINITION_CHILDREN = {
+    QStringLiteral("ipxact:typeName"), QStringLiteral("ipxact:typeDefinition"), QStringLiteral("ipxact:viewRef")};
+
+// A flag attribute counts as set when it has a value, unless the value is the XML false.
+bool attributeFlag(const QDomElement& element, const QString& attribute)
+{
+    const QString value = element.attribute(attribute);
+    return ComponentXml::toFlag(value, !value.isEmpty());
+}
+
+// A driver that holds nothing but one default value is what the wire models.
+bool isPlainDriver(const QDomElement& driver)
+{
+    if (driver.attributes().count() != 0)
+        return false;
+    const QDomElement first = driver.firstChildElement();
+    return first.tagName() == QLatin1String("ipxact:defaultValue") && first.nextSiblingElement().isNull();
+}
+}
+
+PortReader::PortReader(QObject* parent) : CommonItemsReader(parent)
+{
+}
+
+QSharedPointer<Port> PortReader::createPortFrom(const QDomNode& portNode) const
+{
+    auto port = QSharedPointer<Port>::create();
+
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(portNode, port);
+
+    port->setIsPresent(parseIsPresent(portNode.firstChildElement(QStringLiteral("ipxact:isPresent"))));
+
+    const QDomElement wireElement = portNode.firstChildElement(QStringLiteral("ipxact:wire"));
+    if (!wireElement.isNull())
+        parseWire(wireElement, port);
+
+    const QDomElement transactionalElement = portNode.firstChildElement(QStringLiteral("ipxact:transactional"));
+    if (!transactionalElement.isNull())
+        parseTransactional(transactionalElement, port);
+
+    parseArrays(portNode, port);
+    parsePortExtensions(portNode, port);
+    port->getRetainedElements().retainUnknownChildren(portNode, PORT_CHILDREN);
+    return port;
+}
+
+void PortReader::parseWire(const QDomElement& wireElement, QSharedPointer<Port> port) const
+{
+    auto wire = QSharedPointer<Wire>::create();
+    wire->setAllLogicalDirectionsAllowed(attributeFlag(wireElement, QStringLiteral("allLogicalDirectionsAllowed")));
+    wire->setDirection(DirectionTypes::str2Direction(
+        textOf(wireElement.firstChildElement(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
+
+    parseWireVectors(wireElement, wire);
+
+    const QDomElement typeDefsElement = wireElement.firstChildElement(QStringLiteral("ipxact:wireTypeDefs"));
+    if (!typeDefsElement.isNull())
+    {
+        wire->setWireTypeDefs(parseWireTypeDefinitions(typeDefsElement, QStringLiteral("ipxact:wireTypeDef"),
+                                                       QStringLiteral("constrained")));
+    }
+
+    parseWireDefaultValue(wireElement, wire);
+    wire->getRetainedElements().retainUnknownChildren(wireElement, WIRE_CHILDREN);
+    port->setWire(wire);
+}
+
+void PortReader::parseWireVectors(const QDomElement& wireElement, QSharedPointer<Wire> wire) const
+{
+    const QDomNodeList vectors = wireElement.firstChildElement(QStringLiteral("ipxact:vectors"))
+                                     .elementsByTagName(QStringLiteral("ipxact:vector"));
+    if (vectors.isEmpty())
+        return;
+
+    const QDomElement first = vectors.at(0).toElement();
+    wire->setVectorLeftBound(textOf(first.firstChildElement(QStringLiteral("ipxact:left"))));
+    wire->setVectorRightBound(textOf(first.firstChildElement(QStringLiteral("ipxact:right"))));
+
+    for (int i = 1; i < vectors.count(); ++i)
+        wire->getRetainedVectors().retain(vectors.at(i).toElement(), QStringLiteral("ipxact:vector"));
+}
+
+QSharedPointer<QList<QSharedPointer<WireTypeDef>>> PortReader::parseWireTypeDefinitions(
+    const QDomElement& listElement, const QString& entryName, const QString& flagAttribute) const
+{
+    auto typeDefs = QSharedPointer<QList<QSharedPointer<WireTypeDef>>>::create();
+    const QDomNodeList entries = listElement.elementsByTagName(entryName);
+    for (int i = 0; i < entries.count(); ++i)
+        typeDefs->append(parseTypeDefinitions(entries.at(i).toElement(), flagAttribute));
+    return typeDefs;
+}
+
+QSharedPointer<WireTypeDef> PortReader::parseTypeDefinitions(const QDomElement& entryElement,
+                                                            const QString& flagAttribute) const
+{
+    const QDomElement typeNameElement = entryElement.firstChildElement(QStringLiteral("ipxact:typeName"));
+    auto entry = QSharedPointer<WireTypeDef>::create(textOf(typeNameElement));
+
+    entry->setConstrained(attributeFlag(typeNameElement, flagAttribute));
+    entry->setUnconstrainedStated(ComponentXml::statesFalse(typeNameElement.attribute(flagAttribute)));
+
+    const QStringList definitions = ComponentXml::textsBelow(entryElement, QStringLiteral("ipxact:typeDefinition"));
+    if (!definitions.isEmpty())
+        entry->setTypeDefinitions(definitions);
+
+    parseViewReferences(entryElement, entry);
+    entry->getRetainedElements().retainUnknownChildren(entryElement, TYPE_DEFINITION_CHILDREN);
+    return entry;
+}
+
+void PortReader::parseViewReferences(const QDomElement& entryElement, QSharedPointer<WireTypeDef> entry) const
+{
+    const QStringList viewRefs = ComponentXml::textsBelow(entryElement, QStringLiteral("ipxact:viewRef"));
+    if (!viewRefs.isEmpty())
+        entry->setViewRefs(viewRefs);
+}
+
+void PortReader::parseWireDefaultValue(const QDomElement& wireElement, QSharedPointer<Wire> wire) const
+{
+    const QDomElement driversElement = wireElement.firstChildElement(QStringLiteral("ipxact:drivers"));
+    if (driversElement.isNull())
+        return;
+
+    const QDomNodeList drivers = driversElement.elementsByTagName(QStringLiteral("ipxact:driver"));
+    int modelled = -1;
+    for (int i = 0; i < drivers.count(); ++i)
+    {
+        if (isPlainDriver(drivers.at(i).toElement()))
+            modelled = i;
+    }
+
+    // The last plain driver gives the default value; the others are kept in their place.
+    for (int i = 0; i < drivers.count(); ++i)
+    {
+        const QDomElement driver = drivers.at(i).toElement();
+        if (i == modelled)
+            wire->setDefaultDriverValue(textOf(driver.firstChildElement(QStringLiteral("ipxact:defaultValue"))));
+        else
+            wire->getRetainedDrivers().retain(driver, i < modelled ? QString() : QStringLiteral("ipxact:driver"));
+    }
+}
+
+void PortReader::parseTransactional(const QDomElement& transactionalElement, QSharedPointer<Port> port) const
+{
+    auto transactional = QSharedPointer<Transactional>::create();
+    transactional->setAllLogicalInitiativesAllowed(
+        attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
+    transactional->setInitiative(textOf(transactionalElement.firstChildElement(QStringLiteral("ipxact:initiative"))));
+
+    const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));
+    if (!kindElement.isNull())
+        parseTransactionalKind(kindElement, transactional);
+
+    const QDomElement busWidthElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:busWidth"));
+    if (!busWidthElement.isNull())
+        transactional->setBusWidth(textOf(busWidthElement));
+
+    const QDomElement protocolElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:protocol"));
+    if (!protocolElement.isNull())
+        parseTransactionalProtocol(protocolElement, transactional);
+
+    const QDomElement typeDefsElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:transTypeDefs"));
+    if (!typeDefsElement.isNull())
+    {
+        transactional->setTransTypeDefs(parseWireTypeDefinitions(typeDefsElement, QStringLiteral("ipxact:transTypeDef"),
+                                                                 QStringLiteral("exact")));
+    }
+
+    const QDomElement connectionElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:connection"));
+    if (!connectionElement.isNull())
+        parseTransactionalConnectionsMinMax(connectionElement, transactional);
+
+    transactional->getRetainedElements().retainUnknownChildren(transactionalElement, TRANSACTIONAL_CHILDREN);
+    port->setTransactional(transactional);
+}
+
+void PortReader::parseTransactionalKind(const QDomElement& kindElement,
+                                        QSharedPointer<Transactional> transactional) const
+{
+    QString kind = textOf(kindElement);
+    if (kind == QLatin1String("custom") && kindElement.hasAttribute(QStringLiteral("custom")))
+        kind = kindElement.attribute(QStringLiteral("custom"));
+    transactional->setKind(kind);
+}
+
+void PortReader::parseTransactionalProtocol(const QDomElement& protocolElement,
+                                            QSharedPointer<Transactional> transactional) const
+{
+    ProtocolReader protocolReader;
+    transactional->setProtocol(protocolReader.createProtocolFrom(protocolElement));
+}
+
+void PortReader::parseTransactionalConnectionsMinMax(const QDomElement& connectionElement,
+                                                     QSharedPointer<Transactional> transactional) const
+{
+    const QDomElement maxElement = connectionElement.firstChildElement(QStringLiteral("ipxact:maxConnections"));
+    if (!maxElement.isNull())
+        transactional->setMaxConnections(textOf(maxElement));
+
+    const QDomElement minElement = connectionElement.firstChildElement(QStringLiteral("ipxact:minConnections"));
+    if (!minElement.isNull())
+        transactional->setMinConnections(textOf(minElement));
+}
+
+void PortReader::parseArrays(const QDomNode& portNode, QSharedPointer<Port> port) const
+{
+    const QDomNodeList arrays = portNode.firstChildElement(QStringLiteral("ipxact:arrays"))
+                                    .elementsByTagName(QStringLiteral("ipxact:array"));
+    for (int i = 0; i < arrays.count(); ++i)
+    {
+        const QDomElement array = arrays.at(i).toElement();
+        port->getArrays()->append(QSharedPointer<Array>::create(
+            textOf(array.firstChildElement(QStringLiteral("ipxact:left"))),
+            textOf(array.firstChildElement(QStringLiteral("ipxact:right")))));
+    }
+}
+
+void PortReader::parsePortExtensions(const QDomNode& portNode, QSharedPointer<Port> port) const
+{
+    const QDomElement extensions = portNode.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    if (!extensions.firstChildElement(QStringLiteral("corvena:adHocVisible")).isNull())
+        port->setAdHocVisible(true);
+
+    const QDomElement position = extensions.firstChildElement(QStringLiteral("corvena:position"));
+    if (!position.isNull())
+        port->setDefaultPos(parsePosition(position));
+
+    const QDomElement tags = extensions.firstChildElement(QStringLiteral("corvena:portTags"));
+    if (!tags.isNull())
+        port->setPortTags(textOf(tags));
+
+    parseVendorExtensions(portNode, port);
+}
+
+QPointF PortReader::parsePosition(const QDomElement& positionElement) const
+{
+    return QPointF(positionElement.attribute(QStringLiteral("x")).toInt(),
+                   positionElement.attribute(QStringLiteral("y")).toInt());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+
+class ParameterFinder;
+
+// Shows stored expressions to the user: the ids that the finder knows become parameter names.
+class ExpressionFormatter
+{
+public:
+    explicit ExpressionFormatter(QSharedPointer<ParameterFinder> finder);
+
+    // Every whole run of letters, digits, ":", "_" and "." that is a known id is replaced by
+    // that parameter's name; everything else stays as it is.
+    QString replaceIdsWithNames(const QString& expression) const;
+
+private:
+    QSharedPointer<ParameterFinder> finder_;
+};

@@ -1,0 +1,7 @@
+#include "ParameterFinder.h"
+
+ParameterFinder::~ParameterFinder() = default;
+
+void ParameterFinder::registerParameterModel(QAbstractItemModel* /*model*/)
+{
+}
