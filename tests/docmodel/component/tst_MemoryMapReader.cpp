@@ -2,6 +2,9 @@
 #include "SchemaCheck.h"
 
 #include <docmodel/component/AddressBlock.h>
+#include <docmodel/component/AddressBlockReader.h>
+#include <docmodel/component/FieldReader.h>
+#include <docmodel/component/RegisterReader.h>
 #include <docmodel/component/MemoryMapReader.h>
 #include <docmodel/component/MemoryMapWriter.h>
 #include <docmodel/component/Register.h>
@@ -20,6 +23,8 @@ private slots:
 
     void writtenBack_data();
     void writtenBack();
+
+    void nullNodesGiveEmptyElements();
 
 private:
     static QList<QSharedPointer<MemoryMap>> readMaps(const QDomElement& memoryMapsElement)
@@ -167,6 +172,19 @@ void tst_MemoryMapReader::writtenBack()
     QCOMPARE(MemoryTestXml::canonical(written),
              MemoryTestXml::canonical(MemoryTestXml::document("ipxact:memoryMaps", expected)));
     QCOMPARE(writeMaps(readMaps(written)), written);
+}
+
+void tst_MemoryMapReader::nullNodesGiveEmptyElements()
+{
+    const QSharedPointer<MemoryMap> map = MemoryMapReader().createMemoryMapFrom(QDomNode());
+    QVERIFY(map);
+    QCOMPARE(map->name(), QString());
+    QVERIFY(map->getMemoryBlocks()->isEmpty());
+    QVERIFY(map->getMemoryRemaps()->isEmpty());
+    QVERIFY(AddressBlockReader().createAddressBlockFrom(QDomNode())->getRegisterData()->isEmpty());
+    QVERIFY(RegisterReader().createRegisterfrom(QDomNode())->getFields()->isEmpty());
+    QVERIFY(RegisterReader().createRegisterFileFrom(QDomNode())->getRegisterData()->isEmpty());
+    QVERIFY(FieldReader().createFieldFrom(QDomNode())->getResets()->isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MemoryMapReader)
