@@ -1,0 +1,57 @@
+#include "ChannelReader.h"
+
+#include "Channel.h"
+
+#include <docmodel/common/NameGroupReader.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+ChannelReader::ChannelReader(QObject* parent) : CommonItemsReader(parent)
+{
+}
+
+ChannelReader::~ChannelReader() = default;
+
+QSharedPointer<Channel> ChannelReader::createChannelFrom(const QDomNode& channelNode) const
+{
+    QSharedPointer<Channel> channel(new Channel());
+    parseIsPresent(channelNode, channel);
+    parseNameGroup(channelNode, channel);
+    parseReferences(channelNode, channel);
+    channel->getRetainedElements().retainUnknownChildren(channelNode,
+        { QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"), QStringLiteral("ipxact:description"),
+          QStringLiteral("ipxact:isPresent"), QStringLiteral("ipxact:busInterfaceRef") });
+    return channel;
+}
+
+void ChannelReader::parseIsPresent(const QDomNode& channelNode, QSharedPointer<Channel> channel) const
+{
+    const QString isPresent = channelNode.firstChildElement(QStringLiteral("ipxact:isPresent")).firstChild().nodeValue();
+    if (!isPresent.isEmpty()) {
+        channel->setIsPresent(isPresent);
+    }
+}
+
+void ChannelReader::parseNameGroup(const QDomNode& channelNode, QSharedPointer<Channel> channel) const
+{
+    NameGroupReader nameReader;
+    nameReader.parseNameGroup(channelNode, channel);
+}
+
+void ChannelReader::parseReferences(const QDomNode& channelNode, QSharedPointer<Channel> channel) const
+{
+    QStringList references;
+    QVector<RetainedElements> retained;
+    const QDomNodeList referenceNodes = channelNode.toElement().elementsByTagName(QStringLiteral("ipxact:busInterfaceRef"));
+    for (int i = 0; i < referenceNodes.count(); ++i) {
+        const QDomNode referenceNode = referenceNodes.at(i);
+        references.append(referenceNode.firstChildElement(QStringLiteral("ipxact:localName")).firstChild().nodeValue());
+
+        RetainedElements referenceContent;
+        referenceContent.retainUnknownChildren(referenceNode, { QStringLiteral("ipxact:localName") });
+        retained.append(referenceContent);
+    }
+    channel->setInterfaces(references);
+    channel->getReferenceRetainedElements() = retained;
+}
