@@ -2,11 +2,15 @@
 
 #include "DocmodelExport.h"
 
+#include <QSharedPointer>
+
+class Design;
+class Document;
 class VLNV;
 
 // The library service of the program: what validators and editors may ask of the library.
 // The document model only declares it; the program implements it and hands it in as a plain
-// pointer that the receiver does not own.
+// pointer that the receiver does not own. Lookups ignore letter case and the document type.
 class DOCMODEL_EXPORT LibraryInterface
 {
 public:
@@ -14,4 +18,14 @@ public:
 
     // True when a document with this identifier is known, loaded or found in the library folders.
     virtual bool contains(const VLNV& vlnv) const = 0;
+
+    // The caller's own copy of the document, null when the library has none or cannot read it.
+    virtual QSharedPointer<Document> getModel(const VLNV& vlnv) = 0;
+
+    // The library's own document, not to be changed; null when absent.
+    virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) = 0;
+
+    // The design of a design or of a design configuration, as the caller's own copy; null, with
+    // an error message, when it cannot be resolved.
+    virtual QSharedPointer<Design> getDesign(const VLNV& vlnv) = 0;
 };
