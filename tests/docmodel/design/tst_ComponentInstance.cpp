@@ -88,7 +88,7 @@ void tst_ComponentInstance::vendorData_data()
     QTest::newRow("removing the last bus position keeps the group") << Change([](ComponentInstance& i) {
         i.updateBusInterfacePosition("bus", QPointF(1, 1));
         i.removeBusInterfacePosition("bus");
-    }) << "<corvena:portPositions></corvena:portPositions>";
+    }) << "<corvena:portPositions/>";
     QTest::newRow("removing the last API position drops the group") << Change([](ComponentInstance& i) {
         i.updateApiInterfacePosition("api", QPointF(1, 1));
         i.updateComInterfacePosition("com", QPointF(2, 2));
