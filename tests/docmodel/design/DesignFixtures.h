@@ -190,6 +190,74 @@ const char* const FULL_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ipxact:design>
 )";
 
+// Shaped like the standard's sample design: comments stand among the items of every list.
+const char* const COMMENTED_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- top comment -->
+<ipxact:design xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014">
+  <ipxact:vendor>accellera.org</ipxact:vendor>
+  <ipxact:library>Sample</ipxact:library>
+  <ipxact:name>SampleDesign</ipxact:name>
+  <ipxact:version>1.0</ipxact:version>
+  <!-- two instances -->
+  <ipxact:componentInstances>
+    <!-- the first -->
+    <ipxact:componentInstance>
+      <ipxact:instanceName>U1</ipxact:instanceName>
+      <ipxact:componentRef vendor="accellera.org" library="Sample" name="SampleComponent" version="1.0"/>
+    </ipxact:componentInstance>
+    <ipxact:componentInstance>
+      <ipxact:instanceName>U2</ipxact:instanceName>
+      <ipxact:componentRef vendor="accellera.org" library="Sample" name="SampleComponent" version="1.0"/>
+    </ipxact:componentInstance>
+  </ipxact:componentInstances>
+  <ipxact:interconnections>
+    <!-- a connection -->
+    <ipxact:interconnection>
+      <ipxact:name>TwoIntfs</ipxact:name>
+      <!-- the start -->
+      <ipxact:activeInterface componentRef="U1" busRef="Master">
+        <ipxact:excludePorts>
+          <!-- left out -->
+          <ipxact:excludePort>irq</ipxact:excludePort>
+        </ipxact:excludePorts>
+      </ipxact:activeInterface>
+      <ipxact:activeInterface componentRef="U2" busRef="Slave"/>
+    </ipxact:interconnection>
+    <!-- a monitor -->
+    <ipxact:monitorInterconnection>
+      <ipxact:name>MonitorConnection</ipxact:name>
+      <ipxact:monitoredActiveInterface componentRef="U2" busRef="Slave"/>
+      <ipxact:monitorInterface componentRef="U2" busRef="Monitor"/>
+    </ipxact:monitorInterconnection>
+  </ipxact:interconnections>
+  <ipxact:adHocConnections>
+    <!-- one -->
+    <!-- two -->
+    <ipxact:adHocConnection>
+      <ipxact:name>SimpleWire</ipxact:name>
+      <ipxact:portReferences>
+        <!-- three -->
+        <ipxact:internalPortReference componentRef="U1" portRef="anotherPort"/>
+        <ipxact:internalPortReference componentRef="U2" portRef="status">
+          <ipxact:partSelect>
+            <ipxact:range><ipxact:left>7</ipxact:left><ipxact:right>4</ipxact:right></ipxact:range>
+          </ipxact:partSelect>
+        </ipxact:internalPortReference>
+      </ipxact:portReferences>
+    </ipxact:adHocConnection>
+    <!-- four -->
+    <ipxact:adHocConnection>
+      <ipxact:name>TieOpen</ipxact:name>
+      <ipxact:tiedValue>open</ipxact:tiedValue>
+      <ipxact:portReferences>
+        <ipxact:internalPortReference componentRef="U1" portRef="status"/>
+      </ipxact:portReferences>
+    </ipxact:adHocConnection>
+    <!-- five -->
+  </ipxact:adHocConnections>
+</ipxact:design>
+)";
+
 inline QSharedPointer<Design> read(const QByteArray& xml)
 {
     QDomDocument document;
