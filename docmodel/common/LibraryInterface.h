@@ -1,12 +1,12 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "VLNV.h"
 
 #include <QSharedPointer>
 
 class Design;
 class Document;
-class VLNV;
 
 // The library service of the program: what validators and editors may ask of the library.
 // The document model only declares it; the program implements it and hands it in as a plain
@@ -19,8 +19,11 @@ public:
     // True when a document with this identifier is known, loaded or found in the library folders.
     virtual bool contains(const VLNV& vlnv) const = 0;
 
-    // The caller's own copy of the document, null when the library has none or cannot read it.
-    virtual QSharedPointer<Document> getModel(const VLNV& vlnv) = 0;
+    // A private copy of the document, null when the library does not hold it.
+    virtual QSharedPointer<Document> getModel(const VLNV& vlnv);
+
+    // The type recorded for the identifier by the folder scan; invalid when it is not known.
+    virtual VLNV::IPXactType getDocumentType(const VLNV& vlnv);
 
     // The library's own document, not to be changed; null when absent.
     virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) = 0;
