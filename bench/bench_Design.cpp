@@ -87,7 +87,7 @@ class OneComponentLibrary : public LibraryInterface
 public:
     OneComponentLibrary() : component_(new Component(VLNV(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0")))
     {
-        for (const QString& name : {"master", "slave"})
+        for (const char* name : {"master", "slave"})
         {
             QSharedPointer<BusInterface> busInterface(new BusInterface());
             busInterface->setName(name);
