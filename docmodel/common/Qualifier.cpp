@@ -7,7 +7,7 @@ bool Qualifier::isData() const { return isData_; }
 bool Qualifier::isClock() const { return isClock_; }
 bool Qualifier::isReset() const { return isReset_; }
 
-bool Qualifier::isSet() { return isAddress_ || isData_ || isClock_ || isReset_; }
+bool Qualifier::isSet() const { return isAddress_ || isData_ || isClock_ || isReset_; }
 
 void Qualifier::setType(Type type)
 {

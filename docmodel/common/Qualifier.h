@@ -25,7 +25,7 @@ public:
     bool isData() const;
     bool isClock() const;
     bool isReset() const;
-    bool isSet();
+    bool isSet() const;
 
     // Overwrites all four flags with the combination of the type.
     void setType(Type type);
