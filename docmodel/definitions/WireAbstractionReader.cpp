@@ -183,7 +183,7 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
         return QSharedPointer<CellSpecification>();
     }
 
-    // The specification is the constraint's first child element, whatever its name.
+    // The cell specification is the constraint's first child element, whatever its name.
     const QDomElement cellElement = constraintElement.firstChildElement();
     QSharedPointer<CellSpecification> cell(new CellSpecification());
     cell->setCellStrength(cellStrengthFrom(cellElement.attribute(QStringLiteral("cellStrength"))));

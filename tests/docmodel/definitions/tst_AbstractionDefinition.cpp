@@ -71,10 +71,10 @@ QSharedPointer<TimingConstraint> timing(double value)
 
 QSharedPointer<CellSpecification> cell(int strength, const QString& function)
 {
-    QSharedPointer<CellSpecification> specification(new CellSpecification());
-    specification->setCellStrength(strength);
-    specification->setCellFunction(function);
-    return specification;
+    QSharedPointer<CellSpecification> cellSpecification(new CellSpecification());
+    cellSpecification->setCellStrength(strength);
+    cellSpecification->setCellFunction(function);
+    return cellSpecification;
 }
 
 // A definition whose ports use every kind of child: presence expressions, all six constraints,
