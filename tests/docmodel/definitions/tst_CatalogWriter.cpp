@@ -1,3 +1,5 @@
+#include <docmodel/common/Assertion.h>
+#include <docmodel/common/Parameter.h>
 #include <docmodel/definitions/CatalogReader.h>
 #include <docmodel/definitions/CatalogWriter.h>
 
@@ -13,7 +15,7 @@ class tst_CatalogWriter : public QObject
 
 private slots:
     void fullCatalogComesBackUnchanged();
-    void emptyCatalogHasTheFrameOnly();
+    void catalogWithoutEntriesHasTheFrameOnly();
     void entryWithAnEmptyName();
     void standardSample();
 };
@@ -107,9 +109,14 @@ void tst_CatalogWriter::fullCatalogComesBackUnchanged()
     verifySchemaValid(firstText);
 }
 
-void tst_CatalogWriter::emptyCatalogHasTheFrameOnly()
+void tst_CatalogWriter::catalogWithoutEntriesHasTheFrameOnly()
 {
     QSharedPointer<Catalog> catalog(new Catalog(VLNV(VLNV::CATALOG, "v", "l", "n", "1")));
+    QSharedPointer<Parameter> parameter(new Parameter());
+    parameter->setName("p");
+    parameter->setValue("1");
+    catalog->getParameters()->append(parameter);
+    catalog->getAssertions()->append(QSharedPointer<Assertion>(new Assertion()));
     const QByteArray text = write(catalog);
     QCOMPARE(DocumentText::childElementNames(DocumentText::parse(text).documentElement()),
         QStringList({"ipxact:vendor", "ipxact:library", "ipxact:name", "ipxact:version"}));
