@@ -25,10 +25,11 @@ public:
     // The type recorded for the identifier by the folder scan; invalid when it is not known.
     virtual VLNV::IPXactType getDocumentType(const VLNV& vlnv);
 
-    // The library's own document, not to be changed; null when absent.
-    virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) = 0;
+    // The library's own document, not to be changed; null when absent. By default a copy,
+    // which gives the same answers.
+    virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
 
     // The design of a design or of a design configuration, as the caller's own copy; null, with
     // an error message, when it cannot be resolved.
-    virtual QSharedPointer<Design> getDesign(const VLNV& vlnv) = 0;
+    virtual QSharedPointer<Design> getDesign(const VLNV& vlnv);
 };

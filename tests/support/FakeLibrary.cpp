@@ -3,6 +3,13 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/design/Design.h>
 
+FakeLibrary::FakeLibrary(const QList<VLNV>& known) : known_(known) {}
+
+void FakeLibrary::add(const VLNV& vlnv)
+{
+    known_.append(vlnv);
+}
+
 void FakeLibrary::add(QSharedPointer<Document> document)
 {
     documents_.insert(document->getVlnv(), document);
@@ -10,7 +17,7 @@ void FakeLibrary::add(QSharedPointer<Document> document)
 
 bool FakeLibrary::contains(const VLNV& vlnv) const
 {
-    return documents_.contains(vlnv);
+    return documents_.contains(vlnv) || known_.contains(vlnv);
 }
 
 QSharedPointer<Document> FakeLibrary::getModel(const VLNV& vlnv)
