@@ -9,6 +9,13 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/AbstractionDefinitionValidator.h>
+#include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/definitions/BusDefinitionValidator.h>
+#include <docmodel/definitions/Catalog.h>
+#include <docmodel/definitions/CatalogValidator.h>
+#include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QDir>
 #include <QDomDocument>
@@ -522,15 +529,54 @@ QVector<QString> LibraryData::findErrorsInDocument(const QSharedPointer<Document
 
 bool LibraryData::typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type)
 {
-    Q_UNUSED(document);
-    Q_UNUSED(type);
-    return true;
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+    {
+        const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>();
+        return busDefinition && BusDefinitionValidator(parser).validate(busDefinition);
+    }
+    case VLNV::ABSTRACTIONDEFINITION:
+    {
+        const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>();
+        return definition && AbstractionDefinitionValidator(handler_, parser).validate(definition);
+    }
+    case VLNV::CATALOG:
+    {
+        const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>();
+        return catalog && CatalogValidator().validate(catalog);
+    }
+    default:
+        return true;
+    }
 }
 
 void LibraryData::addTypeValidatorErrors(QVector<QString>& errors,
     const QSharedPointer<Document>& document, VLNV::IPXactType type)
 {
-    Q_UNUSED(errors);
-    Q_UNUSED(document);
-    Q_UNUSED(type);
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+        if (const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>())
+        {
+            BusDefinitionValidator(parser).findErrorsIn(errors, busDefinition);
+        }
+        break;
+    case VLNV::ABSTRACTIONDEFINITION:
+        if (const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>())
+        {
+            AbstractionDefinitionValidator(handler_, parser).findErrorsIn(errors, definition);
+        }
+        break;
+    case VLNV::CATALOG:
+        if (const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>())
+        {
+            CatalogValidator().findErrorsIn(errors, catalog);
+        }
+        break;
+    default:
+        break;
+    }
 }
