@@ -9,11 +9,6 @@ QSharedPointer<Document> LibraryInterface::getModel(const VLNV& /*vlnv*/)
     return QSharedPointer<Document>();
 }
 
-QSharedPointer<const Document> LibraryInterface::getModelReadOnly(const VLNV& /*vlnv*/)
-{
-    return QSharedPointer<const Document>();
-}
-
 VLNV::IPXactType LibraryInterface::getDocumentType(const VLNV& /*vlnv*/)
 {
     return VLNV::INVALID;

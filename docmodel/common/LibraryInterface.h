@@ -22,10 +22,6 @@ public:
     // A private copy of the document, null when the library does not hold it.
     virtual QSharedPointer<Document> getModel(const VLNV& vlnv);
 
-    // The library's own cached document, not a copy; callers must not change it. Null when the
-    // library cannot provide it.
-    virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
-
     // The type recorded for the identifier by the folder scan; invalid when it is not known.
     virtual VLNV::IPXactType getDocumentType(const VLNV& vlnv);
 
