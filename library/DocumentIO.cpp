@@ -10,12 +10,18 @@
 #include <docmodel/definitions/Catalog.h>
 #include <docmodel/definitions/CatalogReader.h>
 #include <docmodel/definitions/CatalogWriter.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignReader.h>
+#include <docmodel/design/DesignWriter.h>
 #include <docmodel/designconfiguration/ApiDefinition.h>
 #include <docmodel/designconfiguration/ApiDefinitionReader.h>
 #include <docmodel/designconfiguration/ApiDefinitionWriter.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <docmodel/designconfiguration/ComDefinitionReader.h>
 #include <docmodel/designconfiguration/ComDefinitionWriter.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/designconfiguration/DesignConfigurationReader.h>
+#include <docmodel/designconfiguration/DesignConfigurationWriter.h>
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -49,6 +55,10 @@ bool dispatchWrite(QXmlStreamWriter& xml, const QSharedPointer<Document>& docume
     {
     case VLNV::BUSDEFINITION:
         return writeAs(xml, document, &BusDefinitionWriter::writeBusDefinition, dryRun);
+    case VLNV::DESIGN:
+        return writeAs(xml, document, &DesignWriter::writeDesign, dryRun);
+    case VLNV::DESIGNCONFIGURATION:
+        return writeAs(xml, document, &DesignConfigurationWriter::writeDesignConfiguration, dryRun);
     case VLNV::ABSTRACTIONDEFINITION:
         return writeAs(xml, document, &AbstractionDefinitionWriter::writeAbstractionDefinition, dryRun);
     case VLNV::CATALOG:
@@ -71,6 +81,10 @@ QSharedPointer<Document> read(VLNV::IPXactType type, const QDomDocument& documen
     {
     case VLNV::BUSDEFINITION:
         return BusDefinitionReader().createBusDefinitionFrom(document);
+    case VLNV::DESIGN:
+        return DesignReader().createDesignFrom(document);
+    case VLNV::DESIGNCONFIGURATION:
+        return DesignConfigurationReader().createDesignConfigurationFrom(document);
     case VLNV::ABSTRACTIONDEFINITION:
         return AbstractionDefinitionReader().createAbstractionDefinitionFrom(document);
     case VLNV::CATALOG:

@@ -15,6 +15,8 @@
 #include <docmodel/definitions/BusDefinitionValidator.h>
 #include <docmodel/definitions/Catalog.h>
 #include <docmodel/definitions/CatalogValidator.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignValidator.h>
 #include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QDir>
@@ -43,7 +45,8 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
     parentWidget_(parentWidget),
     handler_(handler),
     checkPosition_(libraryItems_.end()),
-    urlExpression_(Utils::urlExpression())
+    urlExpression_(Utils::urlExpression()),
+    designValidator_(new DesignValidator(QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser()), handler))
 {
     if (handler_)
     {
@@ -547,6 +550,11 @@ bool LibraryData::typeValidatorAccepts(const QSharedPointer<Document>& document,
         const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>();
         return catalog && CatalogValidator().validate(catalog);
     }
+    case VLNV::DESIGN:
+    {
+        const QSharedPointer<Design> design = document.dynamicCast<Design>();
+        return design && designValidator_->validate(design);
+    }
     default:
         return true;
     }
@@ -574,6 +582,12 @@ void LibraryData::addTypeValidatorErrors(QVector<QString>& errors,
         if (const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>())
         {
             CatalogValidator().findErrorsIn(errors, catalog);
+        }
+        break;
+    case VLNV::DESIGN:
+        if (const QSharedPointer<Design> design = document.dynamicCast<Design>())
+        {
+            designValidator_->findErrorsIn(errors, design);
         }
         break;
     default:

@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
 
+class DesignValidator;
 class Document;
 class LibraryHandler;
 class QTimer;
@@ -96,6 +98,7 @@ private:
     int errorCount_ = 0;
     int fileCount_ = 0;
     QRegularExpression urlExpression_;
+    QScopedPointer<DesignValidator> designValidator_;
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
 

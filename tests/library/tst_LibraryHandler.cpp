@@ -278,21 +278,51 @@ void tst_LibraryHandler::registeredLinkIsWrittenThroughToItsTarget()
 void tst_LibraryHandler::getDesignVLNV_data()
 {
     QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("not registered") << "acme:sw:none:1.0" << "VLNV: acme:sw:none:1.0 was not found in library.";
-    QTest::newRow("another kind") << "acme:sw:com:1.0" << "VLNV: acme:sw:com:1.0 was not valid hierarchical reference.";
+    QTest::newRow("not registered") << "acme:sw:none:1.0" << QString()
+        << "VLNV: acme:sw:none:1.0 was not found in library.";
+    QTest::newRow("another kind") << "acme:sw:com:1.0" << QString()
+        << "VLNV: acme:sw:com:1.0 was not valid hierarchical reference.";
+    QTest::newRow("design") << "acme:hw:top:1.0" << "acme:hw:top:1.0" << QString();
+    QTest::newRow("configuration of a design") << "acme:hw:top.cfg:1.0" << "acme:hw:top:1.0" << QString();
+    QTest::newRow("configuration of another kind") << "acme:hw:com.cfg:1.0" << QString()
+        << "VLNV: acme:sw:com:1.0 was not for design.";
+    QTest::newRow("configuration of nothing") << "acme:hw:lost.cfg:1.0" << QString()
+        << "VLNV: acme:hw:lost:1.0 was not found in library.";
 }
 
 void tst_LibraryHandler::getDesignVLNV()
 {
     QFETCH(QString, reference);
+    QFETCH(QString, design);
     QFETCH(QString, error);
 
+    const auto configuration = [](const QString& name, const QString& designRef) {
+        const QStringList parts = designRef.split(':');
+        return document("ipxact:designConfiguration", "acme", "hw", name, "1.0",
+            QString("<ipxact:designRef vendor=\"%1\" library=\"%2\" name=\"%3\" version=\"%4\"/>\n")
+                .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3)));
+    };
     writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/top.xml", document("ipxact:design", "acme", "hw", "top", "1.0"));
+    writeFile(root_ + "/top.cfg.xml", configuration("top.cfg", "acme:hw:top:1.0"));
+    writeFile(root_ + "/com.cfg.xml", configuration("com.cfg", "acme:sw:com:1.0"));
+    writeFile(root_ + "/lost.cfg.xml", configuration("lost.cfg", "acme:hw:lost:1.0"));
     LibraryHandler* handler = scan({root_});
-    QVERIFY(!handler->getDesignVLNV(VLNV(VLNV::DESIGN, reference, ":")).isValid());
-    QCOMPARE(errors_, QStringList(error));
+    errors_.clear();
+
+    const VLNV result = handler->getDesignVLNV(VLNV(VLNV::COMPONENT, reference, ":"));
+    QCOMPARE(result.isValid(), !design.isEmpty());
+    if (result.isValid())
+    {
+        QCOMPARE(result.toString(":"), design);
+        // A design reference comes back as given; the design of a configuration is typed as design.
+        QCOMPARE(result.getType(), reference == design ? VLNV::COMPONENT : VLNV::DESIGN);
+        QVERIFY(handler->getDesign(VLNV(VLNV::COMPONENT, reference, ":")));
+    }
+    QCOMPARE(errors_, error.isEmpty() ? QStringList() : QStringList(error));
 }
 
 void tst_LibraryHandler::neededVLNVsListEachDocumentOnce()
