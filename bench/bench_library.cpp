@@ -289,6 +289,15 @@ int main(int argc, char* argv[])
     // The check alone, as the user asks for it: every document read afresh and validated.
     const QList<VLNV> items = data->getItems();
     clock.restart();
+    for (const VLNV& vlnv : items)
+    {
+        QDomDocument document;
+        XmlParser::parseFile(data->getPath(vlnv), document);
+    }
+    const qint64 registeredDomTime = clock.nsecsElapsed();
+    report("plain DOM parse, registered files", documents, registeredDomTime);
+
+    clock.restart();
     handler.onCheckLibraryIntegrity();
     const qint64 checkTime = clock.nsecsElapsed();
     report("integrity check", documents, checkTime);
@@ -326,9 +335,10 @@ int main(int argc, char* argv[])
     out << "Ratios against the plain DOM parse of the same files:\n";
     out << "  head scan " << QString::number(double(headTime) / domTime, 'f', 2) << "x, library scan "
         << QString::number(double(scanTime) / domTime, 'f', 2) << "x (target at most 0.7x)\n";
-    out << "  loading every document " << QString::number(double(loadTime) / domTime, 'f', 2)
-        << "x (target within 2x)\n";
-    out << "  integrity check " << QString::number(double(checkTime) / domTime, 'f', 2) << "x (target within 3x)\n";
+    out << "  loading every document " << QString::number(double(loadTime) / registeredDomTime, 'f', 2)
+        << "x of the registered files' parse (target within 2x)\n";
+    out << "  integrity check " << QString::number(double(checkTime) / registeredDomTime, 'f', 2)
+        << "x of the registered files' parse (target within 3x)\n";
     out << "Peak memory: " << peakMemoryKiB() / 1024 << " MiB\n";
     return parsed > 0 && heads > 0 ? 0 : 1;
 }
