@@ -15,4 +15,10 @@ bool hasSystemViews(const Document& document)
     Q_UNUSED(document);
     return false;
 }
+
+QVector<HierarchicalView> hierarchicalViews(const Document& document)
+{
+    Q_UNUSED(document);
+    return QVector<HierarchicalView>();
+}
 }
