@@ -3,6 +3,7 @@
 #include "DesignConfiguration.h"
 #include "InterconnectionConfiguration.h"
 #include "InterconnectionConfigurationValidator.h"
+#include "RepeatedNames.h"
 #include "ViewConfiguration.h"
 #include "ViewConfigurationValidator.h"
 
@@ -16,43 +17,15 @@
 #include <docmodel/design/Design.h>
 
 #include <QObject>
-#include <QSet>
 
 #include <functional>
 
 namespace
 {
-// Names met more than once, each reported at its second occurrence and only then.
-class RepeatTracker
-{
-public:
-    // True when the name was met before; reportable the first time that happens.
-    bool isRepeat(const QString& name)
-    {
-        const bool repeat = seen_.contains(name);
-        seen_.insert(name);
-        return repeat;
-    }
-
-    bool isFirstRepeat(const QString& name)
-    {
-        if (!isRepeat(name) || reported_.contains(name))
-        {
-            return false;
-        }
-        reported_.insert(name);
-        return true;
-    }
-
-private:
-    QSet<QString> seen_;
-    QSet<QString> reported_;
-};
-
 template <typename T>
 bool namesAreUniqueAndValid(const QList<QSharedPointer<T>>& items, const std::function<bool(QSharedPointer<T>)>& isValid)
 {
-    RepeatTracker names;
+    RepeatedNames names;
     for (const QSharedPointer<T>& item : items)
     {
         if (item && (names.isRepeat(item->name()) || !isValid(item)))
@@ -157,7 +130,7 @@ bool DesignConfigurationValidator::hasValidInterconnectionConfigurations(
     }
     updateInterconnectionDesign(configuration);
 
-    RepeatTracker references;
+    RepeatedNames references;
     for (const QSharedPointer<InterconnectionConfiguration>& interconnection : interconnections)
     {
         if (interconnection && (references.isRepeat(interconnection->getInterconnectionReference()) ||
@@ -182,7 +155,7 @@ bool DesignConfigurationValidator::hasValidViewConfigurations(QSharedPointer<Des
     }
     updateViewInstances(configuration);
 
-    RepeatTracker names;
+    RepeatedNames names;
     for (const QSharedPointer<ViewConfiguration>& view : views)
     {
         if (view && (names.isRepeat(view->getInstanceName()) || !viewConfigurationValidator_->validate(view)))
@@ -222,7 +195,7 @@ void DesignConfigurationValidator::findErrorsInViewConfigurations(QVector<QStrin
     }
     updateViewInstances(configuration);
 
-    RepeatTracker names;
+    RepeatedNames names;
     for (const QSharedPointer<ViewConfiguration>& view : views)
     {
         if (!view)
@@ -302,7 +275,7 @@ void DesignConfigurationValidator::findErrorsInInterconnectionConfigurations(QVe
     }
     updateInterconnectionDesign(configuration);
 
-    RepeatTracker references;
+    RepeatedNames references;
     for (const QSharedPointer<InterconnectionConfiguration>& interconnection : interconnections)
     {
         if (!interconnection)
@@ -322,7 +295,7 @@ void DesignConfigurationValidator::findErrorsInInterconnectionConfigurations(QVe
 void DesignConfigurationValidator::findErrorsInParameters(QVector<QString>& errors,
     QSharedPointer<DesignConfiguration> configuration, const QString& context) const
 {
-    RepeatTracker names;
+    RepeatedNames names;
     for (const QSharedPointer<Parameter>& parameter : *configuration->getParameters())
     {
         if (!parameter)
@@ -340,7 +313,7 @@ void DesignConfigurationValidator::findErrorsInParameters(QVector<QString>& erro
 void DesignConfigurationValidator::findErrorsInAssertions(QVector<QString>& errors,
     QSharedPointer<DesignConfiguration> configuration, const QString& context) const
 {
-    RepeatTracker names;
+    RepeatedNames names;
     for (const QSharedPointer<Assertion>& assertion : *configuration->getAssertions())
     {
         if (!assertion)

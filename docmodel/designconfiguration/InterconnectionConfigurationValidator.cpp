@@ -4,6 +4,7 @@
 #include "ConfigurationChecks.h"
 #include "InterconnectionConfiguration.h"
 #include "MultipleAbstractorInstances.h"
+#include "RepeatedNames.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/ExpressionParser.h>
@@ -17,7 +18,6 @@
 #include <docmodel/design/MonitorInterconnection.h>
 
 #include <QObject>
-#include <QSet>
 
 namespace
 {
@@ -130,18 +130,13 @@ bool InterconnectionConfigurationValidator::multipleAbstractorInstanceIsValid(
         return false;
     }
 
-    QSet<QString> names;
+    RepeatedNames names;
     for (const QSharedPointer<AbstractorInstance>& instance : instances)
     {
-        if (!instance)
-        {
-            continue;
-        }
-        if (names.contains(instance->getInstanceName()) || !abstractorInstanceIsValid(instance))
+        if (instance && (names.isRepeat(instance->getInstanceName()) || !abstractorInstanceIsValid(instance)))
         {
             return false;
         }
-        names.insert(instance->getInstanceName());
     }
     return true;
 }
@@ -278,21 +273,18 @@ void InterconnectionConfigurationValidator::findErrorsInOneMultipleAbstractorIns
         errors.append(QObject::tr("No abstractor instances found in %1 within %2").arg(groupText, context));
         return;
     }
-    QSet<QString> names;
-    QSet<QString> reported;
+    RepeatedNames names;
     for (const QSharedPointer<AbstractorInstance>& instance : instances)
     {
         if (!instance)
         {
             continue;
         }
-        const QString name = instance->getInstanceName();
-        if (names.contains(name) && !reported.contains(name))
+        if (names.isFirstRepeat(instance->getInstanceName()))
         {
-            errors.append(QObject::tr("Abstractor instance name '%1' within %2 is not unique.").arg(name, context));
-            reported.insert(name);
+            errors.append(QObject::tr("Abstractor instance name '%1' within %2 is not unique.")
+                .arg(instance->getInstanceName(), context));
         }
-        names.insert(name);
         findErrorsInAbstractorInstance(errors, instance, context);
     }
 }
