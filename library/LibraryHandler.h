@@ -29,7 +29,7 @@ public:
     ~LibraryHandler() override;
 
     QSharedPointer<Document> getModel(const VLNV& vlnv) override;
-    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
+    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) override;
     bool contains(const VLNV& vlnv) const override;
     QString getPath(const VLNV& vlnv);
     QString getDirectoryPath(const VLNV& vlnv);
@@ -45,7 +45,7 @@ public:
     int getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const;
     int getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const;
     VLNV getDesignVLNV(const VLNV& hierarchyRef);
-    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef);
+    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef) override;
     bool isValid(const VLNV& vlnv);
 
     LibraryData* libraryData() const;
