@@ -17,7 +17,7 @@
 // VLNVs equal without regard to letter case hash alike.
 static uint qHash(const VLNV& vlnv, uint seed = 0)
 {
-    return ::qHash(vlnv.toString(QStringLiteral(":")).toLower(), seed);
+    return ::qHash(HierarchyItem::keyOf(vlnv), seed);
 }
 
 namespace
@@ -281,7 +281,30 @@ void HierarchyItem::initCatalog()
 void HierarchyItem::appendChild(const VLNV& vlnv, CorvenaAttribute::Implementation implementation,
     const QString& viewName)
 {
-    childItems_.append(new HierarchyItem(library_, this, vlnv, implementation, viewName));
+    auto* child = new HierarchyItem(library_, this, vlnv, implementation, viewName);
+    childItems_.append(child);
+    childKeys_.insert(keyOf(child->getVLNV()));
+}
+
+QString HierarchyItem::keyOf(const VLNV& vlnv)
+{
+    return vlnv.toString(QStringLiteral(":")).toCaseFolded();
+}
+
+QMultiHash<QString, HierarchyItem*> HierarchyItem::indexItems()
+{
+    QMultiHash<QString, HierarchyItem*> index;
+    QVector<HierarchyItem*> stack{this};
+    while (!stack.isEmpty())
+    {
+        HierarchyItem* item = stack.takeLast();
+        index.insert(keyOf(item->getVLNV()), item);
+        for (auto it = item->childItems_.crbegin(); it != item->childItems_.crend(); ++it)
+        {
+            stack.append(*it);
+        }
+    }
+    return index;
 }
 
 void HierarchyItem::createChild(const VLNV& vlnv)
@@ -295,14 +318,7 @@ void HierarchyItem::createChild(const VLNV& vlnv)
 
 bool HierarchyItem::hasChild(const VLNV& vlnv) const
 {
-    for (const HierarchyItem* child : childItems_)
-    {
-        if (child->getVLNV() == vlnv)
-        {
-            return true;
-        }
-    }
-    return false;
+    return childKeys_.contains(keyOf(vlnv));
 }
 
 bool HierarchyItem::contains(const VLNV& vlnv) const
@@ -362,6 +378,7 @@ void HierarchyItem::clear()
 {
     qDeleteAll(childItems_);
     childItems_.clear();
+    childKeys_.clear();
 }
 
 // One pass over the top level: every VLNV found below a top-level item marks the top-level item
@@ -397,17 +414,12 @@ void HierarchyItem::markDuplicates()
             users[vlnv] += 1;
         }
     }
+    // Children have distinct VLNVs, so no other top-level item shares this one's.
     for (HierarchyItem* top : qAsConst(childItems_))
     {
         const VLNV vlnv = top->getVLNV();
-        // Top items with an equal VLNV each count as the other's user.
         const int own = usedBelow.value(top).contains(vlnv) ? 1 : 0;
-        int sameTop = 0;
-        for (const HierarchyItem* other : qAsConst(childItems_))
-        {
-            sameTop += (other != top && other->getVLNV() == vlnv) ? 1 : 0;
-        }
-        if (users.value(vlnv) - own > 0 || sameTop > 0)
+        if (users.value(vlnv) - own > 0)
         {
             top->duplicate_ = true;
         }
@@ -473,6 +485,7 @@ int HierarchyItem::removeItems(const VLNV& vlnv)
     for (HierarchyItem* child : qAsConst(removed))
     {
         childItems_.removeOne(child);
+        childKeys_.remove(keyOf(child->getVLNV()));
         delete child;
     }
     if (!removed.isEmpty() && type_ == COMPONENT)

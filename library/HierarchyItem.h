@@ -4,6 +4,8 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QMap>
+#include <QMultiHash>
+#include <QSet>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
@@ -55,6 +57,9 @@ public:
     bool contains(const VLNV& vlnv) const;
     bool hasAncestor(const VLNV& vlnv) const;
     QVector<HierarchyItem*> findItems(const VLNV& vlnv);
+    // Every item of the subtree, this one included, by the case-folded text of its VLNV.
+    QMultiHash<QString, HierarchyItem*> indexItems();
+    static QString keyOf(const VLNV& vlnv);
     QVector<VLNV> getPathVLNVs() const;
     void createChild(const VLNV& vlnv);
     void clear();
@@ -82,6 +87,8 @@ private:
     QSharedPointer<const Document> document_;
     LibraryHandler* library_;
     QVector<HierarchyItem*> childItems_;
+    // The case-folded VLNV texts of the children, so a child is found without a walk.
+    QSet<QString> childKeys_;
     HierarchyItem* parentItem_ = nullptr;
     bool valid_ = true;
     bool duplicate_ = false;

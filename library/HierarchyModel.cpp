@@ -11,6 +11,8 @@
 #include <QBrush>
 #include <QIcon>
 
+#include <algorithm>
+
 HierarchyModel::HierarchyModel(LibraryData* libraryData, LibraryHandler* library, QObject* parent):
     QAbstractItemModel(parent),
     libraryData_(libraryData),
@@ -79,6 +81,9 @@ void HierarchyModel::onResetModel()
         }
     }
 
+    // One index of the tree, in pre-order, in place of a search per abstraction definition. The
+    // items that get children here are bus definitions, which are never indexed twice.
+    const QMultiHash<QString, HierarchyItem*> index = rootItem_->indexItems();
     for (const VLNV& abstraction : qAsConst(abstractionDefinitions))
     {
         const auto definition = library_->getModelReadOnly(abstraction).dynamicCast<const AbstractionDefinition>();
@@ -86,9 +91,15 @@ void HierarchyModel::onResetModel()
         {
             continue;
         }
-        for (HierarchyItem* bus : rootItem_->findItems(definition->getBusType()))
+        QList<HierarchyItem*> buses = index.values(HierarchyItem::keyOf(definition->getBusType()));
+        // values() gives the last inserted first; pre-order is the insertion order.
+        std::reverse(buses.begin(), buses.end());
+        for (HierarchyItem* bus : qAsConst(buses))
         {
-            bus->createChild(abstraction);
+            if (bus != rootItem_)
+            {
+                bus->createChild(abstraction);
+            }
         }
     }
     rootItem_->markDuplicates();
