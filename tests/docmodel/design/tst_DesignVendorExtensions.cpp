@@ -27,6 +27,8 @@ private slots:
     void recordsAfterReading();
     void saveCyclesChangeNothing();
     void writtenDesignPassesSchema();
+    void columnReading_data();
+    void columnReading();
     void emptyContainers_data();
     void emptyContainers();
     void settersMoveGroupsToTheEnd();
@@ -223,6 +225,43 @@ void tst_DesignVendorExtensions::writtenDesignPassesSchema()
     SKIP_WITHOUT_SCHEMA();
     QString report;
     QVERIFY2(SchemaCheck::validate(write(read(SYSTEM_DESIGN)), &report), qPrintable(report));
+}
+
+void tst_DesignVendorExtensions::columnReading_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("contentType");
+    QTest::addColumn<unsigned int>("width");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("no attributes") << "" << 0 << 119u
+                                   << R"(name="" contentType="0" allowedItems="0" minWidth="119" width="119" x="0")";
+    QTest::newRow("width below minimum") << R"(contentType="2" minWidth="200" width="150")" << 2 << 200u
+                                         << R"(name="" contentType="2" allowedItems="0" minWidth="200" width="200" x="0")";
+    QTest::newRow("components without width keep the default")
+        << R"(contentType="2" minWidth="200")" << 2 << 119u
+        << R"(name="" contentType="2" allowedItems="0" minWidth="200" width="119" x="0")";
+    QTest::newRow("IO without width takes the minimum")
+        << R"(contentType="0" minWidth="200" x="40" allowedItems="1" name="IO")" << 0 << 200u
+        << R"(name="IO" contentType="0" allowedItems="1" minWidth="200" width="200" x="40")";
+    QTest::newRow("unparsable numbers") << R"(contentType="two" width="wide" x="-5")" << 0 << 119u
+                                        << R"(name="" contentType="0" allowedItems="0" minWidth="119" width="119" x="0")";
+}
+
+void tst_DesignVendorExtensions::columnReading()
+{
+    QFETCH(QString, attributes);
+    QFETCH(int, contentType);
+    QFETCH(unsigned int, width);
+    QFETCH(QString, written);
+
+    const QString xml = "<ipxact:design><ipxact:vendorExtensions><corvena:columnLayout><corvena:column " + attributes
+        + "/></corvena:columnLayout></ipxact:vendorExtensions></ipxact:design>";
+    const auto columns = read(xml.toUtf8())->getColumns();
+    QCOMPARE(columns.size(), 1);
+    QCOMPARE(int(columns.first()->getContentType()), contentType);
+    QCOMPARE(columns.first()->getWidth(), width);
+    QVERIFY(write(read(xml.toUtf8())).contains("<corvena:column " + written.toUtf8() + "/>"));
 }
 
 void tst_DesignVendorExtensions::emptyContainers_data()
