@@ -127,17 +127,17 @@ int main(int argc, char* argv[])
     }
     std::shuffle(shuffled.begin(), shuffled.end(), *QRandomGenerator::global());
 
-    const double sort = bestOf(repetitions, [&shuffled]()
+    double sort = 1e300;
+    for (int i = 0; i < repetitions; ++i)
     {
         FileSet unsorted("rtl");
         for (const QString& path : shuffled)
         {
             unsorted.getFiles()->append(QSharedPointer<File>(new File(path)));
         }
-        QElapsedTimer timer;
-        unsorted.sortFiles();
-    });
-    report(out, "build 10,000 files + sortFiles()", sort, FILE_COUNT);
+        sort = std::min(sort, bestOf(1, [&unsorted]() { unsorted.sortFiles(); }));
+    }
+    report(out, "sortFiles() of 10,000 shuffled files", sort, FILE_COUNT);
 
     QTemporaryDir folder;
     QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "VLNV.h"
 
-class VLNV;
+#include <QSharedPointer>
+
+class Document;
 
 // The library service of the program: what validators and editors may ask of the library.
 // The document model only declares it; the program implements it and hands it in as a plain
@@ -14,4 +17,10 @@ public:
 
     // True when a document with this identifier is known, loaded or found in the library folders.
     virtual bool contains(const VLNV& vlnv) const = 0;
+
+    // A private copy of the document, null when the library does not hold it.
+    virtual QSharedPointer<Document> getModel(const VLNV& vlnv);
+
+    // The type recorded for the identifier by the folder scan; invalid when it is not known.
+    virtual VLNV::IPXactType getDocumentType(const VLNV& vlnv);
 };

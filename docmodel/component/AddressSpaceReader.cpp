@@ -31,15 +31,14 @@ QSharedPointer<AddressSpace> AddressSpaceReader::createAddressSpaceFrom(
     readParameters(addressSpaceNode, space);
     parseVendorExtensions(addressSpaceNode, space);
 
-    static const QStringList knownNames = {
+    // Executable images stand after the address unit bits, so only what precedes them anchors.
+    static const QStringList anchors = {
         QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"),
         QStringLiteral("ipxact:description"), QStringLiteral("ipxact:isPresent"),
         QStringLiteral("ipxact:range"), QStringLiteral("ipxact:width"),
-        QStringLiteral("ipxact:segments"), QStringLiteral("ipxact:addressUnitBits"),
-        QStringLiteral("ipxact:localMemoryMap"), QStringLiteral("ipxact:parameters"),
-        QStringLiteral("ipxact:vendorExtensions")};
+        QStringLiteral("ipxact:segments"), QStringLiteral("ipxact:addressUnitBits")};
     MemoryXml::retainChildren(addressSpaceNode, {QStringLiteral("ipxact:executableImage")},
-                              knownNames, space->getRetainedElements());
+                              anchors, space->getRetainedElements());
     return space;
 }
 

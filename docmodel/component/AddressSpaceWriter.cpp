@@ -15,7 +15,6 @@ AddressSpaceWriter::~AddressSpaceWriter() = default;
 void AddressSpaceWriter::writeAddressSpace(QXmlStreamWriter& writer,
                                            QSharedPointer<AddressSpace> space) const
 {
-    const RetainedElements& retained = space->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:addressSpace"));
     NameGroupWriter().writeNameGroup(writer, space);
     writeIsPresent(writer, space->getIsPresent());
@@ -24,11 +23,8 @@ void AddressSpaceWriter::writeAddressSpace(QXmlStreamWriter& writer,
     writeAddressUnitBits(writer, space);
     writeExecutableImages(writer, space);
     writeLocalMemoryMap(writer, space);
-    retained.write(writer, QStringLiteral("ipxact:localMemoryMap"));
     writeParameters(writer, space->getParameters());
-    retained.write(writer, QStringLiteral("ipxact:parameters"));
     writeVendorExtensions(writer, space);
-    retained.write(writer, QStringLiteral("ipxact:vendorExtensions"));
     writer.writeEndElement();
 }
 

@@ -1,4 +1,4 @@
-#include "BuildCommand.h"
+#include <docmodel/component/BuildCommand.h>
 
 BuildCommand::BuildCommand() = default;
 

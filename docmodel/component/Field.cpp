@@ -147,7 +147,9 @@ QSharedPointer<QList<QSharedPointer<EnumeratedValue> > > Field::getEnumeratedVal
 
 void Field::setEnumeratedValues(QSharedPointer<QList<QSharedPointer<EnumeratedValue> > > values)
 {
-    enumeratedValues_ = values;
+    enumeratedValues_ = values ? values
+                               : QSharedPointer<QList<QSharedPointer<EnumeratedValue> > >(
+                                     new QList<QSharedPointer<EnumeratedValue> >());
 }
 
 General::ModifiedWrite Field::getModifiedWrite() const { return modifiedWrite_; }

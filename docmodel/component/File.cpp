@@ -1,7 +1,7 @@
-#include "File.h"
+#include <docmodel/component/File.h>
 
-#include "BuildCommand.h"
-#include "SharedListUtils.h"
+#include <docmodel/component/BuildCommand.h>
+#include <docmodel/component/SharedListUtils.h>
 
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileTypes.h>

@@ -1,7 +1,7 @@
-#include "FileReader.h"
+#include <docmodel/component/FileReader.h>
 
-#include "BuildCommand.h"
-#include "File.h"
+#include <docmodel/component/BuildCommand.h>
+#include <docmodel/component/File.h>
 
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/NameValuePair.h>

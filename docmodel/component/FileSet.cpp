@@ -1,8 +1,8 @@
-#include "FileSet.h"
+#include <docmodel/component/FileSet.h>
 
-#include "File.h"
-#include "Function.h"
-#include "SharedListUtils.h"
+#include <docmodel/component/File.h>
+#include <docmodel/component/Function.h>
+#include <docmodel/component/SharedListUtils.h>
 
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileBuilder.h>
@@ -134,11 +134,11 @@ void FileSet::setFunctions(QSharedPointer<QList<QSharedPointer<Function> > > fun
 QSharedPointer<File> FileSet::addFile(const QString& path, QSettings& settings)
 {
     QSharedPointer<File> result;
-    for (const QSharedPointer<File>& file : *files_)
+    for (auto file = files_->crbegin(); file != files_->crend() && !result; ++file)
     {
-        if (file && file->name() == path)
+        if (*file && (*file)->name() == path)
         {
-            result = file;
+            result = *file;
         }
     }
 

@@ -1,10 +1,10 @@
-#include "FileSetReader.h"
+#include <docmodel/component/FileSetReader.h>
 
-#include "File.h"
-#include "FileReader.h"
-#include "FileSet.h"
-#include "Function.h"
-#include "FunctionArgument.h"
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileReader.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/Function.h>
+#include <docmodel/component/FunctionArgument.h>
 
 #include <docmodel/common/FileBuilder.h>
 #include <docmodel/common/FileBuilderReader.h>

@@ -1,8 +1,8 @@
-#include "FileSetValidator.h"
+#include <docmodel/component/FileSetValidator.h>
 
-#include "File.h"
-#include "FileSet.h"
-#include "FileValidator.h"
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/FileValidator.h>
 
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/FileBuilder.h>

@@ -1,9 +1,9 @@
-#include "FileSetWriter.h"
+#include <docmodel/component/FileSetWriter.h>
 
-#include "File.h"
-#include "FileSet.h"
-#include "FileWriter.h"
-#include "FunctionArgument.h"
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/FileWriter.h>
+#include <docmodel/component/FunctionArgument.h>
 
 #include <docmodel/common/FileBuilder.h>
 #include <docmodel/common/FileBuilderWriter.h>

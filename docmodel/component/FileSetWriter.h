@@ -2,14 +2,13 @@
 
 #include <docmodel/common/CommonItemsWriter.h>
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/component/Function.h>
 
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamWriter>
-
-#include "Function.h"
 
 class File;
 class FileBuilder;

@@ -1,7 +1,7 @@
-#include "FileValidator.h"
+#include <docmodel/component/FileValidator.h>
 
-#include "BuildCommand.h"
-#include "File.h"
+#include <docmodel/component/BuildCommand.h>
+#include <docmodel/component/File.h>
 
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/NameValuePair.h>

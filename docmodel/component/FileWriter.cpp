@@ -1,7 +1,7 @@
-#include "FileWriter.h"
+#include <docmodel/component/FileWriter.h>
 
-#include "BuildCommand.h"
-#include "File.h"
+#include <docmodel/component/BuildCommand.h>
+#include <docmodel/component/File.h>
 
 #include <docmodel/common/FileTypes.h>
 #include <docmodel/common/NameGroupWriter.h>

@@ -1,7 +1,7 @@
-#include "Function.h"
+#include <docmodel/component/Function.h>
 
-#include "FunctionArgument.h"
-#include "SharedListUtils.h"
+#include <docmodel/component/FunctionArgument.h>
+#include <docmodel/component/SharedListUtils.h>
 
 #include <docmodel/common/NameValuePair.h>
 

@@ -1,4 +1,4 @@
-#include "FunctionArgument.h"
+#include <docmodel/component/FunctionArgument.h>
 
 FunctionArgument::FunctionArgument(const QString& name, const QString& value) :
     NameValuePair(name, value)

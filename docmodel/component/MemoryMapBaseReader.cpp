@@ -7,14 +7,6 @@
 
 #include <QDomElement>
 
-namespace
-{
-const QStringList BASE_NAMES = {QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"),
-                                QStringLiteral("ipxact:description"),
-                                QStringLiteral("ipxact:isPresent"),
-                                QStringLiteral("ipxact:addressBlock")};
-}
-
 MemoryMapBaseReader::MemoryMapBaseReader(QObject* parent)
     : CommonItemsReader(parent)
 {
@@ -28,7 +20,7 @@ void MemoryMapBaseReader::readMemoryMapBase(const QDomNode& node,
     NameGroupReader().parseNameGroup(node, target);
     parsePresence(node, target);
     parseMemoryBlocks(node, target);
-    retainUnmodelledBlocks(node, BASE_NAMES, target);
+    retainUnmodelledBlocks(node, target);
 }
 
 void MemoryMapBaseReader::parsePresence(const QDomNode& node,
@@ -50,10 +42,17 @@ void MemoryMapBaseReader::parseMemoryBlocks(const QDomNode& node,
     }
 }
 
-void MemoryMapBaseReader::retainUnmodelledBlocks(const QDomNode& node, const QStringList& knownNames,
+void MemoryMapBaseReader::retainUnmodelledBlocks(const QDomNode& node,
                                                  QSharedPointer<MemoryMapBase> target) const
 {
     static const QStringList unmodelled = {QStringLiteral("ipxact:bank"),
                                            QStringLiteral("ipxact:subspaceMap")};
-    MemoryXml::retainChildren(node, unmodelled, knownNames, target->getRetainedElements());
+    // Whatever follows the blocks in a map is no place for a block, so only the names before
+    // them and the blocks themselves anchor what is kept.
+    static const QStringList anchors = {QStringLiteral("ipxact:name"),
+                                        QStringLiteral("ipxact:displayName"),
+                                        QStringLiteral("ipxact:description"),
+                                        QStringLiteral("ipxact:isPresent"),
+                                        QStringLiteral("ipxact:addressBlock")};
+    MemoryXml::retainChildren(node, unmodelled, anchors, target->getRetainedElements());
 }

@@ -23,6 +23,5 @@ protected:
     void parsePresence(const QDomNode& node, QSharedPointer<MemoryMapBase> target) const;
     void parseMemoryBlocks(const QDomNode& node, QSharedPointer<MemoryMapBase> target) const;
     // Keeps the banks and subspace maps, which the model does not hold, as read.
-    void retainUnmodelledBlocks(const QDomNode& node, const QStringList& knownNames,
-                                QSharedPointer<MemoryMapBase> target) const;
+    void retainUnmodelledBlocks(const QDomNode& node, QSharedPointer<MemoryMapBase> target) const;
 };

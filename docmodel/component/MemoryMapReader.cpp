@@ -1,26 +1,6 @@
 #include "MemoryMapReader.h"
 
-#include <docmodel/common/NameGroupReader.h>
-
 #include <QDomNodeList>
-
-namespace
-{
-const QStringList MAP_NAMES = {QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"),
-                               QStringLiteral("ipxact:description"),
-                               QStringLiteral("ipxact:isPresent"),
-                               QStringLiteral("ipxact:addressBlock"),
-                               QStringLiteral("ipxact:memoryRemap"),
-                               QStringLiteral("ipxact:addressUnitBits"),
-                               QStringLiteral("ipxact:shared"),
-                               QStringLiteral("ipxact:vendorExtensions")};
-
-const QStringList REMAP_NAMES = {QStringLiteral("ipxact:name"),
-                                 QStringLiteral("ipxact:displayName"),
-                                 QStringLiteral("ipxact:description"),
-                                 QStringLiteral("ipxact:isPresent"),
-                                 QStringLiteral("ipxact:addressBlock")};
-}
 
 MemoryMapReader::MemoryMapReader(QObject* parent)
     : MemoryMapBaseReader(parent)
@@ -33,10 +13,7 @@ QSharedPointer<MemoryMap> MemoryMapReader::createMemoryMapFrom(const QDomNode& m
 {
     QSharedPointer<MemoryMap> target(new MemoryMap());
 
-    NameGroupReader().parseNameGroup(memoryMapNode, target);
-    parsePresence(memoryMapNode, target);
-    parseMemoryBlocks(memoryMapNode, target);
-    retainUnmodelledBlocks(memoryMapNode, MAP_NAMES, target);
+    readMemoryMapBase(memoryMapNode, target);
     parseMemoryRemaps(memoryMapNode, target);
     parseAddressUnitBits(memoryMapNode, target);
     parseShared(memoryMapNode, target);
@@ -59,10 +36,7 @@ QSharedPointer<MemoryRemap> MemoryMapReader::createSingleMemoryRemap(
     QSharedPointer<MemoryRemap> remap(new MemoryRemap());
     remap->setRemapState(remapElement.attribute(QStringLiteral("state")));
 
-    NameGroupReader().parseNameGroup(remapElement, remap);
-    parsePresence(remapElement, remap);
-    parseMemoryBlocks(remapElement, remap);
-    retainUnmodelledBlocks(remapElement, REMAP_NAMES, remap);
+    readMemoryMapBase(remapElement, remap);
     return remap;
 }
 

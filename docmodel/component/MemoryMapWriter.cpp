@@ -10,17 +10,12 @@ MemoryMapWriter::~MemoryMapWriter() = default;
 void MemoryMapWriter::writeMemoryMap(QXmlStreamWriter& writer,
                                      QSharedPointer<MemoryMap> memoryMap) const
 {
-    const RetainedElements& retained = memoryMap->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:memoryMap"));
     writeMemoryMapBase(writer, memoryMap);
     writeMemoryRemaps(writer, memoryMap);
-    retained.write(writer, QStringLiteral("ipxact:memoryRemap"));
     writeAddressUnitBits(writer, memoryMap);
-    retained.write(writer, QStringLiteral("ipxact:addressUnitBits"));
     writeShared(writer, memoryMap);
-    retained.write(writer, QStringLiteral("ipxact:shared"));
     writeVendorExtensions(writer, memoryMap);
-    retained.write(writer, QStringLiteral("ipxact:vendorExtensions"));
     writer.writeEndElement();
 }
 

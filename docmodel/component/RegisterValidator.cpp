@@ -67,6 +67,14 @@ QString alternateRegisterContext(const QString& name)
 {
     return QStringLiteral("alternate register ") + name;
 }
+
+// Bit ranges whose last bit does not fit in 64 bits are not reserved.
+void reserveBits(MemoryReserve& reserve, const QString& name, qint64 offset, qint64 width)
+{
+    qint64 last = 0;
+    if (MemoryValues::lastAddress(offset, width, &last))
+        reserve.addArea(name, offset, last);
+}
 }
 
 RegisterValidator::RegisterValidator(QSharedPointer<ExpressionParser> expressionParser,
@@ -161,16 +169,6 @@ bool RegisterValidator::fieldIsOutside(QSharedPointer<Field> field, qint64 regis
     if (__builtin_sub_overflow(registerSize, width, &highestOffset))
         return width > 0;
     return offset > highestOffset;
-}
-
-namespace
-{
-void reserveBits(MemoryReserve& reserve, const QString& name, qint64 offset, qint64 width)
-{
-    qint64 last = 0;
-    if (MemoryValues::lastAddress(offset, width, &last))
-        reserve.addArea(name, offset, last);
-}
 }
 
 bool RegisterValidator::hasValidFields(QSharedPointer<RegisterDefinition> definition,

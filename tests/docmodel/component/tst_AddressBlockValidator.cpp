@@ -176,6 +176,13 @@ void tst_AddressBlockValidator::extentsBeyondSixtyFourBits()
                                "Register huge is not contained within addressBlock b",
                                "Register many is not contained within addressBlock b"}));
     QVERIFY(!verbatim.addressBlockValidator->validate(target, "8"));
+
+    const QSharedPointer<AddressBlock> beyond = read(
+        "<ipxact:name>b</ipxact:name><ipxact:baseAddress>18446744073709551616</ipxact:baseAddress>"
+        "<ipxact:range>18446744073709551615</ipxact:range><ipxact:width>32</ipxact:width>" + reg("r", "0"));
+    QCOMPARE(errorsOf(verbatim, beyond, "8"),
+             (QVector<QString>{"Invalid baseAddress set for address block b within memory map m",
+                               "Register r is not contained within addressBlock b"}));
 }
 
 QTEST_GUILESS_MAIN(tst_AddressBlockValidator)

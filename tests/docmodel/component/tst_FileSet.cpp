@@ -47,6 +47,7 @@ private slots:
     void constructorAndGroups();
     void addFileByPath_data();
     void addFileByPath();
+    void settingsWithoutFileTypesGiveNoTypes();
     void addFileObjectReplacesFirstOfPath();
     void actsOnFirstFileOfPath();
     void getFileSearchesLogicalNames_data();
@@ -122,6 +123,16 @@ void tst_FileSet::addFileByPath()
 
     QCOMPARE(fileSet.addFile(path, *settings_), result);
     QTEST(fileSet.getFiles()->size(), "count");
+}
+
+void tst_FileSet::settingsWithoutFileTypesGiveNoTypes()
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("empty.ini"), QSettings::IniFormat);
+    settings.setValue("Other/vhdlSource/Extensions", "vhd");
+
+    FileSet fileSet("rtl");
+    QVERIFY(fileSet.addFile("top.vhd", settings)->getFileTypes()->isEmpty());
 }
 
 void tst_FileSet::addFileObjectReplacesFirstOfPath()

@@ -2,6 +2,9 @@
 #include "SchemaCheck.h"
 
 #include <docmodel/component/AddressBlock.h>
+#include <docmodel/component/AddressBlockReader.h>
+#include <docmodel/component/FieldReader.h>
+#include <docmodel/component/RegisterReader.h>
 #include <docmodel/component/MemoryMapReader.h>
 #include <docmodel/component/MemoryMapWriter.h>
 #include <docmodel/component/Register.h>
@@ -20,6 +23,8 @@ private slots:
 
     void writtenBack_data();
     void writtenBack();
+
+    void nullNodesGiveEmptyElements();
 
 private:
     static QList<QSharedPointer<MemoryMap>> readMaps(const QDomElement& memoryMapsElement)
@@ -150,6 +155,9 @@ void tst_MemoryMapReader::writtenBack_data()
         << map(bank + block) << map(bank + block);
     QTest::newRow("banks among the blocks follow them")
         << map(block + bank + block) << map(block + block + bank);
+    QTest::newRow("a bank after the remaps moves to the blocks")
+        << map(block + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>" + bank)
+        << map(block + bank + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>");
     QTest::newRow("address unit bits, presence and names")
         << map("<ipxact:displayName>M</ipxact:displayName><ipxact:description>d</ipxact:description><ipxact:isPresent>1</ipxact:isPresent><ipxact:addressUnitBits>16</ipxact:addressUnitBits>")
         << map("<ipxact:displayName>M</ipxact:displayName><ipxact:description>d</ipxact:description><ipxact:isPresent>1</ipxact:isPresent><ipxact:addressUnitBits>16</ipxact:addressUnitBits>");
@@ -164,6 +172,19 @@ void tst_MemoryMapReader::writtenBack()
     QCOMPARE(MemoryTestXml::canonical(written),
              MemoryTestXml::canonical(MemoryTestXml::document("ipxact:memoryMaps", expected)));
     QCOMPARE(writeMaps(readMaps(written)), written);
+}
+
+void tst_MemoryMapReader::nullNodesGiveEmptyElements()
+{
+    const QSharedPointer<MemoryMap> map = MemoryMapReader().createMemoryMapFrom(QDomNode());
+    QVERIFY(map);
+    QCOMPARE(map->name(), QString());
+    QVERIFY(map->getMemoryBlocks()->isEmpty());
+    QVERIFY(map->getMemoryRemaps()->isEmpty());
+    QVERIFY(AddressBlockReader().createAddressBlockFrom(QDomNode())->getRegisterData()->isEmpty());
+    QVERIFY(RegisterReader().createRegisterfrom(QDomNode())->getFields()->isEmpty());
+    QVERIFY(RegisterReader().createRegisterFileFrom(QDomNode())->getRegisterData()->isEmpty());
+    QVERIFY(FieldReader().createFieldFrom(QDomNode())->getResets()->isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MemoryMapReader)

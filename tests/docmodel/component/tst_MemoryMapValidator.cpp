@@ -1,6 +1,7 @@
 #include "ValidatorFixture.h"
 
 #include <docmodel/component/MemoryMapReader.h>
+#include <docmodel/component/MemoryMapWriter.h>
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
 
     void remapStatesFollowTheComponent();
     void blocksAtTheTopOfTheAddressRange();
+    void nullEntriesAreSkipped();
 
 private:
     static QSharedPointer<MemoryMap> read(const QByteArray& content)
@@ -54,6 +56,7 @@ void tst_MemoryMapValidator::init()
     fixture_.remapStates->append(QSharedPointer<RemapState>(new RemapState("boot")));
     fixture_.remapStates->append(QSharedPointer<RemapState>(new RemapState("debug")));
     fixture_.remapStates->append(QSharedPointer<RemapState>(new RemapState("test")));
+    fixture_.memoryMapValidator->componentChange(fixture_.remapStates);
 }
 
 void tst_MemoryMapValidator::findErrorsIn_data()
@@ -157,6 +160,40 @@ void tst_MemoryMapValidator::blocksAtTheTopOfTheAddressRange()
     verbatim.memoryMapValidator->findErrorsIn(errors, map, "component c");
     QCOMPARE(errors, (QVector<QString>{"Address blocks low and high overlap in memory map m"}));
     QVERIFY(!verbatim.memoryMapValidator->validate(map));
+}
+
+void tst_MemoryMapValidator::nullEntriesAreSkipped()
+{
+    const QSharedPointer<MemoryMap> map = read(
+        block("b", "0", "4") + remap("r", "boot") + "<ipxact:addressUnitBits>8</ipxact:addressUnitBits>");
+    map->getMemoryBlocks()->append(QSharedPointer<MemoryBlockBase>());
+    map->getMemoryRemaps()->append(QSharedPointer<MemoryRemap>());
+    fixture_.remapStates->append(QSharedPointer<RemapState>());
+
+    const QSharedPointer<AddressBlock> addressBlock = map->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    QSharedPointer<Register> target(new Register("reg", "0", "32"));
+    QSharedPointer<Field> field(new Field("f"));
+    field->setBitOffset("0");
+    field->setBitWidth("32");
+    field->getEnumeratedValues()->append(QSharedPointer<EnumeratedValue>());
+    field->getResets()->append(QSharedPointer<FieldReset>());
+    field->getParameters()->append(QSharedPointer<Parameter>());
+    target->getFields()->append(field);
+    target->getFields()->append(QSharedPointer<Field>());
+    target->getAlternateRegisters()->append(QSharedPointer<AlternateRegister>());
+    target->getParameters()->append(QSharedPointer<Parameter>());
+    addressBlock->getRegisterData()->append(target);
+    addressBlock->getRegisterData()->append(QSharedPointer<RegisterBase>());
+
+    QCOMPARE(errorsOf(map), QVector<QString>());
+    QVERIFY(fixture_.memoryMapValidator->validate(map));
+
+    const QByteArray written = MemoryTestXml::write("ipxact:memoryMaps", [&](QXmlStreamWriter& writer)
+                                                    { MemoryMapWriter().writeMemoryMap(writer, map); });
+    QCOMPARE(written.count("<ipxact:addressBlock>"), 1);
+    QCOMPARE(written.count("<ipxact:register>"), 1);
+    QCOMPARE(written.count("<ipxact:field>"), 1);
+    QCOMPARE(written.count("<ipxact:memoryRemap "), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_MemoryMapValidator)
