@@ -15,6 +15,11 @@
 #include "RemapState.h"
 
 #include <docmodel/common/Choice.h>
+#include <docmodel/designconfiguration/ApiInterface.h>
+#include <docmodel/designconfiguration/ComInterface.h>
+#include <docmodel/designconfiguration/ComProperty.h>
+#include <docmodel/designconfiguration/FileDependency.h>
+#include <docmodel/designconfiguration/SystemView.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaValue.h>
@@ -26,6 +31,27 @@ const QString SOURCE_DIRECTORY = QStringLiteral("corvena:sourceDirectory");
 const QString IGNORED_FILES = QStringLiteral("corvena:ignoredFiles");
 const QString IGNORED_FILE = QStringLiteral("corvena:ignoredFile");
 const QString AUTHOR = QStringLiteral("corvena:author");
+const QString PROPERTIES = QStringLiteral("corvena:properties");
+const QString PROPERTY = QStringLiteral("corvena:property");
+const QString SYSTEM_VIEWS = QStringLiteral("corvena:systemViews");
+const QString SYSTEM_VIEW = QStringLiteral("corvena:systemView");
+const QString COM_INTERFACES = QStringLiteral("corvena:comInterfaces");
+const QString COM_INTERFACE = QStringLiteral("corvena:comInterface");
+const QString API_INTERFACES = QStringLiteral("corvena:apiInterfaces");
+const QString API_INTERFACE = QStringLiteral("corvena:apiInterface");
+const QString FILE_DEPENDENCIES = QStringLiteral("corvena:fileDependencies");
+const QString FILE_DEPENDENCY = QStringLiteral("corvena:fileDependency");
+
+template <typename T>
+QList<QSharedPointer<VendorExtension>> asExtensions(const QList<QSharedPointer<T>>& items)
+{
+    QList<QSharedPointer<VendorExtension>> extensions;
+    for (const QSharedPointer<T>& item : items)
+    {
+        extensions.append(item);
+    }
+    return extensions;
+}
 
 template <typename T>
 QSharedPointer<QList<QSharedPointer<T>>> newList()
@@ -105,6 +131,7 @@ Component::Component(const Component& other)
       fileSets_(newList<FileSet>()),
       cpus_(newList<Cpu>()),
       otherClockDrivers_(newList<OtherClockDriver>()),
+      pendingFileDependencies_(other.pendingFileDependencies_),
       retained_(other.retained_)
 {
     copyElements(other);
@@ -115,6 +142,7 @@ Component& Component::operator=(const Component& other)
     if (this != &other)
     {
         Document::operator=(other);
+        pendingFileDependencies_ = other.pendingFileDependencies_;
         retained_ = other.retained_;
         emptyLists();
         copyElements(other);
@@ -216,6 +244,21 @@ QList<VLNV> Component::getDependentVLNVs() const
         }
     }
     references.append(model_->getViewReferences());
+    references.append(getHierSystemRefs());
+    for (const QSharedPointer<ComInterface>& comInterface : getComInterfaces())
+    {
+        if (comInterface->getComType().isValid())
+        {
+            references.append(comInterface->getComType());
+        }
+    }
+    for (const QSharedPointer<ApiInterface>& apiInterface : getApiInterfaces())
+    {
+        if (apiInterface->getApiType().isValid())
+        {
+            references.append(apiInterface->getApiType());
+        }
+    }
     return references;
 }
 
@@ -381,6 +424,67 @@ void Component::setPorts(QSharedPointer<QList<QSharedPointer<Port>>> ports)
     model_->setPorts(ports);
 }
 
+QSharedPointer<QList<QSharedPointer<ComProperty>>> Component::getSWProperties() const
+{
+    return QSharedPointer<QList<QSharedPointer<ComProperty>>>(
+        new QList<QSharedPointer<ComProperty>>(groupItems<ComProperty>(PROPERTIES, PROPERTY)));
+}
+
+void Component::setSWProperties(const QList<QSharedPointer<ComProperty>>& properties)
+{
+    replaceGroup(PROPERTIES, asExtensions(properties));
+}
+
+QList<QSharedPointer<SystemView>> Component::getSystemViews() const
+{
+    return groupItems<SystemView>(SYSTEM_VIEWS, SYSTEM_VIEW);
+}
+
+void Component::setSystemViews(const QList<QSharedPointer<SystemView>>& systemViews)
+{
+    replaceGroup(SYSTEM_VIEWS, asExtensions(systemViews));
+}
+
+QList<QSharedPointer<ComInterface>> Component::getComInterfaces() const
+{
+    return groupItems<ComInterface>(COM_INTERFACES, COM_INTERFACE);
+}
+
+void Component::setComInterfaces(const QList<QSharedPointer<ComInterface>>& comInterfaces)
+{
+    replaceGroup(COM_INTERFACES, asExtensions(comInterfaces));
+}
+
+QList<QSharedPointer<ApiInterface>> Component::getApiInterfaces() const
+{
+    return groupItems<ApiInterface>(API_INTERFACES, API_INTERFACE);
+}
+
+void Component::setApiInterfaces(const QList<QSharedPointer<ApiInterface>>& apiInterfaces)
+{
+    replaceGroup(API_INTERFACES, asExtensions(apiInterfaces));
+}
+
+QList<QSharedPointer<FileDependency>> Component::getFileDependencies() const
+{
+    return groupItems<FileDependency>(FILE_DEPENDENCIES, FILE_DEPENDENCY);
+}
+
+void Component::setFileDependendencies(const QList<QSharedPointer<FileDependency>>& dependencies)
+{
+    replaceGroup(FILE_DEPENDENCIES, asExtensions(dependencies));
+}
+
+QList<QSharedPointer<FileDependency>> Component::getPendingFileDependencies() const
+{
+    return pendingFileDependencies_;
+}
+
+void Component::setPendingFileDependencies(const QList<QSharedPointer<FileDependency>>& dependencies)
+{
+    pendingFileDependencies_ = dependencies;
+}
+
 QStringList Component::getSourceDirectories() const
 {
     return groupValues(SOURCE_DIRECTORIES, SOURCE_DIRECTORY);
@@ -435,6 +539,21 @@ void Component::setAuthor(const QString& author)
     }
 }
 
+template <typename T>
+QList<QSharedPointer<T>> Component::groupItems(const QString& groupName, const QString& itemName) const
+{
+    QList<QSharedPointer<T>> items;
+    for (const QSharedPointer<VendorExtension>& extension : getGroupedExtensionsByType(groupName, itemName))
+    {
+        const QSharedPointer<T> item = extension.dynamicCast<T>();
+        if (item)
+        {
+            items.append(item);
+        }
+    }
+    return items;
+}
+
 QStringList Component::groupValues(const QString& groupName, const QString& itemName) const
 {
     QStringList values;
@@ -449,20 +568,34 @@ QStringList Component::groupValues(const QString& groupName, const QString& item
     return values;
 }
 
-void Component::replaceGroupValues(const QString& groupName, const QString& itemName, const QStringList& values)
+void Component::replaceGroup(const QString& groupName, const QList<QSharedPointer<VendorExtension>>& items)
 {
     removeFirstExtension(groupName);
-    if (values.isEmpty())
-    {
-        return;
-    }
 
     QSharedPointer<CorvenaGroup> group(new CorvenaGroup(groupName));
+    bool hasItems = false;
+    for (const QSharedPointer<VendorExtension>& item : items)
+    {
+        if (item)
+        {
+            group->addToGroup(item);
+            hasItems = true;
+        }
+    }
+    if (hasItems)
+    {
+        getVendorExtensions()->append(group);
+    }
+}
+
+void Component::replaceGroupValues(const QString& groupName, const QString& itemName, const QStringList& values)
+{
+    QList<QSharedPointer<VendorExtension>> items;
     for (const QString& value : values)
     {
-        group->addToGroup(QSharedPointer<VendorExtension>(new CorvenaValue(itemName, value)));
+        items.append(QSharedPointer<VendorExtension>(new CorvenaValue(itemName, value)));
     }
-    getVendorExtensions()->append(group);
+    replaceGroup(groupName, items);
 }
 
 void Component::removeFirstExtension(const QString& type)
@@ -574,6 +707,16 @@ bool Component::hasLocalMemoryMaps() const
     return false;
 }
 
+bool Component::hasSystemViews() const
+{
+    return !getSystemViews().isEmpty();
+}
+
+bool Component::hasSystemView(const QString& name) const
+{
+    return !findSystemView(name).isNull();
+}
+
 QStringList Component::getBusInterfaceNames() const
 {
     return namesOf(busInterfaces_);
@@ -624,6 +767,16 @@ QStringList Component::getPortNames() const
     return model_->getPortNames();
 }
 
+QStringList Component::getSystemViewNames() const
+{
+    QStringList names;
+    for (const QSharedPointer<SystemView>& view : getSystemViews())
+    {
+        names.append(view->name());
+    }
+    return names;
+}
+
 QSharedPointer<BusInterface> Component::getBusInterface(const QString& name) const
 {
     return findByName(busInterfaces_, name);
@@ -661,6 +814,79 @@ QSharedPointer<BusInterface> Component::getInterfaceForPort(const QString& portN
         }
     }
     return QSharedPointer<BusInterface>();
+}
+
+QSharedPointer<SystemView> Component::findSystemView(const QString& name) const
+{
+    for (const QSharedPointer<SystemView>& view : getSystemViews())
+    {
+        if (view->name() == name)
+        {
+            return view;
+        }
+    }
+    return QSharedPointer<SystemView>();
+}
+
+QSharedPointer<SystemView> Component::findSystemView(const VLNV& hierarchyRef) const
+{
+    for (const QSharedPointer<SystemView>& view : getSystemViews())
+    {
+        if (view->getHierarchyRef() == hierarchyRef)
+        {
+            return view;
+        }
+    }
+    return QSharedPointer<SystemView>();
+}
+
+QSharedPointer<ComInterface> Component::getComInterface(const QString& name) const
+{
+    for (const QSharedPointer<ComInterface>& comInterface : getComInterfaces())
+    {
+        if (comInterface->name() == name)
+        {
+            return comInterface;
+        }
+    }
+    return QSharedPointer<ComInterface>();
+}
+
+QSharedPointer<ApiInterface> Component::getApiInterface(const QString& name) const
+{
+    for (const QSharedPointer<ApiInterface>& apiInterface : getApiInterfaces())
+    {
+        if (apiInterface->name() == name)
+        {
+            return apiInterface;
+        }
+    }
+    return QSharedPointer<ApiInterface>();
+}
+
+VLNV Component::getHierSystemRef(const QString& viewName) const
+{
+    for (const QSharedPointer<SystemView>& view : getSystemViews())
+    {
+        if (view->name() == viewName || (viewName.isEmpty() && view->getHierarchyRef().isValid()))
+        {
+            return view->getHierarchyRef();
+        }
+    }
+    return VLNV();
+}
+
+QList<VLNV> Component::getHierSystemRefs() const
+{
+    QList<VLNV> references;
+    for (const QSharedPointer<SystemView>& view : getSystemViews())
+    {
+        if (view->getHierarchyRef().isValid())
+        {
+            references.append(view->getHierarchyRef());
+        }
+    }
+    return references;
 }
 
 VLNV Component::getHierRef(const QString& viewName) const

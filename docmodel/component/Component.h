@@ -10,6 +10,12 @@
 #include <QStringList>
 
 class AddressSpace;
+class ApiInterface;
+class ComInterface;
+class ComProperty;
+class FileDependency;
+class SystemView;
+class VendorExtension;
 class BusInterface;
 class Channel;
 class Choice;
@@ -104,7 +110,18 @@ public:
     void setPorts(QSharedPointer<QList<QSharedPointer<Port>>> ports);
 
     // System-level data kept as vendor extensions. A group setter moves its group behind every
-    // other extension; an empty list removes the group.
+    // other extension; an empty list removes the group. Getters read the first group of the name
+    // and hand out the items themselves in a new list.
+    QSharedPointer<QList<QSharedPointer<ComProperty>>> getSWProperties() const;
+    void setSWProperties(const QList<QSharedPointer<ComProperty>>& properties);
+    QList<QSharedPointer<SystemView>> getSystemViews() const;
+    void setSystemViews(const QList<QSharedPointer<SystemView>>& systemViews);
+    QList<QSharedPointer<ComInterface>> getComInterfaces() const;
+    void setComInterfaces(const QList<QSharedPointer<ComInterface>>& comInterfaces);
+    QList<QSharedPointer<ApiInterface>> getApiInterfaces() const;
+    void setApiInterfaces(const QList<QSharedPointer<ApiInterface>>& apiInterfaces);
+    QList<QSharedPointer<FileDependency>> getFileDependencies() const;
+    void setFileDependendencies(const QList<QSharedPointer<FileDependency>>& dependencies);
     QStringList getSourceDirectories() const;
     void setSourceDirectories(const QStringList& directories);
     QStringList getIgnoredFiles() const;
@@ -112,6 +129,10 @@ public:
     QString getAuthor() const;
     // An empty text removes the author.
     void setAuthor(const QString& author);
+
+    // File dependencies handed over to be stored at the next write; shared by copies.
+    QList<QSharedPointer<FileDependency>> getPendingFileDependencies() const;
+    void setPendingFileDependencies(const QList<QSharedPointer<FileDependency>>& dependencies);
 
     // Classification.
     bool isHierarchical() const;
@@ -131,6 +152,8 @@ public:
     bool hasFileSet(const QString& fileSetName) const;
     bool hasFile(const QString& fileName) const;
     bool hasLocalMemoryMaps() const;
+    bool hasSystemViews() const;
+    bool hasSystemView(const QString& name) const;
 
     // Names in list order, duplicates kept.
     QStringList getBusInterfaceNames() const;
@@ -143,6 +166,7 @@ public:
     QStringList getHierViews() const;
     QStringList getFlatViews() const;
     QStringList getPortNames() const;
+    QStringList getSystemViewNames() const;
 
     // The first match, null when nothing matches.
     QSharedPointer<BusInterface> getBusInterface(const QString& name) const;
@@ -150,9 +174,17 @@ public:
     QSharedPointer<FileSet> findFileSetById(const QString& fileSetId) const;
     QSharedPointer<Port> getPort(const QString& name) const;
     QSharedPointer<BusInterface> getInterfaceForPort(const QString& portName) const;
+    QSharedPointer<SystemView> findSystemView(const QString& name) const;
+    // By the hierarchy reference, compared as identifiers are: without case or type.
+    QSharedPointer<SystemView> findSystemView(const VLNV& hierarchyRef) const;
+    QSharedPointer<ComInterface> getComInterface(const QString& name) const;
+    QSharedPointer<ApiInterface> getApiInterface(const QString& name) const;
 
     VLNV getHierRef(const QString& viewName) const;
     QList<VLNV> getHierRefs() const;
+    // The first system view of the name; for an empty name also the first with a valid reference.
+    VLNV getHierSystemRef(const QString& viewName) const;
+    QList<VLNV> getHierSystemRefs() const;
 
     QList<QSharedPointer<File>> getFiles(const QString& fileName) const;
     QStringList findFilesByFileType(const QString& fileType) const;
@@ -175,7 +207,10 @@ private:
     void copyElements(const Component& other);
     void emptyLists();
 
+    template <typename T>
+    QList<QSharedPointer<T>> groupItems(const QString& groupName, const QString& itemName) const;
     QStringList groupValues(const QString& groupName, const QString& itemName) const;
+    void replaceGroup(const QString& groupName, const QList<QSharedPointer<VendorExtension>>& items);
     void replaceGroupValues(const QString& groupName, const QString& itemName, const QStringList& values);
     void removeFirstExtension(const QString& type);
 
@@ -190,5 +225,6 @@ private:
     QSharedPointer<QList<QSharedPointer<FileSet>>> fileSets_;
     QSharedPointer<QList<QSharedPointer<Cpu>>> cpus_;
     QSharedPointer<QList<QSharedPointer<OtherClockDriver>>> otherClockDrivers_;
+    QList<QSharedPointer<FileDependency>> pendingFileDependencies_;
     RetainedElements retained_;
 };

@@ -27,6 +27,13 @@
 
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceReader.h>
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/XmlUtils.h>
+#include <docmodel/designconfiguration/ApiInterface.h>
+#include <docmodel/designconfiguration/ComInterface.h>
+#include <docmodel/designconfiguration/ComProperty.h>
+#include <docmodel/designconfiguration/FileDependency.h>
+#include <docmodel/designconfiguration/SystemView.h>
 
 #include <QDomElement>
 #include <QDomNodeList>
@@ -66,6 +73,25 @@ void forEachItem(const QDomNode& parent, const QString& wrapperName, const QStri
     {
         read(items.at(i));
     }
+}
+
+// One item per element child of the group; comments and other nodes make none.
+template <typename T>
+QList<QSharedPointer<T>> readItems(const QDomNode& groupNode, const std::function<void(const QDomElement&, const QSharedPointer<T>&)>& read)
+{
+    QList<QSharedPointer<T>> items;
+    for (QDomElement child = groupNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        QSharedPointer<T> item(new T());
+        read(child, item);
+        items.append(item);
+    }
+    return items;
+}
+
+bool isTrue(const QDomElement& element, const QString& attribute)
+{
+    return element.attribute(attribute) == QLatin1String("true");
 }
 
 QStringList childTexts(const QDomNode& groupNode)
@@ -272,7 +298,27 @@ void ComponentReader::parseComponentExtensions(const QDomNode& root, QSharedPoin
     for (QDomElement child = extensions.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
         const QString name = child.tagName();
-        if (name == QLatin1String("corvena:sourceDirectories"))
+        if (name == QLatin1String("corvena:properties"))
+        {
+            parseSwProperties(child, component);
+        }
+        else if (name == QLatin1String("corvena:systemViews"))
+        {
+            parseSystemViews(child, component);
+        }
+        else if (name == QLatin1String("corvena:comInterfaces"))
+        {
+            parseComInterfaces(child, component);
+        }
+        else if (name == QLatin1String("corvena:apiInterfaces"))
+        {
+            parseApiInterfaces(child, component);
+        }
+        else if (name == QLatin1String("corvena:fileDependencies"))
+        {
+            parseFileDependencies(child, component);
+        }
+        else if (name == QLatin1String("corvena:sourceDirectories"))
         {
             parseSourceDirectories(child, component);
         }
@@ -287,6 +333,118 @@ void ComponentReader::parseComponentExtensions(const QDomNode& root, QSharedPoin
     }
 
     parseCorvenaAndVendorExtensions(root, component);
+}
+
+void ComponentReader::parseSwProperties(const QDomNode& groupNode, QSharedPointer<Component> component) const
+{
+    component->setSWProperties(readItems<ComProperty>(groupNode, [](const QDomElement& element, const QSharedPointer<ComProperty>& property) {
+        property->setName(element.attribute(QStringLiteral("name")));
+        property->setType(element.attribute(QStringLiteral("propertyType")));
+        property->setDefaultValue(element.attribute(QStringLiteral("defaultValue")));
+        property->setDescription(element.attribute(QStringLiteral("description")));
+        property->setRequired(isTrue(element, QStringLiteral("required")));
+    }));
+}
+
+void ComponentReader::parseSystemViews(const QDomNode& groupNode, QSharedPointer<Component> component) const
+{
+    const NameGroupReader nameReader;
+    component->setSystemViews(readItems<SystemView>(groupNode, [&](const QDomElement& element, const QSharedPointer<SystemView>& view) {
+        nameReader.parseNameGroup(element, view);
+        const QDomElement hierarchyRef = element.firstChildElement(QStringLiteral("corvena:hierarchyRef"));
+        if (!hierarchyRef.isNull())
+        {
+            view->setHierarchyRef(parseVLNVAttributes(hierarchyRef, VLNV::DESIGN));
+        }
+        const QDomElement hwViewRef = element.firstChildElement(QStringLiteral("corvena:hwViewRef"));
+        if (!hwViewRef.isNull())
+        {
+            view->setHWViewRef(ComponentXml::textOf(hwViewRef));
+        }
+        view->setFileSetRefs(ComponentXml::textsBelow(element, QStringLiteral("corvena:fileSetRef")));
+    }));
+}
+
+void ComponentReader::parseComInterfaces(const QDomNode& groupNode, QSharedPointer<Component> component) const
+{
+    const NameGroupReader nameReader;
+    component->setComInterfaces(readItems<ComInterface>(groupNode, [&](const QDomElement& element, const QSharedPointer<ComInterface>& com) {
+        nameReader.parseNameGroup(element, com);
+        const QDomElement comType = element.firstChildElement(QStringLiteral("corvena:comType"));
+        if (!comType.isNull())
+        {
+            com->setComType(parseVLNVAttributes(comType, VLNV::COMDEFINITION));
+        }
+        const QDomElement transferType = element.firstChildElement(QStringLiteral("corvena:transferType"));
+        if (!transferType.isNull())
+        {
+            com->setTransferType(ComponentXml::textOf(transferType));
+        }
+        const QDomElement direction = element.firstChildElement(QStringLiteral("corvena:comDirection"));
+        if (!direction.isNull())
+        {
+            com->setDirection(
+                DirectionTypes::str2Direction(ComponentXml::textOf(direction), DirectionTypes::DIRECTION_INVALID));
+        }
+        const QDomElement propertyValues = element.firstChildElement(QStringLiteral("corvena:propertyValues"));
+        if (!propertyValues.isNull())
+        {
+            QMap<QString, QString> values;
+            for (QDomElement value = propertyValues.firstChildElement(); !value.isNull();
+                 value = value.nextSiblingElement())
+            {
+                values.insert(value.attribute(QStringLiteral("name")), value.attribute(QStringLiteral("value")));
+            }
+            com->setPropertyValues(values);
+        }
+        const QDomElement implementation = element.firstChildElement(QStringLiteral("corvena:comImplementationRef"));
+        if (!implementation.isNull())
+        {
+            com->setComImplementation(parseVLNVAttributes(implementation, VLNV::COMPONENT));
+        }
+        const QDomElement position = element.firstChildElement(QStringLiteral("corvena:position"));
+        if (!position.isNull())
+        {
+            com->setDefaultPos(XmlUtils::parsePoint(position));
+        }
+    }));
+}
+
+void ComponentReader::parseApiInterfaces(const QDomNode& groupNode, QSharedPointer<Component> component) const
+{
+    const NameGroupReader nameReader;
+    component->setApiInterfaces(readItems<ApiInterface>(groupNode, [&](const QDomElement& element, const QSharedPointer<ApiInterface>& api) {
+        nameReader.parseNameGroup(element, api);
+        const QDomElement apiType = element.firstChildElement(QStringLiteral("corvena:apiType"));
+        if (!apiType.isNull())
+        {
+            api->setApiType(parseVLNVAttributes(apiType, VLNV::APIDEFINITION));
+        }
+        const QDomElement direction = element.firstChildElement(QStringLiteral("corvena:dependencyDirection"));
+        if (!direction.isNull())
+        {
+            api->setDependencyDirection(str2DependencyDirection(ComponentXml::textOf(direction), DEPENDENCY_PROVIDER));
+        }
+        const QDomElement position = element.firstChildElement(QStringLiteral("corvena:position"));
+        if (!position.isNull())
+        {
+            api->setDefaultPos(XmlUtils::parsePoint(position));
+        }
+    }));
+}
+
+void ComponentReader::parseFileDependencies(const QDomNode& groupNode, QSharedPointer<Component> component) const
+{
+    component->setFileDependendencies(readItems<FileDependency>(groupNode,
+        [](const QDomElement& element, const QSharedPointer<FileDependency>& dependency) {
+            dependency->setFile1(ComponentXml::textOf(element.firstChildElement(QStringLiteral("corvena:fileRef1"))));
+            dependency->setFile2(ComponentXml::textOf(element.firstChildElement(QStringLiteral("corvena:fileRef2"))));
+            dependency->setDescription(
+                ComponentXml::textOf(element.firstChildElement(QStringLiteral("ipxact:description"))));
+            dependency->setLocked(isTrue(element, QStringLiteral("locked")));
+            dependency->setBidirectional(isTrue(element, QStringLiteral("bidirectional")));
+            dependency->setManual(isTrue(element, QStringLiteral("manual")));
+        }));
 }
 
 void ComponentReader::parseSourceDirectories(const QDomNode& groupNode, QSharedPointer<Component> component) const

@@ -43,6 +43,11 @@ private:
     void parseDesignInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const;
     void parseDesignConfigurationInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const;
 
+    void parseSwProperties(const QDomNode& groupNode, QSharedPointer<Component> component) const;
+    void parseSystemViews(const QDomNode& groupNode, QSharedPointer<Component> component) const;
+    void parseComInterfaces(const QDomNode& groupNode, QSharedPointer<Component> component) const;
+    void parseApiInterfaces(const QDomNode& groupNode, QSharedPointer<Component> component) const;
+    void parseFileDependencies(const QDomNode& groupNode, QSharedPointer<Component> component) const;
     void parseSourceDirectories(const QDomNode& groupNode, QSharedPointer<Component> component) const;
     void parseIgnoredFiles(const QDomNode& groupNode, QSharedPointer<Component> component) const;
     void parseAuthor(const QDomNode& authorNode, QSharedPointer<Component> component) const;

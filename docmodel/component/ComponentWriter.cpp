@@ -266,5 +266,10 @@ void ComponentWriter::writeOtherClockDrivers(QXmlStreamWriter& writer, QSharedPo
 
 void ComponentWriter::writeComponentExtensions(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
+    // Pending dependencies are stored now and stay pending, so every later write stores them again.
+    if (!component->getPendingFileDependencies().isEmpty())
+    {
+        component->setFileDependendencies(component->getPendingFileDependencies());
+    }
     writeVendorExtensions(writer, component);
 }
