@@ -17,6 +17,7 @@
 #include <docmodel/component/RemapState.h>
 
 #include <docmodel/common/Choice.h>
+#include <docmodel/designconfiguration/SystemView.h>
 
 #include <QtTest>
 
@@ -35,6 +36,8 @@ private slots:
     void vendorData_data();
     void vendorData();
     void authorIsOneEntryAtTheEnd();
+    void objectGroupsHoldEachObjectOnce();
+    void systemViewQueries();
     void copiesAreDeep();
     void assignmentRefillsOwnLists();
     void dependentFilesAndReferences();
@@ -197,6 +200,42 @@ void tst_Component::authorIsOneEntryAtTheEnd()
 
     target.setAuthor(QString());
     QCOMPARE(extensionTypes(target), QStringList{ "x:a" });
+}
+
+void tst_Component::objectGroupsHoldEachObjectOnce()
+{
+    Component target;
+    QSharedPointer<SystemView> view(new SystemView(QStringLiteral("sys")));
+    target.setSystemViews({ view, view, QSharedPointer<SystemView>() });
+    QCOMPARE(target.getSystemViews(), QList<QSharedPointer<SystemView>>{ view });
+
+    target.setSystemViews(target.getSystemViews());
+    QCOMPARE(target.getSystemViewNames(), QStringList{ "sys" });
+
+    target.setSystemViews({});
+    QVERIFY(!target.hasSystemViews());
+    QVERIFY(target.getVendorExtensions()->isEmpty());
+}
+
+void tst_Component::systemViewQueries()
+{
+    Component target;
+    const VLNV design(VLNV::DESIGN, "Vendor", "lib", "sys", "1.0");
+    QSharedPointer<SystemView> withReference(new SystemView(QStringLiteral("first")));
+    withReference->setHierarchyRef(design);
+    QSharedPointer<SystemView> unnamed(new SystemView(QString()));
+    target.setSystemViews({ withReference, unnamed });
+
+    QCOMPARE(target.findSystemView(VLNV(VLNV::COMPONENT, "vendor", "LIB", "sys", "1.0")), withReference);
+    QVERIFY(target.findSystemView(QStringLiteral("First")).isNull());
+    QCOMPARE(target.getHierSystemRef(QString()), design);
+    QCOMPARE(target.getHierSystemRefs(), QList<VLNV>{ design });
+
+    // An earlier view without a name answers an empty argument, empty reference and all.
+    target.setSystemViews({ unnamed, withReference });
+    QVERIFY(target.getHierSystemRef(QString()).isEmpty());
+    QCOMPARE(target.getHierSystemRef(QStringLiteral("first")), design);
+    QCOMPARE(target.getDependentVLNVs(), QList<VLNV>{ design });
 }
 
 void tst_Component::copiesAreDeep()
