@@ -1,0 +1,114 @@
+#include "FakeLibrary.h"
+
+#include <docmodel/common/Document.h>
+
+void FakeLibrary::add(QSharedPointer<Document> document)
+{
+    documents_.insert(document->getVlnv(), document);
+}
+
+QSharedPointer<Document> FakeLibrary::getModel(const VLNV& vlnv)
+{
+    const QSharedPointer<Document> document = documents_.value(vlnv);
+    if (!document)
+    {
+        return QSharedPointer<Document>();
+    }
+    ++copiesMade_;
+    return document->clone();
+}
+
+QSharedPointer<const Document> FakeLibrary::getModelReadOnly(const VLNV& vlnv)
+{
+    return documents_.value(vlnv);
+}
+
+bool FakeLibrary::contains(const VLNV& vlnv) const
+{
+    return documents_.contains(vlnv);
+}
+
+QString FakeLibrary::getPath(const VLNV& vlnv)
+{
+    return contains(vlnv) ? QStringLiteral("/library/") + vlnv.toString(QStringLiteral("/")) + QStringLiteral(".xml")
+                          : QString();
+}
+
+QString FakeLibrary::getDirectoryPath(const VLNV& vlnv)
+{
+    return contains(vlnv) ? QStringLiteral("/library/") + vlnv.toString(QStringLiteral("/")) : QString();
+}
+
+bool FakeLibrary::writeModelToFile(QSharedPointer<Document> model)
+{
+    if (!model || !contains(model->getVlnv()))
+    {
+        return false;
+    }
+    add(model);
+    return true;
+}
+
+bool FakeLibrary::writeModelToFile(const QString& directory, QSharedPointer<Document> model)
+{
+    if (directory.isEmpty() || !model)
+    {
+        return false;
+    }
+    add(model);
+    return true;
+}
+
+void FakeLibrary::getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list)
+{
+    const QSharedPointer<Document> document = documents_.value(vlnv);
+    if (!document || list.contains(vlnv))
+    {
+        return;
+    }
+    list.append(vlnv);
+    for (const VLNV& dependency : document->getDependentVLNVs())
+    {
+        getNeededVLNVs(dependency, list);
+    }
+}
+
+VLNV::IPXactType FakeLibrary::getDocumentType(const VLNV& vlnv)
+{
+    const QSharedPointer<Document> document = documents_.value(vlnv);
+    return document ? document->getVlnv().getType() : VLNV::INVALID;
+}
+
+VLNV FakeLibrary::getDesignVLNV(const VLNV& hierarchyRef)
+{
+    if (getDocumentType(hierarchyRef) == VLNV::DESIGN)
+    {
+        return documents_.value(hierarchyRef)->getVlnv();
+    }
+    errors_.append(QStringLiteral("VLNV: %1 was not valid hierarchical reference.")
+                       .arg(hierarchyRef.toString(QStringLiteral(":"))));
+    return VLNV();
+}
+
+QSharedPointer<Design> FakeLibrary::getDesign(const VLNV& /*hierarchyRef*/)
+{
+    return QSharedPointer<Design>();
+}
+
+void FakeLibrary::removeObjects(const QList<VLNV>& vlnvs)
+{
+    for (const VLNV& vlnv : vlnvs)
+    {
+        removeObject(vlnv);
+    }
+}
+
+int FakeLibrary::copiesMade() const
+{
+    return copiesMade_;
+}
+
+QStringList FakeLibrary::errors() const
+{
+    return errors_;
+}
