@@ -159,6 +159,14 @@ QByteArray write(const Section& model)
     return output;
 }
 
+int elementCount(const QDomElement& element)
+{
+    int count = 1;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        count += elementCount(child);
+    return count;
+}
+
 double best(QList<qint64>& times)
 {
     return double(*std::min_element(times.cbegin(), times.cend())) / 1e6;
@@ -175,6 +183,7 @@ int main(int argc, char* argv[])
     QList<qint64> readTimes;
     QList<qint64> writeTimes;
     int elements = 0;
+    int xmlElements = 0;
     QByteArray written;
     QElapsedTimer timer;
 
@@ -184,6 +193,7 @@ int main(int argc, char* argv[])
         timer.start();
         XmlParser::parse(text, plain);
         parseTimes.append(timer.nsecsElapsed());
+        xmlElements = elementCount(plain.documentElement());
 
         QDomDocument parsed;
         XmlParser::parse(text, parsed);
@@ -201,13 +211,18 @@ int main(int argc, char* argv[])
     const double readMs = best(readTimes);
     const double writeMs = best(writeTimes);
     QTextStream out(stdout);
-    out << "elements: " << elements << " (" << text.size() / 1024 << " KiB in, " << written.size() / 1024
-        << " KiB out), best of " << rounds << " rounds\n";
-    out << QStringLiteral("plain QDomDocument parse: %1 ms, %2 elements/s\n")
-               .arg(parseMs, 0, 'f', 1).arg(elements / parseMs * 1000, 0, 'f', 0);
-    out << QStringLiteral("read from DOM:            %1 ms, %2 elements/s (%3 x parse)\n")
-               .arg(readMs, 0, 'f', 1).arg(elements / readMs * 1000, 0, 'f', 0).arg(readMs / parseMs, 0, 'f', 2);
-    out << QStringLiteral("write:                    %1 ms, %2 elements/s (%3 x parse)\n")
-               .arg(writeMs, 0, 'f', 1).arg(elements / writeMs * 1000, 0, 'f', 0).arg(writeMs / parseMs, 0, 'f', 2);
+    out << "model elements: " << elements << " (" << xmlElements << " XML elements, " << text.size() / 1024
+        << " KiB in, " << written.size() / 1024 << " KiB out), best of " << rounds << " rounds\n";
+    const auto line = [&](const char* label, double ms) {
+        out << QStringLiteral("%1 %2 ms, %3 model elements/s, %4 XML elements/s, %5 x parse\n")
+                   .arg(QLatin1String(label), -26)
+                   .arg(ms, 6, 'f', 1)
+                   .arg(elements / ms * 1000, 0, 'f', 0)
+                   .arg(xmlElements / ms * 1000, 0, 'f', 0)
+                   .arg(ms / parseMs, 0, 'f', 2);
+    };
+    line("plain QDomDocument parse:", parseMs);
+    line("read from the DOM:", readMs);
+    line("write:", writeMs);
     return 0;
 }

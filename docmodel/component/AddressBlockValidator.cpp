@@ -72,12 +72,7 @@ bool AddressBlockValidator::hasValidName(QSharedPointer<AddressBlock> addressBlo
 
 bool AddressBlockValidator::hasValidIsPresent(QSharedPointer<AddressBlock> addressBlock) const
 {
-    if (addressBlock->getIsPresent().isEmpty())
-        return true;
-
-    bool ok = false;
-    const int value = MemoryValues::toInt(*expressionParser_, addressBlock->getIsPresent(), &ok);
-    return ok && (value == 0 || value == 1);
+    return MemoryValues::isValidIsPresent(*expressionParser_, addressBlock->getIsPresent());
 }
 
 bool AddressBlockValidator::hasValidBaseAddress(QSharedPointer<AddressBlock> addressBlock) const

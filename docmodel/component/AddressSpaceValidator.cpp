@@ -54,12 +54,7 @@ bool AddressSpaceValidator::hasValidName(const QString& name) const
 
 bool AddressSpaceValidator::hasValidIsPresent(const QString& expression) const
 {
-    if (expression.isEmpty())
-        return true;
-
-    bool ok = false;
-    const int value = MemoryValues::toInt(*expressionParser_, expression, &ok);
-    return ok && (value == 0 || value == 1);
+    return MemoryValues::isValidIsPresent(*expressionParser_, expression);
 }
 
 bool AddressSpaceValidator::hasValidRange(QSharedPointer<AddressSpace> addressSpace) const

@@ -1,29 +1,6 @@
 #include "ComponentInstantiation.h"
 
-namespace
-{
-// Empties the held list in place and holds the given one, unless it is the same list:
-// emptying that would lose every entry.
-template <typename T>
-void replaceList(QSharedPointer<QList<QSharedPointer<T>>>& held, QSharedPointer<QList<QSharedPointer<T>>> given)
-{
-    if (given == held)
-        return;
-    held->clear();
-    held = given ? given : QSharedPointer<QList<QSharedPointer<T>>>::create();
-}
-
-template <typename T>
-void refill(QList<QSharedPointer<T>>& target, const QList<QSharedPointer<T>>& source)
-{
-    target.clear();
-    for (const auto& item : source)
-    {
-        if (item)
-            target.append(QSharedPointer<T>::create(*item));
-    }
-}
-}
+#include "ListCopy.h"
 
 ComponentInstantiation::ComponentInstantiation(const QString& name, const QString& displayName,
                                                const QString& description) :
@@ -72,9 +49,9 @@ ComponentInstantiation& ComponentInstantiation::operator=(const ComponentInstant
 
 void ComponentInstantiation::copyLists(const ComponentInstantiation& other)
 {
-    refill(*moduleParameters_, *other.moduleParameters_);
-    refill(*defaultFileBuilders_, *other.defaultFileBuilders_);
-    refill(*parameters_, *other.parameters_);
+    ListCopy::replaceWithCopies(other.moduleParameters_, moduleParameters_);
+    ListCopy::replaceWithCopies(other.defaultFileBuilders_, defaultFileBuilders_);
+    ListCopy::replaceWithCopies(other.parameters_, parameters_);
     *fileSetReferences_ = *other.fileSetReferences_;
 }
 
@@ -165,7 +142,7 @@ QSharedPointer<QList<QSharedPointer<ModuleParameter>>> ComponentInstantiation::g
 
 void ComponentInstantiation::setModuleParameters(QSharedPointer<QList<QSharedPointer<ModuleParameter>>> parameters)
 {
-    replaceList(moduleParameters_, parameters);
+    ListCopy::emptyAndReplace(moduleParameters_, parameters);
 }
 
 QSharedPointer<QList<QSharedPointer<FileBuilder>>> ComponentInstantiation::getDefaultFileBuilders() const
@@ -175,7 +152,7 @@ QSharedPointer<QList<QSharedPointer<FileBuilder>>> ComponentInstantiation::getDe
 
 void ComponentInstantiation::setDefaultFileBuilders(QSharedPointer<QList<QSharedPointer<FileBuilder>>> builders)
 {
-    replaceList(defaultFileBuilders_, builders);
+    ListCopy::emptyAndReplace(defaultFileBuilders_, builders);
 }
 
 QSharedPointer<QStringList> ComponentInstantiation::getFileSetReferences() const
@@ -195,7 +172,7 @@ QSharedPointer<QList<QSharedPointer<Parameter>>> ComponentInstantiation::getPara
 
 void ComponentInstantiation::setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters)
 {
-    replaceList(parameters_, parameters);
+    ListCopy::emptyAndReplace(parameters_, parameters);
 }
 
 RetainedElements& ComponentInstantiation::getRetainedElements()

@@ -1,21 +1,13 @@
 #include "DesignConfigurationInstantiation.h"
 
+#include "ListCopy.h"
+
 namespace
 {
 QSharedPointer<ConfigurableVLNVReference> copyReference(const QSharedPointer<ConfigurableVLNVReference>& reference)
 {
     return reference ? QSharedPointer<ConfigurableVLNVReference>::create(*reference)
                      : QSharedPointer<ConfigurableVLNVReference>();
-}
-
-void refill(QList<QSharedPointer<Parameter>>& target, const QList<QSharedPointer<Parameter>>& source)
-{
-    target.clear();
-    for (const auto& parameter : source)
-    {
-        if (parameter)
-            target.append(QSharedPointer<Parameter>::create(*parameter));
-    }
 }
 }
 
@@ -35,7 +27,7 @@ DesignConfigurationInstantiation::DesignConfigurationInstantiation(const DesignC
     designConfigurationReference_(copyReference(other.designConfigurationReference_)),
     retained_(other.retained_)
 {
-    refill(*parameters_, *other.parameters_);
+    ListCopy::copyInto(other.parameters_, parameters_);
 }
 
 DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
@@ -49,7 +41,7 @@ DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
         languageStrict_ = other.languageStrict_;
         designConfigurationReference_ = copyReference(other.designConfigurationReference_);
         retained_ = other.retained_;
-        refill(*parameters_, *other.parameters_);
+        ListCopy::replaceWithCopies(other.parameters_, parameters_);
     }
     return *this;
 }

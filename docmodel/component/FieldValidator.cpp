@@ -63,12 +63,7 @@ bool FieldValidator::hasValidName(QSharedPointer<Field> field) const
 
 bool FieldValidator::hasValidIsPresent(QSharedPointer<Field> field) const
 {
-    if (field->getIsPresent().isEmpty())
-        return true;
-
-    bool ok = false;
-    const int value = MemoryValues::toInt(*expressionParser_, field->getIsPresent(), &ok);
-    return ok && (value == 0 || value == 1);
+    return MemoryValues::isValidIsPresent(*expressionParser_, field->getIsPresent());
 }
 
 bool FieldValidator::hasValidBitOffset(QSharedPointer<Field> field) const

@@ -1,7 +1,7 @@
 #include <docmodel/component/File.h>
 
 #include <docmodel/component/BuildCommand.h>
-#include <docmodel/component/SharedListUtils.h>
+#include <docmodel/component/ListCopy.h>
 
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileTypes.h>
@@ -80,7 +80,7 @@ void File::copyFrom(const File& other)
         buildCommand_ = QSharedPointer<BuildCommand>(new BuildCommand(*other.buildCommand_));
     }
 
-    SharedListUtils::replaceWithCopies(*defines_, *other.defines_);
+    ListCopy::replaceWithCopies(other.defines_, defines_);
 }
 
 bool File::operator==(const File& other) const
@@ -146,7 +146,7 @@ QSharedPointer<QStringList> File::getFileTypes() const
 
 void File::setFileTypes(QSharedPointer<QStringList> fileTypes)
 {
-    SharedListUtils::replaceList(fileTypes_, fileTypes);
+    ListCopy::emptyAndReplace(fileTypes_, fileTypes);
 }
 
 void File::setFileTypes(QSettings& settings)
@@ -235,7 +235,7 @@ QSharedPointer<QStringList> File::getExportedNames() const
 
 void File::setExportedNames(QSharedPointer<QStringList> exportedNames)
 {
-    SharedListUtils::replaceList(exportedNames_, exportedNames);
+    ListCopy::emptyAndReplace(exportedNames_, exportedNames);
 }
 
 QSharedPointer<BuildCommand> File::getBuildCommand() const
@@ -292,7 +292,7 @@ QSharedPointer<QStringList> File::getDependencies() const
 
 void File::setDependencies(QSharedPointer<QStringList> dependencies)
 {
-    SharedListUtils::replaceList(dependencies_, dependencies);
+    ListCopy::emptyAndReplace(dependencies_, dependencies);
 }
 
 QSharedPointer<QList<QSharedPointer<NameValuePair> > > File::getDefines() const
@@ -318,7 +318,7 @@ QSharedPointer<QStringList> File::getImageTypes() const
 
 void File::setImageTypes(QSharedPointer<QStringList> imageTypes)
 {
-    SharedListUtils::replaceList(imageTypes_, imageTypes);
+    ListCopy::emptyAndReplace(imageTypes_, imageTypes);
 }
 
 QString File::getDescription() const

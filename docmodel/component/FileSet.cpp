@@ -2,7 +2,7 @@
 
 #include <docmodel/component/File.h>
 #include <docmodel/component/Function.h>
-#include <docmodel/component/SharedListUtils.h>
+#include <docmodel/component/ListCopy.h>
 
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileBuilder.h>
@@ -65,9 +65,9 @@ void FileSet::copyFrom(const FileSet& other)
 {
     *groups_ = *other.groups_;
     *dependencies_ = *other.dependencies_;
-    SharedListUtils::replaceWithCopies(*files_, *other.files_);
-    SharedListUtils::replaceWithCopies(*defaultFileBuilders_, *other.defaultFileBuilders_);
-    SharedListUtils::replaceWithCopies(*functions_, *other.functions_);
+    ListCopy::replaceWithCopies(other.files_, files_);
+    ListCopy::replaceWithCopies(other.defaultFileBuilders_, defaultFileBuilders_);
+    ListCopy::replaceWithCopies(other.functions_, functions_);
 }
 
 QSharedPointer<QStringList> FileSet::getGroups() const
@@ -77,7 +77,7 @@ QSharedPointer<QStringList> FileSet::getGroups() const
 
 void FileSet::setGroups(QSharedPointer<QStringList> groups)
 {
-    SharedListUtils::replaceList(groups_, groups);
+    ListCopy::emptyAndReplace(groups_, groups);
 }
 
 void FileSet::setGroups(const QString& group)
@@ -93,7 +93,7 @@ QSharedPointer<QList<QSharedPointer<File> > > FileSet::getFiles() const
 
 void FileSet::setFiles(QSharedPointer<QList<QSharedPointer<File> > > files)
 {
-    SharedListUtils::replaceList(files_, files);
+    ListCopy::emptyAndReplace(files_, files);
 }
 
 QSharedPointer<QList<QSharedPointer<FileBuilder> > > FileSet::getDefaultFileBuilders() const
@@ -103,7 +103,7 @@ QSharedPointer<QList<QSharedPointer<FileBuilder> > > FileSet::getDefaultFileBuil
 
 void FileSet::setDefaultFileBuilders(QSharedPointer<QList<QSharedPointer<FileBuilder> > > builders)
 {
-    SharedListUtils::replaceList(defaultFileBuilders_, builders);
+    ListCopy::emptyAndReplace(defaultFileBuilders_, builders);
 }
 
 QSharedPointer<QStringList> FileSet::getDependencies() const
@@ -113,7 +113,7 @@ QSharedPointer<QStringList> FileSet::getDependencies() const
 
 void FileSet::setDependencies(QSharedPointer<QStringList> dependencies)
 {
-    SharedListUtils::replaceList(dependencies_, dependencies);
+    ListCopy::emptyAndReplace(dependencies_, dependencies);
 }
 
 void FileSet::addDependency(const QString& path)
@@ -128,7 +128,7 @@ QSharedPointer<QList<QSharedPointer<Function> > > FileSet::getFunctions() const
 
 void FileSet::setFunctions(QSharedPointer<QList<QSharedPointer<Function> > > functions)
 {
-    SharedListUtils::replaceList(functions_, functions);
+    ListCopy::emptyAndReplace(functions_, functions);
 }
 
 QSharedPointer<File> FileSet::addFile(const QString& path, QSettings& settings)

@@ -1,7 +1,7 @@
 #include <docmodel/component/Function.h>
 
 #include <docmodel/component/FunctionArgument.h>
-#include <docmodel/component/SharedListUtils.h>
+#include <docmodel/component/ListCopy.h>
 
 #include <docmodel/common/NameValuePair.h>
 
@@ -67,7 +67,7 @@ void Function::copyFrom(const Function& other)
         }
     }
 
-    SharedListUtils::replaceWithCopies(*sourceFiles_, *other.sourceFiles_);
+    ListCopy::replaceWithCopies(other.sourceFiles_, sourceFiles_);
 }
 
 bool Function::getReplicate() const

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QSharedPointer>
 
-// Deep copies of the shared lists that memory elements own. Null entries are dropped.
+// Deep copies and replacement of the shared lists that model elements own. Null entries are
+// dropped.
 namespace ListCopy
 {
 
@@ -59,16 +60,14 @@ void replaceWithClones(const QSharedPointer<QList<QSharedPointer<T> > >& source,
 
 // The emptying setters: empties the held list in place, unless it is the new one, and holds the
 // new one (a new empty list in place of a null one).
-template <typename T>
-void emptyAndReplace(QSharedPointer<QList<QSharedPointer<T> > >& held,
-                     const QSharedPointer<QList<QSharedPointer<T> > >& replacement)
+template <typename List>
+void emptyAndReplace(QSharedPointer<List>& held, const QSharedPointer<List>& replacement)
 {
     if (held == replacement)
         return;
     if (held)
         held->clear();
-    held = replacement ? replacement
-                       : QSharedPointer<QList<QSharedPointer<T> > >(new QList<QSharedPointer<T> >());
+    held = replacement ? replacement : QSharedPointer<List>(new List());
 }
 
 }

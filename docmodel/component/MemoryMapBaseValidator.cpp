@@ -53,12 +53,7 @@ bool MemoryMapBaseValidator::hasValidName(QSharedPointer<MemoryMapBase> memoryMa
 
 bool MemoryMapBaseValidator::hasValidIsPresent(QSharedPointer<MemoryMapBase> memoryMap) const
 {
-    if (memoryMap->getIsPresent().isEmpty())
-        return true;
-
-    bool ok = false;
-    const int value = MemoryValues::toInt(*expressionParser_, memoryMap->getIsPresent(), &ok);
-    return ok && (value == 0 || value == 1);
+    return MemoryValues::isValidIsPresent(*expressionParser_, memoryMap->getIsPresent());
 }
 
 bool MemoryMapBaseValidator::hasValidMemoryBlocks(QSharedPointer<MemoryMapBase> memoryMap,

@@ -41,4 +41,16 @@ bool isValidName(const QString& name)
     return !name.isEmpty() && !blank.match(name).hasMatch();
 }
 
+bool isValidIsPresent(const ExpressionParser& parser, const QString& isPresent)
+{
+    if (isPresent.isEmpty())
+    {
+        return true;
+    }
+
+    bool ok = false;
+    const int value = toInt(parser, isPresent, &ok);
+    return ok && (value == 0 || value == 1);
+}
+
 }

@@ -25,6 +25,9 @@ bool lastAddress(qint64 first, qint64 count, qint64* last);
 // A name is valid when it holds something other than white space.
 bool isValidName(const QString& name);
 
+// A presence is valid when it is empty or evaluates to the 32-bit integer 0 or 1.
+bool isValidIsPresent(const ExpressionParser& parser, const QString& isPresent);
+
 // Whether first + count stays at or below limit, without overflow.
 bool endsWithin(qint64 first, qint64 count, qint64 limit);
 

@@ -1,5 +1,7 @@
 #include "Model.h"
 
+#include "ListCopy.h"
+
 namespace
 {
 template <typename T>
@@ -12,17 +14,6 @@ template <typename T>
 QSharedPointer<QList<QSharedPointer<T>>> listOrEmpty(QSharedPointer<QList<QSharedPointer<T>>> list)
 {
     return list ? list : emptyList<T>();
-}
-
-template <typename T>
-void refill(QList<QSharedPointer<T>>& target, const QList<QSharedPointer<T>>& source)
-{
-    target.clear();
-    for (const auto& element : source)
-    {
-        if (element)
-            target.append(QSharedPointer<T>::create(*element));
-    }
 }
 
 template <typename T>
@@ -77,11 +68,11 @@ Model& Model::operator=(const Model& other)
 
 void Model::copyElements(const Model& other)
 {
-    refill(*views_, *other.views_);
-    refill(*componentInstantiations_, *other.componentInstantiations_);
-    refill(*designInstantiations_, *other.designInstantiations_);
-    refill(*designConfigurationInstantiations_, *other.designConfigurationInstantiations_);
-    refill(*ports_, *other.ports_);
+    ListCopy::replaceWithCopies(other.views_, views_);
+    ListCopy::replaceWithCopies(other.componentInstantiations_, componentInstantiations_);
+    ListCopy::replaceWithCopies(other.designInstantiations_, designInstantiations_);
+    ListCopy::replaceWithCopies(other.designConfigurationInstantiations_, designConfigurationInstantiations_);
+    ListCopy::replaceWithCopies(other.ports_, ports_);
 }
 
 QSharedPointer<QList<QSharedPointer<View>>> Model::getViews() const

@@ -1,5 +1,7 @@
 #include "Port.h"
 
+#include "ListCopy.h"
+
 #include <docmodel/common/CorvenaPlaceholder.h>
 #include <docmodel/common/CorvenaPosition.h>
 #include <docmodel/common/CorvenaValue.h>
@@ -48,12 +50,7 @@ void Port::copyBodiesAndArrays(const Port& other)
         ? QSharedPointer<Transactional>::create(*other.transactional_)
         : QSharedPointer<Transactional>();
 
-    arrays_->clear();
-    for (const auto& array : *other.arrays_)
-    {
-        if (array)
-            arrays_->append(QSharedPointer<Array>::create(array->getLeft(), array->getRight()));
-    }
+    ListCopy::replaceWithCopies(other.arrays_, arrays_);
 }
 
 QString Port::getIsPresent() const

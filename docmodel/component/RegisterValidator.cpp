@@ -125,12 +125,7 @@ bool RegisterValidator::hasValidName(QSharedPointer<RegisterBase> selectedRegist
 
 bool RegisterValidator::hasValidIsPresent(QSharedPointer<RegisterBase> selectedRegister) const
 {
-    if (selectedRegister->getIsPresent().isEmpty())
-        return true;
-
-    bool ok = false;
-    const int value = MemoryValues::toInt(*expressionParser_, selectedRegister->getIsPresent(), &ok);
-    return ok && (value == 0 || value == 1);
+    return MemoryValues::isValidIsPresent(*expressionParser_, selectedRegister->getIsPresent());
 }
 
 bool RegisterValidator::hasValidDimension(QSharedPointer<Register> selectedRegister) const

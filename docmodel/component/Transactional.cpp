@@ -30,10 +30,7 @@ Transactional& Transactional::operator=(const Transactional& other)
         minConnections_ = other.minConnections_;
         retained_ = other.retained_;
 
-        const auto copies = WireTypeDefList::copy(other.transTypeDefs_);
-        if (!transTypeDefs_)
-            transTypeDefs_ = QSharedPointer<QList<QSharedPointer<WireTypeDef>>>::create();
-        *transTypeDefs_ = *copies;
+        *transTypeDefs_ = *WireTypeDefList::copy(other.transTypeDefs_);
     }
     return *this;
 }

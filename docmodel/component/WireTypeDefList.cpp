@@ -1,5 +1,7 @@
 #include "WireTypeDefList.h"
 
+#include "ListCopy.h"
+
 namespace WireTypeDefList
 {
 
@@ -107,14 +109,7 @@ bool hasTypeDefinitions(const QSharedPointer<List>& list)
 QSharedPointer<List> copy(const QSharedPointer<List>& list)
 {
     auto result = QSharedPointer<List>::create();
-    if (list)
-    {
-        for (const auto& entry : *list)
-        {
-            if (entry)
-                result->append(QSharedPointer<WireTypeDef>::create(*entry));
-        }
-    }
+    ListCopy::copyInto(list, result);
     return result;
 }
 

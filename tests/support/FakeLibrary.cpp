@@ -2,9 +2,24 @@
 
 #include <docmodel/common/Document.h>
 
+FakeLibrary::FakeLibrary(const QList<VLNV>& known)
+{
+    for (const VLNV& vlnv : known)
+    {
+        add(vlnv);
+    }
+}
+
 void FakeLibrary::add(QSharedPointer<Document> document)
 {
     documents_.insert(document->getVlnv(), document);
+    types_.insert(document->getVlnv(), document->getVlnv().getType());
+}
+
+void FakeLibrary::add(const VLNV& vlnv)
+{
+    documents_.insert(vlnv, QSharedPointer<Document>());
+    types_.insert(vlnv, vlnv.getType());
 }
 
 QSharedPointer<Document> FakeLibrary::getModel(const VLNV& vlnv)
@@ -75,15 +90,16 @@ void FakeLibrary::getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list)
 
 VLNV::IPXactType FakeLibrary::getDocumentType(const VLNV& vlnv)
 {
-    const QSharedPointer<Document> document = documents_.value(vlnv);
-    return document ? document->getVlnv().getType() : VLNV::INVALID;
+    return types_.value(vlnv, VLNV::INVALID);
 }
 
 VLNV FakeLibrary::getDesignVLNV(const VLNV& hierarchyRef)
 {
     if (getDocumentType(hierarchyRef) == VLNV::DESIGN)
     {
-        return documents_.value(hierarchyRef)->getVlnv();
+        VLNV design = hierarchyRef;
+        design.setType(VLNV::DESIGN);
+        return design;
     }
     errors_.append(QStringLiteral("VLNV: %1 was not valid hierarchical reference.")
                        .arg(hierarchyRef.toString(QStringLiteral(":"))));
@@ -93,6 +109,12 @@ VLNV FakeLibrary::getDesignVLNV(const VLNV& hierarchyRef)
 QSharedPointer<Design> FakeLibrary::getDesign(const VLNV& /*hierarchyRef*/)
 {
     return QSharedPointer<Design>();
+}
+
+void FakeLibrary::removeObject(const VLNV& vlnv)
+{
+    documents_.remove(vlnv);
+    types_.remove(vlnv);
 }
 
 void FakeLibrary::removeObjects(const QList<VLNV>& vlnvs)

@@ -3,19 +3,24 @@
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/VLNV.h>
 
+#include <QList>
 #include <QMap>
 #include <QSharedPointer>
 #include <QStringList>
 
 class Document;
 
-// An in-memory library for tests: documents are added whole and looked up by identifier,
-// ignoring letter case and type as the real library does. What a test does not need answers
-// empty.
+// An in-memory library for tests: documents are added whole, or only their identifiers, and
+// looked up by identifier, ignoring letter case and type as the real library does. What a test
+// does not need answers empty.
 class FakeLibrary : public LibraryInterface
 {
 public:
+    explicit FakeLibrary(const QList<VLNV>& known = QList<VLNV>());
+
     void add(QSharedPointer<Document> document);
+    // Known by identifier and type only: there is no model to hand out.
+    void add(const VLNV& vlnv);
 
     QSharedPointer<Document> getModel(const VLNV& vlnv) override;
     QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) override;
@@ -43,7 +48,7 @@ public:
     void onOpenDesign(const VLNV&) override {}
     void onCreateNewItem(const VLNV&) override {}
     void onCreateDesign(const VLNV&) override {}
-    void removeObject(const VLNV& vlnv) override { documents_.remove(vlnv); }
+    void removeObject(const VLNV& vlnv) override;
     void removeObjects(const QList<VLNV>& vlnvs) override;
     void beginSave() override {}
     void endSave() override {}
@@ -55,6 +60,7 @@ public:
 
 private:
     QMap<VLNV, QSharedPointer<Document>> documents_;
+    QMap<VLNV, VLNV::IPXactType> types_;
     int copiesMade_ = 0;
     QStringList errors_;
 };

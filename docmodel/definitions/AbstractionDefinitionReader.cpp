@@ -1,0 +1,95 @@
+#include "AbstractionDefinitionReader.h"
+
+#include <docmodel/definitions/ChildText.h>
+#include <docmodel/definitions/TransactionalAbstractionReader.h>
+#include <docmodel/definitions/WireAbstractionReader.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+AbstractionDefinitionReader::AbstractionDefinitionReader(QObject* parent):
+    DocumentReader(parent)
+{
+}
+
+QSharedPointer<AbstractionDefinition> AbstractionDefinitionReader::createAbstractionDefinitionFrom(
+    const QDomNode& document) const
+{
+    QSharedPointer<AbstractionDefinition> definition(new AbstractionDefinition());
+    parseTopComments(document, definition);
+    parseXMLProcessingInstructions(document, definition);
+
+    const QDomElement root = document.firstChildElement(QStringLiteral("ipxact:abstractionDefinition"));
+    parseNamespaceDeclarations(root, definition);
+    parseVLNVElements(root, definition, VLNV::ABSTRACTIONDEFINITION);
+    parseBusType(root, definition);
+    parseExtends(root, definition);
+    parsePorts(root, definition);
+    parseDescription(root, definition);
+    parseParameters(root, definition);
+    parseAssertions(root, definition);
+    parseCorvenaAndVendorExtensions(root, definition);
+    return definition;
+}
+
+void AbstractionDefinitionReader::parseBusType(const QDomElement& root,
+    QSharedPointer<AbstractionDefinition> definition) const
+{
+    definition->setBusType(parseVLNVAttributes(root.firstChildElement(QStringLiteral("ipxact:busType")),
+        VLNV::BUSDEFINITION));
+}
+
+void AbstractionDefinitionReader::parseExtends(const QDomElement& root,
+    QSharedPointer<AbstractionDefinition> definition) const
+{
+    const QDomElement extendsElement = root.firstChildElement(QStringLiteral("ipxact:extends"));
+    if (!extendsElement.isNull())
+    {
+        definition->setExtends(parseVLNVAttributes(extendsElement, VLNV::ABSTRACTIONDEFINITION));
+    }
+}
+
+void AbstractionDefinitionReader::parsePorts(const QDomElement& root,
+    QSharedPointer<AbstractionDefinition> definition) const
+{
+    const QDomElement portsElement = root.firstChildElement(QStringLiteral("ipxact:ports"));
+    const QDomNodeList portElements = portsElement.elementsByTagName(QStringLiteral("ipxact:port"));
+    for (int i = 0; i < portElements.size(); ++i)
+    {
+        definition->getLogicalPorts()->append(parsePort(portElements.at(i).toElement()));
+    }
+}
+
+QSharedPointer<PortAbstraction> AbstractionDefinitionReader::parsePort(const QDomElement& portElement) const
+{
+    QSharedPointer<PortAbstraction> port(new PortAbstraction());
+    port->setIsPresent(childText(portElement, QStringLiteral("ipxact:isPresent")));
+    port->setLogicalName(childText(portElement, QStringLiteral("ipxact:logicalName")));
+    port->setDisplayName(childText(portElement, QStringLiteral("ipxact:displayName")));
+    port->setDescription(childText(portElement, QStringLiteral("ipxact:description")));
+    parseWire(portElement, port);
+    parseTransactional(portElement, port);
+    parseVendorExtensions(portElement, port);
+    return port;
+}
+
+void AbstractionDefinitionReader::parseWire(const QDomElement& portElement, QSharedPointer<PortAbstraction> port) const
+{
+    const QDomElement wireElement = portElement.firstChildElement(QStringLiteral("ipxact:wire"));
+    if (!wireElement.isNull())
+    {
+        WireAbstractionReader wireReader;
+        port->setWire(wireReader.createWireAbstractionFrom(wireElement));
+    }
+}
+
+void AbstractionDefinitionReader::parseTransactional(const QDomElement& portElement,
+    QSharedPointer<PortAbstraction> port) const
+{
+    const QDomElement transactionalElement = portElement.firstChildElement(QStringLiteral("ipxact:transactional"));
+    if (!transactionalElement.isNull())
+    {
+        TransactionalAbstractionReader transactionalReader;
+        port->setTransactional(transactionalReader.createTransactionalAbstractionFrom(transactionalElement));
+    }
+}

@@ -1,0 +1,89 @@
+#include "TransactionalAbstractionReader.h"
+
+#include <docmodel/common/ProtocolReader.h>
+#include <docmodel/definitions/ChildText.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+TransactionalAbstractionReader::TransactionalAbstractionReader(QObject* parent):
+    QObject(parent)
+{
+}
+
+QSharedPointer<TransactionalAbstraction> TransactionalAbstractionReader::createTransactionalAbstractionFrom(
+    const QDomNode& transactionalElement) const
+{
+    const QDomElement element = transactionalElement.toElement();
+    QSharedPointer<TransactionalAbstraction> transactional(new TransactionalAbstraction());
+
+    parseQualifier(element, transactional);
+
+    const QDomNodeList systemElements = element.elementsByTagName(QStringLiteral("ipxact:onSystem"));
+    for (int i = 0; i < systemElements.size(); ++i)
+    {
+        const QDomElement systemElement = systemElements.at(i).toElement();
+        QSharedPointer<TransactionalPort> systemPort = parseTransactionalPort(systemElement);
+        systemPort->setSystemGroup(childText(systemElement, QStringLiteral("ipxact:group")));
+        transactional->addSystemPort(systemPort);
+    }
+
+    const QDomElement masterElement = element.firstChildElement(QStringLiteral("ipxact:onMaster"));
+    if (!masterElement.isNull())
+    {
+        transactional->setMasterPort(parseTransactionalPort(masterElement));
+    }
+    const QDomElement slaveElement = element.firstChildElement(QStringLiteral("ipxact:onSlave"));
+    if (!slaveElement.isNull())
+    {
+        transactional->setSlavePort(parseTransactionalPort(slaveElement));
+    }
+    return transactional;
+}
+
+void TransactionalAbstractionReader::parseQualifier(const QDomElement& transactionalElement,
+    QSharedPointer<TransactionalAbstraction> transactional) const
+{
+    const QDomElement qualifierElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:qualifier"));
+    const bool isData = childText(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
+    const bool isAddress = childText(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
+    if (isData && isAddress)
+    {
+        transactional->setQualifier(Qualifier::DATA_ADDRESS);
+    }
+    else if (isData)
+    {
+        transactional->setQualifier(Qualifier::DATA);
+    }
+    else if (isAddress)
+    {
+        transactional->setQualifier(Qualifier::ADDRESS);
+    }
+}
+
+QSharedPointer<TransactionalPort> TransactionalAbstractionReader::parseTransactionalPort(
+    const QDomElement& portElement) const
+{
+    QSharedPointer<TransactionalPort> port(new TransactionalPort());
+    port->setPresence(PresenceTypes::str2Presence(childText(portElement, QStringLiteral("ipxact:presence")),
+        PresenceTypes::UNSPECIFIED));
+    port->setInitiative(childText(portElement, QStringLiteral("ipxact:initiative")));
+
+    const QDomElement kindElement = portElement.firstChildElement(QStringLiteral("ipxact:kind"));
+    QString kind = kindElement.firstChild().nodeValue();
+    if (kind == QLatin1String("custom"))
+    {
+        kind = kindElement.attribute(QStringLiteral("custom"));
+    }
+    port->setKind(kind);
+
+    port->setBusWidth(childText(portElement, QStringLiteral("ipxact:busWidth")));
+
+    const QDomElement protocolElement = portElement.firstChildElement(QStringLiteral("ipxact:protocol"));
+    if (!protocolElement.isNull())
+    {
+        ProtocolReader protocolReader(nullptr);
+        port->setProtocol(protocolReader.createProtocolFrom(protocolElement));
+    }
+    return port;
+}

@@ -1,0 +1,178 @@
+#include "WireAbstraction.h"
+
+#include <docmodel/definitions/SharedCopy.h>
+
+namespace
+{
+bool isMirrored(General::InterfaceMode mode)
+{
+    return mode == General::MIRROREDMASTER || mode == General::MIRROREDSLAVE ||
+        mode == General::MIRROREDSYSTEM;
+}
+}
+
+WireAbstraction::WireAbstraction():
+    onSystem_(new QList<QSharedPointer<WirePort>>())
+{
+}
+
+WireAbstraction::WireAbstraction(const WireAbstraction& other):
+    qualifier_(other.qualifier_),
+    defaultValue_(other.defaultValue_),
+    requiresDriver_(other.requiresDriver_),
+    driverType_(other.driverType_),
+    onMaster_(SharedCopy::of(other.onMaster_)),
+    onSlave_(SharedCopy::of(other.onSlave_)),
+    onSystem_(new QList<QSharedPointer<WirePort>>())
+{
+    SharedCopy::copyInto(onSystem_, *other.onSystem_);
+}
+
+WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
+{
+    if (this != &other)
+    {
+        qualifier_ = other.qualifier_;
+        defaultValue_ = other.defaultValue_;
+        requiresDriver_ = other.requiresDriver_;
+        driverType_ = other.driverType_;
+        onMaster_ = SharedCopy::of(other.onMaster_);
+        onSlave_ = SharedCopy::of(other.onSlave_);
+        SharedCopy::copyInto(onSystem_, *other.onSystem_);
+    }
+    return *this;
+}
+
+Qualifier WireAbstraction::getQualifier() const
+{
+    return qualifier_;
+}
+
+void WireAbstraction::setQualifier(Qualifier::Type type)
+{
+    qualifier_.setType(type);
+}
+
+QString WireAbstraction::getDefaultValue() const
+{
+    return defaultValue_;
+}
+
+void WireAbstraction::setDefaultValue(const QString& value)
+{
+    requiresDriver_ = false;
+    driverType_ = General::NO_DRIVER;
+    defaultValue_ = value;
+}
+
+bool WireAbstraction::requiresDriver() const
+{
+    return requiresDriver_;
+}
+
+void WireAbstraction::setRequiresDriver(bool required)
+{
+    if (required)
+    {
+        defaultValue_.clear();
+    }
+    requiresDriver_ = required;
+}
+
+General::DriverType WireAbstraction::getDriverType() const
+{
+    return driverType_;
+}
+
+void WireAbstraction::setDriverType(General::DriverType type)
+{
+    if (type != General::NO_DRIVER)
+    {
+        defaultValue_.clear();
+    }
+    requiresDriver_ = type != General::NO_DRIVER;
+    driverType_ = type;
+}
+
+bool WireAbstraction::hasMasterPort() const
+{
+    return !onMaster_.isNull();
+}
+
+QSharedPointer<WirePort> WireAbstraction::getMasterPort() const
+{
+    return onMaster_;
+}
+
+void WireAbstraction::setMasterPort(QSharedPointer<WirePort> port)
+{
+    onMaster_ = port;
+}
+
+bool WireAbstraction::hasSlavePort() const
+{
+    return !onSlave_.isNull();
+}
+
+QSharedPointer<WirePort> WireAbstraction::getSlavePort() const
+{
+    return onSlave_;
+}
+
+void WireAbstraction::setSlavePort(QSharedPointer<WirePort> port)
+{
+    onSlave_ = port;
+}
+
+QSharedPointer<QList<QSharedPointer<WirePort>>> WireAbstraction::getSystemPorts() const
+{
+    return onSystem_;
+}
+
+void WireAbstraction::addSystemPort(QSharedPointer<WirePort> port)
+{
+    if (!onSystem_->contains(port))
+    {
+        onSystem_->append(port);
+    }
+}
+
+bool WireAbstraction::hasMode(General::InterfaceMode mode) const
+{
+    return !portForMode(mode).isNull();
+}
+
+DirectionTypes::Direction WireAbstraction::getDirection(General::InterfaceMode mode) const
+{
+    const QSharedPointer<WirePort> port = portForMode(mode);
+    if (port.isNull())
+    {
+        return DirectionTypes::DIRECTION_INVALID;
+    }
+    return isMirrored(mode) ? DirectionTypes::convert2Mirrored(port->getDirection()) : port->getDirection();
+}
+
+QString WireAbstraction::getWidth(General::InterfaceMode mode) const
+{
+    const QSharedPointer<WirePort> port = portForMode(mode);
+    return port.isNull() ? QString() : port->getWidth();
+}
+
+QSharedPointer<WirePort> WireAbstraction::portForMode(General::InterfaceMode mode) const
+{
+    switch (mode)
+    {
+    case General::MASTER:
+    case General::MIRROREDMASTER:
+        return onMaster_;
+    case General::SLAVE:
+    case General::MIRROREDSLAVE:
+        return onSlave_;
+    case General::SYSTEM:
+    case General::MIRROREDSYSTEM:
+        // The first entry stands for every system group.
+        return onSystem_->isEmpty() ? QSharedPointer<WirePort>() : onSystem_->first();
+    default:
+        return QSharedPointer<WirePort>();
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <docmodel/common/DirectionTypes.h>
+#include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/General.h>
+#include <docmodel/common/PresenceTypes.h>
+#include <docmodel/common/Qualifier.h>
+#include <docmodel/definitions/WirePort.h>
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+// The wire part of a logical port: what the signal carries and how it looks on each side.
+// A wire never holds both a default value and a driver requirement.
+class DOCMODEL_EXPORT WireAbstraction
+{
+public:
+    WireAbstraction();
+    WireAbstraction(const WireAbstraction& other);
+    WireAbstraction& operator=(const WireAbstraction& other);
+
+    Qualifier getQualifier() const;
+    void setQualifier(Qualifier::Type type);
+
+    QString getDefaultValue() const;
+    // Also drops the driver requirement.
+    void setDefaultValue(const QString& value);
+
+    bool requiresDriver() const;
+    // Requiring a driver empties the default value; the driver type stays.
+    void setRequiresDriver(bool required);
+
+    General::DriverType getDriverType() const;
+    // A type other than none requires a driver and empties the default value.
+    void setDriverType(General::DriverType type);
+
+    bool hasMasterPort() const;
+    QSharedPointer<WirePort> getMasterPort() const;
+    void setMasterPort(QSharedPointer<WirePort> port);
+
+    bool hasSlavePort() const;
+    QSharedPointer<WirePort> getSlavePort() const;
+    void setSlavePort(QSharedPointer<WirePort> port);
+
+    QSharedPointer<QList<QSharedPointer<WirePort>>> getSystemPorts() const;
+    // Appends the port unless this very object is already listed.
+    void addSystemPort(QSharedPointer<WirePort> port);
+
+    bool hasMode(General::InterfaceMode mode) const;
+    DirectionTypes::Direction getDirection(General::InterfaceMode mode) const;
+    QString getWidth(General::InterfaceMode mode) const;
+
+private:
+    // The side that stands for the mode; null for monitor and undefined or when it is absent.
+    QSharedPointer<WirePort> portForMode(General::InterfaceMode mode) const;
+
+    Qualifier qualifier_;
+    QString defaultValue_;
+    bool requiresDriver_ = false;
+    General::DriverType driverType_ = General::NO_DRIVER;
+    QSharedPointer<WirePort> onMaster_;
+    QSharedPointer<WirePort> onSlave_;
+    QSharedPointer<QList<QSharedPointer<WirePort>>> onSystem_;
+};

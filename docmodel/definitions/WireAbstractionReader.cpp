@@ -1,0 +1,222 @@
+#include "WireAbstractionReader.h"
+
+#include <docmodel/definitions/ChildText.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+namespace
+{
+const QString TIMING_CONSTRAINT = QStringLiteral("ipxact:timingConstraint");
+
+int clockEdgeFrom(const QString& text)
+{
+    if (text == QLatin1String("rise"))
+    {
+        return TimingConstraint::RISE;
+    }
+    return text == QLatin1String("fall") ? TimingConstraint::FALL : TimingConstraint::NO_EDGE;
+}
+
+int delayTypeFrom(const QString& text)
+{
+    if (text == QLatin1String("min"))
+    {
+        return TimingConstraint::MIN_DELAY;
+    }
+    return text == QLatin1String("max") ? TimingConstraint::MAX_DELAY : TimingConstraint::NO_DELAY;
+}
+
+int cellStrengthFrom(const QString& text)
+{
+    const QStringList strengths{QStringLiteral("low"), QStringLiteral("median"), QStringLiteral("high")};
+    const int index = strengths.indexOf(text);
+    return index < 0 ? CellSpecification::STRENGTH_UNSPECIFIED : index;
+}
+}
+
+WireAbstractionReader::WireAbstractionReader(QObject* parent):
+    QObject(parent)
+{
+}
+
+QSharedPointer<WireAbstraction> WireAbstractionReader::createWireAbstractionFrom(const QDomNode& wireElement) const
+{
+    const QDomElement element = wireElement.toElement();
+    QSharedPointer<WireAbstraction> wire(new WireAbstraction());
+
+    parseQualifier(element, wire);
+
+    const QDomNodeList systemElements = element.elementsByTagName(QStringLiteral("ipxact:onSystem"));
+    for (int i = 0; i < systemElements.size(); ++i)
+    {
+        const QDomElement systemElement = systemElements.at(i).toElement();
+        QSharedPointer<WirePort> systemPort = parseWirePort(systemElement);
+        systemPort->setSystemGroup(childText(systemElement, QStringLiteral("ipxact:group")));
+        wire->addSystemPort(systemPort);
+    }
+
+    const QDomElement masterElement = element.firstChildElement(QStringLiteral("ipxact:onMaster"));
+    if (!masterElement.isNull())
+    {
+        wire->setMasterPort(parseWirePort(masterElement));
+    }
+    const QDomElement slaveElement = element.firstChildElement(QStringLiteral("ipxact:onSlave"));
+    if (!slaveElement.isNull())
+    {
+        wire->setSlavePort(parseWirePort(slaveElement));
+    }
+
+    wire->setDefaultValue(childText(element, QStringLiteral("ipxact:defaultValue")));
+    parseDriver(element, wire);
+    return wire;
+}
+
+void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
+{
+    const QDomElement qualifierElement = wireElement.firstChildElement(QStringLiteral("ipxact:qualifier"));
+    if (qualifierElement.isNull())
+    {
+        return;
+    }
+
+    const bool isData = childText(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
+    const bool isAddress = childText(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
+    if (isData && isAddress)
+    {
+        wire->setQualifier(Qualifier::DATA_ADDRESS);
+    }
+    else if (isData)
+    {
+        wire->setQualifier(Qualifier::DATA);
+    }
+    else if (isAddress)
+    {
+        wire->setQualifier(Qualifier::ADDRESS);
+    }
+
+    // A clock or a reset replaces data and address.
+    if (childText(qualifierElement, QStringLiteral("ipxact:isClock")) == QLatin1String("true"))
+    {
+        wire->setQualifier(Qualifier::CLOCK);
+    }
+    else if (childText(qualifierElement, QStringLiteral("ipxact:isReset")) == QLatin1String("true"))
+    {
+        wire->setQualifier(Qualifier::RESET);
+    }
+}
+
+void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
+{
+    const QDomElement driverElement = wireElement.firstChildElement(QStringLiteral("ipxact:requiresDriver"));
+    if (driverElement.firstChild().nodeValue() == QLatin1String("true"))
+    {
+        wire->setDriverType(General::str2DriverType(driverElement.attribute(QStringLiteral("driverType")),
+            General::ANY));
+    }
+}
+
+QSharedPointer<WirePort> WireAbstractionReader::parseWirePort(const QDomElement& portElement) const
+{
+    QSharedPointer<WirePort> port(new WirePort());
+    port->setPresence(PresenceTypes::str2Presence(childText(portElement, QStringLiteral("ipxact:presence")),
+        PresenceTypes::UNSPECIFIED));
+    port->setWidth(childText(portElement, QStringLiteral("ipxact:width")));
+    port->setDirection(DirectionTypes::str2Direction(childText(portElement, QStringLiteral("ipxact:direction")),
+        DirectionTypes::DIRECTION_INVALID));
+
+    parseConstraints(portElement, port);
+    parseMirroredConstraints(portElement, port);
+    return port;
+}
+
+void WireAbstractionReader::parseConstraints(const QDomElement& portElement, QSharedPointer<WirePort> port) const
+{
+    const QDomElement constraints = portElement.firstChildElement(QStringLiteral("ipxact:modeConstraints"));
+    if (constraints.isNull())
+    {
+        return;
+    }
+
+    port->setTimingConstraint(parseTimingConstraint(constraints.firstChildElement(TIMING_CONSTRAINT)));
+    port->setLoadConstraint(parseCellSpecification(constraints.firstChildElement(QStringLiteral("ipxact:loadConstraint"))));
+    port->setDriveConstraint(parseCellSpecification(constraints.firstChildElement(QStringLiteral("ipxact:driveConstraint"))));
+    retainFurtherTimingConstraints(constraints, port->getRetainedModeConstraints());
+}
+
+void WireAbstractionReader::parseMirroredConstraints(const QDomElement& portElement, QSharedPointer<WirePort> port) const
+{
+    const QDomElement constraints = portElement.firstChildElement(QStringLiteral("ipxact:mirroredModeConstraints"));
+    if (constraints.isNull())
+    {
+        return;
+    }
+
+    port->setMirroredTimingConstraint(parseTimingConstraint(constraints.firstChildElement(TIMING_CONSTRAINT)));
+    port->setMirroredLoadConstraint(parseCellSpecification(
+        constraints.firstChildElement(QStringLiteral("ipxact:loadConstraint"))));
+    port->setMirroredDriveConstraint(parseCellSpecification(
+        constraints.firstChildElement(QStringLiteral("ipxact:driveConstraint"))));
+    retainFurtherTimingConstraints(constraints, port->getRetainedMirroredModeConstraints());
+}
+
+QSharedPointer<TimingConstraint> WireAbstractionReader::parseTimingConstraint(const QDomElement& constraintElement) const
+{
+    if (constraintElement.isNull())
+    {
+        return QSharedPointer<TimingConstraint>();
+    }
+
+    QSharedPointer<TimingConstraint> constraint(new TimingConstraint());
+    constraint->setClockEdge(clockEdgeFrom(constraintElement.attribute(QStringLiteral("clockEdge"))));
+    constraint->setDelayType(delayTypeFrom(constraintElement.attribute(QStringLiteral("delayType"))));
+    constraint->setClockName(constraintElement.attribute(QStringLiteral("clockName")));
+    // A text that is no number gives 0.
+    constraint->setValue(constraintElement.firstChild().nodeValue().toDouble());
+    return constraint;
+}
+
+QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(const QDomElement& constraintElement) const
+{
+    if (constraintElement.isNull())
+    {
+        return QSharedPointer<CellSpecification>();
+    }
+
+    // The cell specification is the constraint's first child element, whatever its name.
+    const QDomElement cellElement = constraintElement.firstChildElement();
+    QSharedPointer<CellSpecification> cell(new CellSpecification());
+    cell->setCellStrength(cellStrengthFrom(cellElement.attribute(QStringLiteral("cellStrength"))));
+
+    const QDomElement functionElement = cellElement.firstChildElement(QStringLiteral("ipxact:cellFunction"));
+    QString function = functionElement.firstChild().nodeValue();
+    if (function == QLatin1String("other"))
+    {
+        function = functionElement.attribute(QStringLiteral("other"));
+    }
+    cell->setCellFunction(function);
+
+    const QString cellClass = childText(cellElement, QStringLiteral("ipxact:cellClass"));
+    if (cellClass == QLatin1String("sequential"))
+    {
+        cell->setCellClass(CellSpecification::SEQUENTIAL);
+    }
+    else if (cellClass == QLatin1String("combinational") || cellClass == QLatin1String("combinatorial"))
+    {
+        // The schema's word is combinational; combinatorial is read too, as older files hold it.
+        cell->setCellClass(CellSpecification::COMBINATORIAL);
+    }
+    return cell;
+}
+
+void WireAbstractionReader::retainFurtherTimingConstraints(const QDomElement& constraintsElement,
+    RetainedElements& retained) const
+{
+    // The model holds one timing constraint per group; the schema allows more, which must not be lost.
+    QDomElement further = constraintsElement.firstChildElement(TIMING_CONSTRAINT).nextSiblingElement(TIMING_CONSTRAINT);
+    while (!further.isNull())
+    {
+        retained.retain(further, TIMING_CONSTRAINT);
+        further = further.nextSiblingElement(TIMING_CONSTRAINT);
+    }
+}
