@@ -1,6 +1,7 @@
 #include "FakeLibrary.h"
 
 #include <docmodel/common/Document.h>
+#include <docmodel/design/Design.h>
 
 FakeLibrary::FakeLibrary(const QList<VLNV>& known)
 {
@@ -106,9 +107,19 @@ VLNV FakeLibrary::getDesignVLNV(const VLNV& hierarchyRef)
     return VLNV();
 }
 
-QSharedPointer<Design> FakeLibrary::getDesign(const VLNV& /*hierarchyRef*/)
+QSharedPointer<Design> FakeLibrary::getDesign(const VLNV& hierarchyRef)
 {
-    return QSharedPointer<Design>();
+    if (!contains(hierarchyRef))
+    {
+        errors_.append(QStringLiteral("VLNV: %1 was not found in library.").arg(hierarchyRef.toString(":")));
+        return QSharedPointer<Design>();
+    }
+    if (getDocumentType(hierarchyRef) != VLNV::DESIGN)
+    {
+        errors_.append(QStringLiteral("VLNV: %1 was not valid hierarchical reference.").arg(hierarchyRef.toString(":")));
+        return QSharedPointer<Design>();
+    }
+    return getModel(hierarchyRef).dynamicCast<Design>();
 }
 
 void FakeLibrary::removeObject(const VLNV& vlnv)
