@@ -211,6 +211,7 @@ bool ComponentValidator::hasValidBusInterfaces(QSharedPointer<Component> compone
         return false;
     }
     changeComponent(component);
+    // Only the names so far: the document model has no bus interface validator yet.
     return allValid<BusInterface>(component->getBusInterfaces(), [](QSharedPointer<BusInterface>) { return true; });
 }
 

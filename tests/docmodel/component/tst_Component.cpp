@@ -6,6 +6,8 @@
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Channel.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentReader.h>
+#include <docmodel/common/XmlParser.h>
 #include <docmodel/component/ComponentGenerator.h>
 #include <docmodel/component/Cpu.h>
 #include <docmodel/component/File.h>
@@ -44,6 +46,7 @@ private slots:
     void nameQueries();
     void interfaceQueries();
     void fileQueries();
+    void portsOfInterfaceFollowPortOrder();
 };
 
 namespace
@@ -371,6 +374,37 @@ void tst_Component::fileQueries()
         QStringList{ "top.v" });
     QCOMPARE(target->getFilesFromFileSets({ "rtl", "sim" }, { "verilogSource" }), (QStringList{ "top.v", "top.v" }));
     QCOMPARE(target->findFilesByFileType(QStringLiteral("vhdlSource")), QStringList());
+}
+
+void tst_Component::portsOfInterfaceFollowPortOrder()
+{
+    QDomDocument document;
+    XmlParser::parse(R"(<ipxact:component><ipxact:busInterfaces>
+        <ipxact:busInterface><ipxact:name>bus</ipxact:name><ipxact:abstractionTypes><ipxact:abstractionType>
+          <ipxact:portMaps>
+            <ipxact:portMap><ipxact:logicalPort><ipxact:name>X</ipxact:name></ipxact:logicalPort>
+              <ipxact:physicalPort><ipxact:name>B</ipxact:name></ipxact:physicalPort></ipxact:portMap>
+            <ipxact:portMap><ipxact:logicalPort><ipxact:name>Y</ipxact:name></ipxact:logicalPort>
+              <ipxact:physicalPort><ipxact:name>A</ipxact:name></ipxact:physicalPort></ipxact:portMap>
+            <ipxact:portMap><ipxact:logicalPort><ipxact:name>Z</ipxact:name></ipxact:logicalPort>
+              <ipxact:physicalPort><ipxact:name>B</ipxact:name></ipxact:physicalPort></ipxact:portMap>
+          </ipxact:portMaps></ipxact:abstractionType></ipxact:abstractionTypes>
+          <ipxact:slave><ipxact:memoryMapRef memoryMapRef="map"/></ipxact:slave></ipxact:busInterface>
+        <ipxact:busInterface><ipxact:name>mirror</ipxact:name><ipxact:mirroredSlave/></ipxact:busInterface>
+      </ipxact:busInterfaces><ipxact:model><ipxact:ports>
+        <ipxact:port><ipxact:name>A</ipxact:name></ipxact:port><ipxact:port><ipxact:name>B</ipxact:name></ipxact:port>
+        <ipxact:port><ipxact:name>C</ipxact:name></ipxact:port>
+      </ipxact:ports></ipxact:model></ipxact:component>)", document);
+    const QSharedPointer<Component> target = ComponentReader().createComponentFrom(document);
+
+    const QList<QSharedPointer<Port>> ports = target->getPorts(QStringLiteral("bus"));
+    QCOMPARE(ports.size(), 2);
+    QCOMPARE(ports.at(0)->name(), QStringLiteral("A"));
+    QCOMPARE(ports.at(1)->name(), QStringLiteral("B"));
+    QCOMPARE(target->getInterfaceForPort(QStringLiteral("B")), target->getBusInterface(QStringLiteral("bus")));
+    QCOMPARE(target->getInterfacesUsedByPort(QStringLiteral("C"))->size(), 0);
+    QCOMPARE(target->getSlaveInterfaces(QStringLiteral("map")), QStringList{ "bus" });
+    QVERIFY(target->getSlaveInterfaces(QString()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Component)
