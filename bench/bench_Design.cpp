@@ -1,6 +1,8 @@
 // Reads, writes and validates a design of 2,000 instances, 4,000 interconnections and 2,000
 // ad-hoc connections, and sets the reading against a plain parse of the same text.
 //   bench_Design [rounds]
+#include "BenchLibrary.h"
+
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/XmlParser.h>
@@ -82,7 +84,7 @@ public:
 };
 
 // Holds the one component that every instance refers to.
-class OneComponentLibrary : public LibraryInterface
+class OneComponentLibrary : public BenchLibrary
 {
 public:
     OneComponentLibrary() : component_(new Component(VLNV(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0")))
@@ -108,36 +110,10 @@ public:
     }
     QSharedPointer<Design> getDesign(const VLNV&) override { return QSharedPointer<Design>(); }
 
-    // Nothing else of the library is asked for here.
-    QString getPath(const VLNV&) override { return QString(); }
-    QString getDirectoryPath(const VLNV&) override { return QString(); }
-    bool writeModelToFile(QSharedPointer<Document>) override { return false; }
-    bool writeModelToFile(const QString&, QSharedPointer<Document>) override { return false; }
-    void rescanLibrary() override {}
-    void getNeededVLNVs(const VLNV&, QList<VLNV>&) override {}
-    void getDependencyFiles(const VLNV&, QStringList&) override {}
-    void getHierarchicalDependencyFiles(const VLNV&, QStringList&) override {}
-    LibraryItem* getTreeRoot() const override { return nullptr; }
     VLNV::IPXactType getDocumentType(const VLNV& vlnv) override
     {
         return contains(vlnv) ? VLNV::COMPONENT : VLNV::INVALID;
     }
-    int getOwnerCount(const VLNV&) const override { return 0; }
-    int getOwners(QList<VLNV>&, const VLNV&) const override { return 0; }
-    int getChildren(QList<VLNV>&, const VLNV&) const override { return 0; }
-    VLNV getDesignVLNV(const VLNV&) override { return VLNV(); }
-    bool isValid(const VLNV& vlnv) override { return contains(vlnv); }
-    void onCheckLibraryIntegrity() override {}
-    void onSelectionChanged(const VLNV&) override {}
-    void onClearSelection() override {}
-    void onEditItem(const VLNV&) override {}
-    void onOpenDesign(const VLNV&) override {}
-    void onCreateNewItem(const VLNV&) override {}
-    void onCreateDesign(const VLNV&) override {}
-    void removeObject(const VLNV&) override {}
-    void removeObjects(const QList<VLNV>&) override {}
-    void beginSave() override {}
-    void endSave() override {}
 
 private:
     QSharedPointer<Component> component_;

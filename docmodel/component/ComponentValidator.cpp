@@ -4,6 +4,7 @@
 #include "AddressSpace.h"
 #include "AddressSpaceValidator.h"
 #include "BusInterface.h"
+#include "BusInterfaceValidator.h"
 #include "CPUValidator.h"
 #include "Channel.h"
 #include "ChannelValidator.h"
@@ -23,6 +24,7 @@
 #include "Model.h"
 #include "OtherClockDriver.h"
 #include "OtherClockDriverValidator.h"
+#include "PortMapValidator.h"
 #include "PortValidator.h"
 #include "RegisterValidator.h"
 #include "RemapState.h"
@@ -106,6 +108,13 @@ void findErrors(QVector<QString>& errors, const QSharedPointer<QList<QSharedPoin
 ComponentValidator::ComponentValidator(QSharedPointer<ExpressionParser> parser, LibraryInterface* library)
 {
     parameterValidator_.reset(new ParameterValidator2014(parser, QSharedPointer<QList<QSharedPointer<Choice>>>()));
+    QSharedPointer<PortMapValidator> portMapValidator(
+        new PortMapValidator(parser, QSharedPointer<QList<QSharedPointer<Port>>>(), library));
+    busInterfaceValidator_.reset(new BusInterfaceValidator(parser, QSharedPointer<QList<QSharedPointer<Choice>>>(),
+        QSharedPointer<QList<QSharedPointer<View>>>(), QSharedPointer<QList<QSharedPointer<Port>>>(),
+        QSharedPointer<QList<QSharedPointer<AddressSpace>>>(), QSharedPointer<QList<QSharedPointer<MemoryMap>>>(),
+        QSharedPointer<QList<QSharedPointer<BusInterface>>>(), QSharedPointer<QList<QSharedPointer<FileSet>>>(),
+        QSharedPointer<QList<QSharedPointer<RemapState>>>(), portMapValidator, parameterValidator_, library));
     channelValidator_.reset(new ChannelValidator(parser, QSharedPointer<QList<QSharedPointer<BusInterface>>>()));
     remapStateValidator_.reset(new RemapStateValidator(parser, QSharedPointer<QList<QSharedPointer<Port>>>()));
 
@@ -142,6 +151,9 @@ void ComponentValidator::changeComponent(QSharedPointer<Component> component)
         return;
     }
 
+    busInterfaceValidator_->componentChange(component->getChoices(), component->getViews(), component->getPorts(),
+        component->getAddressSpaces(), component->getMemoryMaps(), component->getBusInterfaces(),
+        component->getFileSets(), component->getRemapStates());
     parameterValidator_->componentChange(component->getChoices());
     channelValidator_->componentChange(component->getBusInterfaces());
     remapStateValidator_->componentChange(component->getPorts());
@@ -211,8 +223,8 @@ bool ComponentValidator::hasValidBusInterfaces(QSharedPointer<Component> compone
         return false;
     }
     changeComponent(component);
-    // Only the names so far: the document model has no bus interface validator yet.
-    return allValid<BusInterface>(component->getBusInterfaces(), [](QSharedPointer<BusInterface>) { return true; });
+    return allValid<BusInterface>(component->getBusInterfaces(),
+        [this](QSharedPointer<BusInterface> item) { return busInterfaceValidator_->validate(item); });
 }
 
 bool ComponentValidator::hasValidChannels(QSharedPointer<Component> component)
@@ -413,7 +425,7 @@ void ComponentValidator::findErrorsInBusInterface(QVector<QString>& errors, QSha
     const QString& context) const
 {
     findErrors<BusInterface>(errors, component->getBusInterfaces(), "Bus interface name %1 within %2 is not unique.",
-        context, [](QSharedPointer<BusInterface>) {});
+        context, [&](QSharedPointer<BusInterface> item) { busInterfaceValidator_->findErrorsIn(errors, item, context); });
 }
 
 void ComponentValidator::findErrorsInChannels(QVector<QString>& errors, QSharedPointer<Component> component,

@@ -8,6 +8,7 @@
 
 class AddressSpaceValidator;
 class AssertionValidator;
+class BusInterfaceValidator;
 class ChannelValidator;
 class ChoiceValidator;
 class Component;
@@ -100,6 +101,7 @@ private:
     void changeComponent(QSharedPointer<Component> component);
 
     QSharedPointer<Component> component_;
+    QSharedPointer<BusInterfaceValidator> busInterfaceValidator_;
     QSharedPointer<ChannelValidator> channelValidator_;
     QSharedPointer<RemapStateValidator> remapStateValidator_;
     QSharedPointer<AddressSpaceValidator> addressSpaceValidator_;

@@ -2,6 +2,7 @@
 #include "TestExpressionParser.h"
 
 #include <docmodel/component/AddressSpace.h>
+#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentGenerator.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -206,12 +207,15 @@ void tst_ComponentValidator::listsAreReportedInFixedOrder()
     auto target = component();
     target->getCpus()->append(QSharedPointer<Cpu>(new Cpu(QStringLiteral("cpu"))));
     target->getRemapStates()->append(QSharedPointer<RemapState>(new RemapState()));
+    target->getBusInterfaces()->append(QSharedPointer<BusInterface>(new BusInterface()));
 
     QVector<QString> errors;
     validator_->findErrorsIn(errors, target);
-    QCOMPARE(errors.size(), 2);
-    QVERIFY(errors.first().startsWith(QLatin1String("Invalid name specified for remap state")));
+    QVERIFY(errors.size() > 2);
+    const int remapIndex = errors.size() - 2;
+    QVERIFY(errors.at(remapIndex).startsWith(QLatin1String("Invalid name specified for remap state")));
     QVERIFY(errors.last().startsWith(QLatin1String("No address space reference set for CPU cpu")));
+    QVERIFY(!validator_->hasValidBusInterfaces(target));
     QVERIFY(!validator_->hasValidRemapStates(target));
     QVERIFY(!validator_->hasValidCPUs(target));
     QVERIFY(validator_->hasValidPorts(target));
