@@ -8,6 +8,13 @@
 namespace ListCopy
 {
 
+// A new object copied from source, or null when source is null.
+template <typename T>
+QSharedPointer<T> copyOf(const QSharedPointer<T>& source)
+{
+    return source.isNull() ? QSharedPointer<T>() : QSharedPointer<T>(new T(*source));
+}
+
 // Appends a new copy of every non-null entry of source to target.
 template <typename T>
 void copyInto(const QSharedPointer<QList<QSharedPointer<T> > >& source,

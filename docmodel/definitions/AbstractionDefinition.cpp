@@ -1,6 +1,6 @@
 #include "AbstractionDefinition.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 namespace
 {
@@ -21,7 +21,7 @@ AbstractionDefinition::AbstractionDefinition(const AbstractionDefinition& other)
     extends_(other.extends_),
     logicalPorts_(new QList<QSharedPointer<PortAbstraction>>())
 {
-    SharedCopy::copyInto(logicalPorts_, *other.logicalPorts_);
+    ListCopy::replaceWithCopies(other.logicalPorts_, logicalPorts_);
 }
 
 AbstractionDefinition& AbstractionDefinition::operator=(const AbstractionDefinition& other)
@@ -31,7 +31,7 @@ AbstractionDefinition& AbstractionDefinition::operator=(const AbstractionDefinit
         Document::operator=(other);
         busType_ = other.busType_;
         extends_ = other.extends_;
-        SharedCopy::copyInto(logicalPorts_, *other.logicalPorts_);
+        ListCopy::replaceWithCopies(other.logicalPorts_, logicalPorts_);
     }
     return *this;
 }

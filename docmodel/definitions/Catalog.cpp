@@ -1,6 +1,6 @@
 #include "Catalog.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 namespace
 {
@@ -131,7 +131,7 @@ void Catalog::copyIpxactFiles(const Catalog& other)
     const QList<FileList> sources = other.groups();
     for (int i = 0; i < targets.size(); ++i)
     {
-        SharedCopy::copyInto(targets.at(i), *sources.at(i));
+        ListCopy::replaceWithCopies(sources.at(i), targets.at(i));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "PortAbstraction.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 namespace
 {
@@ -23,8 +23,8 @@ PortAbstraction::PortAbstraction(const PortAbstraction& other):
     NameGroup(other),
     Extendable(other),
     isPresent_(other.isPresent_),
-    wire_(SharedCopy::of(other.wire_)),
-    transactional_(SharedCopy::of(other.transactional_))
+    wire_(ListCopy::copyOf(other.wire_)),
+    transactional_(ListCopy::copyOf(other.transactional_))
 {
 }
 
@@ -35,8 +35,8 @@ PortAbstraction& PortAbstraction::operator=(const PortAbstraction& other)
         NameGroup::operator=(other);
         Extendable::operator=(other);
         isPresent_ = other.isPresent_;
-        wire_ = SharedCopy::of(other.wire_);
-        transactional_ = SharedCopy::of(other.transactional_);
+        wire_ = ListCopy::copyOf(other.wire_);
+        transactional_ = ListCopy::copyOf(other.transactional_);
     }
     return *this;
 }

@@ -1,6 +1,6 @@
 #include "TransactionalAbstraction.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 TransactionalAbstraction::TransactionalAbstraction():
     onSystem_(new QList<QSharedPointer<TransactionalPort>>())
@@ -9,11 +9,11 @@ TransactionalAbstraction::TransactionalAbstraction():
 
 TransactionalAbstraction::TransactionalAbstraction(const TransactionalAbstraction& other):
     qualifier_(other.qualifier_),
-    onMaster_(SharedCopy::of(other.onMaster_)),
-    onSlave_(SharedCopy::of(other.onSlave_)),
+    onMaster_(ListCopy::copyOf(other.onMaster_)),
+    onSlave_(ListCopy::copyOf(other.onSlave_)),
     onSystem_(new QList<QSharedPointer<TransactionalPort>>())
 {
-    SharedCopy::copyInto(onSystem_, *other.onSystem_);
+    ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
 }
 
 TransactionalAbstraction& TransactionalAbstraction::operator=(const TransactionalAbstraction& other)
@@ -21,9 +21,9 @@ TransactionalAbstraction& TransactionalAbstraction::operator=(const Transactiona
     if (this != &other)
     {
         qualifier_ = other.qualifier_;
-        onMaster_ = SharedCopy::of(other.onMaster_);
-        onSlave_ = SharedCopy::of(other.onSlave_);
-        SharedCopy::copyInto(onSystem_, *other.onSystem_);
+        onMaster_ = ListCopy::copyOf(other.onMaster_);
+        onSlave_ = ListCopy::copyOf(other.onSlave_);
+        ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
     }
     return *this;
 }

@@ -1,6 +1,6 @@
 #include "TransactionalPort.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 TransactionalPort::TransactionalPort(const TransactionalPort& other):
     systemGroup_(other.systemGroup_),
@@ -8,7 +8,7 @@ TransactionalPort::TransactionalPort(const TransactionalPort& other):
     initiative_(other.initiative_),
     kind_(other.kind_),
     busWidth_(other.busWidth_),
-    protocol_(SharedCopy::of(other.protocol_))
+    protocol_(ListCopy::copyOf(other.protocol_))
 {
 }
 

@@ -1,6 +1,6 @@
 #include "WireAbstraction.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 namespace
 {
@@ -21,11 +21,11 @@ WireAbstraction::WireAbstraction(const WireAbstraction& other):
     defaultValue_(other.defaultValue_),
     requiresDriver_(other.requiresDriver_),
     driverType_(other.driverType_),
-    onMaster_(SharedCopy::of(other.onMaster_)),
-    onSlave_(SharedCopy::of(other.onSlave_)),
+    onMaster_(ListCopy::copyOf(other.onMaster_)),
+    onSlave_(ListCopy::copyOf(other.onSlave_)),
     onSystem_(new QList<QSharedPointer<WirePort>>())
 {
-    SharedCopy::copyInto(onSystem_, *other.onSystem_);
+    ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
 }
 
 WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
@@ -36,9 +36,9 @@ WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
         defaultValue_ = other.defaultValue_;
         requiresDriver_ = other.requiresDriver_;
         driverType_ = other.driverType_;
-        onMaster_ = SharedCopy::of(other.onMaster_);
-        onSlave_ = SharedCopy::of(other.onSlave_);
-        SharedCopy::copyInto(onSystem_, *other.onSystem_);
+        onMaster_ = ListCopy::copyOf(other.onMaster_);
+        onSlave_ = ListCopy::copyOf(other.onSlave_);
+        ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
     }
     return *this;
 }

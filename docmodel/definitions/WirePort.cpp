@@ -1,18 +1,18 @@
 #include "WirePort.h"
 
-#include <docmodel/definitions/SharedCopy.h>
+#include <docmodel/component/ListCopy.h>
 
 WirePort::WirePort(const WirePort& other):
     systemGroup_(other.systemGroup_),
     presence_(other.presence_),
     width_(other.width_),
     direction_(other.direction_),
-    timingConstraint_(SharedCopy::of(other.timingConstraint_)),
-    driveConstraint_(SharedCopy::of(other.driveConstraint_)),
-    loadConstraint_(SharedCopy::of(other.loadConstraint_)),
-    mirroredTimingConstraint_(SharedCopy::of(other.mirroredTimingConstraint_)),
-    mirroredDriveConstraint_(SharedCopy::of(other.mirroredDriveConstraint_)),
-    mirroredLoadConstraint_(SharedCopy::of(other.mirroredLoadConstraint_)),
+    timingConstraint_(ListCopy::copyOf(other.timingConstraint_)),
+    driveConstraint_(ListCopy::copyOf(other.driveConstraint_)),
+    loadConstraint_(ListCopy::copyOf(other.loadConstraint_)),
+    mirroredTimingConstraint_(ListCopy::copyOf(other.mirroredTimingConstraint_)),
+    mirroredDriveConstraint_(ListCopy::copyOf(other.mirroredDriveConstraint_)),
+    mirroredLoadConstraint_(ListCopy::copyOf(other.mirroredLoadConstraint_)),
     retainedModeConstraints_(other.retainedModeConstraints_),
     retainedMirroredModeConstraints_(other.retainedMirroredModeConstraints_)
 {
