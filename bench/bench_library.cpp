@@ -3,6 +3,8 @@
 // validation apart), the tree reset, and full rescans cold and warm.
 
 #include <library/DocumentHead.h>
+#include <library/HierarchyItem.h>
+#include <library/HierarchyModel.h>
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
@@ -322,6 +324,12 @@ int main(int argc, char* argv[])
     clock.restart();
     handler.treeModel()->onResetModel();
     report("tree reset (warm caches)", documents, clock.nsecsElapsed());
+
+    clock.restart();
+    handler.hierarchyModel()->onResetModel();
+    const qint64 hierarchyTime = clock.nsecsElapsed();
+    report("hierarchy reset (warm caches)", documents, hierarchyTime);
+    out << "  hierarchy items: " << handler.hierarchyModel()->getRoot()->indexItems().size() - 1 << "\n";
 
     clock.restart();
     handler.rescanLibrary();
