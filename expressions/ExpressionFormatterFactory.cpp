@@ -1,0 +1,3 @@
+#include "ExpressionFormatterFactory.h"
+
+ExpressionFormatterFactory::~ExpressionFormatterFactory() = default;
