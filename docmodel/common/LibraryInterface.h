@@ -5,11 +5,12 @@
 
 #include <QSharedPointer>
 
+class Design;
 class Document;
 
 // The library service of the program: what validators and editors may ask of the library.
 // The document model only declares it; the program implements it and hands it in as a plain
-// pointer that the receiver does not own.
+// pointer that the receiver does not own. Lookups ignore letter case and the document type.
 class DOCMODEL_EXPORT LibraryInterface
 {
 public:
@@ -23,4 +24,12 @@ public:
 
     // The type recorded for the identifier by the folder scan; invalid when it is not known.
     virtual VLNV::IPXactType getDocumentType(const VLNV& vlnv);
+
+    // The library's own document, not to be changed; null when absent. By default a copy,
+    // which gives the same answers.
+    virtual QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
+
+    // The design of a design or of a design configuration, as the caller's own copy; null, with
+    // an error message, when it cannot be resolved.
+    virtual QSharedPointer<Design> getDesign(const VLNV& vlnv);
 };

@@ -1,0 +1,303 @@
+#include "DesignReader.h"
+
+#include "ActiveInterface.h"
+#include "AdHocConnection.h"
+#include "ComponentInstance.h"
+#include "ComponentInstanceReader.h"
+#include "CoordinateText.h"
+#include "Design.h"
+#include "HierInterface.h"
+#include "Interconnection.h"
+#include "MonitorInterconnection.h"
+#include "MonitorInterface.h"
+#include "PortReference.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/PartSelect.h>
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+
+namespace
+{
+const QStringList DESIGN_ELEMENTS = {QStringLiteral("ipxact:vendor"), QStringLiteral("ipxact:library"),
+    QStringLiteral("ipxact:name"), QStringLiteral("ipxact:version"), QStringLiteral("ipxact:componentInstances"),
+    QStringLiteral("ipxact:interconnections"), QStringLiteral("ipxact:adHocConnections"),
+    QStringLiteral("ipxact:description"), QStringLiteral("ipxact:parameters"),
+    QStringLiteral("ipxact:assertions"), QStringLiteral("ipxact:vendorExtensions")};
+
+QString childText(const QDomNode& node, const QString& name)
+{
+    return node.firstChildElement(name).firstChild().nodeValue();
+}
+
+QDomElement extensionsOf(const QDomElement& element)
+{
+    return element.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+}
+
+QSharedPointer<PartSelect> createPartSelect(const QDomElement& partSelectElement)
+{
+    const QDomElement range = partSelectElement.firstChildElement(QStringLiteral("ipxact:range"));
+    QSharedPointer<PartSelect> partSelect(new PartSelect(childText(range, QStringLiteral("ipxact:left")),
+        childText(range, QStringLiteral("ipxact:right"))));
+
+    const QDomElement indices = partSelectElement.firstChildElement(QStringLiteral("ipxact:indices"));
+    const QDomNodeList indexElements = indices.elementsByTagName(QStringLiteral("ipxact:index"));
+    for (int i = 0; i < indexElements.count(); ++i)
+    {
+        partSelect->getIndices()->append(indexElements.at(i).firstChild().nodeValue());
+    }
+    return partSelect;
+}
+}
+
+DesignReader::DesignReader(QObject* parent) : DocumentReader(parent) {}
+
+QSharedPointer<Design> DesignReader::createDesignFrom(const QDomDocument& document) const
+{
+    QSharedPointer<Design> design(new Design());
+    parseTopComments(document, design);
+    parseXMLProcessingInstructions(document, design);
+
+    const QDomElement designElement = document.firstChildElement();
+    parseNamespaceDeclarations(designElement, design);
+    parseVLNVElements(designElement, design, VLNV::DESIGN);
+    design->getRetainedElements().retainUnknownChildren(designElement, DESIGN_ELEMENTS);
+
+    parseComponentInstances(designElement, design);
+    parseInterconnections(designElement, design);
+    parseAdHocConnections(designElement, design);
+
+    parseDescription(designElement, design);
+    parseParameters(designElement, design);
+    parseAssertions(designElement, design);
+    parseDesignExtensions(designElement, design);
+    return design;
+}
+
+void DesignReader::parseComponentInstances(const QDomElement& designElement, QSharedPointer<Design> design) const
+{
+    const ComponentInstanceReader instanceReader;
+    const QDomElement instances = designElement.firstChildElement(QStringLiteral("ipxact:componentInstances"));
+    // Only elements are instances: comments among them must not become empty ones.
+    for (QDomElement child = instances.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        design->getComponentInstances()->append(instanceReader.createComponentInstanceFrom(child));
+    }
+}
+
+void DesignReader::parseInterconnections(const QDomElement& designElement, QSharedPointer<Design> design) const
+{
+    const QDomElement interconnections = designElement.firstChildElement(QStringLiteral("ipxact:interconnections"));
+    for (QDomElement child = interconnections.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+    {
+        if (child.tagName() == QLatin1String("ipxact:interconnection"))
+        {
+            design->getInterconnections()->append(parseSingleInterconnection(child));
+        }
+        else if (child.tagName() == QLatin1String("ipxact:monitorInterconnection"))
+        {
+            design->getMonitorInterconnecions()->append(parseMonitorInterconnection(child));
+        }
+    }
+}
+
+QSharedPointer<Interconnection> DesignReader::parseSingleInterconnection(
+    const QDomElement& interconnectionElement) const
+{
+    const NameGroupReader nameReader;
+    const QSharedPointer<ActiveInterface> start = parseActiveInterface(
+        interconnectionElement.firstChildElement(QStringLiteral("ipxact:activeInterface")));
+
+    QSharedPointer<Interconnection> interconnection(new Interconnection(nameReader.parseName(interconnectionElement),
+        start, nameReader.parseDisplayName(interconnectionElement),
+        nameReader.parseDescription(interconnectionElement)));
+    interconnection->setIsPresent(childText(interconnectionElement, QStringLiteral("ipxact:isPresent")));
+
+    parseComponentInterconnection(interconnectionElement, interconnection);
+    parseInterconnectionExtensions(interconnectionElement, interconnection);
+    return interconnection;
+}
+
+void DesignReader::parseComponentInterconnection(const QDomElement& interconnectionElement,
+    QSharedPointer<Interconnection> interconnection) const
+{
+    const QString activeName = QStringLiteral("ipxact:activeInterface");
+    const QDomElement first = interconnectionElement.firstChildElement(activeName);
+    for (QDomElement active = first.nextSiblingElement(activeName); !active.isNull();
+         active = active.nextSiblingElement(activeName))
+    {
+        interconnection->getActiveInterfaces()->append(parseActiveInterface(active));
+    }
+
+    const QString hierName = QStringLiteral("ipxact:hierInterface");
+    for (QDomElement hier = interconnectionElement.firstChildElement(hierName); !hier.isNull();
+         hier = hier.nextSiblingElement(hierName))
+    {
+        QSharedPointer<HierInterface> hierInterface(new HierInterface());
+        parseHierInterface(hier, hierInterface);
+        interconnection->getHierInterfaces()->append(hierInterface);
+    }
+}
+
+QSharedPointer<ActiveInterface> DesignReader::parseActiveInterface(const QDomElement& interfaceElement) const
+{
+    QSharedPointer<ActiveInterface> activeInterface(new ActiveInterface());
+    parseHierInterface(interfaceElement, activeInterface);
+    activeInterface->setComponentReference(interfaceElement.attribute(QStringLiteral("componentRef")));
+
+    const QDomElement excludePorts = interfaceElement.firstChildElement(QStringLiteral("ipxact:excludePorts"));
+    for (QDomElement port = excludePorts.firstChildElement(); !port.isNull(); port = port.nextSiblingElement())
+    {
+        activeInterface->getExcludePorts()->append(port.firstChild().nodeValue());
+    }
+    return activeInterface;
+}
+
+void DesignReader::parseHierInterface(const QDomElement& interfaceElement,
+    QSharedPointer<HierInterface> hierInterface) const
+{
+    hierInterface->setBusReference(interfaceElement.attribute(QStringLiteral("busRef")));
+    hierInterface->setIsPresent(childText(interfaceElement, QStringLiteral("ipxact:isPresent")));
+    hierInterface->setDescription(childText(interfaceElement, QStringLiteral("ipxact:description")));
+    parseHierInterfaceExtensions(interfaceElement, hierInterface);
+}
+
+void DesignReader::parseHierInterfaceExtensions(const QDomElement& interfaceElement,
+    QSharedPointer<HierInterface> hierInterface) const
+{
+    hierInterface->setRoute(parseRoute(interfaceElement));
+    parseVendorExtensions(interfaceElement, hierInterface);
+}
+
+void DesignReader::parseInterconnectionExtensions(const QDomElement& interconnectionElement,
+    QSharedPointer<Interconnection> interconnection) const
+{
+    if (!extensionsOf(interconnectionElement).firstChildElement(QStringLiteral("corvena:offPage")).isNull())
+    {
+        interconnection->setOffPage(true);
+    }
+    parseVendorExtensions(interconnectionElement, interconnection);
+}
+
+QSharedPointer<MonitorInterconnection> DesignReader::parseMonitorInterconnection(const QDomElement& element) const
+{
+    const NameGroupReader nameReader;
+    const QSharedPointer<MonitorInterface> monitored =
+        parseMonitorInterface(element.firstChildElement(QStringLiteral("ipxact:monitoredActiveInterface")));
+
+    QSharedPointer<MonitorInterconnection> connection(new MonitorInterconnection(nameReader.parseName(element),
+        monitored, nameReader.parseDisplayName(element), nameReader.parseDescription(element)));
+    connection->setIsPresent(childText(element, QStringLiteral("ipxact:isPresent")));
+
+    const QString monitorName = QStringLiteral("ipxact:monitorInterface");
+    for (QDomElement monitor = element.firstChildElement(monitorName); !monitor.isNull();
+         monitor = monitor.nextSiblingElement(monitorName))
+    {
+        connection->getMonitorInterfaces()->append(parseMonitorInterface(monitor));
+    }
+    return connection;
+}
+
+QSharedPointer<MonitorInterface> DesignReader::parseMonitorInterface(const QDomElement& interfaceElement) const
+{
+    QSharedPointer<MonitorInterface> monitorInterface(new MonitorInterface(
+        interfaceElement.attribute(QStringLiteral("componentRef")), interfaceElement.attribute(QStringLiteral("busRef"))));
+    monitorInterface->setPath(interfaceElement.attribute(QStringLiteral("path")));
+    monitorInterface->setDescription(childText(interfaceElement, QStringLiteral("ipxact:description")));
+    monitorInterface->setIsPresent(childText(interfaceElement, QStringLiteral("ipxact:isPresent")));
+    parseHierInterfaceExtensions(interfaceElement, monitorInterface);
+    return monitorInterface;
+}
+
+void DesignReader::parseAdHocConnections(const QDomElement& designElement, QSharedPointer<Design> design) const
+{
+    const QDomElement connections = designElement.firstChildElement(QStringLiteral("ipxact:adHocConnections"));
+    // Only elements are connections: comments among them must not become empty ones.
+    for (QDomElement child = connections.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        design->getAdHocConnections()->append(parseSingleAdHocConnection(child));
+    }
+}
+
+QSharedPointer<AdHocConnection> DesignReader::parseSingleAdHocConnection(const QDomElement& connectionElement) const
+{
+    const NameGroupReader nameReader;
+    QSharedPointer<AdHocConnection> connection(new AdHocConnection(nameReader.parseName(connectionElement),
+        nameReader.parseDisplayName(connectionElement), nameReader.parseDescription(connectionElement),
+        childText(connectionElement, QStringLiteral("ipxact:tiedValue"))));
+    connection->setIsPresent(childText(connectionElement, QStringLiteral("ipxact:isPresent")));
+
+    const QDomElement references = connectionElement.firstChildElement(QStringLiteral("ipxact:portReferences"));
+    parseInternalPortReferences(references, connection);
+    parseExternalPortReferences(references, connection);
+    parseAdHocConnectionExtensions(connectionElement, connection);
+    return connection;
+}
+
+void DesignReader::parseInternalPortReferences(const QDomElement& referencesElement,
+    QSharedPointer<AdHocConnection> connection) const
+{
+    const QDomNodeList internals = referencesElement.elementsByTagName(QStringLiteral("ipxact:internalPortReference"));
+    for (int i = 0; i < internals.count(); ++i)
+    {
+        const QDomElement element = internals.at(i).toElement();
+        QSharedPointer<PortReference> reference = createPortReference(element);
+        reference->setComponentRef(element.attribute(QStringLiteral("componentRef")));
+        connection->getInternalPortReferences()->append(reference);
+    }
+}
+
+void DesignReader::parseExternalPortReferences(const QDomElement& referencesElement,
+    QSharedPointer<AdHocConnection> connection) const
+{
+    const QDomNodeList externals = referencesElement.elementsByTagName(QStringLiteral("ipxact:externalPortReference"));
+    for (int i = 0; i < externals.count(); ++i)
+    {
+        connection->getExternalPortReferences()->append(createPortReference(externals.at(i).toElement()));
+    }
+}
+
+QSharedPointer<PortReference> DesignReader::createPortReference(const QDomElement& referenceElement) const
+{
+    QSharedPointer<PortReference> reference(new PortReference(referenceElement.attribute(QStringLiteral("portRef"))));
+    reference->setIsPresent(childText(referenceElement, QStringLiteral("ipxact:isPresent")));
+
+    const QDomElement partSelect = referenceElement.firstChildElement(QStringLiteral("ipxact:partSelect"));
+    if (!partSelect.isNull())
+    {
+        reference->setPartSelect(createPartSelect(partSelect));
+    }
+    return reference;
+}
+
+void DesignReader::parseAdHocConnectionExtensions(const QDomElement& connectionElement,
+    QSharedPointer<AdHocConnection> connection) const
+{
+    if (!extensionsOf(connectionElement).firstChildElement(QStringLiteral("corvena:offPage")).isNull())
+    {
+        connection->setOffPage(true);
+    }
+    connection->setRoute(parseRoute(connectionElement));
+    parseVendorExtensions(connectionElement, connection);
+}
+
+QList<QPointF> DesignReader::parseRoute(const QDomElement& element) const
+{
+    QList<QPointF> route;
+    const QDomElement routeElement = extensionsOf(element).firstChildElement(QStringLiteral("corvena:route"));
+    const QDomNodeList positions = routeElement.elementsByTagName(QStringLiteral("corvena:position"));
+    for (int i = 0; i < positions.count(); ++i)
+    {
+        route.append(CoordinateText::parsePoint(positions.at(i)));
+    }
+    return route;
+}
+
+void DesignReader::parseDesignExtensions(const QDomElement& designElement, QSharedPointer<Design> design) const
+{
+    parseCorvenaAndVendorExtensions(designElement, design);
+}

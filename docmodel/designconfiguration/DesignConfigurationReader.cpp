@@ -1,0 +1,222 @@
+#include "DesignConfigurationReader.h"
+
+#include "AbstractorInstance.h"
+#include "DesignConfiguration.h"
+#include "InterconnectionConfiguration.h"
+#include "MultipleAbstractorInstances.h"
+#include "ViewConfiguration.h"
+
+#include <docmodel/common/ConfigurableElementValue.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/InterfaceRef.h>
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+
+namespace
+{
+QString childText(const QDomNode& node, const QString& name)
+{
+    return node.firstChildElement(name).firstChild().nodeValue();
+}
+
+QString attributeValue(const QDomNode& node, const QString& name)
+{
+    return node.attributes().namedItem(name).nodeValue();
+}
+
+QList<QDomNode> asList(const QDomNodeList& nodes)
+{
+    QList<QDomNode> found;
+    for (int i = 0; i < nodes.count(); ++i)
+    {
+        found.append(nodes.at(i));
+    }
+    return found;
+}
+}
+
+DesignConfigurationReader::DesignConfigurationReader(QObject* parent) : DocumentReader(parent) {}
+
+DesignConfigurationReader::~DesignConfigurationReader() = default;
+
+QSharedPointer<DesignConfiguration> DesignConfigurationReader::createDesignConfigurationFrom(
+    const QDomDocument& document) const
+{
+    QSharedPointer<DesignConfiguration> configuration(new DesignConfiguration());
+    parseTopComments(document, configuration);
+    parseXMLProcessingInstructions(document, configuration);
+
+    const QDomElement root = document.firstChildElement();
+    parseNamespaceDeclarations(root, configuration);
+    parseVLNVElements(root, configuration, VLNV::DESIGNCONFIGURATION);
+    parseDesignReference(root, configuration);
+    parseGeneratorChainConfigurations(document, configuration);
+    parseInterconnectionConfigurations(document, configuration);
+    parseViewConfigurations(document, configuration);
+    parseDescription(root, configuration);
+    parseParameters(root, configuration);
+    parseAssertions(root, configuration);
+    parseDesignConfigurationExtensions(root, configuration);
+    return configuration;
+}
+
+void DesignConfigurationReader::parseDesignReference(const QDomNode& root,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    configuration->setDesignRef(
+        parseVLNVAttributes(root.firstChildElement(QStringLiteral("ipxact:designRef")), VLNV::DESIGN));
+}
+
+void DesignConfigurationReader::parseGeneratorChainConfigurations(const QDomDocument& document,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    const auto chains = document.elementsByTagName(QStringLiteral("ipxact:generatorChainConfiguration"));
+    for (const QDomNode& chainNode : asList(chains))
+    {
+        parseSingleGeneratorChainConfiguration(chainNode, configuration);
+    }
+}
+
+void DesignConfigurationReader::parseSingleGeneratorChainConfiguration(const QDomNode& chainNode,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    configuration->getGeneratorChainConfs()->append(parseConfigurableVLNVReference(chainNode, VLNV::GENERATORCHAIN));
+}
+
+void DesignConfigurationReader::parseInterconnectionConfigurations(const QDomDocument& document,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    const auto nodes = document.elementsByTagName(QStringLiteral("ipxact:interconnectionConfiguration"));
+    for (const QDomNode& node : asList(nodes))
+    {
+        QSharedPointer<InterconnectionConfiguration> interconnection(new InterconnectionConfiguration());
+        interconnection->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
+        interconnection->setInterconnectionReference(childText(node, QStringLiteral("ipxact:interconnectionRef")));
+        for (const QDomNode& groupNode : getNamedChildNodes(node, QStringLiteral("ipxact:abstractorInstances")))
+        {
+            interconnection->getAbstractorInstances()->append(parseMultipleAbstractors(groupNode));
+        }
+        configuration->getInterconnectionConfs()->append(interconnection);
+    }
+}
+
+QSharedPointer<MultipleAbstractorInstances> DesignConfigurationReader::parseMultipleAbstractors(
+    const QDomNode& groupNode) const
+{
+    QSharedPointer<MultipleAbstractorInstances> group(new MultipleAbstractorInstances());
+    group->setIsPresent(childText(groupNode, QStringLiteral("ipxact:isPresent")));
+    parseInterfaceReferences(groupNode, group);
+    parseAbstractorInstances(groupNode, group);
+    return group;
+}
+
+void DesignConfigurationReader::parseInterfaceReferences(const QDomNode& groupNode,
+    QSharedPointer<MultipleAbstractorInstances> group) const
+{
+    for (const QDomNode& node : getNamedChildNodes(groupNode, QStringLiteral("ipxact:interfaceRef")))
+    {
+        group->getInterfaceReferences()->append(QSharedPointer<InterfaceRef>(new InterfaceRef(
+            attributeValue(node, QStringLiteral("componentRef")), attributeValue(node, QStringLiteral("busRef")),
+            childText(node, QStringLiteral("ipxact:isPresent")))));
+    }
+}
+
+void DesignConfigurationReader::parseAbstractorInstances(const QDomNode& groupNode,
+    QSharedPointer<MultipleAbstractorInstances> group) const
+{
+    for (const QDomNode& node : getNamedChildNodes(groupNode, QStringLiteral("ipxact:abstractorInstance")))
+    {
+        QSharedPointer<AbstractorInstance> instance(new AbstractorInstance());
+        instance->setInstanceName(childText(node, QStringLiteral("ipxact:instanceName")));
+        instance->setDisplayName(childText(node, QStringLiteral("ipxact:displayName")));
+        instance->setDescription(childText(node, QStringLiteral("ipxact:description")));
+        instance->setAbstractorRef(parseConfigurableVLNVReference(
+            node.firstChildElement(QStringLiteral("ipxact:abstractorRef")), VLNV::ABSTRACTOR));
+        instance->setViewName(childText(node, QStringLiteral("ipxact:viewName")));
+        group->getAbstractorInstances()->append(instance);
+    }
+}
+
+void DesignConfigurationReader::parseViewConfigurations(const QDomDocument& document,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    const auto nodes = document.elementsByTagName(QStringLiteral("ipxact:viewConfiguration"));
+    for (const QDomNode& node : asList(nodes))
+    {
+        QSharedPointer<ViewConfiguration> view(new ViewConfiguration(childText(node, QStringLiteral("ipxact:instanceName"))));
+        view->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
+
+        const QDomElement viewElement = node.firstChildElement(QStringLiteral("ipxact:view"));
+        view->setViewReference(attributeValue(viewElement, QStringLiteral("viewRef")));
+
+        // Elements of any name are values; a comment among them must not become an empty one.
+        const QDomElement values = viewElement.firstChildElement(QStringLiteral("ipxact:configurableElementValues"));
+        for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
+        {
+            view->getViewConfigurableElements()->append(parseConfigurableElementValue(value));
+        }
+        configuration->getViewConfigurations()->append(view);
+    }
+}
+
+void DesignConfigurationReader::parseDesignConfigurationExtensions(const QDomNode& root,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    const QDomElement extensions = root.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+
+    const QDomElement values = extensions.firstChildElement(QStringLiteral("corvena:configurableElementValues"));
+    if (!values.isNull())
+    {
+        parseInstanceConfigurableElementValues(values, configuration);
+    }
+    const QDomElement overrides = extensions.firstChildElement(QStringLiteral("corvena:viewOverrides"));
+    if (!overrides.isNull())
+    {
+        parseViewOverrides(overrides, configuration);
+    }
+    parseCorvenaAndVendorExtensions(root, configuration);
+}
+
+void DesignConfigurationReader::parseInstanceConfigurableElementValues(const QDomNode& valuesNode,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    const auto instances = valuesNode.toElement().elementsByTagName(QStringLiteral("corvena:componentInstance"));
+    for (const QDomNode& instance : asList(instances))
+    {
+        QMap<QString, QString> values;
+        const auto entries = instance.toElement().elementsByTagName(QStringLiteral("corvena:configurableElementValue"));
+        for (const QDomNode& entry : asList(entries))
+        {
+            values.insert(attributeValue(entry, QStringLiteral("referenceId")),
+                attributeValue(entry, QStringLiteral("value")));
+        }
+        configuration->setConfigurableElementValues(childText(instance, QStringLiteral("corvena:uuid")), values);
+    }
+}
+
+void DesignConfigurationReader::parseViewOverrides(const QDomNode& overridesNode,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    QMap<QString, QString> overrides;
+    const auto entries = overridesNode.toElement().elementsByTagName(QStringLiteral("corvena:instanceView"));
+    for (const QDomNode& entry : asList(entries))
+    {
+        overrides.insert(attributeValue(entry, QStringLiteral("id")), attributeValue(entry, QStringLiteral("viewName")));
+    }
+    configuration->setCorvenaViewOverrides(overrides);
+}
+
+QList<QDomNode> DesignConfigurationReader::getNamedChildNodes(const QDomNode& node, const QString& name) const
+{
+    QList<QDomNode> children;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        if (child.nodeName() == name)
+        {
+            children.append(child);
+        }
+    }
+    return children;
+}

@@ -1,0 +1,174 @@
+#include "DesignConfigurationWriter.h"
+
+#include "AbstractorInstance.h"
+#include "DesignConfiguration.h"
+#include "InterconnectionConfiguration.h"
+#include "MultipleAbstractorInstances.h"
+#include "ViewConfiguration.h"
+
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/InterfaceRef.h>
+
+#include <QXmlStreamWriter>
+
+namespace
+{
+void writeOptional(QXmlStreamWriter& writer, const QString& name, const QString& text)
+{
+    if (!text.isEmpty())
+    {
+        writer.writeTextElement(name, text);
+    }
+}
+}
+
+DesignConfigurationWriter::DesignConfigurationWriter(QObject* parent) : DocumentWriter(parent) {}
+
+DesignConfigurationWriter::~DesignConfigurationWriter() = default;
+
+void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    writer.writeStartDocument();
+    writeDesignConfigurationStart(writer, configuration);
+    writeNamespaceDeclarations(writer, configuration);
+    writeVLNVElements(writer, configuration->getVlnv());
+    writeDesignReference(writer, configuration->getDesignRef());
+    writeGeneratorChainConfiguration(writer, configuration);
+    writeInterConnectionConfiguration(writer, configuration);
+    writeViewConfigurations(writer, configuration);
+    // The schema places the description after the view configurations, not after the VLNV.
+    writeDescription(writer, configuration);
+    writeParameters(writer, configuration);
+    writeAssertions(writer, configuration);
+    writeVendorExtensions(writer, configuration);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+}
+
+void DesignConfigurationWriter::writeDesignConfigurationStart(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    writeTopComments(writer, configuration);
+    writeXMLProcessingInstructions(writer, configuration);
+    writer.writeStartElement(QStringLiteral("ipxact:designConfiguration"));
+}
+
+void DesignConfigurationWriter::writeDesignReference(QXmlStreamWriter& writer, const VLNV& designRef) const
+{
+    if (designRef.isValid())
+    {
+        writer.writeEmptyElement(QStringLiteral("ipxact:designRef"));
+        writeVLNVAttributes(writer, designRef);
+    }
+}
+
+void DesignConfigurationWriter::writeGeneratorChainConfiguration(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    for (const QSharedPointer<ConfigurableVLNVReference>& chain : *configuration->getGeneratorChainConfs())
+    {
+        if (chain)
+        {
+            writer.writeStartElement(QStringLiteral("ipxact:generatorChainConfiguration"));
+            writeVLNVAttributes(writer, *chain);
+            writeConfigurableElementValues(writer, chain->getConfigurableElementValues());
+            writer.writeEndElement();
+        }
+    }
+}
+
+void DesignConfigurationWriter::writeInterConnectionConfiguration(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    for (const QSharedPointer<InterconnectionConfiguration>& interconnection : *configuration->getInterconnectionConfs())
+    {
+        if (!interconnection)
+        {
+            continue;
+        }
+        writer.writeStartElement(QStringLiteral("ipxact:interconnectionConfiguration"));
+        writeIsPresent(writer, interconnection->getIsPresent());
+        writer.writeTextElement(QStringLiteral("ipxact:interconnectionRef"),
+            interconnection->getInterconnectionReference());
+        for (const QSharedPointer<MultipleAbstractorInstances>& group : *interconnection->getAbstractorInstances())
+        {
+            if (group)
+            {
+                writeMultipleAbstractorInstances(writer, group);
+            }
+        }
+        writer.writeEndElement();
+    }
+}
+
+void DesignConfigurationWriter::writeMultipleAbstractorInstances(QXmlStreamWriter& writer,
+    QSharedPointer<MultipleAbstractorInstances> group) const
+{
+    writer.writeStartElement(QStringLiteral("ipxact:abstractorInstances"));
+    writeIsPresent(writer, group->getIsPresent());
+    writeInterfaceReferences(writer, group->getInterfaceReferences());
+    writeAbstractorInstances(writer, group->getAbstractorInstances());
+    writer.writeEndElement();
+}
+
+void DesignConfigurationWriter::writeInterfaceReferences(QXmlStreamWriter& writer,
+    QSharedPointer<QList<QSharedPointer<InterfaceRef>>> references) const
+{
+    for (const QSharedPointer<InterfaceRef>& reference : *references)
+    {
+        if (!reference)
+        {
+            continue;
+        }
+        writer.writeStartElement(QStringLiteral("ipxact:interfaceRef"));
+        writer.writeAttribute(QStringLiteral("componentRef"), reference->getComponentRef());
+        writer.writeAttribute(QStringLiteral("busRef"), reference->getBusRef());
+        writeIsPresent(writer, reference->getIsPresent());
+        writer.writeEndElement();
+    }
+}
+
+void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& writer,
+    QSharedPointer<QList<QSharedPointer<AbstractorInstance>>> instances) const
+{
+    for (const QSharedPointer<AbstractorInstance>& instance : *instances)
+    {
+        if (!instance)
+        {
+            continue;
+        }
+        writer.writeStartElement(QStringLiteral("ipxact:abstractorInstance"));
+        writer.writeTextElement(QStringLiteral("ipxact:instanceName"), instance->getInstanceName());
+        writeOptional(writer, QStringLiteral("ipxact:displayName"), instance->getDisplayName());
+        writeOptional(writer, QStringLiteral("ipxact:description"), instance->getDescription());
+
+        writer.writeStartElement(QStringLiteral("ipxact:abstractorRef"));
+        writeVLNVAttributes(writer, *instance->getAbstractorRef());
+        writeConfigurableElementValues(writer, instance->getAbstractorRef()->getConfigurableElementValues());
+        writer.writeEndElement();
+
+        writer.writeTextElement(QStringLiteral("ipxact:viewName"), instance->getViewName());
+        writer.writeEndElement();
+    }
+}
+
+void DesignConfigurationWriter::writeViewConfigurations(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    for (const QSharedPointer<ViewConfiguration>& view : *configuration->getViewConfigurations())
+    {
+        if (!view)
+        {
+            continue;
+        }
+        writer.writeStartElement(QStringLiteral("ipxact:viewConfiguration"));
+        writer.writeTextElement(QStringLiteral("ipxact:instanceName"), view->getInstanceName());
+        writeIsPresent(writer, view->getIsPresent());
+        writer.writeStartElement(QStringLiteral("ipxact:view"));
+        writer.writeAttribute(QStringLiteral("viewRef"), view->getViewReference());
+        writeConfigurableElementValues(writer, view->getViewConfigurableElements());
+        writer.writeEndElement();
+        writer.writeEndElement();
+    }
+}

@@ -1,0 +1,169 @@
+#include "DocumentHead.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+#include <array>
+
+namespace
+{
+const std::array<QLatin1String, 4> VLNV_ELEMENTS = {QLatin1String("ipxact:vendor"),
+    QLatin1String("ipxact:library"), QLatin1String("ipxact:name"), QLatin1String("ipxact:version")};
+
+int vlnvField(const QStringRef& qualifiedName)
+{
+    for (int i = 0; i < int(VLNV_ELEMENTS.size()); ++i)
+    {
+        if (qualifiedName == VLNV_ELEMENTS[i])
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool isWhiteSpace(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (!c.isSpace())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Takes the value of the first child node of one VLNV element, as the document tree holds it:
+// the tree drops text made of white space only, keeps adjacent text as one node and gives an
+// element child an empty value.
+class FirstChildCapture
+{
+public:
+    void start(int field)
+    {
+        field_ = field;
+        text_.clear();
+    }
+
+    bool active() const { return field_ >= 0; }
+
+    // Returns true when the value is complete; the value is then in value().
+    bool take(const QXmlStreamReader& reader)
+    {
+        const QXmlStreamReader::TokenType token = reader.tokenType();
+        if (token == QXmlStreamReader::Characters && !reader.isCDATA())
+        {
+            text_ += reader.text();
+            return false;
+        }
+        if (token == QXmlStreamReader::EntityReference)
+        {
+            text_ += reader.text();
+            return false;
+        }
+        if (!text_.isEmpty() && !isWhiteSpace(text_))
+        {
+            value_ = text_;
+            return true;
+        }
+        text_.clear();
+        switch (token)
+        {
+        case QXmlStreamReader::Characters:
+            value_ = reader.text().toString();
+            return true;
+        case QXmlStreamReader::Comment:
+            value_ = reader.text().toString();
+            return true;
+        case QXmlStreamReader::ProcessingInstruction:
+            value_ = reader.processingInstructionData().toString();
+            return true;
+        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::EndElement:
+            value_.clear();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    int field() const { return field_; }
+    QString value() const { return value_; }
+    void stop() { field_ = -1; }
+
+private:
+    int field_ = -1;
+    QString text_;
+    QString value_;
+};
+}
+
+DocumentHead DocumentHead::read(const QByteArray& content)
+{
+    DocumentHead head;
+    std::array<QString, 4> texts;
+    std::array<bool, 4> found = {false, false, false, false};
+
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    FirstChildCapture capture;
+    int depth = 0;
+    while (!reader.atEnd())
+    {
+        reader.readNext();
+        if (capture.active() && capture.take(reader))
+        {
+            texts[capture.field()] = capture.value();
+            capture.stop();
+        }
+
+        if (reader.isStartElement())
+        {
+            if (depth == 0)
+            {
+                head.rootName = reader.qualifiedName().toString();
+            }
+            else if (depth == 1)
+            {
+                const int field = vlnvField(reader.qualifiedName());
+                if (field >= 0 && !found[field])
+                {
+                    found[field] = true;
+                    capture.start(field);
+                }
+            }
+            ++depth;
+        }
+        else if (reader.isEndElement())
+        {
+            --depth;
+        }
+    }
+
+    head.wellFormed = !reader.hasError() && !head.rootName.isEmpty();
+    if (head.wellFormed)
+    {
+        head.vlnv = VLNV(head.rootName, texts[0], texts[1], texts[2], texts[3]);
+    }
+    return head;
+}
+
+DocumentHead DocumentHead::fromDocument(const QDomDocument& document)
+{
+    DocumentHead head;
+    const QDomElement root = document.documentElement();
+    head.wellFormed = !root.isNull();
+    head.rootName = root.tagName();
+
+    QString texts[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        texts[i] = root.firstChildElement(VLNV_ELEMENTS[i]).firstChild().nodeValue();
+    }
+    if (head.wellFormed)
+    {
+        head.vlnv = VLNV(head.rootName, texts[0], texts[1], texts[2], texts[3]);
+    }
+    return head;
+}

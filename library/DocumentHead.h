@@ -1,0 +1,24 @@
+#pragma once
+
+#include <docmodel/common/VLNV.h>
+
+#include <QByteArray>
+#include <QString>
+
+class QDomDocument;
+
+// What the library scan needs of a document file: whether it is well-formed XML, the name of its
+// root element and the VLNV built from the root's first vendor, library, name and version
+// children. Read with a stream reader, so no tree is built; the whole file is read, so a fault
+// after the head is still found.
+struct DocumentHead
+{
+    bool wellFormed = false;
+    QString rootName;
+    VLNV vlnv;
+
+    static DocumentHead read(const QByteArray& content);
+
+    // The same head taken from a parsed document, by the rules the stream reading follows.
+    static DocumentHead fromDocument(const QDomDocument& document);
+};

@@ -1,0 +1,626 @@
+#include "LibraryData.h"
+
+#include "DocumentHead.h"
+#include "DocumentIO.h"
+#include "LibraryHandler.h"
+#include "ScanProgressWidget.h"
+#include "UrlPattern.h"
+
+#include <docmodel/common/Document.h>
+#include <docmodel/common/General.h>
+#include <docmodel/common/XmlParser.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/AbstractionDefinitionValidator.h>
+#include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/definitions/BusDefinitionValidator.h>
+#include <docmodel/definitions/Catalog.h>
+#include <docmodel/definitions/CatalogValidator.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignValidator.h>
+#include <expressions/SystemVerilogExpressionParser.h>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace
+{
+QString cleanPath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString notFoundMessage(const VLNV& vlnv, const QString& ending)
+{
+    return LibraryData::tr("The VLNV \nVendor: %1\nLibrary: %2\nName: %3\nVersion: %4\n%5")
+        .arg(vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion(), ending);
+}
+}
+
+LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
+    QObject(handler),
+    parentWidget_(parentWidget),
+    handler_(handler),
+    checkPosition_(libraryItems_.end()),
+    urlExpression_(Utils::urlExpression()),
+    designValidator_(new DesignValidator(QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser()), handler))
+{
+    if (handler_)
+    {
+        connect(this, &LibraryData::errorMessage, handler_, &LibraryHandler::errorMessage,
+            Qt::UniqueConnection);
+        connect(this, &LibraryData::noticeMessage, handler_, &LibraryHandler::noticeMessage,
+            Qt::UniqueConnection);
+    }
+}
+
+LibraryData::~LibraryData()
+{
+    delete progressWidget_;
+}
+
+void LibraryData::parseLibrary()
+{
+    libraryItems_.clear();
+    pathIndex_.clear();
+    checkFillsCaches_ = false;
+
+    QSettings settings;
+    locations_ = settings.value(QStringLiteral("Library/ActiveLocations"), QStringList()).toStringList();
+    if (locations_.isEmpty())
+    {
+        // Nothing to scan, but the views must still forget the old library.
+        emit resetModel();
+        return;
+    }
+
+    stepCounter_ = 0;
+    stepTotal_ = locations_.size();
+    progressWidget_ = new ScanProgressWidget(parentWidget_);
+    progressWidget_->setRange(0, stepTotal_);
+    progressWidget_->setMessage(tr("Scanning location: \n") + locations_.first());
+    startSteps(SLOT(performParseLibraryStep()));
+    endSteps();
+
+    if (stepCounter_ == stepTotal_)
+    {
+        checkFillsCaches_ = true;
+        checkLibraryIntegrity();
+    }
+    else
+    {
+        emit resetModel();
+    }
+}
+
+void LibraryData::startSteps(const char* stepSlot)
+{
+    timer_ = new QTimer(this);
+    timer_->setInterval(0);
+    connect(timer_, SIGNAL(timeout()), this, stepSlot, Qt::UniqueConnection);
+    connect(progressWidget_.data(), &QDialog::rejected, timer_, &QTimer::stop, Qt::UniqueConnection);
+    timer_->start();
+    progressWidget_->exec();
+}
+
+void LibraryData::endSteps()
+{
+    delete timer_;
+    timer_ = nullptr;
+    delete progressWidget_;
+}
+
+void LibraryData::performParseLibraryStep()
+{
+    if (stepCounter_ >= stepTotal_)
+    {
+        return;
+    }
+
+    const QString location = locations_.at(stepCounter_);
+    const QFileInfo info(location);
+    QStringList files;
+    if (info.isDir())
+    {
+        walkedFolders_.clear();
+        parseDirectory(location, files);
+    }
+    else if (info.isFile())
+    {
+        files.append(location);
+    }
+    parseFiles(files);
+
+    ++stepCounter_;
+    if (stepCounter_ < stepTotal_)
+    {
+        progressWidget_->setMessage(tr("Scanning location: \n") + locations_.at(stepCounter_));
+        progressWidget_->setValue(stepCounter_ + 1);
+    }
+    else
+    {
+        timer_->stop();
+        progressWidget_->accept();
+    }
+}
+
+// Lists the files of the walk in walk order; they are read afterwards.
+void LibraryData::parseDirectory(const QString& directoryPath, QStringList& files)
+{
+    if (directoryPath.isEmpty())
+    {
+        return;
+    }
+
+    const QString canonical = QFileInfo(directoryPath).canonicalFilePath();
+    if (canonical.isEmpty() || walkedFolders_.contains(canonical))
+    {
+        return;
+    }
+    walkedFolders_.insert(canonical);
+
+    const QDir directory(directoryPath);
+    const QFileInfoList entries = directory.entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries)
+    {
+        if (!entry.exists())
+        {
+            continue;
+        }
+        if (entry.isFile())
+        {
+            if (entry.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+            {
+                files.append(entry.absoluteFilePath());
+            }
+        }
+        else if (entry.isDir())
+        {
+            parseDirectory(entry.absoluteFilePath(), files);
+        }
+    }
+
+    walkedFolders_.remove(canonical);
+}
+
+namespace
+{
+struct FileHead
+{
+    bool opened = false;
+    DocumentHead head;
+};
+
+FileHead readFileHead(const QString& filePath)
+{
+    FileHead result;
+    QFile file(filePath);
+    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+    {
+        result.opened = true;
+        result.head = DocumentHead::read(file.readAll());
+    }
+    return result;
+}
+}
+
+// The heads are read in parallel; they are entered one by one in walk order, so the first file
+// found for a VLNV wins and the messages come in walk order.
+void LibraryData::parseFiles(const QStringList& files)
+{
+    const QVector<FileHead> heads = QtConcurrent::blockingMapped<QVector<FileHead>>(files, readFileHead);
+    for (int i = 0; i < files.size(); ++i)
+    {
+        const FileHead& file = heads.at(i);
+        if (!file.opened)
+        {
+            continue;
+        }
+        const QString& filePath = files.at(i);
+        if (!file.head.wellFormed)
+        {
+            emit errorMessage(tr("File %1 was not valid xml and could not be read.").arg(filePath));
+        }
+        else if (file.head.vlnv.isValid())
+        {
+            if (libraryItems_.contains(file.head.vlnv))
+            {
+                emit noticeMessage(tr("VLNV %1 was already found in the library")
+                    .arg(file.head.vlnv.toString(":")));
+            }
+            else
+            {
+                enter(file.head.vlnv, filePath);
+            }
+        }
+        else if (file.head.rootName.startsWith(QLatin1String("spirit:")))
+        {
+            emit noticeMessage(tr("File %1 contains an IP-XACT description not compatible with the "
+                "1685-2014 standard and could not be read.").arg(filePath));
+        }
+    }
+}
+
+void LibraryData::enter(const VLNV& vlnv, const QString& path)
+{
+    libraryItems_.insert(vlnv, path);
+    pathIndex_.insert(cleanPath(path), vlnv);
+}
+
+QMap<VLNV, QString>::iterator LibraryData::forget(QMap<VLNV, QString>::iterator entry)
+{
+    pathIndex_.remove(cleanPath(entry.value()));
+    return libraryItems_.erase(entry);
+}
+
+QList<VLNV> LibraryData::getItems() const
+{
+    return libraryItems_.keys();
+}
+
+QString LibraryData::getPath(const VLNV& vlnv)
+{
+    const auto entry = libraryItems_.constFind(vlnv);
+    if (entry == libraryItems_.constEnd())
+    {
+        emit errorMessage(notFoundMessage(vlnv, tr("was not found in the library.")));
+        return QString();
+    }
+    return entry.value();
+}
+
+bool LibraryData::addVLNV(const VLNV& vlnv, const QString& path)
+{
+    if (libraryItems_.contains(vlnv))
+    {
+        emit errorMessage(notFoundMessage(vlnv, tr("Already existed in the library and was not added.")));
+        return false;
+    }
+    if (!QFileInfo::exists(path))
+    {
+        emit errorMessage(tr("File %1 was not found in file system").arg(path));
+        return false;
+    }
+
+    enter(vlnv, path);
+    emit addVLNV(vlnv);
+    return true;
+}
+
+VLNV::IPXactType LibraryData::getType(const VLNV& vlnv) const
+{
+    const auto entry = libraryItems_.constFind(vlnv);
+    return entry == libraryItems_.constEnd() ? VLNV::INVALID : entry.key().getType();
+}
+
+bool LibraryData::contains(const VLNV& vlnv) const
+{
+    return libraryItems_.contains(vlnv);
+}
+
+VLNV LibraryData::registeredVLNV(const VLNV& vlnv) const
+{
+    const auto entry = libraryItems_.constFind(vlnv);
+    return entry == libraryItems_.constEnd() ? VLNV() : entry.key();
+}
+
+VLNV LibraryData::findVLNVByPath(const QString& path) const
+{
+    return pathIndex_.value(cleanPath(path));
+}
+
+QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
+{
+    const auto entry = libraryItems_.constFind(vlnv);
+    if (entry == libraryItems_.constEnd() || entry.value().isEmpty())
+    {
+        return QSharedPointer<Document>();
+    }
+
+    ++documentReads_;
+    QDomDocument document;
+    if (!XmlParser::parseFile(entry.value(), document))
+    {
+        return QSharedPointer<Document>();
+    }
+    return DocumentIO::read(entry.key().getType(), document);
+}
+
+int LibraryData::documentReads() const
+{
+    return documentReads_;
+}
+
+void LibraryData::onRemoveVLNV(const VLNV& vlnv)
+{
+    const auto entry = libraryItems_.find(vlnv);
+    if (entry != libraryItems_.end())
+    {
+        forget(entry);
+    }
+}
+
+void LibraryData::resetLibrary()
+{
+    emit resetModel();
+}
+
+void LibraryData::setCheckFillsCaches(bool fill)
+{
+    checkFillsCaches_ = fill;
+}
+
+int LibraryData::errorCount() const
+{
+    return errorCount_;
+}
+
+int LibraryData::fileCount() const
+{
+    return fileCount_;
+}
+
+void LibraryData::checkLibraryIntegrity()
+{
+    errorCount_ = 0;
+    fileCount_ = 0;
+    stepCounter_ = 0;
+    stepTotal_ = libraryItems_.size();
+    checkPosition_ = libraryItems_.begin();
+    checkDroppedEntries_ = false;
+    checkedValidity_.clear();
+
+    progressWidget_ = new ScanProgressWidget(parentWidget_);
+    progressWidget_->setWindowTitle(tr("Checking integrity..."));
+    progressWidget_->setRange(0, stepTotal_);
+    progressWidget_->setMessage(tr("Validating %1 items. Please wait...").arg(stepTotal_));
+    startSteps(SLOT(performIntegrityCheckStep()));
+    const bool completed = stepCounter_ > stepTotal_;
+    endSteps();
+
+    checkFillsCaches_ = false;
+    checkedValidity_.clear();
+    if (!completed)
+    {
+        // A cancelled check still leaves the views on the library as it is now.
+        emit resetModel();
+    }
+
+    emit noticeMessage(tr("========== Library integrity check complete =========="));
+    emit noticeMessage(tr("Total library object count: %1").arg(libraryItems_.size()));
+    emit noticeMessage(tr("Total file count in the library: %1").arg(fileCount_));
+    if (errorCount_ > 0)
+    {
+        emit errorMessage(tr("Total items containing errors: %1").arg(errorCount_));
+    }
+}
+
+void LibraryData::performIntegrityCheckStep()
+{
+    if (!progressWidget_ || !timer_)
+    {
+        return;
+    }
+
+    if (stepCounter_ < stepTotal_)
+    {
+        const VLNV vlnv = checkPosition_.key();
+        const QSharedPointer<Document> model = getModel(vlnv);
+        if (model)
+        {
+            const bool valid = validateDocument(model);
+            if (!valid)
+            {
+                ++errorCount_;
+            }
+            countFiles(model, checkPosition_.value());
+            if (checkFillsCaches_ && handler_)
+            {
+                handler_->cacheCheckedModel(vlnv, model);
+                checkedValidity_.insert(vlnv, valid);
+            }
+            ++checkPosition_;
+        }
+        else
+        {
+            checkDroppedEntries_ = true;
+            checkPosition_ = forget(checkPosition_);
+        }
+    }
+    else if (stepCounter_ == stepTotal_)
+    {
+        // A dropped entry may change the validity of the documents that refer to it.
+        if (checkFillsCaches_ && handler_ && !checkDroppedEntries_)
+        {
+            handler_->cacheCheckedValidity(checkedValidity_);
+        }
+        emit resetModel();
+    }
+
+    ++stepCounter_;
+    progressWidget_->setValue(stepCounter_);
+    if (stepCounter_ == stepTotal_)
+    {
+        progressWidget_->setMessage(tr("Updating library view..."));
+    }
+    else if (stepCounter_ > stepTotal_)
+    {
+        timer_->stop();
+        progressWidget_->accept();
+    }
+}
+
+void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)
+{
+    for (const QString& file : document->getDependentFiles())
+    {
+        if (isUrl(file) || referenceExists(documentPath, file))
+        {
+            ++fileCount_;
+        }
+    }
+}
+
+bool LibraryData::isUrl(const QString& reference) const
+{
+    return urlExpression_.match(reference).hasMatch();
+}
+
+bool LibraryData::referenceExists(const QString& documentPath, const QString& reference) const
+{
+    const QString resolved = General::getAbsolutePath(documentPath, reference);
+    return !resolved.isEmpty() && QFileInfo::exists(resolved);
+}
+
+bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
+{
+    if (!document)
+    {
+        return false;
+    }
+
+    const VLNV vlnv = document->getVlnv();
+    const QString path = getPath(vlnv);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+    {
+        return false;
+    }
+    if (!typeValidatorAccepts(document, getType(vlnv)))
+    {
+        return false;
+    }
+    for (const VLNV& reference : document->getDependentVLNVs())
+    {
+        if (!libraryItems_.contains(reference))
+        {
+            return false;
+        }
+    }
+    for (const QString& folder : document->getDependentDirs())
+    {
+        if (!referenceExists(path, folder))
+        {
+            return false;
+        }
+    }
+    for (const QString& file : document->getDependentFiles())
+    {
+        if (!isUrl(file) && !referenceExists(path, file))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+QVector<QString> LibraryData::findErrorsInDocument(const QSharedPointer<Document>& document)
+{
+    QVector<QString> errors;
+    if (!document)
+    {
+        return errors;
+    }
+
+    const VLNV vlnv = document->getVlnv();
+    const QString path = getPath(vlnv);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+    {
+        errors.append(tr("File %1 for the document was not found.").arg(path));
+    }
+
+    addTypeValidatorErrors(errors, document, getType(vlnv));
+
+    for (const VLNV& reference : document->getDependentVLNVs())
+    {
+        if (!libraryItems_.contains(reference))
+        {
+            errors.append(tr("The referenced VLNV was not found in the library: %1").arg(reference.toString(":")));
+        }
+    }
+    for (const QString& folder : document->getDependentDirs())
+    {
+        if (!referenceExists(path, folder))
+        {
+            errors.append(tr("\tDirectory %1 was not found in the file system.")
+                .arg(General::getAbsolutePath(path, folder)));
+        }
+    }
+    for (const QString& file : document->getDependentFiles())
+    {
+        if (!isUrl(file) && !referenceExists(path, file))
+        {
+            errors.append(tr("File %1 was not found in the file system.").arg(file));
+        }
+    }
+    return errors;
+}
+
+bool LibraryData::typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type)
+{
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+    {
+        const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>();
+        return busDefinition && BusDefinitionValidator(parser).validate(busDefinition);
+    }
+    case VLNV::ABSTRACTIONDEFINITION:
+    {
+        const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>();
+        return definition && AbstractionDefinitionValidator(handler_, parser).validate(definition);
+    }
+    case VLNV::CATALOG:
+    {
+        const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>();
+        return catalog && CatalogValidator().validate(catalog);
+    }
+    case VLNV::DESIGN:
+    {
+        const QSharedPointer<Design> design = document.dynamicCast<Design>();
+        return design && designValidator_->validate(design);
+    }
+    default:
+        return true;
+    }
+}
+
+void LibraryData::addTypeValidatorErrors(QVector<QString>& errors,
+    const QSharedPointer<Document>& document, VLNV::IPXactType type)
+{
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+        if (const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>())
+        {
+            BusDefinitionValidator(parser).findErrorsIn(errors, busDefinition);
+        }
+        break;
+    case VLNV::ABSTRACTIONDEFINITION:
+        if (const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>())
+        {
+            AbstractionDefinitionValidator(handler_, parser).findErrorsIn(errors, definition);
+        }
+        break;
+    case VLNV::CATALOG:
+        if (const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>())
+        {
+            CatalogValidator().findErrorsIn(errors, catalog);
+        }
+        break;
+    case VLNV::DESIGN:
+        if (const QSharedPointer<Design> design = document.dynamicCast<Design>())
+        {
+            designValidator_->findErrorsIn(errors, design);
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <docmodel/common/VLNV.h>
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
+
+class DesignValidator;
+class Document;
+class LibraryHandler;
+class QTimer;
+class QWidget;
+class ScanProgressWidget;
+
+// The index of the document library: every document found under the active library locations,
+// keyed by its VLNV (typed from the root element of its file), with the path of its file. It
+// reads documents on request, keeps no models, and runs the validation rule and the library
+// integrity check.
+class LibraryData : public QObject
+{
+    Q_OBJECT
+
+public:
+    LibraryData(LibraryHandler* handler, QWidget* parentWidget);
+    ~LibraryData() override;
+
+    void parseLibrary();
+
+    QList<VLNV> getItems() const;
+    QString getPath(const VLNV& vlnv);
+    bool addVLNV(const VLNV& vlnv, const QString& path);
+    VLNV::IPXactType getType(const VLNV& vlnv) const;
+    bool contains(const VLNV& vlnv) const;
+    // The key as registered (its letter case and type), invalid when not registered.
+    VLNV registeredVLNV(const VLNV& vlnv) const;
+    // The VLNV registered for the file at the path, empty when none is.
+    VLNV findVLNVByPath(const QString& path) const;
+
+    QSharedPointer<Document> getModel(const VLNV& vlnv);
+    // How many documents getModel has parsed so far, for measurements.
+    int documentReads() const;
+
+    void checkLibraryIntegrity();
+    int errorCount() const;
+    int fileCount() const;
+
+    bool validateDocument(const QSharedPointer<Document>& document);
+    QVector<QString> findErrorsInDocument(const QSharedPointer<Document>& document);
+
+    // Whether the next integrity check may hand what it read and validated to the caches of the
+    // handler: true only for the check that follows a complete scan, when the caches are empty.
+    void setCheckFillsCaches(bool fill);
+
+public slots:
+    void performParseLibraryStep();
+    void performIntegrityCheckStep();
+    void onRemoveVLNV(const VLNV& vlnv);
+    void resetLibrary();
+
+signals:
+    void errorMessage(const QString& message);
+    void noticeMessage(const QString& message);
+    void addVLNV(const VLNV& vlnv);
+    void resetModel();
+
+private:
+    void parseDirectory(const QString& directoryPath, QStringList& files);
+    void parseFiles(const QStringList& files);
+    void enter(const VLNV& vlnv, const QString& path);
+    QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
+
+    void startSteps(const char* stepSlot);
+    void endSteps();
+    void countFiles(const QSharedPointer<Document>& document, const QString& documentPath);
+    bool isUrl(const QString& reference) const;
+    bool referenceExists(const QString& documentPath, const QString& reference) const;
+    bool typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type);
+    void addTypeValidatorErrors(QVector<QString>& errors, const QSharedPointer<Document>& document,
+        VLNV::IPXactType type);
+
+    QWidget* parentWidget_;
+    QMap<VLNV, QString> libraryItems_;
+    // Cleaned absolute path of every registered file, to find the document a file holds.
+    QHash<QString, VLNV> pathIndex_;
+    LibraryHandler* handler_;
+    QPointer<ScanProgressWidget> progressWidget_;
+    int stepTotal_ = 0;
+    int stepCounter_ = 0;
+    QTimer* timer_ = nullptr;
+    QStringList locations_;
+    QMap<VLNV, QString>::iterator checkPosition_;
+    int errorCount_ = 0;
+    int fileCount_ = 0;
+    QRegularExpression urlExpression_;
+    QScopedPointer<DesignValidator> designValidator_;
+    // Folders of the walk in progress, to end on a symbolic link back into one of them.
+    QSet<QString> walkedFolders_;
+
+    int documentReads_ = 0;
+    bool checkFillsCaches_ = false;
+    bool checkDroppedEntries_ = false;
+    QMap<VLNV, bool> checkedValidity_;
+};

@@ -1,0 +1,604 @@
+#include "LibraryHandler.h"
+
+#include "DocumentIO.h"
+#include "LibraryData.h"
+#include "LibraryItem.h"
+#include "LibraryTreeModel.h"
+
+#include <docmodel/common/Document.h>
+#include <docmodel/common/General.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace
+{
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool holdsPathSeparator(const QString& text)
+{
+    return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+}
+}
+
+LibraryHandler::LibraryHandler(QWidget* parent):
+    QTabWidget(parent),
+    data_(new LibraryData(this, parent)),
+    treeModel_(nullptr)
+{
+    setWindowTitle(QStringLiteral("LibraryHandler"));
+
+    treeModel_ = new LibraryTreeModel(this, data_, this);
+
+    connect(data_, &LibraryData::resetModel, treeModel_, &LibraryTreeModel::onResetModel,
+        Qt::UniqueConnection);
+    connect(data_, qOverload<const VLNV&>(&LibraryData::addVLNV), treeModel_, &LibraryTreeModel::onAddVLNV, Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::createSWDesign, this, &LibraryHandler::createSWDesign,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::createSystemDesign, this, &LibraryHandler::createSystemDesign,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::refreshDialer, this, &LibraryHandler::refreshDialer,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::editItem, this, &LibraryHandler::onEditItem, Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::createDesign, this, &LibraryHandler::onCreateDesign,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::createAbsDef, this, &LibraryHandler::onCreateAbsDef,
+        Qt::UniqueConnection);
+}
+
+LibraryHandler::~LibraryHandler()
+{
+    modelCache_.clear();
+    validityCache_.clear();
+}
+
+LibraryData* LibraryHandler::libraryData() const
+{
+    return data_;
+}
+
+LibraryTreeModel* LibraryHandler::treeModel() const
+{
+    return treeModel_;
+}
+
+QSharedPointer<Document> LibraryHandler::cachedModel(const VLNV& vlnv)
+{
+    const auto entry = modelCache_.constFind(vlnv);
+    if (entry != modelCache_.constEnd())
+    {
+        return entry.value();
+    }
+
+    QSharedPointer<Document> model = data_->getModel(vlnv);
+    if (model)
+    {
+        modelCache_.insert(vlnv, model);
+    }
+    return model;
+}
+
+QSharedPointer<Document> LibraryHandler::getModel(const VLNV& vlnv)
+{
+    const QSharedPointer<Document> model = cachedModel(vlnv);
+    return model ? model->clone() : QSharedPointer<Document>();
+}
+
+QSharedPointer<const Document> LibraryHandler::getModelReadOnly(const VLNV& vlnv)
+{
+    return cachedModel(vlnv);
+}
+
+bool LibraryHandler::contains(const VLNV& vlnv) const
+{
+    return modelCache_.contains(vlnv) || data_->contains(vlnv);
+}
+
+QString LibraryHandler::getPath(const VLNV& vlnv)
+{
+    return vlnv.isValid() ? data_->getPath(vlnv) : QString();
+}
+
+QString LibraryHandler::getDirectoryPath(const VLNV& vlnv)
+{
+    const QString path = getPath(vlnv);
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+VLNV::IPXactType LibraryHandler::getDocumentType(const VLNV& vlnv)
+{
+    return vlnv.isValid() ? data_->getType(vlnv) : VLNV::INVALID;
+}
+
+void LibraryHandler::dropCaches(const VLNV& vlnv)
+{
+    modelCache_.remove(vlnv);
+    validityCache_.remove(vlnv);
+}
+
+bool LibraryHandler::writeModelToFile(QSharedPointer<Document> model)
+{
+    if (!model)
+    {
+        return false;
+    }
+
+    const VLNV vlnv = model->getVlnv();
+    dropCaches(vlnv);
+
+    QString path = data_->getPath(vlnv);
+    const QFileInfo info(path);
+    if (info.isSymLink() && QFileInfo::exists(info.symLinkTarget()))
+    {
+        path = info.symLinkTarget();
+    }
+
+    if (!saveFile(model, path))
+    {
+        return false;
+    }
+
+    if (saveInProgress_)
+    {
+        deferredSaved_.append(vlnv);
+    }
+    else if (vlnv.isValid())
+    {
+        afterSaveRefresh(vlnv);
+    }
+    return true;
+}
+
+bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<Document> model)
+{
+    if (directory.isEmpty() || !model)
+    {
+        return false;
+    }
+
+    const VLNV vlnv = model->getVlnv();
+    validityCache_.remove(vlnv);
+
+    // The name and version make the file name; they must not lead the file elsewhere.
+    if (holdsPathSeparator(vlnv.getName()) || holdsPathSeparator(vlnv.getVersion()))
+    {
+        emit errorMessage(tr("The name or version of %1 holds a path separator; the document was not "
+            "written.").arg(vlnv.toString(":")));
+        return false;
+    }
+
+    if (!QDir().mkpath(directory))
+    {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+            tr("Could not create directory \"%1\".").arg(directory));
+        return false;
+    }
+
+    const QString path = directory + QLatin1Char('/') + vlnv.getName() + QLatin1Char('.')
+        + vlnv.getVersion() + QStringLiteral(".xml");
+    if (pathTakenByOther(vlnv, path))
+    {
+        return false;
+    }
+    if (!saveFile(model, path))
+    {
+        return false;
+    }
+
+    if (saveInProgress_)
+    {
+        deferredRegistrations_.insert(vlnv, path);
+    }
+    else
+    {
+        data_->addVLNV(vlnv, path);
+        notifyAdded(vlnv);
+    }
+    return true;
+}
+
+// A file of the library, or one written earlier in the open batch, that holds another document.
+bool LibraryHandler::pathTakenByOther(const VLNV& vlnv, const QString& path)
+{
+    VLNV owner = data_->findVLNVByPath(path);
+    if (owner.isEmpty())
+    {
+        const QString cleaned = cleanAbsolute(path);
+        for (auto entry = deferredRegistrations_.constBegin(); entry != deferredRegistrations_.constEnd(); ++entry)
+        {
+            if (cleanAbsolute(entry.value()) == cleaned && !(entry.key() == vlnv))
+            {
+                owner = entry.key();
+                break;
+            }
+        }
+    }
+    if (owner.isEmpty() || owner == vlnv)
+    {
+        return false;
+    }
+
+    emit errorMessage(tr("File %1 already holds the document %2 and was not overwritten.")
+        .arg(path, owner.toString(":")));
+    return true;
+}
+
+// Chooses the writer before touching the file and writes through a temporary file, so a failed
+// write leaves the old file as it was.
+bool LibraryHandler::saveFile(const QSharedPointer<Document>& model, const QString& path)
+{
+    if (!DocumentIO::canWrite(model))
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path));
+        return false;
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+    {
+        emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
+        return false;
+    }
+
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(-1);
+    DocumentIO::write(writer, model);
+    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.commit())
+    {
+        file.cancelWriting();
+        emit errorMessage(tr("Could not write file %1.").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void LibraryHandler::afterSaveRefresh(const VLNV& vlnv)
+{
+    VLNV typed = vlnv;
+    typed.setType(data_->getType(vlnv));
+    dropCaches(vlnv);
+    notifySaved(vlnv, typed);
+}
+
+void LibraryHandler::notifySaved(const VLNV& vlnv, const VLNV& typed)
+{
+    Q_UNUSED(typed);
+    treeModel_->onDocumentSaved(vlnv);
+}
+
+void LibraryHandler::notifyAdded(const VLNV& vlnv)
+{
+    treeModel_->onDocumentSaved(vlnv);
+}
+
+void LibraryHandler::notifySavedInBatch(const VLNV& vlnv)
+{
+    treeModel_->onDocumentSaved(vlnv);
+}
+
+void LibraryHandler::onItemSaved(const VLNV& vlnv)
+{
+    if (vlnv.isValid())
+    {
+        afterSaveRefresh(vlnv);
+    }
+}
+
+void LibraryHandler::beginSave()
+{
+    saveInProgress_ = true;
+}
+
+void LibraryHandler::endSave()
+{
+    saveInProgress_ = false;
+
+    const QMap<VLNV, QString> registrations = deferredRegistrations_;
+    deferredRegistrations_.clear();
+    for (auto entry = registrations.constBegin(); entry != registrations.constEnd(); ++entry)
+    {
+        data_->addVLNV(entry.key(), entry.value());
+    }
+
+    const QVector<VLNV> saved = deferredSaved_;
+    deferredSaved_.clear();
+    for (const VLNV& vlnv : saved)
+    {
+        notifySavedInBatch(vlnv);
+        validityCache_.remove(vlnv);
+    }
+}
+
+void LibraryHandler::rescanLibrary()
+{
+    modelCache_.clear();
+    validityCache_.clear();
+    data_->parseLibrary();
+}
+
+void LibraryHandler::cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model)
+{
+    if (model && !modelCache_.contains(vlnv))
+    {
+        modelCache_.insert(vlnv, model);
+    }
+}
+
+void LibraryHandler::cacheCheckedValidity(const QMap<VLNV, bool>& validity)
+{
+    for (auto entry = validity.constBegin(); entry != validity.constEnd(); ++entry)
+    {
+        validityCache_.insert(entry.key(), entry.value());
+    }
+}
+
+void LibraryHandler::getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list)
+{
+    if (!vlnv.isValid())
+    {
+        return;
+    }
+
+    const QSharedPointer<const Document> model = getModelReadOnly(vlnv);
+    if (!model)
+    {
+        emit errorMessage(tr("No item with following info was found in library: \nVendor: %1\n"
+            "Library: %2\nName: %3\nVersion: %4")
+            .arg(vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion()));
+        return;
+    }
+
+    list.append(vlnv);
+    for (const VLNV& dependency : model->getDependentVLNVs())
+    {
+        if (!list.contains(dependency))
+        {
+            getNeededVLNVs(dependency, list);
+        }
+    }
+}
+
+void LibraryHandler::getDependencyFiles(const VLNV& vlnv, QStringList& list)
+{
+    const QSharedPointer<const Document> model = getModelReadOnly(vlnv);
+    const QString path = data_->getPath(vlnv);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+    {
+        emit errorMessage(tr("File %1 can't be found in file system").arg(path));
+        return;
+    }
+    if (!model)
+    {
+        return;
+    }
+
+    for (const QString& file : model->getDependentFiles())
+    {
+        const QString canonical = QFileInfo(General::getAbsolutePath(path, file)).canonicalFilePath();
+        if (!canonical.isEmpty() && !list.contains(canonical))
+        {
+            list.append(canonical);
+        }
+    }
+}
+
+void LibraryHandler::getHierarchicalDependencyFiles(const VLNV& vlnv, QStringList& list)
+{
+    QList<VLNV> visited;
+    collectDependencyFiles(vlnv, list, visited);
+}
+
+// Each document is visited once, so documents that depend on each other end the walk.
+void LibraryHandler::collectDependencyFiles(const VLNV& vlnv, QStringList& list, QList<VLNV>& visited)
+{
+    if (visited.contains(vlnv))
+    {
+        return;
+    }
+    visited.append(vlnv);
+
+    getDependencyFiles(vlnv, list);
+    const QSharedPointer<const Document> model = getModelReadOnly(vlnv);
+    if (!model)
+    {
+        return;
+    }
+    for (const VLNV& dependency : model->getDependentVLNVs())
+    {
+        collectDependencyFiles(dependency, list, visited);
+    }
+}
+
+LibraryItem* LibraryHandler::getTreeRoot() const
+{
+    return treeModel_->getRoot();
+}
+
+int LibraryHandler::getOwnerCount(const VLNV& vlnv) const
+{
+    QList<VLNV> owners;
+    return getOwners(owners, vlnv);
+}
+
+int LibraryHandler::getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const
+{
+    Q_UNUSED(vlnvToSearch);
+    return owners.size();
+}
+
+int LibraryHandler::getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const
+{
+    if (!vlnvToSearch.isValid())
+    {
+        return 0;
+    }
+    return children.size();
+}
+
+VLNV LibraryHandler::getDesignVLNV(const VLNV& hierarchyRef)
+{
+    const VLNV::IPXactType type = data_->getType(hierarchyRef);
+    if (!data_->contains(hierarchyRef))
+    {
+        emit errorMessage(tr("VLNV: %1 was not found in library.").arg(hierarchyRef.toString(":")));
+        return VLNV();
+    }
+    if (type == VLNV::DESIGN)
+    {
+        return hierarchyRef;
+    }
+    if (type == VLNV::DESIGNCONFIGURATION)
+    {
+        return designOfConfiguration(hierarchyRef);
+    }
+    emit errorMessage(tr("VLNV: %1 was not valid hierarchical reference.").arg(hierarchyRef.toString(":")));
+    return VLNV();
+}
+
+VLNV LibraryHandler::designOfConfiguration(const VLNV& configurationVLNV)
+{
+    const QSharedPointer<const DesignConfiguration> configuration =
+        getModelReadOnly(configurationVLNV).dynamicCast<const DesignConfiguration>();
+    if (!configuration)
+    {
+        return VLNV();
+    }
+
+    VLNV design = configuration->getDesignRef();
+    if (!data_->contains(design))
+    {
+        emit errorMessage(tr("VLNV: %1 was not found in library.").arg(design.toString(":")));
+        return VLNV();
+    }
+    if (data_->getType(design) != VLNV::DESIGN)
+    {
+        emit errorMessage(tr("VLNV: %1 was not for design.").arg(design.toString(":")));
+        return VLNV();
+    }
+    design.setType(VLNV::DESIGN);
+    return design;
+}
+
+QSharedPointer<Design> LibraryHandler::getDesign(const VLNV& hierarchyRef)
+{
+    if (!data_->contains(hierarchyRef))
+    {
+        emit errorMessage(tr("VLNV: %1 was not found in library.").arg(hierarchyRef.toString(":")));
+        return QSharedPointer<Design>();
+    }
+    const VLNV design = getDesignVLNV(hierarchyRef);
+    return design.isValid() ? getModel(design).dynamicCast<Design>() : QSharedPointer<Design>();
+}
+
+bool LibraryHandler::isValid(const VLNV& vlnv)
+{
+    const auto entry = validityCache_.constFind(vlnv);
+    if (entry != validityCache_.constEnd())
+    {
+        return entry.value();
+    }
+
+    const QSharedPointer<Document> model = cachedModel(vlnv);
+    if (!model)
+    {
+        return false;
+    }
+    const bool valid = data_->validateDocument(model);
+    validityCache_.insert(vlnv, valid);
+    return valid;
+}
+
+void LibraryHandler::onCheckLibraryIntegrity()
+{
+    saveInProgress_ = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    data_->checkLibraryIntegrity();
+    QApplication::restoreOverrideCursor();
+}
+
+void LibraryHandler::onEditItem(const VLNV& vlnv)
+{
+    if (!vlnv.isValid())
+    {
+        return;
+    }
+
+    switch (data_->getType(vlnv))
+    {
+    case VLNV::COMPONENT:
+        emit openComponent(vlnv);
+        break;
+    case VLNV::CATALOG:
+        emit openCatalog(vlnv);
+        break;
+    case VLNV::COMDEFINITION:
+        emit openComDefinition(vlnv);
+        break;
+    case VLNV::APIDEFINITION:
+        emit openApiDefinition(vlnv);
+        break;
+    case VLNV::BUSDEFINITION:
+    {
+        QList<VLNV> children;
+        getChildren(children, vlnv);
+        emit openBus(vlnv, children.size() == 1 ? children.first() : VLNV(), false);
+        break;
+    }
+    default:
+        emit noticeMessage(tr("Item can not be edited."));
+        break;
+    }
+}
+
+void LibraryHandler::onCreateDesign(const VLNV& vlnv)
+{
+    emit createDesignForExistingComponent(vlnv);
+}
+
+void LibraryHandler::onCreateAbsDef(const VLNV& busDefVLNV)
+{
+    if (!busDefVLNV.isValid())
+    {
+        return;
+    }
+    const QString directory = getDirectoryPath(busDefVLNV);
+    QList<VLNV> children;
+    getChildren(children, busDefVLNV);
+    emit createAbsDef(busDefVLNV, directory, !children.isEmpty());
+}
+
+void LibraryHandler::removeObject(const VLNV& vlnv)
+{
+    if (!vlnv.isValid() || !data_->contains(vlnv))
+    {
+        return;
+    }
+
+    // The tree holds the texts of the registered key, which may differ in letter case.
+    const VLNV registered = data_->registeredVLNV(vlnv);
+    dropCaches(vlnv);
+    const QString path = data_->getPath(vlnv);
+
+    treeModel_->onRemoveVLNV(registered);
+    data_->onRemoveVLNV(vlnv);
+
+    if (!QFileInfo::exists(path))
+    {
+        emit errorMessage(tr("File %1 was not found in file system").arg(path));
+    }
+    else if (!QFile::remove(path))
+    {
+        emit errorMessage(tr("Could not remove file %1").arg(path));
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <docmodel/common/CorvenaAttribute.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/common/VLNV.h>
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QTabWidget>
+#include <QVector>
+
+class Design;
+class Document;
+class LibraryData;
+class LibraryItem;
+class LibraryTreeModel;
+
+// The library as the rest of the program sees it: whether a document exists, its model for
+// editing or reading, its file, writing it back (also in batches), its dependencies, owners and
+// validity. It keeps the model and validity caches over the library index.
+class LibraryHandler : public QTabWidget, public LibraryInterface
+{
+    Q_OBJECT
+
+public:
+    explicit LibraryHandler(QWidget* parent = nullptr);
+    ~LibraryHandler() override;
+
+    QSharedPointer<Document> getModel(const VLNV& vlnv) override;
+    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
+    bool contains(const VLNV& vlnv) const override;
+    QString getPath(const VLNV& vlnv);
+    QString getDirectoryPath(const VLNV& vlnv);
+    bool writeModelToFile(QSharedPointer<Document> model);
+    bool writeModelToFile(const QString& directory, QSharedPointer<Document> model);
+    void rescanLibrary();
+    void getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list);
+    void getDependencyFiles(const VLNV& vlnv, QStringList& list);
+    void getHierarchicalDependencyFiles(const VLNV& vlnv, QStringList& list);
+    LibraryItem* getTreeRoot() const;
+    VLNV::IPXactType getDocumentType(const VLNV& vlnv) override;
+    int getOwnerCount(const VLNV& vlnv) const;
+    int getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const;
+    int getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const;
+    VLNV getDesignVLNV(const VLNV& hierarchyRef);
+    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef);
+    bool isValid(const VLNV& vlnv);
+
+    LibraryData* libraryData() const;
+    LibraryTreeModel* treeModel() const;
+
+    // Used by the integrity check that follows a complete scan, while the caches are empty.
+    void cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
+    void cacheCheckedValidity(const QMap<VLNV, bool>& validity);
+
+public slots:
+    void onCheckLibraryIntegrity();
+    void onEditItem(const VLNV& vlnv);
+    void onCreateDesign(const VLNV& vlnv);
+    void removeObject(const VLNV& vlnv);
+    void beginSave();
+    void endSave();
+    void onItemSaved(const VLNV& vlnv);
+
+signals:
+    void errorMessage(const QString& message);
+    void noticeMessage(const QString& message);
+    void openBus(const VLNV& busDefVLNV, const VLNV& absDefVLNV, bool disableBusDef);
+    void openComponent(const VLNV& vlnv);
+    void openCatalog(const VLNV& vlnv);
+    void openComDefinition(const VLNV& vlnv);
+    void openApiDefinition(const VLNV& vlnv);
+    void createAbsDef(const VLNV& busDefVLNV, const QString& directory, bool disableBusDef);
+    void createDesignForExistingComponent(const VLNV& vlnv);
+    void createSWDesign(const VLNV& vlnv);
+    void createSystemDesign(const VLNV& vlnv);
+    void refreshDialer();
+    void itemSelected(const VLNV& vlnv);
+
+private slots:
+    void onCreateAbsDef(const VLNV& busDefVLNV);
+
+private:
+    QSharedPointer<Document> cachedModel(const VLNV& vlnv);
+    VLNV designOfConfiguration(const VLNV& configurationVLNV);
+    void dropCaches(const VLNV& vlnv);
+    bool saveFile(const QSharedPointer<Document>& model, const QString& path);
+    bool pathTakenByOther(const VLNV& vlnv, const QString& path);
+    void afterSaveRefresh(const VLNV& vlnv);
+    void notifySaved(const VLNV& vlnv, const VLNV& typed);
+    void notifyAdded(const VLNV& vlnv);
+    void notifySavedInBatch(const VLNV& vlnv);
+    void collectDependencyFiles(const VLNV& vlnv, QStringList& list, QList<VLNV>& visited);
+
+    LibraryData* data_;
+    LibraryTreeModel* treeModel_;
+    QMap<VLNV, QSharedPointer<Document>> modelCache_;
+    QMap<VLNV, bool> validityCache_;
+    bool saveInProgress_ = false;
+    QMap<VLNV, QString> deferredRegistrations_;
+    QVector<VLNV> deferredSaved_;
+};

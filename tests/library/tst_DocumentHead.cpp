@@ -1,0 +1,100 @@
+#include <library/DocumentHead.h>
+
+#include <docmodel/common/XmlParser.h>
+
+#include <QDomDocument>
+#include <QtTest>
+
+class tst_DocumentHead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithTheDocumentTree_data();
+    void agreesWithTheDocumentTree();
+    void readsToTheEnd_data();
+    void readsToTheEnd();
+};
+
+void tst_DocumentHead::agreesWithTheDocumentTree_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray head = "<ipxact:component xmlns:ipxact=\"x\">";
+    QTest::newRow("plain") << head + "<ipxact:vendor>v</ipxact:vendor><ipxact:library>l</ipxact:library>"
+        "<ipxact:name>n</ipxact:name><ipxact:version>1.0</ipxact:version></ipxact:component>"
+        << "v:l:n:1.0";
+    QTest::newRow("white space simplified") << head + "<ipxact:vendor>\n  my   vendor \n</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "my vendor:l:n:1";
+    QTest::newRow("first of two vendors") << head + "<ipxact:vendor>first</ipxact:vendor>"
+        "<ipxact:vendor>second</ipxact:vendor><ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name>"
+        "<ipxact:version>1</ipxact:version></ipxact:component>" << "first:l:n:1";
+    QTest::newRow("comment first gives its text") << head + "<ipxact:vendor><!--note-->v</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "note:l:n:1";
+    QTest::newRow("white space before a comment is dropped") << head + "<ipxact:vendor> <!--c-->v</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "c:l:n:1";
+    QTest::newRow("text before a comment") << head + "<ipxact:vendor>a<!--c-->b</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "a:l:n:1";
+    QTest::newRow("entities in text") << head + "<ipxact:vendor>a&amp;b</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "a&b:l:n:1";
+    QTest::newRow("cdata") << head + "<ipxact:vendor><![CDATA[c d]]></ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "c d:l:n:1";
+    QTest::newRow("element child gives empty") << head + "<ipxact:vendor><b>v</b></ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << ":l:n:1";
+    QTest::newRow("deeper vendor is not the root's") << head + "<ipxact:model><ipxact:vendor>deep</ipxact:vendor>"
+        "</ipxact:model><ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name>"
+        "<ipxact:version>1</ipxact:version></ipxact:component>" << ":l:n:1";
+    QTest::newRow("missing and empty") << head + "<ipxact:vendor/><ipxact:name>n</ipxact:name>"
+        "</ipxact:component>" << "::n:";
+    QTest::newRow("unknown root") << QByteArray("<thing><ipxact:vendor>v</ipxact:vendor></thing>") << "v:::";
+}
+
+void tst_DocumentHead::agreesWithTheDocumentTree()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(content, document));
+    const DocumentHead fromTree = DocumentHead::fromDocument(document);
+    const DocumentHead streamed = DocumentHead::read(content);
+
+    QVERIFY(streamed.wellFormed);
+    QCOMPARE(streamed.rootName, fromTree.rootName);
+    QCOMPARE(streamed.vlnv.toString(":"), fromTree.vlnv.toString(":"));
+    QCOMPARE(streamed.vlnv.getType(), fromTree.vlnv.getType());
+    QCOMPARE(streamed.vlnv.toString(":"), expected);
+}
+
+void tst_DocumentHead::readsToTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("fault after the head") << QByteArray("<ipxact:component><ipxact:vendor>v</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "<ipxact:model></ipxact:mode></ipxact:component>");
+    QTest::newRow("unclosed root") << QByteArray("<ipxact:component><ipxact:vendor>v</ipxact:vendor>");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
+    QTest::newRow("two roots") << QByteArray("<a/><b/>");
+}
+
+void tst_DocumentHead::readsToTheEnd()
+{
+    QFETCH(QByteArray, content);
+
+    QDomDocument document;
+    QVERIFY(!XmlParser::parse(content, document));
+    QVERIFY(!DocumentHead::read(content).wellFormed);
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentHead)
+#include "tst_DocumentHead.moc"

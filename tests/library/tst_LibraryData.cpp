@@ -1,0 +1,333 @@
+#include "LibraryFixture.h"
+
+#include <library/LibraryData.h>
+#include <library/LibraryHandler.h>
+#include <library/LibraryTreeModel.h>
+
+#include <docmodel/common/Document.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace LibraryFixture;
+
+class tst_LibraryData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scanOrderDuplicatesAndMessages();
+    void locationNamingAFileIsReadWhateverItsSuffix();
+    void emptyLocationsStillResetTheViews();
+    void cancelAfterTheFirstOfThreeLocationsKeepsWhatWasFound();
+    void symbolicLinkLoopEnds();
+    void typeComesFromTheRootElement();
+    void addVLNV_data();
+    void addVLNV();
+    void getPathReportsUnregistered();
+    void loadDispatch();
+    void integrityCheckDropsUnreadableEntries();
+    void validationRuleListsItsFindings();
+
+private:
+    LibraryHandler* makeHandler();
+
+    QTemporaryDir settingsDir_;
+    QScopedPointer<QTemporaryDir> libraryDir_;
+    QScopedPointer<LibraryHandler> handler_;
+    QStringList errors_;
+    QStringList notices_;
+    QString root_;
+};
+
+void tst_LibraryData::initTestCase()
+{
+    useTemporarySettings(settingsDir_.path());
+}
+
+void tst_LibraryData::init()
+{
+    libraryDir_.reset(new QTemporaryDir);
+    root_ = libraryDir_->path();
+    errors_.clear();
+    notices_.clear();
+}
+
+void tst_LibraryData::cleanup()
+{
+    handler_.reset();
+}
+
+LibraryHandler* tst_LibraryData::makeHandler()
+{
+    handler_.reset(new LibraryHandler);
+    connect(handler_.data(), &LibraryHandler::errorMessage, this, [this](const QString& m) { errors_.append(m); });
+    connect(handler_.data(), &LibraryHandler::noticeMessage, this, [this](const QString& m) { notices_.append(m); });
+    return handler_.data();
+}
+
+void tst_LibraryData::scanOrderDuplicatesAndMessages()
+{
+    const QString location = root_ + "/lib";
+    writeFile(location + "/a.xml", comDefinition("acme", "ip", "uart", "1.0"));
+    writeFile(location + "/B/dup.xml", comDefinition("ACME", "IP", "UART", "1.0"));
+    writeFile(location + "/b.xml", comDefinition("acme", "ip", "timer", "1.0"));
+    writeFile(location + "/c.XML", comDefinition("acme", "ip", "spi", "1.0"));
+    writeFile(location + "/d.xml.bak", comDefinition("acme", "ip", "bak", "1.0"));
+    writeFile(location + "/e", comDefinition("acme", "ip", "nosuffix", "1.0"));
+    writeFile(location + "/f.xml", "<ipxact:component><ipxact:vendor>");
+    writeFile(location + "/g.xml", document("spirit:component", "acme", "ip", "old", "1.0"));
+    writeFile(location + "/h.xml", comDefinition("acme", "ip", "noversion", ""));
+    writeFile(location + "/i.xml", document("ipxact:thing", "acme", "ip", "thing", "1.0"));
+    writeFile(location + "/.hidden/j.xml", comDefinition("acme", "ip", "hidden", "1.0"));
+    writeFile(location + "/k.xml", QByteArray());
+    setActiveLocations({location});
+
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    LibraryData* data = handler->libraryData();
+
+    const QList<VLNV> items = data->getItems();
+    QStringList texts;
+    for (const VLNV& vlnv : items)
+    {
+        texts.append(vlnv.toString(":"));
+    }
+    QCOMPARE(texts, QStringList({"acme:ip:spi:1.0", "acme:ip:timer:1.0", "acme:ip:uart:1.0"}));
+    QCOMPARE(data->getPath(VLNV(VLNV::COMPONENT, "Acme", "ip", "uart", "1.0")),
+        QFileInfo(location + "/a.xml").absoluteFilePath());
+
+    // B/ comes before b.xml by case-insensitive name order; the walk enters it at once.
+    QCOMPARE(errors_, QStringList({
+        QString("File %1 was not valid xml and could not be read.").arg(QFileInfo(location + "/f.xml").absoluteFilePath()),
+        QString("File %1 was not valid xml and could not be read.").arg(QFileInfo(location + "/k.xml").absoluteFilePath())}));
+    QCOMPARE(notices_.mid(0, 2), QStringList({
+        "VLNV ACME:IP:UART:1.0 was already found in the library",
+        QString("File %1 contains an IP-XACT description not compatible with the 1685-2014 standard and could "
+            "not be read.").arg(QFileInfo(location + "/g.xml").absoluteFilePath())}));
+    QVERIFY(notices_.contains("========== Library integrity check complete =========="));
+    QVERIFY(notices_.contains("Total library object count: 3"));
+}
+
+void tst_LibraryData::locationNamingAFileIsReadWhateverItsSuffix()
+{
+    const QString file = root_ + "/single.txt";
+    writeFile(file, comDefinition("acme", "ip", "single", "1.0"));
+    setActiveLocations({file, root_ + "/missing"});
+
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const VLNV vlnv(VLNV::COMPONENT, "acme", "ip", "single", "1.0");
+    QVERIFY(handler->contains(vlnv));
+    QCOMPARE(handler->libraryData()->getPath(vlnv), file);
+    QVERIFY(errors_.isEmpty());
+}
+
+void tst_LibraryData::emptyLocationsStillResetTheViews()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "ip", "uart", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    QCOMPARE(handler->libraryData()->getItems().size(), 1);
+
+    setActiveLocations({});
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+    handler->rescanLibrary();
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(handler->libraryData()->getItems().isEmpty());
+    QCOMPARE(handler->treeModel()->rowCount(), 0);
+}
+
+void tst_LibraryData::cancelAfterTheFirstOfThreeLocationsKeepsWhatWasFound()
+{
+    writeFile(root_ + "/one/a.xml", comDefinition("acme", "ip", "first", "1.0"));
+    writeFile(root_ + "/one/z.xml", "not xml");
+    writeFile(root_ + "/two/b.xml", comDefinition("acme", "ip", "second", "1.0"));
+    writeFile(root_ + "/three/c.xml", comDefinition("acme", "ip", "third", "1.0"));
+    setActiveLocations({root_ + "/one", root_ + "/two", root_ + "/three"});
+
+    LibraryHandler* handler = makeHandler();
+    // The malformed file of the first location is the moment to press Cancel.
+    connect(handler, &LibraryHandler::errorMessage, this, []() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        {
+            dialog->reject();
+        }
+    });
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+    handler->rescanLibrary();
+
+    QCOMPARE(handler->libraryData()->getItems(), QList<VLNV>({VLNV(VLNV::COMPONENT, "acme", "ip", "first", "1.0")}));
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(!notices_.contains("========== Library integrity check complete =========="));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
+}
+
+void tst_LibraryData::symbolicLinkLoopEnds()
+{
+    writeFile(root_ + "/lib/a/doc.xml", comDefinition("acme", "ip", "looped", "1.0"));
+    QVERIFY(QFile::link(root_ + "/lib", root_ + "/lib/a/back"));
+    QVERIFY(QFile::link(root_ + "/nowhere.xml", root_ + "/lib/dangling.xml"));
+    QVERIFY(QFile::link(root_ + "/lib/a/doc.xml", root_ + "/lib/z.xml"));
+    setActiveLocations({root_ + "/lib"});
+
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    QCOMPARE(handler->libraryData()->getItems().size(), 1);
+    // The link to the file counts as the file: a second find of the same document.
+    QVERIFY(notices_.contains("VLNV acme:ip:looped:1.0 was already found in the library"));
+    QVERIFY(errors_.isEmpty());
+}
+
+void tst_LibraryData::typeComesFromTheRootElement()
+{
+    writeFile(root_ + "/api.xml", apiDefinition("acme", "sw", "api", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    LibraryData* data = handler->libraryData();
+
+    QCOMPARE(data->getType(VLNV(VLNV::COMPONENT, "acme", "sw", "api", "1.0")), VLNV::APIDEFINITION);
+    QCOMPARE(data->getType(VLNV(VLNV::APIDEFINITION, "acme", "sw", "other", "1.0")), VLNV::INVALID);
+    QVERIFY(data->getModel(VLNV(VLNV::COMPONENT, "acme", "sw", "api", "1.0")));
+}
+
+void tst_LibraryData::addVLNV_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("new document") << "other" << true << true << QString();
+    QTest::newRow("registered in another case") << "ACME" << true << false
+        << "The VLNV \nVendor: ACME\nLibrary: ip\nName: uart\nVersion: 1.0\nAlready existed in the library and was not added.";
+    QTest::newRow("missing file") << "other" << false << false << "File %1 was not found in file system";
+}
+
+void tst_LibraryData::addVLNV()
+{
+    QFETCH(QString, vendor);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, added);
+    QFETCH(QString, error);
+
+    writeFile(root_ + "/a.xml", comDefinition("acme", "ip", "uart", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    errors_.clear();
+    LibraryData* data = handler->libraryData();
+    QSignalSpy additions(data, qOverload<const VLNV&>(&LibraryData::addVLNV));
+
+    const QString path = root_ + "/new/b.xml";
+    if (fileExists)
+    {
+        writeFile(path, component(vendor, "ip", "uart", "1.0"));
+    }
+    const VLNV vlnv(VLNV::COMPONENT, vendor, "ip", "uart", "1.0");
+    QCOMPARE(data->addVLNV(vlnv, path), added);
+    QCOMPARE(additions.count(), added ? 1 : 0);
+    if (error.contains("%1"))
+    {
+        error = error.arg(path);
+    }
+    QCOMPARE(errors_, error.isEmpty() ? QStringList() : QStringList(error));
+}
+
+void tst_LibraryData::getPathReportsUnregistered()
+{
+    LibraryHandler* handler = makeHandler();
+    QVERIFY(handler->getPath(VLNV()).isEmpty());
+    QVERIFY(errors_.isEmpty());
+
+    QVERIFY(handler->getPath(VLNV(VLNV::COMPONENT, "v", "l", "n", "1")).isEmpty());
+    QCOMPARE(errors_, QStringList("The VLNV \nVendor: v\nLibrary: l\nName: n\nVersion: 1\nwas not found in the library."));
+}
+
+void tst_LibraryData::loadDispatch()
+{
+    writeFile(root_ + "/com.xml", comDefinition("acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/chain.xml", document("ipxact:generatorChain", "acme", "gen", "chain", "1.0"));
+    writeFile(root_ + "/gone.xml", comDefinition("acme", "sw", "gone", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    LibraryData* data = handler->libraryData();
+    // The integrity check after the scan drops what has no reader.
+    QCOMPARE(data->getItems().size(), 2);
+    QVERIFY(data->addVLNV(VLNV(VLNV::GENERATORCHAIN, "acme", "gen", "chain", "1.0"), root_ + "/chain.xml"));
+
+    const QSharedPointer<Document> com = data->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
+    QVERIFY(com);
+    QCOMPARE(com->getVlnv().getType(), VLNV::COMDEFINITION);
+    QVERIFY(!data->getModel(VLNV(VLNV::GENERATORCHAIN, "acme", "gen", "chain", "1.0")));
+
+    QFile::remove(root_ + "/gone.xml");
+    QVERIFY(!data->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "gone", "1.0")));
+    QVERIFY(!data->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "unknown", "1.0")));
+}
+
+void tst_LibraryData::integrityCheckDropsUnreadableEntries()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "a", "1.0"));
+    writeFile(root_ + "/b.xml", comDefinition("acme", "sw", "b", "1.0"));
+    writeFile(root_ + "/c.xml", apiDefinition("acme", "sw", "c", "1.0", "acme:sw:missing:1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    QCOMPARE(handler->libraryData()->getItems().size(), 3);
+
+    QFile::remove(root_ + "/b.xml");
+    notices_.clear();
+    errors_.clear();
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+    handler->onCheckLibraryIntegrity();
+
+    QCOMPARE(handler->libraryData()->getItems().size(), 2);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(notices_, QStringList({"========== Library integrity check complete ==========",
+        "Total library object count: 2", "Total file count in the library: 0"}));
+    QCOMPARE(errors_, QStringList("Total items containing errors: 1"));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
+    QCOMPARE(handler->treeModel()->index(0, 0).data().toString(), QString("acme"));
+}
+
+void tst_LibraryData::validationRuleListsItsFindings()
+{
+    writeFile(root_ + "/com.xml", comDefinition("acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/api.xml", apiDefinition("acme", "sw", "api", "1.0", "acme:sw:missing:1.0"));
+    writeFile(root_ + "/good.xml", apiDefinition("acme", "sw", "good", "1.0", "acme:sw:com:1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    LibraryData* data = handler->libraryData();
+
+    const QSharedPointer<Document> api = handler->getModel(VLNV(VLNV::APIDEFINITION, "acme", "sw", "api", "1.0"));
+    QVERIFY(!data->validateDocument(api));
+    QCOMPARE(data->findErrorsInDocument(api),
+        QVector<QString>({"The referenced VLNV was not found in the library: acme:sw:missing:1.0"}));
+    QVERIFY(data->validateDocument(handler->getModel(VLNV(VLNV::APIDEFINITION, "acme", "sw", "good", "1.0"))));
+    QVERIFY(data->validateDocument(handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"))));
+
+    QFile::remove(root_ + "/com.xml");
+    const QSharedPointer<Document> com = handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
+    QVERIFY(!data->validateDocument(com));
+    QCOMPARE(data->findErrorsInDocument(com),
+        QVector<QString>({QString("File %1 for the document was not found.").arg(QFileInfo(root_ + "/com.xml").absoluteFilePath())}));
+
+    QVERIFY(!data->validateDocument(QSharedPointer<Document>()));
+    QVERIFY(data->findErrorsInDocument(QSharedPointer<Document>()).isEmpty());
+}
+
+QTEST_MAIN(tst_LibraryData)
+#include "tst_LibraryData.moc"
