@@ -1,0 +1,62 @@
+#include "CommentWriter.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <algorithm>
+
+CommentWriter::CommentWriter(const QString& text) : text(text)
+{
+}
+
+void CommentWriter::setLineLength(int length)
+{
+    lineLength = std::max(1, length);
+}
+
+void CommentWriter::setIndent(int indent)
+{
+    this->indent = indent;
+}
+
+void CommentWriter::write(QTextStream& output) const
+{
+    if (nothingToWrite())
+    {
+        return;
+    }
+
+    const QString prefix = QString(indent, QLatin1Char(' ')) + QStringLiteral("// ");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines)
+    {
+        // An empty line still gives one comment line.
+        do
+        {
+            const int cut = cutPosition(line);
+            output << prefix << line.left(cut) << Qt::endl;
+            line.remove(0, cut + 1);
+        } while (!line.isEmpty());
+    }
+}
+
+bool CommentWriter::nothingToWrite() const
+{
+    return text.isEmpty();
+}
+
+// The last blank within the line length, else the first one after it: a long word is never split.
+int CommentWriter::cutPosition(const QString& line) const
+{
+    if (line.length() <= lineLength)
+    {
+        return line.length();
+    }
+
+    int position = line.lastIndexOf(QLatin1Char(' '), lineLength);
+    if (position < 0)
+    {
+        position = line.indexOf(QLatin1Char(' '), lineLength);
+    }
+    return position < 0 ? line.length() : position;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MetaPort.h"
+#include "MetaRemapState.h"
+
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+class Component;
+class ComponentInstantiation;
+class ExpressionFormatter;
+class MessagePasser;
+class Parameter;
+class View;
+
+// The generation model of one component: module name, private parameter copies, ports with
+// their bounds and remap states, in the form in which the writers print them. The destructor is
+// not virtual: every object is owned through a shared pointer made for its own class.
+class MetaComponent
+{
+public:
+    // The view may be null.
+    MetaComponent(MessagePasser* messages, QSharedPointer<Component> component,
+                  QSharedPointer<View> activeView);
+
+    virtual void collectParameters();
+    // Orders the parameters and shows their values with parameter names in place of ids.
+    virtual void formatParameters(QSharedPointer<ExpressionFormatter> formatter);
+    virtual void formatPorts(QSharedPointer<ExpressionFormatter> formatter);
+
+    void formatRemapStates(QSharedPointer<ExpressionFormatter> formatter);
+
+    // Puts each parameter in front of those whose values refer to it.
+    static void sortParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
+
+    QSharedPointer<Component> getComponent() const;
+    QSharedPointer<View> getActiveView() const;
+    QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
+    QSharedPointer<QMap<QString, QSharedPointer<MetaPort>>> getPorts() const;
+    QString getModuleName() const;
+    void setModuleName(const QString& name);
+    QSharedPointer<QList<QSharedPointer<MetaRemapState>>> getRemapStates() const;
+
+protected:
+    MessagePasser* messages;
+    QSharedPointer<View> activeView;
+    QSharedPointer<Component> component;
+    QSharedPointer<QList<QSharedPointer<Parameter>>> parameters;
+    QSharedPointer<QMap<QString, QSharedPointer<MetaPort>>> ports;
+    QString moduleName;
+    QSharedPointer<ComponentInstantiation> componentInstantiation;
+    QSharedPointer<QList<QSharedPointer<MetaRemapState>>> remapStates;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+
+struct MetaPort;
+
+// One wire of a design level.
+struct MetaWire
+{
+    QPair<QString, QString> bounds;
+    QString name;
+    QList<QSharedPointer<MetaPort>> hierarchicalPorts;
+    int assignmentCount = 0;
+};

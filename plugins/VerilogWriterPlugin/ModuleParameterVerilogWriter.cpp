@@ -1,0 +1,82 @@
+#include "ModuleParameterVerilogWriter.h"
+
+#include <docmodel/common/Parameter.h>
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace
+{
+// "[left:right]" without blanks; empty when both bounds are.
+QString boundsText(const QString& left, const QString& right)
+{
+    QString bounds = QLatin1Char('[') + left + QLatin1Char(':') + right + QLatin1Char(']');
+    bounds.remove(QLatin1Char(' '));
+    return bounds == QLatin1String("[:]") ? QString() : bounds;
+}
+}
+
+ModuleParameterVerilogWriter::ModuleParameterVerilogWriter(QSharedPointer<Parameter> parameter) :
+    parameter(parameter)
+{
+}
+
+void ModuleParameterVerilogWriter::write(QTextStream& output) const
+{
+    if (!nothingToWrite())
+    {
+        output << createDeclaration();
+    }
+}
+
+bool ModuleParameterVerilogWriter::nothingToWrite() const
+{
+    return parameter.isNull() || parameter->name().isEmpty();
+}
+
+// Fields are padded but never cut, so a long one pushes the rest to the right.
+QString ModuleParameterVerilogWriter::createDeclaration() const
+{
+    QString declaration = QStringLiteral("parameter ")
+        + parameter->getAttribute(QStringLiteral("dataType")).leftJustified(7) + QLatin1Char(' ')
+        + arrayBounds().leftJustified(20) + QLatin1Char(' ')
+        + parameter->name().leftJustified(16);
+
+    if (!parameter->getValue().isEmpty())
+    {
+        declaration += QStringLiteral(" = ") + formattedValue();
+    }
+    return declaration;
+}
+
+QString ModuleParameterVerilogWriter::arrayBounds() const
+{
+    return boundsText(parameter->getAttribute(QStringLiteral("corvena:arrayLeft")),
+                      parameter->getAttribute(QStringLiteral("corvena:arrayRight")))
+        + boundsText(parameter->getVectorLeft(), parameter->getVectorRight());
+}
+
+QString ModuleParameterVerilogWriter::formattedValue() const
+{
+    QString value = parameter->getValue();
+    if (parameter->getType() != QLatin1String("string"))
+    {
+        return value.remove(QLatin1Char(' '));
+    }
+
+    static const QRegularExpression quotedText(QStringLiteral("\".*\""));
+    const QRegularExpressionMatch match = quotedText.match(value);
+    if (match.hasMatch())
+    {
+        value = match.captured();
+    }
+    if (!value.startsWith(QLatin1Char('"')))
+    {
+        value.prepend(QLatin1Char('"'));
+    }
+    if (!value.endsWith(QLatin1Char('"')))
+    {
+        value.append(QLatin1Char('"'));
+    }
+    return value;
+}

@@ -1,0 +1,12 @@
+#include "TextBodyWriter.h"
+
+#include <QTextStream>
+
+TextBodyWriter::TextBodyWriter(const QString& text) : text(text)
+{
+}
+
+void TextBodyWriter::write(QTextStream& output) const
+{
+    output << text;
+}

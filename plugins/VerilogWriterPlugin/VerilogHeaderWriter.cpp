@@ -1,0 +1,48 @@
+#include "VerilogHeaderWriter.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace
+{
+const QString SEPARATOR = QStringLiteral("//") + QString(77, QLatin1Char('-'));
+}
+
+VerilogHeaderWriter::VerilogHeaderWriter(const VLNV& vlnv, const QString& xmlPath,
+                                         const QString& author, const QString& description,
+                                         const QString& toolVersion,
+                                         const QString& generatorVersion) :
+    vlnv(vlnv),
+    xmlPath(xmlPath),
+    author(author),
+    description(description),
+    generatorVersion(generatorVersion),
+    toolVersion(toolVersion)
+{
+}
+
+void VerilogHeaderWriter::write(QTextStream& output, const QString& fileName,
+                                const QDateTime& time) const
+{
+    output << SEPARATOR << Qt::endl;
+    output << "// File          : " << fileName << Qt::endl;
+    output << "// Creation date : " << time.date().toString(QStringLiteral("dd.MM.yyyy")) << Qt::endl;
+    output << "// Creation time : " << time.time().toString(QStringLiteral("hh:mm:ss")) << Qt::endl;
+
+    // Further lines of the description line up under its first line.
+    const QStringList descriptionLines = description.split(QLatin1Char('\n'));
+    output << "// Description   : " << descriptionLines.first() << Qt::endl;
+    for (int i = 1; i < descriptionLines.size(); ++i)
+    {
+        output << "//" << QString(17, QLatin1Char(' ')) << descriptionLines.at(i) << Qt::endl;
+    }
+
+    output << "// Created by    : " << author << Qt::endl;
+    output << "// Tool : Corvena " << toolVersion << Qt::endl;
+    output << "// Plugin : Verilog generator " << generatorVersion << Qt::endl;
+    output << "// This file was generated based on IP-XACT component " << vlnv.toString(QStringLiteral(":"))
+           << Qt::endl;
+    output << "// whose XML file is " << xmlPath << Qt::endl;
+    output << SEPARATOR << Qt::endl;
+    output << Qt::endl;
+}

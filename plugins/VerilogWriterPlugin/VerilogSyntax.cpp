@@ -1,0 +1,129 @@
+#include "VerilogSyntax.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+
+namespace VerilogSyntax
+{
+const QRegularExpression moduleBeginPattern(QStringLiteral("module\\s+(\\w+)\\s*(#?\\s*[(])"));
+const QRegularExpression moduleEndPattern(QStringLiteral("endmodule"));
+const QString overwriteWarningLine(
+    QStringLiteral("WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!"));
+
+namespace
+{
+// Position of the first ");" of a line at or after from that no slash comes before; -1 when none.
+int headerEndInLine(const QString& line, int from)
+{
+    const int end = line.indexOf(QLatin1String(");"), from);
+    if (end < 0)
+    {
+        return -1;
+    }
+    const int slash = line.indexOf(QLatin1Char('/'));
+    return (slash < 0 || slash >= end) ? end : -1;
+}
+
+int countModuleBegins(const QString& text)
+{
+    int count = 0;
+    QRegularExpressionMatchIterator matches = moduleBeginPattern.globalMatch(text);
+    while (matches.hasNext())
+    {
+        matches.next();
+        ++count;
+    }
+    return count;
+}
+}
+
+QPair<int, int> locateModuleHeader(const QString& text)
+{
+    const int start = moduleBeginPattern.match(text).capturedStart();
+
+    // A ");" above the module keyword, in a macro say, does not end its header.
+    int lineOffset = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+    {
+        const int end = headerEndInLine(line, qMax(0, start - lineOffset));
+        if (end >= 0)
+        {
+            return qMakePair(start, lineOffset + end - start);
+        }
+        lineOffset += line.length() + 1;
+    }
+    return qMakePair(start, -1);
+}
+
+bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error)
+{
+    if (countModuleBegins(text) > 1)
+    {
+        error = QStringLiteral("There was more than one module headers in the file!");
+        return false;
+    }
+
+    const QPair<int, int> header = locateModuleHeader(text);
+    if (header.first < 0)
+    {
+        error = QStringLiteral("Could not find module header start from the file.");
+        return false;
+    }
+    if (header.second < 0)
+    {
+        error = QStringLiteral("Could not find module header end from the file!");
+        return false;
+    }
+
+    const int warning = text.indexOf(overwriteWarningLine);
+    userTextStart = warning >= 0 ? warning + overwriteWarningLine.length() + 1
+                                 : header.first + header.second + 3;
+
+    // The generated header may hold the word "endmodule" in a description or a path.
+    const QRegularExpressionMatch end = moduleEndPattern.match(text, userTextStart);
+    if (!end.hasMatch())
+    {
+        error = QStringLiteral("Could not find module end from the file!");
+        return false;
+    }
+    moduleEnd = end.capturedStart();
+    return true;
+}
+
+bool extractUserText(const QString& text, QString& implementation, QString& postModule,
+                     QString& error)
+{
+    int userTextStart = 0;
+    int moduleEnd = 0;
+    if (!locateUserText(text, userTextStart, moduleEnd, error))
+    {
+        return false;
+    }
+
+    implementation = text.mid(userTextStart, moduleEnd - userTextStart);
+    postModule = text.mid(moduleEnd + QStringLiteral("endmodule").length()).trimmed();
+    return true;
+}
+
+bool readKeptText(const QString& outputPath, QString& implementation, QString& postModule,
+                  QString& error)
+{
+    if (!QFileInfo::exists(outputPath))
+    {
+        return true;
+    }
+
+    QFile file(outputPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        error = QStringLiteral("The output file exists, but could not open it for reading. The path: %1")
+                    .arg(outputPath);
+        return false;
+    }
+
+    QTextStream input(&file);
+    return extractUserText(input.readAll(), implementation, postModule, error);
+}
+}

@@ -1,0 +1,184 @@
+#include "ComponentFixture.h"
+
+#include <plugins/VerilogWriterPlugin/MetaComponent.h>
+
+#include <docmodel/common/ModuleParameter.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Model.h>
+#include <docmodel/component/RemapPort.h>
+#include <docmodel/component/RemapState.h>
+#include <docmodel/component/View.h>
+
+#include <QtTest>
+
+using namespace ComponentFixture;
+
+class tst_MetaComponent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortParameters_data();
+    void sortParameters();
+    void moduleNameAndParameters_data();
+    void moduleNameAndParameters();
+    void formatsWithNamesAndKeepsCopiesPrivate();
+    void remapStates();
+    void nullComponentBuildsNothing();
+};
+
+// Each parameter is written "name=value"; its id is "id_" + name, except "E" whose id is empty.
+void tst_MetaComponent::sortParameters_data()
+{
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("X, Y, Z with Z referring to Y") << QStringList{"X=1", "Y=2", "Z=id_Y+1"}
+        << QStringList{"Y", "X", "Z"};
+    QTest::newRow("referred parameter moves in front") << QStringList{"P2=id_P1*2", "P1=8"}
+        << QStringList{"P1", "P2"};
+    QTest::newRow("chain stored backwards") << QStringList{"C=id_B", "B=id_A", "A=1"}
+        << QStringList{"A", "B", "C"};
+    QTest::newRow("own id: its own referrer keeps its place") << QStringList{"R=1", "S=id_R+id_S", "T=1"}
+        << QStringList{"R", "S", "T"};
+    QTest::newRow("empty id is referred to by all") << QStringList{"A=1", "E=2"}
+        << QStringList{"E", "A"};
+}
+
+void tst_MetaComponent::sortParameters()
+{
+    QFETCH(QStringList, parameters);
+    QFETCH(QStringList, expected);
+
+    auto list = QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
+    for (const QString& text : parameters)
+    {
+        const QString name = text.section('=', 0, 0);
+        list->append(parameter(name, name == "E" ? QString() : "id_" + name, text.section('=', 1)));
+    }
+    const QList<QSharedPointer<Parameter>> before = *list;
+
+    MetaComponent::sortParameters(list);
+
+    QStringList names;
+    for (const QSharedPointer<Parameter>& sorted : *list)
+    {
+        names.append(sorted->name());
+        QVERIFY(before.contains(sorted));
+    }
+    QCOMPARE(names, expected);
+}
+
+void tst_MetaComponent::moduleNameAndParameters_data()
+{
+    QTest::addColumn<QString>("viewReference");
+    QTest::addColumn<QString>("moduleName");
+    QTest::addColumn<QString>("expectedModule");
+    QTest::addColumn<QStringList>("expectedParameters");
+
+    QTest::newRow("module name of the instantiation") << "inst" << "uart_top" << "uart_top"
+        << QStringList{"OWN", "MOD"};
+    QTest::newRow("empty module name gives the VLNV name") << "inst" << "" << "chip"
+        << QStringList{"OWN", "MOD"};
+    QTest::newRow("view naming no instantiation") << "missing" << "uart_top" << "chip"
+        << QStringList{"OWN"};
+    QTest::newRow("no view") << "" << "uart_top" << "chip" << QStringList{"OWN"};
+}
+
+void tst_MetaComponent::moduleNameAndParameters()
+{
+    QFETCH(QString, viewReference);
+    QFETCH(QString, moduleName);
+    QFETCH(QString, expectedModule);
+    QFETCH(QStringList, expectedParameters);
+
+    QSharedPointer<Component> document = component();
+    document->getParameters()->append(parameter("OWN", "id_own", "1"));
+    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
+    instantiation->setModuleName(moduleName);
+    QSharedPointer<ModuleParameter> moduleParameter = QSharedPointer<ModuleParameter>::create();
+    moduleParameter->setName("MOD");
+    moduleParameter->setValue("2");
+    instantiation->getModuleParameters()->append(moduleParameter);
+    document->getComponentInstantiations()->append(instantiation);
+
+    QSharedPointer<View> view;
+    if (!viewReference.isEmpty())
+    {
+        view = QSharedPointer<View>::create("rtl");
+        view->setComponentInstantiationRef(viewReference);
+        document->getViews()->append(view);
+    }
+
+    MetaComponent model(nullptr, document, view);
+    QCOMPARE(model.getModuleName(), expectedModule);
+    QStringList names;
+    for (const QSharedPointer<Parameter>& copy : *model.getParameters())
+    {
+        names.append(copy->name());
+        QVERIFY(copy != document->getParameters()->first());
+        QVERIFY(copy.dynamicCast<ModuleParameter>().isNull());
+    }
+    QCOMPARE(names, expectedParameters);
+}
+
+void tst_MetaComponent::formatsWithNamesAndKeepsCopiesPrivate()
+{
+    QSharedPointer<Component> document = component();
+    document->getParameters()->append(parameter("P2", "id_p2", "id_p1 * 2"));
+    document->getParameters()->append(parameter("P1", "id_p1", "8"));
+    addPort(document, "data", DirectionTypes::OUT, "id_p2 - 1", "0");
+    addPort(document, "data", DirectionTypes::IN, "id_unknown", "0");
+
+    QSharedPointer<MetaComponent> model = QSharedPointer<MetaComponent>::create(nullptr, document, QSharedPointer<View>());
+    format(*model);
+
+    QCOMPARE(model->getParameters()->at(0)->name(), QString("P1"));
+    QCOMPARE(model->getParameters()->at(1)->getValue(), QString("P1 * 2"));
+    QCOMPARE(document->getParameters()->first()->getValue(), QString("id_p1 * 2"));
+
+    // The later of two equally named ports stays; unknown ids are kept.
+    QCOMPARE(model->getPorts()->size(), 1);
+    QSharedPointer<MetaPort> port = model->getPorts()->value("data");
+    QCOMPARE(port->port, document->getPorts()->last());
+    QCOMPARE(port->vectorBounds, qMakePair(QString("id_unknown"), QString("0")));
+    QVERIFY(port->defaultValue.isEmpty());
+    QVERIFY(port->upperAssignments.isEmpty());
+    QVERIFY(port->lowerAssignments.isEmpty());
+}
+
+void tst_MetaComponent::remapStates()
+{
+    QSharedPointer<Component> document = component();
+    document->getParameters()->append(parameter("ON", "id_on", "1"));
+    addPort(document, "a", DirectionTypes::IN);
+    QSharedPointer<RemapState> state = QSharedPointer<RemapState>::create("S1");
+    QSharedPointer<RemapPort> known = QSharedPointer<RemapPort>::create("a");
+    known->setValue("id_on");
+    state->getRemapPorts()->append(known);
+    state->getRemapPorts()->append(QSharedPointer<RemapPort>::create("missing"));
+    document->getRemapStates()->append(state);
+
+    MetaComponent model(nullptr, document, QSharedPointer<View>());
+    QVERIFY(model.getRemapStates()->isEmpty());
+    format(model);
+
+    QCOMPARE(model.getRemapStates()->size(), 1);
+    const QSharedPointer<MetaRemapState> metaState = model.getRemapStates()->first();
+    QCOMPARE(metaState->state, state);
+    QCOMPARE(metaState->ports.size(), 2);
+    QCOMPARE(metaState->ports.at(0)->port, document->getPorts()->first());
+    QCOMPARE(metaState->ports.at(0)->value, QString("ON"));
+    QVERIFY(metaState->ports.at(1)->port.isNull());
+}
+
+void tst_MetaComponent::nullComponentBuildsNothing()
+{
+    MetaComponent model(nullptr, QSharedPointer<Component>(), QSharedPointer<View>());
+    QVERIFY(model.getParameters()->isEmpty());
+    QVERIFY(model.getPorts()->isEmpty());
+    QVERIFY(model.getModuleName().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_MetaComponent)
+#include "tst_MetaComponent.moc"

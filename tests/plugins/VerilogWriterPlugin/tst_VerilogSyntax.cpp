@@ -1,0 +1,160 @@
+#include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace VerilogSyntax;
+
+class tst_VerilogSyntax : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void warningLineIsSeventyFiveCharacters();
+    void moduleHeader_data();
+    void moduleHeader();
+    void userText_data();
+    void userText();
+    void refusedFiles_data();
+    void refusedFiles();
+    void missingFileIsSuccess();
+    void unreadableFileNamesThePath();
+};
+
+void tst_VerilogSyntax::warningLineIsSeventyFiveCharacters()
+{
+    QCOMPARE(overwriteWarningLine.length(), 75);
+}
+
+void tst_VerilogSyntax::moduleHeader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");   // position of the ");" that ends the header, -1 for none
+
+    QTest::newRow("one line") << "module m(a);" << 0 << 10;
+    QTest::newRow("comment after the end counts") << "x\nmodule m(\n    input clk);  // clock\n" << 2 << 25;
+    QTest::newRow("commented end does not count") << "module m(\n// note: );\n a);" << 0 << 24;
+    QTest::newRow("no end") << "module m(\n a,\n b\n" << 0 << -1;
+    QTest::newRow("no module still measures to the first end") << "wire a);" << -1 << 6;
+    // Mended: a ");" above the module keyword would make the kept text carry the header.
+    QTest::newRow("mended: end above the module ignored") << "`define F(x) f(x);\nmodule m(a);" << 19 << 29;
+}
+
+void tst_VerilogSyntax::moduleHeader()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    const QPair<int, int> header = locateModuleHeader(text);
+    QCOMPARE(header.first, start);
+    if (end < 0)
+    {
+        QCOMPARE(header.second, -1);
+    }
+    else
+    {
+        QCOMPARE(header.first + header.second, end);
+        QCOMPARE(text.mid(end, 2), QString(");"));
+    }
+}
+
+void tst_VerilogSyntax::userText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("implementation");
+    QTest::addColumn<QString>("postModule");
+
+    const QString warning = "// " + overwriteWarningLine + "\n";
+    QTest::newRow("after the warning line")
+        << "module m(a);\n\n" + warning + "  assign a = 1;\nendmodule\n// tail\n"
+        << "  assign a = 1;\n" << "// tail";
+    QTest::newRow("hand-written file split after the header")
+        << "module m(\n  input a);\nwire w;\nendmodule" << "wire w;\n" << "";
+    QTest::newRow("blank post-module text is empty")
+        << "module m(a);\n" + warning + "endmodule\n\n   \n\n" << "" << "";
+    QTest::newRow("endmodule in a body comment ends the body")
+        << "module m(a);\n" + warning + "// no endmodule here\nwire w;\nendmodule\n"
+        << "// no " << "here\nwire w;\nendmodule";
+    // Mended: the generated header holds the description and path, which may hold the word.
+    QTest::newRow("mended: endmodule above the user text ignored")
+        << "// Description   : ends with endmodule\nmodule m(a);\n" + warning + "wire w;\nendmodule\n"
+        << "wire w;\n" << "";
+}
+
+void tst_VerilogSyntax::userText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, implementation);
+    QFETCH(QString, postModule);
+
+    QString body;
+    QString after;
+    QString error;
+    QVERIFY2(extractUserText(text, body, after, error), qPrintable(error));
+    QCOMPARE(body, implementation);
+    QCOMPARE(after, postModule);
+    QCOMPARE(error, QString());
+}
+
+void tst_VerilogSyntax::refusedFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("two modules") << "module a(x);\nendmodule\nmodule b(y);\nendmodule\n"
+        << "There was more than one module headers in the file!";
+    QTest::newRow("module header in a comment") << "// module foo (\nmodule a(x);\nendmodule\n"
+        << "There was more than one module headers in the file!";
+    QTest::newRow("no module") << "wire a;\n" << "Could not find module header start from the file.";
+    QTest::newRow("no header end") << "module a(\n x\nendmodule\n" << "Could not find module header end from the file!";
+    QTest::newRow("no module end") << "module a(x);\nwire w;\n" << "Could not find module end from the file!";
+    // Mended: the only "endmodule" stands above the user text.
+    QTest::newRow("mended: endmodule only above the user text")
+        << "// endmodule\nmodule a(x);\nwire w;\n" << "Could not find module end from the file!";
+}
+
+void tst_VerilogSyntax::refusedFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+
+    QString body = "unchanged";
+    QString after = "unchanged";
+    QString message;
+    QVERIFY(!extractUserText(text, body, after, message));
+    QCOMPARE(message, error);
+    QCOMPARE(body, QString("unchanged"));
+    QCOMPARE(after, QString("unchanged"));
+}
+
+void tst_VerilogSyntax::missingFileIsSuccess()
+{
+    QTemporaryDir folder;
+    QString body;
+    QString after;
+    QString error;
+    QVERIFY(readKeptText(folder.filePath("absent.v"), body, after, error));
+    QVERIFY(body.isEmpty());
+    QVERIFY(after.isEmpty());
+    QVERIFY(error.isEmpty());
+}
+
+// A folder in place of the file cannot be read as text, also by a user who may read everything.
+void tst_VerilogSyntax::unreadableFileNamesThePath()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("locked.v");
+    QVERIFY(QDir().mkpath(path));
+
+    QString body;
+    QString after;
+    QString error;
+    QVERIFY(!readKeptText(path, body, after, error));
+    QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path);
+}
+
+QTEST_GUILESS_MAIN(tst_VerilogSyntax)
+#include "tst_VerilogSyntax.moc"
