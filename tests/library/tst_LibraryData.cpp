@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "support/ScriptedUserDialogs.h"
 
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
@@ -49,6 +50,7 @@ private:
 void tst_LibraryData::initTestCase()
 {
     useTemporarySettings(settingsDir_.path());
+    ScriptedUserDialogs::current().letDialogsRun(QStringLiteral("ScanProgressWidget"));
 }
 
 void tst_LibraryData::init()
