@@ -1,15 +1,77 @@
 #include "DocumentIO.h"
 
 #include <docmodel/common/Document.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/AbstractionDefinitionReader.h>
+#include <docmodel/definitions/AbstractionDefinitionWriter.h>
+#include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/definitions/BusDefinitionReader.h>
+#include <docmodel/definitions/BusDefinitionWriter.h>
+#include <docmodel/definitions/Catalog.h>
+#include <docmodel/definitions/CatalogReader.h>
+#include <docmodel/definitions/CatalogWriter.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignReader.h>
+#include <docmodel/design/DesignWriter.h>
 #include <docmodel/designconfiguration/ApiDefinition.h>
 #include <docmodel/designconfiguration/ApiDefinitionReader.h>
 #include <docmodel/designconfiguration/ApiDefinitionWriter.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <docmodel/designconfiguration/ComDefinitionReader.h>
 #include <docmodel/designconfiguration/ComDefinitionWriter.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/designconfiguration/DesignConfigurationReader.h>
+#include <docmodel/designconfiguration/DesignConfigurationWriter.h>
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
+
+namespace
+{
+// Writes the document with the writer of its class; false when the document is of another class.
+template <class Model, class Writer>
+bool writeAs(QXmlStreamWriter& xml, const QSharedPointer<Document>& document,
+    void (Writer::*writeFunction)(QXmlStreamWriter&, QSharedPointer<Model>) const, bool dryRun)
+{
+    const QSharedPointer<Model> model = document.dynamicCast<Model>();
+    if (!model)
+    {
+        return false;
+    }
+    if (!dryRun)
+    {
+        (Writer().*writeFunction)(xml, model);
+    }
+    return true;
+}
+
+bool dispatchWrite(QXmlStreamWriter& xml, const QSharedPointer<Document>& document, bool dryRun)
+{
+    if (!document)
+    {
+        return false;
+    }
+    switch (document->getVlnv().getType())
+    {
+    case VLNV::BUSDEFINITION:
+        return writeAs(xml, document, &BusDefinitionWriter::writeBusDefinition, dryRun);
+    case VLNV::DESIGN:
+        return writeAs(xml, document, &DesignWriter::writeDesign, dryRun);
+    case VLNV::DESIGNCONFIGURATION:
+        return writeAs(xml, document, &DesignConfigurationWriter::writeDesignConfiguration, dryRun);
+    case VLNV::ABSTRACTIONDEFINITION:
+        return writeAs(xml, document, &AbstractionDefinitionWriter::writeAbstractionDefinition, dryRun);
+    case VLNV::CATALOG:
+        return writeAs(xml, document, &CatalogWriter::writeCatalog, dryRun);
+    case VLNV::COMDEFINITION:
+        return writeAs(xml, document, &ComDefinitionWriter::writeComDefinition, dryRun);
+    case VLNV::APIDEFINITION:
+        return writeAs(xml, document, &ApiDefinitionWriter::writeApiDefinition, dryRun);
+    default:
+        return false;
+    }
+}
+}
 
 namespace DocumentIO
 {
@@ -17,6 +79,16 @@ QSharedPointer<Document> read(VLNV::IPXactType type, const QDomDocument& documen
 {
     switch (type)
     {
+    case VLNV::BUSDEFINITION:
+        return BusDefinitionReader().createBusDefinitionFrom(document);
+    case VLNV::DESIGN:
+        return DesignReader().createDesignFrom(document);
+    case VLNV::DESIGNCONFIGURATION:
+        return DesignConfigurationReader().createDesignConfigurationFrom(document);
+    case VLNV::ABSTRACTIONDEFINITION:
+        return AbstractionDefinitionReader().createAbstractionDefinitionFrom(document);
+    case VLNV::CATALOG:
+        return CatalogReader().createCatalogFrom(document);
     case VLNV::COMDEFINITION:
         return ComDefinitionReader().createComDefinitionFrom(document);
     case VLNV::APIDEFINITION:
@@ -28,37 +100,12 @@ QSharedPointer<Document> read(VLNV::IPXactType type, const QDomDocument& documen
 
 bool canWrite(const QSharedPointer<Document>& document)
 {
-    if (!document)
-    {
-        return false;
-    }
-    switch (document->getVlnv().getType())
-    {
-    case VLNV::COMDEFINITION:
-        return !document.dynamicCast<ComDefinition>().isNull();
-    case VLNV::APIDEFINITION:
-        return !document.dynamicCast<ApiDefinition>().isNull();
-    default:
-        return false;
-    }
+    QXmlStreamWriter unused;
+    return dispatchWrite(unused, document, true);
 }
 
 bool write(QXmlStreamWriter& writer, const QSharedPointer<Document>& document)
 {
-    if (!canWrite(document))
-    {
-        return false;
-    }
-    switch (document->getVlnv().getType())
-    {
-    case VLNV::COMDEFINITION:
-        ComDefinitionWriter().writeComDefinition(writer, document.dynamicCast<ComDefinition>());
-        return true;
-    case VLNV::APIDEFINITION:
-        ApiDefinitionWriter().writeApiDefinition(writer, document.dynamicCast<ApiDefinition>());
-        return true;
-    default:
-        return false;
-    }
+    return dispatchWrite(writer, document, false);
 }
 }

@@ -10,6 +10,15 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/AbstractionDefinitionValidator.h>
+#include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/definitions/BusDefinitionValidator.h>
+#include <docmodel/definitions/Catalog.h>
+#include <docmodel/definitions/CatalogValidator.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignValidator.h>
+#include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QDir>
 #include <QDomDocument>
@@ -17,6 +26,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace
 {
@@ -37,7 +47,8 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
     parentWidget_(parentWidget),
     handler_(handler),
     checkPosition_(libraryItems_.end()),
-    urlExpression_(Utils::urlExpression())
+    urlExpression_(Utils::urlExpression()),
+    designValidator_(new DesignValidator(QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser()), handler))
 {
     if (handler_)
     {
@@ -113,15 +124,17 @@ void LibraryData::performParseLibraryStep()
 
     const QString location = locations_.at(stepCounter_);
     const QFileInfo info(location);
+    QStringList files;
     if (info.isDir())
     {
         walkedFolders_.clear();
-        parseDirectory(location);
+        parseDirectory(location, files);
     }
     else if (info.isFile())
     {
-        parseFile(location);
+        files.append(location);
     }
+    parseFiles(files);
 
     ++stepCounter_;
     if (stepCounter_ < stepTotal_)
@@ -136,7 +149,8 @@ void LibraryData::performParseLibraryStep()
     }
 }
 
-void LibraryData::parseDirectory(const QString& directoryPath)
+// Lists the files of the walk in walk order; they are read afterwards.
+void LibraryData::parseDirectory(const QString& directoryPath, QStringList& files)
 {
     if (directoryPath.isEmpty())
     {
@@ -163,53 +177,73 @@ void LibraryData::parseDirectory(const QString& directoryPath)
         {
             if (entry.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
             {
-                parseFile(entry.absoluteFilePath());
+                files.append(entry.absoluteFilePath());
             }
         }
         else if (entry.isDir())
         {
-            parseDirectory(entry.absoluteFilePath());
+            parseDirectory(entry.absoluteFilePath(), files);
         }
     }
 
     walkedFolders_.remove(canonical);
 }
 
-void LibraryData::parseFile(const QString& filePath)
+namespace
 {
-    if (filePath.isEmpty())
-    {
-        return;
-    }
+struct FileHead
+{
+    bool opened = false;
+    DocumentHead head;
+};
 
+FileHead readFileHead(const QString& filePath)
+{
+    FileHead result;
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
     {
-        return;
+        result.opened = true;
+        result.head = DocumentHead::read(file.readAll());
     }
+    return result;
+}
+}
 
-    const DocumentHead head = DocumentHead::read(file.readAll());
-    if (!head.wellFormed)
+// The heads are read in parallel; they are entered one by one in walk order, so the first file
+// found for a VLNV wins and the messages come in walk order.
+void LibraryData::parseFiles(const QStringList& files)
+{
+    const QVector<FileHead> heads = QtConcurrent::blockingMapped<QVector<FileHead>>(files, readFileHead);
+    for (int i = 0; i < files.size(); ++i)
     {
-        emit errorMessage(tr("File %1 was not valid xml and could not be read.").arg(filePath));
-        return;
-    }
-
-    if (head.vlnv.isValid())
-    {
-        if (libraryItems_.contains(head.vlnv))
+        const FileHead& file = heads.at(i);
+        if (!file.opened)
         {
-            emit noticeMessage(tr("VLNV %1 was already found in the library").arg(head.vlnv.toString(":")));
+            continue;
         }
-        else
+        const QString& filePath = files.at(i);
+        if (!file.head.wellFormed)
         {
-            enter(head.vlnv, filePath);
+            emit errorMessage(tr("File %1 was not valid xml and could not be read.").arg(filePath));
         }
-    }
-    else if (head.rootName.startsWith(QLatin1String("spirit:")))
-    {
-        emit noticeMessage(tr("File %1 contains an IP-XACT description not compatible with the "
-            "1685-2014 standard and could not be read.").arg(filePath));
+        else if (file.head.vlnv.isValid())
+        {
+            if (libraryItems_.contains(file.head.vlnv))
+            {
+                emit noticeMessage(tr("VLNV %1 was already found in the library")
+                    .arg(file.head.vlnv.toString(":")));
+            }
+            else
+            {
+                enter(file.head.vlnv, filePath);
+            }
+        }
+        else if (file.head.rootName.startsWith(QLatin1String("spirit:")))
+        {
+            emit noticeMessage(tr("File %1 contains an IP-XACT description not compatible with the "
+                "1685-2014 standard and could not be read.").arg(filePath));
+        }
     }
 }
 
@@ -289,12 +323,18 @@ QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
         return QSharedPointer<Document>();
     }
 
+    ++documentReads_;
     QDomDocument document;
     if (!XmlParser::parseFile(entry.value(), document))
     {
         return QSharedPointer<Document>();
     }
     return DocumentIO::read(entry.key().getType(), document);
+}
+
+int LibraryData::documentReads() const
+{
+    return documentReads_;
 }
 
 void LibraryData::onRemoveVLNV(const VLNV& vlnv)
@@ -523,15 +563,65 @@ QVector<QString> LibraryData::findErrorsInDocument(const QSharedPointer<Document
 
 bool LibraryData::typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type)
 {
-    Q_UNUSED(document);
-    Q_UNUSED(type);
-    return true;
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+    {
+        const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>();
+        return busDefinition && BusDefinitionValidator(parser).validate(busDefinition);
+    }
+    case VLNV::ABSTRACTIONDEFINITION:
+    {
+        const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>();
+        return definition && AbstractionDefinitionValidator(handler_, parser).validate(definition);
+    }
+    case VLNV::CATALOG:
+    {
+        const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>();
+        return catalog && CatalogValidator().validate(catalog);
+    }
+    case VLNV::DESIGN:
+    {
+        const QSharedPointer<Design> design = document.dynamicCast<Design>();
+        return design && designValidator_->validate(design);
+    }
+    default:
+        return true;
+    }
 }
 
 void LibraryData::addTypeValidatorErrors(QVector<QString>& errors,
     const QSharedPointer<Document>& document, VLNV::IPXactType type)
 {
-    Q_UNUSED(errors);
-    Q_UNUSED(document);
-    Q_UNUSED(type);
+    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+        if (const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>())
+        {
+            BusDefinitionValidator(parser).findErrorsIn(errors, busDefinition);
+        }
+        break;
+    case VLNV::ABSTRACTIONDEFINITION:
+        if (const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>())
+        {
+            AbstractionDefinitionValidator(handler_, parser).findErrorsIn(errors, definition);
+        }
+        break;
+    case VLNV::CATALOG:
+        if (const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>())
+        {
+            CatalogValidator().findErrorsIn(errors, catalog);
+        }
+        break;
+    case VLNV::DESIGN:
+        if (const QSharedPointer<Design> design = document.dynamicCast<Design>())
+        {
+            designValidator_->findErrorsIn(errors, design);
+        }
+        break;
+    default:
+        break;
+    }
 }

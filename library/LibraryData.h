@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
 
+class DesignValidator;
 class Document;
 class LibraryHandler;
 class QTimer;
@@ -43,6 +45,8 @@ public:
     VLNV findVLNVByPath(const QString& path) const;
 
     QSharedPointer<Document> getModel(const VLNV& vlnv);
+    // How many documents getModel has parsed so far, for measurements.
+    int documentReads() const;
 
     void checkLibraryIntegrity();
     int errorCount() const;
@@ -68,8 +72,8 @@ signals:
     void resetModel();
 
 private:
-    void parseDirectory(const QString& directoryPath);
-    void parseFile(const QString& filePath);
+    void parseDirectory(const QString& directoryPath, QStringList& files);
+    void parseFiles(const QStringList& files);
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
 
@@ -96,9 +100,11 @@ private:
     int errorCount_ = 0;
     int fileCount_ = 0;
     QRegularExpression urlExpression_;
+    QScopedPointer<DesignValidator> designValidator_;
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
 
+    int documentReads_ = 0;
     bool checkFillsCaches_ = false;
     bool checkDroppedEntries_ = false;
     QMap<VLNV, bool> checkedValidity_;

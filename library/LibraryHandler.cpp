@@ -8,6 +8,8 @@
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
 
 #include <QApplication>
 #include <QDir>
@@ -466,8 +468,37 @@ VLNV LibraryHandler::getDesignVLNV(const VLNV& hierarchyRef)
 
 VLNV LibraryHandler::designOfConfiguration(const VLNV& configurationVLNV)
 {
-    Q_UNUSED(configurationVLNV);
-    return VLNV();
+    const QSharedPointer<const DesignConfiguration> configuration =
+        getModelReadOnly(configurationVLNV).dynamicCast<const DesignConfiguration>();
+    if (!configuration)
+    {
+        return VLNV();
+    }
+
+    VLNV design = configuration->getDesignRef();
+    if (!data_->contains(design))
+    {
+        emit errorMessage(tr("VLNV: %1 was not found in library.").arg(design.toString(":")));
+        return VLNV();
+    }
+    if (data_->getType(design) != VLNV::DESIGN)
+    {
+        emit errorMessage(tr("VLNV: %1 was not for design.").arg(design.toString(":")));
+        return VLNV();
+    }
+    design.setType(VLNV::DESIGN);
+    return design;
+}
+
+QSharedPointer<Design> LibraryHandler::getDesign(const VLNV& hierarchyRef)
+{
+    if (!data_->contains(hierarchyRef))
+    {
+        emit errorMessage(tr("VLNV: %1 was not found in library.").arg(hierarchyRef.toString(":")));
+        return QSharedPointer<Design>();
+    }
+    const VLNV design = getDesignVLNV(hierarchyRef);
+    return design.isValid() ? getModel(design).dynamicCast<Design>() : QSharedPointer<Design>();
 }
 
 bool LibraryHandler::isValid(const VLNV& vlnv)

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVector>
 
+class Design;
 class Document;
 class LibraryData;
 class LibraryItem;
@@ -43,6 +44,7 @@ public:
     int getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const;
     int getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const;
     VLNV getDesignVLNV(const VLNV& hierarchyRef);
+    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef);
     bool isValid(const VLNV& vlnv);
 
     LibraryData* libraryData() const;

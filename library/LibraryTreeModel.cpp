@@ -84,9 +84,10 @@ bool LibraryTreeModel::hasChildren(const QModelIndex& parent) const
 
 Qt::ItemFlags LibraryTreeModel::flags(const QModelIndex& index) const
 {
+    // The root is no item of the views; Qt's item models give it no flags.
     if (!index.isValid())
     {
-        return Qt::ItemIsEnabled;
+        return Qt::NoItemFlags;
     }
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
@@ -265,8 +266,16 @@ void LibraryTreeModel::onDocumentSaved(const VLNV& vlnv)
         item = rootItem_->findChildItem(LibraryItem::ROOT, vlnv)->findBranch(vlnv);
     }
     validate(item);
-    const QModelIndex index = indexOf(item);
-    emit dataChanged(index, index, QVector<int>());
+    if (item != rootItem_)
+    {
+        const QModelIndex index = indexOf(item);
+        emit dataChanged(index, index, QVector<int>());
+    }
+    else if (rootItem_->getNumberOfChildren() > 0)
+    {
+        // The root has no index of its own: every top-level row may have changed.
+        emit dataChanged(index(0, 0), index(rootItem_->getNumberOfChildren() - 1, 0), QVector<int>());
+    }
 }
 
 bool LibraryTreeModel::validate(LibraryItem* item)

@@ -2,6 +2,9 @@
 
 #include "BusInterface.h"
 #include "Port.h"
+#include "View.h"
+
+#include <docmodel/designconfiguration/SystemView.h>
 
 Component::Component()
     : busInterfaces_(new QList<QSharedPointer<BusInterface>>()), ports_(new QList<QSharedPointer<Port>>())
@@ -46,8 +49,45 @@ QSharedPointer<QList<QSharedPointer<BusInterface>>> Component::getBusInterfaces(
 
 QSharedPointer<QList<QSharedPointer<Port>>> Component::getPorts() const { return ports_; }
 
+QSharedPointer<QList<QSharedPointer<View>>> Component::getViews() const { return views_; }
+
+QStringList Component::getViewNames() const
+{
+    QStringList names;
+    for (const QSharedPointer<View>& view : *views_)
+    {
+        if (view)
+        {
+            names.append(view->name());
+        }
+    }
+    return names;
+}
+
+QStringList Component::getSystemViewNames() const
+{
+    QStringList names;
+    for (const auto& extension : getGroupedExtensionsByType(QStringLiteral("corvena:systemViews"),
+             QStringLiteral("corvena:systemView")))
+    {
+        if (const auto systemView = extension.dynamicCast<SystemView>())
+        {
+            names.append(systemView->name());
+        }
+    }
+    return names;
+}
+
 void Component::copyLists(const Component& other)
 {
+    views_->clear();
+    for (const QSharedPointer<View>& view : *other.views_)
+    {
+        if (view)
+        {
+            views_->append(QSharedPointer<View>(new View(*view)));
+        }
+    }
     for (const QSharedPointer<BusInterface>& busInterface : *other.busInterfaces_)
     {
         if (busInterface)

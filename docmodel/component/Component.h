@@ -7,6 +7,7 @@
 
 class BusInterface;
 class Port;
+class View;
 
 // The component document. For now it holds what the design's validators ask of a component:
 // its bus interfaces and its ports.
@@ -27,10 +28,16 @@ public:
     // The component's own lists, in document order.
     QSharedPointer<QList<QSharedPointer<BusInterface>>> getBusInterfaces() const;
     QSharedPointer<QList<QSharedPointer<Port>>> getPorts() const;
+    QSharedPointer<QList<QSharedPointer<View>>> getViews() const;
+
+    // New lists of the names, in order.
+    QStringList getViewNames() const;
+    QStringList getSystemViewNames() const;
 
 private:
     void copyLists(const Component& other);
 
     QSharedPointer<QList<QSharedPointer<BusInterface>>> busInterfaces_;
     QSharedPointer<QList<QSharedPointer<Port>>> ports_;
+    QSharedPointer<QList<QSharedPointer<View>>> views_{new QList<QSharedPointer<View>>()};
 };

@@ -1,0 +1,365 @@
+#include "LibraryFixture.h"
+
+#include <library/LibraryData.h>
+#include <library/LibraryHandler.h>
+#include <library/LibraryItem.h>
+#include <library/LibraryTreeModel.h>
+
+#include <docmodel/common/Document.h>
+#include <docmodel/designconfiguration/ComDefinition.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace LibraryFixture;
+
+class tst_LibraryHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void getModelCopiesAndReadOnlyShares();
+    void rescanCheckFillsTheCaches();
+    void writeToRegisteredFileDropsTheCachedModel();
+    void writeToNewFolder();
+    void saveBatchDefersRegistration();
+    void namesWithPathSeparatorsAreRefused_data();
+    void namesWithPathSeparatorsAreRefused();
+    void fileOfAnotherDocumentIsNotOverwritten();
+    void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
+    void failingWriteKeepsTheOldFile();
+    void documentWithoutWriterLeavesTheFile();
+    void registeredLinkIsWrittenThroughToItsTarget();
+    void getDesignVLNV_data();
+    void getDesignVLNV();
+    void neededVLNVsListEachDocumentOnce();
+    void removeObjectByAnotherCaseRemovesTheTreeRow();
+
+private:
+    LibraryHandler* scan(const QStringList& locations);
+    QSharedPointer<Document> com(const QString& vendor, const QString& name, const QString& version = "1.0");
+
+    QTemporaryDir settingsDir_;
+    QScopedPointer<QTemporaryDir> libraryDir_;
+    QScopedPointer<LibraryHandler> handler_;
+    QStringList errors_;
+    QString root_;
+};
+
+void tst_LibraryHandler::initTestCase()
+{
+    useTemporarySettings(settingsDir_.path());
+}
+
+void tst_LibraryHandler::init()
+{
+    libraryDir_.reset(new QTemporaryDir);
+    root_ = libraryDir_->path();
+    errors_.clear();
+}
+
+void tst_LibraryHandler::cleanup()
+{
+    handler_.reset();
+}
+
+LibraryHandler* tst_LibraryHandler::scan(const QStringList& locations)
+{
+    setActiveLocations(locations);
+    handler_.reset(new LibraryHandler);
+    connect(handler_.data(), &LibraryHandler::errorMessage, this, [this](const QString& m) { errors_.append(m); });
+    handler_->rescanLibrary();
+    return handler_.data();
+}
+
+QSharedPointer<Document> tst_LibraryHandler::com(const QString& vendor, const QString& name, const QString& version)
+{
+    QSharedPointer<Document> document(new ComDefinition(VLNV(VLNV::COMDEFINITION, vendor, "sw", name, version)));
+    document->setDescription(vendor + " " + name);
+    return document;
+}
+
+void tst_LibraryHandler::getModelCopiesAndReadOnlyShares()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0");
+
+    const QSharedPointer<Document> first = handler->getModel(vlnv);
+    const QSharedPointer<Document> second = handler->getModel(vlnv);
+    QVERIFY(first && second);
+    QVERIFY(first != second);
+    first->setDescription("changed");
+    QVERIFY(second->getDescription().isEmpty());
+    QVERIFY(handler->getModelReadOnly(vlnv)->getDescription().isEmpty());
+    QCOMPARE(handler->getModelReadOnly(vlnv), handler->getModelReadOnly(vlnv));
+
+    QVERIFY(!handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "none", "1.0")));
+}
+
+void tst_LibraryHandler::rescanCheckFillsTheCaches()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0");
+
+    // The check after the scan read and validated the document; both answers come from the caches.
+    QFile::remove(root_ + "/a.xml");
+    QVERIFY(handler->getModelReadOnly(vlnv));
+    QVERIFY(handler->isValid(vlnv));
+
+    handler->rescanLibrary();
+    QVERIFY(!handler->getModelReadOnly(vlnv));
+    QVERIFY(!handler->isValid(vlnv));
+}
+
+void tst_LibraryHandler::writeToRegisteredFileDropsTheCachedModel()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0");
+
+    const QSharedPointer<const Document> before = handler->getModelReadOnly(vlnv);
+    QSharedPointer<Document> edited = handler->getModel(vlnv);
+    edited->setDescription("new text");
+    QVERIFY(handler->writeModelToFile(edited));
+
+    const QSharedPointer<const Document> after = handler->getModelReadOnly(vlnv);
+    QVERIFY(after != before);
+    QCOMPARE(after->getDescription(), QString("new text"));
+    QVERIFY(errors_.isEmpty());
+}
+
+void tst_LibraryHandler::writeToNewFolder()
+{
+    LibraryHandler* handler = scan({root_});
+    QVERIFY(!handler->writeModelToFile(QString(), com("acme", "uart")));
+
+    const QString folder = root_ + "/acme/sw/uart/1.0";
+    QVERIFY(handler->writeModelToFile(folder, com("acme", "uart")));
+    const QString path = folder + "/uart.1.0.xml";
+    QVERIFY(QFileInfo::exists(path));
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "uart", "1.0");
+    QVERIFY(handler->contains(vlnv));
+    QCOMPARE(handler->getPath(vlnv), path);
+    QVERIFY(handler->getTreeRoot()->findItem(vlnv));
+    QCOMPARE(handler->getModelReadOnly(vlnv)->getDescription(), QString("acme uart"));
+}
+
+void tst_LibraryHandler::saveBatchDefersRegistration()
+{
+    LibraryHandler* handler = scan({root_});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "uart", "1.0");
+    QSignalSpy inserted(handler->treeModel(), &QAbstractItemModel::rowsInserted);
+
+    handler->beginSave();
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(root_ + "/out", com("acme", "uart")));
+    QVERIFY(QFileInfo::exists(root_ + "/out/uart.1.0.xml"));
+    QVERIFY(!handler->contains(vlnv));
+    QCOMPARE(inserted.count(), 0);
+
+    handler->endSave();
+    QVERIFY(handler->contains(vlnv));
+    QCOMPARE(inserted.count(), 1);
+    QVERIFY(handler->getTreeRoot()->findItem(vlnv));
+}
+
+void tst_LibraryHandler::namesWithPathSeparatorsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("name climbs up") << "../../evil" << "1.0";
+    QTest::newRow("name with a folder") << "sub/uart" << "1.0";
+    QTest::newRow("version with a backslash") << "uart" << "1\\0";
+    QTest::newRow("version with a slash") << "uart" << "1/0";
+}
+
+void tst_LibraryHandler::namesWithPathSeparatorsAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+
+    LibraryHandler* handler = scan({root_});
+    const QString folder = root_ + "/a/b/c";
+    QVERIFY(!handler->writeModelToFile(folder, com("acme", name, version)));
+    QCOMPARE(errors_.size(), 1);
+    QDir top(root_);
+    QCOMPARE(top.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_LibraryHandler::fileOfAnotherDocumentIsNotOverwritten()
+{
+    LibraryHandler* handler = scan({root_});
+    const QString folder = root_ + "/shared";
+    QVERIFY(handler->writeModelToFile(folder, com("first", "uart")));
+    const QByteArray original = readFile(folder + "/uart.1.0.xml");
+
+    QVERIFY(!handler->writeModelToFile(folder, com("second", "uart")));
+    QCOMPARE(readFile(folder + "/uart.1.0.xml"), original);
+    QCOMPARE(errors_.size(), 1);
+
+    // The same document may be written to its own file again.
+    QVERIFY(handler->writeModelToFile(folder, com("FIRST", "uart")));
+}
+
+void tst_LibraryHandler::fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten()
+{
+    LibraryHandler* handler = scan({root_});
+    const QString folder = root_ + "/shared";
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(folder, com("first", "cpu", "1.1")));
+    QVERIFY(!handler->writeModelToFile(folder, com("second", "cpu", "1.1")));
+    handler->endSave();
+
+    QVERIFY(handler->contains(VLNV(VLNV::COMDEFINITION, "first", "sw", "cpu", "1.1")));
+    QVERIFY(!handler->contains(VLNV(VLNV::COMDEFINITION, "second", "sw", "cpu", "1.1")));
+    QVERIFY(readFile(folder + "/cpu.1.1.xml").contains("first"));
+}
+
+void tst_LibraryHandler::failingWriteKeepsTheOldFile()
+{
+    if (geteuid() == 0)
+    {
+        QSKIP("File permissions do not bind the superuser.");
+    }
+
+    const QString folder = root_ + "/locked";
+    writeFile(folder + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    const QByteArray original = readFile(folder + "/a.xml");
+
+    QFile::setPermissions(folder + "/a.xml", QFile::ReadOwner);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QSharedPointer<Document> edited = handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
+    edited->setDescription("lost?");
+    const bool written = handler->writeModelToFile(edited);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!written);
+    QCOMPARE(readFile(folder + "/a.xml"), original);
+    QVERIFY(!errors_.isEmpty());
+}
+
+void tst_LibraryHandler::documentWithoutWriterLeavesTheFile()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    const QByteArray original = readFile(root_ + "/a.xml");
+
+    QSharedPointer<Document> wrongKind(new ComDefinition(VLNV(VLNV::GENERATORCHAIN, "acme", "sw", "com", "1.0")));
+    QVERIFY(!handler->writeModelToFile(wrongKind));
+    QCOMPARE(readFile(root_ + "/a.xml"), original);
+    QCOMPARE(errors_, QStringList(QString("Could not write file %1.").arg(QFileInfo(root_ + "/a.xml").absoluteFilePath())));
+}
+
+void tst_LibraryHandler::registeredLinkIsWrittenThroughToItsTarget()
+{
+    writeFile(root_ + "/store/real.txt", comDefinition("acme", "sw", "com", "1.0"));
+    QDir().mkpath(root_ + "/lib");
+    QVERIFY(QFile::link(root_ + "/store/real.txt", root_ + "/lib/link.xml"));
+    LibraryHandler* handler = scan({root_ + "/lib"});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0");
+
+    QSharedPointer<Document> edited = handler->getModel(vlnv);
+    edited->setDescription("through the link");
+    QVERIFY(handler->writeModelToFile(edited));
+    QVERIFY(QFileInfo(root_ + "/lib/link.xml").isSymLink());
+    QVERIFY(readFile(root_ + "/store/real.txt").contains("through the link"));
+}
+
+void tst_LibraryHandler::getDesignVLNV_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not registered") << "acme:sw:none:1.0" << QString()
+        << "VLNV: acme:sw:none:1.0 was not found in library.";
+    QTest::newRow("another kind") << "acme:sw:com:1.0" << QString()
+        << "VLNV: acme:sw:com:1.0 was not valid hierarchical reference.";
+    QTest::newRow("design") << "acme:hw:top:1.0" << "acme:hw:top:1.0" << QString();
+    QTest::newRow("configuration of a design") << "acme:hw:top.cfg:1.0" << "acme:hw:top:1.0" << QString();
+    QTest::newRow("configuration of another kind") << "acme:hw:com.cfg:1.0" << QString()
+        << "VLNV: acme:sw:com:1.0 was not for design.";
+    QTest::newRow("configuration of nothing") << "acme:hw:lost.cfg:1.0" << QString()
+        << "VLNV: acme:hw:lost:1.0 was not found in library.";
+}
+
+void tst_LibraryHandler::getDesignVLNV()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, design);
+    QFETCH(QString, error);
+
+    const auto configuration = [](const QString& name, const QString& designRef) {
+        const QStringList parts = designRef.split(':');
+        return document("ipxact:designConfiguration", "acme", "hw", name, "1.0",
+            QString("<ipxact:designRef vendor=\"%1\" library=\"%2\" name=\"%3\" version=\"%4\"/>\n")
+                .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3)));
+    };
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/top.xml", document("ipxact:design", "acme", "hw", "top", "1.0"));
+    writeFile(root_ + "/top.cfg.xml", configuration("top.cfg", "acme:hw:top:1.0"));
+    writeFile(root_ + "/com.cfg.xml", configuration("com.cfg", "acme:sw:com:1.0"));
+    writeFile(root_ + "/lost.cfg.xml", configuration("lost.cfg", "acme:hw:lost:1.0"));
+    LibraryHandler* handler = scan({root_});
+    errors_.clear();
+
+    const VLNV result = handler->getDesignVLNV(VLNV(VLNV::COMPONENT, reference, ":"));
+    QCOMPARE(result.isValid(), !design.isEmpty());
+    if (result.isValid())
+    {
+        QCOMPARE(result.toString(":"), design);
+        // A design reference comes back as given; the design of a configuration is typed as design.
+        QCOMPARE(result.getType(), reference == design ? VLNV::COMPONENT : VLNV::DESIGN);
+        QVERIFY(handler->getDesign(VLNV(VLNV::COMPONENT, reference, ":")));
+    }
+    QCOMPARE(errors_, error.isEmpty() ? QStringList() : QStringList(error));
+}
+
+void tst_LibraryHandler::neededVLNVsListEachDocumentOnce()
+{
+    writeFile(root_ + "/com.xml", comDefinition("acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/a.xml", apiDefinition("acme", "sw", "a", "1.0", "acme:sw:com:1.0"));
+    writeFile(root_ + "/b.xml", apiDefinition("acme", "sw", "b", "1.0", "acme:sw:gone:1.0"));
+    LibraryHandler* handler = scan({root_});
+
+    errors_.clear();
+    QList<VLNV> list;
+    handler->getNeededVLNVs(VLNV(VLNV::APIDEFINITION, "acme", "sw", "a", "1.0"), list);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).getName(), QString("a"));
+    QCOMPARE(list.at(1).getName(), QString("com"));
+
+    list.clear();
+    handler->getNeededVLNVs(VLNV(VLNV::APIDEFINITION, "acme", "sw", "b", "1.0"), list);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(errors_, QStringList("No item with following info was found in library: \nVendor: acme\n"
+        "Library: sw\nName: gone\nVersion: 1.0"));
+}
+
+void tst_LibraryHandler::removeObjectByAnotherCaseRemovesTheTreeRow()
+{
+    writeFile(root_ + "/a.xml", comDefinition("Acme", "sw", "com", "1.0"));
+    writeFile(root_ + "/b.xml", comDefinition("Acme", "sw", "other", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy removed(handler->treeModel(), &QAbstractItemModel::rowsRemoved);
+
+    handler->removeObject(VLNV(VLNV::COMDEFINITION, "ACME", "SW", "COM", "1.0"));
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(!QFileInfo::exists(root_ + "/a.xml"));
+    QVERIFY(!handler->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0")));
+    QCOMPARE(handler->getTreeRoot()->getVLNVs().size(), 1);
+    QVERIFY(errors_.isEmpty());
+}
+
+QTEST_MAIN(tst_LibraryHandler)
+#include "tst_LibraryHandler.moc"
