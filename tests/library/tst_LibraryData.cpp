@@ -1,5 +1,4 @@
 #include "LibraryFixture.h"
-#include "support/ScriptedUserDialogs.h"
 
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
@@ -50,7 +49,6 @@ private:
 void tst_LibraryData::initTestCase()
 {
     useTemporarySettings(settingsDir_.path());
-    ScriptedUserDialogs::current().letDialogsRun(QStringLiteral("ScanProgressWidget"));
 }
 
 void tst_LibraryData::init()

@@ -22,6 +22,8 @@ void prepareTestEnvironment()
     const QString folder = settingsFolder().path();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    // The library's scan and integrity check end their progress dialog themselves.
+    ScriptedUserDialogs::current().letDialogsRun(QStringLiteral("ScanProgressWidget"));
     UserDialogs::install(&ScriptedUserDialogs::current());
 }
 }
