@@ -64,6 +64,8 @@ case "${1:-}" in
         build build-sanitize -DCORVENA_SANITIZE=ON -DCORVENA_BUILD_BENCH=OFF
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        # Full stacks, so that the leaks of Qt's own offscreen platform can be told apart.
+        export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:fast_unwind_on_malloc=0"
         run_tests build-sanitize
         ;;
     *)

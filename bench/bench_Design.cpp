@@ -1,6 +1,8 @@
 // Reads, writes and validates a design of 2,000 instances, 4,000 interconnections and 2,000
 // ad-hoc connections, and sets the reading against a plain parse of the same text.
 //   bench_Design [rounds]
+#include "BenchLibrary.h"
+
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/XmlParser.h>
@@ -82,7 +84,7 @@ public:
 };
 
 // Holds the one component that every instance refers to.
-class OneComponentLibrary : public LibraryInterface
+class OneComponentLibrary : public BenchLibrary
 {
 public:
     OneComponentLibrary() : component_(new Component(VLNV(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0")))
@@ -107,6 +109,11 @@ public:
         return contains(vlnv) ? component_ : QSharedPointer<Document>();
     }
     QSharedPointer<Design> getDesign(const VLNV&) override { return QSharedPointer<Design>(); }
+
+    VLNV::IPXactType getDocumentType(const VLNV& vlnv) override
+    {
+        return contains(vlnv) ? VLNV::COMPONENT : VLNV::INVALID;
+    }
 
 private:
     QSharedPointer<Component> component_;

@@ -1,6 +1,8 @@
 // Reads, writes and validates 1,000 bus interfaces of 32 port maps each, and sets the reading
 // against a plain parse of the same text.
 //   bench_busInterface [rounds]
+#include "BenchLibrary.h"
+
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/ExpressionParser.h>
@@ -73,7 +75,7 @@ public:
 };
 
 // The bus and abstraction definitions that the benchmark's interfaces refer to.
-class DefinitionLibrary : public LibraryInterface
+class DefinitionLibrary : public BenchLibrary
 {
 public:
     DefinitionLibrary()

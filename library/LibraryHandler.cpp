@@ -1,6 +1,7 @@
 #include "LibraryHandler.h"
 
 #include "DocumentIO.h"
+#include "HierarchyModel.h"
 #include "LibraryData.h"
 #include "LibraryItem.h"
 #include "LibraryTreeModel.h"
@@ -33,12 +34,17 @@ bool holdsPathSeparator(const QString& text)
 LibraryHandler::LibraryHandler(QWidget* parent):
     QTabWidget(parent),
     data_(new LibraryData(this, parent)),
-    treeModel_(nullptr)
+    treeModel_(nullptr),
+    hierarchyModel_(nullptr)
 {
     setWindowTitle(QStringLiteral("LibraryHandler"));
 
     treeModel_ = new LibraryTreeModel(this, data_, this);
+    hierarchyModel_ = new HierarchyModel(data_, this, this);
 
+    // The hierarchy rebuilds before the tree.
+    connect(data_, &LibraryData::resetModel, hierarchyModel_, &HierarchyModel::onResetModel,
+        Qt::UniqueConnection);
     connect(data_, &LibraryData::resetModel, treeModel_, &LibraryTreeModel::onResetModel,
         Qt::UniqueConnection);
     connect(data_, qOverload<const VLNV&>(&LibraryData::addVLNV), treeModel_, &LibraryTreeModel::onAddVLNV, Qt::UniqueConnection);
@@ -52,6 +58,20 @@ LibraryHandler::LibraryHandler(QWidget* parent):
     connect(treeModel_, &LibraryTreeModel::createDesign, this, &LibraryHandler::onCreateDesign,
         Qt::UniqueConnection);
     connect(treeModel_, &LibraryTreeModel::createAbsDef, this, &LibraryHandler::onCreateAbsDef,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::openDesign, this, &LibraryHandler::openDesign, Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::openSWDesign, this, &LibraryHandler::openSWDesign,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::openSystemDesign, this, &LibraryHandler::openSystemDesign,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::createSWDesign, this, &LibraryHandler::createSWDesign,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::createSystemDesign, this, &LibraryHandler::createSystemDesign,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::editItem, this, &LibraryHandler::onEditItem, Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::createDesign, this, &LibraryHandler::onCreateDesign,
+        Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::createAbsDef, this, &LibraryHandler::onCreateAbsDef,
         Qt::UniqueConnection);
 }
 
@@ -69,6 +89,11 @@ LibraryData* LibraryHandler::libraryData() const
 LibraryTreeModel* LibraryHandler::treeModel() const
 {
     return treeModel_;
+}
+
+HierarchyModel* LibraryHandler::hierarchyModel() const
+{
+    return hierarchyModel_;
 }
 
 QSharedPointer<Document> LibraryHandler::cachedModel(const VLNV& vlnv)
@@ -273,17 +298,19 @@ void LibraryHandler::afterSaveRefresh(const VLNV& vlnv)
 
 void LibraryHandler::notifySaved(const VLNV& vlnv, const VLNV& typed)
 {
-    Q_UNUSED(typed);
     treeModel_->onDocumentSaved(vlnv);
+    hierarchyModel_->onDocumentSaved(typed);
 }
 
 void LibraryHandler::notifyAdded(const VLNV& vlnv)
 {
     treeModel_->onDocumentSaved(vlnv);
+    hierarchyModel_->onResetModel();
 }
 
 void LibraryHandler::notifySavedInBatch(const VLNV& vlnv)
 {
+    hierarchyModel_->onDocumentSaved(vlnv);
     treeModel_->onDocumentSaved(vlnv);
 }
 
@@ -433,8 +460,7 @@ int LibraryHandler::getOwnerCount(const VLNV& vlnv) const
 
 int LibraryHandler::getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const
 {
-    Q_UNUSED(vlnvToSearch);
-    return owners.size();
+    return hierarchyModel_->getOwners(owners, vlnvToSearch);
 }
 
 int LibraryHandler::getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const
@@ -443,6 +469,7 @@ int LibraryHandler::getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch)
     {
         return 0;
     }
+    hierarchyModel_->getChildren(children, vlnvToSearch);
     return children.size();
 }
 
@@ -591,6 +618,7 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
     const QString path = data_->getPath(vlnv);
 
     treeModel_->onRemoveVLNV(registered);
+    hierarchyModel_->onRemoveVLNV(vlnv);
     data_->onRemoveVLNV(vlnv);
 
     if (!QFileInfo::exists(path))

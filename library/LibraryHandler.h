@@ -15,6 +15,7 @@ class Document;
 class LibraryData;
 class LibraryItem;
 class LibraryTreeModel;
+class HierarchyModel;
 
 // The library as the rest of the program sees it: whether a document exists, its model for
 // editing or reading, its file, writing it back (also in batches), its dependencies, owners and
@@ -28,7 +29,7 @@ public:
     ~LibraryHandler() override;
 
     QSharedPointer<Document> getModel(const VLNV& vlnv) override;
-    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv);
+    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) override;
     bool contains(const VLNV& vlnv) const override;
     QString getPath(const VLNV& vlnv);
     QString getDirectoryPath(const VLNV& vlnv);
@@ -44,11 +45,12 @@ public:
     int getOwners(QList<VLNV>& owners, const VLNV& vlnvToSearch) const;
     int getChildren(QList<VLNV>& children, const VLNV& vlnvToSearch) const;
     VLNV getDesignVLNV(const VLNV& hierarchyRef);
-    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef);
+    QSharedPointer<Design> getDesign(const VLNV& hierarchyRef) override;
     bool isValid(const VLNV& vlnv);
 
     LibraryData* libraryData() const;
     LibraryTreeModel* treeModel() const;
+    HierarchyModel* hierarchyModel() const;
 
     // Used by the integrity check that follows a complete scan, while the caches are empty.
     void cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
@@ -66,6 +68,9 @@ public slots:
 signals:
     void errorMessage(const QString& message);
     void noticeMessage(const QString& message);
+    void openDesign(const VLNV& vlnv, const QString& viewName);
+    void openSWDesign(const VLNV& vlnv, const QString& viewName);
+    void openSystemDesign(const VLNV& vlnv, const QString& viewName);
     void openBus(const VLNV& busDefVLNV, const VLNV& absDefVLNV, bool disableBusDef);
     void openComponent(const VLNV& vlnv);
     void openCatalog(const VLNV& vlnv);
@@ -95,6 +100,7 @@ private:
 
     LibraryData* data_;
     LibraryTreeModel* treeModel_;
+    HierarchyModel* hierarchyModel_;
     QMap<VLNV, QSharedPointer<Document>> modelCache_;
     QMap<VLNV, bool> validityCache_;
     bool saveInProgress_ = false;

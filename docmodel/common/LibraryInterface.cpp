@@ -1,25 +1,28 @@
 #include "LibraryInterface.h"
 
-#include "Document.h"
-
 LibraryInterface::~LibraryInterface() = default;
 
-QSharedPointer<Document> LibraryInterface::getModel(const VLNV& /*vlnv*/)
-{
-    return QSharedPointer<Document>();
-}
-
-VLNV::IPXactType LibraryInterface::getDocumentType(const VLNV& /*vlnv*/)
-{
-    return VLNV::INVALID;
-}
-
-QSharedPointer<const Document> LibraryInterface::getModelReadOnly(const VLNV& vlnv)
-{
-    return getModel(vlnv);
-}
-
-QSharedPointer<Design> LibraryInterface::getDesign(const VLNV& /*vlnv*/)
+QSharedPointer<Design> LibraryInterface::getDesign(const VLNV& /*hierarchyRef*/)
 {
     return QSharedPointer<Design>();
+}
+
+void LibraryInterface::onSelectionChanged(const VLNV& /*vlnv*/)
+{
+}
+
+void LibraryInterface::onClearSelection()
+{
+}
+
+void LibraryInterface::onOpenDesign(const VLNV& /*vlnv*/)
+{
+}
+
+void LibraryInterface::onCreateNewItem(const VLNV& /*vlnv*/)
+{
+}
+
+void LibraryInterface::removeObjects(const QList<VLNV>& /*vlnvs*/)
+{
 }

@@ -8,6 +8,12 @@
 #include "VendorData.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/designconfiguration/ApiInterconnection.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
+#include <docmodel/designconfiguration/ComInterconnection.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+#include <docmodel/designconfiguration/SWInstance.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaPlaceholder.h>
 
@@ -15,6 +21,28 @@ namespace
 {
 const QString AD_HOC_VISIBILITIES = QStringLiteral("corvena:adHocVisibilities");
 const QString AD_HOC_VISIBLE = QStringLiteral("corvena:adHocVisible");
+const QString COLUMN_LAYOUT = QStringLiteral("corvena:columnLayout");
+const QString ROUTES = QStringLiteral("corvena:routes");
+const QString SW_INSTANCES = QStringLiteral("corvena:swInstances");
+const QString API_CONNECTIONS = QStringLiteral("corvena:apiConnections");
+const QString COM_CONNECTIONS = QStringLiteral("corvena:comConnections");
+const QString INTERFACE_GRAPHICS = QStringLiteral("corvena:interfaceGraphics");
+
+// The members of the given type of the first group of the group type, as that class.
+template <typename T>
+QList<QSharedPointer<T>> membersAs(const VendorData::ExtensionList& list, const QString& groupType,
+    const QString& memberType)
+{
+    QList<QSharedPointer<T>> members;
+    for (const QSharedPointer<VendorExtension>& member : VendorData::groupMembers(list, groupType, memberType))
+    {
+        if (const auto typed = member.dynamicCast<T>())
+        {
+            members.append(typed);
+        }
+    }
+    return members;
+}
 
 template <typename T>
 void appendCopies(const QSharedPointer<QList<QSharedPointer<T>>>& source,
@@ -115,8 +143,14 @@ QStringList Design::getDependentFiles() const { return QStringList(); }
 
 QList<VLNV> Design::getDependentVLNVs() const
 {
+    QList<QSharedPointer<ComponentInstance>> instances = listOf(componentInstances_);
+    for (const QSharedPointer<SWInstance>& instance : getSWInstances())
+    {
+        instances.append(instance);
+    }
+
     QList<VLNV> components;
-    for (const QSharedPointer<ComponentInstance>& instance : listOf(componentInstances_))
+    for (const QSharedPointer<ComponentInstance>& instance : instances)
     {
         const QSharedPointer<ConfigurableVLNVReference> reference = instance ? instance->getComponentRef() : nullptr;
         if (reference && reference->isValid() && !components.contains(*reference))
@@ -275,4 +309,142 @@ QSharedPointer<ComponentInstance> Design::findInstanceIgnoringCase(const QString
         }
     }
     return QSharedPointer<ComponentInstance>();
+}
+
+QList<QSharedPointer<ColumnDesc>> Design::getColumns() const
+{
+    return membersAs<ColumnDesc>(*getVendorExtensions(), COLUMN_LAYOUT, QStringLiteral("corvena:column"));
+}
+
+void Design::addColumn(QSharedPointer<ColumnDesc> column)
+{
+    QSharedPointer<CorvenaGroup> layout = getLayoutExtension();
+    if (!layout)
+    {
+        layout.reset(new CorvenaGroup(COLUMN_LAYOUT));
+        getVendorExtensions()->append(layout);
+    }
+    layout->addToGroup(column);
+}
+
+void Design::removeColumn(QSharedPointer<ColumnDesc> column)
+{
+    if (const QSharedPointer<CorvenaGroup> layout = getLayoutExtension())
+    {
+        layout->removeFromGroup(column);
+    }
+}
+
+QList<QSharedPointer<ConnectionRoute>> Design::getRoutes() const
+{
+    return membersAs<ConnectionRoute>(*getVendorExtensions(), ROUTES, QStringLiteral("corvena:route"));
+}
+
+void Design::addRoute(QSharedPointer<ConnectionRoute> route)
+{
+    QSharedPointer<CorvenaGroup> routes = getRoutesExtension();
+    if (!routes)
+    {
+        routes.reset(new CorvenaGroup(ROUTES));
+        getVendorExtensions()->append(routes);
+    }
+    routes->addToGroup(route);
+}
+
+void Design::removeRoute(QSharedPointer<ConnectionRoute> route)
+{
+    const QSharedPointer<CorvenaGroup> routes = getRoutesExtension();
+    if (!routes)
+    {
+        return;
+    }
+    routes->removeFromGroup(route);
+    if (routes->getByType(QStringLiteral("corvena:route")).isEmpty())
+    {
+        getVendorExtensions()->removeOne(routes);
+    }
+}
+
+QList<QSharedPointer<SWInstance>> Design::getSWInstances() const
+{
+    return membersAs<SWInstance>(*getVendorExtensions(), SW_INSTANCES, QStringLiteral("corvena:swInstance"));
+}
+
+void Design::setSWInstances(const QList<QSharedPointer<SWInstance>>& instances)
+{
+    replaceGroup(SW_INSTANCES, instances);
+}
+
+QList<QSharedPointer<ApiInterconnection>> Design::getApiConnections() const
+{
+    return membersAs<ApiInterconnection>(*getVendorExtensions(), API_CONNECTIONS,
+        QStringLiteral("corvena:apiConnection"));
+}
+
+void Design::setApiConnections(const QList<QSharedPointer<ApiInterconnection>>& connections)
+{
+    replaceGroup(API_CONNECTIONS, connections);
+}
+
+QList<QSharedPointer<ComInterconnection>> Design::getComConnections() const
+{
+    return membersAs<ComInterconnection>(*getVendorExtensions(), COM_CONNECTIONS,
+        QStringLiteral("corvena:comConnection"));
+}
+
+void Design::setComConnections(const QList<QSharedPointer<ComInterconnection>>& connections)
+{
+    replaceGroup(COM_CONNECTIONS, connections);
+}
+
+QList<QSharedPointer<InterfaceGraphicsData>> Design::getInterfaceGraphicsData() const
+{
+    QList<QSharedPointer<InterfaceGraphicsData>> graphics;
+    for (const QSharedPointer<VendorExtension>& extension : *getVendorExtensions())
+    {
+        const auto data = extension.dynamicCast<InterfaceGraphicsData>();
+        if (data && extension->type() == INTERFACE_GRAPHICS)
+        {
+            graphics.append(data);
+        }
+    }
+    return graphics;
+}
+
+void Design::removeInterfaceGraphicsData(const QString& name)
+{
+    for (const QSharedPointer<InterfaceGraphicsData>& data : getInterfaceGraphicsData())
+    {
+        if (data->getName() == name)
+        {
+            getVendorExtensions()->removeOne(data);
+            return;
+        }
+    }
+}
+
+QSharedPointer<CorvenaGroup> Design::getLayoutExtension() const
+{
+    return VendorData::findFirstAs<CorvenaGroup>(*getVendorExtensions(), COLUMN_LAYOUT);
+}
+
+QSharedPointer<CorvenaGroup> Design::getRoutesExtension() const
+{
+    return VendorData::findFirstAs<CorvenaGroup>(*getVendorExtensions(), ROUTES);
+}
+
+template <typename T>
+void Design::replaceGroup(const QString& groupType, const QList<QSharedPointer<T>>& items)
+{
+    VendorData::removeFirst(*getVendorExtensions(), groupType);
+    if (items.isEmpty())
+    {
+        return;
+    }
+    QSharedPointer<CorvenaGroup> group(new CorvenaGroup(groupType));
+    for (const QSharedPointer<T>& item : items)
+    {
+        group->addToGroup(item);
+    }
+    getVendorExtensions()->append(group);
 }

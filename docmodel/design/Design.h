@@ -10,9 +10,16 @@
 #include <QSharedPointer>
 
 class AdHocConnection;
+class ApiInterconnection;
+class ColumnDesc;
+class ComInterconnection;
 class ComponentInstance;
+class ConnectionRoute;
+class CorvenaGroup;
+class InterfaceGraphicsData;
 class Interconnection;
 class MonitorInterconnection;
+class SWInstance;
 
 // The document of a hierarchical component's contents: component instances, interconnections,
 // monitor interconnections and ad-hoc connections. The diagram data of the design editors live
@@ -38,7 +45,8 @@ public:
     // Stores the identifier with the type design.
     void setVlnv(const VLNV& vlnv) override;
     QStringList getDependentFiles() const override;
-    // The valid component references of the instances, each once, in the spelling first met.
+    // The valid component references of the instances, hardware before software, each once, in
+    // the spelling first met.
     QList<VLNV> getDependentVLNVs() const override;
 
     QSharedPointer<InstanceList> getComponentInstances() const;
@@ -71,6 +79,32 @@ public:
 
     bool hasInterconnection(const QString& instanceName, const QString& busInterfaceName) const;
 
+    // Diagram columns; the layout group stays, also when its last column is removed.
+    QList<QSharedPointer<ColumnDesc>> getColumns() const;
+    // Adds the column once, creating the layout group at the end of the extensions if needed.
+    void addColumn(QSharedPointer<ColumnDesc> column);
+    void removeColumn(QSharedPointer<ColumnDesc> column);
+
+    // Connection routes; the routes group goes with its last route.
+    QList<QSharedPointer<ConnectionRoute>> getRoutes() const;
+    void addRoute(QSharedPointer<ConnectionRoute> route);
+    void removeRoute(QSharedPointer<ConnectionRoute> route);
+
+    // The software of a system design. Each setter rebuilds its group at the end of the
+    // extensions; an empty list removes it.
+    QList<QSharedPointer<SWInstance>> getSWInstances() const;
+    void setSWInstances(const QList<QSharedPointer<SWInstance>>& instances);
+    QList<QSharedPointer<ApiInterconnection>> getApiConnections() const;
+    void setApiConnections(const QList<QSharedPointer<ApiInterconnection>>& connections);
+    QList<QSharedPointer<ComInterconnection>> getComConnections() const;
+    void setComConnections(const QList<QSharedPointer<ComInterconnection>>& connections);
+
+    // The graphics of the top component's interfaces, one extension each; editors append new
+    // ones to the extensions themselves.
+    QList<QSharedPointer<InterfaceGraphicsData>> getInterfaceGraphicsData() const;
+    // The first record of that interface name.
+    void removeInterfaceGraphicsData(const QString& name);
+
     // Standard elements of the design element that have no field here.
     RetainedElements& getRetainedElements();
     const RetainedElements& getRetainedElements() const;
@@ -78,6 +112,11 @@ public:
 private:
     void copySharedLists(const Design& other);
     QSharedPointer<ComponentInstance> findInstanceIgnoringCase(const QString& instanceName) const;
+    QSharedPointer<CorvenaGroup> getLayoutExtension() const;
+    QSharedPointer<CorvenaGroup> getRoutesExtension() const;
+    // Replaces the first group of the type by one holding the items, at the end of the extensions.
+    template <typename T>
+    void replaceGroup(const QString& groupType, const QList<QSharedPointer<T>>& items);
 
     QSharedPointer<InstanceList> componentInstances_;
     QSharedPointer<InterconnectionList> interconnections_;

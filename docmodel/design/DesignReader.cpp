@@ -12,8 +12,17 @@
 #include "MonitorInterface.h"
 #include "PortReference.h"
 
+#include <docmodel/common/CorvenaGroup.h>
+#include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/XmlUtils.h>
+#include <docmodel/designconfiguration/ApiInterconnection.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
+#include <docmodel/designconfiguration/ComInterconnection.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+#include <docmodel/designconfiguration/SWInstance.h>
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -35,6 +44,46 @@ QString childText(const QDomNode& node, const QString& name)
 QDomElement extensionsOf(const QDomElement& element)
 {
     return element.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+}
+
+unsigned int unsignedAttribute(const QDomElement& element, const QString& name)
+{
+    return element.attribute(name).toUInt();
+}
+
+QSharedPointer<ColumnDesc> createColumn(const QDomElement& columnElement)
+{
+    QSharedPointer<ColumnDesc> column(new ColumnDesc());
+    column->setName(columnElement.attribute(QStringLiteral("name")));
+    column->setContentType(
+        static_cast<ColumnTypes::ColumnContentType>(columnElement.attribute(QStringLiteral("contentType")).toInt()));
+    column->setAllowedItems(unsignedAttribute(columnElement, QStringLiteral("allowedItems")));
+    if (columnElement.hasAttribute(QStringLiteral("minWidth")))
+    {
+        column->setMinimumWidth(static_cast<int>(unsignedAttribute(columnElement, QStringLiteral("minWidth"))));
+    }
+    if (columnElement.hasAttribute(QStringLiteral("width")))
+    {
+        column->setWidth(unsignedAttribute(columnElement, QStringLiteral("width")));
+    }
+    else if (column->getContentType() == ColumnTypes::IO)
+    {
+        column->setWidth(119);
+    }
+    column->setPosition(unsignedAttribute(columnElement, QStringLiteral("x")));
+    return column;
+}
+
+QSharedPointer<ConnectionRoute> createRoute(const QDomElement& routeElement)
+{
+    QSharedPointer<ConnectionRoute> route(new ConnectionRoute(routeElement.attribute(QStringLiteral("corvena:connRef"))));
+    route->setOffpage(routeElement.attribute(QStringLiteral("corvena:offPage")) == QLatin1String("true"));
+    const QDomNodeList positions = routeElement.elementsByTagName(QStringLiteral("corvena:position"));
+    for (int i = 0; i < positions.count(); ++i)
+    {
+        route->addPoint(CoordinateText::parsePoint(positions.at(i)));
+    }
+    return route;
 }
 
 QSharedPointer<PartSelect> createPartSelect(const QDomElement& partSelectElement)
@@ -300,4 +349,141 @@ QList<QPointF> DesignReader::parseRoute(const QDomElement& element) const
 void DesignReader::parseDesignExtensions(const QDomElement& designElement, QSharedPointer<Design> design) const
 {
     parseCorvenaAndVendorExtensions(designElement, design);
+
+    const QDomElement extensions = extensionsOf(designElement);
+    parseColumnLayout(extensions, design);
+    parseRoutes(extensions, design);
+    parseSwInstances(extensions, design);
+    parseAdHocPortPositions(extensions, design);
+    parseApiConnections(extensions, design);
+    parseComConnections(extensions, design);
+    parseInterfaceGraphicsAndNotes(extensions, design);
+}
+
+void DesignReader::parseColumnLayout(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    const QDomElement layout = extensionsElement.firstChildElement(QStringLiteral("corvena:columnLayout"));
+    for (QDomElement column = layout.firstChildElement(QStringLiteral("corvena:column")); !column.isNull();
+         column = column.nextSiblingElement(QStringLiteral("corvena:column")))
+    {
+        design->addColumn(createColumn(column));
+    }
+}
+
+void DesignReader::parseRoutes(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    // Element children only: a comment is no route.
+    const QDomElement routesElement = extensionsElement.firstChildElement(QStringLiteral("corvena:routes"));
+    QSharedPointer<CorvenaGroup> routes(new CorvenaGroup(QStringLiteral("corvena:routes")));
+    for (QDomElement route = routesElement.firstChildElement(); !route.isNull(); route = route.nextSiblingElement())
+    {
+        routes->addToGroup(createRoute(route));
+    }
+    if (!routesElement.firstChildElement().isNull())
+    {
+        design->getVendorExtensions()->append(routes);
+    }
+}
+
+void DesignReader::parseSwInstances(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    const QDomElement instancesElement = extensionsElement.firstChildElement(QStringLiteral("corvena:swInstances"));
+    QList<QSharedPointer<SWInstance>> instances;
+    for (QDomElement instance = instancesElement.firstChildElement(QStringLiteral("corvena:swInstance"));
+         !instance.isNull(); instance = instance.nextSiblingElement(QStringLiteral("corvena:swInstance")))
+    {
+        instances.append(QSharedPointer<SWInstance>(new SWInstance(instance)));
+    }
+    design->setSWInstances(instances);
+}
+
+void DesignReader::parseAdHocPortPositions(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    const QDomElement visibilities = extensionsElement.firstChildElement(QStringLiteral("corvena:adHocVisibilities"));
+    QMap<QString, QPointF> positions;
+    for (QDomElement port = visibilities.firstChildElement(QStringLiteral("corvena:adHocVisible")); !port.isNull();
+         port = port.nextSiblingElement(QStringLiteral("corvena:adHocVisible")))
+    {
+        positions.insert(port.attribute(QStringLiteral("portName")), CoordinateText::parsePoint(port));
+    }
+    design->setAdHocPortPositions(positions);
+}
+
+void DesignReader::parseApiConnections(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    const QDomElement connectionsElement =
+        extensionsElement.firstChildElement(QStringLiteral("corvena:apiConnections"));
+    QList<QSharedPointer<ApiInterconnection>> connections;
+    for (QDomElement connection = connectionsElement.firstChildElement(); !connection.isNull();
+         connection = connection.nextSiblingElement())
+    {
+        connections.append(QSharedPointer<ApiInterconnection>(new ApiInterconnection(connection)));
+    }
+    design->setApiConnections(connections);
+}
+
+void DesignReader::parseComConnections(const QDomElement& extensionsElement, QSharedPointer<Design> design) const
+{
+    const QDomElement connectionsElement =
+        extensionsElement.firstChildElement(QStringLiteral("corvena:comConnections"));
+    QList<QSharedPointer<ComInterconnection>> connections;
+    for (QDomElement connection = connectionsElement.firstChildElement(); !connection.isNull();
+         connection = connection.nextSiblingElement())
+    {
+        connections.append(QSharedPointer<ComInterconnection>(new ComInterconnection(connection)));
+    }
+    design->setComConnections(connections);
+}
+
+void DesignReader::parseInterfaceGraphicsAndNotes(const QDomElement& extensionsElement,
+    QSharedPointer<Design> design) const
+{
+    QList<QDomElement> graphics;
+    QList<QDomElement> notes;
+    findInterfaceGraphicsAndNotes(extensionsElement, graphics, notes);
+    for (const QDomElement& graphicsElement : graphics)
+    {
+        parseInterfaceGraphics(graphicsElement, design);
+    }
+    for (const QDomElement& noteElement : notes)
+    {
+        parseNotes(noteElement, design);
+    }
+}
+
+void DesignReader::findInterfaceGraphicsAndNotes(const QDomElement& element, QList<QDomElement>& graphics,
+    QList<QDomElement>& notes) const
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        const QString name = child.tagName();
+        if (name == QLatin1String("corvena:interfaceGraphics"))
+        {
+            graphics.append(child);
+        }
+        else if (name == QLatin1String("corvena:note"))
+        {
+            notes.append(child);
+        }
+        else if (name.startsWith(QLatin1String("corvena:")))
+        {
+            findInterfaceGraphicsAndNotes(child, graphics, notes);
+        }
+    }
+}
+
+void DesignReader::parseInterfaceGraphics(const QDomElement& graphicsElement, QSharedPointer<Design> design) const
+{
+    const QString name = childText(graphicsElement, QStringLiteral("corvena:name"));
+    const QPointF position =
+        XmlUtils::parsePoint(graphicsElement.firstChildElement(QStringLiteral("corvena:position")));
+    const QVector2D direction(
+        XmlUtils::parsePoint(graphicsElement.firstChildElement(QStringLiteral("corvena:direction"))));
+    design->getVendorExtensions()->append(
+        QSharedPointer<VendorExtension>(new InterfaceGraphicsData(name, position, direction)));
+}
+
+void DesignReader::parseNotes(const QDomElement& noteElement, QSharedPointer<Design> design) const
+{
+    design->getVendorExtensions()->append(QSharedPointer<VendorExtension>(new GenericVendorExtension(noteElement)));
 }

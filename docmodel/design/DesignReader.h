@@ -54,4 +54,17 @@ private:
     // The points of the first "corvena:route" among the element's vendor extensions.
     QList<QPointF> parseRoute(const QDomElement& element) const;
     void parseDesignExtensions(const QDomElement& designElement, QSharedPointer<Design> design) const;
+    void parseColumnLayout(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void parseRoutes(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void parseSwInstances(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void parseAdHocPortPositions(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void parseApiConnections(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void parseComConnections(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    // Interface graphics and notes at any depth, but not inside an element that is kept whole
+    // (a note, another tool's extension), which would keep and add them twice.
+    void parseInterfaceGraphicsAndNotes(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
+    void findInterfaceGraphicsAndNotes(const QDomElement& element, QList<QDomElement>& graphics,
+        QList<QDomElement>& notes) const;
+    void parseInterfaceGraphics(const QDomElement& graphicsElement, QSharedPointer<Design> design) const;
+    void parseNotes(const QDomElement& noteElement, QSharedPointer<Design> design) const;
 };

@@ -1,3 +1,4 @@
+#include "FakeLibrary.h"
 #include "TestExpressionParser.h"
 
 #include <docmodel/common/Choice.h>
@@ -21,25 +22,13 @@ public:
 };
 
 // Knows documents by identifier and type; getModel finds every document it knows.
-class FakeLibrary : public LibraryInterface
+class TypedLibrary : public FakeLibrary
 {
 public:
-    void add(const VLNV& vlnv) { documents_.insert(vlnv, vlnv.getType()); }
-
-    bool contains(const VLNV& vlnv) const override { return documents_.contains(vlnv); }
-
     QSharedPointer<Document> getModel(const VLNV& vlnv) override
     {
         return contains(vlnv) ? QSharedPointer<FakeDocument>::create(vlnv) : QSharedPointer<Document>();
     }
-
-    VLNV::IPXactType getDocumentType(const VLNV& vlnv) override
-    {
-        return documents_.value(vlnv, VLNV::INVALID);
-    }
-
-private:
-    QMap<VLNV, VLNV::IPXactType> documents_;
 };
 
 const VLNV DESIGN(VLNV::DESIGN, "v", "l", "top.design", "1.0");
@@ -96,7 +85,7 @@ private:
     QSharedPointer<TestExpressionParser> parser_;
     QSharedPointer<ParameterValidator2014> parameterValidator_;
     QSharedPointer<QList<QSharedPointer<FileSet>>> fileSets_;
-    FakeLibrary library_;
+    TypedLibrary library_;
 };
 
 void tst_InstantiationsValidator::init()
@@ -109,7 +98,7 @@ void tst_InstantiationsValidator::init()
     sources->setName(QStringLiteral("sources"));
     fileSets_->append(sources);
 
-    library_ = FakeLibrary();
+    library_ = TypedLibrary();
     library_.add(DESIGN);
     library_.add(CONFIGURATION);
     library_.add(COMPONENT);

@@ -25,6 +25,7 @@ private slots:
     void collectsConfigurationsAnywhereButGroupsOnlyAsChildren();
     void vendorTrees_data();
     void vendorTrees();
+    void systemImplementation();
     void anyDocumentReads_data();
     void anyDocumentReads();
 };
@@ -235,6 +236,17 @@ void tst_DesignConfigurationReader::vendorTrees()
     QFETCH(QString, expected);
 
     QCOMPARE(extensionsOf(ConfigurationXml::read(withExtensions(extensions))), expected);
+}
+
+void tst_DesignConfigurationReader::systemImplementation()
+{
+    const auto configuration = ConfigurationXml::read(withExtensions(
+        "<corvena:cvn_attributes><corvena:cvn_implementation>SYS</corvena:cvn_implementation></corvena:cvn_attributes>"));
+    QCOMPARE(configuration->getDesignConfigImplementation(), CorvenaAttribute::SYSTEM);
+    QVERIFY(ConfigurationXml::write(configuration).contains(
+        "<corvena:cvn_implementation>SYS</corvena:cvn_implementation>"));
+    QCOMPARE(ConfigurationXml::read("<ipxact:designConfiguration/>")->getDesignConfigImplementation(),
+        CorvenaAttribute::HW);
 }
 
 void tst_DesignConfigurationReader::anyDocumentReads_data()

@@ -24,6 +24,7 @@ private slots:
     void everyMessageInCheckOrder();
     void singleChecks_data();
     void singleChecks();
+    void reusedValidatorJudgesEachDocumentAlone_data();
     void reusedValidatorJudgesEachDocumentAlone();
     void designIsFetchedOnEveryCheck();
 
@@ -211,29 +212,43 @@ void tst_DesignConfigurationValidator::singleChecks()
     QCOMPARE(validator.validate(configuration), valid);
 }
 
+void tst_DesignConfigurationValidator::reusedValidatorJudgesEachDocumentAlone_data()
+{
+    QTest::addColumn<QString>("designName");
+    QTest::addColumn<QStringList>("referenceMessages");
+
+    QTest::newRow("design missing") << "absent" << QStringList(
+        "Design reference corvena.org:test:absent:1.0 within " + CONTEXT + " was not found in the library");
+    QTest::newRow("reference names no design") << "notDesign" << QStringList();
+}
+
 void tst_DesignConfigurationValidator::reusedValidatorJudgesEachDocumentAlone()
 {
-    // The second document's reference is in the library but yields no design.
+    QFETCH(QString, designName);
+    QFETCH(QStringList, referenceMessages);
+
     const ConfigurationPointer first = validDocument();
-    const ConfigurationPointer second = validDocument(designVlnv("notDesign"));
+    const ConfigurationPointer second = validDocument(designVlnv(designName));
 
     DesignConfigurationValidator fresh(ConfigurationFixture::parser(), &library_);
     const QStringList freshErrors = errorsOf(fresh, second);
-    const bool freshAnswer = fresh.validate(second);
-    QVERIFY(!freshAnswer);
     const QString within = " within interconnection configuration link";
-    QCOMPARE(freshErrors, QStringList({
+    QCOMPARE(freshErrors, referenceMessages + QStringList({
         "Invalid interconnection reference 'link' given for interconnection configuration within " + CONTEXT + ".",
         "Invalid component instance reference 'cpu0' set for abstractor instance group" + within,
         "Invalid bus interface reference 'master' set for abstractor instance group" + within,
         "Invalid name 'cpu0' set for view configuration within " + CONTEXT,
         "Invalid view reference 'rtl' set for view configuration cpu0 within " + CONTEXT}));
+    QVERIFY(!fresh.validate(second));
 
     DesignConfigurationValidator reused(ConfigurationFixture::parser(), &library_);
     QVERIFY(reused.validate(first));
     QVERIFY(errorsOf(reused, first).isEmpty());
     QCOMPARE(errorsOf(reused, second), freshErrors);
-    QCOMPARE(reused.validate(second), freshAnswer);
+    QVERIFY(!reused.validate(second));
+    // Checked on its own, the second document's configurations fail too.
+    QVERIFY(!reused.hasValidInterconnectionConfigurations(second));
+    QVERIFY(!reused.hasValidViewConfigurations(second));
     QVERIFY(reused.validate(first));
 }
 

@@ -1,0 +1,73 @@
+#include "CPUReader.h"
+
+#include "ComponentXml.h"
+#include "Cpu.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/Parameter.h>
+#include <docmodel/common/ParameterReader.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
+
+CPUReader::CPUReader(QObject* parent) : CommonItemsReader(parent)
+{
+}
+
+CPUReader::~CPUReader() = default;
+
+QSharedPointer<Cpu> CPUReader::createCPUFrom(const QDomNode& cpuNode) const
+{
+    QSharedPointer<Cpu> cpu(new Cpu());
+    parseNameGroup(cpuNode, cpu);
+    parseIsPresent(cpuNode, cpu);
+    parseAddressSpaceRefs(cpuNode, cpu);
+    parseParameters(cpuNode, cpu);
+    parseVendorExtensions(cpuNode, cpu);
+    return cpu;
+}
+
+void CPUReader::parseNameGroup(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
+{
+    NameGroupReader().parseNameGroup(cpuNode, cpu);
+}
+
+void CPUReader::parseIsPresent(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
+{
+    const QString isPresent = ComponentXml::textOf(cpuNode.firstChildElement(QStringLiteral("ipxact:isPresent")));
+    if (!isPresent.isEmpty())
+    {
+        cpu->setIsPresent(isPresent);
+    }
+}
+
+void CPUReader::parseAddressSpaceRefs(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
+{
+    const QDomNodeList referenceNodes =
+        cpuNode.toElement().elementsByTagName(QStringLiteral("ipxact:addressSpaceRef"));
+    for (int i = 0; i < referenceNodes.count(); ++i)
+    {
+        const QDomElement referenceElement = referenceNodes.at(i).toElement();
+        QSharedPointer<Cpu::AddressSpaceRef> reference(
+            new Cpu::AddressSpaceRef(referenceElement.attribute(QStringLiteral("addressSpaceRef"))));
+
+        const QDomElement isPresent = referenceElement.firstChildElement(QStringLiteral("ipxact:isPresent"));
+        if (!isPresent.isNull())
+        {
+            reference->isPresent_ = ComponentXml::textOf(isPresent);
+        }
+        cpu->getAddressSpaceReferences()->append(reference);
+    }
+}
+
+void CPUReader::parseParameters(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
+{
+    // Only parameter elements: a comment among them is no parameter.
+    const ParameterReader reader;
+    const QDomElement list = cpuNode.firstChildElement(QStringLiteral("ipxact:parameters"));
+    for (QDomElement parameter = list.firstChildElement(QStringLiteral("ipxact:parameter")); !parameter.isNull();
+         parameter = parameter.nextSiblingElement(QStringLiteral("ipxact:parameter")))
+    {
+        cpu->getParameters()->append(reader.createParameterFrom(parameter));
+    }
+}

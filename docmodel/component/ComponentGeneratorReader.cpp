@@ -1,0 +1,136 @@
+#include "ComponentGeneratorReader.h"
+
+#include "ComponentGenerator.h"
+#include "ComponentXml.h"
+
+#include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/Parameter.h>
+#include <docmodel/common/ParameterReader.h>
+
+#include <QDomElement>
+
+ComponentGeneratorReader::ComponentGeneratorReader(QObject* parent) : CommonItemsReader(parent)
+{
+}
+
+ComponentGeneratorReader::~ComponentGeneratorReader() = default;
+
+QSharedPointer<ComponentGenerator> ComponentGeneratorReader::createComponentGeneratorFrom(
+    const QDomNode& generatorNode) const
+{
+    QSharedPointer<ComponentGenerator> generator(new ComponentGenerator());
+
+    NameGroupReader().parseNameGroup(generatorNode, generator);
+    readAttributes(generatorNode, generator);
+
+    const QDomElement phase = generatorNode.firstChildElement(QStringLiteral("ipxact:phase"));
+    if (!phase.isNull())
+    {
+        generator->setPhase(ComponentXml::textOf(phase));
+    }
+
+    readParameters(generatorNode, generator);
+    readApiType(generatorNode, generator);
+    readTransportMethods(generatorNode, generator);
+
+    const QDomElement exe = generatorNode.firstChildElement(QStringLiteral("ipxact:generatorExe"));
+    if (!exe.isNull())
+    {
+        generator->setGeneratorExe(ComponentXml::textOf(exe));
+    }
+
+    parseVendorExtensions(generatorNode, generator);
+    parseGroups(generatorNode, generator);
+    return generator;
+}
+
+void ComponentGeneratorReader::readAttributes(const QDomNode& generatorNode,
+    QSharedPointer<ComponentGenerator> generator) const
+{
+    const QDomElement element = generatorNode.toElement();
+
+    const QString hidden = element.attribute(QStringLiteral("hidden"));
+    if (hidden == QLatin1String("true"))
+    {
+        generator->setHidden(true);
+    }
+    else if (hidden == QLatin1String("false"))
+    {
+        generator->setHidden(false);
+    }
+
+    const QString scope = element.attribute(QStringLiteral("scope"));
+    if (scope == QLatin1String("entity"))
+    {
+        generator->setScope(ComponentGenerator::ENTITY);
+    }
+    else if (scope == QLatin1String("instance"))
+    {
+        generator->setScope(ComponentGenerator::INSTANCE);
+    }
+}
+
+void ComponentGeneratorReader::readParameters(const QDomNode& generatorNode,
+    QSharedPointer<ComponentGenerator> generator) const
+{
+    // Only parameter elements: a comment among them is no parameter.
+    const ParameterReader reader;
+    const QDomElement list = generatorNode.firstChildElement(QStringLiteral("ipxact:parameters"));
+    for (QDomElement parameter = list.firstChildElement(QStringLiteral("ipxact:parameter")); !parameter.isNull();
+         parameter = parameter.nextSiblingElement(QStringLiteral("ipxact:parameter")))
+    {
+        generator->getParameters()->append(reader.createParameterFrom(parameter));
+    }
+}
+
+void ComponentGeneratorReader::readApiType(const QDomNode& generatorNode,
+    QSharedPointer<ComponentGenerator> generator) const
+{
+    const QDomElement element = generatorNode.firstChildElement(QStringLiteral("ipxact:apiType"));
+    if (element.isNull())
+    {
+        return;
+    }
+
+    const QString apiType = ComponentXml::textOf(element);
+    if (apiType == QLatin1String("TGI_2014_BASE"))
+    {
+        generator->setApiType(ComponentGenerator::TGI_2014_BASE);
+    }
+    else if (apiType == QLatin1String("TGI_2014_EXTENDED"))
+    {
+        generator->setApiType(ComponentGenerator::TGI_2014_EXTENDED);
+    }
+    else if (apiType == QLatin1String("TGI_2009"))
+    {
+        generator->setApiType(ComponentGenerator::TGI_2009);
+    }
+    else if (apiType == QLatin1String("none"))
+    {
+        generator->setApiType(ComponentGenerator::EMPTY_API_TYPE);
+    }
+}
+
+void ComponentGeneratorReader::readTransportMethods(const QDomNode& generatorNode,
+    QSharedPointer<ComponentGenerator> generator) const
+{
+    const QDomElement list = generatorNode.firstChildElement(QStringLiteral("ipxact:transportMethods"));
+    if (list.isNull())
+    {
+        return;
+    }
+
+    QStringList methods;
+    for (QDomElement method = list.firstChildElement(QStringLiteral("ipxact:transportMethod")); !method.isNull();
+         method = method.nextSiblingElement(QStringLiteral("ipxact:transportMethod")))
+    {
+        methods.append(ComponentXml::textOf(method));
+    }
+    generator->setTransportMethods(methods);
+}
+
+void ComponentGeneratorReader::parseGroups(const QDomNode& generatorNode,
+    QSharedPointer<ComponentGenerator> generator) const
+{
+    generator->setGroups(ComponentXml::textsBelow(generatorNode, QStringLiteral("ipxact:group")));
+}
