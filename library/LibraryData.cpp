@@ -6,6 +6,7 @@
 #include "ScanProgressWidget.h"
 #include "UrlPattern.h"
 
+#include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
@@ -104,7 +105,7 @@ void LibraryData::startSteps(const char* stepSlot)
     connect(timer_, SIGNAL(timeout()), this, stepSlot, Qt::UniqueConnection);
     connect(progressWidget_.data(), &QDialog::rejected, timer_, &QTimer::stop, Qt::UniqueConnection);
     timer_->start();
-    progressWidget_->exec();
+    UserDialogs::instance().runDialog(*progressWidget_);
 }
 
 void LibraryData::endSteps()

@@ -6,6 +6,7 @@
 #include "LibraryItem.h"
 #include "LibraryTreeModel.h"
 
+#include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/design/Design.h>
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -203,7 +203,7 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
 
     if (!QDir().mkpath(directory))
     {
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+        UserDialogs::critical(nullptr, QCoreApplication::applicationName(),
             tr("Could not create directory \"%1\".").arg(directory));
         return false;
     }

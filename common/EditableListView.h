@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAction>
+#include <QListView>
+#include <QPoint>
+
+class QMenu;
+
+// The list counterpart of the editable table: add, remove and drag items through signals.
+class EditableListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit EditableListView(QWidget* parent = nullptr);
+
+    // The context menu at a position of the viewport; the caller owns it.
+    QMenu* createContextMenu(const QPoint& position);
+
+signals:
+    void selectionChanged(const QModelIndex& index);
+    void addItem(const QModelIndex& index);
+    void removeItem(const QModelIndex& index);
+    void moveItem(const QModelIndex& originalPos, const QModelIndex& newPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private slots:
+    void onAddAction();
+    void onRemoveAction();
+
+private:
+    QPoint pressedPoint_;
+    QAction addItemAction_;
+    QAction removeItemAction_;
+};

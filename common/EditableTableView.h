@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAction>
+#include <QModelIndexList>
+#include <QPoint>
+#include <QTableView>
+
+class QMenu;
+
+// The table view of the editor pages: row and cell actions, clipboard, CSV files and element
+// copying. Structural changes leave as signals with source indexes; only cell texts are read
+// and written directly.
+class EditableTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit EditableTableView(QWidget* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setModel(QAbstractItemModel* model) override;
+
+    virtual void setImportExportEnabled(bool enabled);
+    void setElementCopyEnabled(bool enabled);
+
+    // The context menu at a position of the viewport; the caller owns it.
+    QMenu* createContextMenu(const QPoint& position);
+
+public slots:
+    void setItemsDraggable(bool draggable);
+    void onCSVExport(const QString& filePath = QString());
+    void onCSVImport(const QString& filePath = QString());
+    virtual void setDefaultImportExportPath(const QString& path);
+
+signals:
+    void addItem(const QModelIndex& index);
+    void removeItem(const QModelIndex& index);
+    void moveItem(const QModelIndex& originalPos, const QModelIndex& newPos);
+    void copyRows(QModelIndexList indexList);
+    void pasteRows();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+protected slots:
+    virtual void onAddAction();
+    virtual void onRemoveAction();
+    virtual void onCopyAction();
+    virtual void onPasteAction();
+    virtual void onClearAction();
+    virtual void onCutAction();
+    virtual void onCopyElementAction();
+
+private:
+    void setupAction(QAction& action, const QString& tip, const QKeySequence& shortcut);
+    void setupActions();
+    QModelIndex toSource(const QModelIndex& index) const;
+    QModelIndex fromSource(const QModelIndex& index) const;
+    QAbstractItemModel* sourceModel() const;
+    QModelIndexList sortedSelection() const;
+    QString selectionText(bool clearCells);
+    QString uniqueName(const QString& text) const;
+    bool clipboardHoldsElements() const;
+    void paintCornerButton(class QAbstractButton* button);
+
+    QPoint pressedPoint_;
+    QAction addRowAction_;
+    QAction removeRowAction_;
+    QAction cutAction_;
+    QAction copyAction_;
+    QAction pasteAction_;
+    QAction clearAction_;
+    QAction importAction_;
+    QAction exportAction_;
+    QAction copyElementAction_;
+    QAction pasteElementAction_;
+    bool importExportEnabled_ = false;
+    bool elementCopyEnabled_ = false;
+    QString defaultImportExportPath_;
+    bool itemsDraggable_ = true;
+};

@@ -1,0 +1,43 @@
+#include "QtUserDialogs.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+
+QMessageBox::StandardButton QtUserDialogs::showMessage(const Message& message)
+{
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, message.parent);
+    box.setDetailedText(message.detailedText);
+    if (message.defaultButton != QMessageBox::NoButton)
+    {
+        box.setDefaultButton(message.defaultButton);
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtUserDialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,
+    const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
+QString QtUserDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
+    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
+
+QString QtUserDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& directory)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, directory, QFileDialog::ShowDirsOnly);
+}
+
+int QtUserDialogs::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+bool QtUserDialogs::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

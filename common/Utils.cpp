@@ -1,0 +1,59 @@
+#include "Utils.h"
+
+namespace Utils
+{
+quint64 str2Uint(const QString& str)
+{
+    if (str.isEmpty())
+    {
+        return 0;
+    }
+    if (str.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+    {
+        bool ok = false;
+        const quint64 value = str.toULongLong(&ok, 16);
+        if (ok)
+        {
+            return value;
+        }
+    }
+
+    quint64 multiplier = 1;
+    QString number = str;
+    switch (str.at(str.size() - 1).unicode())
+    {
+    case 'K':
+    case 'k': multiplier = quint64(1) << 10; break;
+    case 'M': multiplier = quint64(1) << 20; break;
+    case 'G': multiplier = quint64(1) << 30; break;
+    case 'T': multiplier = quint64(1) << 40; break;
+    case 'P': multiplier = quint64(1) << 50; break;
+    default: break;
+    }
+    if (multiplier != 1)
+    {
+        number.chop(1);
+    }
+    bool ok = false;
+    const quint64 value = number.toULongLong(&ok, 10);
+    return ok ? multiplier * value : 0;
+}
+
+qint64 str2Int(const QString& str)
+{
+    if (str.isEmpty())
+    {
+        return 0;
+    }
+    if (str.startsWith(QLatin1Char('-')))
+    {
+        return static_cast<qint64>(quint64(0) - str2Uint(str.mid(1)));
+    }
+    return static_cast<qint64>(str2Uint(str));
+}
+
+QString getCurrentUser()
+{
+    return QString::fromUtf8(qgetenv("USERNAME"));
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CorvenaExport.h"
+
+#include <QString>
+
+// String helpers shared with the plug-ins.
+namespace Utils
+{
+// A number in decimal or, after "0x" in either case, hexadecimal; a last "k"/"K", "M", "G", "T"
+// or "P" multiplies by a power of 1024. Text that is no number gives 0; an overflow wraps.
+CORVENA_EXPORT quint64 str2Uint(const QString& str);
+// As str2Uint, with a leading "-" negating.
+CORVENA_EXPORT qint64 str2Int(const QString& str);
+// The user named by the environment variable USERNAME, or an empty text.
+CORVENA_EXPORT QString getCurrentUser();
+}

@@ -1,0 +1,58 @@
+#include <common/Utils.h>
+
+#include <QtTest>
+
+class tst_Utils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void str2Int_data();
+    void str2Int();
+    void currentUserComesFromUsername();
+};
+
+void tst_Utils::str2Int_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint64>("unsignedValue");
+    QTest::addColumn<qint64>("signedValue");
+
+    QTest::newRow("hexadecimal") << "0x1F" << quint64(31) << qint64(31);
+    QTest::newRow("hexadecimal, capital prefix") << "0X1f" << quint64(31) << qint64(31);
+    QTest::newRow("kilo") << "4K" << quint64(4096) << qint64(4096);
+    QTest::newRow("kilo in lower case") << "4k" << quint64(4096) << qint64(4096);
+    QTest::newRow("mega") << "2M" << quint64(2) * (1 << 20) << qint64(2) * (1 << 20);
+    QTest::newRow("peta") << "1P" << (quint64(1) << 50) << (qint64(1) << 50);
+    QTest::newRow("giga only in capitals") << "1g" << quint64(0) << qint64(0);
+    QTest::newRow("decimal") << "12" << quint64(12) << qint64(12);
+    QTest::newRow("no number") << "abc" << quint64(0) << qint64(0);
+    QTest::newRow("empty") << "" << quint64(0) << qint64(0);
+    QTest::newRow("bad hexadecimal") << "0xZZ" << quint64(0) << qint64(0);
+    QTest::newRow("overflow wraps") << "16777216T" << quint64(0) << qint64(0);
+    QTest::newRow("negative kilo") << "-4K" << quint64(0) << qint64(-4096);
+    QTest::newRow("negative hexadecimal") << "-0x10" << quint64(0) << qint64(-16);
+}
+
+void tst_Utils::str2Int()
+{
+    QFETCH(QString, text);
+    QFETCH(quint64, unsignedValue);
+    QFETCH(qint64, signedValue);
+    QCOMPARE(Utils::str2Int(text), signedValue);
+    if (!text.startsWith(QLatin1Char('-')))
+    {
+        QCOMPARE(Utils::str2Uint(text), unsignedValue);
+    }
+}
+
+void tst_Utils::currentUserComesFromUsername()
+{
+    qunsetenv("USERNAME");
+    QCOMPARE(Utils::getCurrentUser(), QString());
+    qputenv("USERNAME", QStringLiteral("Jürgen").toUtf8());
+    QCOMPARE(Utils::getCurrentUser(), QStringLiteral("Jürgen"));
+}
+
+QTEST_GUILESS_MAIN(tst_Utils)
+#include "tst_Utils.moc"
