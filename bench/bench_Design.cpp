@@ -1,6 +1,7 @@
 // Reads, writes and validates a design of 2,000 instances, 4,000 interconnections and 2,000
 // ad-hoc connections, and sets the reading against a plain parse of the same text.
 //   bench_Design [rounds]
+#include <expressions/NullParser.h>
 #include "BenchLibrary.h"
 
 #include <docmodel/common/ExpressionParser.h>
@@ -71,17 +72,6 @@ QByteArray designText()
     out.flush();
     return xml.toUtf8();
 }
-
-// Numbers stand for themselves; the benchmark's expressions hold nothing else.
-class PlainParser : public ExpressionParser
-{
-public:
-    QString parseExpression(const QString& expression) const override { return expression; }
-    bool isValidExpression(const QString&) const override { return true; }
-    bool isPlainValue(const QString&) const override { return true; }
-    bool isArrayExpression(const QString&) const override { return false; }
-    int baseForExpression(const QString&) const override { return 10; }
-};
 
 // Holds the one component that every instance refers to.
 class OneComponentLibrary : public BenchLibrary
@@ -167,7 +157,7 @@ int main(int argc, char* argv[])
     }
 
     OneComponentLibrary library;
-    const DesignValidator validator(QSharedPointer<ExpressionParser>(new PlainParser()), &library);
+    const DesignValidator validator(QSharedPointer<ExpressionParser>(new NullParser()), &library);
     qint64 findTime = 0;
     qint64 validateTime = 0;
     int messages = 0;

@@ -1,6 +1,7 @@
 // Reads, writes and validates 1,000 bus interfaces of 32 port maps each, and sets the reading
 // against a plain parse of the same text.
 //   bench_busInterface [rounds]
+#include <expressions/NullParser.h>
 #include "BenchLibrary.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -63,17 +64,6 @@ QByteArray busInterfaces()
     return xml.toUtf8();
 }
 
-// Numbers stand for themselves; the benchmark's expressions hold nothing else.
-class PlainParser : public ExpressionParser
-{
-public:
-    QString parseExpression(const QString& expression) const override { return expression; }
-    bool isValidExpression(const QString&) const override { return true; }
-    bool isPlainValue(const QString&) const override { return true; }
-    bool isArrayExpression(const QString&) const override { return false; }
-    int baseForExpression(const QString&) const override { return 10; }
-};
-
 // The bus and abstraction definitions that the benchmark's interfaces refer to.
 class DefinitionLibrary : public BenchLibrary
 {
@@ -125,7 +115,7 @@ QSharedPointer<QList<QSharedPointer<T> > > listOf(const QList<QSharedPointer<T> 
 QSharedPointer<BusInterfaceValidator> makeValidator(LibraryInterface* library,
                                                     QSharedPointer<QList<QSharedPointer<BusInterface> > > busInterfaces)
 {
-    QSharedPointer<ExpressionParser> parser(new PlainParser());
+    QSharedPointer<ExpressionParser> parser(new NullParser());
     QSharedPointer<QList<QSharedPointer<Port> > > ports(new QList<QSharedPointer<Port> >());
     for (int j = 0; j < PORT_MAPS; ++j) {
         QSharedPointer<Port> port(new Port(QStringLiteral("p%1").arg(j), DirectionTypes::IN));
