@@ -1,6 +1,9 @@
 #include "DocumentIO.h"
 
 #include <docmodel/common/Document.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentReader.h>
+#include <docmodel/component/ComponentWriter.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/AbstractionDefinitionWriter.h>
@@ -53,6 +56,8 @@ bool dispatchWrite(QXmlStreamWriter& xml, const QSharedPointer<Document>& docume
     }
     switch (document->getVlnv().getType())
     {
+    case VLNV::COMPONENT:
+        return writeAs(xml, document, &ComponentWriter::writeComponent, dryRun);
     case VLNV::BUSDEFINITION:
         return writeAs(xml, document, &BusDefinitionWriter::writeBusDefinition, dryRun);
     case VLNV::DESIGN:
@@ -79,6 +84,8 @@ QSharedPointer<Document> read(VLNV::IPXactType type, const QDomDocument& documen
 {
     switch (type)
     {
+    case VLNV::COMPONENT:
+        return ComponentReader().createComponentFrom(document);
     case VLNV::BUSDEFINITION:
         return BusDefinitionReader().createBusDefinitionFrom(document);
     case VLNV::DESIGN:
