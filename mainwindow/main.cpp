@@ -1,15 +1,11 @@
 // Until the main window exists, Corvena lists the documents of a library folder on the console:
 // each document's kind and VLNV, and each file that does not parse with the place it fails.
-// Bus definitions, abstraction definitions and catalogs are also read into their models and
-// written back (in memory only), and the listing says whether they came back unchanged.
+// Every document is also read into its model and written back (in memory only), and the
+// listing says whether it came back unchanged.
 
+#include <docmodel/common/Document.h>
 #include <docmodel/common/XmlParser.h>
-#include <docmodel/definitions/AbstractionDefinitionReader.h>
-#include <docmodel/definitions/AbstractionDefinitionWriter.h>
-#include <docmodel/definitions/BusDefinitionReader.h>
-#include <docmodel/definitions/BusDefinitionWriter.h>
-#include <docmodel/definitions/CatalogReader.h>
-#include <docmodel/definitions/CatalogWriter.h>
+#include <library/DocumentIO.h>
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -17,72 +13,39 @@
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
-#include <functional>
-
 namespace
 {
-// Reads a parsed document into its model and writes the model out again.
-using RoundTrip = std::function<QByteArray(const QDomDocument&)>;
-
-template <typename WriteFunction>
-QByteArray written(WriteFunction write)
+// The document read into its model and written out again; empty when its kind has no model.
+QByteArray roundTrip(VLNV::IPXactType type, const QDomDocument& document)
 {
+    const QSharedPointer<Document> model = DocumentIO::read(type, document);
     QByteArray text;
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(-1);
-    write(writer);
+    if (!model || !DocumentIO::write(writer, model))
+    {
+        return QByteArray();
+    }
     return text;
 }
 
-QByteArray busDefinitionRoundTrip(const QDomDocument& document)
-{
-    const auto definition = BusDefinitionReader().createBusDefinitionFrom(document);
-    return written([&](QXmlStreamWriter& writer) { BusDefinitionWriter().writeBusDefinition(writer, definition); });
-}
-
-QByteArray abstractionDefinitionRoundTrip(const QDomDocument& document)
-{
-    const auto definition = AbstractionDefinitionReader().createAbstractionDefinitionFrom(document);
-    return written([&](QXmlStreamWriter& writer) {
-        AbstractionDefinitionWriter().writeAbstractionDefinition(writer, definition);
-    });
-}
-
-QByteArray catalogRoundTrip(const QDomDocument& document)
-{
-    const auto catalog = CatalogReader().createCatalogFrom(document);
-    return written([&](QXmlStreamWriter& writer) { CatalogWriter().writeCatalog(writer, catalog); });
-}
-
-RoundTrip roundTripFor(const QString& rootName)
-{
-    if (rootName == QLatin1String("ipxact:busDefinition"))
-    {
-        return busDefinitionRoundTrip;
-    }
-    if (rootName == QLatin1String("ipxact:abstractionDefinition"))
-    {
-        return abstractionDefinitionRoundTrip;
-    }
-    if (rootName == QLatin1String("ipxact:catalog"))
-    {
-        return catalogRoundTrip;
-    }
-    return RoundTrip();
-}
-
 // Unchanged means that the written document, read and written once more, gives the same text.
-QString writtenBackState(const QDomDocument& document, const RoundTrip& roundTrip)
+// Empty for a kind that has no model.
+QString writtenBackState(VLNV::IPXactType type, const QDomDocument& document)
 {
-    const QByteArray first = roundTrip(document);
+    const QByteArray first = roundTrip(type, document);
+    if (first.isEmpty())
+    {
+        return QString();
+    }
     QDomDocument reread;
     if (!XmlParser::parse(first, reread))
     {
         return QStringLiteral("written back unreadable");
     }
-    return roundTrip(reread) == first ? QStringLiteral("written back unchanged")
-                                      : QStringLiteral("changed when written back");
+    return roundTrip(type, reread) == first ? QStringLiteral("written back unchanged")
+                                            : QStringLiteral("changed when written back");
 }
 
 QString childText(const QDomElement& root, const QString& name)
@@ -106,10 +69,10 @@ void listDocument(const QString& path, QTextStream& out)
         childText(root, "name"), childText(root, "version")};
     out << kind << ' ' << vlnv.join(':');
 
-    const RoundTrip roundTrip = roundTripFor(root.tagName());
-    if (roundTrip)
+    const QString state = writtenBackState(VLNV::string2Type(root.tagName()), document);
+    if (!state.isEmpty())
     {
-        out << ": " << writtenBackState(document, roundTrip);
+        out << ": " << state;
     }
     out << '\n';
 }
