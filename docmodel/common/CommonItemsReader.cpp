@@ -7,16 +7,13 @@
 #include "Parameter.h"
 #include "ParameterReader.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
 namespace
 {
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-
 QString attributeValue(const QDomNode& node, const QString& name)
 {
     return node.attributes().namedItem(name).nodeValue();

@@ -5,6 +5,8 @@
 #include "NameGroupReader.h"
 #include "Parameter.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
@@ -13,11 +15,6 @@
 
 namespace
 {
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-
 // The prolog: what stands before the root element.
 QList<QDomNode> prologNodes(const QDomNode& documentNode)
 {

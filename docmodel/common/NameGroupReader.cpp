@@ -2,15 +2,9 @@
 
 #include "NameGroup.h"
 
-#include <QDomElement>
+#include <docmodel/common/ChildText.h>
 
-namespace
-{
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-}
+#include <QDomElement>
 
 NameGroupReader::NameGroupReader(QObject* parent) : QObject(parent) {}
 

@@ -6,16 +6,13 @@
 #include "Parameter.h"
 #include "Vector.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
 namespace
 {
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-
 // Only element children give bounds: a comment must not turn into an empty pair.
 template <typename Bounds>
 void parseBounds(const QDomNode& parameterNode, const QString& listName, QList<QSharedPointer<Bounds>>& list)

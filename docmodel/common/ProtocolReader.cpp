@@ -2,16 +2,10 @@
 
 #include "GenericVendorExtension.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QDomElement>
 #include <QDomNode>
-
-namespace
-{
-QString textOf(const QDomElement& parent, const QString& childName)
-{
-    return parent.firstChildElement(childName).firstChild().nodeValue();
-}
-}
 
 ProtocolReader::ProtocolReader(QObject* parent) : QObject(parent)
 {
@@ -42,8 +36,8 @@ void ProtocolReader::parseProtocolType(const QDomElement& protocolElement,
 void ProtocolReader::parsePayload(const QDomElement& payloadElement,
     QSharedPointer<Protocol> protocol) const
 {
-    protocol->setPayloadName(textOf(payloadElement, QStringLiteral("ipxact:name")));
-    protocol->setPayloadType(textOf(payloadElement, QStringLiteral("ipxact:type")));
+    protocol->setPayloadName(childText(payloadElement, QStringLiteral("ipxact:name")));
+    protocol->setPayloadType(childText(payloadElement, QStringLiteral("ipxact:type")));
 
     const QDomElement extension =
         payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));

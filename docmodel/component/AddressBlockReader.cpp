@@ -3,6 +3,7 @@
 #include "MemoryXml.h"
 #include "RegisterReader.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/XmlUtils.h>
 
@@ -50,7 +51,7 @@ void AddressBlockReader::parsePresence(const QDomElement& element,
 void AddressBlockReader::parseBaseAddress(const QDomElement& element,
                                           QSharedPointer<AddressBlock> block) const
 {
-    block->setBaseAddress(MemoryXml::childText(element, QStringLiteral("ipxact:baseAddress")));
+    block->setBaseAddress(childText(element, QStringLiteral("ipxact:baseAddress")));
 }
 
 void AddressBlockReader::parseTypeIdentifier(const QDomElement& element,

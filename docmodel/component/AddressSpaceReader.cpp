@@ -3,6 +3,7 @@
 #include "MemoryMapBaseReader.h"
 #include "MemoryXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/XmlUtils.h>
 
@@ -49,8 +50,8 @@ void AddressSpaceReader::parseNameGroup(const QDomNode& node, QSharedPointer<Add
 
 void AddressSpaceReader::readBlockSize(const QDomNode& node, QSharedPointer<AddressSpace> space) const
 {
-    space->setRange(MemoryXml::childText(node, QStringLiteral("ipxact:range")));
-    space->setWidth(MemoryXml::childText(node, QStringLiteral("ipxact:width")));
+    space->setRange(childText(node, QStringLiteral("ipxact:range")));
+    space->setWidth(childText(node, QStringLiteral("ipxact:width")));
 }
 
 void AddressSpaceReader::readSegments(const QDomNode& node, QSharedPointer<AddressSpace> space) const

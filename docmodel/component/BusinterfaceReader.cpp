@@ -6,6 +6,7 @@
 #include "PortMap.h"
 #include "SlaveInterface.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/XmlUtils.h>
@@ -18,11 +19,6 @@ namespace
 QString textOf(const QDomNode& node)
 {
     return node.firstChild().nodeValue();
-}
-
-QString childText(const QDomNode& node, const QString& childName)
-{
-    return textOf(node.firstChildElement(childName));
 }
 
 QString normalisedChildText(const QDomNode& node, const QString& childName)

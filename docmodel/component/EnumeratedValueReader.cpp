@@ -2,6 +2,7 @@
 
 #include "MemoryXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 
 #include <QDomElement>
@@ -43,5 +44,5 @@ void EnumeratedValueReader::parseNameGroup(const QDomNode& node,
 void EnumeratedValueReader::parseValue(const QDomNode& node,
                                        QSharedPointer<EnumeratedValue> value) const
 {
-    value->setValue(MemoryXml::childText(node, QStringLiteral("ipxact:value")));
+    value->setValue(childText(node, QStringLiteral("ipxact:value")));
 }

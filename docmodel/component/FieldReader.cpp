@@ -3,6 +3,7 @@
 #include "EnumeratedValueReader.h"
 #include "MemoryXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 
 #include <QDomNodeList>
@@ -60,7 +61,7 @@ void FieldReader::parsePresence(const QDomElement& fieldElement, QSharedPointer<
 
 void FieldReader::parseBitOffset(const QDomElement& fieldElement, QSharedPointer<Field> field) const
 {
-    field->setBitOffset(MemoryXml::childText(fieldElement, QStringLiteral("ipxact:bitOffset")));
+    field->setBitOffset(childText(fieldElement, QStringLiteral("ipxact:bitOffset")));
 }
 
 // Every reset is kept, in document order.
@@ -81,7 +82,7 @@ QSharedPointer<FieldReset> FieldReader::parseReset(const QDomElement& resetEleme
     if (resetElement.hasAttribute(QStringLiteral("resetTypeRef")))
         reset->setResetTypeReference(resetElement.attribute(QStringLiteral("resetTypeRef")));
 
-    reset->setResetValue(MemoryXml::childText(resetElement, QStringLiteral("ipxact:value")));
+    reset->setResetValue(childText(resetElement, QStringLiteral("ipxact:value")));
 
     const QDomElement maskElement = resetElement.firstChildElement(QStringLiteral("ipxact:mask"));
     if (!maskElement.isNull())
@@ -99,7 +100,7 @@ void FieldReader::parseTypeIdentifier(const QDomElement& fieldElement,
 
 void FieldReader::parseBitWidth(const QDomElement& fieldElement, QSharedPointer<Field> field) const
 {
-    field->setBitWidth(MemoryXml::childText(fieldElement, QStringLiteral("ipxact:bitWidth")));
+    field->setBitWidth(childText(fieldElement, QStringLiteral("ipxact:bitWidth")));
 }
 
 void FieldReader::parseVolatile(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -166,8 +167,8 @@ void FieldReader::parseWriteValueConstraint(const QDomElement& fieldElement,
     }
     else
     {
-        constraint->setMinimum(MemoryXml::childText(element, QStringLiteral("ipxact:minimum")));
-        constraint->setMaximum(MemoryXml::childText(element, QStringLiteral("ipxact:maximum")));
+        constraint->setMinimum(childText(element, QStringLiteral("ipxact:minimum")));
+        constraint->setMaximum(childText(element, QStringLiteral("ipxact:maximum")));
     }
     field->setWriteConstraint(constraint);
 }

@@ -1,16 +1,12 @@
 #include "MemoryXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetainedElements.h>
 
 #include <QDomElement>
 
 namespace MemoryXml
 {
-
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
 
 void retainChildren(const QDomNode& parent, const QStringList& retainedNames,
                     const QStringList& knownNames, RetainedElements& retained)

@@ -10,10 +10,6 @@ class RetainedElements;
 namespace MemoryXml
 {
 
-// The character data of the first child element of this name: the value of that element's
-// first child node, empty when either is missing.
-QString childText(const QDomNode& node, const QString& name);
-
 // Keeps every direct child element whose name is in retainedNames, anchored after the nearest
 // preceding sibling whose name is in knownNames (an empty anchor when there is none).
 void retainChildren(const QDomNode& parent, const QStringList& retainedNames,

@@ -3,6 +3,7 @@
 #include "FieldReader.h"
 #include "MemoryXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 
 #include <QDomNodeList>
@@ -141,7 +142,7 @@ void RegisterReader::parseRegisterDimension(const QDomElement& element,
 void RegisterReader::parseRegisterSize(const QDomElement& element,
                                        QSharedPointer<Register> target) const
 {
-    target->setSize(MemoryXml::childText(element, QStringLiteral("ipxact:size")));
+    target->setSize(childText(element, QStringLiteral("ipxact:size")));
 }
 
 void RegisterReader::parseAlternateRegisters(const QDomElement& element,
@@ -220,5 +221,5 @@ void RegisterReader::parseRegisterFileRegisterData(const QDomElement& element,
 
 QString RegisterReader::createAddressOffsetFrom(const QDomNode& node) const
 {
-    return MemoryXml::childText(node, QStringLiteral("ipxact:addressOffset"));
+    return childText(node, QStringLiteral("ipxact:addressOffset"));
 }

@@ -1,6 +1,5 @@
 #include "AbstractionDefinitionReader.h"
-
-#include <docmodel/definitions/ChildText.h>
+#include <docmodel/common/ChildText.h>
 #include <docmodel/definitions/TransactionalAbstractionReader.h>
 #include <docmodel/definitions/WireAbstractionReader.h>
 

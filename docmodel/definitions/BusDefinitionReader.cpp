@@ -1,6 +1,6 @@
 #include "BusDefinitionReader.h"
 
-#include <docmodel/definitions/ChildText.h>
+#include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
 

@@ -1,6 +1,6 @@
 #include "CatalogReader.h"
 
-#include <docmodel/definitions/ChildText.h>
+#include <docmodel/common/ChildText.h>
 
 #include <QDomNodeList>
 

@@ -1,7 +1,7 @@
 #include "TransactionalAbstractionReader.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ProtocolReader.h>
-#include <docmodel/definitions/ChildText.h>
 
 #include <QDomElement>
 #include <QDomNodeList>

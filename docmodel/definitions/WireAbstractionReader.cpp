@@ -1,6 +1,6 @@
 #include "WireAbstractionReader.h"
 
-#include <docmodel/definitions/ChildText.h>
+#include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
 #include <QDomNodeList>

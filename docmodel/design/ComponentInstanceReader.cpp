@@ -3,18 +3,11 @@
 #include "ComponentInstance.h"
 #include "CoordinateText.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 
 #include <QDomElement>
 #include <QDomNodeList>
-
-namespace
-{
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-}
 
 ComponentInstanceReader::ComponentInstanceReader(QObject* parent) : CommonItemsReader(parent) {}
 

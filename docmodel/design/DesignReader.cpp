@@ -12,6 +12,7 @@
 #include "MonitorInterface.h"
 #include "PortReference.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/common/NameGroupReader.h>
@@ -35,11 +36,6 @@ const QStringList DESIGN_ELEMENTS = {QStringLiteral("ipxact:vendor"), QStringLit
     QStringLiteral("ipxact:interconnections"), QStringLiteral("ipxact:adHocConnections"),
     QStringLiteral("ipxact:description"), QStringLiteral("ipxact:parameters"),
     QStringLiteral("ipxact:assertions"), QStringLiteral("ipxact:vendorExtensions")};
-
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
 
 QDomElement extensionsOf(const QDomElement& element)
 {

@@ -6,6 +6,7 @@
 #include "MultipleAbstractorInstances.h"
 #include "ViewConfiguration.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
@@ -16,11 +17,6 @@
 
 namespace
 {
-QString childText(const QDomNode& node, const QString& name)
-{
-    return node.firstChildElement(name).firstChild().nodeValue();
-}
-
 QString attributeValue(const QDomNode& node, const QString& name)
 {
     return node.attributes().namedItem(name).nodeValue();

@@ -2,6 +2,7 @@
 
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/CorvenaPosition.h>
 #include <docmodel/common/XmlUtils.h>
 
@@ -26,7 +27,7 @@ InterfaceGraphicsData::InterfaceGraphicsData(const QString& name, const QPointF&
 }
 
 InterfaceGraphicsData::InterfaceGraphicsData(const QDomNode& node) :
-    name_(RecordXml::childText(node, QStringLiteral("corvena:name")))
+    name_(childText(node, QStringLiteral("corvena:name")))
 {
     const QDomElement position = node.firstChildElement(QStringLiteral("corvena:position"));
     if (!position.isNull())

@@ -1,5 +1,7 @@
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QXmlStreamWriter>
@@ -30,11 +32,6 @@ void RecordXml::writeVlnvElement(QXmlStreamWriter& writer, const QString& elemen
 {
     writer.writeEmptyElement(elementName);
     writeVlnvAttributes(writer, vlnv);
-}
-
-QString RecordXml::childText(const QDomNode& node, const QString& elementName)
-{
-    return node.firstChildElement(elementName).firstChild().nodeValue();
 }
 
 void RecordXml::writeWholePoint(QXmlStreamWriter& writer, const QString& elementName, const QPointF& point)

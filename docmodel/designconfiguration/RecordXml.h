@@ -20,9 +20,6 @@ DOCMODEL_EXPORT void writeVlnvAttributes(QXmlStreamWriter& writer, const VLNV& v
 // An empty element holding the four attributes.
 DOCMODEL_EXPORT void writeVlnvElement(QXmlStreamWriter& writer, const QString& elementName, const VLNV& vlnv);
 
-// The character data of the first child element of that name; empty when there is none.
-DOCMODEL_EXPORT QString childText(const QDomNode& node, const QString& elementName);
-
 // An empty element with the attributes "x" and "y", each cut toward zero to a whole number.
 DOCMODEL_EXPORT void writeWholePoint(QXmlStreamWriter& writer, const QString& elementName, const QPointF& point);
 }

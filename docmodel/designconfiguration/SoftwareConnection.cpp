@@ -2,6 +2,7 @@
 
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/design/ActiveInterface.h>
@@ -21,9 +22,9 @@ QString attribute(const QDomNode& node, const QString& name)
 
 void readNameGroup(const QDomNode& node, Interconnection& connection)
 {
-    connection.setName(RecordXml::childText(node, QStringLiteral("ipxact:name")));
-    connection.setDisplayName(RecordXml::childText(node, QStringLiteral("ipxact:displayName")));
-    connection.setDescription(RecordXml::childText(node, QStringLiteral("ipxact:description")));
+    connection.setName(childText(node, QStringLiteral("ipxact:name")));
+    connection.setDisplayName(childText(node, QStringLiteral("ipxact:displayName")));
+    connection.setDescription(childText(node, QStringLiteral("ipxact:description")));
 }
 
 QSharedPointer<ActiveInterface> readActiveInterface(const QDomNode& node, const QString& reference)

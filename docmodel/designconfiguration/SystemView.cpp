@@ -2,6 +2,8 @@
 
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
+
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QDomNodeList>
@@ -13,16 +15,16 @@ SystemView::SystemView(const QString& name) : NameGroup(name) {}
 
 SystemView::SystemView(const QDomNode& node)
 {
-    setName(RecordXml::childText(node, QStringLiteral("ipxact:name")));
-    setDisplayName(RecordXml::childText(node, QStringLiteral("ipxact:displayName")));
-    setDescription(RecordXml::childText(node, QStringLiteral("ipxact:description")));
+    setName(childText(node, QStringLiteral("ipxact:name")));
+    setDisplayName(childText(node, QStringLiteral("ipxact:displayName")));
+    setDescription(childText(node, QStringLiteral("ipxact:description")));
 
     const QDomElement hierarchyRef = node.firstChildElement(QStringLiteral("corvena:hierarchyRef"));
     if (!hierarchyRef.isNull())
     {
         hierarchyRef_ = RecordXml::readVlnvAttributes(hierarchyRef, VLNV::DESIGN);
     }
-    hwViewRef_ = RecordXml::childText(node, QStringLiteral("corvena:hwViewRef"));
+    hwViewRef_ = childText(node, QStringLiteral("corvena:hwViewRef"));
 
     const QDomNodeList fileSetRefs = node.toElement().elementsByTagName(QStringLiteral("corvena:fileSetRef"));
     for (int i = 0; i < fileSetRefs.count(); ++i)
