@@ -1,10 +1,18 @@
 // Linked into every test executable: before any settings object exists, the test gets the
-// program's identity, private INI settings in a fresh temporary folder and scripted dialogs.
+// program's identity, its icons, private INI settings in a fresh temporary folder and scripted
+// dialogs.
 #include "ScriptedUserDialogs.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+
+// The icons live in the common library, which the tests link as an archive. The macro declares
+// the library's function where it stands, so it must stand outside any namespace.
+static void initResources()
+{
+    Q_INIT_RESOURCE(corvena);
+}
 
 namespace
 {
@@ -16,6 +24,7 @@ QTemporaryDir& settingsFolder()
 
 void prepareTestEnvironment()
 {
+    initResources();
     QCoreApplication::setOrganizationName(QStringLiteral("XAL"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
     QSettings::setDefaultFormat(QSettings::IniFormat);

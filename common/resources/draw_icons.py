@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Draws Corvena's icons and splash screen as PNG files.
+
+Every icon is a rounded tile in the colour of its group with a short white label drawn in a
+small pixel font, so that each one is distinct and needs nothing but the standard library.
+Run it after adding a name to ICONS; the PNG files and the resource file corvena.qrc that
+lists them are committed.
+"""
+import struct
+import zlib
+from pathlib import Path
+
+FONT = {
+    'A': ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'B': ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    'C': ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    'D': ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    'E': ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    'F': ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    'G': ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    'H': ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'I': ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    'J': ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    'K': ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    'L': ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    'M': ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    'N': ["10001", "10001", "11001", "10101", "10011", "10001", "10001"],
+    'O': ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    'P': ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    'Q': ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    'R': ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    'S': ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    'T': ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    'U': ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    'V': ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    'W': ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    'X': ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    'Y': ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    'Z': ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    '0': ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    '1': ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    '2': ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    '3': ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    '+': ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    '-': ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    '!': ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    '?': ["01110", "10001", "00001", "00010", "00100", "00000", "00100"],
+    '>': ["01000", "00100", "00010", "00001", "00010", "00100", "01000"],
+    '<': ["00010", "00100", "01000", "10000", "01000", "00100", "00010"],
+    '^': ["00100", "01110", "11111", "00000", "00000", "00000", "00000"],
+    'v': ["00000", "00000", "00000", "00000", "11111", "01110", "00100"],
+    '*': ["00000", "10101", "01110", "11111", "01110", "10101", "00000"],
+    '=': ["00000", "00000", "11111", "00000", "11111", "00000", "00000"],
+    '|': ["00100", "00100", "00100", "00100", "00100", "00100", "00100"],
+    '.': ["00000", "00000", "00000", "00000", "00000", "00000", "00100"],
+    ' ': ["00000"] * 7,
+}
+
+BLUE, GREEN, ORANGE, BROWN, PURPLE = (0x2f, 0x6f, 0xb5), (0x3a, 0x9a, 0x4f), (0xe0, 0x8a, 0x1e), (0x8b, 0x5e, 0x3c), (0x7b, 0x4f, 0xa8)
+GREY, RED, YELLOW, TEAL, DARK = (0x5b, 0x6b, 0x7a), (0xc6, 0x32, 0x2f), (0xd9, 0xb4, 0x1a), (0x1f, 0x8f, 0x8f), (0x33, 0x3d, 0x47)
+
+# File name (below icons/common/graphics/ unless it holds a slash) -> (tile colour, label).
+ICONS = {
+    'abs-def.png': (ORANGE, 'AD'), 'add.png': (GREEN, '+'), 'addressSpaceFilter.png': (TEAL, 'AS'),
+    'appicon.png': (DARK, 'CV'), 'balloon.png': (YELLOW, '?'), 'catalog.png': (BROWN, 'CT'),
+    'checkIntegrity.png': (GREEN, 'OK'), 'cleanup.png': (GREY, 'CL'), 'compressFields.png': (TEAL, '><'),
+    'compressMemoryItems.png': (TEAL, '><'), 'configuration.png': (GREEN, 'CF'), 'connect.png': (GREY, '-'),
+    'control-180.png': (GREY, '<'), 'control-dual.png': (GREY, '<>'), 'control-play.png': (GREEN, '>'),
+    'control-stop.png': (RED, '|'), 'control.png': (GREY, '>'), 'cross.png': (RED, 'X'),
+    'diagram-add-column.png': (GREEN, '|+'), 'dockSelect.png': (GREY, 'D'), 'documentation.png': (BLUE, 'DOC'),
+    'draw-triangle3.png': (GREY, '^'), 'edit-redo.png': (GREY, '>'), 'edit-undo.png': (GREY, '<'),
+    'exclamation--frame.png': (RED, '!'), 'exclamation.png': (RED, '!'), 'extendFields.png': (TEAL, '<>'),
+    'external.png': (GREY, 'EX'), 'file-new.png': (GREY, 'N'), 'file-print.png': (GREY, 'P'),
+    'file-save-as.png': (BLUE, 'S?'), 'file-save-hierarchical.png': (BLUE, 'SH'), 'file-save.png': (BLUE, 'S'),
+    'file-save_all.png': (BLUE, 'SA'), 'filterAddressBlocks.png': (TEAL, 'AB'), 'filterFields.png': (TEAL, 'F'),
+    'filterRegisters.png': (TEAL, 'R'), 'filterSegments.png': (TEAL, 'SG'),
+    'folder-horizontal-open.png': (YELLOW, '...'), 'generatorChain.png': (GREY, 'GC'),
+    'hier-hw-component.png': (BLUE, 'HH'), 'hier-sw-component.png': (PURPLE, 'HS'), 'hierarchy.png': (GREY, 'H'),
+    'hw-component.png': (BLUE, 'HW'), 'hw-design.png': (GREEN, 'HD'), 'import.png': (GREY, 'IM'),
+    'imported.png': (GREY, 'I'), 'library-config.png': (BROWN, 'LC'), 'library-refresh.png': (BROWN, 'LR'),
+    'mcapi-endpoint.png': (PURPLE, 'E'), 'mcapi-func.png': (PURPLE, 'F'), 'mcapi-type.png': (PURPLE, 'T'),
+    'memoryDesigner.png': (TEAL, 'MD'), 'naming-policy.png': (GREY, 'NP'), 'new-api_definition.png': (PURPLE, 'API'),
+    'new-bus.png': (ORANGE, 'BUS'), 'new-com_definition.png': (PURPLE, 'COM'), 'paginator.png': (GREY, '=='),
+    'pin--plus.png': (GREEN, 'P+'), 'plugin-generator.png': (DARK, 'G'), 'plugin-source_analyzer.png': (DARK, 'SA'),
+    'protection-locked.png': (RED, 'L'), 'protection-unlocked.png': (GREEN, 'U'), 'refresh.png': (GREY, 'R'),
+    'remove.png': (RED, '-'), 'settings-code_editor.png': (GREY, 'CE'), 'settings-environment_vars.png': (GREY, 'EV'),
+    'settings-file_types.png': (GREY, 'FT'), 'settings-general.png': (GREY, 'G'), 'settings-plugins.png': (GREY, 'PL'),
+    'star.png': (YELLOW, '*'), 'sw-component24x24.png': (PURPLE, 'SW'), 'sw-component48x48.png': (PURPLE, 'SW'),
+    'sw-design24x24.png': (PURPLE, 'SD'), 'sw-design48x48.png': (PURPLE, 'SD'), 'system-about.png': (BLUE, '?'),
+    'system-component.png': (DARK, 'SYS'), 'system-design.png': (DARK, 'SY'), 'system-exit.png': (RED, 'X'),
+    'system-help.png': (BLUE, '?'), 'system-settings.png': (GREY, 'SET'), 'tool-drafting.png': (GREY, 'DR'),
+    'tool-interconnection.png': (GREY, '-'), 'tool-interface.png': (GREY, 'IF'), 'tool-select.png': (GREY, '^'),
+    'tool-toggle_offpage.png': (GREY, 'OP'), 'triangle_arrow_down.png': (GREY, 'v'),
+    'triangle_arrow_right.png': (GREY, '>'), 'triangle_arrow_up.png': (GREY, '^'), 'vhdl_gen.png': (ORANGE, 'VH'),
+    'view-fit_best.png': (GREY, '<>'), 'view-zoom_in.png': (GREY, '+'), 'view-zoom_original.png': (GREY, '1'),
+    'view-zoom_out.png': (GREY, '-'), 'viewConfiguration.png': (GREEN, 'VC'), 'visibility.png': (GREY, 'O'),
+    'workspace.png': (GREY, 'WS'), 'icons/verilogGenerator.png': (ORANGE, 'V'),
+}
+
+
+def png(width, height, pixels):
+    """Encodes rows of (r, g, b, a) tuples as a PNG file."""
+    raw = b''.join(b'\x00' + bytes(c for pixel in row for c in pixel) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
+
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+
+
+def draw_text(pixels, text, scale, left, top, colour):
+    for index, character in enumerate(text):
+        glyph = FONT[character]
+        for row, bits in enumerate(glyph):
+            for column, bit in enumerate(bits):
+                if bit == '1':
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            x = left + (index * 6 + column) * scale + dx
+                            y = top + row * scale + dy
+                            if 0 <= y < len(pixels) and 0 <= x < len(pixels[0]):
+                                pixels[y][x] = colour
+
+
+def text_width(text, scale):
+    return (len(text) * 6 - 1) * scale
+
+
+def tile(size, colour, label):
+    radius = max(2, size // 6)
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            dx = max(radius - x, 0, x - (size - 1 - radius))
+            dy = max(radius - y, 0, y - (size - 1 - radius))
+            if dx * dx + dy * dy <= radius * radius:
+                shade = 1.0 - 0.25 * y / size
+                pixels[y][x] = tuple(int(c * shade) for c in colour) + (255,)
+    scale = max(1, (size - 4) // max(1, text_width(label, 1) + 2))
+    scale = min(scale, (size - 4) // 8)
+    while scale > 1 and text_width(label, scale) > size - 4:
+        scale -= 1
+    left = (size - text_width(label, scale)) // 2
+    top = (size - 7 * scale) // 2
+    draw_text(pixels, label, scale, left, top, (255, 255, 255, 255))
+    return pixels
+
+
+def splash(width, height):
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            t = (x + y) / (width + height)
+            row.append((int(0x1b + 0x30 * t), int(0x2a + 0x40 * t), int(0x3a + 0x60 * t), 255))
+        pixels.append(row)
+    title = 'CORVENA'
+    draw_text(pixels, title, 10, (width - text_width(title, 10)) // 2, 110, (255, 255, 255, 255))
+    subtitle = 'IP XACT DESIGN ENVIRONMENT'
+    draw_text(pixels, subtitle, 2, (width - text_width(subtitle, 2)) // 2, 210, (0xcf, 0xdf, 0xef, 255))
+    return pixels
+
+
+def main():
+    root = Path(__file__).resolve().parent
+    for name, (colour, label) in ICONS.items():
+        path = root / (name if '/' in name else 'icons/common/graphics/' + name)
+        size = 48 if '48x48' in name else 64 if name == 'appicon.png' else 24
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(png(size, size, tile(size, colour, label)))
+    splash_path = root / 'common/graphics/splash.png'
+    splash_path.parent.mkdir(parents=True, exist_ok=True)
+    splash_path.write_bytes(png(600, 400, splash(600, 400)))
+    write_resource_file(root)
+
+
+def write_resource_file(root):
+    files = sorted(str(path.relative_to(root)) for path in root.rglob('*.png'))
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    lines += ['    <file>%s</file>' % name for name in files]
+    lines += ['</qresource>', '</RCC>', '']
+    (root / 'corvena.qrc').write_text('\n'.join(lines))
+
+
+if __name__ == '__main__':
+    main()
