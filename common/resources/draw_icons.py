@@ -154,12 +154,12 @@ def splash(width, height):
         row = []
         for x in range(width):
             t = (x + y) / (width + height)
-            row.append((int(0x1b + 0x30 * t), int(0x2a + 0x40 * t), int(0x3a + 0x60 * t), 255))
+            row.append((int(0xf2 - 0x30 * t), int(0xf5 - 0x28 * t), int(0xfa - 0x18 * t), 255))
         pixels.append(row)
     title = 'CORVENA'
-    draw_text(pixels, title, 10, (width - text_width(title, 10)) // 2, 110, (255, 255, 255, 255))
+    draw_text(pixels, title, 10, (width - text_width(title, 10)) // 2, 60, (0x1f, 0x3f, 0x6f, 255))
     subtitle = 'IP XACT DESIGN ENVIRONMENT'
-    draw_text(pixels, subtitle, 2, (width - text_width(subtitle, 2)) // 2, 210, (0xcf, 0xdf, 0xef, 255))
+    draw_text(pixels, subtitle, 2, (width - text_width(subtitle, 2)) // 2, 150, (0x4f, 0x5f, 0x6f, 255))
     return pixels
 
 
