@@ -1,0 +1,55 @@
+#include "RibbonGroup.h"
+
+#include "RibbonColors.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace
+{
+const int TITLE_BAND_HEIGHT = 25;
+}
+
+RibbonGroup::RibbonGroup(const QString& title, QWidget* parent) : QToolBar(parent), title_(title)
+{
+    setIconSize(QSize(32, 32));
+    // On the layout only: the same margins on the tool bar as well would make the group taller
+    // than the ribbon, which then cuts off its title band.
+    layout()->setContentsMargins(0, 10, 0, 15);
+    setStyleSheet(QStringLiteral("QToolBar { margin-top: %1px; margin-left: %1px; margin-right: %1px; "
+        "margin-bottom: %1px;}").arg(5));
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(title_) + 20);
+}
+
+QString RibbonGroup::title() const
+{
+    return title_;
+}
+
+void RibbonGroup::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QRect whole = rect();
+    QLinearGradient background(whole.topLeft(), whole.bottomLeft());
+    background.setColorAt(0, RibbonColors::LIGHT);
+    background.setColorAt(0.1, Qt::white);
+    background.setColorAt(0.3, RibbonColors::LIGHT);
+    background.setColorAt(1, RibbonColors::MEDIUM);
+    painter.fillRect(whole, background);
+
+    painter.setPen(QPen(RibbonColors::ACCENT, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(whole);
+
+    const QRect band(0, height() - TITLE_BAND_HEIGHT, width(), TITLE_BAND_HEIGHT);
+    QLinearGradient bandGradient(band.topLeft(), band.bottomLeft());
+    bandGradient.setColorAt(0, RibbonColors::ACCENT);
+    bandGradient.setColorAt(1, RibbonColors::DARK);
+    painter.fillRect(band, bandGradient);
+
+    painter.setPen(RibbonColors::TEXT);
+    painter.drawText(band, Qt::AlignCenter, title_);
+}
