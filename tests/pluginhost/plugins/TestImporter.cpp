@@ -1,0 +1,53 @@
+// An importer plug-in of the tests that also marks what it read, with a settings model that
+// records what it loaded.
+#include <pluginhost/HighlightSource.h>
+#include <pluginhost/ImportPlugin.h>
+#include <pluginhost/PluginSettingsModel.h>
+
+#include <QObject>
+#include <QSettings>
+
+namespace
+{
+class RecordingSettings : public PluginSettingsModel
+{
+public:
+    void loadSettings(QSettings& settings) override { loadedFrom = settings.group(); }
+    void saveSettings(QSettings&) override {}
+    bool validateSettings() const override { return true; }
+
+    QString loadedFrom;
+};
+}
+
+class TestImporter : public QObject, public ImportPlugin, public HighlightSource
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0")
+    Q_INTERFACES(IPlugin ImportPlugin HighlightSource)
+
+public:
+    QString getName() const override { return QStringLiteral("Memory Map  Header Generator"); }
+    QString getVersion() const override { return QStringLiteral("1.0"); }
+    QString getDescription() const override { return QStringLiteral("Imports nothing."); }
+    QString getVendor() const override { return QStringLiteral("Corvena tests"); }
+    QString getLicence() const override { return QString(); }
+    QString getLicenceHolder() const override { return QString(); }
+    QWidget* getSettingsWidget() override { return nullptr; }
+    // The group the settings were loaded in travels back through the description of this
+    // requirement, so that the test can see it.
+    PluginSettingsModel* getSettingsModel() override { return &settings_; }
+    QList<ExternalProgramRequirement> getProgramRequirements() override
+    {
+        return {{QStringLiteral("loaded"), settings_.loadedFrom, QString()}};
+    }
+    QStringList getSupportedFileTypes() const override { return {QStringLiteral("verilogSource")}; }
+    QString getCompatibilityWarnings() const override { return QString(); }
+    void import(const QString&, QSharedPointer<Component>) override {}
+    void setHighlighter(Highlighter*) override {}
+
+private:
+    RecordingSettings settings_;
+};
+
+#include "TestImporter.moc"
