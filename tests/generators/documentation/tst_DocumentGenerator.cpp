@@ -14,11 +14,10 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QTextStream>
+#include <QUrl>
 #include <QtTest>
 
-#include <unistd.h>
 
 using namespace DocumentationFixture;
 
@@ -54,11 +53,11 @@ QStringList matches(const QString& pattern, const QString& text)
 }
 
 QString runTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-    int* exitCode)
+    int* exitCode, QProcess::ProcessChannelMode channels = QProcess::MergedChannels)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(channels);
     process.start(program, arguments);
     process.waitForFinished(60000);
     *exitCode = process.exitCode();
@@ -338,9 +337,19 @@ void tst_DocumentGenerator::chaptersFollowTheContentsOnceEach()
 void tst_DocumentGenerator::everyLinkFindsItsId()
 {
     writeHierarchy();
-    const QString page = generate(TOP);
+    QString page = generate(TOP);
+    // Where a browser is at hand, the links are followed in the page as it reads it.
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (!chromium.isEmpty())
+    {
+        int exitCode = 0;
+        page = runTool(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+            QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(pagePath_).toString()},
+            QProcessEnvironment::systemEnvironment(), &exitCode, QProcess::SeparateChannels);
+        QCOMPARE(exitCode, 0);
+    }
 
-    const QStringList idList = matches(QStringLiteral("<a id=\"([^\"]*)\""), page);
+    const QStringList idList = matches(QStringLiteral(" id=\"([^\"]*)\""), page);
     const QSet<QString> ids(idList.begin(), idList.end());
     const QStringList links = matches(QStringLiteral("href=\"#([^\"]*)\""), page);
     QVERIFY(links.size() > 20);
