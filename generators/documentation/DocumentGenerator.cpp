@@ -70,6 +70,12 @@ QString anchorForm(const VLNV& vlnv)
     return vlnv.toString(QStringLiteral(":"));
 }
 
+// The message with the vendor, library, name and version for %1 to %4.
+QString withVlnv(const QString& message, const VLNV& vlnv)
+{
+    return message.arg(vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion());
+}
+
 QString numbered(std::initializer_list<unsigned int> numbers)
 {
     QStringList parts;
@@ -893,8 +899,7 @@ void DocumentGenerator::writeDesign(QSharedPointer<View> view, QTextStream& stre
 {
     const VLNV reference = designReferenceOf(view);
     const auto notFound = [](const VLNV& vlnv) {
-        return tr("VLNV: %1:%2:%3:%4 was not found in library.")
-            .arg(vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion());
+        return withVlnv(tr("VLNV: %1:%2:%3:%4 was not found in library."), vlnv);
     };
     if (!library_->contains(reference))
     {
@@ -916,26 +921,15 @@ void DocumentGenerator::writeDesign(QSharedPointer<View> view, QTextStream& stre
         }
         if (library_->getDocumentType(designVlnv) != VLNV::DESIGN)
         {
-            writeDesignError(stream, tr("VLNV: %1:%2:%3:%4 was not for design.")
-                .arg(designVlnv.getVendor(), designVlnv.getLibrary(), designVlnv.getName(), designVlnv.getVersion()));
+            writeDesignError(stream, withVlnv(tr("VLNV: %1:%2:%3:%4 was not for design."), designVlnv));
             return;
         }
-        writeLine(stream, 3, QStringLiteral("<h4>") + number + QStringLiteral(".1 Configuration ")
-            + esc(titleForm(configuration->getVlnv())) + QStringLiteral("</h4>"));
-        writeLine(stream, 3, QStringLiteral("<p>"));
-        if (!configuration->getDescription().isEmpty())
-        {
-            writeLine(stream, 3, QStringLiteral("<strong>") + INDENT + QStringLiteral("Description: </strong>")
-                + esc(configuration->getDescription()) + QStringLiteral("<br>"));
-        }
-        writeDocumentFileLine(configuration->getVlnv(), stream);
-        writeLine(stream, 3, QStringLiteral("<br>"));
-        writeLine(stream, 3, QStringLiteral("</p>"));
+        writeDocumentBlock(stream, number + QStringLiteral(".1 Configuration "), *configuration);
     }
     else if (library_->getDocumentType(reference) != VLNV::DESIGN)
     {
-        writeDesignError(stream, tr("VLNV: %1:%2:%3:%4 was not for design or design configuration.")
-            .arg(reference.getVendor(), reference.getLibrary(), reference.getName(), reference.getVersion()));
+        writeDesignError(stream, withVlnv(tr("VLNV: %1:%2:%3:%4 was not for design or design configuration."),
+            reference));
         return;
     }
 
@@ -946,17 +940,7 @@ void DocumentGenerator::writeDesign(QSharedPointer<View> view, QTextStream& stre
         return;
     }
 
-    writeLine(stream, 3, QStringLiteral("<h4>") + number + QStringLiteral(".2 Design ") + esc(titleForm(design->getVlnv()))
-        + QStringLiteral("</h4>"));
-    writeLine(stream, 3, QStringLiteral("<p>"));
-    if (!design->getDescription().isEmpty())
-    {
-        writeLine(stream, 3, QStringLiteral("<strong>") + INDENT + QStringLiteral("Description: </strong>")
-            + esc(design->getDescription()) + QStringLiteral("<br>"));
-    }
-    writeDocumentFileLine(design->getVlnv(), stream);
-    writeLine(stream, 3, QStringLiteral("<br>"));
-    writeLine(stream, 3, QStringLiteral("</p>"));
+    writeDocumentBlock(stream, number + QStringLiteral(".2 Design "), *design);
 
     writeInstances(*design->getComponentInstances(), configuration, stream);
 }
@@ -1028,6 +1012,22 @@ void DocumentGenerator::writeConfigurableValues(QSharedPointer<ComponentInstance
         }
     }
     writeLine(stream, 5, QStringLiteral("</td>"));
+}
+
+void DocumentGenerator::writeDocumentBlock(QTextStream& stream, const QString& numberedHeading,
+    const Document& document)
+{
+    writeLine(stream, 3, QStringLiteral("<h4>") + numberedHeading + esc(titleForm(document.getVlnv()))
+        + QStringLiteral("</h4>"));
+    writeLine(stream, 3, QStringLiteral("<p>"));
+    if (!document.getDescription().isEmpty())
+    {
+        writeLine(stream, 3, QStringLiteral("<strong>") + INDENT + QStringLiteral("Description: </strong>")
+            + esc(document.getDescription()) + QStringLiteral("<br>"));
+    }
+    writeDocumentFileLine(document.getVlnv(), stream);
+    writeLine(stream, 3, QStringLiteral("<br>"));
+    writeLine(stream, 3, QStringLiteral("</p>"));
 }
 
 void DocumentGenerator::writeDocumentFileLine(const VLNV& vlnv, QTextStream& stream)
@@ -1122,6 +1122,12 @@ bool DocumentGenerator::recordFile(QSharedPointer<FileSet> fileSet, const QStrin
 
     QSettings settings;
     const QSharedPointer<File> file = fileSet->addFile(relativePath, settings);
+    // A file needs a type; without one for its suffix in the settings the component would not
+    // be a valid document.
+    if (file->getFileTypes()->isEmpty())
+    {
+        file->addFileType(QStringLiteral("unknown"));
+    }
     file->setIncludeFile(false);
     file->setDescription(description);
     return true;

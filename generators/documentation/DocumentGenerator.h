@@ -123,6 +123,7 @@ private:
     void writeInstances(const QList<QSharedPointer<ComponentInstance>>& instances,
         QSharedPointer<const DesignConfiguration> configuration, QTextStream& stream);
     void writeConfigurableValues(QSharedPointer<ComponentInstance> instance, QTextStream& stream);
+    void writeDocumentBlock(QTextStream& stream, const QString& numberedHeading, const Document& document);
     void writeDocumentFileLine(const VLNV& vlnv, QTextStream& stream);
     VLNV designReferenceOf(QSharedPointer<View> view) const;
 

@@ -569,6 +569,8 @@ void tst_DocumentGenerator::recordingTwiceAddsEachFileOnce()
     const auto picture = fileSet->getFiles()->at(1);
     QCOMPARE(picture->getDescription(), QStringLiteral("Preview picture needed by the html document."));
     QVERIFY(!picture->isIncludeFile());
+    // No file types are set for the suffixes here.
+    QCOMPARE(*picture->getFileTypes(), QStringList{QStringLiteral("unknown")});
     QVERIFY(library_->isValid(SOLO));
 
     SKIP_WITHOUT_SCHEMA();
