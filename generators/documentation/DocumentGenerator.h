@@ -39,7 +39,8 @@ class DocumentGenerator : public QObject
 
 public:
     // The top generator: loads the component and builds the generators of the whole hierarchy.
-    // The picture source and the question may be null (no pictures, no question).
+    // Without a picture source every picture is reported as not saved; without a question the
+    // recording is left to recordDocumentation.
     DocumentGenerator(LibraryInterface* library, const VLNV& vlnv, DocumentPictureSource* pictureSource,
         ExpressionFormatterFactory* formatterFactory, DocumentationQuestion* question,
         QObject* parent = nullptr);
