@@ -1,0 +1,3 @@
+#include "DocumentPictureSource.h"
+
+DocumentPictureSource::~DocumentPictureSource() = default;

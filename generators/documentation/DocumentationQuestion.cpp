@@ -1,0 +1,3 @@
+#include "DocumentationQuestion.h"
+
+DocumentationQuestion::~DocumentationQuestion() = default;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Document texts on an HTML page: every text taken from a document is escaped, so that markup
+// in a description stays text; every path in an attribute is percent-encoded.
+namespace HtmlText
+{
+QString escape(const QString& text);
+
+// A path as a URI reference: everything but unreserved characters and "/" percent-encoded.
+QString encodePath(const QString& path);
+}
