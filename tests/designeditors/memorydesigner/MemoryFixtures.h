@@ -135,7 +135,7 @@ inline QSharedPointer<BusInterface> addInterface(const QSharedPointer<Component>
 }
 
 inline QSharedPointer<BusInterface> addMaster(const QSharedPointer<Component>& owner,
-    const QString& name, const QString& space, const QString& base = QString())
+    const QString& name, const QString& space, const QString& base = "0")
 {
     const auto busInterface = addInterface(owner, name, General::MASTER);
     const auto master = QSharedPointer<MasterInterface>::create();
@@ -238,7 +238,7 @@ inline QSharedPointer<ComponentInstance> addInstance(const QSharedPointer<Design
 
 // Ends are "instance.interface"; an end without an instance is an interface of the enclosing
 // component.
-inline void connect(const QSharedPointer<Design>& owner, const QString& name, const QString& start,
+inline void interconnect(const QSharedPointer<Design>& owner, const QString& name, const QString& start,
     const QStringList& others)
 {
     const auto activeOf = [](const QString& end) {
@@ -328,7 +328,7 @@ inline QStringList interfaces(const QSharedPointer<MemoryGraph>& graph)
         flags += interface->isBridged() ? 'B' : '-';
         const auto memory = interface->getConnectedMemory();
         QStringList fields({interfaceName(interface), interface->getMode(), flags,
-            "mem=" + (memory ? memory->getIdentifier() : QString())});
+            "mem=" + (memory ? memory->getType() + ":" + memory->getIdentifier() : QString())});
         if (!interface->getBaseAddress().isEmpty())
         {
             fields.append("base=" + interface->getBaseAddress());
