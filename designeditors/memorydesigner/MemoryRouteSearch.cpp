@@ -24,6 +24,10 @@ bool canFollow(const QSharedPointer<ConnectivityInterface>& candidate,
 QVector<MemoryRouteSearch::Route> MemoryRouteSearch::findRoutes(QSharedPointer<MemoryGraph> graph)
 {
     routes_.clear();
+    if (!graph)
+    {
+        return routes_;
+    }
 
     for (const QSharedPointer<ConnectivityInterface>& master : findMasterInterfaces(graph))
     {
@@ -46,6 +50,10 @@ QVector<QSharedPointer<ConnectivityInterface>> MemoryRouteSearch::findMasterInte
     QSharedPointer<MemoryGraph> graph) const
 {
     QVector<QSharedPointer<ConnectivityInterface>> masters;
+    if (!graph)
+    {
+        return masters;
+    }
     for (const QSharedPointer<ConnectivityInterface>& interface : graph->getInterfaces())
     {
         if (interface->getMode() == MASTER_MODE && !interface->isHierarchical() &&

@@ -331,7 +331,7 @@ void tst_MemoryGraphBuilder::edgesInsideInstance_data()
 
     QTest::newRow("channel joins its first interface to each other")
         << ComponentSetup([](const QSharedPointer<Component>& c) {
-               for (const QString& name : {"a", "b", "c"})
+               for (const QString name : {"a", "b", "c"})
                {
                    addInterface(c, name, General::MIRROREDMASTER);
                }
@@ -527,7 +527,8 @@ namespace
 {
 // A system of two levels: a processor, a channel, a memory and a subsystem (chosen by the
 // configuration among two views) holding a bridge, a RAM, a DSP with a local memory map and an
-// instance whose component is missing. The subsystem's design has no configuration.
+// instance whose component is missing and one whose reference names a design. The subsystem's
+// design has no configuration.
 void addSystem(FakeLibrary& library, QSharedPointer<Component>& top)
 {
     top = component("acme:sys:soc:1.0");
@@ -591,6 +592,7 @@ void addSystem(FakeLibrary& library, QSharedPointer<Component>& top)
     const auto subDesign = design("acme:sys:sub.design:1.0");
     addInstance(subDesign, "bridge0", "acme:ip:bridge:1.0", {{"uuid_bridge_base", "uuid_sub_off + 1"}});
     addInstance(subDesign, "ghost0", "acme:ip:ghost:1.0");
+    addInstance(subDesign, "notAComponent0", "acme:sys:sub.design:1.0");
     addInstance(subDesign, "ram0", "acme:ip:ram:1.0", {{"uuid_ram_words", "uuid_sub_off * 2"}});
     addInstance(subDesign, "dsp0", "acme:ip:dsp:1.0");
     interconnect(subDesign, "hier_in", "bridge0.s", {"s"});
@@ -755,7 +757,7 @@ void tst_MemoryGraphBuilder::selfContainingHierarchyEnds()
     addSlave(top, "s");
     addSlave(top, "t");
     addChannel(top, "ch", {"s", "t"});
-    for (const QString& view : {"self", "ping", "pong"})
+    for (const QString view : {"self", "ping", "pong"})
     {
         addHierarchicalView(top, view, "acme:ip:" + view + ".design:1.0", "acme:ip:" + view + ".config:1.0");
     }

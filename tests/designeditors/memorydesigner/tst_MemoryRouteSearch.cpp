@@ -131,6 +131,8 @@ void tst_MemoryRouteSearch::searchStartsAfresh()
     QCOMPARE(routes.size(), 1);
     // Routes share the graph's interfaces rather than copies of them.
     QCOMPARE(routes.first().first(), graph->getInterfaces().first());
+
+    QVERIFY(search.findRoutes(QSharedPointer<MemoryGraph>()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MemoryRouteSearch)
