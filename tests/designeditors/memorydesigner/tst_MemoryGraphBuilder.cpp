@@ -59,12 +59,6 @@ QSharedPointer<MemoryGraph> buildTop(const QSharedPointer<Component>& top, const
     MemoryGraphBuilder builder(&library);
     return builder.createGraph(top, view);
 }
-
-// The lines of one instance's interfaces only.
-QStringList interfacesOf(const QSharedPointer<MemoryGraph>& graph, const QString& instanceName)
-{
-    return interfaces(graph).filter(QRegularExpression("^" + QRegularExpression::escape(instanceName) + "\\."));
-}
 }
 
 void tst_MemoryGraphBuilder::nullComponentGivesEmptyGraph()
