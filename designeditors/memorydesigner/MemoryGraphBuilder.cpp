@@ -73,6 +73,14 @@ qint64 remainder(qint64 dividend, qint64 divisor)
     return canDivide(dividend, divisor) ? dividend % divisor : 0;
 }
 
+// An evaluated value as an integer; 0 when it is not a decimal integer in signed 64 bits.
+qint64 toInteger(const QString& value)
+{
+    bool isNumber = false;
+    const qint64 result = value.toLongLong(&isNumber, 10);
+    return isNumber ? result : 0;
+}
+
 QString number(qint64 value)
 {
     return QString::number(value);
@@ -650,12 +658,12 @@ void MemoryGraphBuilder::createRegisterItems(QSharedPointer<Register> reg, qint6
     qint64 addressUnitBits, const QString& blockIdentifier, QSharedPointer<MemoryItem> blockItem)
 {
     qint64 address = add(blockBaseAddress, integer(reg->getAddressOffset()));
-    const qint64 size = integer(reg->getSize());
+    const QString sizeText = evaluate(reg->getSize());
+    const qint64 size = toInteger(sizeText);
     const qint64 dimension = integer(reg->getDimension());
     const qint64 elementCount = dimension > 0 ? dimension : (dimension == 0 ? 1 : 0);
     const bool indexed = !reg->getDimension().isEmpty();
     const QString registerIdentifier = childIdentifier(blockIdentifier, reg->name());
-    const QString sizeText = evaluate(reg->getSize());
     const QList<QSharedPointer<Field>> fields = listOf(reg->getFields());
 
     for (qint64 index = 0; index < elementCount; ++index)
@@ -699,9 +707,8 @@ QString MemoryGraphBuilder::evaluate(const QString& expression) const
 
 qint64 MemoryGraphBuilder::integer(const QString& expression) const
 {
-    bool isNumber = false;
-    const qint64 value = evaluate(expression).toLongLong(&isNumber, 10);
-    return isNumber ? value : 0;
+    // An empty text never evaluates to a number, so the parser is spared it.
+    return expression.isEmpty() ? 0 : toInteger(evaluate(expression));
 }
 
 bool MemoryGraphBuilder::isPresent(const QString& presence) const
