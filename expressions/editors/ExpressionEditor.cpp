@@ -220,8 +220,9 @@ void ExpressionEditor::keyPressEvent(QKeyEvent* event)
         commitCurrentWord();
     }
 
-    const bool separatorTyped = isSeparator(event->text());
-    if (removesText(event))
+    const bool controlSpace = key == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier);
+    const bool separatorTyped = !controlSpace && isSeparator(event->text());
+    if (!controlSpace && removesText(event))
     {
         if (textCursor().hasSelection())
         {
@@ -239,7 +240,6 @@ void ExpressionEditor::keyPressEvent(QKeyEvent* event)
         insertSeparator(event->text());
     }
 
-    const bool controlSpace = key == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier);
     if (!controlSpace)
     {
         QTextEdit::keyPressEvent(event);
@@ -287,17 +287,19 @@ void ExpressionEditor::contextMenuEvent(QContextMenuEvent* event)
 void ExpressionEditor::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (!focusLostToPopup_ && event->reason() != Qt::PopupFocusReason)
     {
         selectAll();
     }
+    focusLostToPopup_ = false;
 }
 
 void ExpressionEditor::focusOutEvent(QFocusEvent* event)
 {
-    QTextEdit::focusOutEvent(event);
     // The completion pop-up taking the keyboard is no end of editing.
-    if (event->reason() != Qt::PopupFocusReason)
+    focusLostToPopup_ = event->reason() == Qt::PopupFocusReason || completer_->popup()->isVisible();
+    QTextEdit::focusOutEvent(event);
+    if (!focusLostToPopup_)
     {
         emit editingFinished();
     }

@@ -94,5 +94,6 @@ private:
     QSharedPointer<ParameterFinder> parameterFinder_;
     QString expression_;
     bool completionAllowed_ = true;
+    bool focusLostToPopup_ = false;
     QStringList reservedWords_;
 };
