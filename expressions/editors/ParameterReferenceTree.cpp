@@ -96,14 +96,60 @@ void ParameterReferenceTree::setupTree()
         return;
     }
 
-    bool found = addFileSets();
-    found = addParameters() || found;
-    found = addMemoryMaps() || found;
-    found = addAddressSpaces() || found;
-    found = addInstantiations() || found;
-    found = addPorts() || found;
-    found = addBusInterfaces() || found;
-    found = addRemapStates() || found;
+    // Every group is tried, in this order.
+    bool found = addGroup(
+        listOf(component_->getFileSets()), [this](const QSharedPointer<FileSet>& set) { return fileSetRefers(set); },
+        tr("File sets"),
+        [this](QTreeWidgetItem* group, const QSharedPointer<FileSet>& set) { addFileSetItem(group, set); });
+    found = addGroup(listOf(component_->getParameters()),
+                [this](const QSharedPointer<Parameter>& parameter) { return anyRefers(parameterRows(parameter)); },
+                tr("Parameters"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<Parameter>& parameter) {
+                    addParameterItems(group, {parameter});
+                }) ||
+        found;
+    found = addGroup(
+                listOf(component_->getMemoryMaps()),
+                [this](const QSharedPointer<MemoryMap>& map) { return memoryMapRefers(map); }, tr("Memory maps"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<MemoryMap>& map) { addMemoryMapItem(group, map); }) ||
+        found;
+    found = addGroup(listOf(component_->getAddressSpaces()),
+                [this](const QSharedPointer<AddressSpace>& space) { return addressSpaceRefers(space); },
+                tr("Address Spaces"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<AddressSpace>& space) {
+                    addAddressSpaceItem(group, space);
+                }) ||
+        found;
+    found = addGroup(listOf(component_->getComponentInstantiations()),
+                [this](const QSharedPointer<ComponentInstantiation>& instantiation) {
+                    return instantiationRefers(instantiation);
+                },
+                tr("Component instantiations"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<ComponentInstantiation>& instantiation) {
+                    addInstantiationItem(group, instantiation);
+                }) ||
+        found;
+    found = addGroup(
+                listOf(component_->getPorts()), [this](const QSharedPointer<Port>& port) { return anyRefers(portRows(port)); },
+                tr("Ports"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<Port>& port) {
+                    addValueRows(addItem(group, port->name()), portRows(port));
+                }) ||
+        found;
+    found = addGroup(listOf(component_->getBusInterfaces()),
+                [this](const QSharedPointer<BusInterface>& busInterface) { return busInterfaceRefers(busInterface); },
+                tr("Bus Interfaces"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<BusInterface>& busInterface) {
+                    addBusInterfaceItem(group, busInterface);
+                }) ||
+        found;
+    found = addGroup(listOf(component_->getRemapStates()),
+                [this](const QSharedPointer<RemapState>& state) { return remapStateRefers(state); },
+                tr("Remap States"),
+                [this](QTreeWidgetItem* group, const QSharedPointer<RemapState>& state) {
+                    addRemapStateItem(group, state);
+                }) ||
+        found;
     if (!found)
     {
         addTopItem(tr("No references found."));
@@ -346,131 +392,19 @@ bool ParameterReferenceTree::remapStateRefers(const QSharedPointer<RemapState>& 
         [this](const QSharedPointer<RemapPort>& port) { return refers(port->getValue()); });
 }
 
-bool ParameterReferenceTree::addFileSets()
+template <typename Element, typename Test, typename Build>
+bool ParameterReferenceTree::addGroup(const QList<QSharedPointer<Element>>& elements, Test test,
+    const QString& title, Build build)
 {
-    const auto test = [this](const QSharedPointer<FileSet>& fileSet) { return fileSetRefers(fileSet); };
-    const QList<QSharedPointer<FileSet>> fileSets = referring(listOf(component_->getFileSets()), test);
-    if (fileSets.isEmpty())
+    const QList<QSharedPointer<Element>> found = referring(elements, test);
+    if (found.isEmpty())
     {
         return false;
     }
-    QTreeWidgetItem* group = addTopItem(tr("File sets"));
-    for (const QSharedPointer<FileSet>& fileSet : fileSets)
+    QTreeWidgetItem* group = addTopItem(title);
+    for (const QSharedPointer<Element>& element : found)
     {
-        addFileSetItem(group, fileSet);
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addParameters()
-{
-    const auto test = [this](const QSharedPointer<Parameter>& parameter) { return anyRefers(parameterRows(parameter)); };
-    const QList<QSharedPointer<Parameter>> parameters = referring(listOf(component_->getParameters()), test);
-    if (parameters.isEmpty())
-    {
-        return false;
-    }
-    addParameterItems(addTopItem(tr("Parameters")), parameters);
-    return true;
-}
-
-bool ParameterReferenceTree::addMemoryMaps()
-{
-    const auto test = [this](const QSharedPointer<MemoryMap>& map) { return memoryMapRefers(map); };
-    const QList<QSharedPointer<MemoryMap>> maps = referring(listOf(component_->getMemoryMaps()), test);
-    if (maps.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Memory maps"));
-    for (const QSharedPointer<MemoryMap>& map : maps)
-    {
-        addMemoryMapItem(group, map);
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addAddressSpaces()
-{
-    const auto test = [this](const QSharedPointer<AddressSpace>& space) { return addressSpaceRefers(space); };
-    const QList<QSharedPointer<AddressSpace>> spaces = referring(listOf(component_->getAddressSpaces()), test);
-    if (spaces.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Address Spaces"));
-    for (const QSharedPointer<AddressSpace>& space : spaces)
-    {
-        addAddressSpaceItem(group, space);
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addInstantiations()
-{
-    const auto test = [this](const QSharedPointer<ComponentInstantiation>& instantiation) {
-        return instantiationRefers(instantiation);
-    };
-    const QList<QSharedPointer<ComponentInstantiation>> instantiations =
-        referring(listOf(component_->getComponentInstantiations()), test);
-    if (instantiations.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Component instantiations"));
-    for (const QSharedPointer<ComponentInstantiation>& instantiation : instantiations)
-    {
-        addInstantiationItem(group, instantiation);
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addPorts()
-{
-    const auto test = [this](const QSharedPointer<Port>& port) { return anyRefers(portRows(port)); };
-    const QList<QSharedPointer<Port>> ports = referring(listOf(component_->getPorts()), test);
-    if (ports.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Ports"));
-    for (const QSharedPointer<Port>& port : ports)
-    {
-        addValueRows(addItem(group, port->name()), portRows(port));
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addBusInterfaces()
-{
-    const auto test = [this](const QSharedPointer<BusInterface>& busInterface) {
-        return busInterfaceRefers(busInterface);
-    };
-    const QList<QSharedPointer<BusInterface>> interfaces = referring(listOf(component_->getBusInterfaces()), test);
-    if (interfaces.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Bus Interfaces"));
-    for (const QSharedPointer<BusInterface>& busInterface : interfaces)
-    {
-        addBusInterfaceItem(group, busInterface);
-    }
-    return true;
-}
-
-bool ParameterReferenceTree::addRemapStates()
-{
-    const auto test = [this](const QSharedPointer<RemapState>& state) { return remapStateRefers(state); };
-    const QList<QSharedPointer<RemapState>> states = referring(listOf(component_->getRemapStates()), test);
-    if (states.isEmpty())
-    {
-        return false;
-    }
-    QTreeWidgetItem* group = addTopItem(tr("Remap States"));
-    for (const QSharedPointer<RemapState>& state : states)
-    {
-        addRemapStateItem(group, state);
+        build(group, element);
     }
     return true;
 }

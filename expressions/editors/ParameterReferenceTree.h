@@ -70,14 +70,9 @@ private:
     bool masterRefers(const QSharedPointer<BusInterface>& busInterface) const;
     bool remapStateRefers(const QSharedPointer<RemapState>& state) const;
 
-    bool addFileSets();
-    bool addParameters();
-    bool addMemoryMaps();
-    bool addAddressSpaces();
-    bool addInstantiations();
-    bool addPorts();
-    bool addBusInterfaces();
-    bool addRemapStates();
+    // A grey top-level item with the referring elements, when any refers.
+    template <typename Element, typename Test, typename Build>
+    bool addGroup(const QList<QSharedPointer<Element>>& elements, Test test, const QString& title, Build build);
 
     void addFileSetItem(QTreeWidgetItem* parent, const QSharedPointer<FileSet>& fileSet) const;
     void addFileBuilderItems(QTreeWidgetItem* parent, const QList<QSharedPointer<FileBuilder>>& builders) const;

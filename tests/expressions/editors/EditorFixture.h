@@ -9,6 +9,7 @@
 #include <expressions/ListParameterFinder.h>
 
 #include <QList>
+#include <QSignalSpy>
 #include <QSharedPointer>
 
 struct EditorFixture
@@ -32,3 +33,14 @@ struct EditorFixture
         return parameter;
     }
 };
+
+// The first argument of every signal a spy caught: the ids of reference signals.
+inline QStringList spiedIds(const QSignalSpy& spy)
+{
+    QStringList ids;
+    for (const QList<QVariant>& arguments : spy)
+    {
+        ids.append(arguments.first().toString());
+    }
+    return ids;
+}

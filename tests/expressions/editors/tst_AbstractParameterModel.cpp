@@ -22,15 +22,6 @@ struct ModelUnderTest
     QModelIndex cell(const QString& name, int column) const { return model.index(fixture.rowOf(name), column); }
 };
 
-QStringList ids(const QSignalSpy& spy)
-{
-    QStringList found;
-    for (const QList<QVariant>& arguments : spy)
-    {
-        found.append(arguments.first().toString());
-    }
-    return found;
-}
 }
 
 class tst_AbstractParameterModel : public QObject
@@ -230,7 +221,7 @@ void tst_AbstractParameterModel::clearingValueReleasesItsReferences()
 
     QVERIFY(test.model.setData(test.model.index(row, M::VALUE), QVariant()));
 
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_w", "uuid_w"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_w", "uuid_w"}));
     QCOMPARE(test.fixture.parameters->at(row)->getValue(), QString());
     QCOMPARE(dataChanged.size(), 2);
     const QModelIndex top = dataChanged.first().at(0).value<QModelIndex>();
@@ -286,7 +277,7 @@ void tst_AbstractParameterModel::removal()
     QCOMPARE(question.title, QString());
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QCOMPARE(ids(test.decreased), released);
+    QCOMPARE(spiedIds(test.decreased), released);
     QCOMPARE(test.model.rowCount(), removed ? rows - 1 : rows);
     QCOMPARE(test.changed.size(), removed ? 1 : 0);
     QCOMPARE(test.fixture.rowOf("bits") < 0, removed);

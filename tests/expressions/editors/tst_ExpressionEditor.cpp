@@ -77,16 +77,6 @@ public:
 
 namespace
 {
-QStringList ids(const QSignalSpy& spy)
-{
-    QStringList found;
-    for (const QList<QVariant>& arguments : spy)
-    {
-        found.append(arguments.first().toString());
-    }
-    return found;
-}
-
 const QColor DARK_GREEN(QStringLiteral("darkGreen"));
 }
 
@@ -161,7 +151,7 @@ void tst_ExpressionEditor::typedFullNameBecomesReferenceAtSeparator()
 
     QCOMPARE(test.editor.toPlainText(), QStringLiteral("WIDTH+"));
     QCOMPARE(test.editor.getExpression(), QStringLiteral("uuid_a+"));
-    QCOMPARE(ids(test.increased), QStringList({"uuid_a"}));
+    QCOMPARE(spiedIds(test.increased), QStringList({"uuid_a"}));
     QVERIFY(test.decreased.isEmpty());
     QCOMPARE(test.colourAt(0), DARK_GREEN);
     QVERIFY(!test.popupShown());
@@ -182,8 +172,8 @@ void tst_ExpressionEditor::completionOverReferenceSwapsReferences()
 
     QCOMPARE(test.editor.toPlainText(), QStringLiteral("DEPTH+1"));
     QCOMPARE(test.editor.getExpression(), QStringLiteral("uuid_b+1"));
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_a"}));
-    QCOMPARE(ids(test.increased), QStringList({"uuid_b"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_a"}));
+    QCOMPARE(spiedIds(test.increased), QStringList({"uuid_b"}));
     QCOMPARE(test.editor.textCursor().position(), 5);
 }
 
@@ -198,7 +188,7 @@ void tst_ExpressionEditor::backspacingOneLetterReferenceReleasesIt()
 
     QCOMPARE(test.editor.toPlainText(), QStringLiteral("+1"));
     QCOMPARE(test.editor.getExpression(), QStringLiteral("+1"));
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_x"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_x"}));
     QVERIFY(test.increased.isEmpty());
 }
 
@@ -213,7 +203,7 @@ void tst_ExpressionEditor::typingOverSelectedNameReleasesIt()
 
     QCOMPARE(test.editor.toPlainText(), QStringLiteral("q*2"));
     QCOMPARE(test.editor.getExpression(), QStringLiteral("q*2"));
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_a"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_a"}));
     QCOMPARE(test.colourAt(0), QColor(Qt::red));
 }
 
@@ -253,7 +243,7 @@ void tst_ExpressionEditor::nameWithSeparatorCountsAsOneWord()
     test.placeCursor(4);
     test.editor.commitCurrentWord();
     QCOMPARE(test.editor.getExpression(), QStringLiteral("a-bc+uuid_a*2"));
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_c"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_c"}));
 }
 
 void tst_ExpressionEditor::mixedCaseNameIsCompleted()
@@ -266,7 +256,7 @@ void tst_ExpressionEditor::mixedCaseNameIsCompleted()
     QTest::keyClicks(&test.editor, QStringLiteral("lta"));
     QTest::keyClick(&test.editor, ')');
     QCOMPARE(test.editor.getExpression(), QStringLiteral("uuid_f)"));
-    QCOMPARE(ids(test.increased), QStringList({"uuid_f"}));
+    QCOMPARE(spiedIds(test.increased), QStringList({"uuid_f"}));
 
     QTest::keyClick(&test.editor, '+');
     QTest::keyClicks(&test.editor, QStringLiteral("al"));
@@ -315,7 +305,7 @@ void tst_ExpressionEditor::separatorTypedInsideReferenceReleasesIt()
 
     QCOMPARE(test.editor.toPlainText(), QStringLiteral("WI-DTH"));
     QCOMPARE(test.editor.getExpression(), QStringLiteral("WI-DTH"));
-    QCOMPARE(ids(test.decreased), QStringList({"uuid_a"}));
+    QCOMPARE(spiedIds(test.decreased), QStringList({"uuid_a"}));
 }
 
 void tst_ExpressionEditor::draggingOpensNoPopup()

@@ -42,15 +42,6 @@ private:
     QStringList texts_;
 };
 
-QStringList ids(const QSignalSpy& spy)
-{
-    QStringList found;
-    for (const QList<QVariant>& arguments : spy)
-    {
-        found.append(arguments.first().toString());
-    }
-    return found;
-}
 }
 
 class tst_ParameterizableTable : public QObject
@@ -126,18 +117,18 @@ void tst_ParameterizableTable::releasesCountWholeIdsOnce()
     QSignalSpy decreased(&table, &ReferencingTableModel::decreaseReferences);
 
     table.releaseReferencesInExpression("uuid_a+uuid_a");
-    QCOMPARE(ids(decreased), QStringList({"uuid_a", "uuid_a"}));
+    QCOMPARE(spiedIds(decreased), QStringList({"uuid_a", "uuid_a"}));
 
     decreased.clear();
     table.releaseReferencesInExpression("p10*2");
-    QCOMPARE(ids(decreased), QStringList({"p10"}));
+    QCOMPARE(spiedIds(decreased), QStringList({"p10"}));
 
     decreased.clear();
     table.releaseReferencesInExpression("8+3");
     QVERIFY(decreased.isEmpty());
 
     table.releaseReferencesInRow(0);
-    QCOMPARE(ids(decreased), QStringList({"uuid_a"}));
+    QCOMPARE(spiedIds(decreased), QStringList({"uuid_a"}));
 }
 
 QTEST_MAIN(tst_ParameterizableTable)
