@@ -29,7 +29,10 @@ void ParameterCompleter::setModel(QAbstractItemModel* model)
     popupTable->hideColumn(ID_COLUMN);
     popupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     popupTable->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    popupTable->verticalHeader()->setDefaultSectionSize(QFontMetrics(popupTable->font()).height() + 2);
+    // The style's least row height would otherwise win over the font's.
+    const int rowHeight = QFontMetrics(popupTable->font()).height() + 2;
+    popupTable->verticalHeader()->setMinimumSectionSize(rowHeight);
+    popupTable->verticalHeader()->setDefaultSectionSize(rowHeight);
     popupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     popupTable->horizontalHeader()->setStretchLastSection(true);
     popupTable->setMinimumWidth(POPUP_MINIMUM_WIDTH);

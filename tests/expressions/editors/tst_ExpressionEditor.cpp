@@ -100,6 +100,7 @@ private slots:
     void draggingOpensNoPopup();
     void focusOutFinishesEditing();
     void withoutCompletionModelNothingOpens();
+    void reservedWordsCanBeReplaced();
 };
 
 void tst_ExpressionEditor::setExpressionShowsNamesAndColours_data()
@@ -347,6 +348,17 @@ void tst_ExpressionEditor::withoutCompletionModelNothingOpens()
     QTest::keyClick(&editor, '+');
 
     QCOMPARE(editor.getExpression(), QStringLiteral("WIDTH+"));
+}
+
+void tst_ExpressionEditor::reservedWordsCanBeReplaced()
+{
+    EditorUnderTest test;
+    test.editor.setReservedWords({"open", "default"});
+    test.editor.setExpression(QStringLiteral("open+Default+true"));
+
+    QCOMPARE(test.colourAt(0), QColor(Qt::black));
+    QCOMPARE(test.colourAt(5), QColor(Qt::black));
+    QCOMPARE(test.colourAt(13), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_ExpressionEditor)

@@ -9,6 +9,7 @@
 #include <expressions/editors/ParameterDelegate.h>
 #include <expressions/editors/ParameterEditorHeaderView.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ struct DelegateUnderTest
         view.setItemDelegate(&delegate);
         view.resize(900, 400);
         view.show();
+        view.activateWindow();
+        windowActive = QTest::qWaitForWindowActive(&view);
     }
 
     QModelIndex cell(const QString& name, int column) const { return model.index(fixture.rowOf(name), column); }
@@ -51,6 +54,7 @@ struct DelegateUnderTest
     ParameterCompleter completer;
     ParameterDelegate delegate{fixture.choices, &completer, fixture.finder, fixture.formatter};
     QTableView view;
+    bool windowActive = false;
 };
 
 class ExposedHeader : public ParameterEditorHeaderView
@@ -89,6 +93,7 @@ private slots:
     void editorPerColumn_data();
     void editorPerColumn();
     void usageCountAsksForReferenceTree();
+    void expressionCellCommitsOnReturn();
     void comboBoxesStoreTheirTexts_data();
     void comboBoxesStoreTheirTexts();
     void missingChoiceSelectsNothing();
@@ -155,6 +160,28 @@ void tst_ParameterDelegate::usageCountAsksForReferenceTree()
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.last().first().toString(), QStringLiteral("uuid_w"));
     QCOMPARE(test.view.indexWidget(usage), nullptr);
+}
+
+void tst_ParameterDelegate::expressionCellCommitsOnReturn()
+{
+    DelegateUnderTest test;
+    QSignalSpy increased(&test.delegate, &ParameterDelegate::increaseReferences);
+    const QModelIndex index = test.cell("typeless", M::VALUE);
+    QVERIFY(test.windowActive);
+    test.view.edit(index);
+    auto* editor = test.view.viewport()->findChild<ExpressionEditor*>();
+    QVERIFY(editor);
+    QApplication::processEvents();
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("foo"));
+
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("WIDTH"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QCOMPARE(test.fixture.parameters->at(index.row())->getValue(), QStringLiteral("uuid_w"));
+    QCOMPARE(spiedIds(increased), QStringList({"uuid_w"}));
+    QVERIFY(!test.completer.popup()->isVisible());
 }
 
 void tst_ParameterDelegate::comboBoxesStoreTheirTexts_data()
