@@ -430,9 +430,7 @@ QString AbstractParameterModel::valueOrEnumerationText(QSharedPointer<Parameter>
     const QSharedPointer<Choice> choice = findChoice(parameter->getChoiceRef());
     if (value.contains(QLatin1Char('{')) && value.contains(QLatin1Char('}')))
     {
-        QStringList elements = value.split(QLatin1Char(','));
-        elements.first().remove(QLatin1Char('{'));
-        elements.last().remove(QLatin1Char('}'));
+        QStringList elements = arrayElements(value);
         for (QString& element : elements)
         {
             element = enumerationText(element, choice);

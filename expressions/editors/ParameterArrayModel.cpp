@@ -41,9 +41,7 @@ void ParameterArrayModel::setArrayData(const QString& arrayValue)
         return;
     }
 
-    QStringList parts = arrayValue.split(QLatin1Char(','));
-    parts.first().remove(QLatin1Char('{'));
-    parts.last().remove(QLatin1Char('}'));
+    QStringList parts = arrayElements(arrayValue);
     const int loaded = qMin(parts.size(), values_.size());
     for (int i = 0; i < loaded; ++i)
     {

@@ -41,9 +41,7 @@ QString ParameterizableTable::formatValue(const QString& value) const
     if (value.contains(QLatin1Char('{')) && value.contains(QLatin1Char('}')))
     {
         // An array that is not valid as a whole: each element is shown on its own.
-        QStringList parts = value.split(QLatin1Char(','));
-        parts.first().remove(QLatin1Char('{'));
-        parts.last().remove(QLatin1Char('}'));
+        QStringList parts = arrayElements(value);
         for (QString& part : parts)
         {
             part = formatSingleValue(part);
@@ -84,6 +82,14 @@ bool ParameterizableTable::isValuePlainOrExpression(const QString& value) const
 QString ParameterizableTable::parseExpression(const QString& expression) const
 {
     return expressionParser_ ? expressionParser_->parseExpression(expression) : expression;
+}
+
+QStringList ParameterizableTable::arrayElements(const QString& arrayValue)
+{
+    QStringList elements = arrayValue.split(QLatin1Char(','));
+    elements.first().remove(QLatin1Char('{'));
+    elements.last().remove(QLatin1Char('}'));
+    return elements;
 }
 
 QString ParameterizableTable::formatSingleValue(const QString& value) const

@@ -3,6 +3,7 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class ExpressionParser;
@@ -36,6 +37,10 @@ protected:
     QVariant getValidityColor(const QModelIndex& index) const;
     bool isValuePlainOrExpression(const QString& value) const;
     QString parseExpression(const QString& expression) const;
+
+    // The elements of an array text, split at every "," with empty ones kept, without the
+    // braces of the first and the last.
+    static QStringList arrayElements(const QString& arrayValue);
 
 private:
     QString formatSingleValue(const QString& value) const;
