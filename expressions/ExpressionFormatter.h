@@ -15,6 +15,10 @@ public:
     // that parameter's name; everything else stays as it is.
     QString replaceIdsWithNames(const QString& expression) const;
 
+    // How often the id stands in the expression as a whole run of the same characters, so that
+    // p1 is not found inside p10; an empty id is never found.
+    static int countIdOccurrences(const QString& expression, const QString& id);
+
 private:
     QSharedPointer<ParameterFinder> finder_;
 };

@@ -35,16 +35,11 @@ struct Patterns
 {
     Patterns()
     {
-        const QString size = QStringLiteral("[1-9]?[0-9]*+");
         const QString sign = QStringLiteral("[sS]?");
-        const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?[0-9_]{1,18}";
-        const QString hexadecimal = size + "'" + sign + "[hH][0-9a-fA-F_]{1,15}";
-        const QString octal = size + "'" + sign + "[oO][0-7_]{1,20}";
-        const QString binary = size + "'" + sign + "[bB][01_]{1,62}";
-        const QString number = "[+-]?(?:" + hexadecimal + "|" + octal + "|" + binary + "|" + decimal + ")";
+        const QString number = SystemVerilogExpressionParser::numberPattern();
         const QString real = QStringLiteral("[+-]?[0-9_]+[.][0-9_]+");
         const QString boolean = QStringLiteral("(?i:true|false)");
-        const QString string = QStringLiteral("\".*\"");
+        const QString string = SystemVerilogExpressionParser::stringPattern();
         const QString clog2 = QStringLiteral("[$]clog2[(](?:[^)]+)[)]");
         const QString comparison = QStringLiteral("[<>]=?|[!=]=");
         const QString operators = "[*]{2}|[*]|[/]|[+]|[-]|" + comparison;
@@ -456,6 +451,22 @@ void appendTokens(const QString& text, QStringList& tokens, int depth)
         tokens.append(rest);
     }
 }
+}
+
+QString SystemVerilogExpressionParser::numberPattern()
+{
+    const QString size = QStringLiteral("[1-9]?[0-9]*+");
+    const QString sign = QStringLiteral("[sS]?");
+    const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?[0-9_]{1,18}";
+    const QString hexadecimal = size + "'" + sign + "[hH][0-9a-fA-F_]{1,15}";
+    const QString octal = size + "'" + sign + "[oO][0-7_]{1,20}";
+    const QString binary = size + "'" + sign + "[bB][01_]{1,62}";
+    return "[+-]?(?:" + hexadecimal + "|" + octal + "|" + binary + "|" + decimal + ")";
+}
+
+QString SystemVerilogExpressionParser::stringPattern()
+{
+    return QStringLiteral("\".*\"");
 }
 
 QString SystemVerilogExpressionParser::parseExpression(const QString& expression) const

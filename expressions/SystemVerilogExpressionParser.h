@@ -23,6 +23,11 @@ public:
     bool isArrayExpression(const QString& expression) const override;
     int baseForExpression(const QString& expression) const override;
 
+    // The number literal and string literal forms of the grammar, unanchored, for callers that
+    // tell literals from other words.
+    static QString numberPattern();
+    static QString stringPattern();
+
     // The number one literal stands for; a text that cannot be read gives 0.
     virtual qreal convertToReal(const QString& value) const;
 

@@ -33,6 +33,8 @@ private slots:
     void replaceIdsWithNames_data();
     void replaceIdsWithNames();
     void withoutFinderChangesNothing();
+    void countIdOccurrences_data();
+    void countIdOccurrences();
 };
 
 void tst_ExpressionFormatter::replaceIdsWithNames_data()
@@ -68,6 +70,32 @@ void tst_ExpressionFormatter::withoutFinderChangesNothing()
     const ExpressionFormatter formatter{QSharedPointer<ParameterFinder>()};
 
     QCOMPARE(formatter.replaceIdsWithNames("uuid_a*2"), QString("uuid_a*2"));
+}
+
+void tst_ExpressionFormatter::countIdOccurrences_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("twice") << "uuid_a+uuid_a" << "uuid_a" << 2;
+    QTest::newRow("not inside a longer id") << "p10+p1*p1" << "p1" << 2;
+    QTest::newRow("longer id") << "p10+p1" << "p10" << 1;
+    QTest::newRow("not as a prefix") << "uuid_ab" << "uuid_a" << 0;
+    QTest::newRow("in an array and a call") << "{$clog2(uuid_a),uuid_a}" << "uuid_a" << 2;
+    QTest::newRow("letter case counts") << "UUID_A" << "uuid_a" << 0;
+    QTest::newRow("id of other characters") << "my-id+1" << "my-id" << 1;
+    QTest::newRow("empty id never") << "uuid_a" << "" << 0;
+    QTest::newRow("empty expression") << "" << "uuid_a" << 0;
+}
+
+void tst_ExpressionFormatter::countIdOccurrences()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, id);
+    QFETCH(int, count);
+
+    QCOMPARE(ExpressionFormatter::countIdOccurrences(expression, id), count);
 }
 
 QTEST_GUILESS_MAIN(tst_ExpressionFormatter)
