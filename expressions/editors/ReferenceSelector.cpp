@@ -3,34 +3,13 @@
 #include <common/UiColors.h>
 
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 
 namespace
 {
-const QString MISSING_ICON_PATH = QStringLiteral(":/icons/common/graphics/exclamation.png");
-
-// The program's exclamation image, or a drawn one where the resources do not hold it.
 QIcon missingReferenceIcon()
 {
-    if (QFile::exists(MISSING_ICON_PATH))
-    {
-        return QIcon(MISSING_ICON_PATH);
-    }
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(UiColors::ERROR_TEXT);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, 14, 14);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawLine(8, 4, 8, 9);
-    painter.drawPoint(8, 12);
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(QStringLiteral(":/icons/common/graphics/exclamation.png"));
 }
 }
 
