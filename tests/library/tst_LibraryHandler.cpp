@@ -40,6 +40,9 @@ private slots:
     void getDesignVLNV();
     void neededVLNVsListEachDocumentOnce();
     void removeObjectByAnotherCaseRemovesTheTreeRow();
+    void editItemOpensTheBusWithItsAbstractionDefinition();
+    void editItemRefusesWhatHasNoEditor();
+    void designOpeningTakesTheViewOfItsKind();
 
 private:
     LibraryHandler* scan(const QStringList& locations);
@@ -359,6 +362,143 @@ void tst_LibraryHandler::removeObjectByAnotherCaseRemovesTheTreeRow()
     QVERIFY(!handler->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0")));
     QCOMPARE(handler->getTreeRoot()->getVLNVs().size(), 1);
     QVERIFY(errors_.isEmpty());
+}
+
+namespace
+{
+const VLNV BUS(VLNV::BUSDEFINITION, "acme", "buses", "bus", "1.0");
+const VLNV ABS1(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "bus.abs", "1.0");
+const VLNV ABS2(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "bus.other", "1.0");
+
+QString vlnvAttributes(const QString& element, const QString& name)
+{
+    return QString("<%1 vendor=\"acme\" library=\"lib\" name=\"%2\" version=\"1.0\"/>").arg(element, name);
+}
+
+QByteArray abstraction(const VLNV& vlnv, const QString& busName = "bus")
+{
+    return document("ipxact:abstractionDefinition", vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(),
+        vlnv.getVersion(), "<ipxact:busType vendor=\"acme\" library=\"buses\" name=\"" + busName
+        + "\" version=\"1.0\"/>\n");
+}
+
+// A component with one view per entry of views (view name -> design name, empty for a flat view).
+QByteArray componentWithViews(const QString& name, const QList<QPair<QString, QString>>& views)
+{
+    QString viewElements;
+    QString instantiations;
+    for (const auto& view : views)
+    {
+        viewElements += "<ipxact:view><ipxact:name>" + view.first + "</ipxact:name>";
+        if (!view.second.isEmpty())
+        {
+            viewElements += "<ipxact:designInstantiationRef>" + view.first + "_inst</ipxact:designInstantiationRef>";
+            instantiations += "<ipxact:designInstantiation><ipxact:name>" + view.first + "_inst</ipxact:name>"
+                + vlnvAttributes("ipxact:designRef", view.second) + "</ipxact:designInstantiation>";
+        }
+        viewElements += "</ipxact:view>";
+    }
+    return document("ipxact:component", "acme", "lib", name, "1.0", "<ipxact:model><ipxact:views>"
+        + viewElements + "</ipxact:views><ipxact:instantiations>" + instantiations
+        + "</ipxact:instantiations></ipxact:model>\n");
+}
+
+QByteArray designOf(const QString& name, const QString& implementation)
+{
+    return document("ipxact:design", "acme", "lib", name, "1.0", "<ipxact:vendorExtensions><corvena:cvn_attributes>"
+        "<corvena:cvn_implementation>" + implementation + "</corvena:cvn_implementation></corvena:cvn_attributes>"
+        "</ipxact:vendorExtensions>\n");
+}
+}
+
+void tst_LibraryHandler::editItemOpensTheBusWithItsAbstractionDefinition()
+{
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "buses", "bus", "1.0"));
+    writeFile(root_ + "/abs1.xml", abstraction(ABS1));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy opened(handler, &LibraryHandler::openBus);
+
+    handler->onEditItem(BUS);
+    handler->onEditItem(ABS1);
+    writeFile(root_ + "/abs2.xml", abstraction(ABS2));
+    handler->rescanLibrary();
+    handler->onEditItem(ABS1);
+    handler->onEditItem(BUS);
+
+    // Bus definition, abstraction definition (empty when none) and whether the bus is locked.
+    const QList<QPair<VLNV, bool>> expected({{ABS1, false}, {ABS1, false}, {ABS1, true}, {VLNV(), false}});
+    QCOMPARE(opened.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+    {
+        QCOMPARE(opened.at(i).at(0).value<VLNV>(), BUS);
+        QCOMPARE(opened.at(i).at(1).value<VLNV>().toString(":"), expected.at(i).first.toString(":"));
+        QCOMPARE(opened.at(i).at(2).toBool(), expected.at(i).second);
+    }
+}
+
+void tst_LibraryHandler::editItemRefusesWhatHasNoEditor()
+{
+    const VLNV orphan(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "orphan.abs", "1.0");
+    writeFile(root_ + "/orphan.xml", abstraction(orphan, "gone"));
+    writeFile(root_ + "/design.xml", designOf("d", "HW"));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy notices(handler, &LibraryHandler::noticeMessage);
+    QSignalSpy opened(handler, &LibraryHandler::openBus);
+    errors_.clear();
+
+    handler->onEditItem(orphan);
+    handler->onEditItem(VLNV(VLNV::COMPONENT, "acme", "lib", "d", "1.0"));
+    handler->onEditItem(VLNV(VLNV::COMPONENT, "acme", "lib", "unknown", "1.0"));
+    handler->onEditItem(VLNV());
+
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(errors_, QStringList({"Library does not contain bus definition acme:buses:gone:1.0 required by "
+        "abstraction definition acme:buses:orphan.abs:1.0"}));
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(0).at(0).toString(), QString("Item can not be edited."));
+}
+
+// hw reaches a hardware design through its second view; sw reaches a hardware design, a missing
+// one and a software one, in that order.
+void tst_LibraryHandler::designOpeningTakesTheViewOfItsKind()
+{
+    writeFile(root_ + "/hw.xml", componentWithViews("hw", {{"flat", ""}, {"hier", "hw.design"}}));
+    writeFile(root_ + "/sw.xml", componentWithViews("sw", {{"toHw", "hw.design"}, {"toMissing", "missing"},
+        {"toSw", "sw.design"}}));
+    writeFile(root_ + "/leaf.xml", componentWithViews("leaf", {{"flat", ""}}));
+    writeFile(root_ + "/hw.design.xml", designOf("hw.design", "HW"));
+    writeFile(root_ + "/sw.design.xml", designOf("sw.design", "SW"));
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "buses", "bus", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy designs(handler, &LibraryHandler::openDesign);
+    QSignalSpy memoryDesigns(handler, &LibraryHandler::openMemoryDesign);
+    QSignalSpy swDesigns(handler, &LibraryHandler::openSWDesign);
+    QSignalSpy systemDesigns(handler, &LibraryHandler::openSystemDesign);
+    errors_.clear();
+
+    const VLNV hw(VLNV::COMPONENT, "acme", "lib", "hw", "1.0");
+    const VLNV sw(VLNV::COMPONENT, "acme", "lib", "sw", "1.0");
+    const VLNV leaf(VLNV::COMPONENT, "acme", "lib", "leaf", "1.0");
+    handler->onOpenDesign(hw);
+    handler->onOpenMemoryDesign(hw);
+    handler->onOpenSWDesign(sw);
+    handler->onOpenSWDesign(hw);
+    handler->onOpenDesign(leaf);
+    handler->onOpenSystemDesign(hw);
+    handler->onOpenDesign(BUS);
+    QVERIFY(errors_.isEmpty());
+    handler->onOpenDesign(VLNV(VLNV::COMPONENT, "acme", "lib", "unknown", "1.0"));
+
+    QCOMPARE(designs.count(), 1);
+    QCOMPARE(designs.first().at(0).value<VLNV>(), hw);
+    QCOMPARE(designs.first().at(1).toString(), QString("hier"));
+    QCOMPARE(memoryDesigns.count(), 1);
+    QCOMPARE(memoryDesigns.first().at(1).toString(), QString("hier"));
+    QCOMPARE(swDesigns.count(), 1);
+    QCOMPARE(swDesigns.first().at(0).value<VLNV>(), sw);
+    QCOMPARE(swDesigns.first().at(1).toString(), QString("toSw"));
+    QCOMPARE(systemDesigns.count(), 0);
+    QCOMPARE(errors_, QStringList({"Component was not found"}));
 }
 
 QTEST_MAIN(tst_LibraryHandler)
