@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 
+#include <library/HierarchyModel.h>
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryItem.h>
@@ -8,7 +9,10 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -39,10 +43,13 @@ private slots:
     void getDesignVLNV_data();
     void getDesignVLNV();
     void neededVLNVsListEachDocumentOnce();
+    void dependenciesOfACycleEndAndListEachFileOnce();
     void removeObjectByAnotherCaseRemovesTheTreeRow();
     void editItemOpensTheBusWithItsAbstractionDefinition();
     void editItemRefusesWhatHasNoEditor();
     void designOpeningTakesTheViewOfItsKind();
+    void viewsHearOfWritesInTheOrderOfTheirForm();
+    void cancelledIntegrityCheckStillResetsTheViews();
 
 private:
     LibraryHandler* scan(const QStringList& locations);
@@ -349,6 +356,44 @@ void tst_LibraryHandler::neededVLNVsListEachDocumentOnce()
         "Library: sw\nName: gone\nVersion: 1.0"));
 }
 
+// x's design instantiates x; its file set names one file three ways and a missing one.
+void tst_LibraryHandler::dependenciesOfACycleEndAndListEachFileOnce()
+{
+    writeFile(root_ + "/x/src/a.v", "module a; endmodule\n");
+    writeFile(root_ + "/x/x.xml", document("ipxact:component", "acme", "lib", "x", "1.0",
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>hier</ipxact:name>"
+        "<ipxact:designInstantiationRef>d</ipxact:designInstantiationRef></ipxact:view></ipxact:views>"
+        "<ipxact:instantiations><ipxact:designInstantiation><ipxact:name>d</ipxact:name>"
+        "<ipxact:designRef vendor=\"acme\" library=\"lib\" name=\"x.design\" version=\"1.0\"/>"
+        "</ipxact:designInstantiation></ipxact:instantiations></ipxact:model>\n"
+        "<ipxact:fileSets><ipxact:fileSet><ipxact:name>fs</ipxact:name>"
+        "<ipxact:file><ipxact:name>src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>./src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/../src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/missing.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "</ipxact:fileSet></ipxact:fileSets>\n"));
+    writeFile(root_ + "/x/x.design.xml", document("ipxact:design", "acme", "lib", "x.design", "1.0",
+        "<ipxact:componentInstances><ipxact:componentInstance><ipxact:instanceName>self</ipxact:instanceName>"
+        "<ipxact:componentRef vendor=\"acme\" library=\"lib\" name=\"x\" version=\"1.0\"/>"
+        "</ipxact:componentInstance></ipxact:componentInstances>\n"));
+    LibraryHandler* handler = scan({root_});
+    errors_.clear();
+    const VLNV x(VLNV::COMPONENT, "acme", "lib", "x", "1.0");
+
+    QList<VLNV> needed;
+    handler->getNeededVLNVs(x, needed);
+    QCOMPARE(needed, QList<VLNV>({x, VLNV(VLNV::DESIGN, "acme", "lib", "x.design", "1.0")}));
+
+    const QStringList expected({QFileInfo(root_ + "/x/src/a.v").canonicalFilePath()});
+    QStringList files;
+    handler->getDependencyFiles(x, files);
+    QCOMPARE(files, expected);
+    files.clear();
+    handler->getHierarchicalDependencyFiles(x, files);
+    QCOMPARE(files, expected);
+    QVERIFY(errors_.isEmpty());
+}
+
 void tst_LibraryHandler::removeObjectByAnotherCaseRemovesTheTreeRow()
 {
     writeFile(root_ + "/a.xml", comDefinition("Acme", "sw", "com", "1.0"));
@@ -499,6 +544,74 @@ void tst_LibraryHandler::designOpeningTakesTheViewOfItsKind()
     QCOMPARE(swDesigns.first().at(1).toString(), QString("toSw"));
     QCOMPARE(systemDesigns.count(), 0);
     QCOMPARE(errors_, QStringList({"Component was not found"}));
+}
+
+// The saved form reaches the tree first, the batch form the hierarchy first, the added form the
+// tree and then rebuilds the hierarchy; a rebuild reaches the hierarchy before the tree.
+void tst_LibraryHandler::viewsHearOfWritesInTheOrderOfTheirForm()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "a", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QStringList events;
+    const auto record = [&events, this](QAbstractItemModel* model, const QString& name) {
+        connect(model, &QAbstractItemModel::dataChanged, this, [&events, name]() { events.append(name); });
+        connect(model, &QAbstractItemModel::modelReset, this, [&events, name]() { events.append(name + " reset"); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [&events, name]() { events.append(name + " insert"); });
+    };
+    record(handler->treeModel(), "tree");
+    record(handler->hierarchyModel(), "hierarchy");
+    const QSharedPointer<Document> a = com("acme", "a");
+
+    QVERIFY(handler->writeModelToFile(a));
+    QCOMPARE(events, QStringList({"tree", "hierarchy"}));
+
+    events.clear();
+    QVERIFY(handler->writeModelToFile(root_ + "/new", com("acme", "b")));
+    QCOMPARE(events, QStringList({"tree insert", "tree", "hierarchy reset"}));
+
+    events.clear();
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(a));
+    QVERIFY(events.isEmpty());
+    handler->endSave();
+    QCOMPARE(events, QStringList({"hierarchy", "tree"}));
+
+    // The check ends the batch, but what the batch deferred waits for endSave.
+    events.clear();
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(a));
+    handler->onCheckLibraryIntegrity();
+    QCOMPARE(events, QStringList({"hierarchy reset", "tree reset"}));
+    events.clear();
+    QVERIFY(handler->writeModelToFile(a));
+    QCOMPARE(events, QStringList({"tree", "hierarchy"}));
+    events.clear();
+    handler->endSave();
+    QCOMPARE(events, QStringList({"hierarchy", "tree"}));
+}
+
+void tst_LibraryHandler::cancelledIntegrityCheckStillResetsTheViews()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "a", "1.0"));
+    writeFile(root_ + "/b.xml", comDefinition("acme", "sw", "b", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QStringList notices;
+    connect(handler, &LibraryHandler::noticeMessage, this, [&notices](const QString& m) { notices.append(m); });
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+
+    // Cancel is pressed as soon as the progress dialog shows, before the first document.
+    QTimer::singleShot(0, this, []() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        {
+            dialog->reject();
+        }
+    });
+    handler->onCheckLibraryIntegrity();
+
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(notices.value(0), QString("========== Library integrity check complete =========="));
+    QCOMPARE(notices.value(1), QString("Total library object count: 2"));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
 }
 
 QTEST_MAIN(tst_LibraryHandler)
