@@ -634,61 +634,70 @@ void LibraryHandler::editAbstractionDefinition(const VLNV& vlnv)
     emit openBus(busDefinition, vlnv, !onlyDefinition);
 }
 
-// The component whose designs are opened; null, reported when unreadable and silent when the
-// document is of another kind.
-QSharedPointer<const Component> LibraryHandler::componentToOpen(const VLNV& vlnv)
+// The view of the component whose design is opened; empty when the component has none of the
+// kind, is of another document kind (silently) or cannot be read (reported).
+QString LibraryHandler::viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose)
 {
     const QSharedPointer<const Document> document = getModelReadOnly(vlnv);
     if (!document)
     {
         emit errorMessage(tr("Component was not found"));
-        return QSharedPointer<const Component>();
+        return QString();
     }
-    if (document->getVlnv().getType() != VLNV::COMPONENT)
+    const QSharedPointer<const Component> component = document.dynamicCast<const Component>();
+    if (document->getVlnv().getType() != VLNV::COMPONENT || !component)
     {
-        return QSharedPointer<const Component>();
+        return QString();
     }
-    return document.dynamicCast<const Component>();
+    return choose(*component);
+}
+
+namespace
+{
+QString firstHierarchicalView(const Component& component)
+{
+    return component.getHierViews().value(0);
+}
+
+QString firstSystemView(const Component& component)
+{
+    return component.getSystemViewNames().value(0);
+}
 }
 
 void LibraryHandler::onOpenDesign(const VLNV& vlnv)
 {
-    const QSharedPointer<const Component> component = componentToOpen(vlnv);
-    if (component && !component->getHierViews().isEmpty())
+    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    if (!view.isEmpty())
     {
-        emit openDesign(vlnv, component->getHierViews().first());
+        emit openDesign(vlnv, view);
     }
 }
 
 void LibraryHandler::onOpenMemoryDesign(const VLNV& vlnv)
 {
-    const QSharedPointer<const Component> component = componentToOpen(vlnv);
-    if (component && !component->getHierViews().isEmpty())
+    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    if (!view.isEmpty())
     {
-        emit openMemoryDesign(vlnv, component->getHierViews().first());
+        emit openMemoryDesign(vlnv, view);
     }
 }
 
 void LibraryHandler::onOpenSystemDesign(const VLNV& vlnv)
 {
-    const QSharedPointer<const Component> component = componentToOpen(vlnv);
-    if (component && !component->getSystemViewNames().isEmpty())
+    const QString view = viewToOpen(vlnv, firstSystemView);
+    if (!view.isEmpty())
     {
-        emit openSystemDesign(vlnv, component->getSystemViewNames().first());
+        emit openSystemDesign(vlnv, view);
     }
 }
 
 void LibraryHandler::onOpenSWDesign(const VLNV& vlnv)
 {
-    const QSharedPointer<const Component> component = componentToOpen(vlnv);
-    if (!component)
+    const QString view = viewToOpen(vlnv, [this](const Component& component) { return firstSWDesignView(component); });
+    if (!view.isEmpty())
     {
-        return;
-    }
-    const QString viewName = firstSWDesignView(*component);
-    if (!viewName.isEmpty())
-    {
-        emit openSWDesign(vlnv, viewName);
+        emit openSWDesign(vlnv, view);
     }
 }
 

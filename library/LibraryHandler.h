@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <functional>
+
 class Component;
 class Design;
 class Document;
@@ -101,7 +103,7 @@ private:
     QSharedPointer<Document> cachedModel(const VLNV& vlnv);
     VLNV designOfConfiguration(const VLNV& configurationVLNV);
     void editAbstractionDefinition(const VLNV& vlnv);
-    QSharedPointer<const Component> componentToOpen(const VLNV& vlnv);
+    QString viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose);
     QString firstSWDesignView(const Component& component);
     void dropCaches(const VLNV& vlnv);
     bool saveFile(const QSharedPointer<Document>& model, const QString& path);
