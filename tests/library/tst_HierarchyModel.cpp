@@ -29,6 +29,7 @@ private slots:
     void componentViewsReachTheirDesigns();
     void cyclicInstantiationIsReported();
     void removingADesignInvalidatesItsComponents();
+    void componentsUsingEachOtherAreBothDuplicates();
 
 private:
     void writeDesignHierarchy();
@@ -347,6 +348,42 @@ void tst_HierarchyModel::removingADesignInvalidatesItsComponents()
     QVERIFY(!loop->isValid());
     QCOMPARE(loop->getNumberOfChildren(), 0);
     QCOMPARE(handler->hierarchyModel()->getRoot()->findItems(TOP).first()->getNumberOfChildren(), 1);
+}
+
+void tst_HierarchyModel::componentsUsingEachOtherAreBothDuplicates()
+{
+    const VLNV ping(VLNV::COMPONENT, "acme", "lib", "ping", "1.0");
+    const VLNV pong(VLNV::COMPONENT, "acme", "lib", "pong", "1.0");
+    const VLNV pingDesign(VLNV::DESIGN, "acme", "lib", "ping.design", "1.0");
+    const VLNV pongDesign(VLNV::DESIGN, "acme", "lib", "pong.design", "1.0");
+    writeFile(root_ + "/lib/ping.xml", hierarchicalComponent(ping, pingDesign));
+    writeFile(root_ + "/lib/pong.xml", hierarchicalComponent(pong, pongDesign));
+    writeFile(root_ + "/lib/ping.design.xml", design(pingDesign, instance("p", pong)));
+    writeFile(root_ + "/lib/pong.design.xml", design(pongDesign, instance("p", ping)));
+    LibraryHandler* handler = scan();
+    const HierarchyItem* root = handler->hierarchyModel()->getRoot();
+
+    for (const VLNV& component : {ping, pong})
+    {
+        // Once at the top, once below the other component's design.
+        const QVector<HierarchyItem*> items = handler->hierarchyModel()->getRoot()->findItems(component);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(int(items.first()->parentItem() == root) + int(items.last()->parentItem() == root), 1);
+        for (const HierarchyItem* item : items)
+        {
+            QCOMPARE(item->isDuplicate(), item->parentItem() == root);
+        }
+    }
+
+    HierarchyFilter filter;
+    filter.setSourceModel(handler->hierarchyModel());
+    QStringList shown;
+    for (int row = 0; row < filter.rowCount(); ++row)
+    {
+        shown.append(filter.index(row, 0).data().toString());
+    }
+    QVERIFY(!shown.contains("acme:lib:ping:1.0"));
+    QVERIFY(!shown.contains("acme:lib:pong:1.0"));
 }
 
 QTEST_MAIN(tst_HierarchyModel)
