@@ -24,6 +24,8 @@
 
 #include <functional>
 
+#include <time.h>
+
 namespace
 {
 QTextStream out(stdout);
@@ -54,6 +56,17 @@ QString component(const QString& vendor, const QString& name, int ports)
             "<ipxact:right>0</ipxact:right></ipxact:vector></ipxact:vectors></ipxact:wire></ipxact:port>\n").arg(i);
     }
     return text + "\t\t</ipxact:ports>\n\t</ipxact:model>\n</ipxact:component>\n";
+}
+
+// A component whose one view reaches its design, so the hierarchy has depth.
+QString hierarchicalComponent(const QString& vendor, const QString& name, const QString& designName)
+{
+    return head("ipxact:component", vendor, "ip", name, "1.0")
+        + QStringLiteral("\t<ipxact:model>\n\t\t<ipxact:views><ipxact:view><ipxact:name>hier</ipxact:name>"
+            "<ipxact:designInstantiationRef>d</ipxact:designInstantiationRef></ipxact:view></ipxact:views>\n"
+            "\t\t<ipxact:instantiations><ipxact:designInstantiation><ipxact:name>d</ipxact:name>"
+            "<ipxact:designRef %1/></ipxact:designInstantiation></ipxact:instantiations>\n"
+            "\t</ipxact:model>\n</ipxact:component>\n").arg(vlnvAttributes(vendor, "designs", designName));
 }
 
 QString design(const QString& vendor, const QString& name, int instances)
@@ -136,7 +149,9 @@ int generate(const QString& root)
     const QVector<Kind> kinds = {
         {3000, [](const QString& v, int i) { return component(v, QStringLiteral("comp%1").arg(i), 4); }},
         {500, [](const QString& v, int i) { return component(v, QStringLiteral("big%1").arg(i), 300); }},
-        {1500, [](const QString& v, int i) { return design(v, QStringLiteral("design%1").arg(i), 6); }},
+        {500, [](const QString& v, int i) {
+             return hierarchicalComponent(v, QStringLiteral("top%1").arg(i), QStringLiteral("design%1").arg(i)); }},
+        {1000, [](const QString& v, int i) { return design(v, QStringLiteral("design%1").arg(i), 6); }},
         {1000, [](const QString& v, int i) {
              return configuration(v, QStringLiteral("config%1").arg(i), QStringLiteral("design%1").arg(i)); }},
         {1000, [](const QString& v, int i) { return busDefinition(v, QStringLiteral("bus%1").arg(i)); }},
@@ -192,6 +207,20 @@ void report(const QString& what, int count, qint64 nanoseconds)
         << " ms, " << QString::number(rate(count, nanoseconds), 'f', 0) << " documents/s\n";
 }
 
+// CPU time of the whole process: on a busy machine it leaves out the time spent waiting for a
+// processor, which the wall clock counts.
+qint64 cpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QString ratio(qint64 part, qint64 whole)
+{
+    return QString::number(double(part) / whole, 'f', 2) + "x";
+}
+
 long peakMemoryKiB()
 {
     QFile status("/proc/self/status");
@@ -212,6 +241,7 @@ class ScanEndWatcher : public QObject
 public:
     QElapsedTimer* clock = nullptr;
     qint64 scanEnd = 0;
+    qint64 scanEndCpu = 0;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -220,6 +250,7 @@ protected:
         if (dialog && event->type() == QEvent::Show && dialog->windowTitle() == "Checking integrity...")
         {
             scanEnd = clock->nsecsElapsed();
+            scanEndCpu = cpuNanoseconds();
         }
         return false;
     }
@@ -253,6 +284,7 @@ int main(int argc, char* argv[])
     report("walk", files.size(), clock.nsecsElapsed());
 
     clock.restart();
+    qint64 cpu = cpuNanoseconds();
     int parsed = 0;
     for (const QString& path : files)
     {
@@ -260,9 +292,11 @@ int main(int argc, char* argv[])
         parsed += XmlParser::parseFile(path, document) ? 1 : 0;
     }
     const qint64 domTime = clock.nsecsElapsed();
+    const qint64 domCpu = cpuNanoseconds() - cpu;
     report("plain DOM parse", files.size(), domTime);
 
     clock.restart();
+    cpu = cpuNanoseconds();
     int heads = 0;
     for (const QString& path : files)
     {
@@ -271,6 +305,7 @@ int main(int argc, char* argv[])
         heads += DocumentHead::read(file.readAll()).vlnv.isValid() ? 1 : 0;
     }
     const qint64 headTime = clock.nsecsElapsed();
+    const qint64 headCpu = cpuNanoseconds() - cpu;
     report("head scan (stream reader)", files.size(), headTime);
 
     LibraryHandler handler;
@@ -280,9 +315,11 @@ int main(int argc, char* argv[])
     application.installEventFilter(&watcher);
 
     clock.restart();
+    cpu = cpuNanoseconds();
     handler.rescanLibrary();
     const qint64 coldRescan = clock.nsecsElapsed();
     const qint64 scanTime = watcher.scanEnd;
+    const qint64 scanCpu = watcher.scanEndCpu - cpu;
     const int documents = data->getItems().size();
     const int readsInRescan = data->documentReads();
     report("library scan (walk + heads)", files.size(), scanTime);
@@ -291,26 +328,32 @@ int main(int argc, char* argv[])
     // The check alone, as the user asks for it: every document read afresh and validated.
     const QList<VLNV> items = data->getItems();
     clock.restart();
+    cpu = cpuNanoseconds();
     for (const VLNV& vlnv : items)
     {
         QDomDocument document;
         XmlParser::parseFile(data->getPath(vlnv), document);
     }
     const qint64 registeredDomTime = clock.nsecsElapsed();
+    const qint64 registeredDomCpu = cpuNanoseconds() - cpu;
     report("plain DOM parse, registered files", documents, registeredDomTime);
 
     clock.restart();
+    cpu = cpuNanoseconds();
     handler.onCheckLibraryIntegrity();
     const qint64 checkTime = clock.nsecsElapsed();
+    const qint64 checkCpu = cpuNanoseconds() - cpu;
     report("integrity check", documents, checkTime);
 
     clock.restart();
+    cpu = cpuNanoseconds();
     QVector<QSharedPointer<Document>> models;
     for (const VLNV& vlnv : items)
     {
         models.append(data->getModel(vlnv));
     }
     const qint64 loadTime = clock.nsecsElapsed();
+    const qint64 loadCpu = cpuNanoseconds() - cpu;
     report("  loading apart", documents, loadTime);
     clock.restart();
     int valid = 0;
@@ -347,6 +390,9 @@ int main(int argc, char* argv[])
         << "x of the registered files' parse (target within 2x)\n";
     out << "  integrity check " << QString::number(double(checkTime) / registeredDomTime, 'f', 2)
         << "x of the registered files' parse (target within 3x)\n";
+    out << "The same ratios in process CPU time: head scan " << ratio(headCpu, domCpu) << ", library scan "
+        << ratio(scanCpu, domCpu) << ", loading " << ratio(loadCpu, registeredDomCpu) << ", integrity check "
+        << ratio(checkCpu, registeredDomCpu) << "\n";
     out << "Peak memory: " << peakMemoryKiB() / 1024 << " MiB\n";
     return parsed > 0 && heads > 0 ? 0 : 1;
 }

@@ -1,15 +1,19 @@
 #include "HierarchyItem.h"
 
-#include "ComponentQueries.h"
 #include "LibraryHandler.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/Document.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/DesignConfigurationInstantiation.h>
+#include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/component/View.h>
 #include <docmodel/definitions/Catalog.h>
 #include <docmodel/definitions/IpxactFile.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/designconfiguration/SWInstance.h>
 
 #include <QHash>
 #include <QSet>
@@ -120,30 +124,64 @@ int HierarchyItem::getInstanceCount(const VLNV& vlnv) const
 
 void HierarchyItem::initComponent()
 {
-    if (!document_)
+    const QSharedPointer<const Component> component = document_.dynamicCast<const Component>();
+    if (!component)
     {
         return;
     }
-    for (const ComponentQueries::HierarchicalView& view : ComponentQueries::hierarchicalViews(*document_))
+    for (const QSharedPointer<View>& view : *component->getViews())
     {
-        if (!view.instantiationFound)
+        if (!view || !view->isHierarchical())
         {
             continue;
         }
-        const VLNV design = resolveViewDesign(view.designReference, view.configurationReference);
+        const VLNV design = resolveViewDesign(*component, *view);
         if (!design.isEmpty())
         {
-            addDesignChild(design, view.name);
+            addDesignChild(design, view->name());
         }
     }
 }
 
-VLNV HierarchyItem::resolveViewDesign(const VLNV& designReference, const VLNV& configurationReference)
+namespace
 {
-    if (!designReference.isEmpty())
+// The first instantiation of the list with the name, compared exactly.
+template <class Instantiation>
+QSharedPointer<Instantiation> findByName(const QList<QSharedPointer<Instantiation>>& instantiations,
+    const QString& name)
+{
+    for (const QSharedPointer<Instantiation>& instantiation : instantiations)
     {
-        return designReference;
+        if (instantiation && instantiation->name() == name)
+        {
+            return instantiation;
+        }
     }
+    return QSharedPointer<Instantiation>();
+}
+
+VLNV referenceOf(const QSharedPointer<ConfigurableVLNVReference>& reference)
+{
+    return reference ? static_cast<const VLNV&>(*reference) : VLNV();
+}
+}
+
+VLNV HierarchyItem::resolveViewDesign(const Component& component, const View& view)
+{
+    if (!view.getDesignInstantiationRef().isEmpty())
+    {
+        const QSharedPointer<DesignInstantiation> instantiation =
+            findByName(*component.getDesignInstantiations(), view.getDesignInstantiationRef());
+        return instantiation ? referenceOf(instantiation->getDesignReference()) : VLNV();
+    }
+
+    const QSharedPointer<DesignConfigurationInstantiation> instantiation = findByName(
+        *component.getDesignConfigurationInstantiations(), view.getDesignConfigurationInstantiationRef());
+    if (!instantiation)
+    {
+        return VLNV();
+    }
+    const VLNV configurationReference = referenceOf(instantiation->getDesignConfigurationReference());
     if (!library_->contains(configurationReference))
     {
         valid_ = false;
@@ -210,14 +248,20 @@ void HierarchyItem::initDesign(const VLNV& vlnv, CorvenaAttribute::Implementatio
     {
         return;
     }
-    QList<VLNV> instanced;
-    for (const QSharedPointer<ComponentInstance>& instance : *design->getComponentInstances())
+    // Hardware and software instances alike place a component in the design.
+    QList<QSharedPointer<ComponentInstance>> instances = *design->getComponentInstances();
+    for (const QSharedPointer<SWInstance>& instance : design->getSWInstances())
     {
-        if (!instance || instance->isDraft() || !instance->getComponentRef())
+        instances.append(instance);
+    }
+    QList<VLNV> instanced;
+    for (const QSharedPointer<ComponentInstance>& instance : qAsConst(instances))
+    {
+        if (!instance || instance->isDraft())
         {
             continue;
         }
-        const VLNV component = static_cast<const VLNV&>(*instance->getComponentRef());
+        const VLNV component = referenceOf(instance->getComponentRef());
         if (checkInstanceTarget(component))
         {
             instanced.append(component);

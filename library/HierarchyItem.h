@@ -10,7 +10,9 @@
 #include <QSharedPointer>
 #include <QVector>
 
+class Component;
 class Document;
+class View;
 class LibraryHandler;
 
 // A node of the usage hierarchy: a document and, below it, the documents it uses. An item builds
@@ -76,7 +78,7 @@ private:
     void build(const VLNV& vlnv, CorvenaAttribute::Implementation implementation, const QString& viewName);
     void takeDocument(const VLNV& vlnv, ItemType type);
     void initComponent();
-    VLNV resolveViewDesign(const VLNV& designReference, const VLNV& configurationReference);
+    VLNV resolveViewDesign(const Component& component, const View& view);
     void addDesignChild(const VLNV& design, const QString& viewName);
     void initDesign(const VLNV& vlnv, CorvenaAttribute::Implementation implementation, const QString& viewName);
     bool checkInstanceTarget(const VLNV& component);

@@ -236,7 +236,8 @@ QString HierarchyModel::iconPath(const HierarchyItem* item)
         }
         if (implementation == CorvenaAttribute::SW)
         {
-            return folder + QStringLiteral("sw-component24x24.png");
+            const bool withViews = component && ComponentQueries::hasViews(*component);
+            return folder + (withViews ? QStringLiteral("hier-sw-component.png") : QStringLiteral("sw-component24x24.png"));
         }
         const bool hierarchical = component && ComponentQueries::isHierarchical(*component);
         return folder + (hierarchical ? QStringLiteral("hier-hw-component.png") : QStringLiteral("hw-component.png"));

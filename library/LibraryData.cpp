@@ -18,6 +18,13 @@
 #include <docmodel/definitions/CatalogValidator.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignValidator.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentValidator.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/designconfiguration/DesignConfigurationValidator.h>
+#include <docmodel/designconfiguration/SystemDesignConfigurationValidator.h>
+#include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ParameterCache.h>
 #include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QDir>
@@ -35,6 +42,29 @@ QString cleanPath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QSharedPointer<ExpressionParser> plainParser()
+{
+    return QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser());
+}
+
+// Validates the document as the validator's model class, or lists its findings when errors is
+// given; a document of another class does not pass.
+template <class Model, class Validator>
+bool runAs(Validator& validator, const QSharedPointer<Document>& document, QVector<QString>* errors)
+{
+    const QSharedPointer<Model> model = document.dynamicCast<Model>();
+    if (!model)
+    {
+        return false;
+    }
+    if (errors)
+    {
+        validator.findErrorsIn(*errors, model);
+        return true;
+    }
+    return validator.validate(model);
+}
+
 QString notFoundMessage(const VLNV& vlnv, const QString& ending)
 {
     return LibraryData::tr("The VLNV \nVendor: %1\nLibrary: %2\nName: %3\nVersion: %4\n%5")
@@ -48,7 +78,12 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
     handler_(handler),
     checkPosition_(libraryItems_.end()),
     urlExpression_(Utils::urlExpression()),
-    designValidator_(new DesignValidator(QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser()), handler))
+    parameterCache_(new ParameterCache(QSharedPointer<const Component>())),
+    componentValidator_(new ComponentValidator(
+        QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(parameterCache_)), handler)),
+    designValidator_(new DesignValidator(plainParser(), handler)),
+    designConfigurationValidator_(new DesignConfigurationValidator(plainParser(), handler)),
+    systemDesignConfigurationValidator_(new SystemDesignConfigurationValidator(plainParser(), handler))
 {
     if (handler_)
     {
@@ -491,7 +526,7 @@ bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
     {
         return false;
     }
-    if (!typeValidatorAccepts(document, getType(vlnv)))
+    if (!runTypeValidator(document, getType(vlnv), nullptr))
     {
         return false;
     }
@@ -534,7 +569,7 @@ QVector<QString> LibraryData::findErrorsInDocument(const QSharedPointer<Document
         errors.append(tr("File %1 for the document was not found.").arg(path));
     }
 
-    addTypeValidatorErrors(errors, document, getType(vlnv));
+    runTypeValidator(document, getType(vlnv), &errors);
 
     for (const VLNV& reference : document->getDependentVLNVs())
     {
@@ -561,67 +596,39 @@ QVector<QString> LibraryData::findErrorsInDocument(const QSharedPointer<Document
     return errors;
 }
 
-bool LibraryData::typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type)
+bool LibraryData::runTypeValidator(const QSharedPointer<Document>& document, VLNV::IPXactType type,
+    QVector<QString>* errors)
 {
-    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
     switch (type)
     {
     case VLNV::BUSDEFINITION:
     {
-        const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>();
-        return busDefinition && BusDefinitionValidator(parser).validate(busDefinition);
+        BusDefinitionValidator validator(plainParser());
+        return runAs<BusDefinition>(validator, document, errors);
     }
     case VLNV::ABSTRACTIONDEFINITION:
     {
-        const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>();
-        return definition && AbstractionDefinitionValidator(handler_, parser).validate(definition);
+        AbstractionDefinitionValidator validator(handler_, plainParser());
+        return runAs<AbstractionDefinition>(validator, document, errors);
     }
     case VLNV::CATALOG:
     {
-        const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>();
-        return catalog && CatalogValidator().validate(catalog);
+        CatalogValidator validator;
+        return runAs<Catalog>(validator, document, errors);
     }
+    case VLNV::COMPONENT:
+        // The validator's parser resolves the parameters of the component it is given.
+        parameterCache_->setComponent(document.dynamicCast<const Component>());
+        return runAs<Component>(*componentValidator_, document, errors);
     case VLNV::DESIGN:
-    {
-        const QSharedPointer<Design> design = document.dynamicCast<Design>();
-        return design && designValidator_->validate(design);
-    }
+        return runAs<Design>(*designValidator_, document, errors);
+    case VLNV::DESIGNCONFIGURATION:
+        if (document->getImplementation() == CorvenaAttribute::SYSTEM)
+        {
+            return runAs<DesignConfiguration>(*systemDesignConfigurationValidator_, document, errors);
+        }
+        return runAs<DesignConfiguration>(*designConfigurationValidator_, document, errors);
     default:
         return true;
-    }
-}
-
-void LibraryData::addTypeValidatorErrors(QVector<QString>& errors,
-    const QSharedPointer<Document>& document, VLNV::IPXactType type)
-{
-    const QSharedPointer<ExpressionParser> parser(new SystemVerilogExpressionParser());
-    switch (type)
-    {
-    case VLNV::BUSDEFINITION:
-        if (const QSharedPointer<BusDefinition> busDefinition = document.dynamicCast<BusDefinition>())
-        {
-            BusDefinitionValidator(parser).findErrorsIn(errors, busDefinition);
-        }
-        break;
-    case VLNV::ABSTRACTIONDEFINITION:
-        if (const QSharedPointer<AbstractionDefinition> definition = document.dynamicCast<AbstractionDefinition>())
-        {
-            AbstractionDefinitionValidator(handler_, parser).findErrorsIn(errors, definition);
-        }
-        break;
-    case VLNV::CATALOG:
-        if (const QSharedPointer<Catalog> catalog = document.dynamicCast<Catalog>())
-        {
-            CatalogValidator().findErrorsIn(errors, catalog);
-        }
-        break;
-    case VLNV::DESIGN:
-        if (const QSharedPointer<Design> design = document.dynamicCast<Design>())
-        {
-            designValidator_->findErrorsIn(errors, design);
-        }
-        break;
-    default:
-        break;
     }
 }

@@ -13,7 +13,11 @@
 #include <QStringList>
 #include <QVector>
 
+class ComponentValidator;
+class DesignConfigurationValidator;
 class DesignValidator;
+class ParameterCache;
+class SystemDesignConfigurationValidator;
 class Document;
 class LibraryHandler;
 class QTimer;
@@ -82,9 +86,10 @@ private:
     void countFiles(const QSharedPointer<Document>& document, const QString& documentPath);
     bool isUrl(const QString& reference) const;
     bool referenceExists(const QString& documentPath, const QString& reference) const;
-    bool typeValidatorAccepts(const QSharedPointer<Document>& document, VLNV::IPXactType type);
-    void addTypeValidatorErrors(QVector<QString>& errors, const QSharedPointer<Document>& document,
-        VLNV::IPXactType type);
+    // Runs the validator of the registered type: validate when errors is null, otherwise
+    // findErrorsIn into it. Types without a validator pass.
+    bool runTypeValidator(const QSharedPointer<Document>& document, VLNV::IPXactType type,
+        QVector<QString>* errors);
 
     QWidget* parentWidget_;
     QMap<VLNV, QString> libraryItems_;
@@ -100,7 +105,11 @@ private:
     int errorCount_ = 0;
     int fileCount_ = 0;
     QRegularExpression urlExpression_;
+    QSharedPointer<ParameterCache> parameterCache_;
+    QScopedPointer<ComponentValidator> componentValidator_;
     QScopedPointer<DesignValidator> designValidator_;
+    QScopedPointer<DesignConfigurationValidator> designConfigurationValidator_;
+    QScopedPointer<SystemDesignConfigurationValidator> systemDesignConfigurationValidator_;
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
 

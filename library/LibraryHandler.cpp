@@ -9,6 +9,10 @@
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/Model.h>
+#include <docmodel/component/View.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
@@ -59,6 +63,19 @@ LibraryHandler::LibraryHandler(QWidget* parent):
         Qt::UniqueConnection);
     connect(treeModel_, &LibraryTreeModel::createAbsDef, this, &LibraryHandler::onCreateAbsDef,
         Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::openDesign, this, &LibraryHandler::onOpenDesign, Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::openMemoryDesign, this, &LibraryHandler::onOpenMemoryDesign,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::openSWDesign, this, &LibraryHandler::onOpenSWDesign,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::openSystemDesign, this, &LibraryHandler::onOpenSystemDesign,
+        Qt::UniqueConnection);
+    for (auto createSignal : {&LibraryTreeModel::createComponent, &LibraryTreeModel::createBus,
+             &LibraryTreeModel::createComDef, &LibraryTreeModel::createApiDef})
+    {
+        connect(treeModel_, createSignal, this, &LibraryHandler::onCreateNewItem, Qt::UniqueConnection);
+    }
+    connect(treeModel_, &LibraryTreeModel::removeVLNV, this, &LibraryHandler::onRemoveVLNV, Qt::UniqueConnection);
     connect(hierarchyModel_, &HierarchyModel::openDesign, this, &LibraryHandler::openDesign, Qt::UniqueConnection);
     connect(hierarchyModel_, &HierarchyModel::openSWDesign, this, &LibraryHandler::openSWDesign,
         Qt::UniqueConnection);
@@ -72,6 +89,11 @@ LibraryHandler::LibraryHandler(QWidget* parent):
     connect(hierarchyModel_, &HierarchyModel::createDesign, this, &LibraryHandler::onCreateDesign,
         Qt::UniqueConnection);
     connect(hierarchyModel_, &HierarchyModel::createAbsDef, this, &LibraryHandler::onCreateAbsDef,
+        Qt::UniqueConnection);
+    // The hierarchy names the view; the library opens the component's first hierarchical one.
+    connect(hierarchyModel_, &HierarchyModel::openMemoryDesign, this,
+        [this](const VLNV& vlnv, const QString&) { onOpenMemoryDesign(vlnv); });
+    connect(hierarchyModel_, &HierarchyModel::removeVLNV, this, &LibraryHandler::onRemoveVLNV,
         Qt::UniqueConnection);
 }
 
@@ -582,9 +604,156 @@ void LibraryHandler::onEditItem(const VLNV& vlnv)
         emit openBus(vlnv, children.size() == 1 ? children.first() : VLNV(), false);
         break;
     }
+    case VLNV::ABSTRACTIONDEFINITION:
+        editAbstractionDefinition(vlnv);
+        break;
     default:
         emit noticeMessage(tr("Item can not be edited."));
         break;
+    }
+}
+
+// The bus definition stays editable beside the abstraction definition only when it is its one.
+void LibraryHandler::editAbstractionDefinition(const VLNV& vlnv)
+{
+    const auto definition = getModelReadOnly(vlnv).dynamicCast<const AbstractionDefinition>();
+    if (!definition)
+    {
+        return;
+    }
+    const VLNV busDefinition = definition->getBusType();
+    if (!data_->contains(busDefinition))
+    {
+        emit errorMessage(tr("Library does not contain bus definition %1 required by abstraction definition %2")
+            .arg(busDefinition.toString(":"), vlnv.toString(":")));
+        return;
+    }
+    QList<VLNV> children;
+    getChildren(children, busDefinition);
+    const bool onlyDefinition = children.size() == 1 && children.first() == vlnv;
+    emit openBus(busDefinition, vlnv, !onlyDefinition);
+}
+
+// The view of the component whose design is opened; empty when the component has none of the
+// kind, is of another document kind (silently) or cannot be read (reported).
+QString LibraryHandler::viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose)
+{
+    const QSharedPointer<const Document> document = getModelReadOnly(vlnv);
+    if (!document)
+    {
+        emit errorMessage(tr("Component was not found"));
+        return QString();
+    }
+    const QSharedPointer<const Component> component = document.dynamicCast<const Component>();
+    if (document->getVlnv().getType() != VLNV::COMPONENT || !component)
+    {
+        return QString();
+    }
+    return choose(*component);
+}
+
+namespace
+{
+QString firstHierarchicalView(const Component& component)
+{
+    return component.getHierViews().value(0);
+}
+
+QString firstSystemView(const Component& component)
+{
+    return component.getSystemViewNames().value(0);
+}
+}
+
+void LibraryHandler::onOpenDesign(const VLNV& vlnv)
+{
+    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    if (!view.isEmpty())
+    {
+        emit openDesign(vlnv, view);
+    }
+}
+
+void LibraryHandler::onOpenMemoryDesign(const VLNV& vlnv)
+{
+    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    if (!view.isEmpty())
+    {
+        emit openMemoryDesign(vlnv, view);
+    }
+}
+
+void LibraryHandler::onOpenSystemDesign(const VLNV& vlnv)
+{
+    const QString view = viewToOpen(vlnv, firstSystemView);
+    if (!view.isEmpty())
+    {
+        emit openSystemDesign(vlnv, view);
+    }
+}
+
+void LibraryHandler::onOpenSWDesign(const VLNV& vlnv)
+{
+    const QString view = viewToOpen(vlnv, [this](const Component& component) { return firstSWDesignView(component); });
+    if (!view.isEmpty())
+    {
+        emit openSWDesign(vlnv, view);
+    }
+}
+
+// The first view, in view order, whose hierarchical reference names a readable software document.
+QString LibraryHandler::firstSWDesignView(const Component& component)
+{
+    const QSharedPointer<Model> model = component.getModel();
+    if (!model)
+    {
+        return QString();
+    }
+    for (const QSharedPointer<View>& view : *component.getViews())
+    {
+        if (!view)
+        {
+            continue;
+        }
+        const QSharedPointer<const Document> reference = getModelReadOnly(model->getHierRef(view->name()));
+        if (reference && reference->getImplementation() == CorvenaAttribute::SW)
+        {
+            return view->name();
+        }
+    }
+    return QString();
+}
+
+// The tree and hierarchy widgets of the dock are not built yet; until they are there is no
+// selection to change.
+void LibraryHandler::onSelectionChanged(const VLNV& /*vlnv*/)
+{
+}
+
+void LibraryHandler::onClearSelection()
+{
+}
+
+// The new-item dialog comes with the dialogs of the library views.
+void LibraryHandler::onCreateNewItem(const VLNV& /*vlnv*/)
+{
+}
+
+void LibraryHandler::removeObjects(const QList<VLNV>& vlnvs)
+{
+    onRemoveVLNV(vlnvs);
+}
+
+// Removing registered documents waits for the user's choice in the removal dialog, which comes
+// with the dialogs of the library views; documents the library does not hold only leave the caches.
+void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
+{
+    for (const VLNV& vlnv : vlnvs)
+    {
+        if (vlnv.isValid() && !data_->contains(vlnv))
+        {
+            dropCaches(vlnv);
+        }
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <functional>
+
+class Component;
 class Design;
 class Document;
 class LibraryData;
@@ -58,9 +61,17 @@ public:
 
 public slots:
     void onCheckLibraryIntegrity();
-    void onEditItem(const VLNV& vlnv);
-    void onCreateDesign(const VLNV& vlnv);
-    void removeObject(const VLNV& vlnv);
+    void onSelectionChanged(const VLNV& vlnv) override;
+    void onClearSelection() override;
+    void onEditItem(const VLNV& vlnv) override;
+    void onOpenDesign(const VLNV& vlnv) override;
+    void onCreateNewItem(const VLNV& vlnv) override;
+    void onCreateDesign(const VLNV& vlnv) override;
+    void removeObject(const VLNV& vlnv) override;
+    void removeObjects(const QList<VLNV>& vlnvs) override;
+    virtual void onOpenMemoryDesign(const VLNV& vlnv);
+    virtual void onOpenSWDesign(const VLNV& vlnv);
+    virtual void onOpenSystemDesign(const VLNV& vlnv);
     void beginSave();
     void endSave();
     void onItemSaved(const VLNV& vlnv);
@@ -69,6 +80,7 @@ signals:
     void errorMessage(const QString& message);
     void noticeMessage(const QString& message);
     void openDesign(const VLNV& vlnv, const QString& viewName);
+    void openMemoryDesign(const VLNV& vlnv, const QString& viewName);
     void openSWDesign(const VLNV& vlnv, const QString& viewName);
     void openSystemDesign(const VLNV& vlnv, const QString& viewName);
     void openBus(const VLNV& busDefVLNV, const VLNV& absDefVLNV, bool disableBusDef);
@@ -85,10 +97,14 @@ signals:
 
 private slots:
     void onCreateAbsDef(const VLNV& busDefVLNV);
+    void onRemoveVLNV(const QList<VLNV>& vlnvs);
 
 private:
     QSharedPointer<Document> cachedModel(const VLNV& vlnv);
     VLNV designOfConfiguration(const VLNV& configurationVLNV);
+    void editAbstractionDefinition(const VLNV& vlnv);
+    QString viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose);
+    QString firstSWDesignView(const Component& component);
     void dropCaches(const VLNV& vlnv);
     bool saveFile(const QSharedPointer<Document>& model, const QString& path);
     bool pathTakenByOther(const VLNV& vlnv, const QString& path);

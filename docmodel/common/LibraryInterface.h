@@ -15,7 +15,6 @@ class LibraryItem;
 // The library service of the program: what validators, editors and plug-ins may ask of the
 // library. The document model only declares it; the program implements it and hands it in as a
 // plain pointer that the receiver does not own. Lookups ignore letter case and the document type.
-// The few operations with a body answer empty until the library implements them.
 class DOCMODEL_EXPORT LibraryInterface
 {
 public:
@@ -59,19 +58,19 @@ public:
     virtual VLNV getDesignVLNV(const VLNV& hierarchyRef) = 0;
     // The design of a design or of a design configuration, as the caller's own copy; null, with
     // an error message, when it cannot be resolved.
-    virtual QSharedPointer<Design> getDesign(const VLNV& hierarchyRef);
+    virtual QSharedPointer<Design> getDesign(const VLNV& hierarchyRef) = 0;
 
     virtual bool isValid(const VLNV& vlnv) = 0;
 
     virtual void onCheckLibraryIntegrity() = 0;
-    virtual void onSelectionChanged(const VLNV& vlnv);
-    virtual void onClearSelection();
+    virtual void onSelectionChanged(const VLNV& vlnv) = 0;
+    virtual void onClearSelection() = 0;
     virtual void onEditItem(const VLNV& vlnv) = 0;
-    virtual void onOpenDesign(const VLNV& vlnv);
-    virtual void onCreateNewItem(const VLNV& vlnv);
+    virtual void onOpenDesign(const VLNV& vlnv) = 0;
+    virtual void onCreateNewItem(const VLNV& vlnv) = 0;
     virtual void onCreateDesign(const VLNV& vlnv) = 0;
     virtual void removeObject(const VLNV& vlnv) = 0;
-    virtual void removeObjects(const QList<VLNV>& vlnvs);
+    virtual void removeObjects(const QList<VLNV>& vlnvs) = 0;
 
     // Between the two calls files are written at once, registration and notices wait.
     virtual void beginSave() = 0;

@@ -34,6 +34,9 @@ private slots:
     void loadDispatch();
     void integrityCheckDropsUnreadableEntries();
     void validationRuleListsItsFindings();
+    void componentIsValidatedOverItsOwnParameters();
+    void systemConfigurationGoesToTheSystemValidator_data();
+    void systemConfigurationGoesToTheSystemValidator();
 
 private:
     LibraryHandler* makeHandler();
@@ -327,6 +330,92 @@ void tst_LibraryData::validationRuleListsItsFindings()
 
     QVERIFY(!data->validateDocument(QSharedPointer<Document>()));
     QVERIFY(data->findErrorsInDocument(QSharedPointer<Document>()).isEmpty());
+}
+
+namespace
+{
+QString vlnvAttributes(const QString& element, const QString& name)
+{
+    return QString("<%1 vendor=\"acme\" library=\"lib\" name=\"%2\" version=\"1.0\"/>").arg(element, name);
+}
+
+QString implementation(const QString& value)
+{
+    return "<ipxact:vendorExtensions><corvena:cvn_attributes><corvena:cvn_implementation>" + value
+        + "</corvena:cvn_implementation></corvena:cvn_attributes></ipxact:vendorExtensions>\n";
+}
+}
+
+// The port's width names the component's parameter by id; a URL is no missing file, a missing
+// file is named as written and a missing folder by its resolved path.
+void tst_LibraryData::componentIsValidatedOverItsOwnParameters()
+{
+    writeFile(root_ + "/src/present.v", "module present; endmodule\n");
+    writeFile(root_ + "/c.xml", document("ipxact:component", "acme", "lib", "c", "1.0",
+        "<ipxact:model><ipxact:ports><ipxact:port><ipxact:name>data</ipxact:name><ipxact:wire>"
+        "<ipxact:direction>in</ipxact:direction><ipxact:vectors><ipxact:vector>"
+        "<ipxact:left>uuid_width - 1</ipxact:left><ipxact:right>0</ipxact:right>"
+        "</ipxact:vector></ipxact:vectors></ipxact:wire></ipxact:port></ipxact:ports></ipxact:model>\n"
+        "<ipxact:fileSets><ipxact:fileSet><ipxact:name>fs</ipxact:name>"
+        "<ipxact:file><ipxact:name>http://example.com/spec.pdf</ipxact:name><ipxact:fileType>unknown</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/present.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/missing.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:dependency>include</ipxact:dependency>"
+        "</ipxact:fileSet></ipxact:fileSets>\n"
+        "<ipxact:parameters><ipxact:parameter parameterId=\"uuid_width\" resolve=\"user\">"
+        "<ipxact:name>width</ipxact:name><ipxact:value>8</ipxact:value></ipxact:parameter></ipxact:parameters>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    LibraryData* data = handler->libraryData();
+
+    const QSharedPointer<Document> component = handler->getModel(VLNV(VLNV::COMPONENT, "acme", "lib", "c", "1.0"));
+    QVERIFY(component);
+    QVERIFY(!data->validateDocument(component));
+    QCOMPARE(data->findErrorsInDocument(component), QVector<QString>({
+        QString("\tDirectory %1 was not found in the file system.").arg(QDir(root_).absoluteFilePath("include")),
+        "File src/missing.v was not found in the file system."}));
+
+    writeFile(root_ + "/include/defines.vh", "`define W 8\n");
+    writeFile(root_ + "/src/missing.v", "module missing; endmodule\n");
+    QVERIFY(data->validateDocument(component));
+    QCOMPARE(data->errorCount(), 1);
+}
+
+void tst_LibraryData::systemConfigurationGoesToTheSystemValidator_data()
+{
+    QTest::addColumn<QString>("implementation");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("system configuration finds the software instance") << "SYS" << true;
+    QTest::newRow("hardware configuration knows only hardware instances") << "HW" << false;
+}
+
+// The view configuration names a software instance of the design.
+void tst_LibraryData::systemConfigurationGoesToTheSystemValidator()
+{
+    QFETCH(QString, implementation);
+    QFETCH(bool, valid);
+    writeFile(root_ + "/swc.xml", document("ipxact:component", "acme", "lib", "swc", "1.0",
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>v</ipxact:name></ipxact:view></ipxact:views>"
+        "</ipxact:model>\n" + ::implementation("SW")));
+    writeFile(root_ + "/sys.design.xml", document("ipxact:design", "acme", "lib", "sys.design", "1.0",
+        "<ipxact:vendorExtensions><corvena:cvn_attributes><corvena:cvn_implementation>SYS</corvena:cvn_implementation>"
+        "</corvena:cvn_attributes><corvena:swInstances><corvena:swInstance><corvena:instanceName>sw0</corvena:instanceName>"
+        + vlnvAttributes("corvena:componentRef", "swc") + "</corvena:swInstance></corvena:swInstances>"
+        "</ipxact:vendorExtensions>\n"));
+    writeFile(root_ + "/sys.cfg.xml", document("ipxact:designConfiguration", "acme", "lib", "sys.cfg", "1.0",
+        vlnvAttributes("ipxact:designRef", "sys.design") + "\n<ipxact:viewConfiguration>"
+        "<ipxact:instanceName>sw0</ipxact:instanceName><ipxact:view viewRef=\"v\"/></ipxact:viewConfiguration>\n"
+        + ::implementation(implementation)));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const VLNV configuration(VLNV::DESIGNCONFIGURATION, "acme", "lib", "sys.cfg", "1.0");
+    const QSharedPointer<Document> model = handler->getModel(configuration);
+    QVERIFY(model);
+    QCOMPARE(handler->libraryData()->validateDocument(model), valid);
+    QCOMPARE(handler->libraryData()->findErrorsInDocument(model).isEmpty(), valid);
 }
 
 QTEST_MAIN(tst_LibraryData)

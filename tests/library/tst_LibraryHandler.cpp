@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 
+#include <library/HierarchyModel.h>
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryItem.h>
@@ -8,7 +9,10 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -39,7 +43,13 @@ private slots:
     void getDesignVLNV_data();
     void getDesignVLNV();
     void neededVLNVsListEachDocumentOnce();
+    void dependenciesOfACycleEndAndListEachFileOnce();
     void removeObjectByAnotherCaseRemovesTheTreeRow();
+    void editItemOpensTheBusWithItsAbstractionDefinition();
+    void editItemRefusesWhatHasNoEditor();
+    void designOpeningTakesTheViewOfItsKind();
+    void viewsHearOfWritesInTheOrderOfTheirForm();
+    void cancelledIntegrityCheckStillResetsTheViews();
 
 private:
     LibraryHandler* scan(const QStringList& locations);
@@ -346,6 +356,44 @@ void tst_LibraryHandler::neededVLNVsListEachDocumentOnce()
         "Library: sw\nName: gone\nVersion: 1.0"));
 }
 
+// x's design instantiates x; its file set names one file three ways and a missing one.
+void tst_LibraryHandler::dependenciesOfACycleEndAndListEachFileOnce()
+{
+    writeFile(root_ + "/x/src/a.v", "module a; endmodule\n");
+    writeFile(root_ + "/x/x.xml", document("ipxact:component", "acme", "lib", "x", "1.0",
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>hier</ipxact:name>"
+        "<ipxact:designInstantiationRef>d</ipxact:designInstantiationRef></ipxact:view></ipxact:views>"
+        "<ipxact:instantiations><ipxact:designInstantiation><ipxact:name>d</ipxact:name>"
+        "<ipxact:designRef vendor=\"acme\" library=\"lib\" name=\"x.design\" version=\"1.0\"/>"
+        "</ipxact:designInstantiation></ipxact:instantiations></ipxact:model>\n"
+        "<ipxact:fileSets><ipxact:fileSet><ipxact:name>fs</ipxact:name>"
+        "<ipxact:file><ipxact:name>src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>./src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/../src/a.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "<ipxact:file><ipxact:name>src/missing.v</ipxact:name><ipxact:fileType>verilogSource</ipxact:fileType></ipxact:file>"
+        "</ipxact:fileSet></ipxact:fileSets>\n"));
+    writeFile(root_ + "/x/x.design.xml", document("ipxact:design", "acme", "lib", "x.design", "1.0",
+        "<ipxact:componentInstances><ipxact:componentInstance><ipxact:instanceName>self</ipxact:instanceName>"
+        "<ipxact:componentRef vendor=\"acme\" library=\"lib\" name=\"x\" version=\"1.0\"/>"
+        "</ipxact:componentInstance></ipxact:componentInstances>\n"));
+    LibraryHandler* handler = scan({root_});
+    errors_.clear();
+    const VLNV x(VLNV::COMPONENT, "acme", "lib", "x", "1.0");
+
+    QList<VLNV> needed;
+    handler->getNeededVLNVs(x, needed);
+    QCOMPARE(needed, QList<VLNV>({x, VLNV(VLNV::DESIGN, "acme", "lib", "x.design", "1.0")}));
+
+    const QStringList expected({QFileInfo(root_ + "/x/src/a.v").canonicalFilePath()});
+    QStringList files;
+    handler->getDependencyFiles(x, files);
+    QCOMPARE(files, expected);
+    files.clear();
+    handler->getHierarchicalDependencyFiles(x, files);
+    QCOMPARE(files, expected);
+    QVERIFY(errors_.isEmpty());
+}
+
 void tst_LibraryHandler::removeObjectByAnotherCaseRemovesTheTreeRow()
 {
     writeFile(root_ + "/a.xml", comDefinition("Acme", "sw", "com", "1.0"));
@@ -359,6 +407,211 @@ void tst_LibraryHandler::removeObjectByAnotherCaseRemovesTheTreeRow()
     QVERIFY(!handler->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0")));
     QCOMPARE(handler->getTreeRoot()->getVLNVs().size(), 1);
     QVERIFY(errors_.isEmpty());
+}
+
+namespace
+{
+const VLNV BUS(VLNV::BUSDEFINITION, "acme", "buses", "bus", "1.0");
+const VLNV ABS1(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "bus.abs", "1.0");
+const VLNV ABS2(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "bus.other", "1.0");
+
+QString vlnvAttributes(const QString& element, const QString& name)
+{
+    return QString("<%1 vendor=\"acme\" library=\"lib\" name=\"%2\" version=\"1.0\"/>").arg(element, name);
+}
+
+QByteArray abstraction(const VLNV& vlnv, const QString& busName = "bus")
+{
+    return document("ipxact:abstractionDefinition", vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(),
+        vlnv.getVersion(), "<ipxact:busType vendor=\"acme\" library=\"buses\" name=\"" + busName
+        + "\" version=\"1.0\"/>\n");
+}
+
+// A component with one view per entry of views (view name -> design name, empty for a flat view).
+QByteArray componentWithViews(const QString& name, const QList<QPair<QString, QString>>& views)
+{
+    QString viewElements;
+    QString instantiations;
+    for (const auto& view : views)
+    {
+        viewElements += "<ipxact:view><ipxact:name>" + view.first + "</ipxact:name>";
+        if (!view.second.isEmpty())
+        {
+            viewElements += "<ipxact:designInstantiationRef>" + view.first + "_inst</ipxact:designInstantiationRef>";
+            instantiations += "<ipxact:designInstantiation><ipxact:name>" + view.first + "_inst</ipxact:name>"
+                + vlnvAttributes("ipxact:designRef", view.second) + "</ipxact:designInstantiation>";
+        }
+        viewElements += "</ipxact:view>";
+    }
+    return document("ipxact:component", "acme", "lib", name, "1.0", "<ipxact:model><ipxact:views>"
+        + viewElements + "</ipxact:views><ipxact:instantiations>" + instantiations
+        + "</ipxact:instantiations></ipxact:model>\n");
+}
+
+QByteArray designOf(const QString& name, const QString& implementation)
+{
+    return document("ipxact:design", "acme", "lib", name, "1.0", "<ipxact:vendorExtensions><corvena:cvn_attributes>"
+        "<corvena:cvn_implementation>" + implementation + "</corvena:cvn_implementation></corvena:cvn_attributes>"
+        "</ipxact:vendorExtensions>\n");
+}
+}
+
+void tst_LibraryHandler::editItemOpensTheBusWithItsAbstractionDefinition()
+{
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "buses", "bus", "1.0"));
+    writeFile(root_ + "/abs1.xml", abstraction(ABS1));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy opened(handler, &LibraryHandler::openBus);
+
+    handler->onEditItem(BUS);
+    handler->onEditItem(ABS1);
+    writeFile(root_ + "/abs2.xml", abstraction(ABS2));
+    handler->rescanLibrary();
+    handler->onEditItem(ABS1);
+    handler->onEditItem(BUS);
+
+    // Bus definition, abstraction definition (empty when none) and whether the bus is locked.
+    const QList<QPair<VLNV, bool>> expected({{ABS1, false}, {ABS1, false}, {ABS1, true}, {VLNV(), false}});
+    QCOMPARE(opened.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+    {
+        QCOMPARE(opened.at(i).at(0).value<VLNV>(), BUS);
+        QCOMPARE(opened.at(i).at(1).value<VLNV>().toString(":"), expected.at(i).first.toString(":"));
+        QCOMPARE(opened.at(i).at(2).toBool(), expected.at(i).second);
+    }
+}
+
+void tst_LibraryHandler::editItemRefusesWhatHasNoEditor()
+{
+    const VLNV orphan(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "orphan.abs", "1.0");
+    writeFile(root_ + "/orphan.xml", abstraction(orphan, "gone"));
+    writeFile(root_ + "/design.xml", designOf("d", "HW"));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy notices(handler, &LibraryHandler::noticeMessage);
+    QSignalSpy opened(handler, &LibraryHandler::openBus);
+    errors_.clear();
+
+    handler->onEditItem(orphan);
+    handler->onEditItem(VLNV(VLNV::COMPONENT, "acme", "lib", "d", "1.0"));
+    handler->onEditItem(VLNV(VLNV::COMPONENT, "acme", "lib", "unknown", "1.0"));
+    handler->onEditItem(VLNV());
+
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(errors_, QStringList({"Library does not contain bus definition acme:buses:gone:1.0 required by "
+        "abstraction definition acme:buses:orphan.abs:1.0"}));
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(0).at(0).toString(), QString("Item can not be edited."));
+}
+
+// hw reaches a hardware design through its second view; sw reaches a hardware design, a missing
+// one and a software one, in that order.
+void tst_LibraryHandler::designOpeningTakesTheViewOfItsKind()
+{
+    writeFile(root_ + "/hw.xml", componentWithViews("hw", {{"flat", ""}, {"hier", "hw.design"}}));
+    writeFile(root_ + "/sw.xml", componentWithViews("sw", {{"toHw", "hw.design"}, {"toMissing", "missing"},
+        {"toSw", "sw.design"}}));
+    writeFile(root_ + "/leaf.xml", componentWithViews("leaf", {{"flat", ""}}));
+    writeFile(root_ + "/hw.design.xml", designOf("hw.design", "HW"));
+    writeFile(root_ + "/sw.design.xml", designOf("sw.design", "SW"));
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "buses", "bus", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QSignalSpy designs(handler, &LibraryHandler::openDesign);
+    QSignalSpy memoryDesigns(handler, &LibraryHandler::openMemoryDesign);
+    QSignalSpy swDesigns(handler, &LibraryHandler::openSWDesign);
+    QSignalSpy systemDesigns(handler, &LibraryHandler::openSystemDesign);
+    errors_.clear();
+
+    const VLNV hw(VLNV::COMPONENT, "acme", "lib", "hw", "1.0");
+    const VLNV sw(VLNV::COMPONENT, "acme", "lib", "sw", "1.0");
+    const VLNV leaf(VLNV::COMPONENT, "acme", "lib", "leaf", "1.0");
+    handler->onOpenDesign(hw);
+    handler->onOpenMemoryDesign(hw);
+    handler->onOpenSWDesign(sw);
+    handler->onOpenSWDesign(hw);
+    handler->onOpenDesign(leaf);
+    handler->onOpenSystemDesign(hw);
+    handler->onOpenDesign(BUS);
+    QVERIFY(errors_.isEmpty());
+    handler->onOpenDesign(VLNV(VLNV::COMPONENT, "acme", "lib", "unknown", "1.0"));
+
+    QCOMPARE(designs.count(), 1);
+    QCOMPARE(designs.first().at(0).value<VLNV>(), hw);
+    QCOMPARE(designs.first().at(1).toString(), QString("hier"));
+    QCOMPARE(memoryDesigns.count(), 1);
+    QCOMPARE(memoryDesigns.first().at(1).toString(), QString("hier"));
+    QCOMPARE(swDesigns.count(), 1);
+    QCOMPARE(swDesigns.first().at(0).value<VLNV>(), sw);
+    QCOMPARE(swDesigns.first().at(1).toString(), QString("toSw"));
+    QCOMPARE(systemDesigns.count(), 0);
+    QCOMPARE(errors_, QStringList({"Component was not found"}));
+}
+
+// The saved form reaches the tree first, the batch form the hierarchy first, the added form the
+// tree and then rebuilds the hierarchy; a rebuild reaches the hierarchy before the tree.
+void tst_LibraryHandler::viewsHearOfWritesInTheOrderOfTheirForm()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "a", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QStringList events;
+    const auto record = [&events, this](QAbstractItemModel* model, const QString& name) {
+        connect(model, &QAbstractItemModel::dataChanged, this, [&events, name]() { events.append(name); });
+        connect(model, &QAbstractItemModel::modelReset, this, [&events, name]() { events.append(name + " reset"); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [&events, name]() { events.append(name + " insert"); });
+    };
+    record(handler->treeModel(), "tree");
+    record(handler->hierarchyModel(), "hierarchy");
+    const QSharedPointer<Document> a = com("acme", "a");
+
+    QVERIFY(handler->writeModelToFile(a));
+    QCOMPARE(events, QStringList({"tree", "hierarchy"}));
+
+    events.clear();
+    QVERIFY(handler->writeModelToFile(root_ + "/new", com("acme", "b")));
+    QCOMPARE(events, QStringList({"tree insert", "tree", "hierarchy reset"}));
+
+    events.clear();
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(a));
+    QVERIFY(events.isEmpty());
+    handler->endSave();
+    QCOMPARE(events, QStringList({"hierarchy", "tree"}));
+
+    // The check ends the batch, but what the batch deferred waits for endSave.
+    events.clear();
+    handler->beginSave();
+    QVERIFY(handler->writeModelToFile(a));
+    handler->onCheckLibraryIntegrity();
+    QCOMPARE(events, QStringList({"hierarchy reset", "tree reset"}));
+    events.clear();
+    QVERIFY(handler->writeModelToFile(a));
+    QCOMPARE(events, QStringList({"tree", "hierarchy"}));
+    events.clear();
+    handler->endSave();
+    QCOMPARE(events, QStringList({"hierarchy", "tree"}));
+}
+
+void tst_LibraryHandler::cancelledIntegrityCheckStillResetsTheViews()
+{
+    writeFile(root_ + "/a.xml", comDefinition("acme", "sw", "a", "1.0"));
+    writeFile(root_ + "/b.xml", comDefinition("acme", "sw", "b", "1.0"));
+    LibraryHandler* handler = scan({root_});
+    QStringList notices;
+    connect(handler, &LibraryHandler::noticeMessage, this, [&notices](const QString& m) { notices.append(m); });
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+
+    // Cancel is pressed as soon as the progress dialog shows, before the first document.
+    QTimer::singleShot(0, this, []() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        {
+            dialog->reject();
+        }
+    });
+    handler->onCheckLibraryIntegrity();
+
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(notices.value(0), QString("========== Library integrity check complete =========="));
+    QCOMPARE(notices.value(1), QString("Total library object count: 2"));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
 }
 
 QTEST_MAIN(tst_LibraryHandler)
