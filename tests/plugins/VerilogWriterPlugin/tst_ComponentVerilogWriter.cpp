@@ -1,4 +1,5 @@
 #include "ComponentFixture.h"
+#include "VerilogTools.h"
 
 #include <plugins/VerilogWriterPlugin/ComponentVerilogWriter.h>
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
@@ -13,8 +14,6 @@
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -281,9 +280,7 @@ void tst_ComponentVerilogWriter::realToolsAccept()
     QFETCH(QString, body);
     QFETCH(QString, postModule);
 
-    const QString iverilog = QStandardPaths::findExecutable("iverilog");
-    const QString verilator = QStandardPaths::findExecutable("verilator");
-    if (iverilog.isEmpty() || verilator.isEmpty())
+    if (!VerilogTools::available())
     {
         QSKIP("iverilog and verilator are not installed.");
     }
@@ -303,16 +300,13 @@ void tst_ComponentVerilogWriter::realToolsAccept()
         lintArguments << "-Wno-EOFNEWLINE";
     }
     const QList<QPair<QString, QStringList>> runs = {
-        {iverilog, {"-g2005", "-t", "null", path}},
-        {verilator, lintArguments << path}};
+        {"iverilog", {"-g2005", "-t", "null", path}},
+        {"verilator", lintArguments << path}};
     for (const auto& run : runs)
     {
-        QProcess process;
-        process.setWorkingDirectory(folder.path());
-        process.start(run.first, run.second);
-        QVERIFY(process.waitForFinished(60000));
-        const QString messages = process.readAllStandardOutput() + process.readAllStandardError();
-        QVERIFY2(process.exitCode() == 0 && messages.trimmed().isEmpty(), qPrintable(run.first + ": " + messages));
+        const VerilogTools::Result result = VerilogTools::run(run.first, run.second, folder.path());
+        QVERIFY(result.finished);
+        QVERIFY2(result.exitCode == 0 && result.output.trimmed().isEmpty(), qPrintable(run.first + ": " + result.output));
     }
 }
 
