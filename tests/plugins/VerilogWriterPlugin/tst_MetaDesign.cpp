@@ -34,6 +34,8 @@ private slots:
     void assignments();
     void wires_data();
     void wires();
+    void largerBounds_data();
+    void largerBounds();
     void shapes_data();
     void shapes();
     void faultyHierarchy();
@@ -439,6 +441,34 @@ void tst_MetaDesign::wires()
     }
     QCOMPARE(names, interconnections);
     QCOMPARE(wires, expected);
+}
+
+// Pairs written "left:right"; the wire starts as the first.
+void tst_MetaDesign::largerBounds_data()
+{
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first bounds taken unchanged") << ":" << QStringList{"0:7"} << "0:7";
+    QTest::newRow("then always high to low") << ":" << QStringList{"0:7", "3:0"} << "7:0";
+    QTest::newRow("two slices") << ":" << QStringList{"3:0", "7:4"} << "7:0";
+    QTest::newRow("text that is no number counts as 0") << "5:2" << QStringList{"x:3"} << "5:0";
+}
+
+void tst_MetaDesign::largerBounds()
+{
+    QFETCH(QString, wire);
+    QFETCH(QStringList, given);
+    QFETCH(QString, expected);
+
+    QSharedPointer<MetaWire> metaWire = QSharedPointer<MetaWire>::create();
+    metaWire->bounds = qMakePair(wire.section(':', 0, 0), wire.section(':', 1));
+    for (const QString& bounds : given)
+    {
+        MetaDesign::assignLargerBounds(metaWire, qMakePair(bounds.section(':', 0, 0), bounds.section(':', 1)));
+    }
+    QCOMPARE(metaWire->bounds.first + ":" + metaWire->bounds.second, expected);
 }
 
 void tst_MetaDesign::shapes_data()
