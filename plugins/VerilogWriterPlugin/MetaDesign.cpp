@@ -299,6 +299,7 @@ void MetaDesign::parseInterconnections()
             continue;
         }
 
+        const QString referrer = QStringLiteral("interconnection ") + connection->name();
         QList<QSharedPointer<ActiveInterface>> references = *connection->getActiveInterfaces();
         references.append(connection->getStartInterface());
 
@@ -309,20 +310,15 @@ void MetaDesign::parseInterconnections()
             {
                 continue;
             }
-            const QSharedPointer<MetaInstance> instance = subInstances->value(reference->getComponentReference());
+            const QSharedPointer<MetaInstance> instance = findInstance(reference->getComponentReference(), referrer);
             if (instance.isNull())
             {
-                sendError(QStringLiteral("Design %1: Instance %2 referred by interconnection %3 does not exist.")
-                              .arg(designName(), reference->getComponentReference(), connection->name()));
                 continue;
             }
             const QSharedPointer<MetaInterface> found = instance->getInterfaces()->value(reference->getBusReference());
             if (found.isNull())
             {
-                sendError(QStringLiteral("Design %1: Bus interface %2 referred by interconnection %3 does not exist "
-                                         "within component %4.")
-                              .arg(designName(), reference->getBusReference(), connection->name(),
-                                   instance->getComponent()->getVlnv().toString()));
+                reportMissing(QStringLiteral("Bus interface ") + reference->getBusReference(), referrer, instance);
                 continue;
             }
             instanceInterfaces.append(found);
@@ -338,10 +334,7 @@ void MetaDesign::parseInterconnections()
             const QSharedPointer<MetaInterface> found = topInstance->getInterfaces()->value(reference->getBusReference());
             if (found.isNull())
             {
-                sendError(QStringLiteral("Design %1: Bus interface %2 referred by interconnection %3 does not exist "
-                                         "within component %4.")
-                              .arg(designName(), reference->getBusReference(), connection->name(),
-                                   topInstance->getComponent()->getVlnv().toString()));
+                reportMissing(QStringLiteral("Bus interface ") + reference->getBusReference(), referrer, topInstance);
                 continue;
             }
             topInterfaces.append(found);
@@ -442,6 +435,7 @@ void MetaDesign::parseAdHocs()
             continue;
         }
 
+        const QString referrer = QStringLiteral("ad-hoc connection ") + connection->name();
         QList<AdHocPort> collected;
         for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
         {
@@ -449,20 +443,15 @@ void MetaDesign::parseAdHocs()
             {
                 continue;
             }
-            const QSharedPointer<MetaInstance> instance = subInstances->value(reference->getComponentRef());
+            const QSharedPointer<MetaInstance> instance = findInstance(reference->getComponentRef(), referrer);
             if (instance.isNull())
             {
-                sendError(QStringLiteral("Design %1: Instance %2 referred by ad-hoc connection %3 does not exist.")
-                              .arg(designName(), reference->getComponentRef(), connection->name()));
                 continue;
             }
             const QSharedPointer<MetaPort> port = instance->getPorts()->value(reference->getPortRef());
             if (port.isNull())
             {
-                sendError(QStringLiteral("Design %1: Port %2 referred by ad-hoc connection %3 does not exist "
-                                         "within component %4.")
-                              .arg(designName(), reference->getPortRef(), connection->name(),
-                                   instance->getComponent()->getVlnv().toString()));
+                reportMissing(QStringLiteral("Port ") + reference->getPortRef(), referrer, instance);
                 continue;
             }
             collected.append({port, reference->getPartSelect(), false});
@@ -478,10 +467,7 @@ void MetaDesign::parseAdHocs()
             const QSharedPointer<MetaPort> port = topInstance->getPorts()->value(reference->getPortRef());
             if (port.isNull())
             {
-                sendError(QStringLiteral("Design %1: Port %2 referred by ad-hoc connection %3 does not exist "
-                                         "within component %4.")
-                              .arg(designName(), reference->getPortRef(), connection->name(),
-                                   topInstance->getComponent()->getVlnv().toString()));
+                reportMissing(QStringLiteral("Port ") + reference->getPortRef(), referrer, topInstance);
                 continue;
             }
             collected.append({port, reference->getPartSelect(), true});
@@ -572,6 +558,24 @@ void MetaDesign::removeUnconnected()
     {
         removeUnconnectedAssignments(port->lowerAssignments);
     }
+}
+
+QSharedPointer<MetaInstance> MetaDesign::findInstance(const QString& instanceName, const QString& referrer) const
+{
+    const QSharedPointer<MetaInstance> instance = subInstances->value(instanceName);
+    if (instance.isNull())
+    {
+        sendError(QStringLiteral("Design %1: Instance %2 referred by %3 does not exist.")
+                      .arg(designName(), instanceName, referrer));
+    }
+    return instance;
+}
+
+void MetaDesign::reportMissing(const QString& element, const QString& referrer,
+                               const QSharedPointer<MetaInstance>& owner) const
+{
+    sendError(QStringLiteral("Design %1: %2 referred by %3 does not exist within component %4.")
+                  .arg(designName(), element, referrer, owner->getComponent()->getVlnv().toString()));
 }
 
 QString MetaDesign::designName() const

@@ -49,6 +49,9 @@ private:
     void parseAdHocs();
     void removeUnconnected();
 
+    // The instance of that name; a missing one is reported for the connection that refers to it.
+    QSharedPointer<MetaInstance> findInstance(const QString& instanceName, const QString& referrer) const;
+    void reportMissing(const QString& element, const QString& referrer, const QSharedPointer<MetaInstance>& owner) const;
     QString designName() const;
     void sendError(const QString& message) const;
 
