@@ -34,6 +34,7 @@ private slots:
     void assignments();
     void wires_data();
     void wires();
+    void sharedRecords();
     void largerBounds_data();
     void largerBounds();
     void shapes_data();
@@ -77,6 +78,13 @@ void writeLeaves(const LibraryFolder& folder)
     addPort(slave, "open_out", DirectionTypes::OUT);
     addBusInterface(slave, "s", {"DATA=data_in", "VALID=valid_in", "DFLT=enable_in"});
     folder.write(slave);
+
+    QSharedPointer<Component> split = component("split");
+    addPort(split, "lo", DirectionTypes::IN, "3", "0");
+    addPort(split, "hi", DirectionTypes::IN, "3", "0");
+    addPort(split, "valid", DirectionTypes::IN);
+    addBusInterface(split, "s", {"DATA[3:0]=lo", "DATA[7:4]=hi", "VALID=valid"});
+    folder.write(split);
 
     QSharedPointer<Component> memory = component("memory");
     addPort(memory, "mem_data", DirectionTypes::INOUT, "7", "0");
@@ -142,6 +150,19 @@ void writeTop(const LibraryFolder& folder)
     addAdHoc(topDesign, "tie_open", {"u_slave.open_out"}, {}, "open");
     addAdHoc(topDesign, "adhoc_broken", {"ghost.x", "u_slave.nosuch"}, {"nosuch_top"});
     folder.write(topDesign);
+    // Y reaches u_b, already in Z, and the top's t, already in X: the top's record wins.
+    QSharedPointer<Design> records = design("records_design");
+    addInstance(records, "u_a", "slave");
+    addInstance(records, "u_b", "slave");
+    addInstance(records, "u_c", "slave");
+    addInstance(records, "u_split", "split");
+    addInstance(records, "u_m", "master");
+    addInterconnection(records, "X", "u_a.s", {}, {"t"});
+    addInterconnection(records, "Z", "u_b.s", {"u_c.s"});
+    addInterconnection(records, "Y", "u_b.s", {}, {"t"});
+    addInterconnection(records, "S", "u_split.s", {"u_m.m"});
+    folder.write(records);
+
     folder.write(configuration("top_cfg", "top_design",
         {"M1=structure", "M2=structure", "W1=structure", "u_master=rtl:id_width=4,id_depth=16"}));
 }
@@ -441,6 +462,36 @@ void tst_MetaDesign::wires()
     }
     QCOMPARE(names, interconnections);
     QCOMPARE(wires, expected);
+}
+
+void tst_MetaDesign::sharedRecords()
+{
+    const QSharedPointer<MetaDesign> level = parse("top", "records_design", "").first();
+    QVERIFY(messages_.isEmpty());
+
+    QStringList names;
+    QStringList wires;
+    for (const QSharedPointer<MetaInterconnection>& interconnection : *level->getInterconnections())
+    {
+        names.append(interconnection->name);
+        for (const QSharedPointer<MetaWire>& wire : interconnection->wires)
+        {
+            wires.append(describe(wire));
+        }
+    }
+    QCOMPARE(names, QStringList({"X", "Z", "S"}));
+    // The top's ports are listed once per wire, however often they are wired.
+    QCOMPARE(wires, QStringList({"XDATA 7:0 4 [t_data]", "XDFLT 0:0 2 []", "XVALID 0:0 4 [t_valid]",
+                                 "ZDATA 7:0 2 []", "ZDFLT 0:0 2 []", "ZVALID 0:0 2 []",
+                                 "SDATA 7:0 3 []", "SVALID 0:0 2 []"}));
+
+    const QSharedPointer<QMap<QString, QSharedPointer<MetaInstance>>> instances = level->getSubInstances();
+    QCOMPARE(describe(instances->value("u_b")->getPorts()->value("data_in")->upperAssignments),
+             QStringList({"DATA phys=7:0 log=7:0 wire=XDATA default="}));
+    QCOMPARE(describe(instances->value("u_split")->getPorts()->value("hi")->upperAssignments),
+             QStringList({"DATA phys=3:0 log=7:4 wire=SDATA default="}));
+    QCOMPARE(describe(instances->value("u_split")->getPorts()->value("lo")->upperAssignments),
+             QStringList({"DATA phys=3:0 log=3:0 wire=SDATA default="}));
 }
 
 // Pairs written "left:right"; the wire starts as the first.
