@@ -64,6 +64,15 @@ void removeUnconnectedAssignments(QMap<QString, QSharedPointer<MetaPortAssignmen
     }
 }
 
+void appendValues(QList<QSharedPointer<ConfigurableElementValue>>& list,
+                  const QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>& values)
+{
+    if (values)
+    {
+        list.append(*values);
+    }
+}
+
 struct AdHocPort
 {
     QSharedPointer<MetaPort> port;
@@ -205,8 +214,8 @@ void MetaDesign::parseInstances()
         }
 
         QSharedPointer<View> activeView;
-        auto configurableValues = QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>::create(
-            *instance->getConfigurableElementValues());
+        auto configurableValues = QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>::create();
+        appendValues(*configurableValues, instance->getConfigurableElementValues());
         if (designConfiguration)
         {
             const QString viewName = designConfiguration->getActiveView(instanceName);
@@ -220,7 +229,7 @@ void MetaDesign::parseInstances()
                 designConfiguration->getViewConfiguration(instanceName);
             if (viewConfiguration)
             {
-                configurableValues->append(*viewConfiguration->getViewConfigurableElements());
+                appendValues(*configurableValues, viewConfiguration->getViewConfigurableElements());
             }
         }
 
