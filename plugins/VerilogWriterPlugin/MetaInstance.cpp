@@ -41,6 +41,23 @@ MetaInstance::MetaInstance(LibraryInterface* library, MessagePasser* messages,
 {
 }
 
+// A level's wires point back at the ports of its top, and its interconnections at the top's
+// interfaces. The instance is the last to render its ports, so dropping its links when it goes
+// lets those cycles go too.
+MetaInstance::~MetaInstance()
+{
+    for (const QSharedPointer<MetaPort>& port : *ports)
+    {
+        port->upperAssignments.clear();
+        port->lowerAssignments.clear();
+    }
+    for (const QSharedPointer<MetaInterface>& metaInterface : *interfaces)
+    {
+        metaInterface->upperInterconnection.clear();
+        metaInterface->lowerInterconnection.clear();
+    }
+}
+
 void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInstance,
                                  QSharedPointer<ParameterFinder> parentFinder,
                                  QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues)

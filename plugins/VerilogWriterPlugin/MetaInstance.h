@@ -25,6 +25,7 @@ class MetaInstance : public MetaComponent
 public:
     MetaInstance(LibraryInterface* library, MessagePasser* messages, QSharedPointer<Component> component,
                  QSharedPointer<View> activeView);
+    ~MetaInstance();
 
     // Each argument may be null: the top of a hierarchy has no instance, outer finder or values.
     void parseInstance(QSharedPointer<ComponentInstance> componentInstance,

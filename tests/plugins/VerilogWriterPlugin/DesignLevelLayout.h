@@ -148,12 +148,17 @@ inline QSharedPointer<ComponentVerilogWriter> moduleWriter(const QSharedPointer<
     return module;
 }
 
-inline QString moduleText(const QSharedPointer<MetaDesign>& level)
+inline QString rendered(const Writer& writer)
 {
     QString text;
     QTextStream stream(&text);
-    moduleWriter(level)->write(stream);
+    writer.write(stream);
     stream.flush();
     return text;
+}
+
+inline QString moduleText(const QSharedPointer<MetaDesign>& level)
+{
+    return rendered(*moduleWriter(level));
 }
 }

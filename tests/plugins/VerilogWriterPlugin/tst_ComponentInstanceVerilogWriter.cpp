@@ -167,9 +167,10 @@ void tst_ComponentInstanceVerilogWriter::inoutConnection()
     assignTo(instance, "b", QSharedPointer<MetaWire>());
     assignTo(instance, "b", wire);
 
+    QSharedPointer<MetaPort> top;
     if (!topPort.isEmpty())
     {
-        QSharedPointer<MetaPort> top = QSharedPointer<MetaPort>::create();
+        top = QSharedPointer<MetaPort>::create();
         top->port = QSharedPointer<Port>::create("io", DirectionTypes::INOUT);
         top->vectorBounds = qMakePair(topPort.section(':', 0, 0), topPort.section(':', 1));
         QSharedPointer<MetaPortAssignment> assignment = QSharedPointer<MetaPortAssignment>::create();
@@ -181,6 +182,12 @@ void tst_ComponentInstanceVerilogWriter::inoutConnection()
 
     QCOMPARE(rendered(instance), QString("    m u1(\n        // These ports are not in any interface\n"
                                          + connection("b", expected) + ");\n"));
+
+    // The top port belongs to no instance that would drop its assignments, and so its wire.
+    if (top)
+    {
+        top->lowerAssignments.clear();
+    }
 }
 
 void tst_ComponentInstanceVerilogWriter::withoutPorts_data()

@@ -41,6 +41,7 @@ private slots:
     void shapes();
     void faultyHierarchy();
     void selfContainingHierarchyStopsAtTheLimit();
+    void rendersAfterTheWalkIsGone();
     void realToolsAccept();
 
 private:
@@ -592,6 +593,20 @@ void tst_MetaDesign::selfContainingHierarchyStopsAtTheLimit()
     // The last level's own sub-design is found but neither numbered nor parsed.
     QCOMPARE(levels.last()->getSubDesigns().first()->getTopInstance()->getModuleName(), QString("loop"));
     QVERIFY(levels.last()->getSubDesigns().first()->getSubInstances()->isEmpty());
+}
+
+// The documents keep only their writers, which must render the same text again and again.
+void tst_MetaDesign::rendersAfterTheWalkIsGone()
+{
+    QSharedPointer<ComponentVerilogWriter> writer;
+    QString first;
+    {
+        const QList<QSharedPointer<MetaDesign>> levels = parse("top", "top_design", "top_cfg");
+        writer = DesignLevelLayout::moduleWriter(levels.first());
+        first = DesignLevelLayout::rendered(*writer);
+    }
+    QVERIFY(first.contains("        .mem_data            (io[7:0]));"));
+    QCOMPARE(DesignLevelLayout::rendered(*writer), first);
 }
 
 namespace

@@ -120,7 +120,8 @@ void tst_MetaInstance::copiesAreIndependent()
     addPort(document, "p", DirectionTypes::IN, "7", "0");
     addBusInterface(document, "bus", {"DATA=p"});
 
-    const QSharedPointer<MetaPort> port = parsed(library.data(), document)->getPorts()->value("p");
+    const QSharedPointer<MetaInstance> instance = parsed(library.data(), document);
+    const QSharedPointer<MetaPort> port = instance->getPorts()->value("p");
     QVERIFY(port->upperAssignments.first() != port->lowerAssignments.first());
     QVERIFY(port->upperAssignments.first()->wire.isNull());
 }
@@ -184,7 +185,8 @@ void tst_MetaInstance::portsWithoutBoundsEvaluateToZero()
     QSharedPointer<Component> document = component("m");
     addPort(document, "p", DirectionTypes::OUT);
 
-    const QSharedPointer<MetaPort> port = parsed(nullptr, document)->getPorts()->value("p");
+    const QSharedPointer<MetaInstance> instance = parsed(nullptr, document);
+    const QSharedPointer<MetaPort> port = instance->getPorts()->value("p");
     QCOMPARE(port->vectorBounds, qMakePair(QString("0"), QString("0")));
     QCOMPARE(port->arrayBounds, qMakePair(QString("0"), QString("0")));
     QCOMPARE(port->defaultValue, QString("0"));
