@@ -626,11 +626,7 @@ QString leafText(QSharedPointer<Component> component, const QString& body)
     ComponentVerilogWriter writer(model, false);
     writer.setImplementation(QSharedPointer<TextBodyWriter>::create(body));
     writer.setPostModule(QSharedPointer<TextBodyWriter>::create(QString()));
-    QString text;
-    QTextStream stream(&text);
-    writer.write(stream);
-    stream.flush();
-    return text;
+    return DesignLevelLayout::rendered(writer);
 }
 }
 
