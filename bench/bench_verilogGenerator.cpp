@@ -11,9 +11,6 @@
 #include <docmodel/component/ComponentReader.h>
 #include <docmodel/component/View.h>
 
-#include <expressions/ExpressionFormatter.h>
-#include <expressions/ListParameterFinder.h>
-
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -115,12 +112,7 @@ int main(int argc, char* argv[])
         timer.restart();
         QSharedPointer<MetaComponent> model =
             QSharedPointer<MetaComponent>::create(nullptr, fresh, QSharedPointer<View>());
-        QSharedPointer<ListParameterFinder> finder = QSharedPointer<ListParameterFinder>::create();
-        finder->setParameterList(fresh->getParameters());
-        QSharedPointer<ExpressionFormatter> formatter = QSharedPointer<ExpressionFormatter>::create(finder);
-        model->formatParameters(formatter);
-        model->formatPorts(formatter);
-        model->formatRemapStates(formatter);
+        model->formatComponent();
         modelling += timer.nsecsElapsed();
 
         timer.restart();

@@ -4,13 +4,13 @@
 #include "InterfaceDirectionNameSorter.h"
 #include "MetaComponent.h"
 #include "ModuleParameterVerilogWriter.h"
+#include "PortInterfaceNames.h"
 #include "PortVerilogWriter.h"
 #include "TextBodyWriter.h"
 #include "VerilogSyntax.h"
 
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/component/RemapState.h>
@@ -20,9 +20,6 @@
 
 namespace
 {
-const QString NO_INTERFACE = QStringLiteral("none");
-const QString SEVERAL_INTERFACES = QStringLiteral("several");
-
 // A description comment on the line it follows, or the end of that line.
 void writeDescription(QTextStream& output, const QString& description)
 {
@@ -133,12 +130,13 @@ void ComponentVerilogWriter::writePortDeclarations(QTextStream& output) const
 {
     output << "(";
 
-    const QList<QSharedPointer<MetaPort>> ports = writtenPorts();
+    const PortInterfaceNames interfaces(component->getComponent());
+    const QList<QSharedPointer<MetaPort>> ports = writtenPorts(interfaces);
     QString previousInterfaceName;
     for (int i = 0; i < ports.size(); ++i)
     {
         const QSharedPointer<Port> port = ports.at(i)->port;
-        const QString interface = interfaceName(port->name());
+        const QString interface = interfaces.interfaceName(port->name());
         if (interface != previousInterfaceName)
         {
             writeInterfaceIntroduction(interface, port->description(), previousInterfaceName, output);
@@ -166,11 +164,11 @@ void ComponentVerilogWriter::writeInterfaceIntroduction(const QString& interface
                                                         QTextStream& output) const
 {
     output << Qt::endl << indentation();
-    if (interfaceName == NO_INTERFACE)
+    if (interfaceName == PortInterfaceNames::NO_INTERFACE)
     {
         output << "// These ports are not in any interface" << Qt::endl;
     }
-    else if (interfaceName == SEVERAL_INTERFACES)
+    else if (interfaceName == PortInterfaceNames::SEVERAL_INTERFACES)
     {
         output << "// There ports are contained in many interfaces" << Qt::endl;
     }
@@ -232,7 +230,7 @@ QString ComponentVerilogWriter::indentation(int depth) const
     return QString(4 * depth, QLatin1Char(' '));
 }
 
-QList<QSharedPointer<MetaPort>> ComponentVerilogWriter::writtenPorts() const
+QList<QSharedPointer<MetaPort>> ComponentVerilogWriter::writtenPorts(const PortInterfaceNames& interfaces) const
 {
     const QSharedPointer<Component> document = component->getComponent();
     const QSharedPointer<QMap<QString, QSharedPointer<MetaPort>>> metaPorts = component->getPorts();
@@ -244,22 +242,11 @@ QList<QSharedPointer<MetaPort>> ComponentVerilogWriter::writtenPorts() const
         {
             continue;
         }
-        if (omitInterfacePorts && !document->getInterfacesUsedByPort(port->name())->isEmpty())
+        if (omitInterfacePorts && interfaces.isInAnyInterface(port->name()))
         {
             continue;
         }
         ports.append(metaPorts->value(port->name()));
     }
     return ports;
-}
-
-QString ComponentVerilogWriter::interfaceName(const QString& portName) const
-{
-    const QSharedPointer<QList<QSharedPointer<BusInterface>>> interfaces =
-        component->getComponent()->getInterfacesUsedByPort(portName);
-    if (interfaces->isEmpty())
-    {
-        return NO_INTERFACE;
-    }
-    return interfaces->size() == 1 ? interfaces->first()->name() : SEVERAL_INTERFACES;
 }

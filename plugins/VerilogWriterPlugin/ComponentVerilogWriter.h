@@ -7,6 +7,7 @@
 
 class MetaComponent;
 class Parameter;
+class PortInterfaceNames;
 class PortSorter;
 class TextBodyWriter;
 struct MetaPort;
@@ -36,8 +37,7 @@ private:
     void writeModuleEnd(QTextStream& output) const;
     QString indentation(int depth = 1) const;
 
-    QList<QSharedPointer<MetaPort>> writtenPorts() const;
-    QString interfaceName(const QString& portName) const;
+    QList<QSharedPointer<MetaPort>> writtenPorts(const PortInterfaceNames& interfaces) const;
 
     QSharedPointer<MetaComponent> component;
     bool omitInterfacePorts;

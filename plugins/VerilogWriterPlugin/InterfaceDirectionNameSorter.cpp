@@ -1,7 +1,8 @@
 #include "InterfaceDirectionNameSorter.h"
 
+#include "PortInterfaceNames.h"
+
 #include <docmodel/common/DirectionTypes.h>
-#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
 
@@ -16,35 +17,21 @@ struct SortKey
     QSharedPointer<Port> port;
 };
 
-const QString NO_INTERFACE = QStringLiteral("none");
-const QString SEVERAL_INTERFACES = QStringLiteral("several");
-
-QString interfaceKey(const Component& component, const QString& portName)
-{
-    const QSharedPointer<QList<QSharedPointer<BusInterface>>> interfaces =
-        component.getInterfacesUsedByPort(portName);
-    if (interfaces->isEmpty())
-    {
-        return NO_INTERFACE;
-    }
-    return interfaces->size() == 1 ? interfaces->first()->name() : SEVERAL_INTERFACES;
-}
-
 bool interfaceBefore(const QString& first, const QString& second)
 {
-    if (first == NO_INTERFACE)
+    if (first == PortInterfaceNames::NO_INTERFACE)
     {
         return false;
     }
-    if (second == NO_INTERFACE)
+    if (second == PortInterfaceNames::NO_INTERFACE)
     {
         return true;
     }
-    if (first == SEVERAL_INTERFACES)
+    if (first == PortInterfaceNames::SEVERAL_INTERFACES)
     {
         return false;
     }
-    if (second == SEVERAL_INTERFACES)
+    if (second == PortInterfaceNames::SEVERAL_INTERFACES)
     {
         return true;
     }
@@ -82,6 +69,7 @@ QList<QSharedPointer<Port>> InterfaceDirectionNameSorter::sortedPorts(QSharedPoi
         return {};
     }
 
+    const PortInterfaceNames interfaces(component);
     QList<SortKey> keys;
     for (const QSharedPointer<Port>& port : *component->getPorts())
     {
@@ -89,7 +77,7 @@ QList<QSharedPointer<Port>> InterfaceDirectionNameSorter::sortedPorts(QSharedPoi
         {
             continue;
         }
-        keys.append({interfaceKey(*component, port->name()), port->getDirection(), port});
+        keys.append({interfaces.interfaceName(port->name()), port->getDirection(), port});
     }
 
     // Stable, so ports whose names differ only in case keep the component's order.

@@ -10,6 +10,7 @@
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
 
+#include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
 
 namespace
@@ -58,6 +59,22 @@ MetaComponent::MetaComponent(MessagePasser* messages, QSharedPointer<Component> 
     }
 
     MetaComponent::collectParameters();
+}
+
+void MetaComponent::formatComponent()
+{
+    if (component.isNull())
+    {
+        return;
+    }
+
+    QSharedPointer<ComponentParameterFinder> finder = QSharedPointer<ComponentParameterFinder>::create(component);
+    finder->setActiveView(activeView);
+    QSharedPointer<ExpressionFormatter> formatter = QSharedPointer<ExpressionFormatter>::create(finder);
+
+    formatParameters(formatter);
+    formatPorts(formatter);
+    formatRemapStates(formatter);
 }
 
 void MetaComponent::collectParameters()

@@ -25,6 +25,10 @@ public:
     MetaComponent(MessagePasser* messages, QSharedPointer<Component> component,
                   QSharedPointer<View> activeView);
 
+    // Formats the whole model for a component generated alone: parameter ids of the component
+    // and of the active view's instantiation become names.
+    void formatComponent();
+
     virtual void collectParameters();
     // Orders the parameters and shows their values with parameter names in place of ids.
     virtual void formatParameters(QSharedPointer<ExpressionFormatter> formatter);

@@ -20,3 +20,16 @@ struct MetaPort
     QMap<QString, QSharedPointer<MetaPortAssignment>> upperAssignments;
     QMap<QString, QSharedPointer<MetaPortAssignment>> lowerAssignments;
 };
+
+// Adds an assignment under its key in front of those already stored there, so that iterating
+// over one key yields the newest first.
+inline void insertAssignment(QMap<QString, QSharedPointer<MetaPortAssignment>>& assignments,
+                             const QString& key, QSharedPointer<MetaPortAssignment> assignment)
+{
+    // QMap keeps equal keys in one map only through insertMulti, which Qt 5.15 marks deprecated
+    // in favour of QMultiMap; the records keep the plain map type their readers expect.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    assignments.insertMulti(key, assignment);
+#pragma GCC diagnostic pop
+}

@@ -1,4 +1,5 @@
 #include "ComponentFixture.h"
+#include "VerilogTools.h"
 
 #include <plugins/VerilogWriterPlugin/ComponentVerilogWriter.h>
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
@@ -7,12 +8,12 @@
 #include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
 #include <plugins/VerilogWriterPlugin/VerilogWireWriter.h>
 
+#include <docmodel/common/ModuleParameter.h>
+#include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/RemapPort.h>
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -28,6 +29,7 @@ class tst_ComponentVerilogWriter : public QObject
 private slots:
     void emptyComponent();
     void busComponent();
+    void moduleParametersWithHeader();
     void declaresOnlyWrittenPorts();
     void nullModelWritesNothing();
     void keptTextSurvivesRegeneration();
@@ -142,6 +144,60 @@ void tst_ComponentVerilogWriter::busComponent()
     QCOMPARE(render(formatted(makeBusComponent()), "    assign data_out = data_in;\n", "// tail"), expected);
 }
 
+// Formatted as the generation of a component alone does it, through the view's instantiation.
+void tst_ComponentVerilogWriter::moduleParametersWithHeader()
+{
+    QSharedPointer<Component> document = component();
+    document->setDescription("UART core.\nSecond line.");
+    document->getParameters()->append(parameter("WIDTH", "id_w", "8"));
+    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
+    instantiation->setModuleName("uart");
+    QSharedPointer<ModuleParameter> divider = QSharedPointer<ModuleParameter>::create();
+    divider->setName("DIV");
+    divider->setValueId("id_div");
+    divider->setValue("id_w * 4");
+    divider->setAttribute("dataType", "integer");
+    instantiation->getModuleParameters()->append(divider);
+    document->getComponentInstantiations()->append(instantiation);
+    QSharedPointer<View> view = QSharedPointer<View>::create("rtl");
+    view->setComponentInstantiationRef("inst");
+    document->getViews()->append(view);
+    addPort(document, "tx", DirectionTypes::OUT);
+    addPort(document, "rx", DirectionTypes::IN, "id_w - 1", "0");
+
+    QSharedPointer<MetaComponent> model = QSharedPointer<MetaComponent>::create(nullptr, document, view);
+    model->formatComponent();
+    QString text = fullText(model, QString(), QString());
+    text.replace(QRegularExpression("date : \\d\\d\\.\\d\\d\\.\\d{4}\n"), "date : <date>\n");
+    text.replace(QRegularExpression("time : \\d\\d:\\d\\d:\\d\\d\n"), "time : <time>\n");
+
+    const QString rule = "//" + QString(77, '-') + "\n";
+    const QString expected = rule +
+        "// File          : uart.v\n"
+        "// Creation date : <date>\n"
+        "// Creation time : <time>\n"
+        "// Description   : UART core.\n"
+        "//                 Second line.\n"
+        "// Created by    : tester\n"
+        "// Tool : Corvena 1.0\n"
+        "// Plugin : Verilog generator 2.0d\n"
+        "// This file was generated based on IP-XACT component tut.fi:ip:chip:1.0\n"
+        "// whose XML file is /lib/chip.xml\n"
+        + rule + "\n"
+        "module uart #(\n"
+        "    parameter" + QString(30, ' ') + "WIDTH" + QString(11, ' ') + " = 8,\n"
+        "    parameter integer" + QString(22, ' ') + "DIV" + QString(13, ' ') + " = WIDTH*4\n"
+        ") (\n"
+        "    // These ports are not in any interface\n"
+        "    input" + QString(10, ' ') + "[WIDTH-1:0]" + QString(10, ' ') + "rx,\n"
+        "    output" + QString(30, ' ') + "tx\n"
+        ");\n"
+        "\n"
+        + warningLine() +
+        "endmodule\n";
+    QCOMPARE(text, expected);
+}
+
 void tst_ComponentVerilogWriter::declaresOnlyWrittenPorts()
 {
     QSharedPointer<Component> document = component();
@@ -224,9 +280,7 @@ void tst_ComponentVerilogWriter::realToolsAccept()
     QFETCH(QString, body);
     QFETCH(QString, postModule);
 
-    const QString iverilog = QStandardPaths::findExecutable("iverilog");
-    const QString verilator = QStandardPaths::findExecutable("verilator");
-    if (iverilog.isEmpty() || verilator.isEmpty())
+    if (!VerilogTools::available())
     {
         QSKIP("iverilog and verilator are not installed.");
     }
@@ -246,16 +300,13 @@ void tst_ComponentVerilogWriter::realToolsAccept()
         lintArguments << "-Wno-EOFNEWLINE";
     }
     const QList<QPair<QString, QStringList>> runs = {
-        {iverilog, {"-g2005", "-t", "null", path}},
-        {verilator, lintArguments << path}};
+        {"iverilog", {"-g2005", "-t", "null", path}},
+        {"verilator", lintArguments << path}};
     for (const auto& run : runs)
     {
-        QProcess process;
-        process.setWorkingDirectory(folder.path());
-        process.start(run.first, run.second);
-        QVERIFY(process.waitForFinished(60000));
-        const QString messages = process.readAllStandardOutput() + process.readAllStandardError();
-        QVERIFY2(process.exitCode() == 0 && messages.trimmed().isEmpty(), qPrintable(run.first + ": " + messages));
+        const VerilogTools::Result result = VerilogTools::run(run.first, run.second, folder.path());
+        QVERIFY(result.finished);
+        QVERIFY2(result.exitCode == 0 && result.output.trimmed().isEmpty(), qPrintable(run.first + ": " + result.output));
     }
 }
 

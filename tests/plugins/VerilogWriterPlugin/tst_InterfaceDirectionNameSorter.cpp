@@ -28,6 +28,8 @@ void tst_InterfaceDirectionNameSorter::order_data()
     QTest::newRow("interfaces named none and several join those groups")
         << QStringList{"n1:i:", "n2:i:none", "s1:i:several", "s2:i:A+B", "a:i:A"}
         << QStringList{"a", "s1", "s2", "n1", "n2"};
+    QTest::newRow("a port mapped twice by one interface is in that one")
+        << QStringList{"z:i:B+B", "a:i:A+C"} << QStringList{"z", "a"};
     QTest::newRow("directions in, out, inout, phantom, then none")
         << QStringList{"t:t:", "p:p:", "b:b:", "o:o:", "i:i:"} << QStringList{"i", "o", "b", "p", "t"};
     QTest::newRow("names without regard to case") << QStringList{"b:i:", "A:i:"} << QStringList{"A", "b"};

@@ -24,6 +24,9 @@ private slots:
     void moduleNameAndParameters();
     void formatsWithNamesAndKeepsCopiesPrivate();
     void remapStates();
+    void formatComponent_data();
+    void formatComponent();
+    void formatComponentCallsThroughTheVirtualTable();
     void nullComponentBuildsNothing();
 };
 
@@ -172,12 +175,108 @@ void tst_MetaComponent::remapStates()
     QVERIFY(metaState->ports.at(1)->port.isNull());
 }
 
+namespace
+{
+// A component whose view's instantiation adds the module parameter MP, whose value refers to
+// the component's WIDTH; a port and a remap state refer to both.
+QSharedPointer<Component> componentWithModuleParameter(QSharedPointer<View>& view)
+{
+    QSharedPointer<Component> document = component();
+    document->getParameters()->append(parameter("WIDTH", "id_w", "8"));
+    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
+    QSharedPointer<ModuleParameter> moduleParameter = QSharedPointer<ModuleParameter>::create();
+    moduleParameter->setName("MP");
+    moduleParameter->setValueId("id_mp");
+    moduleParameter->setValue("id_w + 1");
+    instantiation->getModuleParameters()->append(moduleParameter);
+    document->getComponentInstantiations()->append(instantiation);
+    view = QSharedPointer<View>::create("rtl");
+    view->setComponentInstantiationRef("inst");
+    document->getViews()->append(view);
+
+    addPort(document, "data", DirectionTypes::OUT, "id_mp - 1", "id_w - id_gone");
+    QSharedPointer<RemapState> state = QSharedPointer<RemapState>::create("S1");
+    QSharedPointer<RemapPort> remapPort = QSharedPointer<RemapPort>::create("data");
+    remapPort->setValue("id_mp");
+    state->getRemapPorts()->append(remapPort);
+    document->getRemapStates()->append(state);
+    return document;
+}
+
+struct RecordingModel : MetaComponent
+{
+    using MetaComponent::MetaComponent;
+
+    void formatParameters(QSharedPointer<ExpressionFormatter>) override { calls.append("parameters"); }
+    void formatPorts(QSharedPointer<ExpressionFormatter>) override { calls.append("ports"); }
+
+    QStringList calls;
+};
+}
+
+// Ids the finder does not know are kept.
+void tst_MetaComponent::formatComponent_data()
+{
+    QTest::addColumn<bool>("withView");
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("remapValue");
+
+    QTest::newRow("with the view") << true << QStringList{"WIDTH=8", "MP=WIDTH + 1"}
+        << "MP - 1" << "WIDTH - id_gone" << "MP";
+    // Without active view the finder searches every view, though only the view's module
+    // parameters are declared.
+    QTest::newRow("without view") << false << QStringList{"WIDTH=8"}
+        << "MP - 1" << "WIDTH - id_gone" << "MP";
+}
+
+void tst_MetaComponent::formatComponent()
+{
+    QFETCH(bool, withView);
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, remapValue);
+
+    QSharedPointer<View> view;
+    QSharedPointer<Component> document = componentWithModuleParameter(view);
+    QSharedPointer<MetaComponent> model =
+        QSharedPointer<MetaComponent>::create(nullptr, document, withView ? view : QSharedPointer<View>());
+    model->formatComponent();
+
+    QStringList formatted;
+    for (const QSharedPointer<Parameter>& copy : *model->getParameters())
+    {
+        formatted.append(copy->name() + "=" + copy->getValue());
+    }
+    QCOMPARE(formatted, parameters);
+    QCOMPARE(model->getPorts()->value("data")->vectorBounds, qMakePair(left, right));
+    QCOMPARE(model->getRemapStates()->first()->ports.first()->value, remapValue);
+    QCOMPARE(document->getComponentInstantiations()->first()->getModuleParameters()->first()->getValue(),
+             QString("id_w + 1"));
+}
+
+void tst_MetaComponent::formatComponentCallsThroughTheVirtualTable()
+{
+    QSharedPointer<View> view;
+    QSharedPointer<RecordingModel> model =
+        QSharedPointer<RecordingModel>::create(nullptr, componentWithModuleParameter(view), view);
+    model->formatComponent();
+
+    QCOMPARE(model->calls, QStringList({"parameters", "ports"}));
+    QVERIFY(model->getPorts()->isEmpty());
+    QCOMPARE(model->getRemapStates()->size(), 1);
+}
+
 void tst_MetaComponent::nullComponentBuildsNothing()
 {
     MetaComponent model(nullptr, QSharedPointer<Component>(), QSharedPointer<View>());
     QVERIFY(model.getParameters()->isEmpty());
     QVERIFY(model.getPorts()->isEmpty());
     QVERIFY(model.getModuleName().isEmpty());
+    model.formatComponent();
+    QVERIFY(model.getPorts()->isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MetaComponent)

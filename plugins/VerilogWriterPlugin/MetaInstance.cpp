@@ -1,0 +1,279 @@
+#include "MetaInstance.h"
+
+#include "MessagePasser.h"
+
+#include <docmodel/common/ConfigurableElementValue.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/common/Parameter.h>
+#include <docmodel/common/PartSelect.h>
+#include <docmodel/common/Range.h>
+#include <docmodel/component/AbstractionType.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/component/PortMap.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/PortAbstraction.h>
+#include <docmodel/design/ComponentInstance.h>
+
+#include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ListParameterFinder.h>
+#include <expressions/MultipleParameterFinder.h>
+
+#include <cstdlib>
+
+namespace
+{
+qlonglong decimalOrZero(const QString& text)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+}
+
+MetaInstance::MetaInstance(LibraryInterface* library, MessagePasser* messages,
+                           QSharedPointer<Component> component, QSharedPointer<View> activeView) :
+    MetaComponent(messages, component, activeView),
+    library(library),
+    interfaces(QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>>::create())
+{
+}
+
+// A level's wires point back at the ports of its top, and its interconnections at the top's
+// interfaces. The instance is the last to render its ports, so dropping its links when it goes
+// lets those cycles go too.
+MetaInstance::~MetaInstance()
+{
+    for (const QSharedPointer<MetaPort>& port : *ports)
+    {
+        port->upperAssignments.clear();
+        port->lowerAssignments.clear();
+    }
+    for (const QSharedPointer<MetaInterface>& metaInterface : *interfaces)
+    {
+        metaInterface->upperInterconnection.clear();
+        metaInterface->lowerInterconnection.clear();
+    }
+}
+
+void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInstance,
+                                 QSharedPointer<ParameterFinder> parentFinder,
+                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues)
+{
+    this->componentInstance = componentInstance;
+    if (component.isNull())
+    {
+        return;
+    }
+
+    // The instance's own list first, shared, so that values set while parsing are seen at once.
+    QSharedPointer<ListParameterFinder> ownFinder = QSharedPointer<ListParameterFinder>::create();
+    ownFinder->setParameterList(parameters);
+    QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
+    finder->addFinder(ownFinder);
+    if (parentFinder)
+    {
+        finder->addFinder(parentFinder);
+    }
+    QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
+
+    parseParameters(parser, configurableValues);
+    parseInterfaces();
+    parsePorts(parser);
+    parsePortAssignments(parser);
+}
+
+void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
+                                   QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues)
+{
+    if (configurableValues)
+    {
+        for (const QSharedPointer<Parameter>& parameter : *parameters)
+        {
+            for (const QSharedPointer<ConfigurableElementValue>& value : *configurableValues)
+            {
+                if (value && value->getReferenceId() == parameter->getValueId())
+                {
+                    parameter->setValue(value->getConfigurableValue());
+                    break;
+                }
+            }
+        }
+    }
+
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        parameter->setValue(evaluateValue(parser, parameter->getValue()));
+    }
+}
+
+void MetaInstance::parseInterfaces()
+{
+    const QString componentName = component->getVlnv().toString();
+    for (const QSharedPointer<BusInterface>& busInterface : *component->getBusInterfaces())
+    {
+        if (busInterface.isNull())
+        {
+            continue;
+        }
+
+        const QSharedPointer<QList<QSharedPointer<AbstractionType>>> types = busInterface->getAbstractionTypes();
+        if (types->isEmpty() || types->first().isNull())
+        {
+            sendError(QStringLiteral("Component %1: Bus interface %2 does not have an abstraction type!")
+                          .arg(componentName, busInterface->name()));
+            continue;
+        }
+
+        const QSharedPointer<AbstractionType> abstractionType = types->first();
+        // A read document holds an absent reference as an empty one.
+        const QSharedPointer<ConfigurableVLNVReference> reference = abstractionType->getAbstractionRef();
+        if (reference.isNull() || reference->isEmpty())
+        {
+            sendError(QStringLiteral("Component %1: Abstraction type of bus interface %2 does not have "
+                                     "abstraction reference!").arg(componentName, busInterface->name()));
+            continue;
+        }
+
+        const QSharedPointer<AbstractionDefinition> definition =
+            library ? library->getModel(*reference).dynamicCast<AbstractionDefinition>()
+                    : QSharedPointer<AbstractionDefinition>();
+        if (definition.isNull())
+        {
+            sendError(QStringLiteral("Component %1: Abstraction definition for bus interface %2 was not found: %3")
+                          .arg(componentName, busInterface->name(), reference->toString()));
+            continue;
+        }
+
+        QSharedPointer<MetaInterface> metaInterface = QSharedPointer<MetaInterface>::create();
+        metaInterface->busInterface = busInterface;
+        metaInterface->abstractionType = abstractionType;
+        metaInterface->abstractionDefinition = definition;
+        interfaces->insert(busInterface->name(), metaInterface);
+    }
+}
+
+void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
+{
+    for (const QSharedPointer<Port>& port : *component->getPorts())
+    {
+        if (port.isNull())
+        {
+            continue;
+        }
+        QSharedPointer<MetaPort> metaPort = QSharedPointer<MetaPort>::create();
+        metaPort->port = port;
+        metaPort->arrayBounds = qMakePair(evaluateValue(parser, port->getArrayLeft()),
+                                          evaluateValue(parser, port->getArrayRight()));
+        metaPort->vectorBounds = qMakePair(evaluateValue(parser, port->getLeftBound()),
+                                           evaluateValue(parser, port->getRightBound()));
+        metaPort->defaultValue = evaluateValue(parser, port->getDefaultValue());
+        ports->insert(port->name(), metaPort);
+    }
+}
+
+void MetaInstance::parsePortAssignments(QSharedPointer<ExpressionParser> parser)
+{
+    for (const QSharedPointer<MetaInterface>& metaInterface : *interfaces)
+    {
+        for (const QSharedPointer<PortMap>& portMap : *metaInterface->abstractionType->getPortMaps())
+        {
+            if (portMap.isNull() || portMap->getPhysicalPort().isNull() || portMap->getLogicalPort().isNull())
+            {
+                continue;
+            }
+
+            const QSharedPointer<MetaPort> metaPort = ports->value(portMap->getPhysicalPort()->name);
+            if (metaPort.isNull())
+            {
+                continue;
+            }
+
+            const QString logicalName = portMap->getLogicalPort()->name;
+            const QSharedPointer<PortAbstraction> portAbstraction =
+                metaInterface->abstractionDefinition->getPort(logicalName);
+            if (portAbstraction.isNull())
+            {
+                sendError(QStringLiteral("Component %1, Bus interface %2: Port abstraction was not found for "
+                                         "logical port %3 at abstraction definition %4.")
+                              .arg(component->getVlnv().toString(), metaInterface->busInterface->name(), logicalName,
+                                   metaInterface->abstractionDefinition->getVlnv().toString()));
+                continue;
+            }
+
+            QSharedPointer<MetaPortAssignment> upper = QSharedPointer<MetaPortAssignment>::create();
+            upper->defaultValue = portAbstraction->getDefaultValue();
+            upper->logicalBounds = logicalBounds(parser, portMap);
+            upper->physicalBounds = physicalBounds(parser, portMap);
+
+            // Without a part select the whole port is mapped.
+            if (upper->physicalBounds.first.isEmpty() || upper->physicalBounds.second.isEmpty())
+            {
+                upper->physicalBounds = metaPort->vectorBounds;
+            }
+            // Without a logical range the slice is as wide as the physical one and ends at 0.
+            if (upper->logicalBounds.first.isEmpty() || upper->logicalBounds.second.isEmpty())
+            {
+                const qlonglong left = decimalOrZero(evaluateValue(parser, upper->physicalBounds.first));
+                const qlonglong right = decimalOrZero(evaluateValue(parser, upper->physicalBounds.second));
+                upper->logicalBounds = qMakePair(QString::number(std::llabs(left - right)), QStringLiteral("0"));
+            }
+
+            // Upper serves the design that instantiates this one, lower its own design.
+            QSharedPointer<MetaPortAssignment> lower = QSharedPointer<MetaPortAssignment>::create(*upper);
+            insertAssignment(metaPort->upperAssignments, logicalName, upper);
+            insertAssignment(metaPort->lowerAssignments, logicalName, lower);
+            metaInterface->ports.insert(metaPort->port->name(), metaPort);
+        }
+    }
+}
+
+QString MetaInstance::evaluateValue(QSharedPointer<ExpressionParser> parser, const QString& expression)
+{
+    const QString value = parser->parseExpression(expression);
+    return value == QLatin1String("x") ? QStringLiteral("0") : value;
+}
+
+QPair<QString, QString> MetaInstance::logicalBounds(QSharedPointer<ExpressionParser> parser,
+                                                    QSharedPointer<PortMap> portMap)
+{
+    const QSharedPointer<PortMap::LogicalPort> logicalPort = portMap->getLogicalPort();
+    if (logicalPort.isNull() || logicalPort->range.isNull())
+    {
+        return {};
+    }
+    return qMakePair(evaluateValue(parser, logicalPort->range->getLeft()),
+                     evaluateValue(parser, logicalPort->range->getRight()));
+}
+
+QPair<QString, QString> MetaInstance::physicalBounds(QSharedPointer<ExpressionParser> parser,
+                                                     QSharedPointer<PortMap> portMap)
+{
+    const QSharedPointer<PortMap::PhysicalPort> physicalPort = portMap->getPhysicalPort();
+    if (physicalPort.isNull() || physicalPort->partSelect.isNull())
+    {
+        return {};
+    }
+    return qMakePair(evaluateValue(parser, physicalPort->partSelect->getLeftRange()),
+                     evaluateValue(parser, physicalPort->partSelect->getRightRange()));
+}
+
+QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> MetaInstance::getInterfaces() const
+{
+    return interfaces;
+}
+
+QSharedPointer<ComponentInstance> MetaInstance::getComponentInstance() const
+{
+    return componentInstance;
+}
+
+void MetaInstance::sendError(const QString& message) const
+{
+    if (messages)
+    {
+        emit messages->errorMessage(message);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MetaComponent.h"
+#include "MetaInterface.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+
+class ComponentInstance;
+class ConfigurableElementValue;
+class ExpressionParser;
+class LibraryInterface;
+class ParameterFinder;
+class PortMap;
+
+// A component as one instance of a design: its parameters take the values the design gives
+// them and are evaluated, its ports get evaluated bounds and defaults, and the port maps of its
+// bus interfaces become port assignments, still without wires. Like MetaComponent it has no
+// virtual destructor: own it through a shared pointer made for MetaInstance.
+class MetaInstance : public MetaComponent
+{
+public:
+    MetaInstance(LibraryInterface* library, MessagePasser* messages, QSharedPointer<Component> component,
+                 QSharedPointer<View> activeView);
+    ~MetaInstance();
+
+    // Each argument may be null: the top of a hierarchy has no instance, outer finder or values.
+    void parseInstance(QSharedPointer<ComponentInstance> componentInstance,
+                       QSharedPointer<ParameterFinder> parentFinder,
+                       QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues);
+
+    virtual void parseParameters(QSharedPointer<ExpressionParser> parser,
+                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues);
+    virtual void parseInterfaces();
+    virtual void parsePorts(QSharedPointer<ExpressionParser> parser);
+    virtual void parsePortAssignments(QSharedPointer<ExpressionParser> parser);
+
+    // The parser's result, except that the invalid result "x" becomes "0".
+    static QString evaluateValue(QSharedPointer<ExpressionParser> parser, const QString& expression);
+    static QPair<QString, QString> logicalBounds(QSharedPointer<ExpressionParser> parser,
+                                                 QSharedPointer<PortMap> portMap);
+    static QPair<QString, QString> physicalBounds(QSharedPointer<ExpressionParser> parser,
+                                                  QSharedPointer<PortMap> portMap);
+
+    QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> getInterfaces() const;
+    QSharedPointer<ComponentInstance> getComponentInstance() const;
+
+private:
+    void sendError(const QString& message) const;
+
+    LibraryInterface* library;
+    QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> interfaces;
+    QSharedPointer<ComponentInstance> componentInstance;
+};
