@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake qtbase5-dev libqt5xml5 libqt5svg5-dev qttools5-dev libxml2-utils xvfb xauth iverilog verilator)
+packages=(build-essential cmake qtbase5-dev libqt5xml5 libqt5svg5-dev qttools5-dev libxml2-utils xvfb xauth iverilog verilator ghdl)
 
 install_packages() {
     local missing=()
