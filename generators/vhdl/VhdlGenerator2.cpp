@@ -1211,24 +1211,24 @@ bool VhdlGenerator2::readUserCode(QIODevice& file)
     return true;
 }
 
-void VhdlGenerator2::generate(const QString& outputPath)
+bool VhdlGenerator2::generate(const QString& outputPath)
 {
     if (outputPath.isEmpty())
     {
-        return;
+        return false;
     }
     QFile existing(outputPath);
     // Without the old user code the file is not replaced, so that nothing of it is lost.
     if (existing.exists() && !readUserCode(existing))
     {
-        return;
+        return false;
     }
 
     QSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly))
     {
         emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be opened for writing"));
-        return;
+        return false;
     }
     emit noticeMessage(tr("Writing the vhdl file..."));
 
@@ -1282,9 +1282,10 @@ void VhdlGenerator2::generate(const QString& outputPath)
     if (stream.status() != QTextStream::Ok || !file.commit())
     {
         emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be written: %1").arg(file.errorString()));
-        return;
+        return false;
     }
     emit noticeMessage(tr("Done writing the vhdl file."));
+    return true;
 }
 
 void VhdlGenerator2::writeHeader(QTextStream& stream, const QString& fileName)

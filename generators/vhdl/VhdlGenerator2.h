@@ -62,8 +62,8 @@ public:
     // True when the file can be written.
     bool parse(QSharedPointer<Component> topComponent, const QString& viewName);
 
-    // Writes the file; the old file stays when it cannot be read or written.
-    void generate(const QString& outputPath);
+    // Writes the file; the old file stays when it cannot be read or written. True when written.
+    bool generate(const QString& outputPath);
 
     bool addGeneratedFileToMetadata(const QString& vhdlFilePath);
 
