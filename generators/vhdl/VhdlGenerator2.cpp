@@ -135,6 +135,24 @@ bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> p
         portMap1->getLogicalPort()->name == portMap2->getLogicalPort()->name;
 }
 
+// A bus interface without an abstraction type has no port maps.
+QList<QSharedPointer<PortMap>> portMapsOf(QSharedPointer<BusInterface> busInterface)
+{
+    const QSharedPointer<QList<QSharedPointer<PortMap>>> maps = busInterface->getPortMaps();
+    QList<QSharedPointer<PortMap>> present;
+    if (maps)
+    {
+        for (const QSharedPointer<PortMap>& map : *maps)
+        {
+            if (map)
+            {
+                present.append(map);
+            }
+        }
+    }
+    return present;
+}
+
 bool isLogicPair(const QString& first, const QString& second)
 {
     const QString logic = QStringLiteral("std_logic");
@@ -757,9 +775,9 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
 {
     const QSharedPointer<ExpressionParser> parser1 = parserOf(instance1);
     const QSharedPointer<ExpressionParser> parser2 = parserOf(instance2);
-    for (const QSharedPointer<PortMap>& portMap1 : *interface1->getPortMaps())
+    for (const QSharedPointer<PortMap>& portMap1 : portMapsOf(interface1))
     {
-        for (const QSharedPointer<PortMap>& portMap2 : *interface2->getPortMaps())
+        for (const QSharedPointer<PortMap>& portMap2 : portMapsOf(interface2))
         {
             if (!sameLogicalPort(portMap1, portMap2))
             {
@@ -1001,9 +1019,9 @@ void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstan
     QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface)
 {
     const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-    for (const QSharedPointer<PortMap>& portMap1 : *instanceInterface->getPortMaps())
+    for (const QSharedPointer<PortMap>& portMap1 : portMapsOf(instanceInterface))
     {
-        for (const QSharedPointer<PortMap>& portMap2 : *topInterface->getPortMaps())
+        for (const QSharedPointer<PortMap>& portMap2 : portMapsOf(topInterface))
         {
             if (!sameLogicalPort(portMap1, portMap2))
             {
