@@ -330,8 +330,9 @@ bool VhdlGenerator2::parseDesignAndConfiguration()
     design = library->getDesign(reference);
     if (!design)
     {
+        const VLNV designVlnv = library->getDesignVLNV(reference);
         emit errorMessage(tr("The design %1 referenced in component %2 was not found in library.")
-            .arg(library->getDesignVLNV(reference).toString(), topComponent->getVlnv().toString()));
+            .arg((designVlnv.isValid() ? designVlnv : reference).toString(), topComponent->getVlnv().toString()));
         return false;
     }
 

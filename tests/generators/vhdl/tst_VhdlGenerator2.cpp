@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QDir>
 #include <QApplication>
 
 namespace
@@ -79,6 +80,13 @@ private slots:
     void initTestCase();
 
     void structuralRunWritesTheGoldenFile();
+    void generatedFilesAnalyseAndElaborateWithGhdl();
+    void regenerationKeepsTheUserCode();
+    void failedWriteKeepsTheOldFile();
+    void parseFailures_data();
+    void parseFailures();
+    void recordingAddsFileSetViewAndInstantiation();
+    void generationRunAsksThroughTheQuestions();
 
 private:
     QSharedPointer<Component> component(const QString& name);
@@ -122,10 +130,219 @@ bool tst_VhdlGenerator2::run(const QString& name, const QString& view, const QSt
 void tst_VhdlGenerator2::structuralRunWritesTheGoldenFile()
 {
     Messages messages;
-    const QString path = folder_.path() + "/top.vhd";
+    const QString path = folder_.path() + "/golden/top.vhd";
+    QDir().mkpath(folder_.path() + "/golden");
     QVERIFY(run("top", "structure", path, &messages));
-    qDebug().noquote() << readAll(path);
-    qDebug() << messages.errors << messages.notices;
+    const QString golden = QFINDTESTDATA("data/top.vhd.golden");
+    if (qEnvironmentVariableIsSet("CORVENA_WRITE_GOLDEN"))
+    {
+        writeAll(QFileInfo(QString(__FILE__)).absolutePath() + "/data/top.vhd.golden",
+            masked(QString::fromLatin1(readAll(path))).toLatin1());
+    }
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(masked(QString::fromLatin1(readAll(path))), QString::fromLatin1(readAll(golden)));
+    QCOMPARE(messages.errors, QStringList() << "The instance leaf1 sets DEPTH, which component "
+        "corvena.test:ip:leaf:1.0 does not declare as a generic; the value is not written.");
+    QCOMPARE(messages.notices, QStringList() << "Parsing the IP-Xact models..." << "Writing the vhdl file..."
+        << "Done writing the vhdl file.");
+}
+
+void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
+{
+    const QString ghdl = QStandardPaths::findExecutable("ghdl");
+    if (ghdl.isEmpty())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    const QString dir = folder_.path() + "/ghdl";
+    QDir().mkpath(dir + "/work");
+    QVERIFY(run("leaf", "", dir + "/leaf.vhd"));
+    QVERIFY(run("narrow", "", dir + "/narrow.vhd"));
+    QVERIFY(run("top", "structure", dir + "/top.vhd"));
+    writeAll(dir + "/tb.vhd",
+        "library IEEE;\nuse IEEE.std_logic_1164.all;\nentity tb is\nend tb;\n"
+        "architecture sim of tb is\n"
+        "  signal clk : std_logic := '0';\n  signal din : std_logic_vector(7 downto 0) := (others => '0');\n"
+        "  signal dout : std_logic_vector(7 downto 0);\n"
+        "begin\n  dut : entity work.top port map (clk => clk, din => din, dout => dout);\nend sim;\n");
+
+    const auto ghdlRun = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(ghdl, arguments);
+        process.waitForFinished(-1);
+        return qMakePair(process.exitCode(), QString::fromLocal8Bit(process.readAll()));
+    };
+    const QString workdir = "--workdir=" + dir + "/work";
+    for (const QString& file : {"leaf.vhd", "narrow.vhd", "top.vhd", "tb.vhd"})
+    {
+        const auto result = ghdlRun({"-a", "--std=93", workdir, file});
+        QVERIFY2(result.first == 0, qPrintable(file + ": " + result.second));
+    }
+    auto result = ghdlRun({"-e", "--std=93", workdir, "tb"});
+    QVERIFY2(result.first == 0, qPrintable(result.second));
+    result = ghdlRun({"-r", "--std=93", workdir, "tb", "--stop-time=1ns"});
+    QVERIFY2(result.first == 0, qPrintable(result.second));
+}
+
+void tst_VhdlGenerator2::regenerationKeepsTheUserCode()
+{
+    const QString path = folder_.path() + "/regenerated.vhd";
+    QVERIFY(run("top", "structure", path));
+    QByteArray content = readAll(path);
+    const QByteArray declarations = "  signal mine : std_logic; -- caf\xe9\n\tconstant C : integer := 1;   \n";
+    const QByteArray assignments = "  mine <= clk;\n";
+    content.replace("  -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##\n",
+        "    -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##  \n" + declarations);
+    content.replace("  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n",
+        "-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n" + assignments);
+    content.replace("begin\n", "begin\n  lost <= clk;\n");
+    writeAll(path, content);
+
+    QVERIFY(run("top", "structure", path));
+    const QByteArray regenerated = readAll(path);
+    QVERIFY(regenerated.contains("  -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##\n" + declarations +
+        "  -- ##CORVENA_BLACK_BOX_DECLARATIONS_END##\n"));
+    QVERIFY(regenerated.contains("  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n" + assignments +
+        "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##\n"));
+    QVERIFY(!regenerated.contains("lost"));
+
+    // A begin marker without its end keeps the rest of the file in its block.
+    writeAll(path, "-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n");
+    QVERIFY(run("top", "structure", path));
+    QVERIFY(readAll(path).contains("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n  --"));
+}
+
+void tst_VhdlGenerator2::failedWriteKeepsTheOldFile()
+{
+    // A folder in place of the file can neither be read nor replaced.
+    const QString path = folder_.path() + "/folder.vhd";
+    QDir().mkpath(path + "/inside");
+    Messages messages;
+    QVERIFY(!run("top", "structure", path, &messages));
+    QVERIFY(QFileInfo(path + "/inside").isDir());
+    QVERIFY(!messages.notices.contains("Done writing the vhdl file."));
+    QCOMPARE(messages.errors.last(), QString("File: %1 couldn't be opened for reading").arg(path));
+
+    const QString missingFolder = folder_.path() + "/no/such/folder/top.vhd";
+    Messages writeMessages;
+    QVERIFY(!run("narrow", "", missingFolder, &writeMessages));
+    QVERIFY(!QFile::exists(missingFolder));
+    QVERIFY(!writeMessages.notices.contains("Done writing the vhdl file."));
+    QCOMPARE(writeMessages.errors.last(), "File: " + missingFolder + " couldn't be opened for writing");
+}
+
+void tst_VhdlGenerator2::parseFailures_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("unknown view, no message") << "nothing" << "" << QStringList();
+    QTest::newRow("flat view named, no message") << "flat" << "" << QStringList();
+    QTest::newRow("view without design references") << "broken" << "" << QStringList{
+        "The design or design configuration reference within component corvena.test:ip:top:1.0's view broken "
+        "was not found in library."};
+    QTest::newRow("design missing from the library") << "missing" << "" << QStringList{
+        "The design corvena.test:ip:none:1.0 referenced in component corvena.test:ip:top:1.0 was not found in "
+        "library."};
+}
+
+void tst_VhdlGenerator2::parseFailures()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, errors);
+    QSharedPointer<Component> top = component("top");
+    VhdlFixture::addFlatView(top, "flat");
+    QSharedPointer<View> broken = QSharedPointer<View>::create("broken");
+    broken->setDesignInstantiationRef("absent");
+    top->getViews()->append(broken);
+    QSharedPointer<DesignInstantiation> missing = QSharedPointer<DesignInstantiation>::create("missing_design");
+    missing->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(
+        VhdlFixture::vlnv(VLNV::DESIGN, "none")));
+    top->getDesignInstantiations()->append(missing);
+    QSharedPointer<View> missingView = QSharedPointer<View>::create("missing");
+    missingView->setDesignInstantiationRef("missing_design");
+    top->getViews()->append(missingView);
+
+    VhdlGenerator2 generator(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
+    QStringList reported;
+    connect(&generator, &VhdlGenerator2::errorMessage, [&reported](const QString& m) { reported.append(m); });
+    QVERIFY(!generator.parse(top, view));
+    // The library names the missing document itself before the generator does.
+    reported.removeAll("VLNV: corvena.test:ip:none:1.0 was not found in library.");
+    QCOMPARE(reported, errors);
+}
+
+void tst_VhdlGenerator2::recordingAddsFileSetViewAndInstantiation()
+{
+    const QString path = folder_.path() + "/lib/top/vhdl/top.vhd";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSharedPointer<Component> top = component("top");
+    VhdlGenerator2 generator(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
+    QStringList notices;
+    connect(&generator, &VhdlGenerator2::noticeMessage, [&notices](const QString& m) { notices.append(m); });
+    QVERIFY(generator.parse(top, "structure"));
+    QVERIFY(generator.generate(path));
+    QVERIFY(generator.addGeneratedFileToMetadata(path));
+    QVERIFY(generator.addGeneratedFileToMetadata(path));
+    QCOMPARE(notices.last(), QString("The view structure_vhd of the vhdl file already exists in component "
+        "corvena.test:ip:top:1.0; it is kept as it is."));
+
+    const QSharedPointer<FileSet> fileSet = top->getFileSet("structure_vhdlSource");
+    QVERIFY(fileSet);
+    QCOMPARE(fileSet->getFilePaths(), QStringList("vhdl/top.vhd"));
+    QCOMPARE(fileSet->getDefaultFileBuilders()->size(), 3);
+    QCOMPARE(fileSet->getDefaultFileBuilders()->at(2)->getFileType(), QString("vhdlSource-93"));
+    QCOMPARE(fileSet->getDefaultFileBuilders()->at(0)->getCommand(), QString("vcom"));
+    QCOMPARE(top->getViewNames().count("structure_vhd"), 1);
+    const QSharedPointer<File> file = fileSet->getFiles()->first();
+    QVERIFY(file->isIncludeFile());
+    QCOMPARE(file->getLogicalName(), QString("work"));
+
+    QVERIFY(library_->writeModelToFile(top));
+    const QSharedPointer<Component> reread = component("top");
+    QVERIFY(reread->hasFile("vhdl/top.vhd"));
+    QCOMPARE(reread->getComponentInstantiations()->last()->getModuleName(), QString("top"));
+    QCOMPARE(reread->getComponentInstantiations()->last()->getArchitectureName(), QString("structure"));
+
+    // A flat run records into "vhdlSource" and the view "rtl".
+    QSharedPointer<Component> narrow = component("narrow");
+    VhdlGenerator2 flat(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
+    const QString narrowPath = folder_.path() + "/lib/narrow/narrow.vhd";
+    QVERIFY(flat.parse(narrow, ""));
+    QVERIFY(flat.generate(narrowPath));
+    QVERIFY(flat.addGeneratedFileToMetadata(narrowPath));
+    QVERIFY(narrow->getFileSet("vhdlSource"));
+    QVERIFY(narrow->getViewNames().contains("rtl"));
+}
+
+void tst_VhdlGenerator2::generationRunAsksThroughTheQuestions()
+{
+    const QString path = folder_.path() + "/lib/leaf/leaf.vhd";
+    ScriptedQuestions questions;
+    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
+
+    // Cancel: nothing is written.
+    QVERIFY(!run.run(component("leaf"), ""));
+    QCOMPARE(questions.proposals.last(), folder_.path() + "/lib/leaf/leaf.vhd");
+    QVERIFY(!QFile::exists(path));
+
+    questions.answerFile = path;
+    questions.answerRecord = false;
+    QVERIFY(!run.run(component("leaf"), ""));
+    QCOMPARE(questions.recordQuestions, 1);
+    QVERIFY(!component("leaf")->hasFile("leaf.vhd"));
+
+    questions.answerRecord = true;
+    QVERIFY(run.run(component("leaf"), ""));
+    QCOMPARE(questions.recordQuestions, 2);
+    QVERIFY(component("leaf")->hasFile("leaf.vhd"));
+
+    // Already listed: not asked again.
+    QVERIFY(!run.run(component("leaf"), ""));
+    QCOMPARE(questions.recordQuestions, 2);
 }
 
 QTEST_MAIN(tst_VhdlGenerator2)
