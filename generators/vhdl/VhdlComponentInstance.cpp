@@ -133,6 +133,7 @@ QString VhdlComponentInstance::portRightBound(const QString& portName) const
 VhdlComponentDeclaration* VhdlComponentInstance::declaration() const { return declaration_; }
 QString VhdlComponentInstance::getTypeName() const { return typeName_; }
 const QMap<QString, QString>& VhdlComponentInstance::genericMap() const { return genericMap_; }
+const QMultiMap<VhdlPortMap, VhdlPortMap>& VhdlComponentInstance::portMap() const { return portMap_; }
 
 QStringList VhdlComponentInstance::undeclaredGenerics() const
 {

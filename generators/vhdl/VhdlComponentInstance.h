@@ -47,6 +47,7 @@ public:
     VhdlComponentDeclaration* declaration() const;
     QString getTypeName() const;
     const QMap<QString, QString>& genericMap() const;
+    const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap() const;
     // The names of the generic map that the declaration does not declare; they are not written.
     QStringList undeclaredGenerics() const;
 

@@ -275,6 +275,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         parseInterconnections();
         parseAdHocConnections();
         mapPortsToSignals();
+        coverPartialFormals();
         mapDefaultValues();
         for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
         {
@@ -1083,6 +1084,95 @@ void VhdlGenerator2::mapPortsToSignals()
     }
 }
 
+void VhdlGenerator2::coverPartialFormals()
+{
+    // VHDL associates a formal either whole or element by element, every element exactly once:
+    // the bits of a partly connected port that no connection reaches get a signal of their own.
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
+    {
+        QSet<QString> whole;
+        QMap<QString, QList<QPair<int, int>>> partial;
+        const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap = instance->portMap();
+        for (auto entry = portMap.cbegin(); entry != portMap.cend(); ++entry)
+        {
+            if (entry.key().isPartial())
+            {
+                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toInt(),
+                    entry.key().getRight().toInt()));
+            }
+            else
+            {
+                whole.insert(entry.key().getName().toLower());
+            }
+        }
+        for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
+        {
+            if (!whole.contains(formal.key().toLower()))
+            {
+                coverFormal(instance, formal.key(), formal.value());
+            }
+        }
+    }
+}
+
+void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
+    const QList<QPair<int, int>>& slices)
+{
+    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
+    const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
+    const int fullLeft = evaluate(parser, instance->portLeftBound(portName), owner);
+    const int fullRight = evaluate(parser, instance->portRightBound(portName), owner);
+    const int high = qMax(fullLeft, fullRight);
+    const int low = qMin(fullLeft, fullRight);
+    const int maximumWidth = 1 << 16;
+    if (high - low >= maximumWidth)
+    {
+        return;
+    }
+    QVector<bool> covered(high - low + 1, false);
+    for (const QPair<int, int>& slice : slices)
+    {
+        for (int bit = qMax(low, qMin(slice.first, slice.second)); bit <= qMin(high, qMax(slice.first, slice.second));
+             ++bit)
+        {
+            covered[bit - low] = true;
+        }
+    }
+
+    const QString type = instance->portType(portName);
+    static const QMap<QString, QString> elementTypes = {{QStringLiteral("std_logic_vector"), QStringLiteral("std_logic")},
+        {QStringLiteral("std_ulogic_vector"), QStringLiteral("std_ulogic")}, {QStringLiteral("bit_vector"), QStringLiteral("bit")},
+        {QStringLiteral("signed"), QStringLiteral("std_logic")}, {QStringLiteral("unsigned"), QStringLiteral("std_logic")},
+        {QStringLiteral("string"), QStringLiteral("character")}};
+    int bit = high;
+    while (bit >= low)
+    {
+        if (covered[bit - low])
+        {
+            --bit;
+            continue;
+        }
+        const int top = bit;
+        while (bit >= low && !covered[bit - low])
+        {
+            --bit;
+        }
+        const int bottom = bit + 1;
+        const int width = top - bottom + 1;
+        const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
+        const QString signalType = width == 1 ? elementTypes.value(type.toLower(), type) : type;
+        fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
+        // The slice keeps the direction of the port's own range.
+        const bool ascending = fullLeft < fullRight;
+        VhdlPortMap formal(portName, QString::number(ascending ? bottom : top),
+            QString::number(ascending ? top : bottom), type);
+        formal.setPartial(true);
+        instance->addPortMap(formal, VhdlPortMap(name));
+        emit noticeMessage(tr("Bits %1 to %2 of port %3 of instance %4 are connected to signal %5 alone.")
+            .arg(top).arg(bottom).arg(portName, instance->getName(), name));
+    }
+}
+
 void VhdlGenerator2::mapDefaultValues()
 {
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
@@ -1139,6 +1229,10 @@ void VhdlGenerator2::reportNames()
             seenSignals.insert(signal);
             entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
         }
+    }
+    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
+    {
+        entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
     }
     for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
     {
@@ -1416,6 +1510,10 @@ void VhdlGenerator2::writeSignals(QTextStream& stream)
             written.insert(signal);
             signal->write(stream);
         }
+    }
+    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
+    {
+        signal->write(stream);
     }
     stream << "\n";
 }

@@ -94,6 +94,9 @@ private:
     void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
     void mapPortsToSignals();
+    void coverPartialFormals();
+    void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
+        const QList<QPair<int, int>>& slices);
     void mapDefaultValues();
     void reportNames();
 
@@ -145,4 +148,6 @@ private:
 
     QSharedPointer<ParameterFinder> topFinder_;
     QMap<QString, QSharedPointer<ExpressionParser>> instanceParsers_;
+    // Signals that take the bits of a partly connected port that no connection reaches.
+    QList<QSharedPointer<VhdlSignal>> fillerSignals_;
 };

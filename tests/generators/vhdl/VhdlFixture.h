@@ -114,7 +114,7 @@ inline QSharedPointer<Component> leaf()
     ports->append(port("clk", DirectionTypes::IN, "std_logic"));
     ports->append(port("rst_n", DirectionTypes::IN, "std_logic", QString(), QString(), "1"));
     ports->append(port("data_in", DirectionTypes::IN, "std_logic_vector", "7", "0", "0"));
-    ports->append(port("data_out", DirectionTypes::OUT, "std_logic_vector", "7", "0"));
+    ports->append(port("data_out", DirectionTypes::OUT, "std_logic_vector", "15", "0"));
     ports->append(port("irq", DirectionTypes::OUT, "std_logic"));
     ports->append(port("spare", DirectionTypes::IN, "std_logic", QString(), QString(), "0"));
     ports->last()->setDescription(QStringLiteral("A port outside every interface, described at such a length "
@@ -123,7 +123,7 @@ inline QSharedPointer<Component> leaf()
     component->getBusInterfaces()->append(busInterface("bus_in", General::SLAVE,
         {portMap("CLK", "clk"), portMap("DATA", "data_in", "7", "0")}, QStringLiteral("Data into the leaf.")));
     component->getBusInterfaces()->append(busInterface("bus_out", General::MASTER,
-        {portMap("DATA", "data_out", "7", "0")}));
+        {portMap("DATA", "data_out", "7", "0", "15", "8")}));
     addFlatView(component, QStringLiteral("rtl"));
     return component;
 }
@@ -133,10 +133,10 @@ inline QSharedPointer<Component> narrow()
     QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "narrow"));
     auto ports = component->getPorts();
     ports->append(port("clk", DirectionTypes::IN, "std_logic"));
-    ports->append(port("d", DirectionTypes::IN, "std_logic_vector", "7", "0"));
+    ports->append(port("d", DirectionTypes::IN, "std_logic_vector", "3", "0"));
     ports->append(port("q", DirectionTypes::OUT, "std_logic_vector", "3", "0"));
     component->getBusInterfaces()->append(busInterface("bus_in", General::SLAVE,
-        {portMap("DATA", "d", "7", "0")}));
+        {portMap("DATA", "d", "3", "0")}));
     addFlatView(component, QStringLiteral("rtl"));
     return component;
 }

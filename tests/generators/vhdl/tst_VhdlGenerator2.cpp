@@ -143,8 +143,10 @@ void tst_VhdlGenerator2::structuralRunWritesTheGoldenFile()
     QCOMPARE(masked(QString::fromLatin1(readAll(path))), QString::fromLatin1(readAll(golden)));
     QCOMPARE(messages.errors, QStringList() << "The instance leaf1 sets DEPTH, which component "
         "corvena.test:ip:leaf:1.0 does not declare as a generic; the value is not written.");
-    QCOMPARE(messages.notices, QStringList() << "Parsing the IP-Xact models..." << "Writing the vhdl file..."
-        << "Done writing the vhdl file.");
+    QCOMPARE(messages.notices, QStringList() << "Parsing the IP-Xact models..."
+        << "Bits 15 to 12 of port data_out of instance leaf1 are connected to signal leaf1_data_out_15_12 alone."
+        << "Bits 7 to 0 of port data_out of instance leaf1 are connected to signal leaf1_data_out_7_0 alone."
+        << "Writing the vhdl file..." << "Done writing the vhdl file.");
 }
 
 void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
