@@ -80,6 +80,11 @@ void VhdlComponentDeclaration::addInstantiation(QSharedPointer<VhdlComponentInst
     instantiations_.append(instance);
 }
 
+const QList<QSharedPointer<VhdlComponentInstance>>& VhdlComponentDeclaration::instantiations() const
+{
+    return instantiations_;
+}
+
 void VhdlComponentDeclaration::checkPortConnections()
 {
     for (const QSharedPointer<VhdlPort>& port : qAsConst(ports_))

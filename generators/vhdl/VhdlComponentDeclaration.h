@@ -30,6 +30,7 @@ public:
     void setTypeName(const QString& typeName);
 
     void addInstantiation(QSharedPointer<VhdlComponentInstance> instance);
+    const QList<QSharedPointer<VhdlComponentInstance>>& instantiations() const;
     void checkPortConnections();
 
     QString portInterface(const QString& portName) const;

@@ -148,6 +148,17 @@ QStringList VhdlComponentInstance::undeclaredGenerics() const
     return undeclared;
 }
 
+void VhdlComponentInstance::writeConfigurationSpecification(QTextStream& stream) const
+{
+    if (architecture_.isEmpty())
+    {
+        return;
+    }
+    const QString entity = typeName_.isEmpty() ? declaration_->getVhdlLegalName() : vhdlLegalName(typeName_);
+    stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
+           << entity << "(" << architecture_ << ");\n";
+}
+
 QStringList VhdlComponentInstance::associationLines() const
 {
     // VHDL allows one whole association per formal: the newest stays, a repetition and any part
@@ -189,10 +200,6 @@ void VhdlComponentInstance::write(QTextStream& stream) const
         writeVhdlComment(getDescription(), stream, QStringLiteral("  "));
     }
     stream << " " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName();
-    if (!architecture_.isEmpty())
-    {
-        stream << "(" << architecture_ << ")";
-    }
 
     QStringList generics;
     for (auto generic = genericMap_.cbegin(); generic != genericMap_.cend(); ++generic)

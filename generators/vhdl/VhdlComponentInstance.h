@@ -25,6 +25,10 @@ public:
 
     void write(QTextStream& stream) const override;
 
+    // The binding of the instance to its architecture, when the view names one; a component
+    // instantiation statement has no place for it.
+    void writeConfigurationSpecification(QTextStream& stream) const;
+
     void addGenericMap(const QString& genericName, const QString& value);
     void addPortMap(const QString& portName, const QString& portLeft, const QString& portRight,
         const QString& portType, const QString& signalName, const QString& signalLeft, const QString& signalRight,

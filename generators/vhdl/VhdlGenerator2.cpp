@@ -1523,6 +1523,10 @@ void VhdlGenerator2::writeComponentDeclarations(QTextStream& stream)
     for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
     {
         declaration->write(stream);
+        for (const QSharedPointer<VhdlComponentInstance>& instance : declaration->instantiations())
+        {
+            instance->writeConfigurationSpecification(stream);
+        }
         stream << "\n";
     }
 }

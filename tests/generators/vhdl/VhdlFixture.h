@@ -88,9 +88,11 @@ inline QSharedPointer<BusInterface> busInterface(const QString& name, General::I
     return bus;
 }
 
-inline void addFlatView(QSharedPointer<Component> component, const QString& name)
+inline void addFlatView(QSharedPointer<Component> component, const QString& name,
+    const QString& architecture = QString())
 {
     QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create(name);
+    instantiation->setArchitectureName(architecture);
     instantiation->setLanguage(QStringLiteral("vhdl"));
     instantiation->setModuleName(component->getVlnv().getName());
     component->getComponentInstantiations()->append(instantiation);
@@ -124,7 +126,8 @@ inline QSharedPointer<Component> leaf()
         {portMap("CLK", "clk"), portMap("DATA", "data_in", "7", "0")}, QStringLiteral("Data into the leaf.")));
     component->getBusInterfaces()->append(busInterface("bus_out", General::MASTER,
         {portMap("DATA", "data_out", "7", "0", "15", "8")}));
-    addFlatView(component, QStringLiteral("rtl"));
+    // The flat run of the leaf writes the architecture "structural".
+    addFlatView(component, QStringLiteral("rtl"), QStringLiteral("structural"));
     return component;
 }
 
