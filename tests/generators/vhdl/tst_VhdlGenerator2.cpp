@@ -85,6 +85,10 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void parseFailures_data();
     void parseFailures();
+    void connectionProblems_data();
+    void connectionProblems();
+    void namesAreReportedNotChanged();
+    void textsAreWrittenInLatin1();
     void recordingAddsFileSetViewAndInstantiation();
     void generationRunAsksThroughTheQuestions();
 
@@ -345,6 +349,195 @@ void tst_VhdlGenerator2::generationRunAsksThroughTheQuestions()
     // Already listed: not asked again.
     QVERIFY(!run.run(component("leaf"), ""));
     QCOMPARE(questions.recordQuestions, 2);
+}
+
+namespace
+{
+QSharedPointer<Component> brokenLeaf()
+{
+    QSharedPointer<Component> component =
+        QSharedPointer<Component>::create(VhdlFixture::vlnv(VLNV::COMPONENT, "broken"));
+    component->getPorts()->append(VhdlFixture::port("count", DirectionTypes::IN, "integer"));
+    component->getBusInterfaces()->append(VhdlFixture::busInterface("bus_in", General::SLAVE,
+        {VhdlFixture::portMap("DATA", "nothere", "3", "0")}));
+    return component;
+}
+}
+
+void tst_VhdlGenerator2::connectionProblems_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("refused");
+    const QString top = "corvena.test:ip:top_%1:1.0";
+    QTest::newRow("repeated interconnection name") << "duplicate"
+        << "Interconnection name link within design corvena.test:ip:d_duplicate:1.0 is not unique" << true;
+    QTest::newRow("missing bus interface") << "nobus"
+        << "Bus interface 'no_bus' referenced by the active interface in interconnection 'nobus' within design "
+           "corvena.test:ip:d_nobus:1.0 was not found" << true;
+    QTest::newRow("missing top interface") << "notop"
+        << "Interface no_top was not found in top component " + top.arg("notop") + "." << false;
+    QTest::newRow("port map without its port") << "noport"
+        << "Port nothere was not defined in component corvena.test:ip:broken:1.0." << false;
+    QTest::newRow("type mismatch") << "mismatch"
+        << "Type mismatch: instance broken1 port count type integer - instance leaf1 port irq type std_logic." << false;
+    QTest::newRow("ad-hoc port missing") << "adhocport"
+        << "Port 'nope' referenced by the internal port reference  in ad hoc connection nothing within design "
+           "corvena.test:ip:d_adhocport:1.0 was not found" << true;
+    QTest::newRow("ad-hoc to a phantom top port") << "phantom"
+        << "The port phantom_p is not found in top component " + top.arg("phantom") << false;
+    QTest::newRow("component missing from the library") << "absent"
+        << "Component reference corvena.test:ip:absent:1.0 in component instance absent1 within design "
+           "corvena.test:ip:d_absent:1.0 was not found in the library" << true;
+    QTest::newRow("reference to a design") << "notcomponent"
+        << "Component reference corvena.test:ip:top.design:1.0 in component instance design1 within design "
+           "corvena.test:ip:d_notcomponent:1.0 is not a component" << true;
+    QTest::newRow("bound that does not evaluate") << "badbound"
+        << "Invalid left value 'foo' set for internal port reference part select in ad hoc connection bad_bound "
+           "within design corvena.test:ip:d_badbound:1.0" << true;
+}
+
+void tst_VhdlGenerator2::connectionProblems()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    QFETCH(bool, refused);
+    using namespace VhdlFixture;
+    QSharedPointer<Design> design = VhdlFixture::design();
+    design->setVlnv(vlnv(VLNV::DESIGN, "d_" + change));
+    QSharedPointer<Component> top = VhdlFixture::top();
+    top->setVlnv(vlnv(VLNV::COMPONENT, "top_" + change));
+    top->getDesignInstantiations()->first()->setDesignReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(design->getVlnv()));
+    top->getViews()->first()->setDesignConfigurationInstantiationRef(QString());
+    library_->writeModelToFile(folder_.path() + "/lib/broken", brokenLeaf());
+
+    auto interconnections = design->getInterconnections();
+    auto adHocs = design->getAdHocConnections();
+    const auto connect = [&](const QString& name, const QString& instance1, const QString& bus1,
+        const QString& instance2, const QString& bus2) {
+        interconnections->append(QSharedPointer<Interconnection>::create(name,
+            QSharedPointer<ActiveInterface>::create(instance1, bus1)));
+        interconnections->last()->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create(instance2, bus2));
+    };
+    if (change == "duplicate")
+    {
+        connect("link", "leaf2", "bus_out", "narrow1", "bus_in");
+    }
+    else if (change == "nobus")
+    {
+        connect("nobus", "leaf1", "no_bus", "leaf2", "bus_in");
+    }
+    else if (change == "notop")
+    {
+        interconnections->append(QSharedPointer<Interconnection>::create("hier",
+            QSharedPointer<ActiveInterface>::create("leaf2", "bus_in")));
+        interconnections->last()->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("no_top"));
+    }
+    else if (change == "noport" || change == "mismatch")
+    {
+        design->getComponentInstances()->append(instance("broken1", "broken"));
+        if (change == "noport")
+        {
+            connect("bad", "broken1", "bus_in", "narrow1", "bus_in");
+        }
+        else
+        {
+            adHocs->append(adHoc("mixed", {portReference("count", "broken1"), portReference("irq", "leaf1")}));
+        }
+    }
+    else if (change == "adhocport")
+    {
+        adHocs->append(adHoc("nothing", {portReference("nope", "leaf1")}));
+    }
+    else if (change == "phantom")
+    {
+        top->getPorts()->append(port("phantom_p", DirectionTypes::PHANTOM, "std_logic"));
+        adHocs->append(adHoc("ghostly", {portReference("irq", "leaf2")}, {portReference("phantom_p")}));
+    }
+    else if (change == "absent")
+    {
+        design->getComponentInstances()->append(instance("absent1", "absent"));
+    }
+    else if (change == "notcomponent")
+    {
+        design->getComponentInstances()->append(instance("design1", "top.design"));
+        design->getComponentInstances()->last()->getComponentRef()->setType(VLNV::DESIGN);
+    }
+    else if (change == "badbound")
+    {
+        adHocs->append(adHoc("bad_bound", {portReference("data_out", "leaf2", "foo", "0"),
+            portReference("data_in", "leaf1", "3", "0")}));
+    }
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/" + change, design));
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/" + change, top));
+
+    Messages messages;
+    const QString path = folder_.path() + "/" + change + ".vhd";
+    const bool written = run("top_" + change, "structure", path, &messages);
+    QVERIFY2(messages.errors.contains(error), qPrintable(messages.errors.join('\n')));
+    // The design validator stops a run on what it finds; the generator's own checks skip the
+    // connection and still write the file.
+    QCOMPARE(written, !refused);
+    QCOMPARE(QFile::exists(path), !refused);
+    QCOMPARE(messages.notices.contains("The design 'corvena.test:ip:d_" + change + ":1.0' contained the following "
+        "errors:"), refused);
+}
+
+void tst_VhdlGenerator2::namesAreReportedNotChanged()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "bad.name"));
+    auto ports = component->getPorts();
+    ports->append(port("signal", DirectionTypes::IN, "std_logic"));
+    ports->append(port("2fast", DirectionTypes::IN, "std_logic"));
+    ports->append(port("data", DirectionTypes::IN, "std_logic"));
+    ports->append(port("DATA", DirectionTypes::IN, "std_logic"));
+    ports->append(port("clk", DirectionTypes::IN, "std_logic"));
+    addFlatView(component, "");
+    QSharedPointer<ModuleParameter> generic = QSharedPointer<ModuleParameter>::create();
+    generic->setName("CLK");
+    generic->setDataType("integer");
+    generic->setValue("1");
+    component->getComponentInstantiations()->first()->getModuleParameters()->append(generic);
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/names", component));
+
+    Messages messages;
+    QVERIFY(run("bad.name", "", folder_.path() + "/names.vhd", &messages));
+    QCOMPARE(messages.errors, QStringList()
+        << "Port data of component corvena.test:ip:bad.name:1.0 is left out of the entity: port DATA has the same name."
+        << "The port name 2fast is not a legal VHDL identifier."
+        << "The port name clk collides with the generic name CLK."
+        << "The port name signal is a reserved word of VHDL.");
+    QVERIFY(messages.notices.contains("The entity name bad.name is written as bad_name."));
+    const QByteArray text = readAll(folder_.path() + "/names.vhd");
+    QVERIFY(text.contains("entity bad_name is"));
+    QVERIFY(text.contains("    signal           : in std_logic\n"));
+}
+
+void tst_VhdlGenerator2::textsAreWrittenInLatin1()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "euro"));
+    component->setDescription(QString::fromUtf8("price 5 \u20ac\rnext"));
+    component->getPorts()->append(port("a", DirectionTypes::IN, "std_logic"));
+    component->getPorts()->first()->setDescription(QString::fromUtf8("caf\u00e9"));
+    component->getPorts()->append(port("b", DirectionTypes::OUT, "std_logic_vector", "foo", "0"));
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/euro", component));
+    QSettings().setValue("General/Username", "two\nlines");
+
+    const QString path = folder_.path() + "/euro.vhd";
+    Messages messages;
+    QVERIFY(run("euro", "", path, &messages));
+    // A bound that does not evaluate counts as 0, and says so.
+    QCOMPARE(messages.errors, QStringList("The value foo of port b of component corvena.test:ip:euro:1.0 could not be "
+        "evaluated; 0 is used."));
+    QSettings().setValue("General/Username", "tester");
+    const QByteArray text = readAll(path);
+    QVERIFY(text.contains("-- price 5 ?\n-- next\n"));
+    QVERIFY(text.contains("-- caf\xe9\n"));
+    QVERIFY(text.contains("-- Created by   : two lines\n"));
+    QVERIFY(text.contains("    b                : out std_logic_vector(0 downto 0)\n"));
 }
 
 QTEST_MAIN(tst_VhdlGenerator2)
