@@ -87,6 +87,8 @@ private slots:
     void parseFailures();
     void connectionProblems_data();
     void connectionProblems();
+    void genericValues_data();
+    void genericValues();
     void namesAreReportedNotChanged();
     void textsAreWrittenInLatin1();
     void recordingAddsFileSetViewAndInstantiation();
@@ -482,6 +484,80 @@ void tst_VhdlGenerator2::connectionProblems()
     QCOMPARE(QFile::exists(path), !refused);
     QCOMPARE(messages.notices.contains("The design 'corvena.test:ip:d_" + change + ":1.0' contained the following "
         "errors:"), refused);
+}
+
+void tst_VhdlGenerator2::genericValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("association");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a top generic by its name") << "uuid_top_width" << "N                => TOP_WIDTH" << "";
+    QTest::newRow("a top parameter evaluated") << "uuid_top_plain * 2" << "N                => 6" << "";
+    QTest::newRow("an own parameter evaluated") << "uuid_g_base + 1" << "N                => 3" << "";
+    QTest::newRow("a plain value") << "5" << "N                => 5" << "";
+}
+
+void tst_VhdlGenerator2::genericValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, association);
+    using namespace VhdlFixture;
+    static int row = 0;
+    const QString tag = QString::number(++row);
+
+    QSharedPointer<Component> generic = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "gen" + tag));
+    QSharedPointer<Parameter> base = QSharedPointer<Parameter>::create();
+    base->setName("BASE");
+    base->setValueId("uuid_g_base");
+    base->setValue("2");
+    generic->getParameters()->append(base);
+    generic->getPorts()->append(port("d", DirectionTypes::IN, "std_logic_vector", "uuid_g_n - 1", "0"));
+    addFlatView(generic, "rtl");
+    QSharedPointer<ModuleParameter> n = QSharedPointer<ModuleParameter>::create();
+    n->setName("N");
+    n->setValueId("uuid_g_n");
+    n->setDataType("integer");
+    n->setValue("uuid_g_base * 2");
+    generic->getComponentInstantiations()->first()->getModuleParameters()->append(n);
+
+    QSharedPointer<Design> design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "gd" + tag));
+    design->getComponentInstances()->append(instance("g1", "gen" + tag));
+    design->getComponentInstances()->first()->getConfigurableElementValues()->append(
+        QSharedPointer<ConfigurableElementValue>::create(value, "uuid_g_n"));
+    design->getAdHocConnections()->append(adHoc("to_top", {portReference("d", "g1")}, {portReference("din")}));
+
+    QSharedPointer<Component> top = VhdlFixture::top();
+    top->setVlnv(vlnv(VLNV::COMPONENT, "gtop" + tag));
+    top->getDesignInstantiations()->first()->setDesignReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(design->getVlnv()));
+    top->getViews()->first()->setDesignConfigurationInstantiationRef(QString());
+    QSharedPointer<Parameter> plain = QSharedPointer<Parameter>::create();
+    plain->setName("PLAIN");
+    plain->setValueId("uuid_top_plain");
+    plain->setValue("3");
+    top->getParameters()->append(plain);
+    QSharedPointer<ModuleParameter> derived = QSharedPointer<ModuleParameter>::create();
+    derived->setName("DERIVED");
+    derived->setDataType("integer");
+    derived->setValue("uuid_top_plain + 1");
+    top->getComponentInstantiations()->first()->getModuleParameters()->append(derived);
+
+    const QString folder = folder_.path() + "/lib/generic" + tag;
+    QVERIFY(library_->writeModelToFile(folder, generic));
+    QVERIFY(library_->writeModelToFile(folder, design));
+    QVERIFY(library_->writeModelToFile(folder, top));
+
+    Messages messages;
+    const QString path = folder_.path() + "/generic" + tag + ".vhd";
+    QVERIFY(run("gtop" + tag, "structure", path, &messages));
+    const QString text = QString::fromLatin1(readAll(path));
+    QVERIFY2(text.contains("      " + association + "\n"), qPrintable(text));
+    // Defaults that hold ids are written as their values; port ranges name declared generics.
+    QVERIFY(text.contains("    DERIVED          : integer := 4;\n"));
+    QVERIFY(text.contains("      N                : integer := 4\n"));
+    QVERIFY(text.contains("      d                : in std_logic_vector(N - 1 downto 0)"));
+    QVERIFY(!text.contains("uuid_"));
+    QVERIFY2(messages.errors.isEmpty(), qPrintable(messages.errors.join('\n')));
 }
 
 void tst_VhdlGenerator2::namesAreReportedNotChanged()
