@@ -3,6 +3,7 @@
 #include <generators/vhdl/VhdlConnectionEndPoint.h>
 #include <generators/vhdl/VhdlGeneral.h>
 #include <generators/vhdl/VhdlGeneric.h>
+#include <generators/vhdl/VhdlGenerator2.h>
 #include <generators/vhdl/VhdlPort.h>
 #include <generators/vhdl/VhdlPortMap.h>
 #include <generators/vhdl/VhdlPortSorter.h>
@@ -16,6 +17,9 @@
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/component/View.h>
+#include <docmodel/common/PartSelect.h>
+#include <docmodel/common/Range.h>
+#include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QSignalSpy>
 #include <QTextStream>
@@ -109,6 +113,9 @@ private slots:
     void portMapOrder();
     void endPointOrderIsAStrictWeakOrder();
     void portSorterGroupsByInterfaceDirectionName();
+    void alignment_data();
+    void alignment();
+    void declarationTakesTheGenericsOfTheView();
     void declarationWritesGroupsAndSeparators();
     void declarationWithoutLivePortsHasNoPortClause();
     void instanceReportsRepeatedMappings();
@@ -334,6 +341,76 @@ void tst_VhdlObjects::portSorterGroupsByInterfaceDirectionName()
     ports.insert(VhdlPortSorter("BETA", "A", DirectionTypes::IN), 5);
     QCOMPARE(ports.size(), 4);
     QVERIFY(!containsUncommentedPort(QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>()));
+}
+
+namespace
+{
+// "DATA[7:0] -> data[15:8]" as "7:0/15:8"; an empty logical range is left out.
+QSharedPointer<PortMap> alignmentMap(const QString& logical, const QString& select)
+{
+    QSharedPointer<PortMap> map = QSharedPointer<PortMap>::create();
+    map->setLogicalPort(QSharedPointer<PortMap::LogicalPort>::create("DATA"));
+    if (!logical.isEmpty())
+    {
+        map->getLogicalPort()->range = QSharedPointer<Range>::create(logical.section(':', 0, 0), logical.section(':', 1, 1));
+    }
+    map->setPhysicalPort(QSharedPointer<PortMap::PhysicalPort>::create("p"));
+    if (!select.isEmpty())
+    {
+        map->getPhysicalPort()->partSelect =
+            QSharedPointer<PartSelect>::create(select.section(':', 0, 0), select.section(':', 1, 1));
+    }
+    return map;
+}
+}
+
+void tst_VhdlObjects::alignment_data()
+{
+    QTest::addColumn<QString>("logical1");
+    QTest::addColumn<QString>("select1");
+    QTest::addColumn<QString>("port1");
+    QTest::addColumn<QString>("logical2");
+    QTest::addColumn<QString>("port2");
+    QTest::addColumn<QString>("bounds");
+    QTest::newRow("7..0 on 15..8 against 3..0") << "7:0" << "15:8" << "15:0" << "3:0" << "3:0" << "11:8 3:0";
+    QTest::newRow("no logical ranges: physical bounds") << "" << "" << "7:0" << "" << "7:0" << "7:0 7:0";
+    QTest::newRow("different widths without ranges") << "" << "" << "7:0" << "" << "3:0" << "misaligned";
+    QTest::newRow("left open: logical ranges apart") << "7:4" << "" << "3:0" << "3:0" << "3:0" << "misaligned";
+}
+
+void tst_VhdlObjects::alignment()
+{
+    QFETCH(QString, logical1);
+    QFETCH(QString, select1);
+    QFETCH(QString, port1);
+    QFETCH(QString, logical2);
+    QFETCH(QString, port2);
+    QFETCH(QString, bounds);
+    const QSharedPointer<ExpressionParser> parser = QSharedPointer<SystemVerilogExpressionParser>::create();
+    const General::PortAlignment alignment = alignPortMaps(alignmentMap(logical1, select1),
+        port1.section(':', 0, 0), port1.section(':', 1, 1), parser, alignmentMap(logical2, QString()),
+        port2.section(':', 0, 0), port2.section(':', 1, 1), parser);
+    const QString result = alignment.misaligned ? QString("misaligned") :
+        alignment.firstLeft + ":" + alignment.firstRight + " " + alignment.secondLeft + ":" + alignment.secondRight;
+    QCOMPARE(result, bounds);
+}
+
+void tst_VhdlObjects::declarationTakesTheGenericsOfTheView()
+{
+    QSharedPointer<Component> component = makeComponent();
+    QSharedPointer<ComponentInstantiation> other = QSharedPointer<ComponentInstantiation>::create("other");
+    other->getModuleParameters()->append(makeParameter("DEPTH", "natural", "2"));
+    other->getModuleParameters()->append(makeParameter("DEPTH", "natural", "3"));
+    component->getComponentInstantiations()->append(other);
+    QSharedPointer<View> view = QSharedPointer<View>::create("v");
+    view->setComponentInstantiationRef("other");
+    component->getViews()->append(view);
+
+    const VhdlComponentDeclaration byView(component, "v");
+    QCOMPARE(byView.generics().keys(), QStringList("DEPTH"));
+    QCOMPARE(byView.generics().value("DEPTH")->getDefaultValue(), QString("3"));
+    // With two instantiations and no view, nothing tells which one: no generics.
+    QVERIFY(VhdlComponentDeclaration(component, "").generics().isEmpty());
 }
 
 void tst_VhdlObjects::declarationWritesGroupsAndSeparators()
