@@ -157,77 +157,7 @@ void VhdlComponentDeclaration::write(QTextStream& stream) const
     stream << "  -- IP-XACT VLNV: " << vhdlOneLine(component_->getVlnv().toString()) << "\n";
     stream << "  component " << getVhdlLegalName() << "\n";
 
-    if (!generics_.isEmpty())
-    {
-        stream << "    generic (\n";
-        for (auto generic = generics_.cbegin(); generic != generics_.cend(); ++generic)
-        {
-            stream << "      ";
-            generic.value()->write(stream);
-            if (std::next(generic) != generics_.cend())
-            {
-                stream << ";";
-            }
-            if (!generic.value()->getDescription().isEmpty())
-            {
-                stream << " ";
-                writeVhdlComment(generic.value()->getDescription(), stream, QString());
-            }
-            else
-            {
-                stream << "\n";
-            }
-        }
-        stream << "    );\n";
-    }
-
-    if (!ports_.isEmpty() && containsUncommentedPort(ports_))
-    {
-        stream << "    port (\n";
-        QString previousInterface;
-        for (auto port = ports_.cbegin(); port != ports_.cend(); ++port)
-        {
-            const QString interfaceName = port.key().interfaceName();
-            if (interfaceName != previousInterface || previousInterface.isNull())
-            {
-                stream << "\n      -- ";
-                if (interfaceName == QLatin1String("none"))
-                {
-                    stream << "These ports are not in any interface\n";
-                }
-                else
-                {
-                    stream << "Interface: " << vhdlOneLine(interfaceName) << "\n";
-                    const QSharedPointer<BusInterface> busInterface = component_->getBusInterface(interfaceName);
-                    if (busInterface && !busInterface->description().isEmpty())
-                    {
-                        writeVhdlComment(busInterface->description(), stream, QStringLiteral("      "));
-                    }
-                }
-                previousInterface = interfaceName;
-            }
-            stream << "      ";
-            port.value()->write(stream);
-            bool liveLater = false;
-            for (auto later = std::next(port); later != ports_.cend() && !liveLater; ++later)
-            {
-                liveLater = !later.value()->isCommented();
-            }
-            if (liveLater)
-            {
-                stream << ";";
-            }
-            if (!port.value()->getDescription().isEmpty())
-            {
-                stream << " ";
-                writeVhdlComment(port.value()->getDescription(), stream, QString());
-            }
-            else
-            {
-                stream << "\n";
-            }
-        }
-        stream << "    );\n";
-    }
+    writeVhdlGenericClause(stream, generics_, QStringLiteral("    "));
+    writeVhdlPortClause(stream, ports_, *component_, QStringLiteral("    "));
     stream << "  end component;\n";
 }

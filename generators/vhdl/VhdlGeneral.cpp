@@ -1,7 +1,11 @@
 #include "VhdlGeneral.h"
 
+#include "VhdlGeneric.h"
 #include "VhdlPort.h"
 #include "VhdlPortSorter.h"
+
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -260,4 +264,87 @@ QString vhdlRangeText(const QString& left, const QString& right, bool single)
     const int rightValue = right.toInt(&rightOk);
     const bool ascending = leftOk && rightOk && leftValue < rightValue;
     return QStringLiteral("(%1 %2 %3)").arg(left, ascending ? QStringLiteral("to") : QStringLiteral("downto"), right);
+}
+
+namespace
+{
+// A description follows its declaration on the same line.
+void endDeclaration(QTextStream& stream, const QString& description)
+{
+    if (description.isEmpty())
+    {
+        stream << "\n";
+        return;
+    }
+    stream << " ";
+    writeVhdlComment(description, stream, QString());
+}
+}
+
+void writeVhdlGenericClause(QTextStream& stream, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    const QString& indent)
+{
+    if (generics.isEmpty())
+    {
+        return;
+    }
+    stream << indent << "generic (\n";
+    for (auto generic = generics.cbegin(); generic != generics.cend(); ++generic)
+    {
+        stream << indent << "  ";
+        generic.value()->write(stream);
+        if (std::next(generic) != generics.cend())
+        {
+            stream << ";";
+        }
+        endDeclaration(stream, generic.value()->getDescription());
+    }
+    stream << indent << ");\n";
+}
+
+void writeVhdlPortClause(QTextStream& stream, const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
+    const Component& component, const QString& indent)
+{
+    if (ports.isEmpty() || !containsUncommentedPort(ports))
+    {
+        return;
+    }
+    const QString itemIndent = indent + QStringLiteral("  ");
+    stream << indent << "port (\n";
+    QString previousInterface;
+    for (auto port = ports.cbegin(); port != ports.cend(); ++port)
+    {
+        const QString interfaceName = port.key().interfaceName();
+        if (port == ports.cbegin() || interfaceName != previousInterface)
+        {
+            stream << "\n" << itemIndent << "-- ";
+            if (interfaceName == QLatin1String("none"))
+            {
+                stream << "These ports are not in any interface\n";
+            }
+            else
+            {
+                stream << "Interface: " << vhdlOneLine(interfaceName) << "\n";
+                const QSharedPointer<BusInterface> busInterface = component.getBusInterface(interfaceName);
+                if (busInterface && !busInterface->description().isEmpty())
+                {
+                    writeVhdlComment(busInterface->description(), stream, itemIndent);
+                }
+            }
+            previousInterface = interfaceName;
+        }
+        stream << itemIndent;
+        port.value()->write(stream);
+        bool liveLater = false;
+        for (auto later = std::next(port); later != ports.cend() && !liveLater; ++later)
+        {
+            liveLater = !later.value()->isCommented();
+        }
+        if (liveLater)
+        {
+            stream << ";";
+        }
+        endDeclaration(stream, port.value()->getDescription());
+    }
+    stream << indent << ");\n";
 }

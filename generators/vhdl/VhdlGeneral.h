@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class Component;
 class QTextStream;
+class VhdlGeneric;
 class VhdlPort;
 class VhdlPortSorter;
 
@@ -58,3 +60,13 @@ bool isVhdlReservedWord(const QString& name);
 
 // "(7 downto 0)", "(0 to 7)" or "(3)" for one bit.
 QString vhdlRangeText(const QString& left, const QString& right, bool single);
+
+// The generic clause of an entity or component declaration, its lines indented by the indent and
+// its items by two blanks more; nothing for no generics.
+void writeVhdlGenericClause(QTextStream& stream, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    const QString& indent);
+
+// The port clause, grouped by bus interface of the component, a ";" only before a later live port;
+// nothing when no port is live.
+void writeVhdlPortClause(QTextStream& stream, const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
+    const Component& component, const QString& indent);

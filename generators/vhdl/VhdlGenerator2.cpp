@@ -771,6 +771,17 @@ void VhdlGenerator2::connectHierarchicalInterface(QSharedPointer<VhdlComponentIn
     }
 }
 
+QSharedPointer<Port> VhdlGenerator2::mappedPort(QSharedPointer<Component> component, QSharedPointer<PortMap> portMap)
+{
+    const QSharedPointer<Port> port = component->getPort(portMap->getPhysicalPort()->name);
+    if (!port)
+    {
+        emit errorMessage(tr("Port %1 was not defined in component %2.")
+            .arg(portMap->getPhysicalPort()->name, component->getVlnv().toString()));
+    }
+    return port;
+}
+
 void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& description,
     QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
     QSharedPointer<VhdlComponentInstance> instance2, QSharedPointer<BusInterface> interface2)
@@ -785,18 +796,10 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
             {
                 continue;
             }
-            const QSharedPointer<Port> port1 = instance1->componentModel()->getPort(portMap1->getPhysicalPort()->name);
-            if (!port1)
-            {
-                emit errorMessage(tr("Port %1 was not defined in component %2.")
-                    .arg(portMap1->getPhysicalPort()->name, instance1->componentModelVLNV().toString()));
-                continue;
-            }
-            const QSharedPointer<Port> port2 = instance2->componentModel()->getPort(portMap2->getPhysicalPort()->name);
+            const QSharedPointer<Port> port1 = mappedPort(instance1->componentModel(), portMap1);
+            const QSharedPointer<Port> port2 = port1 ? mappedPort(instance2->componentModel(), portMap2) : nullptr;
             if (!port2)
             {
-                emit errorMessage(tr("Port %1 was not defined in component %2.")
-                    .arg(portMap2->getPhysicalPort()->name, instance2->componentModelVLNV().toString()));
                 continue;
             }
             const General::PortAlignment alignment = alignPortMaps(portMap1, port1->getLeftBound(),
@@ -1029,18 +1032,10 @@ void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstan
             {
                 continue;
             }
-            const QSharedPointer<Port> port1 = instance->componentModel()->getPort(portMap1->getPhysicalPort()->name);
-            if (!port1)
-            {
-                emit errorMessage(tr("Port %1 was not defined in component %2.")
-                    .arg(portMap1->getPhysicalPort()->name, instance->componentModelVLNV().toString()));
-                continue;
-            }
-            const QSharedPointer<Port> port2 = topComponent->getPort(portMap2->getPhysicalPort()->name);
+            const QSharedPointer<Port> port1 = mappedPort(instance->componentModel(), portMap1);
+            const QSharedPointer<Port> port2 = port1 ? mappedPort(topComponent, portMap2) : nullptr;
             if (!port2)
             {
-                emit errorMessage(tr("Port %1 was not defined in component %2.")
-                    .arg(portMap2->getPhysicalPort()->name, topComponent->getVlnv().toString()));
                 continue;
             }
             const General::PortAlignment alignment = alignPortMaps(portMap1, port1->getLeftBound(),
@@ -1421,83 +1416,20 @@ void VhdlGenerator2::writeHeader(QTextStream& stream, const QString& fileName)
 
 void VhdlGenerator2::writeGenerics(QTextStream& stream)
 {
-    if (topGenerics.isEmpty())
+    if (!topGenerics.isEmpty())
     {
-        return;
+        writeVhdlGenericClause(stream, topGenerics, QStringLiteral("  "));
+        stream << "\n";
     }
-    stream << "  generic (\n";
-    for (auto generic = topGenerics.cbegin(); generic != topGenerics.cend(); ++generic)
-    {
-        stream << "    ";
-        generic.value()->write(stream);
-        if (std::next(generic) != topGenerics.cend())
-        {
-            stream << ";";
-        }
-        if (!generic.value()->getDescription().isEmpty())
-        {
-            stream << " ";
-            writeVhdlComment(generic.value()->getDescription(), stream, QString());
-        }
-        else
-        {
-            stream << "\n";
-        }
-    }
-    stream << "  );\n\n";
 }
 
 void VhdlGenerator2::writePorts(QTextStream& stream)
 {
-    if (topPorts.isEmpty() || !containsUncommentedPort(topPorts))
+    if (!topPorts.isEmpty() && containsUncommentedPort(topPorts))
     {
-        return;
+        writeVhdlPortClause(stream, topPorts, *topComponent, QStringLiteral("  "));
+        stream << "\n";
     }
-    stream << "  port (\n";
-    QString previousInterface;
-    for (auto port = topPorts.cbegin(); port != topPorts.cend(); ++port)
-    {
-        const QString interfaceName = port.key().interfaceName();
-        if (port == topPorts.cbegin() || interfaceName != previousInterface)
-        {
-            stream << "\n    -- ";
-            if (interfaceName == QLatin1String("none"))
-            {
-                stream << "These ports are not in any interface\n";
-            }
-            else
-            {
-                stream << "Interface: " << vhdlOneLine(interfaceName) << "\n";
-                const QSharedPointer<BusInterface> busInterface = topComponent->getBusInterface(interfaceName);
-                if (busInterface && !busInterface->description().isEmpty())
-                {
-                    writeVhdlComment(busInterface->description(), stream, QStringLiteral("    "));
-                }
-            }
-            previousInterface = interfaceName;
-        }
-        stream << "    ";
-        port.value()->write(stream);
-        bool liveLater = false;
-        for (auto later = std::next(port); later != topPorts.cend() && !liveLater; ++later)
-        {
-            liveLater = !later.value()->isCommented();
-        }
-        if (liveLater)
-        {
-            stream << ";";
-        }
-        if (!port.value()->getDescription().isEmpty())
-        {
-            stream << " ";
-            writeVhdlComment(port.value()->getDescription(), stream, QString());
-        }
-        else
-        {
-            stream << "\n";
-        }
-    }
-    stream << "  );\n\n";
 }
 
 void VhdlGenerator2::writeSignals(QTextStream& stream)

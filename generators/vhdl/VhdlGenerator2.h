@@ -85,6 +85,8 @@ private:
     void connectInterfacePorts(const QString& name, const QString& description,
         QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
         QSharedPointer<VhdlComponentInstance> instance2, QSharedPointer<BusInterface> interface2);
+    // The component's port that the port map names; null, with a message, when there is none.
+    QSharedPointer<Port> mappedPort(QSharedPointer<Component> component, QSharedPointer<PortMap> portMap);
     void connectEndPoints(const QString& signalName, const QString& description,
         const QList<InstancePortSlice>& slices);
     void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);

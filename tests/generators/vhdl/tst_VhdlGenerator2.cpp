@@ -183,7 +183,7 @@ void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
         return qMakePair(process.exitCode(), QString::fromLocal8Bit(process.readAll()));
     };
     const QString workdir = "--workdir=" + dir + "/work";
-    for (const QString& file : {"leaf.vhd", "narrow.vhd", "top.vhd", "tb.vhd"})
+    for (const QString file : {"leaf.vhd", "narrow.vhd", "top.vhd", "tb.vhd"})
     {
         const auto result = ghdlRun({"-a", "--std=93", workdir, file});
         QVERIFY2(result.first == 0, qPrintable(file + ": " + result.second));
