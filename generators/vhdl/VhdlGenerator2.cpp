@@ -91,6 +91,16 @@ QStringList idsIn(const QString& expression, const ParameterFinder& finder)
     return ids;
 }
 
+// The kept user code between fresh markers.
+void writeUserBlock(QTextStream& stream, const QString& begin, const QString& code, const QString& end)
+{
+    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
+    stream << "  " << begin << "\n";
+    stream << code;
+    stream << "  " << end << "\n";
+    stream << "  -- Do not write your code after this tag.\n\n";
+}
+
 bool holdsIdText(const QString& text)
 {
     static const QRegularExpression uuid(QStringLiteral("\\buuid_[0-9A-Za-z_]+"));
@@ -1465,20 +1475,12 @@ void VhdlGenerator2::writeComponentDeclarations(QTextStream& stream)
 
 void VhdlGenerator2::writeUserDeclarations(QTextStream& stream)
 {
-    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
-    stream << "  " << DECLARATIONS_BEGIN << "\n";
-    stream << userDeclarations;
-    stream << "  " << DECLARATIONS_END << "\n";
-    stream << "  -- Do not write your code after this tag.\n\n";
+    writeUserBlock(stream, DECLARATIONS_BEGIN, userDeclarations, DECLARATIONS_END);
 }
 
 void VhdlGenerator2::writeUserAssignments(QTextStream& stream)
 {
-    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
-    stream << "  " << ASSIGNMENTS_BEGIN << "\n";
-    stream << userAssignments;
-    stream << "  " << ASSIGNMENTS_END << "\n";
-    stream << "  -- Do not write your code after this tag.\n\n";
+    writeUserBlock(stream, ASSIGNMENTS_BEGIN, userAssignments, ASSIGNMENTS_END);
 }
 
 void VhdlGenerator2::writeComponentInstances(QTextStream& stream)
