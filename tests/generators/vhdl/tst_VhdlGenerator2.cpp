@@ -87,6 +87,7 @@ private slots:
     void parseFailures();
     void connectionProblems_data();
     void connectionProblems();
+    void unreadableComponentStopsTheRun();
     void genericValues_data();
     void genericValues();
     void namesAreReportedNotChanged();
@@ -484,6 +485,40 @@ void tst_VhdlGenerator2::connectionProblems()
     QCOMPARE(QFile::exists(path), !refused);
     QCOMPARE(messages.notices.contains("The design 'corvena.test:ip:d_" + change + ":1.0' contained the following "
         "errors:"), refused);
+}
+
+void tst_VhdlGenerator2::unreadableComponentStopsTheRun()
+{
+    using namespace VhdlFixture;
+    const QString folder = folder_.path() + "/lib/fragile";
+    QSharedPointer<Component> fragile = narrow();
+    fragile->setVlnv(vlnv(VLNV::COMPONENT, "fragile"));
+    QSharedPointer<Design> design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "fragile.design"));
+    design->getComponentInstances()->append(instance("f1", "fragile"));
+    design->getComponentInstances()->append(instance("n1", "narrow"));
+    design->getAdHocConnections()->append(adHoc("pair", {portReference("q", "f1"), portReference("d", "n1")}));
+    QSharedPointer<Component> top = VhdlFixture::top();
+    top->setVlnv(vlnv(VLNV::COMPONENT, "fragile_top"));
+    top->getDesignInstantiations()->first()->setDesignReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(design->getVlnv()));
+    top->getViews()->first()->setDesignConfigurationInstantiationRef(QString());
+    QVERIFY(library_->writeModelToFile(folder, fragile));
+    QVERIFY(library_->writeModelToFile(folder, design));
+    QVERIFY(library_->writeModelToFile(folder, top));
+    // The head still names the document, so that the scan lists it; the rest cannot be read.
+    QByteArray content = readAll(library_->getPath(fragile->getVlnv()));
+    content.truncate(content.indexOf("</ipxact:version>") + int(qstrlen("</ipxact:version>")));
+    writeAll(library_->getPath(fragile->getVlnv()), content + "<ipxact:ports");
+    library_->rescanLibrary();
+
+    // The design validator reads every instance's component first and stops the run.
+    Messages messages;
+    const QString path = folder_.path() + "/fragile.vhd";
+    QVERIFY(!run("fragile_top", "structure", path, &messages));
+    QCOMPARE(messages.errors, QStringList("Component reference corvena.test:ip:fragile:1.0 in component instance f1 "
+        "within design corvena.test:ip:fragile.design:1.0 was not found in the library"));
+    QVERIFY(messages.notices.contains("The design 'corvena.test:ip:fragile.design:1.0' contained the following errors:"));
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_VhdlGenerator2::genericValues_data()
