@@ -87,6 +87,8 @@ private slots:
     void parseFailures();
     void connectionProblems_data();
     void connectionProblems();
+    void connectionsOnOnePortShareOneSignal();
+    void librariesAndUseClausesKeepTheirFirstPlace();
     void unreadableComponentStopsTheRun();
     void genericValues_data();
     void genericValues();
@@ -216,6 +218,14 @@ void tst_VhdlGenerator2::regenerationKeepsTheUserCode()
     QVERIFY(regenerated.contains("  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n" + assignments +
         "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##\n"));
     QVERIFY(!regenerated.contains("lost"));
+
+    // A marker with other text on its line is user code.
+    content = regenerated;
+    content.replace("  mine <= clk;\n", "  mine <= clk;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END## not quite\n");
+    writeAll(path, content);
+    QVERIFY(run("top", "structure", path));
+    QVERIFY(readAll(path).contains("  mine <= clk;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END## not quite\n"
+        "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##\n"));
 
     // A begin marker without its end keeps the rest of the file in its block.
     writeAll(path, "-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n");
@@ -485,6 +495,92 @@ void tst_VhdlGenerator2::connectionProblems()
     QCOMPARE(QFile::exists(path), !refused);
     QCOMPARE(messages.notices.contains("The design 'corvena.test:ip:d_" + change + ":1.0' contained the following "
         "errors:"), refused);
+}
+
+namespace
+{
+// A top over the fixture's design with further connections, written under its own names.
+QSharedPointer<Component> variantTop(LibraryInterface& library, const QString& folder, const QString& tag,
+    QSharedPointer<Design> design)
+{
+    using namespace VhdlFixture;
+    design->setVlnv(vlnv(VLNV::DESIGN, tag + ".design"));
+    QSharedPointer<Component> top = VhdlFixture::top();
+    top->setVlnv(vlnv(VLNV::COMPONENT, tag));
+    top->getDesignInstantiations()->first()->setDesignReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(design->getVlnv()));
+    top->getViews()->first()->setDesignConfigurationInstantiationRef(QString());
+    library.writeModelToFile(folder, design);
+    library.writeModelToFile(folder, top);
+    return top;
+}
+}
+
+void tst_VhdlGenerator2::connectionsOnOnePortShareOneSignal()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Design> design = VhdlFixture::design();
+    auto adHocs = design->getAdHocConnections();
+    // Reuse: leaf1.irq already drives irq_chain.
+    adHocs->append(adHoc("again", {portReference("irq", "leaf1"), portReference("rst_n", "leaf2")}));
+    // Merge: a signal of its own first, then joined to irq_chain.
+    adHocs->append(adHoc("own", {portReference("irq", "leaf2"), portReference("rst_n", "leaf1")}));
+    adHocs->append(adHoc("join", {portReference("irq", "leaf1"), portReference("irq", "leaf2")}));
+    // Widening: an 8-bit first slice reaches the 4-bit signal link_DATA.
+    adHocs->append(adHoc("wide", {portReference("data_in", "leaf2"), portReference("data_out", "leaf1", "11", "8")}));
+    variantTop(*library_, folder_.path() + "/lib/shared", "shared_top", design);
+
+    Messages messages;
+    const QString path = folder_.path() + "/shared.vhd";
+    QVERIFY(run("shared_top", "structure", path, &messages));
+    const QString text = QString::fromLatin1(readAll(path));
+    QVERIFY(text.contains("  signal link_DATA        : std_logic_vector(7 downto 0);\n"));
+    QVERIFY(text.contains("  signal irq_chain        : std_logic;\n"));
+    QVERIFY(!text.contains("signal again") && !text.contains("signal own") && !text.contains("signal join"));
+    QVERIFY(text.contains("      rst_n            => irq_chain,\n"));
+    QVERIFY(text.contains("      data_out(11 downto 8) => link_DATA(3 downto 0),\n"));
+    QVERIFY(text.contains("      data_in          => link_DATA,\n"));
+    QVERIFY2(text.contains("      d                => link_DATA(3 downto 0),\n"), qPrintable(text));
+    QCOMPARE(messages.errors, QStringList("The instance leaf1 sets DEPTH, which component corvena.test:ip:leaf:1.0 "
+        "does not declare as a generic; the value is not written."));
+}
+
+void tst_VhdlGenerator2::librariesAndUseClausesKeepTheirFirstPlace()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Component> withLibraries = leaf();
+    withLibraries->setVlnv(vlnv(VLNV::COMPONENT, "leaf_lib"));
+    QSharedPointer<FileSet> fileSet = QSharedPointer<FileSet>::create("hdl");
+    const QStringList logicalNames = {"ours", "work", "ours"};
+    for (int i = 0; i < logicalNames.size(); ++i)
+    {
+        const QString logical = logicalNames.at(i);
+        QSharedPointer<File> file = QSharedPointer<File>::create(QString("file%1.vhd").arg(i), "vhdlSource");
+        file->setLogicalName(logical);
+        fileSet->addFile(file);
+    }
+    withLibraries->getFileSets()->append(fileSet);
+    withLibraries->getComponentInstantiations()->first()->getFileSetReferences()->append("hdl");
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/libraries", withLibraries));
+
+    QSharedPointer<Design> design = QSharedPointer<Design>::create();
+    design->getComponentInstances()->append(instance("l1", "leaf_lib"));
+    QSharedPointer<DesignConfiguration> configuration =
+        QSharedPointer<DesignConfiguration>::create(vlnv(VLNV::DESIGNCONFIGURATION, "libraries.cfg"));
+    QSharedPointer<Component> top = variantTop(*library_, folder_.path() + "/lib/libraries", "libraries_top", design);
+    top->getPorts()->first()->setTypeDefinition("std_logic", "IEEE.numeric_std.all");
+    configuration->setDesignRef(design->getVlnv());
+    configuration->addViewConfiguration("l1", "rtl");
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/libraries", configuration));
+    top->getDesignConfigurationInstantiations()->first()->setDesignConfigurationReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(configuration->getVlnv()));
+    top->getViews()->first()->setDesignConfigurationInstantiationRef("structure_config");
+    QVERIFY(library_->writeModelToFile(top));
+
+    const QString path = folder_.path() + "/libraries.vhd";
+    QVERIFY(run("libraries_top", "structure", path));
+    QVERIFY2(readAll(path).contains("library IEEE;\nlibrary ours;\nlibrary work;\nuse IEEE.numeric_std.all;\n"
+        "use ours.all;\nuse work.all;\nuse IEEE.std_logic_1164.all;\n\n"), readAll(path).constData());
 }
 
 void tst_VhdlGenerator2::unreadableComponentStopsTheRun()
