@@ -1528,6 +1528,12 @@ bool VhdlGenerator2::addGeneratedFileToMetadata(const QString& vhdlFilePath)
     fileSet->clearFiles();
     QSettings settings;
     const QSharedPointer<File> file = fileSet->addFile(relativePath, settings);
+    // Settings without file types for the suffix would leave a file of no type, which the
+    // component's validator refuses; the generated file is VHDL whatever its suffix.
+    if (file->getFileTypes()->isEmpty())
+    {
+        file->addFileType(QStringLiteral("vhdlSource"));
+    }
     file->setIncludeFile(true);
     file->setLogicalName(QStringLiteral("work"));
     file->setCommand(QStringLiteral("vcom"));

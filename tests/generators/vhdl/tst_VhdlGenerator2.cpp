@@ -305,6 +305,11 @@ void tst_VhdlGenerator2::recordingAddsFileSetViewAndInstantiation()
     QVERIFY(generator.parse(top, "structure"));
     QVERIFY(generator.generate(path));
     QVERIFY(generator.addGeneratedFileToMetadata(path));
+    // A second path replaces the file of the set and keeps the one view.
+    const QString secondPath = folder_.path() + "/lib/top/vhdl/top2.vhd";
+    writeAll(secondPath, "-- another\n");
+    QVERIFY(generator.addGeneratedFileToMetadata(secondPath));
+    QCOMPARE(top->getFileSet("structure_vhdlSource")->getFilePaths(), QStringList("vhdl/top2.vhd"));
     QVERIFY(generator.addGeneratedFileToMetadata(path));
     QCOMPARE(notices.last(), QString("The view structure_vhd of the vhdl file already exists in component "
         "corvena.test:ip:top:1.0; it is kept as it is."));
@@ -320,8 +325,15 @@ void tst_VhdlGenerator2::recordingAddsFileSetViewAndInstantiation()
     QVERIFY(file->isIncludeFile());
     QCOMPARE(file->getLogicalName(), QString("work"));
 
+    ComponentValidator validator(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
+    QVector<QString> errorsBefore;
+    validator.findErrorsIn(errorsBefore, component("top"));
     QVERIFY(library_->writeModelToFile(top));
     const QSharedPointer<Component> reread = component("top");
+    // Recording adds nothing that the validator finds fault with.
+    QVector<QString> errorsAfter;
+    validator.findErrorsIn(errorsAfter, reread);
+    QVERIFY2(errorsAfter == errorsBefore, qPrintable(QStringList(errorsAfter.toList()).join("\n") + "\n---\n" + QStringList(errorsBefore.toList()).join("\n")));
     QVERIFY(reread->hasFile("vhdl/top.vhd"));
     QCOMPARE(reread->getComponentInstantiations()->last()->getModuleName(), QString("top"));
     QCOMPARE(reread->getComponentInstantiations()->last()->getArchitectureName(), QString("structure"));
