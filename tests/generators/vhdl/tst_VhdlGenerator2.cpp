@@ -52,6 +52,31 @@ QString masked(QString text)
     return text;
 }
 
+struct GhdlResult
+{
+    int exitCode = 0;
+    QString output;
+};
+
+// Runs ghdl in the folder with its library in the folder's "work".
+GhdlResult ghdl(const QString& folder, const QString& command, const QStringList& arguments)
+{
+    QDir().mkpath(folder + "/work");
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStandardPaths::findExecutable("ghdl"),
+        QStringList{command, "--std=93", "--workdir=" + folder + "/work"} + arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAll())};
+}
+
+bool hasGhdl()
+{
+    return !QStandardPaths::findExecutable("ghdl").isEmpty();
+}
+
 class ScriptedQuestions : public VhdlGenerationQuestions
 {
 public:
@@ -160,8 +185,7 @@ void tst_VhdlGenerator2::structuralRunWritesTheGoldenFile()
 
 void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
 {
-    const QString ghdl = QStandardPaths::findExecutable("ghdl");
-    if (ghdl.isEmpty())
+    if (!hasGhdl())
     {
         QSKIP("ghdl is not installed");
     }
@@ -177,24 +201,15 @@ void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
         "  signal dout : std_logic_vector(7 downto 0);\n"
         "begin\n  dut : entity work.top port map (clk => clk, din => din, dout => dout);\nend sim;\n");
 
-    const auto ghdlRun = [&](const QStringList& arguments) {
-        QProcess process;
-        process.setWorkingDirectory(dir);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(ghdl, arguments);
-        process.waitForFinished(-1);
-        return qMakePair(process.exitCode(), QString::fromLocal8Bit(process.readAll()));
-    };
-    const QString workdir = "--workdir=" + dir + "/work";
     for (const QString file : {"leaf.vhd", "narrow.vhd", "top.vhd", "tb.vhd"})
     {
-        const auto result = ghdlRun({"-a", "--std=93", workdir, file});
-        QVERIFY2(result.first == 0, qPrintable(file + ": " + result.second));
+        const GhdlResult result = ghdl(dir, "-a", {file});
+        QVERIFY2(result.exitCode == 0, qPrintable(file + ": " + result.output));
     }
-    auto result = ghdlRun({"-e", "--std=93", workdir, "tb"});
-    QVERIFY2(result.first == 0, qPrintable(result.second));
-    result = ghdlRun({"-r", "--std=93", workdir, "tb", "--stop-time=1ns"});
-    QVERIFY2(result.first == 0, qPrintable(result.second));
+    GhdlResult result = ghdl(dir, "-e", {"tb"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    result = ghdl(dir, "-r", {"tb", "--stop-time=1ns"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 }
 
 void tst_VhdlGenerator2::regenerationKeepsTheUserCode()
@@ -218,6 +233,19 @@ void tst_VhdlGenerator2::regenerationKeepsTheUserCode()
     QVERIFY(regenerated.contains("  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n" + assignments +
         "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##\n"));
     QVERIFY(!regenerated.contains("lost"));
+    if (hasGhdl())
+    {
+        const QString dir = folder_.path() + "/reanalysed";
+        QDir().mkpath(dir);
+        QVERIFY(run("leaf", "", dir + "/leaf.vhd"));
+        QVERIFY(run("narrow", "", dir + "/narrow.vhd"));
+        QFile::copy(path, dir + "/top.vhd");
+        for (const QString file : {"leaf.vhd", "narrow.vhd", "top.vhd"})
+        {
+            const GhdlResult result = ghdl(dir, "-a", {file});
+            QVERIFY2(result.exitCode == 0, qPrintable(file + ": " + result.output));
+        }
+    }
 
     // A marker with other text on its line is user code.
     content = regenerated;
