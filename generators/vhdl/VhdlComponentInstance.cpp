@@ -1,0 +1,254 @@
+#include "VhdlComponentInstance.h"
+
+#include "VhdlComponentDeclaration.h"
+#include "VhdlGeneral.h"
+
+#include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/component/View.h>
+
+#include <QSet>
+#include <QTextStream>
+
+namespace
+{
+const QChar Q = QLatin1Char('"');
+}
+
+VhdlComponentInstance::VhdlComponentInstance(QObject* parent, VhdlComponentDeclaration* declaration,
+    const QString& instanceName, const QString& viewName, const QString& description) :
+    QObject(parent), VhdlObject(instanceName, description), declaration_(declaration),
+    typeName_(declaration->getTypeName())
+{
+    const QSharedPointer<Component> component = declaration->getComponent();
+    for (const QSharedPointer<View>& view : *component->getViews())
+    {
+        if (view->name() != viewName)
+        {
+            continue;
+        }
+        for (const QSharedPointer<ComponentInstantiation>& instantiation : *component->getComponentInstantiations())
+        {
+            if (instantiation->name() == view->getComponentInstantiationRef())
+            {
+                typeName_ = instantiation->getModuleName();
+                declaration->setTypeName(typeName_);
+                architecture_ = instantiation->getArchitectureName();
+                break;
+            }
+        }
+        break;
+    }
+
+    for (const QSharedPointer<Port>& port : *component->getPorts())
+    {
+        const QSharedPointer<Wire> wire = port->getWire();
+        defaultPortConnections_.insert(port->name(), wire ? wire->getDefaultDriverValue() : QString());
+    }
+}
+
+void VhdlComponentInstance::addGenericMap(const QString& genericName, const QString& value)
+{
+    if (genericMap_.contains(genericName))
+    {
+        emit noticeMessage(tr("The instance %1:%2 already contained generic mapping ").arg(typeName_, getName()) +
+            Q + QStringLiteral("%1 => %2").arg(genericName, genericMap_.value(genericName)) + Q + tr(" but ") + Q +
+            QStringLiteral("%1 => %2").arg(genericName, value) + Q + tr(" replaced it."));
+    }
+    genericMap_.insert(genericName, value);
+}
+
+void VhdlComponentInstance::addPortMap(const QString& portName, const QString& portLeft, const QString& portRight,
+    const QString& portType, const QString& signalName, const QString& signalLeft, const QString& signalRight,
+    const QString& signalType)
+{
+    addPortMap(VhdlPortMap(portName, portLeft, portRight, portType),
+        VhdlPortMap(signalName, signalLeft, signalRight, signalType));
+}
+
+void VhdlComponentInstance::addPortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd)
+{
+    const auto held = portMap_.constFind(portEnd);
+    if (held != portMap_.cend())
+    {
+        emit noticeMessage(tr("The instance %1:%2 already contains mapping ").arg(typeName_, getName()) + Q +
+            QStringLiteral("%1 => %2").arg(portEnd.getMappingText(), held.value().getMappingText()) + Q);
+        emit noticeMessage(tr("Instance %1:%2 now has also port mapping ").arg(typeName_, getName()) + Q +
+            QStringLiteral("%1 => %2").arg(portEnd.getMappingText(), actualEnd.getMappingText()) + Q);
+    }
+    portMap_.insert(portEnd, actualEnd);
+}
+
+bool VhdlComponentInstance::hasConnection(const QString& portName) const
+{
+    for (const VhdlPortMap& portEnd : portMap_.keys())
+    {
+        if (portEnd.getName().compare(portName, Qt::CaseInsensitive) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, int>& widths)
+{
+    for (const VhdlPortMap& portEnd : portMap_.keys())
+    {
+        defaultPortConnections_.remove(portEnd.getName());
+    }
+    for (auto entry = defaultPortConnections_.cbegin(); entry != defaultPortConnections_.cend(); ++entry)
+    {
+        if (entry.value().isEmpty())
+        {
+            continue;
+        }
+        const QString value = convertToVhdlDefaultValue(entry.value(), portType(entry.key()),
+            widths.value(entry.key(), -1));
+        addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+    }
+}
+
+QSharedPointer<Component> VhdlComponentInstance::componentModel() const { return declaration_->getComponent(); }
+VLNV VhdlComponentInstance::componentModelVLNV() const { return declaration_->getComponent()->getVlnv(); }
+
+QSharedPointer<BusInterface> VhdlComponentInstance::getBusInterface(const QString& interfaceName) const
+{
+    return declaration_->getComponent()->getBusInterface(interfaceName);
+}
+
+QString VhdlComponentInstance::portType(const QString& portName) const { return declaration_->portType(portName); }
+
+QString VhdlComponentInstance::portLeftBound(const QString& portName) const
+{
+    return declaration_->portLeftBound(portName);
+}
+
+QString VhdlComponentInstance::portRightBound(const QString& portName) const
+{
+    return declaration_->portRightBound(portName);
+}
+
+VhdlComponentDeclaration* VhdlComponentInstance::declaration() const { return declaration_; }
+QString VhdlComponentInstance::getTypeName() const { return typeName_; }
+const QMap<QString, QString>& VhdlComponentInstance::genericMap() const { return genericMap_; }
+const QMultiMap<VhdlPortMap, VhdlPortMap>& VhdlComponentInstance::portMap() const { return portMap_; }
+
+QStringList VhdlComponentInstance::undeclaredGenerics() const
+{
+    QStringList undeclared;
+    for (const QString& name : genericMap_.keys())
+    {
+        if (!declaration_->generics().contains(name))
+        {
+            undeclared.append(name);
+        }
+    }
+    return undeclared;
+}
+
+void VhdlComponentInstance::writeConfigurationSpecification(QTextStream& stream) const
+{
+    if (architecture_.isEmpty())
+    {
+        return;
+    }
+    const QString entity = typeName_.isEmpty() ? declaration_->getVhdlLegalName() : vhdlLegalName(typeName_);
+    stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
+           << entity << "(" << architecture_ << ");\n";
+}
+
+QStringList VhdlComponentInstance::associationLines() const
+{
+    // VHDL allows one whole association per formal: the newest stays, a repetition and any part
+    // of a formal that is already associated whole become comments.
+    QSet<QString> wholeFormals;
+    for (auto entry = portMap_.cbegin(); entry != portMap_.cend(); ++entry)
+    {
+        if (!entry.key().isPartial())
+        {
+            wholeFormals.insert(entry.key().getName().toLower());
+        }
+    }
+    QStringList lines;
+    QSet<QString> written;
+    for (auto entry = portMap_.cbegin(); entry != portMap_.cend(); ++entry)
+    {
+        QString line;
+        QTextStream stream(&line);
+        entry.key().write(stream);
+        stream << " => " << entry.value().getMappingText();
+        stream.flush();
+        const QString formal = entry.key().getMappingText().toLower();
+        const bool shadowed = entry.key().isPartial() && wholeFormals.contains(entry.key().getName().toLower());
+        if (written.contains(formal) || shadowed)
+        {
+            line.prepend(QStringLiteral("-- "));
+        }
+        written.insert(formal);
+        lines.append(line);
+    }
+    return lines;
+}
+
+void VhdlComponentInstance::write(QTextStream& stream) const
+{
+    if (!getDescription().isEmpty())
+    {
+        stream << "  ";
+        writeVhdlComment(getDescription(), stream, QStringLiteral("  "));
+    }
+    stream << " " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName();
+
+    QStringList generics;
+    for (auto generic = genericMap_.cbegin(); generic != genericMap_.cend(); ++generic)
+    {
+        if (declaration_->generics().contains(generic.key()))
+        {
+            generics.append(vhdlPadded(vhdlLegalName(generic.key())) + QStringLiteral(" => ") + generic.value());
+        }
+    }
+    const QStringList ports = associationLines();
+    if (generics.isEmpty() && ports.isEmpty())
+    {
+        stream << ";\n";
+        return;
+    }
+    stream << "\n";
+
+    const auto writeAssociations = [&stream](const QStringList& lines) {
+        // A commented line carries no separator, and the last live line none either.
+        int lastLive = -1;
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            if (!lines.at(i).startsWith(QLatin1String("--")))
+            {
+                lastLive = i;
+            }
+        }
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            stream << "      " << lines.at(i);
+            if (i < lastLive && !lines.at(i).startsWith(QLatin1String("--")))
+            {
+                stream << ",";
+            }
+            stream << "\n";
+        }
+    };
+
+    if (!generics.isEmpty())
+    {
+        stream << "    generic map (\n";
+        writeAssociations(generics);
+        stream << "    )";
+        stream << (ports.isEmpty() ? ";\n" : "\n");
+    }
+    if (!ports.isEmpty())
+    {
+        stream << "    port map (\n";
+        writeAssociations(ports);
+        stream << "    );\n";
+    }
+}

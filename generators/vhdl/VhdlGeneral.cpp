@@ -1,0 +1,350 @@
+#include "VhdlGeneral.h"
+
+#include "VhdlGeneric.h"
+#include "VhdlPort.h"
+#include "VhdlPortSorter.h"
+
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace
+{
+bool isOneOf(const QString& type, const QStringList& names, Qt::CaseSensitivity sensitivity)
+{
+    return names.contains(type, sensitivity);
+}
+
+const int COMMENT_LINE_LIMIT = 70;
+}
+
+QStringList vhdlTypeNames()
+{
+    return {QStringLiteral("bit"), QStringLiteral("bit_vector"), QStringLiteral("boolean"),
+        QStringLiteral("character"), QStringLiteral("integer"), QStringLiteral("natural"),
+        QStringLiteral("positive"), QStringLiteral("real"), QStringLiteral("severity_level"),
+        QStringLiteral("signed"), QStringLiteral("std_logic"), QStringLiteral("std_logic_vector"),
+        QStringLiteral("std_ulogic"), QStringLiteral("std_ulogic_vector"), QStringLiteral("string"),
+        QStringLiteral("time"), QStringLiteral("unsigned")};
+}
+
+QStringList vhdlTypeLibraries()
+{
+    return {QStringLiteral("IEEE.std_logic_1164.all"), QStringLiteral("IEEE.numeric_std.all")};
+}
+
+bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
+{
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        if (!port->isCommented())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString getVhdlTypeForBounds(int left, int right)
+{
+    return qint64(left) - qint64(right) + 1 > 1 ? QStringLiteral("std_logic_vector") : QStringLiteral("std_logic");
+}
+
+bool isVhdlArrayType(const QString& type)
+{
+    static const QStringList arrays = {QStringLiteral("bit_vector"), QStringLiteral("std_logic_vector"),
+        QStringLiteral("std_ulogic_vector"), QStringLiteral("string"), QStringLiteral("signed"),
+        QStringLiteral("unsigned")};
+    return isOneOf(type, arrays, Qt::CaseInsensitive);
+}
+
+QString getVhdlTypeWithRange(const QString& type, int left, int right)
+{
+    if (isVhdlArrayType(type))
+    {
+        return type + QStringLiteral("(%1 downto %2)").arg(left).arg(right);
+    }
+    static const QStringList ranged = {QStringLiteral("integer"), QStringLiteral("real")};
+    if (isOneOf(type, ranged, Qt::CaseInsensitive) && left != right)
+    {
+        return type + QStringLiteral(" range %1 to %2").arg(right).arg(left);
+    }
+    return type;
+}
+
+QString getVhdlTypeLibrary(const QString& type)
+{
+    static const QStringList numeric = {QStringLiteral("signed"), QStringLiteral("unsigned")};
+    static const QStringList logic = {QStringLiteral("std_logic_vector"), QStringLiteral("std_ulogic_vector"),
+        QStringLiteral("std_logic"), QStringLiteral("std_ulogic")};
+    if (isOneOf(type, numeric, Qt::CaseInsensitive))
+    {
+        return QStringLiteral("IEEE.numeric_std.all");
+    }
+    if (isOneOf(type, logic, Qt::CaseInsensitive))
+    {
+        return QStringLiteral("IEEE.std_logic_1164.all");
+    }
+    return QString();
+}
+
+bool isScalarVhdlType(const QString& type)
+{
+    static const QStringList scalars = {QStringLiteral("bit"), QStringLiteral("boolean"),
+        QStringLiteral("character"), QStringLiteral("severity_level"), QStringLiteral("std_logic"),
+        QStringLiteral("std_ulogic"), QStringLiteral("natural"), QStringLiteral("positive"),
+        QStringLiteral("integer"), QStringLiteral("real")};
+    return isOneOf(type, scalars, Qt::CaseInsensitive);
+}
+
+QString convertToVhdlDefaultValue(const QString& value, const QString& type, int width)
+{
+    static const QStringList unchanged = {QStringLiteral("boolean"), QStringLiteral("integer"),
+        QStringLiteral("natural"), QStringLiteral("positive"), QStringLiteral("real"),
+        QStringLiteral("severity_level"), QStringLiteral("time")};
+    static const QStringList characters = {QStringLiteral("bit"), QStringLiteral("character"),
+        QStringLiteral("std_logic"), QStringLiteral("std_ulogic")};
+    static const QStringList arrays = {QStringLiteral("bit_vector"), QStringLiteral("std_logic_vector"),
+        QStringLiteral("std_ulogic_vector"), QStringLiteral("string"), QStringLiteral("signed"),
+        QStringLiteral("unsigned")};
+
+    if (isOneOf(type, unchanged, Qt::CaseSensitive))
+    {
+        return value;
+    }
+    if (isOneOf(type, characters, Qt::CaseSensitive))
+    {
+        if (value.size() == 1)
+        {
+            return QStringLiteral("'%1'").arg(value);
+        }
+        QString quoted = value.simplified();
+        if (!quoted.startsWith(QLatin1Char('\'')))
+        {
+            quoted.prepend(QLatin1Char('\''));
+        }
+        if (!quoted.endsWith(QLatin1Char('\'')) || quoted.size() == 1)
+        {
+            quoted.append(QLatin1Char('\''));
+        }
+        return quoted;
+    }
+    if (isOneOf(type, arrays, Qt::CaseSensitive))
+    {
+        QString simplified = value.simplified();
+        if (simplified.isEmpty() || !simplified.at(0).isDigit())
+        {
+            return simplified;
+        }
+        static const QRegularExpression bitText(QStringLiteral("^[01]+$"));
+        static const QRegularExpression decimal(QStringLiteral("^[0-9]+$"));
+        const bool isBitsOfWidth = bitText.match(simplified).hasMatch() && simplified.size() == width;
+        if (width > 0 && type.compare(QLatin1String("string")) != 0 && !isBitsOfWidth &&
+            decimal.match(simplified).hasMatch())
+        {
+            bool ok = false;
+            const quint64 number = simplified.toULongLong(&ok);
+            if (ok && width <= 64)
+            {
+                simplified = QString::number(number, 2).rightJustified(width, QLatin1Char('0'), true);
+            }
+        }
+        QString quoted = QLatin1Char('"') + simplified;
+        if (!simplified.endsWith(QLatin1Char('"')))
+        {
+            quoted.append(QLatin1Char('"'));
+        }
+        return quoted;
+    }
+    return value;
+}
+
+void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix)
+{
+    if (text.isEmpty())
+    {
+        stream << "\n";
+        return;
+    }
+
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f]"));
+    const QStringList lines = text.split(lineBreak);
+    for (const QString& line : lines)
+    {
+        int counter = 0;
+        for (const QString& word : line.split(QLatin1Char(' ')))
+        {
+            if (counter == 0)
+            {
+                stream << prefix << "--";
+            }
+            stream << " " << word;
+            counter += word.size() + 1;
+            if (counter > COMMENT_LINE_LIMIT)
+            {
+                stream << "\n";
+                counter = 0;
+            }
+        }
+        stream << "\n";
+    }
+}
+
+QString vhdlOneLine(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f]"));
+    QString line = text;
+    return line.replace(lineBreak, QStringLiteral(" "));
+}
+
+QString vhdlLegalName(const QString& name)
+{
+    static const QRegularExpression separators(QStringLiteral("[:_.-]+"));
+    static const QRegularExpression leading(QStringLiteral("^[_]"));
+    static const QRegularExpression trailing(QStringLiteral("[_]$"));
+    QString legal = name;
+    legal.replace(separators, QStringLiteral("_"));
+    legal.remove(leading);
+    legal.remove(trailing);
+    return legal;
+}
+
+QString vhdlPadded(const QString& name)
+{
+    return name.leftJustified(16, QLatin1Char(' '));
+}
+
+bool isVhdlBasicIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z](_?[A-Za-z0-9])*$"));
+    return identifier.match(name).hasMatch();
+}
+
+bool isVhdlReservedWord(const QString& name)
+{
+    static const QStringList reserved = {QStringLiteral("abs"), QStringLiteral("access"), QStringLiteral("after"),
+        QStringLiteral("alias"), QStringLiteral("all"), QStringLiteral("and"), QStringLiteral("architecture"),
+        QStringLiteral("array"), QStringLiteral("assert"), QStringLiteral("attribute"), QStringLiteral("begin"),
+        QStringLiteral("block"), QStringLiteral("body"), QStringLiteral("buffer"), QStringLiteral("bus"),
+        QStringLiteral("case"), QStringLiteral("component"), QStringLiteral("configuration"),
+        QStringLiteral("constant"), QStringLiteral("disconnect"), QStringLiteral("downto"), QStringLiteral("else"),
+        QStringLiteral("elsif"), QStringLiteral("end"), QStringLiteral("entity"), QStringLiteral("exit"),
+        QStringLiteral("file"), QStringLiteral("for"), QStringLiteral("function"), QStringLiteral("generate"),
+        QStringLiteral("generic"), QStringLiteral("group"), QStringLiteral("guarded"), QStringLiteral("if"),
+        QStringLiteral("impure"), QStringLiteral("in"), QStringLiteral("inertial"), QStringLiteral("inout"),
+        QStringLiteral("is"), QStringLiteral("label"), QStringLiteral("library"), QStringLiteral("linkage"),
+        QStringLiteral("literal"), QStringLiteral("loop"), QStringLiteral("map"), QStringLiteral("mod"),
+        QStringLiteral("nand"), QStringLiteral("new"), QStringLiteral("next"), QStringLiteral("nor"),
+        QStringLiteral("not"), QStringLiteral("null"), QStringLiteral("of"), QStringLiteral("on"),
+        QStringLiteral("open"), QStringLiteral("or"), QStringLiteral("others"), QStringLiteral("out"),
+        QStringLiteral("package"), QStringLiteral("port"), QStringLiteral("postponed"), QStringLiteral("procedure"),
+        QStringLiteral("process"), QStringLiteral("pure"), QStringLiteral("range"), QStringLiteral("record"),
+        QStringLiteral("register"), QStringLiteral("reject"), QStringLiteral("rem"), QStringLiteral("report"),
+        QStringLiteral("return"), QStringLiteral("rol"), QStringLiteral("ror"), QStringLiteral("select"),
+        QStringLiteral("severity"), QStringLiteral("signal"), QStringLiteral("shared"), QStringLiteral("sla"),
+        QStringLiteral("sll"), QStringLiteral("sra"), QStringLiteral("srl"), QStringLiteral("subtype"),
+        QStringLiteral("then"), QStringLiteral("to"), QStringLiteral("transport"), QStringLiteral("type"),
+        QStringLiteral("unaffected"), QStringLiteral("units"), QStringLiteral("until"), QStringLiteral("use"),
+        QStringLiteral("variable"), QStringLiteral("wait"), QStringLiteral("when"), QStringLiteral("while"),
+        QStringLiteral("with"), QStringLiteral("xnor"), QStringLiteral("xor")};
+    return reserved.contains(name, Qt::CaseInsensitive);
+}
+
+QString vhdlRangeText(const QString& left, const QString& right, bool single)
+{
+    if (single)
+    {
+        return QStringLiteral("(%1)").arg(left);
+    }
+    bool leftOk = false;
+    bool rightOk = false;
+    const int leftValue = left.toInt(&leftOk);
+    const int rightValue = right.toInt(&rightOk);
+    const bool ascending = leftOk && rightOk && leftValue < rightValue;
+    return QStringLiteral("(%1 %2 %3)").arg(left, ascending ? QStringLiteral("to") : QStringLiteral("downto"), right);
+}
+
+namespace
+{
+// A description follows its declaration on the same line.
+void endDeclaration(QTextStream& stream, const QString& description)
+{
+    if (description.isEmpty())
+    {
+        stream << "\n";
+        return;
+    }
+    stream << " ";
+    writeVhdlComment(description, stream, QString());
+}
+}
+
+void writeVhdlGenericClause(QTextStream& stream, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    const QString& indent)
+{
+    if (generics.isEmpty())
+    {
+        return;
+    }
+    stream << indent << "generic (\n";
+    for (auto generic = generics.cbegin(); generic != generics.cend(); ++generic)
+    {
+        stream << indent << "  ";
+        generic.value()->write(stream);
+        if (std::next(generic) != generics.cend())
+        {
+            stream << ";";
+        }
+        endDeclaration(stream, generic.value()->getDescription());
+    }
+    stream << indent << ");\n";
+}
+
+void writeVhdlPortClause(QTextStream& stream, const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
+    const Component& component, const QString& indent)
+{
+    if (ports.isEmpty() || !containsUncommentedPort(ports))
+    {
+        return;
+    }
+    const QString itemIndent = indent + QStringLiteral("  ");
+    stream << indent << "port (\n";
+    QString previousInterface;
+    for (auto port = ports.cbegin(); port != ports.cend(); ++port)
+    {
+        const QString interfaceName = port.key().interfaceName();
+        if (port == ports.cbegin() || interfaceName != previousInterface)
+        {
+            stream << "\n" << itemIndent << "-- ";
+            if (interfaceName == QLatin1String("none"))
+            {
+                stream << "These ports are not in any interface\n";
+            }
+            else
+            {
+                stream << "Interface: " << vhdlOneLine(interfaceName) << "\n";
+                const QSharedPointer<BusInterface> busInterface = component.getBusInterface(interfaceName);
+                if (busInterface && !busInterface->description().isEmpty())
+                {
+                    writeVhdlComment(busInterface->description(), stream, itemIndent);
+                }
+            }
+            previousInterface = interfaceName;
+        }
+        stream << itemIndent;
+        port.value()->write(stream);
+        bool liveLater = false;
+        for (auto later = std::next(port); later != ports.cend() && !liveLater; ++later)
+        {
+            liveLater = !later.value()->isCommented();
+        }
+        if (liveLater)
+        {
+            stream << ";";
+        }
+        endDeclaration(stream, port.value()->getDescription());
+    }
+    stream << indent << ");\n";
+}

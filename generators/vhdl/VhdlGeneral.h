@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class Component;
+class QTextStream;
+class VhdlGeneric;
+class VhdlPort;
+class VhdlPortSorter;
+
+// Free functions on VHDL type names, names and comments shared by the VHDL objects and the
+// generator.
+
+// The 17 type names that the system knows, and the two library clauses that go with them.
+QStringList vhdlTypeNames();
+QStringList vhdlTypeLibraries();
+
+bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
+
+QString getVhdlTypeForBounds(int left, int right);
+
+// The type with its range. An array type always carries its range (an unconstrained signal is
+// refused by VHDL); a scalar integer or real only when the bounds differ.
+QString getVhdlTypeWithRange(const QString& type, int left, int right);
+
+// "IEEE.numeric_std.all", "IEEE.std_logic_1164.all" or empty.
+QString getVhdlTypeLibrary(const QString& type);
+
+bool isScalarVhdlType(const QString& type);
+
+// Array types whose declarations carry an index range.
+bool isVhdlArrayType(const QString& type);
+
+// The default driver value in the form of an actual. With a known width of an array port a
+// decimal number becomes a bit string of that width, so that the literal fits the port.
+QString convertToVhdlDefaultValue(const QString& value, const QString& type, int width = -1);
+
+// Writes the text as comment lines of the prefix and "--", wrapping after 70 counted characters.
+// Every line break of the text (LF, CR, CR LF, VT, FF) starts a new comment line, since VHDL
+// ends a comment at each of them.
+void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix);
+
+// The text with every line break replaced by a blank, for texts written behind "-- ".
+QString vhdlOneLine(const QString& text);
+
+// The name by the legal-name rule: runs of ":", "_", ".", "-" become one "_", and one "_" is
+// removed at either end.
+QString vhdlLegalName(const QString& name);
+
+// The name left-justified in a field of 16, never cut.
+QString vhdlPadded(const QString& name);
+
+// True for a basic identifier of VHDL-93 (a letter, then letters, digits and single "_", no "_"
+// at the end).
+bool isVhdlBasicIdentifier(const QString& name);
+bool isVhdlReservedWord(const QString& name);
+
+// "(7 downto 0)", "(0 to 7)" or "(3)" for one bit.
+QString vhdlRangeText(const QString& left, const QString& right, bool single);
+
+// The generic clause of an entity or component declaration, its lines indented by the indent and
+// its items by two blanks more; nothing for no generics.
+void writeVhdlGenericClause(QTextStream& stream, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    const QString& indent);
+
+// The port clause, grouped by bus interface of the component, a ";" only before a later live port;
+// nothing when no port is live.
+void writeVhdlPortClause(QTextStream& stream, const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
+    const Component& component, const QString& indent);

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "VhdlConnectionEndPoint.h"
+#include "VhdlPortSorter.h"
+
+#include <docmodel/common/General.h>
+#include <docmodel/common/VLNV.h>
+
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+class ActiveInterface;
+class BusInterface;
+class Component;
+class ComponentInstance;
+class Design;
+class DesignConfiguration;
+class DesignConfigurationValidator;
+class DesignValidator;
+class ExpressionParser;
+class HierInterface;
+class Interconnection;
+class LibraryInterface;
+class ParameterFinder;
+class Port;
+class PortMap;
+class QIODevice;
+class QTextStream;
+class VhdlComponentDeclaration;
+class VhdlComponentInstance;
+class VhdlGeneric;
+class VhdlPort;
+class VhdlSignal;
+
+// One instance port taking part in a connection, with the bits that take part.
+struct InstancePortSlice
+{
+    QSharedPointer<VhdlComponentInstance> instance;
+    QString portName;
+    int left = 0;
+    int right = 0;
+};
+
+// Aligns two port maps of one logical port onto their physical bits.
+General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
+    const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
+    const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2);
+
+// The structural VHDL generator: a top component, flat or through a hierarchical view, becomes
+// one VHDL file. parse reads the models, generate writes the file, addGeneratedFileToMetadata
+// records it in the top component.
+class VhdlGenerator2 : public QObject
+{
+    Q_OBJECT
+
+public:
+    VhdlGenerator2(QSharedPointer<ExpressionParser> parser, LibraryInterface* library, QObject* parent = nullptr);
+    ~VhdlGenerator2() override;
+
+    // True when the file can be written.
+    bool parse(QSharedPointer<Component> topComponent, const QString& viewName);
+
+    // Writes the file; the old file stays when it cannot be read or written. True when written.
+    bool generate(const QString& outputPath);
+
+    bool addGeneratedFileToMetadata(const QString& vhdlFilePath);
+
+signals:
+    void noticeMessage(QString noticeMessage);
+    void errorMessage(QString errorMessage);
+
+private:
+    bool parseDesignAndConfiguration();
+    void parseTopGenerics(const QString& viewName);
+    void parseTopPorts();
+    void parseInstances();
+    void parseInterconnections();
+    void connectInstanceInterfaces(QSharedPointer<Interconnection> interconnection, bool& invalid,
+        QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
+        QSharedPointer<ActiveInterface> otherEnd);
+    void connectHierarchicalInterface(QSharedPointer<VhdlComponentInstance> instance1,
+        QSharedPointer<BusInterface> interface1, QSharedPointer<HierInterface> hierInterface);
+    void connectInterfacePorts(const QString& name, const QString& description,
+        QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
+        QSharedPointer<VhdlComponentInstance> instance2, QSharedPointer<BusInterface> interface2);
+    // The component's port that the port map names; null, with a message, when there is none.
+    QSharedPointer<Port> mappedPort(QSharedPointer<Component> component, QSharedPointer<PortMap> portMap);
+    void connectEndPoints(const QString& signalName, const QString& description,
+        const QList<InstancePortSlice>& slices);
+    void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);
+    void parseAdHocConnections();
+    void connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
+        const QList<InstancePortSlice>& slices);
+    void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
+        QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
+    void mapPortsToSignals();
+    void coverPartialFormals();
+    void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
+        const QList<QPair<int, int>>& slices);
+    void mapDefaultValues();
+    void reportNames();
+
+    QString interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const;
+    QSharedPointer<VhdlPort> findTopPort(const QString& portName) const;
+    QSharedPointer<ExpressionParser> parserOf(QSharedPointer<VhdlComponentInstance> instance) const;
+    int evaluate(QSharedPointer<ExpressionParser> parser, const QString& expression, const QString& owner);
+    QString resolvedValue(const QString& value, QSharedPointer<ExpressionParser> parser, const QString& owner);
+    QString genericMapValue(const QString& value, QSharedPointer<Component> component,
+        QSharedPointer<ExpressionParser> parser, const QString& owner);
+    void declarePortRanges(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
+        QSharedPointer<Component> component, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+        QSharedPointer<ExpressionParser> parser);
+    QString boundText(const QString& expression, const QMap<QString, QString>& genericNames,
+        QSharedPointer<ExpressionParser> parser, const QString& owner);
+    bool isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName, const QString& left,
+        const QString& right);
+    bool isWholeTopPort(const QString& portName, const QString& left, const QString& right);
+    QString architectureName() const;
+
+    bool readUserCode(QIODevice& file);
+    void writeHeader(QTextStream& stream, const QString& fileName);
+    void writeGenerics(QTextStream& stream);
+    void writePorts(QTextStream& stream);
+    void writeSignals(QTextStream& stream);
+    void writeComponentDeclarations(QTextStream& stream);
+    void writeUserDeclarations(QTextStream& stream);
+    void writeUserAssignments(QTextStream& stream);
+    void writeComponentInstances(QTextStream& stream);
+
+    LibraryInterface* library;
+    QSharedPointer<Component> topComponent;
+    QSharedPointer<Design> design;
+    QSharedPointer<DesignConfiguration> designConfiguration;
+    QString viewName;
+    QString entityName;
+    QStringList libraries;
+    QStringList useClauses;
+    QString userDeclarations;
+    QString userAssignments;
+    QMap<QString, QSharedPointer<VhdlGeneric>> topGenerics;
+    QMap<VhdlPortSorter, QSharedPointer<VhdlPort>> topPorts;
+    QMap<VhdlConnectionEndPoint, QSharedPointer<VhdlSignal>> signalTable;
+    QMap<VLNV, QSharedPointer<VhdlComponentDeclaration>> componentDeclarations;
+    QMap<QString, QSharedPointer<VhdlComponentInstance>> instances;
+    QSharedPointer<DesignValidator> designValidator;
+    QSharedPointer<DesignConfigurationValidator> configurationValidator;
+    QSharedPointer<ExpressionParser> topParser;
+
+    QSharedPointer<ParameterFinder> topFinder_;
+    QMap<QString, QSharedPointer<ExpressionParser>> instanceParsers_;
+    // Signals that take the bits of a partly connected port that no connection reaches.
+    QList<QSharedPointer<VhdlSignal>> fillerSignals_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VhdlTypedObject.h"
+
+#include <docmodel/common/DirectionTypes.h>
+
+#include <QSharedPointer>
+
+class Port;
+
+// A port of an entity or component declaration. It starts commented out; an owner makes it live
+// once something connects it.
+class VhdlPort : public VhdlTypedObject
+{
+public:
+    explicit VhdlPort(QSharedPointer<Port> port);
+
+    void write(QTextStream& stream) const override;
+
+    virtual QString getLeftBound() const;
+    virtual QString getRightBound() const;
+    virtual void setCommented(bool commented);
+    virtual bool isCommented() const;
+
+    DirectionTypes::Direction getDirection() const;
+
+    // The index range written behind an array type, such as "(7 downto 0)"; empty for none.
+    void setRangeText(const QString& range);
+
+private:
+    DirectionTypes::Direction direction_;
+    QString leftBound_;
+    QString rightBound_;
+    bool commented_ = true;
+    QString rangeText_;
+};

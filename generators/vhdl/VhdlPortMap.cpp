@@ -1,0 +1,58 @@
+#include "VhdlPortMap.h"
+
+#include "VhdlGeneral.h"
+
+#include <QTextStream>
+
+namespace
+{
+// Differs from every real bound text: the end has no range.
+const QString NO_RANGE = QString(QChar(0xFFFF));
+}
+
+VhdlPortMap::VhdlPortMap() : VhdlPortMap(QString())
+{
+}
+
+VhdlPortMap::VhdlPortMap(const QString& name) :
+    VhdlTypedObject(name, QStringLiteral("std_logic")), left_(NO_RANGE), right_(NO_RANGE)
+{
+}
+
+VhdlPortMap::VhdlPortMap(const QString& name, const QString& left, const QString& right, const QString& type) :
+    VhdlTypedObject(name, type), left_(left), right_(right)
+{
+}
+
+void VhdlPortMap::write(QTextStream& stream) const
+{
+    stream << vhdlPadded(getMappingText());
+}
+
+QString VhdlPortMap::getMappingText() const
+{
+    if (!partial_)
+    {
+        return getVhdlLegalName();
+    }
+    return getVhdlLegalName() + vhdlRangeText(left_, right_, left_ == right_);
+}
+
+bool VhdlPortMap::operator<(const VhdlPortMap& other) const
+{
+    const int names = getName().compare(other.getName(), Qt::CaseInsensitive);
+    if (names != 0)
+    {
+        return names < 0;
+    }
+    if (left_ != other.left_)
+    {
+        return left_ < other.left_;
+    }
+    return right_ < other.right_;
+}
+
+QString VhdlPortMap::getLeft() const { return left_; }
+QString VhdlPortMap::getRight() const { return right_; }
+void VhdlPortMap::setPartial(bool partial) { partial_ = partial; }
+bool VhdlPortMap::isPartial() const { return partial_; }

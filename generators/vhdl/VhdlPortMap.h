@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VhdlTypedObject.h"
+
+// One end of a port-map association: the formal (a port, maybe a slice of it) or the actual
+// (a signal or a top port, maybe a slice, or a literal value).
+class VhdlPortMap : public VhdlTypedObject
+{
+public:
+    VhdlPortMap();
+    explicit VhdlPortMap(const QString& name);
+    VhdlPortMap(const QString& name, const QString& left, const QString& right,
+        const QString& type = QStringLiteral("std_logic"));
+    VhdlPortMap(const VhdlPortMap& other) = default;
+    VhdlPortMap& operator=(const VhdlPortMap& other) = default;
+
+    // The formal side, padded to 16.
+    void write(QTextStream& stream) const override;
+
+    // The name, with the selected index or slice when only part of the object is meant.
+    QString getMappingText() const;
+
+    bool operator<(const VhdlPortMap& other) const;
+
+    QString getLeft() const;
+    QString getRight() const;
+
+    // Marks the end as a part of its object; the bounds are then written as index or slice.
+    void setPartial(bool partial);
+    bool isPartial() const;
+
+private:
+    QString left_;
+    QString right_;
+    bool partial_ = false;
+};
