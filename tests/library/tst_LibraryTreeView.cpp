@@ -1,3 +1,4 @@
+#include "LibraryMenuText.h"
 #include "LibraryViewsFixture.h"
 
 #include <library/LibraryData.h>
@@ -18,6 +19,7 @@
 
 using namespace LibraryFixture;
 using namespace LibraryViewsFixture;
+using namespace LibraryMenuText;
 
 namespace
 {
@@ -36,47 +38,6 @@ const VLNV LOWER(VLNV::COMPONENT, "beta", "ip", "x", "1.0");
 
 const QStringList VERSION_TAIL = {"Open Containing Folder", "Open XML File", "Export...", "Delete Item...", "-",
     "Expand All", "Collapse All"};
-
-// Action texts, "-" for a separator, "Title[entries]" for a submenu.
-QStringList describe(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions())
-    {
-        if (action->isSeparator())
-        {
-            entries << "-";
-        }
-        else if (action->menu())
-        {
-            entries << action->text() + "[" + describe(action->menu()).join(",") + "]";
-        }
-        else
-        {
-            entries << action->text();
-        }
-    }
-    return entries;
-}
-
-QAction* findAction(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-    {
-        if (action->menu())
-        {
-            if (QAction* found = findAction(action->menu(), text))
-            {
-                return found;
-            }
-        }
-        else if (action->text() == text)
-        {
-            return action;
-        }
-    }
-    return nullptr;
-}
 }
 
 class tst_LibraryTreeView : public QObject
