@@ -10,13 +10,6 @@
 
 namespace
 {
-bool matches(const QString& pattern, const QString& text)
-{
-    const QRegExpValidator validator(QRegExp(pattern, Qt::CaseInsensitive, QRegExp::Wildcard));
-    QString candidate = text;
-    int position = 0;
-    return validator.validate(candidate, position) == QValidator::Acceptable;
-}
 
 // An empty first entry, then the texts in tree order without repeats; the kept text goes back.
 void fill(QComboBox& box, const QVector<LibraryItem*>& items, const QString& kept)
@@ -95,10 +88,11 @@ QString DialerWidget::refill(QComboBox& box, ItemList& items, const ItemList& pa
     box.clear();
     items.clear();
 
-    const QString pattern = patternOf(parentText);
+    // A whole-text wildcard match, as the filters' validators accept a text.
+    const QRegExp pattern(patternOf(parentText), Qt::CaseInsensitive, QRegExp::Wildcard);
     for (LibraryItem* parent : parents)
     {
-        if (matches(pattern, parent->name()))
+        if (pattern.exactMatch(parent->name()))
         {
             items += (parent->*children)();
         }
