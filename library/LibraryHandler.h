@@ -18,6 +18,7 @@ class LibraryTreeModel;
 class HierarchyModel;
 class HierarchyWidget;
 class LibraryTreeWidget;
+class ObjectRemoveDialog;
 class TableViewDialog;
 class VLNVDialer;
 
@@ -140,7 +141,7 @@ private:
     template <typename Filter>
     void connectDialer(VLNVDialer* dialer, Filter* filter);
     TableViewDialog* createErrorDialog(const QString& title, const QSize& size);
-    void offerRelated(class ObjectRemoveDialog& dialog, const VLNV& vlnv);
+    void offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv);
 
     LibraryTreeWidget* treeWidget_ = nullptr;
     HierarchyWidget* hierarchyWidget_ = nullptr;

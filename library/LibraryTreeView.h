@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTreeView>
 
+class Component;
 class LibraryInterface;
 class LibraryTreeFilter;
 class QAction;
@@ -92,7 +93,7 @@ private:
     QModelIndex currentSource() const;
     VLNV vlnvOf(const QModelIndex& sourceIndex) const;
     void addDocumentEntries(QMenu& menu, const VLNV& vlnv);
-    void addComponentEntries(QMenu& menu, const class Component& component);
+    void addComponentEntries(QMenu& menu, const Component& component);
     bool refersToSWDesign(const Component& component);
     void setChildrenExpandStates(const QModelIndex& index, bool expanded);
     QAction* makeAction(const QString& text, const QString& tip, void (LibraryTreeView::*slot)());
