@@ -799,3 +799,313 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
         emit errorMessage(tr("Could not remove file %1").arg(path));
     }
 }
+
+// The library dock: its tabs and the requests of the views' models.
+
+#include "DocumentExporter.h"
+#include "EmptyFolderCleanup.h"
+#include "HierarchyFilter.h"
+#include "HierarchyWidget.h"
+#include "LibraryErrorModel.h"
+#include "LibraryTreeFilter.h"
+#include "LibraryTreeWidget.h"
+#include "TableViewDialog.h"
+#include "VLNVDialer.h"
+
+#include <common/ObjectRemoveDialog.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+
+#include <QSettings>
+
+LibraryHandler::LibraryHandler(VLNVDialer* dialer, QWidget* parent):
+    LibraryHandler(parent)
+{
+    buildViews(dialer);
+}
+
+void LibraryHandler::buildViews(VLNVDialer* dialer)
+{
+    connect(treeModel_, &LibraryTreeModel::showErrors, this, &LibraryHandler::onShowErrors, Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::showErrors, this, &LibraryHandler::onShowErrors, Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::removeVLNV, this, &LibraryHandler::onRemoveVLNV, Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::removeVLNV, this, &LibraryHandler::onRemoveVLNV,
+        Qt::UniqueConnection);
+    connect(treeModel_, &LibraryTreeModel::exportItems, this, &LibraryHandler::onExportItems, Qt::UniqueConnection);
+    connect(hierarchyModel_, &HierarchyModel::exportItem, this, &LibraryHandler::onExportItem, Qt::UniqueConnection);
+
+    treeWidget_ = new LibraryTreeWidget(this, treeModel_, this);
+    connect(treeWidget_, &LibraryTreeWidget::itemSelected, this, &LibraryHandler::itemSelected, Qt::UniqueConnection);
+    connect(treeWidget_, &LibraryTreeWidget::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
+    connect(treeWidget_, &LibraryTreeWidget::noticeMessage, this, &LibraryHandler::noticeMessage,
+        Qt::UniqueConnection);
+    connectDialer(dialer, treeWidget_->getFilter());
+
+    hierarchyWidget_ = new HierarchyWidget(this, hierarchyModel_, this);
+    connect(hierarchyWidget_, &HierarchyWidget::componentSelected, this, &LibraryHandler::itemSelected,
+        Qt::UniqueConnection);
+    connectDialer(dialer, hierarchyWidget_->getFilter());
+
+    addTab(treeWidget_, tr("VLNV Tree"));
+    addTab(hierarchyWidget_, tr("Hierarchy"));
+}
+
+template <typename Filter>
+void LibraryHandler::connectDialer(VLNVDialer* dialer, Filter* filter)
+{
+    if (!dialer)
+    {
+        return;
+    }
+    connect(dialer, &VLNVDialer::vendorChanged, filter, &Filter::onVendorChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::libraryChanged, filter, &Filter::onLibraryChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::nameChanged, filter, &Filter::onNameChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::versionChanged, filter, &Filter::onVersionChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::firmnessChanged, filter, &Filter::onFirmnessChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::implementationChanged, filter, &Filter::onImplementationChanged,
+        Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::hierarchyChanged, filter, &Filter::onHierarchyChanged, Qt::UniqueConnection);
+    connect(dialer, &VLNVDialer::typeChanged, filter, &Filter::onTypeChanged, Qt::UniqueConnection);
+}
+
+LibraryTreeWidget* LibraryHandler::treeWidget() const
+{
+    return treeWidget_;
+}
+
+HierarchyWidget* LibraryHandler::hierarchyWidget() const
+{
+    return hierarchyWidget_;
+}
+
+TableViewDialog* LibraryHandler::integrityReport() const
+{
+    return integrityReport_;
+}
+
+void LibraryHandler::onSelectionChanged(const VLNV& vlnv)
+{
+    if (vlnv.isValid() && treeWidget_)
+    {
+        treeWidget_->selectItem(vlnv);
+    }
+}
+
+void LibraryHandler::onClearSelection()
+{
+    if (treeWidget_)
+    {
+        treeWidget_->selectItem(VLNV());
+    }
+}
+
+TableViewDialog* LibraryHandler::createErrorDialog(const QString& title, const QSize& size)
+{
+    auto* dialog = new TableViewDialog(this);
+    dialog->setWindowTitle(title);
+    dialog->setDescription(tr("The following errors were found:"));
+    dialog->resize(size);
+    return dialog;
+}
+
+void LibraryHandler::onShowErrors(const VLNV& vlnv)
+{
+    if (!vlnv.isValid())
+    {
+        return;
+    }
+    const QSharedPointer<Document> document = getModel(vlnv);
+    if (!document)
+    {
+        return;
+    }
+
+    TableViewDialog* dialog = createErrorDialog(tr("Errors in %1").arg(vlnv.toString(":")), QSize(700, 350));
+    auto* errors = new LibraryErrorModel(dialog);
+    errors->addErrors(data_->findErrorsInDocument(document), vlnv.toString(":"));
+    dialog->show();
+    dialog->setModel(errors);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater, Qt::UniqueConnection);
+}
+
+void LibraryHandler::onGenerateIntegrityReport()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!integrityReport_)
+    {
+        integrityReport_ = createErrorDialog(tr("Library Integrity Report"), QSize(1000, 800));
+        auto* errors = new LibraryErrorModel(integrityReport_);
+        for (const VLNV& vlnv : data_->getItems())
+        {
+            if (const QSharedPointer<Document> document = getModel(vlnv))
+            {
+                errors->addErrors(data_->findErrorsInDocument(document), vlnv.toString(":"));
+            }
+        }
+        integrityReport_->setModel(errors);
+        integrityReport_->show();
+        connect(integrityReport_, &QDialog::finished, this, &LibraryHandler::onCloseIntegrityReport,
+            Qt::UniqueConnection);
+    }
+    QApplication::restoreOverrideCursor();
+    integrityReport_->raise();
+}
+
+void LibraryHandler::onCloseIntegrityReport()
+{
+    if (integrityReport_)
+    {
+        integrityReport_->deleteLater();
+        integrityReport_ = nullptr;
+    }
+}
+
+void LibraryHandler::removeObjects(const QList<VLNV>& vlnvs)
+{
+    onRemoveVLNV(vlnvs);
+}
+
+void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
+{
+    ObjectRemoveDialog dialog(this);
+    QStringList folders;
+    for (const VLNV& vlnv : vlnvs)
+    {
+        if (!vlnv.isValid())
+        {
+            continue;
+        }
+        if (!data_->contains(vlnv))
+        {
+            dropCaches(vlnv);
+            continue;
+        }
+        folders.append(QFileInfo(data_->getPath(vlnv)).absolutePath());
+        dialog.addVLNV(vlnv, true);
+        offerRelated(dialog, vlnv);
+    }
+
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
+    {
+        return;
+    }
+
+    for (const ObjectRemoveModel::Item& item : dialog.getItemsToRemove())
+    {
+        if (item.type == ObjectRemoveModel::Item::VLNVOBJECT)
+        {
+            removeObject(item.vlnv);
+            continue;
+        }
+        const QFileInfo file(item.path);
+        if (!file.exists())
+        {
+            continue;
+        }
+        folders.append(file.absolutePath());
+        if (!QFile::remove(item.path))
+        {
+            emit errorMessage(tr("File %1 could not be removed from file system.").arg(item.path));
+        }
+    }
+
+    folders.removeDuplicates();
+    const EmptyFolderCleanup cleanup(QSettings().value(QStringLiteral("Library/Locations")).toStringList());
+    for (const QString& folder : folders)
+    {
+        cleanup.clean(folder);
+    }
+}
+
+// Offers, unlocked, what belongs to the chosen document; a document that cannot be read offers
+// nothing.
+void LibraryHandler::offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv)
+{
+    const auto offer = [this, &dialog](const VLNV& related) {
+        if (data_->contains(related))
+        {
+            dialog.addVLNV(related, false);
+        }
+    };
+
+    switch (data_->getType(vlnv))
+    {
+    case VLNV::COMPONENT:
+    {
+        const auto component = getModelReadOnly(vlnv).dynamicCast<const Component>();
+        if (!component)
+        {
+            return;
+        }
+        for (const VLNV& reference : component->getHierRefs())
+        {
+            offer(reference);
+            if (data_->contains(reference) && data_->getType(reference) == VLNV::DESIGNCONFIGURATION)
+            {
+                if (const auto configuration = getModelReadOnly(reference).dynamicCast<const DesignConfiguration>())
+                {
+                    offer(configuration->getDesignRef());
+                }
+            }
+        }
+        const QString path = data_->getPath(vlnv);
+        for (const QSharedPointer<FileSet>& fileSet : *component->getFileSets())
+        {
+            for (const QString& file : fileSet->getFileNames())
+            {
+                const QString absolute = General::getAbsolutePath(path, file);
+                if (!absolute.isEmpty())
+                {
+                    dialog.addFile(absolute);
+                }
+            }
+        }
+        break;
+    }
+    case VLNV::DESIGNCONFIGURATION:
+        if (const auto configuration = getModelReadOnly(vlnv).dynamicCast<const DesignConfiguration>())
+        {
+            offer(configuration->getDesignRef());
+        }
+        break;
+    case VLNV::BUSDEFINITION:
+    {
+        QList<VLNV> children;
+        getChildren(children, vlnv);
+        for (const VLNV& child : children)
+        {
+            offer(child);
+        }
+        break;
+    }
+    case VLNV::ABSTRACTIONDEFINITION:
+        if (const auto definition = getModelReadOnly(vlnv).dynamicCast<const AbstractionDefinition>())
+        {
+            const VLNV bus = definition->getBusType();
+            QList<VLNV> children;
+            if (data_->contains(bus) && getChildren(children, bus) == 1 && children.first() == vlnv)
+            {
+                offer(bus);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LibraryHandler::onExportItem(const VLNV& vlnv)
+{
+    if (vlnv.isValid())
+    {
+        onExportItems({vlnv});
+    }
+}
+
+void LibraryHandler::onExportItems(const QList<VLNV>& vlnvs)
+{
+    DocumentExporter exporter(this, this);
+    connect(&exporter, &DocumentExporter::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
+    exporter.exportItems(vlnvs);
+}

@@ -19,6 +19,11 @@ class LibraryData;
 class LibraryItem;
 class LibraryTreeModel;
 class HierarchyModel;
+class HierarchyWidget;
+class LibraryTreeWidget;
+class ObjectRemoveDialog;
+class TableViewDialog;
+class VLNVDialer;
 
 // The library as the rest of the program sees it: whether a document exists, its model for
 // editing or reading, its file, writing it back (also in batches), its dependencies, owners and
@@ -122,4 +127,39 @@ private:
     bool saveInProgress_ = false;
     QMap<VLNV, QString> deferredRegistrations_;
     QVector<VLNV> deferredSaved_;
+
+    // The library dock: its two tabs under the dialer, and the requests of the views' models
+    // (error listings, removal, export).
+public:
+    // Builds the handler with the "VLNV Tree" and "Hierarchy" tabs; the dialer (not owned, may be
+    // null) drives the filters of both.
+    LibraryHandler(VLNVDialer* dialer, QWidget* parent);
+
+    LibraryTreeWidget* treeWidget() const;
+    HierarchyWidget* hierarchyWidget() const;
+    TableViewDialog* integrityReport() const;
+
+public slots:
+    void onSelectionChanged(const VLNV& vlnv) override;
+    void onClearSelection() override;
+    void removeObjects(const QList<VLNV>& vlnvs) override;
+    void onShowErrors(const VLNV& vlnv);
+    void onGenerateIntegrityReport();
+    void onExportItem(const VLNV& vlnv);
+    void onExportItems(const QList<VLNV>& vlnvs);
+
+private slots:
+    void onCloseIntegrityReport();
+    void onRemoveVLNV(const QList<VLNV>& vlnvs);
+
+private:
+    void buildViews(VLNVDialer* dialer);
+    template <typename Filter>
+    void connectDialer(VLNVDialer* dialer, Filter* filter);
+    TableViewDialog* createErrorDialog(const QString& title, const QSize& size);
+    void offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv);
+
+    LibraryTreeWidget* treeWidget_ = nullptr;
+    HierarchyWidget* hierarchyWidget_ = nullptr;
+    TableViewDialog* integrityReport_ = nullptr;
 };

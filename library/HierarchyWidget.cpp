@@ -1,0 +1,50 @@
+#include "HierarchyWidget.h"
+
+#include "HierarchyFilter.h"
+#include "HierarchyModel.h"
+
+#include <QHBoxLayout>
+
+HierarchyWidget::HierarchyWidget(LibraryInterface* library, HierarchyModel* model, QWidget* parent):
+    QWidget(parent),
+    filter_(new HierarchyFilter(this)),
+    view_(this, library, filter_),
+    model_(model)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(&view_);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    filter_->setSourceModel(model_);
+    view_.setModel(filter_);
+    view_.sortByColumn(0, Qt::AscendingOrder);
+    view_.setColumnWidth(0, 200);
+
+    connect(&view_, &HierarchyView::openItem, model_, &HierarchyModel::onOpenItem, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::openDesign, model_, &HierarchyModel::onOpenDesign, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::openMemoryDesign, model_, &HierarchyModel::onOpenMemoryDesign,
+        Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::createNewDesign, model_, &HierarchyModel::onCreateNewDesign,
+        Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::createNewSWDesign, model_, &HierarchyModel::onCreateNewSWDesign,
+        Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::createNewSystemDesign, model_, &HierarchyModel::onCreateNewSystemDesign,
+        Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::createNewAbsDef, model_, &HierarchyModel::onCreateNewAbsDef,
+        Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::deleteItem, model_, &HierarchyModel::onDeleteItem, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::exportItem, model_, &HierarchyModel::onExportItem, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::showErrors, model_, &HierarchyModel::onShowErrors, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::componentSelected, this, &HierarchyWidget::componentSelected,
+        Qt::UniqueConnection);
+}
+
+HierarchyFilter* HierarchyWidget::getFilter() const
+{
+    return filter_;
+}
+
+HierarchyView* HierarchyWidget::view()
+{
+    return &view_;
+}

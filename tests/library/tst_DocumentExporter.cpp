@@ -1,0 +1,262 @@
+#include "LibraryViewsFixture.h"
+
+#include <library/LibraryHandler.h>
+
+#include "support/ScriptedUserDialogs.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace LibraryFixture;
+using namespace LibraryViewsFixture;
+
+namespace
+{
+const VLNV COMP(VLNV::COMPONENT, "acme", "ip", "comp", "1.0");
+const VLNV DESIGN(VLNV::DESIGN, "acme", "ip", "comp.design", "1.0");
+const VLNV LEAF(VLNV::COMPONENT, "acme", "ip", "leaf", "1.0");
+const VLNV CYCLIC(VLNV::COMPONENT, "acme", "loop", "self", "1.0");
+const VLNV CYCLIC_DESIGN(VLNV::DESIGN, "acme", "loop", "self.design", "1.0");
+
+const QByteArray OLD = "old";
+}
+
+class tst_DocumentExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportLaysOutALibrary();
+    void escapesAreRefusedAndSourcesUntouched();
+    void overwriteAnswers_data();
+    void overwriteAnswers();
+    void answersLastOneRun();
+    void cancelOrEmptySelectionExportsNothing();
+    void cyclesEnd();
+    void exportOntoTheLibraryKeepsTheSources();
+    void vlnvPartsNeverLeaveTheFolder();
+
+private:
+    void exportComp(const QString& target);
+    int questions() const;
+    QString source(const QString& relative) const { return root_ + "/" + relative; }
+
+    QTemporaryDir settingsDir_;
+    QScopedPointer<QTemporaryDir> baseDir_;
+    QScopedPointer<LibraryHandler> handler_;
+    QString root_;
+    QString out_;
+    QStringList errors_;
+};
+
+void tst_DocumentExporter::initTestCase()
+{
+    useTemporarySettings(settingsDir_.path());
+}
+
+void tst_DocumentExporter::init()
+{
+    baseDir_.reset(new QTemporaryDir);
+    root_ = baseDir_->path() + "/lib";
+    out_ = baseDir_->path() + "/out";
+    write(root_, COMP, component(COMP, "HW", {{"hw", DESIGN}},
+        {"src/comp.v", "../../common.v", "missing.v", "../../../../../escape.v", baseDir_->path() + "/abs.v"}));
+    writeFile(source("acme/ip/comp/1.0/src/comp.v"), "comp");
+    writeFile(source("acme/ip/common.v"), "common");
+    writeFile(baseDir_->path() + "/escape.v", "escape");
+    writeFile(baseDir_->path() + "/abs.v", "abs");
+    write(root_, DESIGN, design(DESIGN, {{"leaf_0", LEAF}}));
+    write(root_, LEAF, component(LEAF, "HW", {}, {"../../common.v"}));
+    write(root_, CYCLIC, component(CYCLIC, "HW", {{"hw", CYCLIC_DESIGN}}));
+    write(root_, CYCLIC_DESIGN, design(CYCLIC_DESIGN, {{"self_0", CYCLIC}}));
+
+    setActiveLocations({root_});
+    handler_.reset(new LibraryHandler(nullptr, nullptr));
+    connect(handler_.data(), &LibraryHandler::errorMessage, this, [this](const QString& m) { errors_ << m; });
+    handler_->rescanLibrary();
+    errors_.clear();
+    ScriptedUserDialogs::current().reset();
+}
+
+void tst_DocumentExporter::cleanup()
+{
+    handler_.reset();
+    ScriptedUserDialogs::current().reset();
+}
+
+void tst_DocumentExporter::exportComp(const QString& target)
+{
+    ScriptedUserDialogs::current().answerPath(target);
+    handler_->onExportItem(COMP);
+}
+
+int tst_DocumentExporter::questions() const
+{
+    int count = 0;
+    for (const ScriptedUserDialogs::Request& request : ScriptedUserDialogs::current().requests())
+    {
+        count += request.kind == ScriptedUserDialogs::MessageBox ? 1 : 0;
+    }
+    return count;
+}
+
+void tst_DocumentExporter::exportLaysOutALibrary()
+{
+    const QString before = QDir::currentPath();
+    QSettings().setValue("Library/DefaultLocation", baseDir_->path());
+    exportComp(out_);
+
+    const ScriptedUserDialogs::Request& ask = ScriptedUserDialogs::current().requests().first();
+    QCOMPARE(ask.kind, ScriptedUserDialogs::Directory);
+    QCOMPARE(ask.caption, QString("Select the location to export library to"));
+    QCOMPARE(ask.directory, baseDir_->path());
+
+    QCOMPARE(readFile(out_ + "/acme/ip/comp/1.0/comp.1.0.xml"), readFile(pathOf(root_, COMP)));
+    QCOMPARE(readFile(out_ + "/acme/ip/comp/1.0/src/comp.v"), QByteArray("comp"));
+    // A step above the version folder lands beside it, inside the export.
+    QCOMPARE(readFile(out_ + "/acme/ip/common.v"), QByteArray("common"));
+    QVERIFY(QFileInfo::exists(out_ + "/acme/ip/comp.design/1.0/comp.design.1.0.xml"));
+    QVERIFY(QFileInfo::exists(out_ + "/acme/ip/leaf/1.0/leaf.1.0.xml"));
+    QVERIFY(!QFileInfo::exists(out_ + "/acme/ip/comp/1.0/missing.v"));
+    QCOMPARE(questions(), 0);
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+void tst_DocumentExporter::escapesAreRefusedAndSourcesUntouched()
+{
+    exportComp(out_);
+    QCOMPARE(errors_.size(), 2);
+    QVERIFY(errors_.at(0).startsWith("File ../../../../../escape.v was not exported"));
+    QVERIFY(errors_.at(1).startsWith("File " + baseDir_->path() + "/abs.v was not exported"));
+    QCOMPARE(readFile(baseDir_->path() + "/escape.v"), QByteArray("escape"));
+    QCOMPARE(readFile(baseDir_->path() + "/abs.v"), QByteArray("abs"));
+    QVERIFY(!QFileInfo::exists(out_ + "/abs.v"));
+    QCOMPARE(readFile(source("acme/ip/common.v")), QByteArray("common"));
+}
+
+void tst_DocumentExporter::overwriteAnswers_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<bool>>("replaced");
+
+    // The colliding files in copy order: component file, its source, the shared file, the leaf's
+    // file; the shared file is reached twice and asked about once.
+    QTest::newRow("No keeps each and asks again") << QList<int>({QMessageBox::No, QMessageBox::No, QMessageBox::No,
+        QMessageBox::No}) << QList<bool>({false, false, false, false});
+    QTest::newRow("No to All keeps the rest unasked") << QList<int>({QMessageBox::NoToAll})
+        << QList<bool>({false, false, false, false});
+    QTest::newRow("Yes to All replaces the rest unasked") << QList<int>({QMessageBox::YesToAll})
+        << QList<bool>({true, true, true, true});
+    QTest::newRow("Yes, then No to All") << QList<int>({QMessageBox::Yes, QMessageBox::NoToAll})
+        << QList<bool>({true, false, false, false});
+    QTest::newRow("No, then Yes to All") << QList<int>({QMessageBox::No, QMessageBox::YesToAll})
+        << QList<bool>({false, true, true, true});
+}
+
+void tst_DocumentExporter::overwriteAnswers()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QList<bool>, replaced);
+
+    const QStringList targets = {out_ + "/acme/ip/comp/1.0/comp.1.0.xml", out_ + "/acme/ip/comp/1.0/src/comp.v",
+        out_ + "/acme/ip/common.v", out_ + "/acme/ip/leaf/1.0/leaf.1.0.xml"};
+    for (const QString& target : targets)
+    {
+        writeFile(target, OLD);
+    }
+
+    ScriptedUserDialogs::current().answerPath(out_);
+    for (int answer : answers)
+    {
+        ScriptedUserDialogs::current().answerButton(QMessageBox::StandardButton(answer));
+    }
+    handler_->onExportItem(COMP);
+
+    QCOMPARE(questions(), answers.size());
+    QCOMPARE(ScriptedUserDialogs::current().pendingAnswers(), 0);
+    for (int i = 0; i < targets.size(); ++i)
+    {
+        QCOMPARE(readFile(targets.at(i)) != OLD, replaced.at(i));
+    }
+    const UserDialogs::Message& question = ScriptedUserDialogs::current().requests().at(1).message;
+    QCOMPARE(question.title, QString("overwrite file?"));
+    QCOMPARE(question.text, QString("The file comp.1.0.xml already exists, would you like to overwrite the file?"));
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll);
+}
+
+void tst_DocumentExporter::answersLastOneRun()
+{
+    ScriptedUserDialogs::current().answerPath(out_);
+    handler_->onExportItems({COMP, CYCLIC});
+    QCOMPARE(questions(), 0);
+
+    // Both documents of one run share the answer; the next run asks again.
+    ScriptedUserDialogs::current().reset();
+    ScriptedUserDialogs::current().answerPath(out_);
+    ScriptedUserDialogs::current().answerButton(QMessageBox::YesToAll);
+    handler_->onExportItems({COMP, CYCLIC});
+    QCOMPARE(questions(), 1);
+
+    ScriptedUserDialogs::current().reset();
+    ScriptedUserDialogs::current().answerPath(out_);
+    ScriptedUserDialogs::current().answerButton(QMessageBox::NoToAll);
+    handler_->onExportItem(CYCLIC);
+    QCOMPARE(questions(), 1);
+}
+
+void tst_DocumentExporter::cancelOrEmptySelectionExportsNothing()
+{
+    exportComp(QString());
+    QVERIFY(!QFileInfo::exists(out_));
+    QVERIFY(errors_.isEmpty());
+
+    ScriptedUserDialogs::current().reset();
+    handler_->onExportItems({});
+    handler_->onExportItem(VLNV());
+    QVERIFY(ScriptedUserDialogs::current().requests().isEmpty());
+}
+
+void tst_DocumentExporter::cyclesEnd()
+{
+    ScriptedUserDialogs::current().answerPath(out_);
+    handler_->onExportItem(CYCLIC);
+    QVERIFY(QFileInfo::exists(out_ + "/acme/loop/self/1.0/self.1.0.xml"));
+    QVERIFY(QFileInfo::exists(out_ + "/acme/loop/self.design/1.0/self.design.1.0.xml"));
+    QCOMPARE(questions(), 0);
+}
+
+void tst_DocumentExporter::exportOntoTheLibraryKeepsTheSources()
+{
+    // A question here would be an unexpected request, which fails the test.
+    const QByteArray original = readFile(pathOf(root_, COMP));
+    exportComp(root_);
+    QCOMPARE(readFile(pathOf(root_, COMP)), original);
+    QCOMPARE(readFile(source("acme/ip/comp/1.0/src/comp.v")), QByteArray("comp"));
+    QCOMPARE(readFile(source("acme/ip/common.v")), QByteArray("common"));
+    QVERIFY(errors_.contains("File comp.1.0.xml was not exported: the export would replace the file itself."));
+    QCOMPARE(questions(), 0);
+}
+
+void tst_DocumentExporter::vlnvPartsNeverLeaveTheFolder()
+{
+    const VLNV climbing(VLNV::COMPONENT, "acme", "..", "..", "1.0");
+    writeFile(root_ + "/climbing.xml", component(climbing, "HW"));
+    handler_->rescanLibrary();
+    errors_.clear();
+    QVERIFY(handler_->contains(climbing));
+
+    ScriptedUserDialogs::current().answerPath(out_ + "/deep");
+    handler_->onExportItem(climbing);
+    QCOMPARE(errors_, QStringList({"acme:..:..:1.0 was not exported: its VLNV does not name a folder inside the "
+        "export folder."}));
+    QVERIFY(!QFileInfo::exists(out_ + "/1.0"));
+    QVERIFY(!QFileInfo::exists(out_ + "/deep"));
+}
+
+QTEST_MAIN(tst_DocumentExporter)
+#include "tst_DocumentExporter.moc"
