@@ -3,7 +3,6 @@
 #include "HierarchyFilter.h"
 #include "HierarchyItem.h"
 #include "HierarchyItemDelegate.h"
-#include "LibraryIcons.h"
 #include "LibraryTreeView.h"
 
 #include <common/UserDialogs.h>
@@ -25,7 +24,6 @@ HierarchyView::HierarchyView(QWidget* parent, LibraryInterface* library, Hierarc
     library_(library),
     filter_(filter)
 {
-    loadLibraryIcons();
     openHWDesignAction_ = makeAction(tr("Open HW Design"), tr("Open a HW design"), &HierarchyView::onOpenDesign);
     openMemoryDesignAction_ = makeAction(tr("Open Memory Design"), tr("Open a memory design"),
         &HierarchyView::onOpenMemoryDesign);

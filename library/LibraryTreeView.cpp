@@ -1,6 +1,5 @@
 #include "LibraryTreeView.h"
 
-#include "LibraryIcons.h"
 #include "LibraryItem.h"
 #include "LibraryTreeFilter.h"
 
@@ -25,7 +24,6 @@ LibraryTreeView::LibraryTreeView(LibraryInterface* handler, LibraryTreeFilter* f
     handler_(handler),
     filter_(filter)
 {
-    loadLibraryIcons();
     openHWDesignAction_ = makeAction(tr("Open HW Design"), tr("Open a HW design"), &LibraryTreeView::onOpenDesign);
     openSWDesignAction_ = makeAction(tr("Open SW Design"), tr("Open a SW design"), &LibraryTreeView::onOpenSWDesign);
     openMemoryDesignAction_ = makeAction(tr("Open Memory Design"), tr("Open a memory design"),

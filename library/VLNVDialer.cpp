@@ -1,6 +1,5 @@
 #include "VLNVDialer.h"
 
-#include "LibraryIcons.h"
 
 #include <QSettings>
 #include <QVBoxLayout>
@@ -18,7 +17,6 @@ VLNVDialer::VLNVDialer(QWidget* parent):
     dialer_(this),
     hideButton_(nullptr)
 {
-    loadLibraryIcons();
     hideButton_ = new QPushButton(QIcon(ARROW_UP), QString(), &dialer_);
     hideButton_->setFlat(true);
     hideButton_->setMaximumHeight(10);
