@@ -724,37 +724,9 @@ QString LibraryHandler::firstSWDesignView(const Component& component)
     return QString();
 }
 
-// The tree and hierarchy widgets of the dock are not built yet; until they are there is no
-// selection to change.
-void LibraryHandler::onSelectionChanged(const VLNV& /*vlnv*/)
-{
-}
-
-void LibraryHandler::onClearSelection()
-{
-}
-
 // The new-item dialog comes with the dialogs of the library views.
 void LibraryHandler::onCreateNewItem(const VLNV& /*vlnv*/)
 {
-}
-
-void LibraryHandler::removeObjects(const QList<VLNV>& vlnvs)
-{
-    onRemoveVLNV(vlnvs);
-}
-
-// Removing registered documents waits for the user's choice in the removal dialog, which comes
-// with the dialogs of the library views; documents the library does not hold only leave the caches.
-void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
-{
-    for (const VLNV& vlnv : vlnvs)
-    {
-        if (vlnv.isValid() && !data_->contains(vlnv))
-        {
-            dropCaches(vlnv);
-        }
-    }
 }
 
 void LibraryHandler::onCreateDesign(const VLNV& vlnv)
@@ -986,6 +958,11 @@ void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
         offerRelated(dialog, vlnv);
     }
 
+    // Nothing the library holds: nothing to ask about.
+    if (folders.isEmpty())
+    {
+        return;
+    }
     if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
     {
         return;

@@ -66,14 +66,11 @@ public:
 
 public slots:
     void onCheckLibraryIntegrity();
-    void onSelectionChanged(const VLNV& vlnv) override;
-    void onClearSelection() override;
     void onEditItem(const VLNV& vlnv) override;
     void onOpenDesign(const VLNV& vlnv) override;
     void onCreateNewItem(const VLNV& vlnv) override;
     void onCreateDesign(const VLNV& vlnv) override;
     void removeObject(const VLNV& vlnv) override;
-    void removeObjects(const QList<VLNV>& vlnvs) override;
     virtual void onOpenMemoryDesign(const VLNV& vlnv);
     virtual void onOpenSWDesign(const VLNV& vlnv);
     virtual void onOpenSystemDesign(const VLNV& vlnv);
@@ -102,7 +99,6 @@ signals:
 
 private slots:
     void onCreateAbsDef(const VLNV& busDefVLNV);
-    void onRemoveVLNV(const QList<VLNV>& vlnvs);
 
 private:
     QSharedPointer<Document> cachedModel(const VLNV& vlnv);
