@@ -958,11 +958,6 @@ void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
         offerRelated(dialog, vlnv);
     }
 
-    // Nothing the library holds: nothing to ask about.
-    if (folders.isEmpty())
-    {
-        return;
-    }
     if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
     {
         return;

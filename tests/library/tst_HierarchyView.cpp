@@ -26,6 +26,8 @@ namespace
 const VLNV BUS(VLNV::BUSDEFINITION, "acme", "bus", "bus", "1.0");
 const VLNV ABS(VLNV::ABSTRACTIONDEFINITION, "acme", "bus", "bus.abs", "1.0");
 const VLNV FLAT(VLNV::COMPONENT, "acme", "ip", "flat", "1.0");
+// A component that no design uses: it stands at the top of the hierarchy.
+const VLNV LONE(VLNV::COMPONENT, "acme", "ip", "lone", "1.0");
 const VLNV SOC(VLNV::COMPONENT, "acme", "ip", "soc", "1.0");
 const VLNV HW_DESIGN(VLNV::DESIGN, "acme", "ip", "soc.design", "1.0");
 const VLNV APP(VLNV::COMPONENT, "acme", "sw", "app", "1.0");
@@ -80,6 +82,7 @@ void tst_HierarchyView::init()
     write(root, BUS, busDefinition(BUS));
     write(root, ABS, abstraction(ABS, BUS));
     write(root, FLAT, component(FLAT, "HW"));
+    write(root, LONE, component(LONE, "HW"));
     write(root, SOC, component(SOC, "HW", {{"hw", HW_DESIGN}}));
     write(root, HW_DESIGN, design(HW_DESIGN, {{"flat_0", FLAT}, {"flat_1", FLAT}}));
     write(root, APP, component(APP, "SW"));
@@ -140,7 +143,7 @@ void tst_HierarchyView::menuByKind_data()
     QTest::addColumn<VLNV>("parent");
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("HW component without hierarchical views") << FLAT << VLNV()
+    QTest::newRow("HW component without hierarchical views") << LONE << VLNV()
         << QStringList({"Open Component", "-", "Add[New HW Design...,New SW Design...]", "-"}) + TAIL;
     QTest::newRow("hierarchical HW component") << SOC << VLNV()
         << QStringList({"Open Component", "-", "Add[New HW Design...,New SW Design...,New System Design...]", "-"})
@@ -166,10 +169,6 @@ void tst_HierarchyView::menuByKind()
     QFETCH(QStringList, entries);
 
     const QModelIndex index = find(vlnv, parent);
-    if (!index.isValid() && parent == SOC)
-    {
-        QSKIP("The hierarchy places no designs below their components yet.");
-    }
     QVERIFY(index.isValid());
     view()->setCurrentIndex(index);
     QScopedPointer<QMenu> menu(view()->createContextMenu());
@@ -179,7 +178,7 @@ void tst_HierarchyView::menuByKind()
 
 void tst_HierarchyView::addNeedsExactlyOneSelectedRow()
 {
-    view()->setCurrentIndex(find(FLAT));
+    view()->setCurrentIndex(find(LONE));
     view()->selectionModel()->clearSelection();
     QScopedPointer<QMenu> menu(view()->createContextMenu());
     QCOMPARE(describe(menu.data()), QStringList({"Open Component", "-", "-"}) + TAIL);
@@ -197,12 +196,12 @@ void tst_HierarchyView::requestsReachTheHandler_data()
     QTest::addColumn<VLNV>("expected");
     QTest::addColumn<QString>("viewName");
 
-    QTest::newRow("open component") << FLAT << VLNV() << "Open Component"
-        << QByteArray(SIGNAL(openComponent(VLNV))) << FLAT << QString();
+    QTest::newRow("open component") << LONE << VLNV() << "Open Component"
+        << QByteArray(SIGNAL(openComponent(VLNV))) << LONE << QString();
     QTest::newRow("open HW design") << HW_DESIGN << SOC << "Open HW Design"
         << QByteArray(SIGNAL(openDesign(VLNV, QString))) << SOC << "hw";
-    QTest::newRow("new HW design") << FLAT << VLNV() << "New HW Design..."
-        << QByteArray(SIGNAL(createDesignForExistingComponent(VLNV))) << FLAT << QString();
+    QTest::newRow("new HW design") << LONE << VLNV() << "New HW Design..."
+        << QByteArray(SIGNAL(createDesignForExistingComponent(VLNV))) << LONE << QString();
     QTest::newRow("new SW design") << APP << VLNV() << "New SW Design..."
         << QByteArray(SIGNAL(createSWDesign(VLNV))) << APP << QString();
     QTest::newRow("new system design") << SOC << VLNV() << "New System Design..."
@@ -221,10 +220,7 @@ void tst_HierarchyView::requestsReachTheHandler()
     QFETCH(QString, viewName);
 
     const QModelIndex index = find(vlnv, parent);
-    if (!index.isValid() && parent == SOC)
-    {
-        QSKIP("The hierarchy places no designs below their components yet.");
-    }
+    QVERIFY(index.isValid());
     view()->setCurrentIndex(index);
     QScopedPointer<QMenu> menu(view()->createContextMenu());
     QAction* entry = findAction(menu.data(), action);
@@ -265,10 +261,7 @@ void tst_HierarchyView::releaseSelectsAnyRowInColumnZero()
     QCOMPARE(selected.first().first().value<VLNV>(), BUS);
 
     view()->expand(find(SOC));
-    if (!find(HW_DESIGN, SOC).isValid())
-    {
-        QSKIP("The hierarchy places no designs below their components yet.");
-    }
+    QVERIFY(find(HW_DESIGN, SOC).isValid());
     view()->expand(find(HW_DESIGN, SOC));
     const QModelIndex flatBelow = view()->model()->index(0, 1, find(HW_DESIGN, SOC));
     QCOMPARE(flatBelow.data().toInt(), 2);
@@ -280,17 +273,13 @@ void tst_HierarchyView::doubleClickOpensTheDesignOfItsComponent()
 {
     showHandler();
     QSignalSpy edited(handler_.data(), &LibraryHandler::openComponent);
-    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(find(FLAT)).center());
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(find(LONE)).center());
     QCOMPARE(edited.count(), 1);
-    QCOMPARE(edited.first().first().value<VLNV>(), FLAT);
+    QCOMPARE(edited.first().first().value<VLNV>(), LONE);
 
     view()->expand(find(SOC));
     const QModelIndex designRow = find(HW_DESIGN, SOC);
-    if (!designRow.isValid())
-    {
-        QSKIP("The hierarchy places no designs below their components yet.");
-    }
-    view()->collapse(find(SOC));
+    QVERIFY(designRow.isValid());
 
     QSignalSpy opened(handler_.data(), &LibraryHandler::openDesign);
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(designRow).center());
@@ -304,7 +293,7 @@ void tst_HierarchyView::doubleClickOpensTheDesignOfItsComponent()
 void tst_HierarchyView::resetBetweenPressAndMoveDragsNothing()
 {
     showHandler();
-    const QPoint start = view()->visualRect(find(FLAT)).center();
+    const QPoint start = view()->visualRect(find(LONE)).center();
     QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, start);
 
     handler_->hierarchyModel()->onResetModel();
@@ -318,7 +307,7 @@ void tst_HierarchyView::rowsAreTaller()
 {
     HierarchyItemDelegate delegate;
     QStyledItemDelegate plain;
-    const QModelIndex index = find(FLAT);
+    const QModelIndex index = find(LONE);
     QStyleOptionViewItem option;
     QCOMPARE(delegate.sizeHint(option, index).height(), plain.sizeHint(option, index).height() + 10);
 }

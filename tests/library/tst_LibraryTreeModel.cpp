@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "support/ScriptedUserDialogs.h"
 
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
@@ -313,6 +314,8 @@ void tst_LibraryTreeModel::deleteRequestCarriesTheSubtree()
     writeFile(root_ + "/c.xml", comDefinition("acme", "hw", "c", "1.0"));
     LibraryHandler* handler = scan();
     QSignalSpy removals(handler->treeModel(), &LibraryTreeModel::removeVLNV);
+    // The library asks which documents to remove; cancelling removes nothing.
+    ScriptedUserDialogs::current().answerDialog([](QDialog& dialog) { dialog.reject(); });
 
     handler->treeModel()->onDeleteItem(indexFor({"acme", "sw"}));
     QCOMPARE(removals.count(), 1);
