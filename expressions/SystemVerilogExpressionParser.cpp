@@ -85,6 +85,38 @@ const Patterns& patterns()
     return compiled;
 }
 
+// A plain decimal number of at most 18 digits: the most common value by far, read without the
+// grammar. Its value is the number itself without leading zeros, as the full evaluation gives.
+bool isPlainDecimal(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+    {
+        return false;
+    }
+    for (const QChar character : text)
+    {
+        if (character < QLatin1Char('0') || character > QLatin1Char('9'))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Only a text holding one of these characters can hold a comparison operator.
+bool mayHoldComparison(const QString& text)
+{
+    for (const QChar character : text)
+    {
+        if (character == QLatin1Char('<') || character == QLatin1Char('>') || character == QLatin1Char('=') ||
+            character == QLatin1Char('!'))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 int nestingDepth(const QString& text)
 {
     int depth = 0;
@@ -149,6 +181,12 @@ bool readInteger(const QString& text, qint64* value)
         return true;
     }
     bool ok = false;
+    if (!text.contains(QLatin1Char('\'')))
+    {
+        // Without a base mark the literal is decimal and only its underscores go.
+        *value = QString(text).remove(QLatin1Char('_')).toLongLong(&ok, 10);
+        return ok;
+    }
     *value = literalDigits(text).toLongLong(&ok, literalBase(text));
     return ok;
 }
@@ -295,7 +333,8 @@ bool isOperator(const QString& token)
 bool isOperand(const QString& token)
 {
     return !isOperator(token) && token != QLatin1String("(") && token != QLatin1String(")") &&
-        token != QLatin1String("$clog2(") && !patterns().comparisonOperator.match(token).hasMatch();
+        token != QLatin1String("$clog2(") &&
+        !(mayHoldComparison(token) && patterns().comparisonOperator.match(token).hasMatch());
 }
 
 // Index of the ")" token closing the group opened at start, -1 when it is never closed.
@@ -471,6 +510,10 @@ QString SystemVerilogExpressionParser::stringPattern()
 
 QString SystemVerilogExpressionParser::parseExpression(const QString& expression) const
 {
+    if (isPlainDecimal(expression))
+    {
+        return QString::number(expression.toLongLong());
+    }
     const EvaluationDepthGuard guard;
     if (guard.tooDeep() || !isValidExpression(expression))
     {
@@ -488,7 +531,7 @@ QString SystemVerilogExpressionParser::parseExpression(const QString& expression
     {
         return evaluateArray(expression);
     }
-    if (patterns().comparisonTest.match(expression).hasMatch())
+    if (mayHoldComparison(expression) && patterns().comparisonTest.match(expression).hasMatch())
     {
         return evaluateComparison(expression);
     }
@@ -497,6 +540,10 @@ QString SystemVerilogExpressionParser::parseExpression(const QString& expression
 
 bool SystemVerilogExpressionParser::isValidExpression(const QString& expression) const
 {
+    if (isPlainDecimal(expression))
+    {
+        return true;
+    }
     return expression.count(QLatin1Char('(')) == expression.count(QLatin1Char(')')) &&
         expression.count(QLatin1Char('{')) == expression.count(QLatin1Char('}')) &&
         patterns().whole.match(expression).hasMatch();

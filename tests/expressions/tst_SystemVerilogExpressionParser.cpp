@@ -33,6 +33,10 @@ void tst_SystemVerilogExpressionParser::parseExpression_data()
     QTest::newRow("empty") << "" << false << "x";
     QTest::newRow("blank") << "   " << false << "x";
     QTest::newRow("blanks around") << " 5 " << true << "5";
+    QTest::newRow("leading zeros") << "007" << true << "7";
+    QTest::newRow("eighteen digits") << "123456789012345678" << true << "123456789012345678";
+    QTest::newRow("underscores in a decimal") << "1_000" << true << "1000";
+    QTest::newRow("decimals in a sum") << "0010+02" << true << "12";
     QTest::newRow("parenthesised") << "(5)" << true << "5";
     QTest::newRow("doubly parenthesised") << "((5))" << true << "5";
     QTest::newRow("unbalanced") << "(5" << false << "x";
