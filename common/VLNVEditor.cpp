@@ -231,7 +231,8 @@ void VLNVEditor::dragEnterEvent(QDragEnterEvent* event)
 void VLNVEditor::dropEvent(QDropEvent* event)
 {
     VLNV vlnv;
-    if (!library_ || !droppedVLNV(event->mimeData(), vlnv))
+    // A document may vanish between drag and drop: then nothing changes.
+    if (!library_ || !droppedVLNV(event->mimeData(), vlnv) || !library_->contains(vlnv))
     {
         return;
     }
@@ -240,9 +241,26 @@ void VLNVEditor::dropEvent(QDropEvent* event)
     {
         return;
     }
+    QSharedPointer<AbstractionDefinition> abstraction;
+    if (type == VLNV::ABSTRACTIONDEFINITION)
+    {
+        abstraction = library_->getModel(vlnv).dynamicCast<AbstractionDefinition>();
+        if (!abstraction)
+        {
+            return;
+        }
+    }
+
     setVLNV(vlnv);
     event->acceptProposedAction();
-    announceCounterpart(vlnv, type);
+    if (abstraction)
+    {
+        emit setBusDef(abstraction->getBusType());
+    }
+    else if (type == VLNV::BUSDEFINITION)
+    {
+        announceAbstraction(vlnv);
+    }
     emit vlnvEdited();
 }
 
@@ -261,34 +279,24 @@ bool VLNVEditor::implementationMatches(const VLNV& vlnv, VLNV::IPXactType type)
     return true;
 }
 
-void VLNVEditor::announceCounterpart(const VLNV& vlnv, VLNV::IPXactType type)
+void VLNVEditor::announceAbstraction(const VLNV& busDefinition)
 {
-    if (type == VLNV::BUSDEFINITION)
+    QList<VLNV> abstractions;
+    library_->getChildren(abstractions, busDefinition);
+    if (abstractions.size() == 1)
     {
-        QList<VLNV> abstractions;
-        library_->getChildren(abstractions, vlnv);
-        if (abstractions.size() == 1)
-        {
-            emit setAbsDef(abstractions.first());
-        }
-        else if (abstractions.size() > 1 && isSignalConnected(QMetaMethod::fromSignal(&VLNVEditor::setAbsDef)))
-        {
-            UserDialogs::Message message;
-            message.icon = QMessageBox::Information;
-            message.title = QCoreApplication::applicationName();
-            message.text = tr("More than one abstraction definitions exist for the dropped bus definition. "
-                              "Select one manually from the library.");
-            message.buttons = QMessageBox::Close;
-            message.parent = this;
-            UserDialogs::instance().showMessage(message);
-        }
+        emit setAbsDef(abstractions.first());
     }
-    else if (type == VLNV::ABSTRACTIONDEFINITION)
+    else if (abstractions.size() > 1 && isSignalConnected(QMetaMethod::fromSignal(&VLNVEditor::setAbsDef)))
     {
-        if (const auto abstraction = library_->getModel(vlnv).dynamicCast<AbstractionDefinition>())
-        {
-            emit setBusDef(abstraction->getBusType());
-        }
+        UserDialogs::Message message;
+        message.icon = QMessageBox::Information;
+        message.title = QCoreApplication::applicationName();
+        message.text = tr("More than one abstraction definitions exist for the dropped bus definition. "
+                          "Select one manually from the library.");
+        message.buttons = QMessageBox::Close;
+        message.parent = this;
+        UserDialogs::instance().showMessage(message);
     }
 }
 

@@ -61,7 +61,7 @@ private slots:
 private:
     AssistedLineEdit* createField(QWidget* parentWindow, VLNVContentMatcher* matcher);
     bool implementationMatches(const VLNV& vlnv, VLNV::IPXactType type);
-    void announceCounterpart(const VLNV& vlnv, VLNV::IPXactType type);
+    void announceAbstraction(const VLNV& busDefinition);
 
     VLNV::IPXactType type_;
     QList<VLNV::IPXactType> contentTypes_;
