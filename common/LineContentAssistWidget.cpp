@@ -160,13 +160,19 @@ void LineContentAssistWidget::showCompletions()
 
 void LineContentAssistWidget::updateSize()
 {
-    if (count() == 0)
+    fitToItems(*this, maxVisibleItems_, 5);
+}
+
+void LineContentAssistWidget::fitToItems(QListWidget& list, int maxRows, int extraWidth)
+{
+    if (list.count() == 0)
     {
         return;
     }
-    const int rows = qMin(count(), maxVisibleItems_);
-    setFixedHeight(rows * sizeHintForRow(0) + 2 * frameWidth());
-    setFixedWidth(verticalScrollBar()->sizeHint().width() + sizeHintForColumn(0) + 2 * frameWidth() + 5);
+    const int rows = qMin(list.count(), maxRows);
+    list.setFixedHeight(rows * list.sizeHintForRow(0) + 2 * list.frameWidth());
+    list.setFixedWidth(list.verticalScrollBar()->sizeHint().width() + list.sizeHintForColumn(0)
+        + 2 * list.frameWidth() + extraWidth);
 }
 
 void LineContentAssistWidget::updatePosition()

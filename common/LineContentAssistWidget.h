@@ -25,6 +25,9 @@ public:
 
     // Word characters never end a completion.
     static bool isWordCharacter(QChar character);
+    // Fits a completion list to its items: at most the given rows, the widest item plus the
+    // scroll bar, the frame and the extra width.
+    static void fitToItems(QListWidget& list, int maxRows, int extraWidth);
 
 private slots:
     void onItemDoubleClicked();

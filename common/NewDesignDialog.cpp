@@ -1,5 +1,6 @@
 #include "NewDesignDialog.h"
 
+#include "DialogButtons.h"
 #include "LibraryPathSelector.h"
 #include "LibrarySelectorWidget.h"
 #include "LineEditEx.h"
@@ -87,13 +88,7 @@ NewDesignDialog::NewDesignDialog(LibraryInterface* libraryInterface, QSharedPoin
     directoryEditor_->layout()->setContentsMargins(0, 11, 0, 11);
     connect(directoryEditor_, &LibrarySelectorWidget::contentChanged, this, &NewDesignDialog::onContentChanged);
 
-    okButton_->setEnabled(false);
-    connect(okButton_, &QPushButton::released, this, &NewDesignDialog::accept);
-    auto* cancelButton = new QPushButton(tr("&Cancel"), this);
-    connect(cancelButton, &QPushButton::released, this, &NewDesignDialog::reject);
-    auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    buttons->addButton(okButton_, QDialogButtonBox::ActionRole);
-    buttons->addButton(cancelButton, QDialogButtonBox::ActionRole);
+    QDialogButtonBox* buttons = DialogButtons::createOkCancel(this, okButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(viewNameLabel_);

@@ -1,6 +1,7 @@
 #include "NewObjectDialog.h"
 
 #include "CorvenaAttributeEditor.h"
+#include "DialogButtons.h"
 #include "LibraryPathSelector.h"
 #include "LibrarySelectorWidget.h"
 #include "UserDialogs.h"
@@ -36,13 +37,7 @@ NewObjectDialog::NewObjectDialog(LibraryInterface* libraryInterface, VLNV::IPXac
 
     auto* separator = new QGroupBox(this);
     separator->setFlat(true);
-    okButton_->setEnabled(false);
-    connect(okButton_, &QPushButton::released, this, &NewObjectDialog::accept);
-    auto* cancelButton = new QPushButton(tr("&Cancel"), this);
-    connect(cancelButton, &QPushButton::released, this, &NewObjectDialog::reject);
-    auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    buttons->addButton(okButton_, QDialogButtonBox::ActionRole);
-    buttons->addButton(cancelButton, QDialogButtonBox::ActionRole);
+    QDialogButtonBox* buttons = DialogButtons::createOkCancel(this, okButton_);
 
     layout_->addWidget(attributeEditor_);
     layout_->addWidget(vlnvEditor_);

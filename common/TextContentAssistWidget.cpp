@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextBlock>
 
 namespace
@@ -192,13 +191,7 @@ void TextContentAssistWidget::showHint(const QString& text, int index)
 
 void TextContentAssistWidget::updateSize()
 {
-    if (count() == 0)
-    {
-        return;
-    }
-    const int rows = qMin(count(), maxVisibleItems_);
-    setFixedHeight(rows * sizeHintForRow(0) + 2 * frameWidth());
-    setFixedWidth(verticalScrollBar()->sizeHint().width() + sizeHintForColumn(0) + 2 * frameWidth());
+    LineContentAssistWidget::fitToItems(*this, maxVisibleItems_, 0);
 }
 
 void TextContentAssistWidget::updatePosition(int startIndex)

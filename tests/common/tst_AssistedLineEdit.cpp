@@ -1,3 +1,5 @@
+#include "support/WidgetTexts.h"
+
 #include <common/AssistedLineEdit.h>
 #include <common/BasicLineContentMatcher.h>
 #include <common/LineContentAssistWidget.h>
@@ -8,19 +10,6 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
-
-namespace
-{
-QStringList listed(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-    {
-        texts << list.item(i)->text();
-    }
-    return texts;
-}
-}
 
 class tst_AssistedLineEdit : public QObject
 {
@@ -107,7 +96,7 @@ void tst_AssistedLineEdit::matching()
     QCOMPARE(matcher.canComplete(text), offered);
     QCOMPARE(matcher.fillCompletions(text, list, start), offered);
     QCOMPARE(start, 0);
-    QCOMPARE(listed(list), completions);
+    QCOMPARE(itemTexts(list), completions);
 }
 
 void tst_AssistedLineEdit::typingOffersCompletions_data()
@@ -132,7 +121,7 @@ void tst_AssistedLineEdit::typingOffersCompletions()
     QCOMPARE(field_->text(), typed);
     LineContentAssistWidget* popup = field_->assistWidget();
     QCOMPARE(popup->isVisible(), !shown.isEmpty());
-    QCOMPARE(listed(*popup), shown);
+    QCOMPARE(itemTexts(*popup), shown);
     QCOMPARE(popup->parentWidget(), window_.data());
     if (!shown.isEmpty())
     {
@@ -230,7 +219,7 @@ void tst_AssistedLineEdit::ctrlSpaceOpensForEmptyField()
     field_->assistWidget()->cancelAssist();
     QTest::keyClick(field_, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(field_->text(), QString());
-    QCOMPARE(listed(*field_->assistWidget()), QStringList({"RTL_fast", "rtl", "sim"}));
+    QCOMPARE(itemTexts(*field_->assistWidget()), QStringList({"RTL_fast", "rtl", "sim"}));
     QVERIFY(field_->assistWidget()->isVisible());
 }
 

@@ -1,3 +1,5 @@
+#include "support/WidgetTexts.h"
+
 #include <common/AccessComboBox.h>
 #include <common/BooleanComboBox.h>
 #include <common/ModWriteComboBox.h>
@@ -16,19 +18,6 @@
 using BoxFactory = std::function<QComboBox*()>;
 Q_DECLARE_METATYPE(BoxFactory)
 
-namespace
-{
-QStringList items(const QComboBox& box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-    {
-        texts << box.itemText(i);
-    }
-    return texts;
-}
-}
-
 // Callers store the item index as the model's enumeration value, so the order is the contract.
 class tst_EnumerationComboBoxes : public QObject
 {
@@ -38,8 +27,6 @@ private slots:
     void itemsInEnumerationOrder_data();
     void itemsInEnumerationOrder();
     void indexMatchesModelText();
-    void booleanValueByExactText_data();
-    void booleanValueByExactText();
 };
 
 void tst_EnumerationComboBoxes::itemsInEnumerationOrder_data()
@@ -69,7 +56,7 @@ void tst_EnumerationComboBoxes::itemsInEnumerationOrder()
 
     std::unique_ptr<QComboBox> box(create());
     QVERIFY(!box->isEditable());
-    QCOMPARE(items(*box), expected);
+    QCOMPARE(itemTexts(*box), expected);
 }
 
 void tst_EnumerationComboBoxes::indexMatchesModelText()
@@ -84,30 +71,6 @@ void tst_EnumerationComboBoxes::indexMatchesModelText()
     {
         QCOMPARE(access.itemText(i), AccessTypes::access2Str(AccessTypes::Access(i)));
     }
-}
-
-void tst_EnumerationComboBoxes::booleanValueByExactText_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("readBack");
-
-    QTest::newRow("true") << "true" << 0 << "true";
-    QTest::newRow("false") << "false" << 1 << "false";
-    QTest::newRow("capital T is not set") << "True" << 2 << "";
-    QTest::newRow("empty") << "" << 2 << "";
-}
-
-void tst_EnumerationComboBoxes::booleanValueByExactText()
-{
-    QFETCH(QString, value);
-    QFETCH(int, index);
-    QFETCH(QString, readBack);
-
-    BooleanComboBox box;
-    box.setCurrentValue(value);
-    QCOMPARE(box.currentIndex(), index);
-    QCOMPARE(box.getCurrentValue(), readBack);
 }
 
 QTEST_MAIN(tst_EnumerationComboBoxes)

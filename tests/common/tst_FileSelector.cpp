@@ -1,3 +1,5 @@
+#include "support/WidgetTexts.h"
+
 #include <common/FileSelector.h>
 #include <common/InterfaceSelector.h>
 
@@ -26,15 +28,6 @@ QSharedPointer<Component> componentWithFiles()
     return component;
 }
 
-QStringList items(const QComboBox& box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-    {
-        texts << box.itemText(i);
-    }
-    return texts;
-}
 }
 
 // The file and interface selectors share the rule that only the user's choices are signalled.
@@ -54,15 +47,15 @@ void tst_FileSelector::filtersBySuffixCaseSensitively()
 {
     FileSelector selector(componentWithFiles());
     selector.refresh();
-    QCOMPARE(items(selector), QStringList({"", "top.v", "core.sv", "top.vhd", "notes.V", "tb.sv"}));
+    QCOMPARE(itemTexts(selector), QStringList({"", "top.v", "core.sv", "top.vhd", "notes.V", "tb.sv"}));
 
     selector.addFilter("v");
     selector.addFilter("sv");
-    QCOMPARE(items(selector), QStringList({"", "top.v", "core.sv", "tb.sv"}));
+    QCOMPARE(itemTexts(selector), QStringList({"", "top.v", "core.sv", "tb.sv"}));
 
     selector.clearFilters();
     selector.addFilter("V");
-    QCOMPARE(items(selector), QStringList({"", "notes.V"}));
+    QCOMPARE(itemTexts(selector), QStringList({"", "notes.V"}));
 }
 
 void tst_FileSelector::reportsFileSetOfChoice()
@@ -72,7 +65,7 @@ void tst_FileSelector::reportsFileSetOfChoice()
     selector.refresh();
     QSignalSpy spy(&selector, &FileSelector::fileSelected);
 
-    selector.setCurrentIndex(items(selector).indexOf("tb.sv"));
+    selector.setCurrentIndex(itemTexts(selector).indexOf("tb.sv"));
     selector.setCurrentIndex(0);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("tb.sv"));
@@ -111,7 +104,7 @@ void tst_FileSelector::interfaceSelectorListsMasters()
     InterfaceSelector selector(component);
     QSignalSpy spy(&selector, &InterfaceSelector::interfaceSelected);
     selector.refresh();
-    QCOMPARE(items(selector), QStringList({"m0", "m1"}));
+    QCOMPARE(itemTexts(selector), QStringList({"m0", "m1"}));
     selector.selectInterface("m1");
     QCOMPARE(selector.currentText(), QStringLiteral("m1"));
     selector.selectInterface("M0");

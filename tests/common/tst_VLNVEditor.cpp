@@ -1,3 +1,4 @@
+#include "support/WidgetTexts.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
 
@@ -18,15 +19,6 @@
 
 namespace
 {
-QStringList listed(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-    {
-        texts << list.item(i)->text();
-    }
-    return texts;
-}
 
 // The library views carry the dragged identifier as image data.
 QMimeData* dragData(const QVariant& image)
@@ -127,7 +119,7 @@ QStringList tst_VLNVEditor::offered(AssistedLineEdit* field, const QString& text
         QTest::keyClick(field, Qt::Key_Space, Qt::ControlModifier);
     }
     QTest::keyClicks(field, text);
-    return field->assistWidget()->isVisible() ? listed(*field->assistWidget()) : QStringList();
+    return field->assistWidget()->isVisible() ? itemTexts(*field->assistWidget()) : QStringList();
 }
 
 void tst_VLNVEditor::vendorCompletion_data()

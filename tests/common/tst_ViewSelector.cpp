@@ -1,3 +1,5 @@
+#include "support/WidgetTexts.h"
+
 #include <common/ViewSelector.h>
 
 #include <docmodel/component/Component.h>
@@ -26,15 +28,6 @@ QSharedPointer<Component> componentWithViews()
     return component;
 }
 
-QStringList items(const QComboBox& box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-    {
-        texts << box.itemText(i);
-    }
-    return texts;
-}
 }
 
 class tst_ViewSelector : public QObject
@@ -72,7 +65,7 @@ void tst_ViewSelector::listsByType()
     ViewSelector selector(ViewSelector::ViewType(type), componentWithViews(), nullptr, allowEmpty);
     QCOMPARE(selector.count(), 0);
     selector.refresh();
-    QCOMPARE(items(selector), expected);
+    QCOMPARE(itemTexts(selector), expected);
 }
 
 void tst_ViewSelector::userChoiceEmitsEmptyNameToo()
@@ -97,13 +90,13 @@ void tst_ViewSelector::programmaticChangesEmitNothing()
     selector.selectView("sim");
     QCOMPARE(selector.currentText(), QStringLiteral("sim"));
     selector.selectView("SIM");
-    QCOMPARE(items(selector), QStringList({"rtl", "sim", "SIM"}));
+    QCOMPARE(itemTexts(selector), QStringList({"rtl", "sim", "SIM"}));
     QCOMPARE(selector.currentText(), QStringLiteral("SIM"));
 
     component->getViews()->removeFirst();
     component->getViews()->removeFirst();
     selector.refresh();
-    QCOMPARE(items(selector), QStringList({"sim"}));
+    QCOMPARE(itemTexts(selector), QStringList({"sim"}));
     QCOMPARE(spy.count(), 0);
 }
 
