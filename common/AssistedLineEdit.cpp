@@ -12,11 +12,6 @@ AssistedLineEdit::AssistedLineEdit(QWidget* parentWindow, QWidget* parent)
         parentWindow_->installEventFilter(this);
         installEventFilter(this);
     }
-    else
-    {
-        // Without a window nothing else deletes the pop-up.
-        connect(this, &QObject::destroyed, assist_, &QObject::deleteLater);
-    }
 }
 
 AssistedLineEdit::~AssistedLineEdit()
@@ -28,6 +23,7 @@ AssistedLineEdit::~AssistedLineEdit()
     }
     else
     {
+        // Without a window nothing else deletes the pop-up.
         delete assist_;
     }
 }
@@ -35,7 +31,10 @@ AssistedLineEdit::~AssistedLineEdit()
 void AssistedLineEdit::setContentMatcher(ILineContentMatcher* matcher)
 {
     matcher_ = matcher;
-    assist_->setContentMatcher(matcher);
+    if (assist_)
+    {
+        assist_->setContentMatcher(matcher);
+    }
 }
 
 LineContentAssistWidget* AssistedLineEdit::assistWidget() const
@@ -45,7 +44,7 @@ LineContentAssistWidget* AssistedLineEdit::assistWidget() const
 
 bool AssistedLineEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (assist_->isVisible())
+    if (assist_ && assist_->isVisible())
     {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
         {
@@ -62,18 +61,21 @@ bool AssistedLineEdit::eventFilter(QObject* watched, QEvent* event)
 
 void AssistedLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (assist_->handleKey(event))
+    if (assist_ && assist_->handleKey(event))
     {
         return;
     }
     QLineEdit::keyPressEvent(event);
-    assist_->updateAssist(event);
+    if (assist_)
+    {
+        assist_->updateAssist(event);
+    }
 }
 
 void AssistedLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason)
+    if (assist_ && event->reason() != Qt::ActiveWindowFocusReason)
     {
         assist_->updateAssist(nullptr);
     }
@@ -82,7 +84,7 @@ void AssistedLineEdit::focusInEvent(QFocusEvent* event)
 void AssistedLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (assist_->isVisible())
+    if (assist_ && assist_->isVisible())
     {
         assist_->cancelAssist();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 class ILineContentMatcher;
 class LineContentAssistWidget;
@@ -27,7 +28,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QWidget* parentWindow_;
+    QPointer<QWidget> parentWindow_;
     ILineContentMatcher* matcher_ = nullptr;
-    LineContentAssistWidget* assist_;
+    // The window may delete it first, as one of its children.
+    QPointer<LineContentAssistWidget> assist_;
 };

@@ -85,7 +85,7 @@ QString AssistedTextEdit::indentation(int levels) const
 bool AssistedTextEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mainWindow_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        && assist_->isAssistVisible())
+        && assist_ && assist_->isAssistVisible())
     {
         assist_->cancelAssist();
     }
@@ -94,7 +94,7 @@ bool AssistedTextEdit::eventFilter(QObject* watched, QEvent* event)
 
 void AssistedTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (assist_->handleKey(event))
+    if (assist_ && assist_->handleKey(event))
     {
         return;
     }
@@ -127,19 +127,28 @@ void AssistedTextEdit::keyPressEvent(QKeyEvent* event)
     {
         QPlainTextEdit::keyPressEvent(event);
     }
-    assist_->updateAssist(event);
+    if (assist_)
+    {
+        assist_->updateAssist(event);
+    }
 }
 
 void AssistedTextEdit::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
-    assist_->cancelAssist();
+    if (assist_)
+    {
+        assist_->cancelAssist();
+    }
 }
 
 void AssistedTextEdit::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    assist_->cancelAssist();
+    if (assist_)
+    {
+        assist_->cancelAssist();
+    }
 }
 
 void AssistedTextEdit::applyClosingBraceRule()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSharedPointer>
 
 class ITextContentMatcher;
@@ -43,8 +44,9 @@ private:
     int leadingWhiteSpace(const QString& line) const;
 
     QSharedPointer<ITextContentMatcher> matcher_;
-    QWidget* mainWindow_;
-    TextContentAssistWidget* assist_;
+    QPointer<QWidget> mainWindow_;
+    // The main window may delete it first, as one of its children.
+    QPointer<TextContentAssistWidget> assist_;
     int indentStyle_ = INDENT_TABS;
     int indentWidth_ = 4;
 };

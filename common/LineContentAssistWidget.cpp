@@ -113,7 +113,7 @@ void LineContentAssistWidget::cancelAssist()
 
 void LineContentAssistWidget::onItemDoubleClicked()
 {
-    if (contentFound_)
+    if (contentFound_ && target_)
     {
         commitSelection();
     }

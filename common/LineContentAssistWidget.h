@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPointer>
 
 class AssistedLineEdit;
 class ILineContentMatcher;
@@ -40,7 +41,8 @@ private:
     void updatePosition();
     void commitSelection();
 
-    AssistedLineEdit* target_;
+    // The list outlives its field when the window holds both.
+    QPointer<AssistedLineEdit> target_;
     ILineContentMatcher* matcher_ = nullptr;
     const int maxVisibleItems_ = 6;
     int lastStartIndex_ = -1;

@@ -174,6 +174,8 @@ void VLNVEditor::updateFiltering()
 {
     dataTree_.parse(library_, contentTypes_);
     dirty_ = false;
+    // The rebuild dropped the nodes the matchers pointed at.
+    updateMatcherItems();
 }
 
 void VLNVEditor::updateMatcherItems()

@@ -33,6 +33,7 @@ private slots:
     void popupAboveFieldNearWindowBottom();
     void windowMoveClosesPopup();
     void withoutMatcherPlainLineEdit();
+    void outlivesItsWindow();
 
 private:
     QScopedPointer<QDialog> window_;
@@ -263,6 +264,17 @@ void tst_AssistedLineEdit::withoutMatcherPlainLineEdit()
     QTest::keyClick(&field, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("rtl"));
     QVERIFY(!field.assistWidget()->isVisible());
+}
+
+void tst_AssistedLineEdit::outlivesItsWindow()
+{
+    auto* window = new QWidget;
+    AssistedLineEdit field(window, nullptr);
+    field.setContentMatcher(&matcher_);
+    delete window;
+    QTest::keyClicks(&field, "r");
+    QCOMPARE(field.text(), QStringLiteral("r"));
+    QVERIFY(!field.assistWidget());
 }
 
 QTEST_MAIN(tst_AssistedLineEdit)

@@ -179,6 +179,11 @@ void tst_VLNVEditor::unknownVendorOffersNothingBelow()
     edits.at(0)->setText("nobody");
     QCOMPARE(offered(edits.at(1), ""), QStringList());
     QCOMPARE(offered(edits.at(2), ""), QStringList());
+
+    // A rebuild on its own leaves the narrowed matchers on the new tree.
+    edits.at(0)->setText("acme");
+    vlnvEditor->updateFiltering();
+    QCOMPARE(offered(edits.at(1), "i"), QStringList({"ip"}));
 }
 
 void tst_VLNVEditor::libraryChangeRebuildsAtOnce()
