@@ -53,6 +53,19 @@ QString ComboSelector::selectFileType(QWidget* parent, QString defaultType, QStr
     return select(parent, defaultType, labelText, fileTypes, true);
 }
 
+QString ComboSelector::selectBusInterface(QSharedPointer<Component> component, QWidget* parent,
+    QString defaultName, QString labelText)
+{
+    return select(parent, defaultName, labelText, component ? component->getBusInterfaceNames() : QStringList(),
+        true);
+}
+
+QString ComboSelector::selectFileSet(QSharedPointer<Component> component, QWidget* parent, QString defaultName,
+    QString labelText)
+{
+    return select(parent, defaultName, labelText, component ? component->getFileSetNames() : QStringList(), true);
+}
+
 QString ComboSelector::selectView(QSharedPointer<Component> component, QWidget* parent, QString defaultName,
     QString labelText)
 {

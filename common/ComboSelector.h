@@ -22,6 +22,10 @@ public:
 
     static QString selectGroupType(QWidget* parent, QString defaultType, QString labelText);
     static QString selectFileType(QWidget* parent, QString defaultType, QString labelText);
+    static QString selectBusInterface(QSharedPointer<Component> component, QWidget* parent,
+        QString defaultName, QString labelText);
+    static QString selectFileSet(QSharedPointer<Component> component, QWidget* parent, QString defaultName,
+        QString labelText);
     static QString selectView(QSharedPointer<Component> component, QWidget* parent, QString defaultName,
         QString labelText);
 

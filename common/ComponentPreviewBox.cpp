@@ -1,0 +1,71 @@
+#include "ComponentPreviewBox.h"
+
+#include "GridScene.h"
+#include "HWComponentItem.h"
+#include "SWComponentItem.h"
+
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/designconfiguration/SWInstance.h>
+
+ComponentPreviewBox::ComponentPreviewBox(LibraryInterface* libraryInterface, QWidget* parent)
+    : QGraphicsView(parent), library_(libraryInterface), scene_(new GridScene(this))
+{
+    setScene(scene_);
+    centerOn(0, 0);
+    setMinimumHeight(120);
+    setInteractive(false);
+}
+
+void ComponentPreviewBox::updatePreview()
+{
+    delete scene_;
+    scene_ = new GridScene(this);
+    setScene(scene_);
+    if (!component_)
+    {
+        return;
+    }
+
+    const VLNV vlnv = component_->getVlnv();
+    ComponentBoxItem* item = nullptr;
+    switch (component_->getImplementation())
+    {
+    case CorvenaAttribute::HW:
+    {
+        auto instance = QSharedPointer<ComponentInstance>::create(vlnv.getName(),
+            QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
+        item = new HWComponentItem(library_, instance, component_);
+        break;
+    }
+    case CorvenaAttribute::SW:
+    {
+        auto instance = QSharedPointer<SWInstance>::create();
+        instance->setInstanceName(vlnv.getName());
+        instance->setComponentRef(QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
+        item = new SWComponentItem(library_, component_, instance);
+        break;
+    }
+    default:
+        return;
+    }
+    connect(item, &ComponentBoxItem::endpointMoved, this, &ComponentPreviewBox::endpointsRearranged);
+    scene_->addItem(item);
+}
+
+QSharedPointer<Component> ComponentPreviewBox::component() const
+{
+    return component_;
+}
+
+void ComponentPreviewBox::setComponent(const VLNV& vlnv)
+{
+    component_.clear();
+    if (library_ && library_->getDocumentType(vlnv) == VLNV::COMPONENT)
+    {
+        component_ = library_->getModel(vlnv).dynamicCast<Component>();
+    }
+    updatePreview();
+}

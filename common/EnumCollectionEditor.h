@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+
+class QCheckBox;
+class QVBoxLayout;
+
+// A pop-up check list for choosing several values in a table cell.
+class EnumCollectionEditor : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit EnumCollectionEditor(QWidget* parent = nullptr);
+
+    void addItem(const QString& text, bool selected);
+    QStringList getSelectedItems() const;
+
+    // Moves the editor up when it would reach below its parent's usable area.
+    virtual void keepInsideParent();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QVBoxLayout* layout_;
+    QList<QCheckBox*> boxes_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QSharedPointer>
+
+class NameGroup;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The name, display name and description of an element page, written straight into the element.
+class NameGroupEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // The owner keeps the name group alive; the fields stay empty until refresh.
+    NameGroupEditor(QSharedPointer<NameGroup> nameGroup, QWidget* parent = nullptr,
+        const QString& title = tr("Names"));
+
+public slots:
+    void refresh();
+
+signals:
+    void contentChanged();
+    void nameChanged();
+
+private slots:
+    void onNameChanged(const QString& newName);
+    void onDisplayNameChanged(const QString& newDisplayName);
+    void onDescriptionChanged();
+
+private:
+    void connectDescription();
+
+    QSharedPointer<NameGroup> nameGroup_;
+    QLineEdit* nameEdit_;
+    QLineEdit* displayNameEdit_;
+    QPlainTextEdit* descriptionEdit_;
+};

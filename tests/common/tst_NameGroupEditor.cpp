@@ -1,0 +1,77 @@
+#include <common/NameGroupEditor.h>
+
+#include <docmodel/common/NameGroup.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_NameGroupEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refreshFillsWithoutReporting();
+    void editsWriteIntoNameGroup();
+    void nameFieldRefusesBlanks();
+};
+
+namespace
+{
+QLineEdit* lineEdit(QWidget& editor, int index)
+{
+    return editor.findChildren<QLineEdit*>().at(index);
+}
+}
+
+void tst_NameGroupEditor::refreshFillsWithoutReporting()
+{
+    auto names = QSharedPointer<NameGroup>::create("clk", "Clock", "The clock.");
+    NameGroupEditor editor(names);
+    QCOMPARE(editor.title(), QStringLiteral("Names"));
+    QVERIFY(lineEdit(editor, 0)->text().isEmpty());
+    QVERIFY(editor.maximumHeight() <= 130);
+
+    QSignalSpy content(&editor, &NameGroupEditor::contentChanged);
+    editor.refresh();
+    QCOMPARE(lineEdit(editor, 0)->text(), QStringLiteral("clk"));
+    QCOMPARE(lineEdit(editor, 1)->text(), QStringLiteral("Clock"));
+    QCOMPARE(editor.findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("The clock."));
+    QCOMPARE(content.count(), 0);
+    QCOMPARE(names->description(), QStringLiteral("The clock."));
+}
+
+void tst_NameGroupEditor::editsWriteIntoNameGroup()
+{
+    auto names = QSharedPointer<NameGroup>::create("clk");
+    NameGroupEditor editor(names, nullptr, "Port");
+    editor.refresh();
+    QSignalSpy content(&editor, &NameGroupEditor::contentChanged);
+    QSignalSpy nameDone(&editor, &NameGroupEditor::nameChanged);
+
+    QTest::keyClicks(lineEdit(editor, 0), "_a");
+    QCOMPARE(names->name(), QStringLiteral("clk_a"));
+    QCOMPARE(nameDone.count(), 0);
+    QTest::keyClick(lineEdit(editor, 0), Qt::Key_Return);
+    QCOMPARE(nameDone.count(), 1);
+
+    QTest::keyClicks(lineEdit(editor, 1), "D");
+    QCOMPARE(names->displayName(), QStringLiteral("D"));
+    editor.findChild<QPlainTextEdit*>()->setPlainText("Two\nlines");
+    QCOMPARE(names->description(), QStringLiteral("Two\nlines"));
+    QCOMPARE(content.count(), 4);
+}
+
+void tst_NameGroupEditor::nameFieldRefusesBlanks()
+{
+    auto names = QSharedPointer<NameGroup>::create();
+    NameGroupEditor editor(names);
+    QLineEdit* name = lineEdit(editor, 0);
+    QCOMPARE(name->property("mandatoryField").toBool(), true);
+    QTest::keyClicks(name, "a b");
+    QCOMPARE(name->text(), QStringLiteral("ab"));
+}
+
+QTEST_MAIN(tst_NameGroupEditor)
+#include "tst_NameGroupEditor.moc"
