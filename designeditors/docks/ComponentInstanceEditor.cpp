@@ -1,0 +1,32 @@
+#include "ComponentInstanceEditor.h"
+
+ComponentInstanceEditor::ComponentInstanceEditor(QWidget* parent) : QWidget(parent)
+{
+}
+
+void ComponentInstanceEditor::setComponentInstance(ComponentItem* /*item*/,
+    QSharedPointer<IEditProvider> /*editProvider*/, QSharedPointer<Design> /*design*/,
+    QSharedPointer<DesignConfiguration> /*designConfiguration*/, const QString& /*activeViewName*/)
+{
+}
+
+void ComponentInstanceEditor::setContext(QSharedPointer<Component> /*topComponent*/,
+    QSharedPointer<DesignConfiguration> /*designConfiguration*/, QSharedPointer<IEditProvider> /*editProvider*/)
+{
+}
+
+void ComponentInstanceEditor::setProtection(bool /*locked*/)
+{
+}
+
+void ComponentInstanceEditor::setTopComponentActiveView(QSharedPointer<View> /*activeView*/)
+{
+}
+
+void ComponentInstanceEditor::changeDesignConfiguration(QSharedPointer<DesignConfiguration> /*designConfiguration*/)
+{
+}
+
+void ComponentInstanceEditor::clear()
+{
+}
