@@ -2,6 +2,9 @@
 
 ComponentInstanceEditor::ComponentInstanceEditor(QWidget* parent) : QWidget(parent)
 {
+    // The title and name of the main window's dock that holds the editor.
+    setWindowTitle(tr("Component Instance Details"));
+    setObjectName(QStringLiteral("Instance Editor"));
 }
 
 void ComponentInstanceEditor::setComponentInstance(ComponentItem* /*item*/,

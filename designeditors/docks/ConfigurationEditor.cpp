@@ -17,6 +17,10 @@ ConfigurationEditor::ConfigurationEditor(LibraryInterface* library, QWidget* par
       configurationSelector_(new QComboBox(this)),
       activeViewEditor_(new QTableWidget(this))
 {
+    // The title and name of the main window's dock that holds the editor.
+    setWindowTitle(tr("Design Configuration Details"));
+    setObjectName(QStringLiteral("Configuration editor"));
+
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(addNewButton_);
     buttons->addWidget(removeButton_);

@@ -4,6 +4,9 @@ SystemDetailsEditor::SystemDetailsEditor(LibraryInterface* library, QWidget* par
     : QWidget(parent),
       library_(library)
 {
+    // The title and name of the main window's dock that holds the editor.
+    setWindowTitle(tr("HW Mapping Details"));
+    setObjectName(QStringLiteral("HW Mapping Details Editor"));
 }
 
 void SystemDetailsEditor::setSystem(DesignWidget* /*designWidget*/)
