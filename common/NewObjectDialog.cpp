@@ -69,6 +69,11 @@ QString NewObjectDialog::getPath() const
     return directoryEditor_->getPath();
 }
 
+void NewObjectDialog::setAttributes(CorvenaAttribute::ProductHierarchy hierarchy, CorvenaAttribute::Firmness firmness)
+{
+    attributeEditor_->setAttributes(hierarchy, firmness);
+}
+
 CorvenaAttribute::ProductHierarchy NewObjectDialog::getProductHierarchy() const
 {
     return attributeEditor_->getProductHierarchy();
@@ -89,7 +94,7 @@ bool NewObjectDialog::saveAsDialog(QWidget* parent, LibraryInterface* libraryInt
     dialog.setWindowTitle(tr("Save As"));
     dialog.setVLNV(proposal);
     dialog.updateDirectory();
-    dialog.attributeEditor_->setAttributes(productHierarchy, firmness);
+    dialog.setAttributes(productHierarchy, firmness);
 
     if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
     {

@@ -23,6 +23,8 @@ public:
         QWidget* parent = nullptr);
 
     void setVLNV(const VLNV& vlnv);
+    // Presets the product hierarchy and firmness selections.
+    void setAttributes(CorvenaAttribute::ProductHierarchy hierarchy, CorvenaAttribute::Firmness firmness);
     VLNV getVLNV() const;
     QString getPath() const;
     CorvenaAttribute::ProductHierarchy getProductHierarchy() const;

@@ -1,15 +1,27 @@
 #include "LibraryHandler.h"
 
+#include "DocumentExporter.h"
 #include "DocumentIO.h"
+#include "EmptyFolderCleanup.h"
+#include "HierarchyFilter.h"
 #include "HierarchyModel.h"
+#include "HierarchyWidget.h"
 #include "LibraryData.h"
+#include "LibraryErrorModel.h"
 #include "LibraryItem.h"
+#include "LibraryTreeFilter.h"
 #include "LibraryTreeModel.h"
+#include "LibraryTreeWidget.h"
+#include "TableViewDialog.h"
+#include "VLNVDialer.h"
 
+#include <common/NewObjectDialog.h>
+#include <common/ObjectRemoveDialog.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/FileSet.h>
 #include <docmodel/component/Model.h>
 #include <docmodel/component/View.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
@@ -20,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QXmlStreamWriter>
 
 namespace
@@ -724,9 +737,66 @@ QString LibraryHandler::firstSWDesignView(const Component& component)
     return QString();
 }
 
-// The new-item dialog comes with the dialogs of the library views.
-void LibraryHandler::onCreateNewItem(const VLNV& /*vlnv*/)
+void LibraryHandler::onCreateNewItem(const VLNV& vlnv)
 {
+    const VLNV::IPXactType type = vlnv.getType();
+    NewObjectDialog dialog(this, type, type == VLNV::COMPONENT, this);
+
+    if (contains(vlnv) && getDocumentType(vlnv) == VLNV::COMPONENT)
+    {
+        if (const QSharedPointer<const Document> component = getModelReadOnly(vlnv))
+        {
+            dialog.setAttributes(component->getHierarchy(), component->getFirmness());
+        }
+    }
+    dialog.setVLNV(vlnv);
+    dialog.updateDirectory();
+
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+    case VLNV::ABSTRACTIONDEFINITION:
+        dialog.setWindowTitle(tr("New Bus"));
+        break;
+    case VLNV::COMPONENT:
+        dialog.setWindowTitle(tr("New Component"));
+        break;
+    case VLNV::COMDEFINITION:
+        dialog.setWindowTitle(tr("New COM Definition"));
+        break;
+    case VLNV::APIDEFINITION:
+        dialog.setWindowTitle(tr("New API Definition"));
+        break;
+    default:
+        break;
+    }
+
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
+    {
+        return;
+    }
+
+    const VLNV newVLNV = dialog.getVLNV();
+    const QString directory = dialog.getPath();
+    switch (type)
+    {
+    case VLNV::BUSDEFINITION:
+    case VLNV::ABSTRACTIONDEFINITION:
+        emit createBus(newVLNV, directory);
+        break;
+    case VLNV::COMPONENT:
+        emit createComponent(dialog.getProductHierarchy(), dialog.getFirmness(), newVLNV, directory);
+        break;
+    case VLNV::COMDEFINITION:
+        emit createComDef(newVLNV, directory);
+        break;
+    case VLNV::APIDEFINITION:
+        emit createApiDef(newVLNV, directory);
+        break;
+    default:
+        emit noticeMessage(tr("The item type is not supported"));
+        break;
+    }
 }
 
 void LibraryHandler::onCreateDesign(const VLNV& vlnv)
@@ -773,23 +843,6 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
 }
 
 // The library dock: its tabs and the requests of the views' models.
-
-#include "DocumentExporter.h"
-#include "EmptyFolderCleanup.h"
-#include "HierarchyFilter.h"
-#include "HierarchyWidget.h"
-#include "LibraryErrorModel.h"
-#include "LibraryTreeFilter.h"
-#include "LibraryTreeWidget.h"
-#include "TableViewDialog.h"
-#include "VLNVDialer.h"
-
-#include <common/ObjectRemoveDialog.h>
-#include <docmodel/component/Component.h>
-#include <docmodel/component/FileSet.h>
-#include <docmodel/definitions/AbstractionDefinition.h>
-
-#include <QSettings>
 
 LibraryHandler::LibraryHandler(VLNVDialer* dialer, QWidget* parent):
     LibraryHandler(parent)

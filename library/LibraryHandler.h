@@ -91,6 +91,11 @@ signals:
     void openComDefinition(const VLNV& vlnv);
     void openApiDefinition(const VLNV& vlnv);
     void createAbsDef(const VLNV& busDefVLNV, const QString& directory, bool disableBusDef);
+    void createBus(const VLNV& vlnv, const QString& directory);
+    void createComponent(CorvenaAttribute::ProductHierarchy hierarchy, CorvenaAttribute::Firmness firmness,
+        const VLNV& vlnv, const QString& directory);
+    void createComDef(const VLNV& vlnv, const QString& directory);
+    void createApiDef(const VLNV& vlnv, const QString& directory);
     void createDesignForExistingComponent(const VLNV& vlnv);
     void createSWDesign(const VLNV& vlnv);
     void createSystemDesign(const VLNV& vlnv);
