@@ -5,6 +5,7 @@
 #include <mainwindow/MainWindow.h>
 #include <mainwindow/NewWorkspaceDialog.h>
 #include <mainwindow/RibbonGroup.h>
+#include <mainwindow/ScreenshotHook.h>
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/TabDocument.h>
@@ -147,6 +148,7 @@ private slots:
     void newWorkspaceNames();
     void newWorkspaceCopiesFilters();
     void deleteWorkspaceOffersOnlyOthers();
+    void screenshotHookWritesImageAndRows();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -771,6 +773,28 @@ void tst_MainWindow::deleteWorkspaceOffersOnlyOthers()
         dialog.reject();
     });
     window.onDeleteWorkspace();
+}
+
+void tst_MainWindow::screenshotHookWritesImageAndRows()
+{
+    QSettings().setValue("General/showExitScreen", true);
+    QTemporaryDir folder;
+    const QString image = folder.filePath("shot.png");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto hook = new ScreenshotHook(&window, image);
+    hook->afterScan(60000);
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(messages().isEmpty());
+    QVERIFY(!QImage(image).isNull());
+    QFile rows(image + ".rows.txt");
+    QVERIFY(rows.open(QIODevice::ReadOnly));
+    const QStringList texts = QString::fromUtf8(rows.readAll()).split('\n');
+    QVERIFY(texts.contains("acme"));
+    QVERIFY(texts.contains("cpu.comp"));
+    // The user's own choice survives the closing for the picture.
+    QCOMPARE(QSettings().value("General/showExitScreen").toBool(), true);
 }
 
 QTEST_MAIN(tst_MainWindow)
