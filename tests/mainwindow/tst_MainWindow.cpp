@@ -792,7 +792,7 @@ void tst_MainWindow::screenshotHookWritesImageAndRows()
     QVERIFY(rows.open(QIODevice::ReadOnly));
     const QStringList texts = QString::fromUtf8(rows.readAll()).split('\n');
     QVERIFY(texts.contains("acme"));
-    QVERIFY(texts.contains("cpu.comp"));
+    QVERIFY2(texts.contains("apb.absDef"), qPrintable(texts.join(",")));
     // The user's own choice survives the closing for the picture.
     QCOMPARE(QSettings().value("General/showExitScreen").toBool(), true);
 }
