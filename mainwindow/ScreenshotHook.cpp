@@ -57,6 +57,13 @@ bool ScreenshotHook::shoot()
         rowsWritten = rows.commit();
     }
 
+    // A shot of the whole screen is taken meanwhile, from outside.
+    QTimer::singleShot(3000, this, &ScreenshotHook::closeWindow);
+    return imageWritten && rowsWritten;
+}
+
+void ScreenshotHook::closeWindow()
+{
     // Closing for CI must not wait on the exit screen; the user's choice is put back at once.
     QSettings settings;
     const QVariant showExitScreen = settings.value(QStringLiteral("General/showExitScreen"));
@@ -70,7 +77,6 @@ bool ScreenshotHook::shoot()
     {
         settings.remove(QStringLiteral("General/showExitScreen"));
     }
-    return imageWritten && rowsWritten;
 }
 
 QStringList ScreenshotHook::libraryRows() const

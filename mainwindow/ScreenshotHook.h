@@ -7,7 +7,8 @@ class MainWindow;
 
 // For CI: when the environment names a PNG file ("CORVENA_SCREENSHOT"), the window grabs itself
 // there once the first library scan is over, writes the library tree's row texts beside it
-// ("<file>.rows.txt") and closes without the exit screen.
+// ("<file>.rows.txt") and, after a pause for a shot of the whole screen, closes without the exit
+// screen.
 class ScreenshotHook : public QObject
 {
     Q_OBJECT
@@ -20,12 +21,16 @@ public:
 
     ScreenshotHook(MainWindow* window, const QString& imagePath);
 
-    // Grabs, writes the rows and closes; true when both files were written.
+    // Grabs and writes the rows, then closes the window a little later; true when both files
+    // were written.
     bool shoot();
 
 public slots:
     // Shoots once the scan, started now, is over; at the latest after the time limit.
     void afterScan(int timeLimitMs);
+
+private slots:
+    void closeWindow();
 
 private:
     QStringList libraryRows() const;

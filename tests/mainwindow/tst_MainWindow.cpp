@@ -785,7 +785,7 @@ void tst_MainWindow::screenshotHookWritesImageAndRows()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto hook = new ScreenshotHook(&window, image);
     hook->afterScan(60000);
-    QTRY_VERIFY(!window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
     QVERIFY(messages().isEmpty());
     QVERIFY(!QImage(image).isNull());
     QFile rows(image + ".rows.txt");
