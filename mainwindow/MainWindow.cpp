@@ -52,6 +52,7 @@
 #include <pluginhost/PluginManager.h>
 #include <settings/SettingsDialog.h>
 #include <settings/VersionHelper.h>
+#include <wizards/ComponentWizard.h>
 #include <wizards/ImportWizard.h>
 
 #include <QAction>
@@ -306,8 +307,7 @@ void MainWindow::setupDocks()
     connect(designTabs_, &DrawingBoard::errorMessage, console_, &MessageConsole::onErrorMessage);
     connect(designTabs_, &DrawingBoard::noticeMessage, console_, &MessageConsole::onNoticeMessage);
 
-    setupLibraryDock();
-    QDockWidget* libraryDock = docks_.isEmpty() ? nullptr : docks_.takeLast().dock;
+    QDockWidget* libraryDock = setupLibraryDock();
     previewBox_ = new ComponentPreviewBox(libraryHandler_, this);
     QDockWidget* previewDock = addDock(tr("Component Preview"), tr("ComponentPreview"),
         sidesAndBottom, Qt::LeftDockWidgetArea, previewBox_);
@@ -365,7 +365,7 @@ void MainWindow::setupDocks()
     connectLibrary();
 }
 
-void MainWindow::setupLibraryDock()
+QDockWidget* MainWindow::setupLibraryDock()
 {
     auto libraryDock = new QDockWidget(tr("IP-XACT Library"), this);
     libraryDock->setObjectName(tr("Library"));
@@ -386,7 +386,7 @@ void MainWindow::setupLibraryDock()
     layout->setContentsMargins(0, 0, 0, 0);
     libraryDock->setWidget(content);
     addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
-    docks_.append({LibraryWindow, libraryDock, &MainWindow::onLibraryAction});
+    return libraryDock;
 }
 
 void MainWindow::setupHelpDock()
@@ -1719,17 +1719,30 @@ void MainWindow::onRunImportWizard()
     }
     auto component = QSharedPointer<Component>::create(*stored);
     ImportWizard wizard(component, *pluginMgr_, libraryHandler_, this);
+    if (UserDialogs::instance().runDialog(wizard) == QDialog::Accepted && writeWizardResult(wizard.getComponent()))
+    {
+        doc->refresh();
+    }
+}
+
+void MainWindow::runComponentWizard(QSharedPointer<Component> component, const QString& directory)
+{
+    ComponentWizard wizard(component, directory, *pluginMgr_, libraryHandler_, this);
+    wizard.setStyleSheet(MANDATORY_STYLE);
     if (UserDialogs::instance().runDialog(wizard) == QDialog::Accepted)
     {
-        if (libraryHandler_->writeModelToFile(component))
-        {
-            doc->refresh();
-        }
-        else
-        {
-            emit errorMessage(tr("Error saving file to disk."));
-        }
+        writeWizardResult(wizard.getComponent());
     }
+}
+
+bool MainWindow::writeWizardResult(QSharedPointer<Component> component)
+{
+    if (libraryHandler_->writeModelToFile(component))
+    {
+        return true;
+    }
+    emit errorMessage(tr("Error saving file to disk."));
+    return false;
 }
 
 void MainWindow::onConfigureViews()

@@ -57,6 +57,9 @@ public:
     QMenu* visibleWindowsMenu() const;
     QMenu* workspaceMenu() const;
 
+    // Runs the wizard on a created component and writes what it made of it.
+    void runComponentWizard(QSharedPointer<Component> component, const QString& directory);
+
 public slots:
     void onLibrarySearch();
     void showHelp();
@@ -163,9 +166,8 @@ private:
     void setupDocks();
     QDockWidget* addDock(const QString& title, const QString& objectName,
         Qt::DockWidgetAreas allowed, Qt::DockWidgetArea area, QWidget* content);
-    void setupLibraryDock();
+    QDockWidget* setupLibraryDock();
     void setupHelpDock();
-    void setupDesignDocks();
     void connectLibrary();
 
     void setupActions();
@@ -197,6 +199,8 @@ private:
     // Asks to save a modified tab before a command that needs it stored; false to stop.
     bool saveBeforeCommand(TabDocument* tab, const QString& question);
     void updateConfigurationTools(TabDocument* tab, bool locked);
+    // Writes a wizard's component to its file; false, with the message, when that fails.
+    bool writeWizardResult(QSharedPointer<Component> component);
 
     LibraryHandler* libraryHandler_ = nullptr;
     VLNVDialer* dialer_ = nullptr;
