@@ -13,7 +13,9 @@
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/component/View.h>
 
 #include <QAction>
@@ -136,6 +138,7 @@ private slots:
     void openingTwiceOnlySwitchesTabs();
     void openingFailures_data();
     void openingFailures();
+    void brokenHierarchicalReferenceOpensNoDesign_data();
     void brokenHierarchicalReferenceOpensNoDesign();
     void missingCSourceShowsItsBox();
     void refusedCloseKeepsWindowAndDockChoices();
@@ -510,36 +513,77 @@ void tst_MainWindow::openingFailures()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+void tst_MainWindow::brokenHierarchicalReferenceOpensNoDesign_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("throughConfiguration");
+    QTest::addColumn<QString>("message");
+    const QString tail = " Component is not valid and can not be opened in design view. Edit component with "
+                         "component editor to remove invalid references.";
+    QTest::newRow("missing") << "missing" << "acme:ip:missing.design:1.0" << false
+        << "Component acme:ip:missing:1.0 has hierarchical reference to object acme:ip:missing.design:1.0, "
+           "which is not found in library." + tail;
+    QTest::newRow("not a design") << "notDesign" << "acme:ip:timer:1.0" << false
+        << "Component acme:ip:notDesign:1.0 has hierarchical reference to object acme:ip:timer:1.0, which is not "
+           "design or design configuration." + tail;
+    QTest::newRow("configuration without design") << "lostDesign" << "acme:ip:lost.designcfg:1.0" << true
+        << "Component acme:ip:lostDesign:1.0 has hierarchical reference to object acme:ip:lost.designcfg:1.0, which "
+           "is design configuration and references to design acme:ip:lost.design:1.0. This design is not found in "
+           "library so component can not be opened in design view. Edit component with component editor to remove "
+           "invalid references";
+}
+
 void tst_MainWindow::brokenHierarchicalReferenceOpensNoDesign()
 {
-    auto component = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:broken:1.0"));
+    QFETCH(QString, name);
+    QFETCH(QString, reference);
+    QFETCH(bool, throughConfiguration);
+    QFETCH(QString, message);
+
+    const VLNV componentVLNV = TestLibrary::component("acme:ip:" + name + ":1.0");
+    auto component = QSharedPointer<Component>::create(componentVLNV);
     auto view = QSharedPointer<View>::create();
     view->setName("structure");
-    view->setDesignInstantiationRef("structure_design");
+    if (throughConfiguration)
+    {
+        auto configuration = QSharedPointer<DesignConfiguration>::create(
+            TestLibrary::designConfiguration(reference));
+        configuration->setDesignRef(TestLibrary::design("acme:ip:lost.design:1.0"));
+        QVERIFY(library_->add(configuration));
+        view->setDesignConfigurationInstantiationRef("cfg");
+        auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create("cfg");
+        instantiation->setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference>::create(
+            TestLibrary::designConfiguration(reference)));
+        component->getDesignConfigurationInstantiations()->append(instantiation);
+    }
+    else
+    {
+        view->setDesignInstantiationRef("structure_design");
+        auto instantiation = QSharedPointer<DesignInstantiation>::create("structure_design");
+        instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(
+            TestLibrary::design(reference)));
+        component->getDesignInstantiations()->append(instantiation);
+    }
     component->getViews()->append(view);
-    auto instantiation = QSharedPointer<DesignInstantiation>::create("structure_design");
-    instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(
-        TestLibrary::design("acme:ip:missing.design:1.0")));
-    component->getDesignInstantiations()->append(instantiation);
     QVERIFY(library_->add(component));
 
     MainWindow window;
     window.onLibrarySearch();
     QSignalSpy errors(&window, &MainWindow::errorMessage);
-    window.openDesign(component->getVlnv(), "structure");
+    window.openDesign(componentVLNV, "structure");
+    window.openMemoryDesign(componentVLNV, "structure");
     QCOMPARE(window.drawingBoard()->count(), 0);
     QStringList texts;
     for (const QList<QVariant>& error : errors)
     {
         texts.append(error.first().toString());
     }
-    QVERIFY2(texts.contains("Component acme:ip:broken:1.0 has hierarchical reference to object "
-                            "acme:ip:missing.design:1.0, which is not found in library. Component is not valid and "
-                            "can not be opened in design view. Edit component with component editor to remove "
-                            "invalid references."),
-        qPrintable(texts.join('\n')));
+    QVERIFY2(texts.count(message) == 2, qPrintable(texts.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
 
-    window.openComponent(component->getVlnv());
+    // The component editor still opens it.
+    window.openComponent(componentVLNV);
     QCOMPARE(window.drawingBoard()->count(), 1);
 }
 
