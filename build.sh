@@ -52,7 +52,7 @@ case "${1:-}" in
     run)
         install_packages
         build build
-        exec ./build/mainwindow/Corvena examples
+        exec mainwindow/run-corvena.sh build
         ;;
     test)
         install_packages
