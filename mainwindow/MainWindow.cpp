@@ -198,6 +198,7 @@ MainWindow::MainWindow()
     QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    upgradeSettings(this);
 
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(QIcon(QStringLiteral(":icons/common/graphics/appicon.png")));

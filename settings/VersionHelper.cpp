@@ -12,3 +12,7 @@ QString getVersionWithBits()
 {
     return QStringLiteral("%1.%2.%3 %4-bit").arg(VERSION_MAJOR).arg(VERSION_MINOR).arg(VERSION_BUILD).arg(VERSION_BITS);
 }
+
+void upgradeSettings(QWidget* /*parent*/)
+{
+}
