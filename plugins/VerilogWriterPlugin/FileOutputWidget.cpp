@@ -41,7 +41,6 @@ FileOutputWidget::FileOutputWidget(QSharedPointer<OutputFileList> outputs)
     table->verticalHeader()->hide();
     table->setAlternatingRowColors(true);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     warningLabel->setStyleSheet("QLabel { color : " + warningColour().name() + "; }");
 
@@ -86,6 +85,7 @@ void FileOutputWidget::onOutputFilesChanged()
         ++row;
     }
     table->blockSignals(wasBlocked);
+    table->resizeColumnsToContents();
 
     checkExistence();
     if (table->rowCount() > 0)
