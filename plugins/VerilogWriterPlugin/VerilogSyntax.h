@@ -27,4 +27,7 @@ bool extractUserText(const QString& text, QString& implementation, QString& post
 // No file at the path is success with both parts left as they are.
 bool readKeptText(const QString& outputPath, QString& implementation, QString& postModule,
                   QString& error);
+
+// A simple identifier of Verilog-2005 that is no reserved word.
+bool isLegalIdentifier(const QString& name);
 }

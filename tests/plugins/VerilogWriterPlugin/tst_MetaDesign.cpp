@@ -1,4 +1,3 @@
-#include "DesignLevelLayout.h"
 #include "HierarchyFixture.h"
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
@@ -7,6 +6,8 @@
 #include <plugins/VerilogWriterPlugin/MessagePasser.h>
 #include <plugins/VerilogWriterPlugin/MetaDesign.h>
 #include <plugins/VerilogWriterPlugin/TextBodyWriter.h>
+#include <plugins/VerilogWriterPlugin/VerilogDocument.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
 
 #include <library/LibraryHandler.h>
 
@@ -595,6 +596,27 @@ void tst_MetaDesign::selfContainingHierarchyStopsAtTheLimit()
     QVERIFY(levels.last()->getSubDesigns().first()->getSubInstances()->isEmpty());
 }
 
+namespace
+{
+QString rendered(const Writer& writer)
+{
+    QString text;
+    QTextStream stream(&text);
+    writer.write(stream);
+    stream.flush();
+    return text;
+}
+
+// The document of one level as the plug-in makes it.
+QSharedPointer<VerilogDocument> levelDocument(LibraryInterface* library, const QSharedPointer<MetaDesign>& level)
+{
+    MessagePasser messages;
+    bool writerFlag = false;
+    VerilogWriterFactory factory(library, &messages, &writerFlag, "1.0", "2.0d");
+    return factory.createDesignOutput(level).staticCast<VerilogDocument>();
+}
+}
+
 // The documents keep only their writers, which must render the same text again and again.
 void tst_MetaDesign::rendersAfterTheWalkIsGone()
 {
@@ -602,11 +624,11 @@ void tst_MetaDesign::rendersAfterTheWalkIsGone()
     QString first;
     {
         const QList<QSharedPointer<MetaDesign>> levels = parse("top", "top_design", "top_cfg");
-        writer = DesignLevelLayout::moduleWriter(levels.first());
-        first = DesignLevelLayout::rendered(*writer);
+        writer = levelDocument(handler_, levels.first())->topWriter;
+        first = rendered(*writer);
     }
     QVERIFY(first.contains("        .mem_data            (io[7:0]));"));
-    QCOMPARE(DesignLevelLayout::rendered(*writer), first);
+    QCOMPARE(rendered(*writer), first);
 }
 
 namespace
@@ -626,11 +648,11 @@ QString leafText(QSharedPointer<Component> component, const QString& body)
     ComponentVerilogWriter writer(model, false);
     writer.setImplementation(QSharedPointer<TextBodyWriter>::create(body));
     writer.setPostModule(QSharedPointer<TextBodyWriter>::create(QString()));
-    return DesignLevelLayout::rendered(writer);
+    return rendered(writer);
 }
 }
 
-// Each level laid out as the factory will, the leaves written alone; only the warnings that the
+// Each level as the factory makes it, the leaves written alone; only the warnings that the
 // fixture means are allowed.
 void tst_MetaDesign::realToolsAccept()
 {
@@ -656,7 +678,10 @@ void tst_MetaDesign::realToolsAccept()
     for (const QSharedPointer<MetaDesign>& level : parse("top", "top_design", "top_cfg"))
     {
         files.append(folder.filePath(level->getTopInstance()->getModuleName() + ".v"));
-        writeText(files.last(), DesignLevelLayout::moduleText(level));
+        const QSharedPointer<VerilogDocument> document = levelDocument(handler_, level);
+        document->writeContent();
+        QCOMPARE(document->fileName, QFileInfo(files.last()).fileName());
+        writeText(files.last(), document->content);
     }
 
     const VerilogTools::Result iverilog = VerilogTools::run("iverilog", QStringList{"-g2005", "-s", "top", "-o",

@@ -1,0 +1,277 @@
+#include "GenerationEngine.h"
+
+#include "GeneratorSettings.h"
+#include "IWriterFactory.h"
+#include "MessagePasser.h"
+#include "MetaComponent.h"
+#include "MetaDesign.h"
+#include "OutputFileList.h"
+#include "ViewChoice.h"
+
+#include <docmodel/common/General.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/DesignConfigurationInstantiation.h>
+#include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/Model.h>
+#include <docmodel/component/View.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+
+namespace
+{
+QString timeStamp()
+{
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+}
+
+GenerationEngine::GenerationEngine(LibraryInterface* library, IWriterFactory* factory, GenerationInput input,
+                                   GeneratorSettings* settings)
+    : library(library), factory(factory), input(input), settings(settings),
+      designGeneration(!input.design.isNull()), outputList(QSharedPointer<OutputFileList>::create())
+{
+    auto views = QSharedPointer<QList<QSharedPointer<View>>>::create(designGeneration ? designViews() : flatViews());
+    viewChoice = QSharedPointer<ViewChoice>::create(factory->getLanguageName(), settings->lastViewName,
+        settings->lastFileSetName, views, input.component->getComponentInstantiations(),
+        input.component->getFileSets());
+
+    const QString xmlPath = library->getPath(input.component->getVlnv());
+    const QFileInfo xmlFile(xmlPath);
+    if (!xmlPath.isEmpty() && xmlFile.exists())
+    {
+        outputList->outputPath = xmlFile.absoluteDir().canonicalPath();
+    }
+}
+
+bool GenerationEngine::isDesignGeneration() const
+{
+    return designGeneration;
+}
+
+QSharedPointer<ViewChoice> GenerationEngine::getViewChoice() const
+{
+    return viewChoice;
+}
+
+QSharedPointer<OutputFileList> GenerationEngine::getOutputFileList() const
+{
+    return outputList;
+}
+
+void GenerationEngine::parseDocuments()
+{
+    outputList->getOutputs()->clear();
+    if (designGeneration)
+    {
+        parseDesign();
+    }
+    else
+    {
+        parseComponent();
+    }
+}
+
+bool GenerationEngine::validate(QString& message) const
+{
+    return viewChoice->validate(message) && outputList->validate(message);
+}
+
+bool GenerationEngine::writeFiles()
+{
+    settings->lastFileSetName = viewChoice->getFileSetName();
+    if (viewChoice->getView())
+    {
+        settings->lastViewName = viewChoice->getViewName();
+    }
+
+    QSharedPointer<FileSet> fileSet = chosenFileSet();
+    if (QSharedPointer<ComponentInstantiation> instantiation = viewChoice->getInstantiation())
+    {
+        if (!instantiation->getFileSetReferences()->contains(fileSet->name()))
+        {
+            instantiation->getFileSetReferences()->append(fileSet->name());
+        }
+    }
+
+    bool allWritten = true;
+    for (const QSharedPointer<GenerationOutput>& output : *outputList->getOutputs())
+    {
+        allWritten = writeOutput(*output, fileSet) && allWritten;
+    }
+    if (!allWritten)
+    {
+        return false;
+    }
+
+    if (!library->writeModelToFile(input.component))
+    {
+        error(QStringLiteral("Could not write component %1 to file %2.")
+                  .arg(input.component->getVlnv().toString(), library->getPath(input.component->getVlnv())));
+        return false;
+    }
+    return true;
+}
+
+QString GenerationEngine::stampedDescription(const QString& description, const QDateTime& time)
+{
+    QString rest = description;
+    const QRegularExpressionMatch match = QRegularExpression("(Generated at).+(by Corvena. *)").match(rest);
+    if (match.hasMatch())
+    {
+        rest.remove(match.capturedStart(), match.capturedLength());
+    }
+    return QStringLiteral("Generated at ") + time.toString("hh:mm:ss") + QStringLiteral(" on ")
+        + time.toString("dd.MM.yyyy") + QStringLiteral(" by Corvena. ") + rest;
+}
+
+QList<QSharedPointer<View>> GenerationEngine::designViews() const
+{
+    QList<QSharedPointer<View>> offered;
+    QSharedPointer<Model> model = input.component->getModel();
+    for (const QSharedPointer<View>& view : *input.component->getViews())
+    {
+        QSharedPointer<DesignInstantiation> designInstantiation =
+            model->findDesignInstantiation(view->getDesignInstantiationRef());
+        if (designInstantiation && *designInstantiation->getDesignReference() == input.design->getVlnv())
+        {
+            offered.append(view);
+            continue;
+        }
+
+        if (input.designConfiguration.isNull())
+        {
+            continue;
+        }
+        QSharedPointer<DesignConfigurationInstantiation> configurationInstantiation =
+            model->findDesignConfigurationInstantiation(view->getDesignConfigurationInstantiationRef());
+        if (configurationInstantiation
+            && *configurationInstantiation->getDesignConfigurationReference()
+                == input.designConfiguration->getVlnv())
+        {
+            offered.append(view);
+        }
+    }
+    return offered;
+}
+
+QList<QSharedPointer<View>> GenerationEngine::flatViews() const
+{
+    QList<QSharedPointer<View>> offered;
+    for (const QSharedPointer<View>& view : *input.component->getViews())
+    {
+        if (!view->isHierarchical())
+        {
+            offered.append(view);
+        }
+    }
+    return offered;
+}
+
+void GenerationEngine::parseDesign()
+{
+    notice(QStringLiteral("Parsing hierarchy %1.").arg(timeStamp()));
+    const QList<QSharedPointer<MetaDesign>> levels =
+        MetaDesign::parseHierarchy(library, input, viewChoice->getView());
+
+    notice(QStringLiteral("Writing content %1.").arg(timeStamp()));
+    for (const QSharedPointer<MetaDesign>& level : levels)
+    {
+        if (QSharedPointer<GenerationOutput> output = factory->createDesignOutput(level))
+        {
+            output->writeContent();
+            outputList->getOutputs()->append(output);
+        }
+    }
+}
+
+void GenerationEngine::parseComponent()
+{
+    notice(QStringLiteral("Formatting component %1.").arg(timeStamp()));
+    auto model = QSharedPointer<MetaComponent>::create(input.messages, input.component, viewChoice->getView());
+    model->formatComponent();
+
+    QSharedPointer<GenerationOutput> output = factory->createComponentOutput(outputList->outputPath, model);
+    if (output)
+    {
+        notice(QStringLiteral("Writing content %1.").arg(timeStamp()));
+        output->writeContent();
+        outputList->getOutputs()->append(output);
+    }
+}
+
+QSharedPointer<FileSet> GenerationEngine::chosenFileSet() const
+{
+    if (QSharedPointer<FileSet> chosen = viewChoice->getFileSet())
+    {
+        return chosen;
+    }
+
+    const QString name = viewChoice->getFileSetName();
+    for (const QSharedPointer<FileSet>& existing : *input.component->getFileSets())
+    {
+        if (existing->name() == name)
+        {
+            return existing;
+        }
+    }
+
+    auto created = QSharedPointer<FileSet>::create(name);
+    input.component->getFileSets()->append(created);
+    return created;
+}
+
+bool GenerationEngine::writeOutput(const GenerationOutput& output, const QSharedPointer<FileSet>& fileSet)
+{
+    const QString path = outputList->outputPath + "/" + output.fileName;
+
+    // A write that fails halfway must not cost the hand-written body of the file it replaces.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written)
+    {
+        QTextStream stream(&file);
+        stream << output.content;
+        stream.flush();
+        written = file.commit();
+    }
+    if (!written)
+    {
+        error(QStringLiteral("Could not open output file for writing: %1").arg(path));
+        return false;
+    }
+
+    const QString relativePath = General::getRelativePath(library->getPath(input.component->getVlnv()), path);
+    QSettings programSettings;
+    QSharedPointer<File> entry = fileSet->addFile(relativePath, programSettings);
+    entry->setDescription(stampedDescription(entry->getDescription(), QDateTime::currentDateTime()));
+    return true;
+}
+
+void GenerationEngine::notice(const QString& text) const
+{
+    if (input.messages)
+    {
+        emit input.messages->noticeMessage(text);
+    }
+}
+
+void GenerationEngine::error(const QString& text) const
+{
+    if (input.messages)
+    {
+        emit input.messages->errorMessage(text);
+    }
+}

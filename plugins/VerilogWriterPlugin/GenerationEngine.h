@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GenerationInput.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+class FileSet;
+struct GeneratorSettings;
+class IWriterFactory;
+class LibraryInterface;
+class OutputFileList;
+class View;
+class ViewChoice;
+struct GenerationOutput;
+
+// One generation run between the dialog and the writers of one language: the views that may be
+// chosen, the output documents, the checks of the user's choices and the writing of the files.
+class GenerationEngine
+{
+public:
+    GenerationEngine(LibraryInterface* library, IWriterFactory* factory, GenerationInput input,
+                     GeneratorSettings* settings);
+
+    bool isDesignGeneration() const;
+    QSharedPointer<ViewChoice> getViewChoice() const;
+    QSharedPointer<OutputFileList> getOutputFileList() const;
+
+    // Builds the outputs anew for the current view.
+    void parseDocuments();
+    bool validate(QString& message) const;
+    // True when every file was written and the component saved.
+    bool writeFiles();
+
+    // The description with its older stamp replaced by one of the given moment.
+    static QString stampedDescription(const QString& description, const QDateTime& time);
+
+private:
+    QList<QSharedPointer<View>> designViews() const;
+    QList<QSharedPointer<View>> flatViews() const;
+    void parseDesign();
+    void parseComponent();
+    QSharedPointer<FileSet> chosenFileSet() const;
+    bool writeOutput(const GenerationOutput& output, const QSharedPointer<FileSet>& fileSet);
+    void notice(const QString& text) const;
+    void error(const QString& text) const;
+
+    LibraryInterface* library;
+    IWriterFactory* factory;
+    GenerationInput input;
+    GeneratorSettings* settings;
+    bool designGeneration;
+    QSharedPointer<OutputFileList> outputList;
+    QSharedPointer<ViewChoice> viewChoice;
+};

@@ -1,0 +1,129 @@
+#include "HDLGenerationDialog.h"
+
+#include "FileOutputWidget.h"
+#include "GenerationEngine.h"
+#include "GenerationOutput.h"
+#include "VerilogSyntax.h"
+#include "ViewChoice.h"
+#include "ViewSelectionWidget.h"
+
+#include <mainwindow/shared/MessageConsole.h>
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine, QWidget* parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), engine(engine),
+      viewSelection(new ViewSelectionWidget(engine->getViewChoice())),
+      fileOutput(new FileOutputWidget(engine->getOutputFileList())), errorLabel(new QLabel(this)),
+      preview(new QPlainTextEdit(this)), console(new MessageConsole(this))
+{
+    setWindowTitle(tr("File generation for %1").arg(engine->getViewChoice()->getLanguage()));
+
+    auto settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
+    auto settingsLayout = new QVBoxLayout(settingsBox);
+    settingsLayout->addWidget(viewSelection);
+    settingsLayout->addWidget(fileOutput);
+    settingsLayout->addWidget(errorLabel);
+
+    auto logBox = new QGroupBox(QStringLiteral("Log"), this);
+    auto logLayout = new QVBoxLayout(logBox);
+    logLayout->addWidget(console);
+    console->setMinimumWidth(500);
+
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(9);
+    preview->setFont(font);
+    preview->setTabStopDistance(4 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    preview->setReadOnly(true);
+    preview->setCursorWidth(0);
+    preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview->setMinimumWidth(850);
+    auto previewBox = new QGroupBox(QStringLiteral("Preview"), this);
+    auto previewLayout = new QVBoxLayout(previewBox);
+    previewLayout->addWidget(preview);
+
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->addButton(QStringLiteral("Write files"), QDialogButtonBox::AcceptRole);
+
+    auto layout = new QGridLayout(this);
+    layout->addWidget(settingsBox, 0, 0, 2, 1);
+    layout->addWidget(logBox, 2, 0, 2, 1);
+    layout->addWidget(previewBox, 0, 1, 4, 1);
+    layout->addWidget(buttons, 4, 1);
+
+    connect(viewSelection, &ViewSelectionWidget::viewChanged, this, &HDLGenerationDialog::onViewChanged);
+    connect(fileOutput, &FileOutputWidget::selectedFileChanged, this, &HDLGenerationDialog::onSelectedFileChanged);
+    connect(buttons, &QDialogButtonBox::accepted, this, &HDLGenerationDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &HDLGenerationDialog::reject);
+}
+
+void HDLGenerationDialog::setPreviewHighlighter(QSyntaxHighlighter* highlighter)
+{
+    highlighter->setDocument(preview->document());
+}
+
+void HDLGenerationDialog::accept()
+{
+    QString message;
+    if (!engine->validate(message))
+    {
+        errorLabel->setText(message);
+        return;
+    }
+    if (engine->writeFiles())
+    {
+        QDialog::accept();
+    }
+}
+
+void HDLGenerationDialog::onViewChanged()
+{
+    engine->parseDocuments();
+    fileOutput->onOutputFilesChanged();
+}
+
+void HDLGenerationDialog::onNoticeMessage(const QString& message)
+{
+    console->onNoticeMessage(message);
+}
+
+void HDLGenerationDialog::onErrorMessage(const QString& message)
+{
+    console->onErrorMessage(message);
+}
+
+void HDLGenerationDialog::onSelectedFileChanged(QSharedPointer<GenerationOutput> newSelection)
+{
+    preview->setPlainText(newSelection->content);
+    if (engine->isDesignGeneration())
+    {
+        return;
+    }
+
+    int userTextStart = -1;
+    int moduleEnd = -1;
+    QString error;
+    const QString text = preview->toPlainText();
+    if (!VerilogSyntax::locateUserText(text, userTextStart, moduleEnd, error) || userTextStart == -1)
+    {
+        return;
+    }
+
+    // The hand-written region, kept when the file is generated again.
+    QTextCharFormat format;
+    format.setBackground(FileOutputWidget::warningColour());
+    QTextCursor cursor(preview->document());
+    cursor.setPosition(userTextStart);
+    cursor.setPosition(moduleEnd, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "IWriterFactory.h"
+
+#include <QStringList>
+#include <QSharedPointer>
+#include <QString>
+
+class CommentWriter;
+class LibraryInterface;
+class MessagePasser;
+class MetaInstance;
+class PortSorter;
+class VLNV;
+struct VerilogDocument;
+
+// Makes one Verilog document per component or design level, with the writers in the order the
+// module shows them.
+class VerilogWriterFactory : public IWriterFactory
+{
+public:
+    VerilogWriterFactory(LibraryInterface* library, MessagePasser* messages, bool* writerFlag,
+                         const QString& toolVersion, const QString& generatorVersion);
+    ~VerilogWriterFactory() override = default;
+
+    QSharedPointer<GenerationOutput> createComponentOutput(const QString& outputPath,
+                                                           QSharedPointer<MetaComponent> component) override;
+    QSharedPointer<GenerationOutput> createDesignOutput(QSharedPointer<MetaDesign> design) override;
+    QString getLanguageName() const override;
+
+private:
+    QSharedPointer<VerilogDocument> initializeDocument(QSharedPointer<MetaComponent> component);
+    void initializeDesignWriters(QSharedPointer<MetaDesign> design, QSharedPointer<VerilogDocument> document);
+    void addWritersToTopInDesiredOrder(QSharedPointer<VerilogDocument> document) const;
+    QSharedPointer<CommentWriter> createHeaderWriterForInstance(QSharedPointer<MetaInstance> instance) const;
+
+    // Names are written as they stand; each one that Verilog refuses is reported once.
+    void reportIllegalNames(const VLNV& owner, const QStringList& names) const;
+
+    LibraryInterface* library;
+    MessagePasser* messages;
+    bool* writerFlag;
+    QString generatorVersion;
+    QString toolVersion;
+    QSharedPointer<PortSorter> sorter;
+};

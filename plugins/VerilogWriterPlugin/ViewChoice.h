@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class ComponentInstantiation;
+class FileSet;
+class View;
+
+// The view, component instantiation and file set a generation uses, with the rules that pick
+// a sensible default and keep the three consistent.
+class ViewChoice
+{
+public:
+    ViewChoice(const QString& language, const QString& lastViewName, const QString& lastFileSetName,
+               QSharedPointer<QList<QSharedPointer<View>>> views,
+               QSharedPointer<QList<QSharedPointer<ComponentInstantiation>>> instantiations,
+               QSharedPointer<QList<QSharedPointer<FileSet>>> fileSets);
+
+    void setView(const QString& name);
+    // False when no file set of that name exists yet; the name is kept all the same.
+    bool setFileSet(const QString& name);
+    bool validate(QString& message) const;
+
+    QStringList getViewNames() const;
+    QStringList getFileSetNames() const;
+    QString getViewName() const;
+    QString getInstantiationName() const;
+    QString getInstantiationLanguage() const;
+    QString getFileSetName() const;
+    QString getLanguage() const;
+
+    QSharedPointer<View> getView() const;
+    QSharedPointer<ComponentInstantiation> getInstantiation() const;
+    QSharedPointer<FileSet> getFileSet() const;
+
+private:
+    QSharedPointer<ComponentInstantiation> instantiationOf(const QSharedPointer<View>& view) const;
+    // The file set named by the instantiation's first reference, null when there is none.
+    QSharedPointer<FileSet> firstReferencedFileSet() const;
+
+    QString language;
+    QMap<QString, QSharedPointer<View>> views;
+    QMap<QString, QSharedPointer<ComponentInstantiation>> instantiations;
+    QMap<QString, QSharedPointer<FileSet>> fileSets;
+    QSharedPointer<View> view;
+    QSharedPointer<ComponentInstantiation> instantiation;
+    QSharedPointer<FileSet> fileSet;
+    QString fileSetName;
+};

@@ -1,0 +1,396 @@
+#include "HierarchyFixture.h"
+#include "library/LibraryFixture.h"
+#include "support/FakeLibrary.h"
+#include "support/TestExpressionParser.h"
+
+#include <plugins/VerilogWriterPlugin/GenerationEngine.h>
+#include <plugins/VerilogWriterPlugin/GeneratorSettings.h>
+#include <plugins/VerilogWriterPlugin/MessagePasser.h>
+#include <plugins/VerilogWriterPlugin/OutputFileList.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
+#include <plugins/VerilogWriterPlugin/ViewChoice.h>
+
+#include <library/LibraryHandler.h>
+
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/ComponentValidator.h>
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/Model.h>
+
+#include <QtTest>
+
+using namespace ComponentFixture;
+using namespace HierarchyFixture;
+
+namespace
+{
+const QString stampPattern = QStringLiteral("^Generated at \\d\\d:\\d\\d:\\d\\d on \\d\\d\\.\\d\\d\\.\\d{4} by Corvena\\. ");
+
+// A library whose saves fail, with the component's file in a real folder.
+class FailingLibrary : public FakeLibrary
+{
+public:
+    explicit FailingLibrary(const QString& xmlPath) : xmlPath_(xmlPath) {}
+    QString getPath(const VLNV&) override { return xmlPath_; }
+    bool writeModelToFile(QSharedPointer<Document>) override { return false; }
+
+private:
+    QString xmlPath_;
+};
+
+QSharedPointer<View> addView(QSharedPointer<Component> component, const QString& name, const QString& instantiation)
+{
+    auto view = QSharedPointer<View>::create(name);
+    view->setComponentInstantiationRef(instantiation);
+    component->getViews()->append(view);
+    return view;
+}
+
+// A chip with a flat Verilog view and a hierarchical view of each kind.
+QSharedPointer<Component> chip()
+{
+    QSharedPointer<Component> top = component("chip");
+    addPort(top, "clk", DirectionTypes::IN);
+    addPort(top, "data", DirectionTypes::OUT, "7", "0");
+    addView(top, "rtl", "verilog_impl");
+    auto instantiation = QSharedPointer<ComponentInstantiation>::create("verilog_impl");
+    instantiation->setLanguage("verilog");
+    top->getComponentInstantiations()->append(instantiation);
+
+    QSharedPointer<View> byDesign = addView(top, "byDesign", QString());
+    byDesign->setDesignInstantiationRef("design_i");
+    auto designInstantiation = QSharedPointer<DesignInstantiation>::create("design_i");
+    designInstantiation->setDesignReference(reference(VLNV::DESIGN, "chip_design"));
+    top->getDesignInstantiations()->append(designInstantiation);
+
+    QSharedPointer<View> byOther = addView(top, "byOther", QString());
+    byOther->setDesignInstantiationRef("other_i");
+    byOther->setDesignConfigurationInstantiationRef("config_i");
+    auto otherInstantiation = QSharedPointer<DesignInstantiation>::create("other_i");
+    otherInstantiation->setDesignReference(reference(VLNV::DESIGN, "other_design"));
+    top->getDesignInstantiations()->append(otherInstantiation);
+
+    QSharedPointer<View> byConfiguration = addView(top, "byConfiguration", QString());
+    byConfiguration->setDesignConfigurationInstantiationRef("config_i");
+    auto configurationInstantiation = QSharedPointer<DesignConfigurationInstantiation>::create("config_i");
+    configurationInstantiation->setDesignConfigurationReference(reference(VLNV::DESIGNCONFIGURATION, "chip_cfg"));
+    top->getDesignConfigurationInstantiations()->append(configurationInstantiation);
+    return top;
+}
+}
+
+class tst_GenerationEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void offeredViews_data();
+    void offeredViews();
+    void defaultFolderAndNotices();
+    void validateMessages_data();
+    void validateMessages();
+    void changeFileName();
+    void stamp_data();
+    void stamp();
+    void writeFilesRecordsAndSaves();
+    void failedFileThenSuccess();
+    void failedSave();
+    void relativePathOutsideTheFolder();
+
+private:
+    QSharedPointer<Component> loadChip();
+    GenerationInput input(QSharedPointer<Component> component);
+
+    QTemporaryDir settings_;
+    QTemporaryDir library_;
+    QScopedPointer<LibraryHandler> handler_;
+    MessagePasser messages_;
+    QStringList errors_;
+    QStringList notices_;
+    GeneratorSettings generatorSettings_;
+};
+
+void tst_GenerationEngine::init()
+{
+    LibraryFixture::useTemporarySettings(settings_.path());
+    QDir(library_.path()).removeRecursively();
+    QDir().mkpath(library_.path());
+    LibraryFolder(library_.path() + "/chip").write(chip());
+    LibraryFixture::setActiveLocations({library_.path()});
+    QSettings().setValue("FileTypes/verilogSource/Extensions", "v;vh");
+    handler_.reset(new LibraryHandler);
+    handler_->rescanLibrary();
+
+    errors_.clear();
+    notices_.clear();
+    messages_.disconnect();
+    connect(&messages_, &MessagePasser::errorMessage, this, [this](const QString& text) { errors_.append(text); });
+    connect(&messages_, &MessagePasser::noticeMessage, this, [this](const QString& text) { notices_.append(text); });
+    generatorSettings_ = GeneratorSettings();
+}
+
+QSharedPointer<Component> tst_GenerationEngine::loadChip()
+{
+    return handler_->getModel(vlnv(VLNV::COMPONENT, "chip")).dynamicCast<Component>();
+}
+
+GenerationInput tst_GenerationEngine::input(QSharedPointer<Component> component)
+{
+    GenerationInput result;
+    result.component = component;
+    result.messages = &messages_;
+    return result;
+}
+
+void tst_GenerationEngine::offeredViews_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QStringList>("views");
+
+    QTest::newRow("component alone: flat views") << "" << "" << QStringList{"rtl"};
+    QTest::newRow("design without configuration: by design only") << "chip_design" << "" << QStringList{"byDesign"};
+    QTest::newRow("design with configuration: both ways")
+        << "chip_design" << "chip_cfg" << QStringList{"byConfiguration", "byDesign", "byOther"};
+    QTest::newRow("another design, no configuration") << "unrelated" << "" << QStringList();
+    QTest::newRow("another configuration") << "chip_design" << "unrelated_cfg" << QStringList{"byDesign"};
+}
+
+void tst_GenerationEngine::offeredViews()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, configuration);
+
+    GenerationInput given = input(chip());
+    if (!design.isEmpty())
+    {
+        given.design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, design));
+    }
+    if (!configuration.isEmpty())
+    {
+        given.designConfiguration =
+            QSharedPointer<DesignConfiguration>::create(vlnv(VLNV::DESIGNCONFIGURATION, configuration));
+    }
+    FakeLibrary library;
+    VerilogWriterFactory factory(&library, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&library, &factory, given, &generatorSettings_);
+
+    QCOMPARE(engine.isDesignGeneration(), !design.isEmpty());
+    QTEST(engine.getViewChoice()->getViewNames(), "views");
+    QVERIFY(engine.getOutputFileList()->outputPath.isEmpty());
+}
+
+void tst_GenerationEngine::defaultFolderAndNotices()
+{
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(loadChip()), &generatorSettings_);
+    QCOMPARE(engine.getOutputFileList()->outputPath, QDir(library_.path() + "/chip").canonicalPath());
+    QCOMPARE(engine.getViewChoice()->getViewName(), QString("rtl"));
+
+    engine.parseDocuments();
+    engine.parseDocuments();
+    QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    const QSharedPointer<GenerationOutput> output = engine.getOutputFileList()->getOutputs()->first();
+    QCOMPARE(output->fileName, QString("chip.v"));
+    QCOMPARE(output->vlnvText, QString("tut.fi:ip:chip:1.0"));
+    QVERIFY(output->content.contains("module chip("));
+
+    QCOMPARE(notices_.size(), 4);
+    QVERIFY(notices_.at(0).startsWith("Formatting component "));
+    QVERIFY(notices_.at(1).startsWith("Writing content "));
+    QVERIFY(errors_.isEmpty());
+}
+
+void tst_GenerationEngine::validateMessages_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("fileSet");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("valid") << "." << QStringList{"a.v", "b.v"} << "src" << "";
+    QTest::newRow("file set first") << "" << QStringList{"a.v"} << "" << "<b>Define the file set.</b>";
+    QTest::newRow("empty folder") << "" << QStringList{"a.v"} << "src" << "<b>The output directory must exist.</b>";
+    QTest::newRow("missing folder") << "missing" << QStringList{"a.v"} << "src"
+                                    << "<b>The output directory must exist.</b>";
+    QTest::newRow("duplicate") << "." << QStringList{"a.v", "b.v", "a.v"} << "src"
+                               << "<b>File name</b> a.v <b>is listed more than once.</b>";
+    QTest::newRow("same name in another case") << "." << QStringList{"a.v", "A.v"} << "src" << "";
+    QTest::newRow("parent folder") << "." << QStringList{"../x"} << "src"
+                                   << "<b>File name</b> ../x <b>is not a plain file name.</b>";
+    QTest::newRow("subfolder") << "." << QStringList{"a/b.v"} << "src"
+                               << "<b>File name</b> a/b.v <b>is not a plain file name.</b>";
+    QTest::newRow("backslash") << "." << QStringList{"a\\b.v"} << "src"
+                               << "<b>File name</b> a\\b.v <b>is not a plain file name.</b>";
+    QTest::newRow("dot") << "." << QStringList{"."} << "src" << "<b>File name</b> . <b>is not a plain file name.</b>";
+    QTest::newRow("dot dot") << "." << QStringList{".."} << "src"
+                             << "<b>File name</b> .. <b>is not a plain file name.</b>";
+}
+
+void tst_GenerationEngine::validateMessages()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, names);
+    QFETCH(QString, fileSet);
+
+    FakeLibrary library;
+    VerilogWriterFactory factory(&library, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&library, &factory, input(chip()), &generatorSettings_);
+    engine.getViewChoice()->setFileSet(fileSet);
+    engine.getOutputFileList()->outputPath = folder.isEmpty() ? folder : library_.path() + "/" + folder;
+    for (const QString& name : names)
+    {
+        auto output = QSharedPointer<GenerationOutput>::create();
+        output->fileName = name;
+        engine.getOutputFileList()->getOutputs()->append(output);
+    }
+
+    QFETCH(QString, message);
+    QString given;
+    QCOMPARE(engine.validate(given), message.isEmpty());
+    QCOMPARE(given, message);
+}
+
+void tst_GenerationEngine::changeFileName()
+{
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(loadChip()), &generatorSettings_);
+    engine.parseDocuments();
+    QSharedPointer<OutputFileList> list = engine.getOutputFileList();
+    QSharedPointer<GenerationOutput> output = list->getOutputs()->first();
+    output->content = "untouched";
+
+    QVERIFY(list->changeFileName(-1, "x.v").isNull());
+    QVERIFY(list->changeFileName(1, "x.v").isNull());
+    QVERIFY(list->changeFileName(0, "chip.v").isNull());
+    QCOMPARE(output->content, QString("untouched"));
+
+    QCOMPARE(list->changeFileName(0, "renamed.v"), output);
+    QCOMPARE(output->fileName, QString("renamed.v"));
+    QVERIFY(output->content.contains("renamed.v"));
+}
+
+void tst_GenerationEngine::stamp_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("plain") << "RTL top" << "RTL top";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("older stamp") << "Generated at 14:03:59 on 21.06.2017 by Corvena. RTL top" << "RTL top";
+    QTest::newRow("anything between the two words") << "Generated at dawn by Corvena. x" << "x";
+    QTest::newRow("only the first match goes") << "Note: Generated at noon by Corvena. tail" << "Note: tail";
+}
+
+void tst_GenerationEngine::stamp()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, rest);
+    const QDateTime time(QDate(2017, 6, 21), QTime(14, 3, 59));
+    QCOMPARE(GenerationEngine::stampedDescription(description, time),
+             "Generated at 14:03:59 on 21.06.2017 by Corvena. " + rest);
+}
+
+void tst_GenerationEngine::writeFilesRecordsAndSaves()
+{
+    QSharedPointer<Component> component = loadChip();
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(component), &generatorSettings_);
+    engine.parseDocuments();
+    engine.getViewChoice()->setFileSet("generated");
+
+    QString message;
+    QVERIFY(engine.validate(message));
+    QVERIFY(engine.writeFiles());
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(generatorSettings_.lastFileSetName, QString("generated"));
+    QCOMPARE(generatorSettings_.lastViewName, QString("rtl"));
+
+    const QString path = engine.getOutputFileList()->outputPath + "/chip.v";
+    QCOMPARE(QString::fromLocal8Bit(LibraryFixture::readFile(path)),
+             engine.getOutputFileList()->getOutputs()->first()->content);
+
+    // Read back from the library: one file set, the file, the stamp and the reference.
+    QSharedPointer<Component> saved = loadChip();
+    QCOMPARE(saved->getFileSets()->size(), 1);
+    QSharedPointer<FileSet> fileSet = saved->getFileSets()->first();
+    QCOMPARE(fileSet->name(), QString("generated"));
+    QCOMPARE(fileSet->getFiles()->size(), 1);
+    QCOMPARE(fileSet->getFiles()->first()->name(), QString("chip.v"));
+    QCOMPARE(*fileSet->getFiles()->first()->getFileTypes(), QStringList{"verilogSource"});
+    QVERIFY(fileSet->getFiles()->first()->getDescription().contains(QRegularExpression(stampPattern)));
+    QCOMPARE(*saved->getModel()->findComponentInstantiation("verilog_impl")->getFileSetReferences(),
+             QStringList{"generated"});
+
+    QVector<QString> problems;
+    ComponentValidator(QSharedPointer<TestExpressionParser>::create(), handler_.data()).findErrorsIn(problems, saved);
+    // The fixture's designs are not in the library; anything else would be the generator's fault.
+    const QStringList unexpected =
+        QStringList(problems.toList()).filter(QRegularExpression("^(?!.*was not found in the library)"));
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+
+    // Regenerating restamps instead of adding a stamp.
+    GenerationEngine again(handler_.data(), &factory, input(saved), &generatorSettings_);
+    QCOMPARE(again.getViewChoice()->getFileSetName(), QString("generated"));
+    again.parseDocuments();
+    QVERIFY(again.writeFiles());
+    const QString description = loadChip()->getFileSets()->first()->getFiles()->first()->getDescription();
+    QCOMPARE(description.count("Generated at"), 1);
+}
+
+void tst_GenerationEngine::failedFileThenSuccess()
+{
+    QSharedPointer<Component> component = loadChip();
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(component), &generatorSettings_);
+    engine.parseDocuments();
+    engine.getViewChoice()->setFileSet("new_set");
+    auto second = QSharedPointer<GenerationOutput>::create();
+    second->fileName = "blocked.v";
+    second->content = "// second\n";
+    engine.getOutputFileList()->getOutputs()->append(second);
+
+    // A folder in the way fails the write even for root.
+    const QString folder = engine.getOutputFileList()->outputPath;
+    QVERIFY(QDir().mkpath(folder + "/blocked.v"));
+    QVERIFY(!engine.writeFiles());
+    QCOMPARE(errors_, QStringList{"Could not open output file for writing: " + folder + "/blocked.v"});
+    QVERIFY(QFile::exists(folder + "/chip.v"));
+    QVERIFY(loadChip()->getFileSets()->isEmpty());
+    QCOMPARE(component->getFileSets()->size(), 1);
+
+    QVERIFY(QDir(folder + "/blocked.v").removeRecursively());
+    QVERIFY(engine.writeFiles());
+    QSharedPointer<Component> saved = loadChip();
+    QCOMPARE(saved->getFileSets()->size(), 1);
+    QCOMPARE(saved->getFileSets()->first()->getFiles()->size(), 2);
+    QCOMPARE(LibraryFixture::readFile(folder + "/blocked.v"), QByteArray("// second\n"));
+}
+
+void tst_GenerationEngine::failedSave()
+{
+    const QString xmlPath = library_.path() + "/chip/chip.xml";
+    FailingLibrary library(xmlPath);
+    VerilogWriterFactory factory(&library, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&library, &factory, input(chip()), &generatorSettings_);
+    engine.parseDocuments();
+    QVERIFY(!engine.writeFiles());
+    QCOMPARE(errors_, QStringList{"Could not write component tut.fi:ip:chip:1.0 to file " + xmlPath + "."});
+    QVERIFY(QFile::exists(library_.path() + "/chip/chip.v"));
+}
+
+void tst_GenerationEngine::relativePathOutsideTheFolder()
+{
+    QSharedPointer<Component> component = loadChip();
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(component), &generatorSettings_);
+    engine.getOutputFileList()->outputPath = QDir(library_.path()).canonicalPath();
+    engine.parseDocuments();
+    QVERIFY(engine.writeFiles());
+    QCOMPARE(loadChip()->getFileSets()->first()->getFiles()->first()->name(), QString("../chip.v"));
+}
+
+QTEST_MAIN(tst_GenerationEngine)
+#include "tst_GenerationEngine.moc"

@@ -1,0 +1,334 @@
+#include "HierarchyFixture.h"
+#include "library/LibraryFixture.h"
+
+#include <plugins/VerilogWriterPlugin/FileOutputWidget.h>
+#include <plugins/VerilogWriterPlugin/GenerationEngine.h>
+#include <plugins/VerilogWriterPlugin/GeneratorSettings.h>
+#include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
+#include <plugins/VerilogWriterPlugin/MessagePasser.h>
+#include <plugins/VerilogWriterPlugin/ModalHooks.h>
+#include <plugins/VerilogWriterPlugin/OutputFileList.h>
+#include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
+#include <plugins/VerilogWriterPlugin/ViewChoice.h>
+#include <plugins/VerilogWriterPlugin/ViewSelectionWidget.h>
+
+#include <mainwindow/shared/MessageConsole.h>
+
+#include <library/LibraryHandler.h>
+
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/FileSet.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace ComponentFixture;
+using namespace HierarchyFixture;
+
+namespace
+{
+QSharedPointer<Component> chip(const QString& language)
+{
+    QSharedPointer<Component> top = component("chip");
+    addPort(top, "q", DirectionTypes::OUT);
+    auto view = QSharedPointer<View>::create("rtl");
+    view->setComponentInstantiationRef("impl");
+    top->getViews()->append(view);
+    auto instantiation = QSharedPointer<ComponentInstantiation>::create("impl");
+    instantiation->setLanguage(language);
+    top->getComponentInstantiations()->append(instantiation);
+    top->getFileSets()->append(QSharedPointer<FileSet>::create("src"));
+    return top;
+}
+
+QLabel* labelWithText(QWidget* parent, const QString& text)
+{
+    for (QLabel* label : parent->findChildren<QLabel*>())
+    {
+        if (label->text() == text)
+        {
+            return label;
+        }
+    }
+    return nullptr;
+}
+}
+
+class tst_HDLGenerationDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void layoutAndLooks();
+    void tableAndExistence();
+    void folderEditAndBrowse();
+    void keptRegionHighlighted();
+    void writeFilesThroughAccept();
+    void languageColours_data();
+    void languageColours();
+    void fileSetNote();
+
+private:
+    void makeDialog(const QString& language = QStringLiteral("verilog"));
+    QString folder() const;
+
+    QTemporaryDir settings_;
+    QTemporaryDir library_;
+    QScopedPointer<LibraryHandler> handler_;
+    MessagePasser messages_;
+    GeneratorSettings generatorSettings_;
+    QScopedPointer<VerilogWriterFactory> factory_;
+    QSharedPointer<GenerationEngine> engine_;
+    QScopedPointer<HDLGenerationDialog> dialog_;
+};
+
+void tst_HDLGenerationDialog::initTestCase()
+{
+    LibraryFixture::useTemporarySettings(settings_.path());
+}
+
+void tst_HDLGenerationDialog::init()
+{
+    QDir(library_.path()).removeRecursively();
+    LibraryFolder(library_.path() + "/chip").write(chip("verilog"));
+    LibraryFixture::setActiveLocations({library_.path()});
+    handler_.reset(new LibraryHandler);
+    handler_->rescanLibrary();
+}
+
+void tst_HDLGenerationDialog::cleanup()
+{
+    dialog_.reset();
+    engine_.clear();
+    factory_.reset();
+    ModalHooks::setFolderChooser(nullptr);
+}
+
+void tst_HDLGenerationDialog::makeDialog(const QString& language)
+{
+    GenerationInput input;
+    input.component = handler_->getModel(vlnv(VLNV::COMPONENT, "chip")).dynamicCast<Component>();
+    input.component->getComponentInstantiations()->first()->setLanguage(language);
+    input.messages = &messages_;
+    factory_.reset(new VerilogWriterFactory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1", "2.0d"));
+    engine_ = QSharedPointer<GenerationEngine>::create(handler_.data(), factory_.data(), input, &generatorSettings_);
+    dialog_.reset(new HDLGenerationDialog(engine_, nullptr));
+    connect(&messages_, &MessagePasser::errorMessage, dialog_.data(), &HDLGenerationDialog::onErrorMessage);
+    dialog_->onViewChanged();
+}
+
+QString tst_HDLGenerationDialog::folder() const
+{
+    return QDir(library_.path() + "/chip").canonicalPath();
+}
+
+void tst_HDLGenerationDialog::layoutAndLooks()
+{
+    makeDialog();
+    QCOMPARE(dialog_->windowTitle(), QString("File generation for Verilog"));
+    QCOMPARE(dialog_->windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
+             Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    QPlainTextEdit* preview = nullptr;
+    for (QPlainTextEdit* edit : dialog_->findChildren<QPlainTextEdit*>())
+    {
+        if (!qobject_cast<MessageConsole*>(edit))
+        {
+            preview = edit;
+        }
+    }
+    QVERIFY(preview);
+    QCOMPARE(preview->font().family(), QString("Courier"));
+    QCOMPARE(preview->font().pointSize(), 9);
+    QVERIFY(preview->font().fixedPitch());
+    QVERIFY(preview->isReadOnly());
+    QCOMPARE(preview->cursorWidth(), 0);
+    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(preview->minimumWidth(), 850);
+    QCOMPARE(dialog_->findChild<MessageConsole*>()->minimumWidth(), 500);
+
+    const QColor lemon("LemonChiffon");
+    for (QWidget* field : {static_cast<QWidget*>(dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>()),
+             static_cast<QWidget*>(dialog_->findChildren<QComboBox*>().last())})
+    {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        {
+            QCOMPARE(field->palette().color(group, QPalette::Base), lemon);
+        }
+    }
+
+    QStringList buttons;
+    for (QPushButton* button : dialog_->findChildren<QPushButton*>())
+    {
+        buttons.append(button->text());
+    }
+    QVERIFY(buttons.contains("Write files"));
+    QVERIFY(buttons.contains("Browse"));
+}
+
+void tst_HDLGenerationDialog::tableAndExistence()
+{
+    makeDialog();
+    auto table = dialog_->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QString("tut.fi:ip:chip:1.0"));
+    QCOMPARE(table->item(0, 0)->flags(), Qt::ItemIsSelectable);
+    QCOMPARE(table->item(0, 1)->flags(), Qt::ItemIsSelectable);
+    QVERIFY(table->item(0, 2)->flags() & Qt::ItemIsEditable);
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->currentColumn(), 2);
+
+    auto preview = dialog_->findChildren<QPlainTextEdit*>();
+    QLabel* warning = labelWithText(dialog_.data(), QString());
+    QVERIFY(warning);
+
+    // Renamed to the component's own XML file, which exists.
+    table->item(0, 2)->setText("chip.xml");
+    QCOMPARE(engine_->getOutputFileList()->getOutputs()->first()->fileName, QString("chip.xml"));
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(0, 2)->foreground().color(), QColor(255, 102, 45));
+    QLabel* overwrite = labelWithText(dialog_.data(),
+        "<b>One or more of the output files already exists and will be overwritten.</b>");
+    QVERIFY(overwrite);
+    QCOMPARE(overwrite->styleSheet(), QString("QLabel { color : #ff662d; }"));
+    Q_UNUSED(preview);
+}
+
+void tst_HDLGenerationDialog::folderEditAndBrowse()
+{
+    makeDialog();
+    auto table = dialog_->findChild<QTableWidget*>();
+    table->item(0, 2)->setText("chip.xml");
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+
+    auto edit = dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>();
+    QCOMPARE(edit->text(), folder());
+    edit->setText(folder() + "/missing");
+    QCOMPARE(engine_->getOutputFileList()->outputPath, folder() + "/missing");
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
+    dialog_->accept();
+    QVERIFY(labelWithText(dialog_.data(), "<b>The output directory must exist.</b>"));
+    QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+
+    QString askedTitle;
+    ModalHooks::setFolderChooser([&](QWidget*, const QString& title, const QString&) {
+        askedTitle = title;
+        return folder();
+    });
+    for (QPushButton* button : dialog_->findChildren<QPushButton*>())
+    {
+        if (button->text() == "Browse")
+        {
+            button->click();
+        }
+    }
+    QCOMPARE(askedTitle, QString("Select output path for generation"));
+    QCOMPARE(edit->text(), folder());
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+
+    ModalHooks::setFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+    for (QPushButton* button : dialog_->findChildren<QPushButton*>())
+    {
+        if (button->text() == "Browse")
+        {
+            button->click();
+        }
+    }
+    QCOMPARE(edit->text(), folder());
+}
+
+void tst_HDLGenerationDialog::keptRegionHighlighted()
+{
+    makeDialog();
+    QVERIFY(engine_->writeFiles());
+    QString text = engine_->getOutputFileList()->getOutputs()->first()->content;
+    text.insert(text.lastIndexOf("endmodule"), "    assign q = 1'b0;\n");
+    LibraryFixture::writeFile(folder() + "/chip.v", text.toLocal8Bit());
+
+    dialog_->onViewChanged();
+    QPlainTextEdit* preview = nullptr;
+    for (QPlainTextEdit* edit : dialog_->findChildren<QPlainTextEdit*>())
+    {
+        if (!qobject_cast<MessageConsole*>(edit))
+        {
+            preview = edit;
+        }
+    }
+    const QString shown = preview->toPlainText();
+    QVERIFY(shown.contains("    assign q = 1'b0;\n"));
+    int start = -1;
+    int end = -1;
+    QString error;
+    QVERIFY(VerilogSyntax::locateUserText(shown, start, end, error));
+
+    auto backgroundAt = [preview](int position) {
+        QTextCursor cursor(preview->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().background().color();
+    };
+    const QColor warning(255, 102, 45);
+    QCOMPARE(backgroundAt(start), warning);
+    QCOMPARE(backgroundAt(end - 2), warning);
+    QVERIFY(backgroundAt(start - 3) != warning);
+    QVERIFY(backgroundAt(end + 1) != warning);
+}
+
+void tst_HDLGenerationDialog::writeFilesThroughAccept()
+{
+    makeDialog();
+    dialog_->accept();
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(folder() + "/chip.v"));
+    QCOMPARE(generatorSettings_.lastFileSetName, QString("src"));
+}
+
+void tst_HDLGenerationDialog::languageColours_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("styleSheet");
+
+    QTest::newRow("same ignoring case") << "VERILOG" << "VERILOG" << "QLabel { color : green; }";
+    QTest::newRow("another language") << "VHDL" << "VHDL" << "QLabel { color : rgb(255, 102, 45); }";
+    QTest::newRow("none") << "" << "Not specified" << "QLabel { color : rgb(255, 102, 45); }";
+}
+
+void tst_HDLGenerationDialog::languageColours()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    makeDialog(language);
+    QLabel* label = labelWithText(dialog_.data(), shown);
+    QVERIFY(label);
+    QTEST(label->styleSheet(), "styleSheet");
+    QVERIFY(labelWithText(dialog_.data(), "impl"));
+}
+
+void tst_HDLGenerationDialog::fileSetNote()
+{
+    makeDialog();
+    auto combo = dialog_->findChildren<QComboBox*>().last();
+    QCOMPARE(combo->currentText(), QString("src"));
+    combo->setEditText("fresh");
+    QVERIFY(labelWithText(dialog_.data(), "New file set 'fresh' will be created."));
+    QCOMPARE(engine_->getViewChoice()->getFileSetName(), QString("fresh"));
+    combo->setEditText("src");
+    QVERIFY(!labelWithText(dialog_.data(), "New file set 'src' will be created."));
+
+    combo->setEditText(QString());
+    QVERIFY(!labelWithText(dialog_.data(), "New file set '' will be created."));
+    dialog_->accept();
+    QVERIFY(labelWithText(dialog_.data(), "<b>Define the file set.</b>"));
+}
+
+QTEST_MAIN(tst_HDLGenerationDialog)
+#include "tst_HDLGenerationDialog.moc"

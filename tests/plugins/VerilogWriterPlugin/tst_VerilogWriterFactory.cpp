@@ -1,0 +1,159 @@
+#include "ComponentFixture.h"
+#include "library/LibraryFixture.h"
+#include "support/FakeLibrary.h"
+
+#include <plugins/VerilogWriterPlugin/MessagePasser.h>
+#include <plugins/VerilogWriterPlugin/MetaComponent.h>
+#include <plugins/VerilogWriterPlugin/VerilogDocument.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
+
+#include <QtTest>
+
+using namespace ComponentFixture;
+
+class tst_VerilogWriterFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void newComponentAlone();
+    void keptTextSurvivesRegeneration();
+    void unreadableExistingFile();
+    void illegalNamesAreReportedNotRenamed_data();
+    void illegalNamesAreReportedNotRenamed();
+
+private:
+    QSharedPointer<GenerationOutput> output(QSharedPointer<Component> component);
+
+    QTemporaryDir settings_;
+    QTemporaryDir folder_;
+    MessagePasser messages_;
+    QStringList errors_;
+    bool writerFlag_ = false;
+};
+
+void tst_VerilogWriterFactory::initTestCase()
+{
+    LibraryFixture::useTemporarySettings(settings_.path());
+    connect(&messages_, &MessagePasser::errorMessage, this, [this](const QString& text) { errors_.append(text); });
+}
+
+void tst_VerilogWriterFactory::init()
+{
+    errors_.clear();
+    QSettings().setValue("General/Username", "alice");
+}
+
+QSharedPointer<GenerationOutput> tst_VerilogWriterFactory::output(QSharedPointer<Component> component)
+{
+    FakeLibrary library;
+    library.add(component);
+    VerilogWriterFactory factory(&library, &messages_, &writerFlag_, "3.1", "2.0d");
+    auto model = QSharedPointer<MetaComponent>::create(&messages_, component, QSharedPointer<View>());
+    model->formatComponent();
+    QSharedPointer<GenerationOutput> result = factory.createComponentOutput(folder_.path(), model);
+    if (result)
+    {
+        result->writeContent();
+    }
+    return result;
+}
+
+void tst_VerilogWriterFactory::newComponentAlone()
+{
+    QSharedPointer<Component> chip = component("chip");
+    chip->setDescription("A chip");
+    addPort(chip, "clk", DirectionTypes::IN);
+
+    QSharedPointer<GenerationOutput> document = output(chip);
+    QVERIFY(document);
+    QCOMPARE(document->fileName, QString("chip.v"));
+    QCOMPARE(document->vlnvText, QString("tut.fi:ip:chip:1.0"));
+    const QString content = document->content;
+    for (const QString& line : QStringList{"// File          : chip.v", "// Description   : A chip", "// Created by    : alice",
+             "// Tool : Corvena 3.1", "// Plugin : Verilog generator 2.0d",
+             "// whose XML file is /library/tut.fi/ip/chip/1.0.xml"})
+    {
+        QVERIFY2(content.contains(line + QString("\n")), qPrintable(line));
+    }
+    QVERIFY(content.endsWith("    input                               clk\n);\n\n"
+                             "// WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!\n"
+                             "endmodule\n"));
+    QVERIFY(errors_.isEmpty());
+
+    QSettings().remove("General/Username");
+    QVERIFY(output(chip)->content.contains("// Created by    : \n"));
+}
+
+void tst_VerilogWriterFactory::keptTextSurvivesRegeneration()
+{
+    QSharedPointer<Component> chip = component("chip");
+    addPort(chip, "q", DirectionTypes::OUT);
+    const QString first = output(chip)->content;
+    const QString body = "    // by hand\n    assign q = 1'b1;\n\n";
+    QString edited = first;
+    edited.insert(edited.lastIndexOf("endmodule"), body);
+    edited += "\n// after the module\n\n";
+    LibraryFixture::writeFile(folder_.filePath("chip.v"), edited.toLocal8Bit());
+
+    const QString regenerated = output(chip)->content;
+    QVERIFY(regenerated.contains("CORVENA!!!\n" + body + "endmodule\n// after the module"));
+    LibraryFixture::writeFile(folder_.filePath("chip.v"), regenerated.toLocal8Bit());
+    QCOMPARE(output(chip)->content.section('\n', 5), regenerated.section('\n', 5));
+    QVERIFY(QFile::remove(folder_.filePath("chip.v")));
+}
+
+void tst_VerilogWriterFactory::unreadableExistingFile()
+{
+    LibraryFixture::writeFile(folder_.filePath("chip.v"), "module a(); endmodule\nmodule b(); endmodule\n");
+    QVERIFY(output(component("chip")).isNull());
+    QCOMPARE(errors_, QStringList{"There was more than one module headers in the file!"});
+    QVERIFY(QFile::remove(folder_.filePath("chip.v")));
+}
+
+void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed_data()
+{
+    QTest::addColumn<QString>("moduleName");
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("illegal");
+
+    QTest::newRow("all legal") << "chip" << QStringList{"clk", "_d$0"} << QStringList();
+    QTest::newRow("dotted module name") << "cpu.comp" << QStringList{"clk"} << QStringList{"cpu.comp"};
+    // Ports come in name order.
+    QTest::newRow("keyword and digit ports") << "chip" << QStringList{"wire", "1st", "ok"}
+                                             << QStringList{"1st", "wire"};
+    QTest::newRow("keyword of Verilog-2005 beyond the highlighted ones") << "chip" << QStringList{"genvar"}
+                                                                         << QStringList{"genvar"};
+}
+
+void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed()
+{
+    QFETCH(QString, moduleName);
+    QFETCH(QStringList, ports);
+    QFETCH(QStringList, illegal);
+
+    QSharedPointer<Component> chip = component(moduleName);
+    for (const QString& port : ports)
+    {
+        addPort(chip, port, DirectionTypes::IN);
+    }
+    QSharedPointer<GenerationOutput> document = output(chip);
+    QVERIFY(document);
+
+    QStringList expected;
+    for (const QString& name : illegal)
+    {
+        expected.append("Component tut.fi:ip:" + moduleName + ":1.0: " + name + " is not a legal Verilog identifier.");
+    }
+    QCOMPARE(errors_, expected);
+    QVERIFY(document->content.contains("module " + moduleName));
+    for (const QString& port : ports)
+    {
+        QVERIFY(document->content.contains(" " + port));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_VerilogWriterFactory)
+#include "tst_VerilogWriterFactory.moc"

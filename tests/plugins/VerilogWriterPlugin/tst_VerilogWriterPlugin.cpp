@@ -1,0 +1,309 @@
+#include "HierarchyFixture.h"
+#include "library/LibraryFixture.h"
+
+#include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
+#include <plugins/VerilogWriterPlugin/ModalHooks.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>
+
+#include <pluginhost/IPluginUtility.h>
+#include <pluginhost/PluginManager.h>
+
+#include <library/LibraryHandler.h>
+
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/FileSet.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QtTest>
+
+using namespace ComponentFixture;
+using namespace HierarchyFixture;
+
+namespace
+{
+class FakeUtility : public IPluginUtility
+{
+public:
+    explicit FakeUtility(LibraryInterface* library) : library_(library) {}
+    void printError(const QString& message) override { lines.append("error: " + message); }
+    void printInfo(const QString& message) override { lines.append("info: " + message); }
+    LibraryInterface* getLibraryInterface() override { return library_; }
+    QWidget* getParentWidget() override { return nullptr; }
+    QString getProgramVersion() override { return "3.1"; }
+
+    QStringList lines;
+
+private:
+    LibraryInterface* library_;
+};
+
+template <typename T>
+QSharedPointer<T> withImplementation(QSharedPointer<T> document, const QString& implementation)
+{
+    if (implementation == "SW")
+    {
+        document->setImplementation(CorvenaAttribute::SW);
+    }
+    else if (implementation == "SYS")
+    {
+        document->setImplementation(CorvenaAttribute::SYSTEM);
+    }
+    else if (implementation == "HW")
+    {
+        document->setImplementation(CorvenaAttribute::HW);
+    }
+    return document;
+}
+
+QStringList definedDynamicSymbols(const QString& file)
+{
+    QProcess nm;
+    nm.start("nm", {"-DC", "--defined-only", file});
+    nm.waitForFinished(60000);
+    return QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+}
+
+class tst_VerilogWriterPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void moduleMetadataAndIds();
+    void loadedByThePluginManager();
+    void getters();
+    void checkGeneratorSupport_data();
+    void checkGeneratorSupport();
+    void onlyQtEntryPointsExported_data();
+    void onlyQtEntryPointsExported();
+    void nullComponent();
+    void runsRememberTheirChoice();
+    void cancelWritesNothing();
+
+private:
+    QSharedPointer<Component> chip();
+
+    QTemporaryDir settings_;
+    QTemporaryDir library_;
+    QScopedPointer<LibraryHandler> handler_;
+};
+
+void tst_VerilogWriterPlugin::initTestCase()
+{
+    LibraryFixture::useTemporarySettings(settings_.path());
+    QSharedPointer<Component> top = component("chip");
+    addPort(top, "q", DirectionTypes::OUT);
+    for (const QString& name : QStringList{"a_rtl", "b_rtl"})
+    {
+        auto view = QSharedPointer<View>::create(name);
+        view->setComponentInstantiationRef(name + "_impl");
+        top->getViews()->append(view);
+        auto instantiation = QSharedPointer<ComponentInstantiation>::create(name + "_impl");
+        instantiation->setLanguage("verilog");
+        top->getComponentInstantiations()->append(instantiation);
+    }
+    LibraryFolder(library_.path() + "/chip").write(top);
+    LibraryFixture::setActiveLocations({library_.path()});
+    handler_.reset(new LibraryHandler);
+    handler_->rescanLibrary();
+}
+
+void tst_VerilogWriterPlugin::cleanup()
+{
+    ModalHooks::setDialogRunner(nullptr);
+}
+
+QSharedPointer<Component> tst_VerilogWriterPlugin::chip()
+{
+    return handler_->getModel(vlnv(VLNV::COMPONENT, "chip")).dynamicCast<Component>();
+}
+
+void tst_VerilogWriterPlugin::moduleMetadataAndIds()
+{
+    QPluginLoader loader(VERILOG_PLUGIN_MODULE);
+    const QJsonObject metaData = loader.metaData();
+    QCOMPARE(metaData.value("IID").toString(), QString("corvena.plugins.verilogwriterplugin"));
+    QCOMPARE(metaData.value("className").toString(), QString("VerilogWriterPlugin"));
+    QCOMPARE(metaData.value("MetaData").toObject().value("Keys").toArray(),
+             QJsonArray({"Verilog Generator Plugin"}));
+
+    QObject* instance = loader.instance();
+    QVERIFY2(instance, qPrintable(loader.errorString()));
+    for (const char* id : {"VerilogWriterPlugin", "IGeneratorPlugin", "com.xal.Corvena.IPlugin/1.0",
+             "com.xal.Corvena.IGeneratorPlugin/1.0"})
+    {
+        QVERIFY2(instance->qt_metacast(id), id);
+    }
+    IGeneratorPlugin* generator = qobject_cast<IGeneratorPlugin*>(instance);
+    QVERIFY(generator);
+    QCOMPARE(generator->getName(), QString("Verilog Generator"));
+    QVERIFY(!generator->getIcon().isNull());
+}
+
+void tst_VerilogWriterPlugin::loadedByThePluginManager()
+{
+    PluginManager manager;
+    manager.loadPlugins({QFileInfo(VERILOG_PLUGIN_MODULE).absolutePath()});
+    QStringList loaded;
+    for (IPlugin* plugin : manager.getAllPlugins())
+    {
+        loaded.append(plugin->getName() + " " + plugin->getVersion());
+        QVERIFY(dynamic_cast<IGeneratorPlugin*>(plugin) || qobject_cast<IGeneratorPlugin*>(dynamic_cast<QObject*>(plugin)));
+    }
+    QCOMPARE(loaded, QStringList{"Verilog Generator 2.0d"});
+}
+
+void tst_VerilogWriterPlugin::getters()
+{
+    VerilogWriterPlugin plugin;
+    QCOMPARE(plugin.getVersion(), QString("2.0d"));
+    QCOMPARE(plugin.getDescription(),
+             QString("Generates a Verilog module for a HW component or a hierarchy of modules for a HW design."));
+    QCOMPARE(plugin.getVendor(), QString("XAL"));
+    QCOMPARE(plugin.getLicence(), QString("GPL2"));
+    QCOMPARE(plugin.getLicenceHolder(), QString("Public"));
+    QScopedPointer<QWidget> widget(plugin.getSettingsWidget());
+    QVERIFY(widget && !widget->parent() && widget->children().isEmpty());
+    QVERIFY(!plugin.getSettingsModel());
+    QVERIFY(plugin.getProgramRequirements().isEmpty());
+    QVERIFY(!plugin.getIcon().isNull());
+}
+
+void tst_VerilogWriterPlugin::checkGeneratorSupport_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<bool>("offered");
+
+    // "-" is no document, "" a document without the attribute.
+    QTest::newRow("HW design decides over a SW component") << "SW" << "HW" << "-" << true;
+    QTest::newRow("SW design decides over a HW configuration") << "HW" << "SW" << "HW" << false;
+    QTest::newRow("component without attribute") << "" << "-" << "-" << true;
+    QTest::newRow("SYS configuration, no design") << "HW" << "-" << "SYS" << false;
+    QTest::newRow("HW configuration, SW component") << "SW" << "-" << "HW" << true;
+    QTest::newRow("SW component alone") << "SW" << "-" << "-" << false;
+    QTest::newRow("nothing") << "-" << "-" << "-" << false;
+    QTest::newRow("design without component") << "-" << "" << "-" << true;
+}
+
+void tst_VerilogWriterPlugin::checkGeneratorSupport()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, design);
+    QFETCH(QString, configuration);
+
+    QPluginLoader loader(VERILOG_PLUGIN_MODULE);
+    IGeneratorPlugin* generator = qobject_cast<IGeneratorPlugin*>(loader.instance());
+    QVERIFY(generator);
+    QSharedPointer<const Component> givenComponent = component == "-" ? QSharedPointer<Component>()
+        : withImplementation(ComponentFixture::component("chip"), component);
+    QSharedPointer<const Design> givenDesign = design == "-" ? QSharedPointer<Design>()
+        : withImplementation(QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "d")), design);
+    QSharedPointer<const DesignConfiguration> givenConfiguration = configuration == "-"
+        ? QSharedPointer<DesignConfiguration>()
+        : withImplementation(QSharedPointer<DesignConfiguration>::create(vlnv(VLNV::DESIGNCONFIGURATION, "c")),
+                             configuration);
+    QTEST(generator->checkGeneratorSupport(givenComponent, givenDesign, givenConfiguration), "offered");
+}
+
+void tst_VerilogWriterPlugin::onlyQtEntryPointsExported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("module") << VERILOG_PLUGIN_MODULE;
+    QTest::newRow("program") << CORVENA_PROGRAM;
+}
+
+void tst_VerilogWriterPlugin::onlyQtEntryPointsExported()
+{
+    QFETCH(QString, file);
+    if (QStandardPaths::findExecutable("nm").isEmpty())
+    {
+        QSKIP("nm is not installed.");
+    }
+    const QStringList symbols = definedDynamicSymbols(file);
+    QVERIFY(!symbols.isEmpty());
+    // A member, vtable or type information of one of the classes; templates of Qt merely
+    // instantiated on them are the users' own.
+    const QRegularExpression copied("^\\S+ \\S (typeinfo (name )?for |vtable for |VTT for )?"
+        "(ComponentParameterFinder|ExpressionParser|SystemVerilogExpressionParser|"
+        "MessageConsole|LanguageHighlighter|SourceHighlightStyle|HighlightStyleDesc|MetaComponent|MetaInstance|"
+        "MetaDesign|GenerationEngine|VerilogWriterFactory|VerilogDocument|ViewChoice|HDLGenerationDialog|"
+        "VerilogWriterPlugin|ModalHooks)(::|$)");
+    QStringList offending = symbols.filter(copied);
+    QVERIFY2(offending.isEmpty(), qPrintable(offending.mid(0, 20).join('\n')));
+    if (file.endsWith(".so"))
+    {
+        QVERIFY(!symbols.filter("qt_plugin_instance").isEmpty());
+        QVERIFY(!symbols.filter("qt_plugin_query_metadata").isEmpty());
+    }
+}
+
+void tst_VerilogWriterPlugin::nullComponent()
+{
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    bool shown = false;
+    ModalHooks::setDialogRunner([&](QDialog&) { shown = true; return int(QDialog::Rejected); });
+    plugin.runGenerator(&utility, QSharedPointer<Component>(), nullptr, nullptr);
+    QCOMPARE(utility.lines,
+             QStringList({"info: Running Verilog Generator 2.0d.", "error: Null component given as a parameter."}));
+    QVERIFY(!shown);
+}
+
+void tst_VerilogWriterPlugin::runsRememberTheirChoice()
+{
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QStringList shownViews;
+    QStringList shownFileSets;
+    auto choose = [&](const QString& view, const QString& fileSet) {
+        ModalHooks::setDialogRunner([&, view, fileSet](QDialog& dialog) {
+            const QList<QComboBox*> combos = dialog.findChildren<QComboBox*>();
+            shownViews.append(combos.first()->currentText());
+            shownFileSets.append(combos.last()->currentText());
+            combos.first()->setCurrentText(view);
+            combos.last()->setEditText(fileSet);
+            static_cast<HDLGenerationDialog&>(dialog).accept();
+            return dialog.result();
+        });
+    };
+
+    choose("b_rtl", "generated");
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    QCOMPARE(utility.lines, QStringList({"info: Running Verilog Generator 2.0d.", "info: Generation complete."}));
+    QVERIFY(QFile::exists(library_.path() + "/chip/chip.v"));
+    QCOMPARE(chip()->getFileSets()->first()->name(), QString("generated"));
+
+    choose("a_rtl", "generated");
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    QCOMPARE(shownViews, QStringList({"a_rtl", "b_rtl"}));
+    QCOMPARE(shownFileSets, QStringList({"", "generated"}));
+
+    VerilogWriterPlugin restarted;
+    choose("a_rtl", "generated");
+    restarted.runGenerator(&utility, chip(), nullptr, nullptr);
+    QCOMPARE(shownViews.last(), QString("a_rtl"));
+}
+
+void tst_VerilogWriterPlugin::cancelWritesNothing()
+{
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QFile::remove(library_.path() + "/chip/chip.v");
+    ModalHooks::setDialogRunner([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    QCOMPARE(utility.lines.last(), QString("info: Generation aborted."));
+    QVERIFY(!QFile::exists(library_.path() + "/chip/chip.v"));
+}
+
+QTEST_MAIN(tst_VerilogWriterPlugin)
+#include "tst_VerilogWriterPlugin.moc"
