@@ -19,7 +19,7 @@ DefaultLocation=$root/examples
 
 [Platform]
 HelpPath=$build/mainwindow/Help
-PluginsPath=$build/plugins
+PluginsPath=$build/mainwindow/Plugins
 INI
 fi
 
