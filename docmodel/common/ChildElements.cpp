@@ -22,14 +22,7 @@ QDomElement ChildElements::first(const QString& tagName) const
 
 QString ChildElements::text(const QString& tagName) const
 {
-    for (const Child& child : children_)
-    {
-        if (child.tagName == tagName)
-        {
-            return child.element.firstChild().nodeValue();
-        }
-    }
-    return QString();
+    return first(tagName).firstChild().nodeValue();
 }
 
 int ChildElements::count() const
