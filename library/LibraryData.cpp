@@ -520,13 +520,19 @@ bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
         return false;
     }
 
-    const VLNV vlnv = document->getVlnv();
-    const QString path = getPath(vlnv);
+    // One look-up gives both the path and the registered type.
+    const auto entry = libraryItems_.constFind(document->getVlnv());
+    if (entry == libraryItems_.constEnd())
+    {
+        getPath(document->getVlnv()); // reports the missing entry
+        return false;
+    }
+    const QString path = entry.value();
     if (path.isEmpty() || !QFileInfo::exists(path))
     {
         return false;
     }
-    if (!runTypeValidator(document, getType(vlnv), nullptr))
+    if (!runTypeValidator(document, entry.key().getType(), nullptr))
     {
         return false;
     }

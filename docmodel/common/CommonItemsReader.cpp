@@ -90,7 +90,15 @@ void CommonItemsReader::parseVendorExtensions(const QDomNode& node, QSharedPoint
     {
         return;
     }
-    const QDomElement extensions = node.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
+    readVendorExtensions(node.firstChildElement(QStringLiteral("ipxact:vendorExtensions")), element);
+}
+
+void CommonItemsReader::readVendorExtensions(const QDomElement& extensions, QSharedPointer<Extendable> element) const
+{
+    if (!element)
+    {
+        return;
+    }
     for (QDomNode child = extensions.firstChild(); !child.isNull(); child = child.nextSibling())
     {
         if (!child.nodeName().startsWith(QLatin1String("corvena:")))

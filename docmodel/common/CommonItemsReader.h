@@ -37,4 +37,6 @@ protected:
 
     // Foreign extensions become generic ones; the system's own are left to the element's reader.
     void parseVendorExtensions(const QDomNode& node, QSharedPointer<Extendable> element) const;
+    // The same, from the "ipxact:vendorExtensions" element found already.
+    void readVendorExtensions(const QDomElement& extensions, QSharedPointer<Extendable> element) const;
 };

@@ -3,7 +3,7 @@
 #include "CorvenaGroup.h"
 #include "VendorExtension.h"
 
-Extendable::Extendable() : vendorExtensions_(new QList<QSharedPointer<VendorExtension>>()) {}
+Extendable::Extendable() : vendorExtensions_(QSharedPointer<QList<QSharedPointer<VendorExtension>>>::create()) {}
 
 Extendable::Extendable(const Extendable& other) : Extendable()
 {

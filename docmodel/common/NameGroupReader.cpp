@@ -2,6 +2,7 @@
 
 #include "NameGroup.h"
 
+#include <docmodel/common/ChildElements.h>
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
@@ -25,18 +26,23 @@ QString NameGroupReader::parseDescription(const QDomNode& node) const
 
 void NameGroupReader::parseNameGroup(const QDomNode& node, QSharedPointer<NameGroup> nameGroup) const
 {
+    parseNameGroup(ChildElements(node), nameGroup);
+}
+
+void NameGroupReader::parseNameGroup(const ChildElements& children, QSharedPointer<NameGroup> nameGroup) const
+{
     if (!nameGroup)
     {
         return;
     }
-    nameGroup->setName(parseName(node));
+    nameGroup->setName(children.text(QStringLiteral("ipxact:name")));
 
-    const QString displayName = parseDisplayName(node);
+    const QString displayName = children.text(QStringLiteral("ipxact:displayName"));
     if (!displayName.isEmpty())
     {
         nameGroup->setDisplayName(displayName);
     }
-    const QString description = parseDescription(node);
+    const QString description = children.text(QStringLiteral("ipxact:description"));
     if (!description.isEmpty())
     {
         nameGroup->setDescription(description);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+class ChildElements;
 class NameGroup;
 class QDomNode;
 
@@ -21,4 +22,6 @@ public:
 
     // The name is always set; display name and description only when the element has a text.
     void parseNameGroup(const QDomNode& node, QSharedPointer<NameGroup> nameGroup) const;
+    // The same, from the element's children gathered already.
+    void parseNameGroup(const ChildElements& children, QSharedPointer<NameGroup> nameGroup) const;
 };

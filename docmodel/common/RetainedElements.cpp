@@ -1,5 +1,6 @@
 #include "RetainedElements.h"
 
+#include "ChildElements.h"
 #include "DomNodeWriter.h"
 
 #include <QXmlStreamWriter>
@@ -14,17 +15,22 @@ RetainedElements& RetainedElements::operator=(const RetainedElements& other)
 
 void RetainedElements::retainUnknownChildren(const QDomNode& parent, const QStringList& knownNames)
 {
+    retainUnknownChildren(ChildElements(parent), knownNames);
+}
+
+void RetainedElements::retainUnknownChildren(const ChildElements& children, const QStringList& knownNames)
+{
     QString anchor;
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
+    for (int i = 0; i < children.count(); ++i)
     {
-        if (knownNames.contains(child.tagName()))
+        const QString& tagName = children.tagName(i);
+        if (knownNames.contains(tagName))
         {
-            anchor = child.tagName();
+            anchor = tagName;
         }
         else
         {
-            retain(child, anchor);
+            retain(children.at(i), anchor);
         }
     }
 }

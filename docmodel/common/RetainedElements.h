@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+class ChildElements;
 class QXmlStreamWriter;
 
 // Standard content that a model has no field for, kept so that it is written back in its place.
@@ -24,6 +25,8 @@ public:
     // Keeps a copy of every element child of parent whose tag name is not in knownNames, each
     // anchored after the nearest preceding known element sibling (empty anchor: before all).
     void retainUnknownChildren(const QDomNode& parent, const QStringList& knownNames);
+    // The same, from the parent's children gathered already.
+    void retainUnknownChildren(const ChildElements& children, const QStringList& knownNames);
     // Keeps a copy of one element, anchored after the element named anchor.
     void retain(const QDomElement& element, const QString& anchor);
     // Writes, unchanged and in read order, the elements anchored after anchor.

@@ -56,7 +56,7 @@ QList<QSharedPointer<VendorExtension>> asExtensions(const QList<QSharedPointer<T
 template <typename T>
 QSharedPointer<QList<QSharedPointer<T>>> newList()
 {
-    return QSharedPointer<QList<QSharedPointer<T>>>(new QList<QSharedPointer<T>>());
+    return QSharedPointer<QList<QSharedPointer<T>>>::create();
 }
 
 // The holding setters: the old list stays as it was.

@@ -62,7 +62,9 @@ QString nameOf(const QSharedPointer<OtherClockDriver>& item)
 template <typename T>
 bool allValid(const QSharedPointer<QList<QSharedPointer<T>>>& items, const std::function<bool(QSharedPointer<T>)>& isValid)
 {
+    // Sized once: a component of hundreds of ports would otherwise rehash the set many times.
     QSet<QString> namesSeen;
+    namesSeen.reserve(items->size());
     for (const QSharedPointer<T>& item : *items)
     {
         if (!item)

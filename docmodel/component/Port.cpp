@@ -21,6 +21,13 @@ Port::Port(const QString& name, DirectionTypes::Direction direction) :
     wire_->setDirection(direction);
 }
 
+Port::Port(QSharedPointer<Wire> wire) :
+    NameGroup(QString(), QString(), QString()),
+    Extendable(),
+    wire_(wire)
+{
+}
+
 Port::Port(const Port& other) :
     NameGroup(other),
     Extendable(other),

@@ -23,6 +23,8 @@ class DOCMODEL_EXPORT Port : public NameGroup, public Extendable
 public:
     explicit Port(const QString& name = QString(),
                   DirectionTypes::Direction direction = DirectionTypes::IN);
+    // A port with the given body, which may be null for a transactional port.
+    explicit Port(QSharedPointer<Wire> wire);
     Port(const Port& other);
     Port& operator=(const Port& other);
     ~Port() override = default;

@@ -2,6 +2,7 @@
 
 #include "ComponentXml.h"
 
+#include <docmodel/common/ChildElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/ProtocolReader.h>
 
@@ -50,60 +51,70 @@ PortReader::PortReader(QObject* parent) : CommonItemsReader(parent)
 
 QSharedPointer<Port> PortReader::createPortFrom(const QDomNode& portNode) const
 {
-    auto port = QSharedPointer<Port>::create();
+    const ChildElements children(portNode);
+
+    // The port is built with the wire it reads, so no default wire is made only to be replaced.
+    const QDomElement wireElement = children.first(QStringLiteral("ipxact:wire"));
+    const QDomElement transactionalElement = children.first(QStringLiteral("ipxact:transactional"));
+    QSharedPointer<Port> port;
+    if (!wireElement.isNull())
+        port = QSharedPointer<Port>::create(createWireFrom(wireElement));
+    else if (!transactionalElement.isNull())
+        port = QSharedPointer<Port>::create(QSharedPointer<Wire>());
+    else
+        port = QSharedPointer<Port>::create();
 
     NameGroupReader nameReader;
-    nameReader.parseNameGroup(portNode, port);
+    nameReader.parseNameGroup(children, port);
 
-    port->setIsPresent(parseIsPresent(portNode.firstChildElement(QStringLiteral("ipxact:isPresent"))));
+    port->setIsPresent(parseIsPresent(children.first(QStringLiteral("ipxact:isPresent"))));
 
-    const QDomElement wireElement = portNode.firstChildElement(QStringLiteral("ipxact:wire"));
-    if (!wireElement.isNull())
-        parseWire(wireElement, port);
-
-    const QDomElement transactionalElement = portNode.firstChildElement(QStringLiteral("ipxact:transactional"));
     if (!transactionalElement.isNull())
         parseTransactional(transactionalElement, port);
 
-    parseArrays(portNode, port);
-    parsePortExtensions(portNode, port);
-    port->getRetainedElements().retainUnknownChildren(portNode, PORT_CHILDREN);
+    parseArrays(children.first(QStringLiteral("ipxact:arrays")), port);
+    parsePortExtensions(children.first(QStringLiteral("ipxact:vendorExtensions")), port);
+    port->getRetainedElements().retainUnknownChildren(children, PORT_CHILDREN);
     return port;
 }
 
-void PortReader::parseWire(const QDomElement& wireElement, QSharedPointer<Port> port) const
+QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) const
 {
+    const ChildElements children(wireElement);
+
     auto wire = QSharedPointer<Wire>::create();
     wire->setAllLogicalDirectionsAllowed(attributeFlag(wireElement, QStringLiteral("allLogicalDirectionsAllowed")));
     wire->setDirection(DirectionTypes::str2Direction(
-        textOf(wireElement.firstChildElement(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
+        textOf(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
-    parseWireVectors(wireElement, wire);
+    parseWireVectors(children.first(QStringLiteral("ipxact:vectors")), wire);
 
-    const QDomElement typeDefsElement = wireElement.firstChildElement(QStringLiteral("ipxact:wireTypeDefs"));
+    const QDomElement typeDefsElement = children.first(QStringLiteral("ipxact:wireTypeDefs"));
     if (!typeDefsElement.isNull())
     {
         wire->setWireTypeDefs(parseWireTypeDefinitions(typeDefsElement, QStringLiteral("ipxact:wireTypeDef"),
                                                        QStringLiteral("constrained")));
     }
 
-    parseWireDefaultValue(wireElement, wire);
-    wire->getRetainedElements().retainUnknownChildren(wireElement, WIRE_CHILDREN);
-    port->setWire(wire);
+    parseWireDefaultValue(children.first(QStringLiteral("ipxact:drivers")), wire);
+    wire->getRetainedElements().retainUnknownChildren(children, WIRE_CHILDREN);
+    return wire;
 }
 
-void PortReader::parseWireVectors(const QDomElement& wireElement, QSharedPointer<Wire> wire) const
+void PortReader::parseWireVectors(const QDomElement& vectorsElement, QSharedPointer<Wire> wire) const
 {
-    const QDomNodeList vectors = wireElement.firstChildElement(QStringLiteral("ipxact:vectors"))
-                                     .elementsByTagName(QStringLiteral("ipxact:vector"));
-    if (vectors.isEmpty())
+    if (vectorsElement.isNull())
+        return;
+    const QDomNodeList vectors = vectorsElement.elementsByTagName(QStringLiteral("ipxact:vector"));
+    const int count = vectors.count();
+    if (count == 0)
         return;
 
-    const QDomElement first = vectors.at(0).toElement();
-    wire->setVectorLeftBound(textOf(first.firstChildElement(QStringLiteral("ipxact:left"))));
-    wire->setVectorRightBound(textOf(first.firstChildElement(QStringLiteral("ipxact:right"))));
+    const ChildElements bounds(vectors.at(0));
+    wire->setVectorLeftBound(textOf(bounds.first(QStringLiteral("ipxact:left"))));
+    wire->setVectorRightBound(textOf(bounds.first(QStringLiteral("ipxact:right"))));
 
-    for (int i = 1; i < vectors.count(); ++i)
+    for (int i = 1; i < count; ++i)
         wire->getRetainedVectors().retain(vectors.at(i).toElement(), QStringLiteral("ipxact:vector"));
 }
 
@@ -142,9 +153,8 @@ void PortReader::parseViewReferences(const QDomElement& entryElement, QSharedPoi
         entry->setViewRefs(viewRefs);
 }
 
-void PortReader::parseWireDefaultValue(const QDomElement& wireElement, QSharedPointer<Wire> wire) const
+void PortReader::parseWireDefaultValue(const QDomElement& driversElement, QSharedPointer<Wire> wire) const
 {
-    const QDomElement driversElement = wireElement.firstChildElement(QStringLiteral("ipxact:drivers"));
     if (driversElement.isNull())
         return;
 
@@ -229,34 +239,38 @@ void PortReader::parseTransactionalConnectionsMinMax(const QDomElement& connecti
         transactional->setMinConnections(textOf(minElement));
 }
 
-void PortReader::parseArrays(const QDomNode& portNode, QSharedPointer<Port> port) const
+void PortReader::parseArrays(const QDomElement& arraysElement, QSharedPointer<Port> port) const
 {
-    const QDomNodeList arrays = portNode.firstChildElement(QStringLiteral("ipxact:arrays"))
-                                    .elementsByTagName(QStringLiteral("ipxact:array"));
+    if (arraysElement.isNull())
+        return;
+    const QDomNodeList arrays = arraysElement.elementsByTagName(QStringLiteral("ipxact:array"));
     for (int i = 0; i < arrays.count(); ++i)
     {
-        const QDomElement array = arrays.at(i).toElement();
+        const ChildElements bounds(arrays.at(i));
         port->getArrays()->append(QSharedPointer<Array>::create(
-            textOf(array.firstChildElement(QStringLiteral("ipxact:left"))),
-            textOf(array.firstChildElement(QStringLiteral("ipxact:right")))));
+            textOf(bounds.first(QStringLiteral("ipxact:left"))),
+            textOf(bounds.first(QStringLiteral("ipxact:right")))));
     }
 }
 
-void PortReader::parsePortExtensions(const QDomNode& portNode, QSharedPointer<Port> port) const
+void PortReader::parsePortExtensions(const QDomElement& extensions, QSharedPointer<Port> port) const
 {
-    const QDomElement extensions = portNode.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));
-    if (!extensions.firstChildElement(QStringLiteral("corvena:adHocVisible")).isNull())
+    if (extensions.isNull())
+        return;
+
+    const ChildElements children(extensions);
+    if (!children.first(QStringLiteral("corvena:adHocVisible")).isNull())
         port->setAdHocVisible(true);
 
-    const QDomElement position = extensions.firstChildElement(QStringLiteral("corvena:position"));
+    const QDomElement position = children.first(QStringLiteral("corvena:position"));
     if (!position.isNull())
         port->setDefaultPos(parsePosition(position));
 
-    const QDomElement tags = extensions.firstChildElement(QStringLiteral("corvena:portTags"));
+    const QDomElement tags = children.first(QStringLiteral("corvena:portTags"));
     if (!tags.isNull())
         port->setPortTags(textOf(tags));
 
-    parseVendorExtensions(portNode, port);
+    readVendorExtensions(extensions, port);
 }
 
 QPointF PortReader::parsePosition(const QDomElement& positionElement) const

@@ -20,14 +20,14 @@ public:
     QSharedPointer<Port> createPortFrom(const QDomNode& portNode) const;
 
 private:
-    void parseWire(const QDomElement& wireElement, QSharedPointer<Port> port) const;
-    void parseWireVectors(const QDomElement& wireElement, QSharedPointer<Wire> wire) const;
+    QSharedPointer<Wire> createWireFrom(const QDomElement& wireElement) const;
+    void parseWireVectors(const QDomElement& vectorsElement, QSharedPointer<Wire> wire) const;
     QSharedPointer<QList<QSharedPointer<WireTypeDef>>> parseWireTypeDefinitions(
         const QDomElement& listElement, const QString& entryName, const QString& flagAttribute) const;
     QSharedPointer<WireTypeDef> parseTypeDefinitions(const QDomElement& entryElement,
                                                      const QString& flagAttribute) const;
     void parseViewReferences(const QDomElement& entryElement, QSharedPointer<WireTypeDef> entry) const;
-    void parseWireDefaultValue(const QDomElement& wireElement, QSharedPointer<Wire> wire) const;
+    void parseWireDefaultValue(const QDomElement& driversElement, QSharedPointer<Wire> wire) const;
 
     void parseTransactional(const QDomElement& transactionalElement, QSharedPointer<Port> port) const;
     void parseTransactionalKind(const QDomElement& kindElement, QSharedPointer<Transactional> transactional) const;
@@ -36,7 +36,7 @@ private:
     void parseTransactionalConnectionsMinMax(const QDomElement& connectionElement,
                                              QSharedPointer<Transactional> transactional) const;
 
-    void parseArrays(const QDomNode& portNode, QSharedPointer<Port> port) const;
-    void parsePortExtensions(const QDomNode& portNode, QSharedPointer<Port> port) const;
+    void parseArrays(const QDomElement& arraysElement, QSharedPointer<Port> port) const;
+    void parsePortExtensions(const QDomElement& extensions, QSharedPointer<Port> port) const;
     QPointF parsePosition(const QDomElement& positionElement) const;
 };

@@ -1,5 +1,6 @@
 #include "AbstractionDefinitionReader.h"
-#include <docmodel/common/ChildText.h>
+
+#include <docmodel/common/ChildElements.h>
 #include <docmodel/definitions/TransactionalAbstractionReader.h>
 #include <docmodel/definitions/WireAbstractionReader.h>
 
@@ -61,34 +62,27 @@ void AbstractionDefinitionReader::parsePorts(const QDomElement& root,
 
 QSharedPointer<PortAbstraction> AbstractionDefinitionReader::parsePort(const QDomElement& portElement) const
 {
+    const ChildElements children(portElement);
     QSharedPointer<PortAbstraction> port(new PortAbstraction());
-    port->setIsPresent(childText(portElement, QStringLiteral("ipxact:isPresent")));
-    port->setLogicalName(childText(portElement, QStringLiteral("ipxact:logicalName")));
-    port->setDisplayName(childText(portElement, QStringLiteral("ipxact:displayName")));
-    port->setDescription(childText(portElement, QStringLiteral("ipxact:description")));
-    parseWire(portElement, port);
-    parseTransactional(portElement, port);
-    parseVendorExtensions(portElement, port);
-    return port;
-}
+    port->setIsPresent(children.text(QStringLiteral("ipxact:isPresent")));
+    port->setLogicalName(children.text(QStringLiteral("ipxact:logicalName")));
+    port->setDisplayName(children.text(QStringLiteral("ipxact:displayName")));
+    port->setDescription(children.text(QStringLiteral("ipxact:description")));
 
-void AbstractionDefinitionReader::parseWire(const QDomElement& portElement, QSharedPointer<PortAbstraction> port) const
-{
-    const QDomElement wireElement = portElement.firstChildElement(QStringLiteral("ipxact:wire"));
+    const QDomElement wireElement = children.first(QStringLiteral("ipxact:wire"));
     if (!wireElement.isNull())
     {
         WireAbstractionReader wireReader;
         port->setWire(wireReader.createWireAbstractionFrom(wireElement));
     }
-}
 
-void AbstractionDefinitionReader::parseTransactional(const QDomElement& portElement,
-    QSharedPointer<PortAbstraction> port) const
-{
-    const QDomElement transactionalElement = portElement.firstChildElement(QStringLiteral("ipxact:transactional"));
+    const QDomElement transactionalElement = children.first(QStringLiteral("ipxact:transactional"));
     if (!transactionalElement.isNull())
     {
         TransactionalAbstractionReader transactionalReader;
         port->setTransactional(transactionalReader.createTransactionalAbstractionFrom(transactionalElement));
     }
+
+    readVendorExtensions(children.first(QStringLiteral("ipxact:vendorExtensions")), port);
+    return port;
 }

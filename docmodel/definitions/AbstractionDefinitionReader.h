@@ -20,6 +20,4 @@ private:
     void parseExtends(const QDomElement& root, QSharedPointer<AbstractionDefinition> definition) const;
     void parsePorts(const QDomElement& root, QSharedPointer<AbstractionDefinition> definition) const;
     QSharedPointer<PortAbstraction> parsePort(const QDomElement& portElement) const;
-    void parseWire(const QDomElement& portElement, QSharedPointer<PortAbstraction> port) const;
-    void parseTransactional(const QDomElement& portElement, QSharedPointer<PortAbstraction> port) const;
 };
