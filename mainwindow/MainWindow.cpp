@@ -1799,58 +1799,43 @@ MemoryDesignDocument* unlockedMemoryDesign(QWidget* widget)
 }
 }
 
-void MainWindow::onFilterAddressSpaceChains(bool filterChains)
+// The document applies the option and refreshes itself.
+void MainWindow::applyMemoryOption(void (MemoryDesignDocument::*setOption)(bool), bool value)
 {
     if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
     {
-        memory->filterAddressSpaceChains(filterChains);
-        memory->refresh();
+        (memory->*setOption)(value);
     }
+}
+
+void MainWindow::onFilterAddressSpaceChains(bool filterChains)
+{
+    applyMemoryOption(&MemoryDesignDocument::filterAddressSpaceChains, filterChains);
 }
 
 void MainWindow::onCondenseMemoryItems(bool condenseMemoryItems)
 {
-    if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
-    {
-        memory->condenseMemoryItems(condenseMemoryItems);
-        memory->refresh();
-    }
+    applyMemoryOption(&MemoryDesignDocument::condenseMemoryItems, condenseMemoryItems);
 }
 
 void MainWindow::onFilterSegments(bool filterSegments)
 {
-    if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
-    {
-        memory->filterAddressSpaceSegments(filterSegments);
-        memory->refresh();
-    }
+    applyMemoryOption(&MemoryDesignDocument::filterAddressSpaceSegments, filterSegments);
 }
 
 void MainWindow::onFilterAddressBlocks(bool filterBlocks)
 {
-    if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
-    {
-        memory->filterAddressBlocks(filterBlocks);
-        memory->refresh();
-    }
+    applyMemoryOption(&MemoryDesignDocument::filterAddressBlocks, filterBlocks);
 }
 
 void MainWindow::onFilterRegisters(bool filterRegisters)
 {
-    if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
-    {
-        memory->filterAddressBlockRegisters(filterRegisters);
-        memory->refresh();
-    }
+    applyMemoryOption(&MemoryDesignDocument::filterAddressBlockRegisters, filterRegisters);
 }
 
 void MainWindow::onFilterFields(bool filterFields)
 {
-    if (auto memory = unlockedMemoryDesign(designTabs_->currentWidget()))
-    {
-        memory->filterFields(filterFields);
-        memory->refresh();
-    }
+    applyMemoryOption(&MemoryDesignDocument::filterFields, filterFields);
 }
 
 void MainWindow::onExtendFieldItems()

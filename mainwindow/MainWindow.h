@@ -21,6 +21,7 @@ class DrawingBoard;
 class HelpWindow;
 class InterfaceEditor;
 class LibraryHandler;
+class MemoryDesignDocument;
 class MessageConsole;
 class PluginManager;
 class QActionGroup;
@@ -156,6 +157,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void applyMemoryOption(void (MemoryDesignDocument::*setOption)(bool), bool value);
     struct DockEntry
     {
         DockWindowFlag flag;
