@@ -42,6 +42,27 @@ QString cleanPath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// Documents read ahead per batch of the integrity check: enough to keep the worker threads busy
+// while the steps validate, few enough to keep little in memory.
+const int CHECK_BATCH_SIZE = 32;
+
+// Reads and builds the document of the file; null when the file cannot be read or parsed.
+// Touches nothing shared, so the integrity check runs it on worker threads.
+QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path)
+{
+    QDomDocument document;
+    if (!XmlParser::parseFile(path, document))
+    {
+        return QSharedPointer<Document>();
+    }
+    return DocumentIO::read(type, document);
+}
+
+QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
+{
+    return readDocument(entry.first.getType(), entry.second);
+}
+
 QSharedPointer<ExpressionParser> plainParser()
 {
     return QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser());
@@ -96,6 +117,7 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
 
 LibraryData::~LibraryData()
 {
+    stopReadAhead();
     delete progressWidget_;
 }
 
@@ -359,12 +381,7 @@ QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
     }
 
     ++documentReads_;
-    QDomDocument document;
-    if (!XmlParser::parseFile(entry.value(), document))
-    {
-        return QSharedPointer<Document>();
-    }
-    return DocumentIO::read(entry.key().getType(), document);
+    return readDocument(entry.key().getType(), entry.value());
 }
 
 int LibraryData::documentReads() const
@@ -410,6 +427,12 @@ void LibraryData::checkLibraryIntegrity()
     checkPosition_ = libraryItems_.begin();
     checkDroppedEntries_ = false;
     checkedValidity_.clear();
+    checkQueue_.clear();
+    checkQueue_.reserve(stepTotal_);
+    for (auto entry = libraryItems_.constBegin(); entry != libraryItems_.constEnd(); ++entry)
+    {
+        checkQueue_.append(qMakePair(entry.key(), entry.value()));
+    }
 
     progressWidget_ = new ScanProgressWidget(parentWidget_);
     progressWidget_->setWindowTitle(tr("Checking integrity..."));
@@ -418,6 +441,7 @@ void LibraryData::checkLibraryIntegrity()
     startSteps(SLOT(performIntegrityCheckStep()));
     const bool completed = stepCounter_ > stepTotal_;
     endSteps();
+    stopReadAhead();
 
     checkFillsCaches_ = false;
     checkedValidity_.clear();
@@ -446,7 +470,7 @@ void LibraryData::performIntegrityCheckStep()
     if (stepCounter_ < stepTotal_)
     {
         const VLNV vlnv = checkPosition_.key();
-        const QSharedPointer<Document> model = getModel(vlnv);
+        const QSharedPointer<Document> model = takeCheckRead(stepCounter_, vlnv);
         if (model)
         {
             const bool valid = validateDocument(model);
@@ -489,6 +513,65 @@ void LibraryData::performIntegrityCheckStep()
         timer_->stop();
         progressWidget_->accept();
     }
+}
+
+QSharedPointer<Document> LibraryData::takeCheckRead(int index, const VLNV& vlnv)
+{
+    if (index < 0 || index >= checkQueue_.size() || !(checkQueue_.at(index).first == vlnv))
+    {
+        return getModel(vlnv);
+    }
+
+    if (checkBatchStart_ < 0 || index < checkBatchStart_ || index >= checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        const int start = index - index % CHECK_BATCH_SIZE;
+        if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
+        {
+            // The checked batch is let go on a worker thread: freeing its documents takes as
+            // long as validating them.
+            QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
+            checkBatch_ = nextCheckBatch_;
+        }
+        else
+        {
+            // Not the batch read ahead: start over from here.
+            checkBatch_.cancel();
+            nextCheckBatch_.cancel();
+            checkBatch_ = readAhead(start);
+        }
+        nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
+        checkBatchStart_ = start;
+    }
+
+    const int position = index - checkBatchStart_;
+    checkBatch_.waitForFinished();
+    if (position >= checkBatch_.resultCount())
+    {
+        return getModel(vlnv);
+    }
+    ++documentReads_;
+    return checkBatch_.resultAt(position);
+}
+
+QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start) const
+{
+    if (start >= checkQueue_.size())
+    {
+        return QFuture<QSharedPointer<Document>>();
+    }
+    return QtConcurrent::mapped(checkQueue_.mid(start, CHECK_BATCH_SIZE), readQueued);
+}
+
+void LibraryData::stopReadAhead()
+{
+    checkBatch_.cancel();
+    nextCheckBatch_.cancel();
+    checkBatch_.waitForFinished();
+    nextCheckBatch_.waitForFinished();
+    checkBatch_ = QFuture<QSharedPointer<Document>>();
+    nextCheckBatch_ = QFuture<QSharedPointer<Document>>();
+    checkBatchStart_ = -1;
+    checkQueue_.clear();
 }
 
 void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)

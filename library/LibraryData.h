@@ -2,6 +2,7 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QFuture>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -81,6 +82,12 @@ private:
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
 
+    // The integrity check reads its documents ahead on worker threads, a batch at a time and in
+    // check order; each step takes its document from there and validates it here.
+    QSharedPointer<Document> takeCheckRead(int index, const VLNV& vlnv);
+    QFuture<QSharedPointer<Document>> readAhead(int start) const;
+    void stopReadAhead();
+
     void startSteps(const char* stepSlot);
     void endSteps();
     void countFiles(const QSharedPointer<Document>& document, const QString& documentPath);
@@ -117,4 +124,8 @@ private:
     bool checkFillsCaches_ = false;
     bool checkDroppedEntries_ = false;
     QMap<VLNV, bool> checkedValidity_;
+    QVector<QPair<VLNV, QString>> checkQueue_;
+    QFuture<QSharedPointer<Document>> checkBatch_;
+    QFuture<QSharedPointer<Document>> nextCheckBatch_;
+    int checkBatchStart_ = -1;
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,6 +34,8 @@ private slots:
     void getPathReportsUnregistered();
     void loadDispatch();
     void integrityCheckDropsUnreadableEntries();
+    void integrityCheckOverManyDocuments();
+    void integrityCheckCancelledHalfway();
     void validationRuleListsItsFindings();
     void componentIsValidatedOverItsOwnParameters();
     void systemConfigurationGoesToTheSystemValidator_data();
@@ -303,6 +306,80 @@ void tst_LibraryData::integrityCheckDropsUnreadableEntries()
     QCOMPARE(errors_, QStringList("Total items containing errors: 1"));
     QCOMPARE(handler->treeModel()->rowCount(), 1);
     QCOMPARE(handler->treeModel()->index(0, 0).data().toString(), QString("acme"));
+}
+
+// Documents are read ahead in batches while the steps validate them: every document is still
+// checked once, in order, whatever batch the unreadable and the invalid ones fall into.
+void tst_LibraryData::integrityCheckOverManyDocuments()
+{
+    const int documents = 150;
+    for (int i = 0; i < documents; ++i)
+    {
+        const QString name = QString("d%1").arg(i, 3, 10, QChar('0'));
+        writeFile(root_ + "/" + name + ".xml", i % 10 == 3
+            ? apiDefinition("acme", "sw", name, "1.0", "acme:sw:missing:1.0")
+            : comDefinition("acme", "sw", name, "1.0"));
+    }
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    QCOMPARE(handler->libraryData()->getItems().size(), documents);
+    QCOMPARE(errors_, QStringList("Total items containing errors: 15"));
+
+    // Emptied or broken in the first, a middle and the last batch, two invalid ones among them;
+    // each file is still read once.
+    for (const int i : {0, 31, 32, 33, 63, 100, 149})
+    {
+        writeFile(root_ + QString("/d%1.xml").arg(i, 3, 10, QChar('0')), i == 33 ? "<broken" : "");
+    }
+    notices_.clear();
+    errors_.clear();
+    const int readsBefore = handler->libraryData()->documentReads();
+    handler->onCheckLibraryIntegrity();
+
+    QCOMPARE(handler->libraryData()->getItems().size(), documents - 7);
+    QCOMPARE(handler->libraryData()->documentReads() - readsBefore, documents);
+    QVERIFY(!handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d032", "1.0")));
+    QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d034", "1.0")));
+    QCOMPARE(notices_.value(1), QString("Total library object count: %1").arg(documents - 7));
+    QCOMPARE(errors_, QStringList("Total items containing errors: 13"));
+}
+
+void tst_LibraryData::integrityCheckCancelledHalfway()
+{
+    for (int i = 0; i < 100; ++i)
+    {
+        writeFile(root_ + QString("/d%1.xml").arg(i, 3, 10, QChar('0')),
+            comDefinition("acme", "sw", QString("d%1").arg(i, 3, 10, QChar('0')), "1.0"));
+    }
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    QFile::remove(root_ + "/d090.xml");
+
+    // Cancel is pressed when the progress has reached the fortieth document, batches in flight.
+    QTimer::singleShot(0, this, []() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* bar = dialog->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        connect(bar, &QProgressBar::valueChanged, dialog, [dialog](int value) {
+            if (value == 40)
+            {
+                dialog->reject();
+            }
+        });
+    });
+    QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
+    handler->onCheckLibraryIntegrity();
+
+    QCOMPARE(resets.count(), 1);
+    // The document removed beyond the cancel point is still listed: it was not reached.
+    QCOMPARE(handler->libraryData()->getItems().size(), 100);
+
+    // A later check starts over and reads everything afresh.
+    handler->onCheckLibraryIntegrity();
+    QCOMPARE(handler->libraryData()->getItems().size(), 99);
 }
 
 void tst_LibraryData::validationRuleListsItsFindings()
