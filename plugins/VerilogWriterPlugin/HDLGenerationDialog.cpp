@@ -19,6 +19,12 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace
+{
+// How much of the warning colour marks the hand-written region.
+const qreal keptRegionShare = 0.25;
+}
+
 HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), engine(engine),
       viewSelection(new ViewSelectionWidget(engine->getViewChoice())),
@@ -119,9 +125,16 @@ void HDLGenerationDialog::onSelectedFileChanged(QSharedPointer<GenerationOutput>
         return;
     }
 
-    // The hand-written region, kept when the file is generated again.
+    // The hand-written region, kept when the file is generated again. The warning colour at full
+    // strength drowns the syntax colours on it (the directives' chocolate all but vanishes), so
+    // it is mixed lightly into the preview's own background; mixed in advance rather than drawn
+    // translucent, which leaves darker seams where the highlighter splits a line.
+    const QColor base = preview->palette().color(QPalette::Base);
+    const QColor warning = FileOutputWidget::warningColour();
+    const auto mix = [](qreal under, qreal over) { return under + (over - under) * keptRegionShare; };
     QTextCharFormat format;
-    format.setBackground(FileOutputWidget::warningColour());
+    format.setBackground(QColor::fromRgbF(mix(base.redF(), warning.redF()), mix(base.greenF(), warning.greenF()),
+                                          mix(base.blueF(), warning.blueF())));
     QTextCursor cursor(preview->document());
     cursor.setPosition(userTextStart);
     cursor.setPosition(moduleEnd, QTextCursor::KeepAnchor);
