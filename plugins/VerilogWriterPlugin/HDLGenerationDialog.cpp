@@ -33,6 +33,11 @@ HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine
 {
     setWindowTitle(tr("File generation for %1").arg(engine->getViewChoice()->getLanguage()));
 
+    // Messages name files and folders of any length: they wrap inside the settings column
+    // instead of widening the dialog past the screen.
+    errorLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    errorLabel->setWordWrap(true);
+
     auto settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
     auto settingsLayout = new QVBoxLayout(settingsBox);
     settingsLayout->addWidget(viewSelection);

@@ -87,6 +87,8 @@ private slots:
     void tableAndExistence();
     void folderEditAndBrowse();
     void keptRegionHighlighted();
+    void longTextsWrap_data();
+    void longTextsWrap();
     void writeFilesThroughAccept();
     void languageColours_data();
     void languageColours();
@@ -299,6 +301,48 @@ void tst_HDLGenerationDialog::keptRegionHighlighted()
     QVERIFY(qAbs(region.hue() - QColor(255, 102, 45).hue()) <= 2);
     QVERIFY2(contrast(region, QColor("chocolate")) >= 2.5, qPrintable(region.name()));
     QCOMPARE(region.alpha(), 255);
+}
+
+void tst_HDLGenerationDialog::longTextsWrap_data()
+{
+    QTest::addColumn<QString>("fileSetName");
+    QTest::addColumn<QString>("fileName");
+
+    const QString longWord = QString("very_long_name_").repeated(12);
+    QTest::newRow("new file set note") << longWord << QString();
+    QTest::newRow("refused file name") << QString() << "sub folder/" + longWord + ".v";
+}
+
+// A message quoting the user's input wraps inside the settings column instead of widening the
+// dialog, which could push its buttons off the screen.
+void tst_HDLGenerationDialog::longTextsWrap()
+{
+    QFETCH(QString, fileSetName);
+    QFETCH(QString, fileName);
+    makeDialog();
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.data()));
+    const int width = dialog_->width();
+
+    if (!fileSetName.isEmpty())
+    {
+        dialog_->findChildren<QComboBox*>().last()->setEditText(fileSetName);
+        QVERIFY(labelWithText(dialog_.data(), QString("New file set '%1' will be created.").arg(fileSetName)));
+    }
+    if (!fileName.isEmpty())
+    {
+        dialog_->findChild<QTableWidget*>()->item(0, 2)->setText(fileName);
+        dialog_->accept();
+        QVERIFY(labelWithText(dialog_.data(),
+                              QString("<b>File name</b> %1 <b>is not a plain file name.</b>").arg(fileName)));
+    }
+    // Each level of nested layouts takes in the new texts on a request of its own.
+    for (int level = 0; level < 10; ++level)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCOMPARE(dialog_->minimumSizeHint().width(), width);
+    QCOMPARE(dialog_->width(), width);
 }
 
 void tst_HDLGenerationDialog::writeFilesThroughAccept()
