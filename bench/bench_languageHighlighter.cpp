@@ -117,15 +117,16 @@ int main(int argc, char* argv[])
     document.setPlainText(source());
     out << "C source: " << document.blockCount() << " lines, " << document.characterCount() << " characters\n";
 
+    const CStyle style;
+    // Keywords, directives, then strings, characters and line comments.
+    const int ruleCount = style.getKeywords().size() + style.getPreprocessorDirectives().size() + 3;
     qint64 full = 0;
     qint64 plain = 0;
-    int ruleCount = 0;
     for (int round = 0; round < rounds; ++round)
     {
         {
             LanguageHighlighter highlighter(nullptr);
-            CStyle().applyLanguageRules(highlighter);
-            ruleCount = CStyle().getKeywords().size() + CStyle().getPreprocessorDirectives().size() + 3;
+            style.applyLanguageRules(highlighter);
             highlighter.setDocument(&document);
             full += highlight(highlighter);
         }
