@@ -43,6 +43,8 @@ FileOutputWidget::FileOutputWidget(QSharedPointer<OutputFileList> outputs)
     table->horizontalHeader()->setStretchLastSection(true);
 
     warningLabel->setStyleSheet("QLabel { color : " + warningColour().name() + "; }");
+    warningLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    warningLabel->setWordWrap(true);
 
     auto layout = new QVBoxLayout(this);
     layout->addLayout(pathRow);

@@ -19,6 +19,12 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace
+{
+// How much of the warning colour marks the hand-written region.
+const qreal keptRegionShare = 0.25;
+}
+
 HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), engine(engine),
       viewSelection(new ViewSelectionWidget(engine->getViewChoice())),
@@ -26,6 +32,11 @@ HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine
       preview(new QPlainTextEdit(this)), console(new MessageConsole(this))
 {
     setWindowTitle(tr("File generation for %1").arg(engine->getViewChoice()->getLanguage()));
+
+    // Messages name files and folders of any length: they wrap inside the settings column
+    // instead of widening the dialog past the screen.
+    errorLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    errorLabel->setWordWrap(true);
 
     auto settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
     auto settingsLayout = new QVBoxLayout(settingsBox);
@@ -119,9 +130,16 @@ void HDLGenerationDialog::onSelectedFileChanged(QSharedPointer<GenerationOutput>
         return;
     }
 
-    // The hand-written region, kept when the file is generated again.
+    // The hand-written region, kept when the file is generated again. The warning colour at full
+    // strength drowns the syntax colours on it (the directives' chocolate all but vanishes), so
+    // it is mixed lightly into the preview's own background; mixed in advance rather than drawn
+    // translucent, which leaves darker seams where the highlighter splits a line.
+    const QColor base = preview->palette().color(QPalette::Base);
+    const QColor warning = FileOutputWidget::warningColour();
+    const auto mix = [](qreal under, qreal over) { return under + (over - under) * keptRegionShare; };
     QTextCharFormat format;
-    format.setBackground(FileOutputWidget::warningColour());
+    format.setBackground(QColor::fromRgbF(mix(base.redF(), warning.redF()), mix(base.greenF(), warning.greenF()),
+                                          mix(base.blueF(), warning.blueF())));
     QTextCursor cursor(preview->document());
     cursor.setPosition(userTextStart);
     cursor.setPosition(moduleEnd, QTextCursor::KeepAnchor);

@@ -13,6 +13,10 @@ ViewSelectionWidget::ViewSelectionWidget(QSharedPointer<ViewChoice> choice)
 {
     fileSetCombo->setEditable(true);
     markMandatory(fileSetCombo);
+    // The note quotes what the user types: it wraps within the width it is given rather than
+    // widen the dialog with every key; a word longer than that is cut off.
+    fileSetNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fileSetNote->setWordWrap(true);
 
     auto form = new QFormLayout;
     form->addRow(tr("Select view:"), viewCombo);

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtMath>
 #include <QtTest>
 
 using namespace ComponentFixture;
@@ -45,6 +46,20 @@ QSharedPointer<Component> chip(const QString& language)
     top->getComponentInstantiations()->append(instantiation);
     top->getFileSets()->append(QSharedPointer<FileSet>::create("src"));
     return top;
+}
+
+// The contrast ratio of two colours, as readability guidelines define it.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](qreal channel) {
+            return channel <= 0.03928 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return qMax(a, b) / qMin(a, b);
 }
 
 QLabel* labelWithText(QWidget* parent, const QString& text)
@@ -72,6 +87,8 @@ private slots:
     void tableAndExistence();
     void folderEditAndBrowse();
     void keptRegionHighlighted();
+    void longTextsWrap_data();
+    void longTextsWrap();
     void writeFilesThroughAccept();
     void languageColours_data();
     void languageColours();
@@ -275,11 +292,57 @@ void tst_HDLGenerationDialog::keptRegionHighlighted()
         cursor.setPosition(position + 1);
         return cursor.charFormat().background().color();
     };
-    const QColor warning(255, 102, 45);
-    QCOMPARE(backgroundAt(start), warning);
-    QCOMPARE(backgroundAt(end - 2), warning);
-    QVERIFY(backgroundAt(start - 3) != warning);
-    QVERIFY(backgroundAt(end + 1) != warning);
+    // Marked in the warning colour's hue, yet light enough for the syntax colours on it: the
+    // directives' chocolate, the darkest of them against it, stays legible.
+    const QColor region = backgroundAt(start);
+    QCOMPARE(backgroundAt(end - 2), region);
+    QVERIFY(backgroundAt(start - 3) != region);
+    QVERIFY(backgroundAt(end + 1) != region);
+    QVERIFY(qAbs(region.hue() - QColor(255, 102, 45).hue()) <= 2);
+    QVERIFY2(contrast(region, QColor("chocolate")) >= 2.5, qPrintable(region.name()));
+    QCOMPARE(region.alpha(), 255);
+}
+
+void tst_HDLGenerationDialog::longTextsWrap_data()
+{
+    QTest::addColumn<QString>("fileSetName");
+    QTest::addColumn<QString>("fileName");
+
+    const QString longWord = QString("very_long_name_").repeated(12);
+    QTest::newRow("new file set note") << longWord << QString();
+    QTest::newRow("refused file name") << QString() << "sub folder/" + longWord + ".v";
+}
+
+// A message quoting the user's input wraps inside the settings column instead of widening the
+// dialog, which could push its buttons off the screen.
+void tst_HDLGenerationDialog::longTextsWrap()
+{
+    QFETCH(QString, fileSetName);
+    QFETCH(QString, fileName);
+    makeDialog();
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.data()));
+    const int width = dialog_->width();
+
+    if (!fileSetName.isEmpty())
+    {
+        dialog_->findChildren<QComboBox*>().last()->setEditText(fileSetName);
+        QVERIFY(labelWithText(dialog_.data(), QString("New file set '%1' will be created.").arg(fileSetName)));
+    }
+    if (!fileName.isEmpty())
+    {
+        dialog_->findChild<QTableWidget*>()->item(0, 2)->setText(fileName);
+        dialog_->accept();
+        QVERIFY(labelWithText(dialog_.data(),
+                              QString("<b>File name</b> %1 <b>is not a plain file name.</b>").arg(fileName)));
+    }
+    // Each level of nested layouts takes in the new texts on a request of its own.
+    for (int level = 0; level < 10; ++level)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCOMPARE(dialog_->minimumSizeHint().width(), width);
+    QCOMPARE(dialog_->width(), width);
 }
 
 void tst_HDLGenerationDialog::writeFilesThroughAccept()
