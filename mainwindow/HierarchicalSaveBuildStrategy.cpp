@@ -21,6 +21,8 @@
 
 namespace
 {
+using Redirected = HierarchicalSaveBuildStrategy::Redirected;
+
 const QString SEPARATOR = QStringLiteral(":");
 
 // The decimal text of the number plus one, of any length.
@@ -73,8 +75,9 @@ bool isUnsafeFolderName(const QString& part)
 }
 
 // Changes what a reference names and keeps the values it gives.
-void redirect(ConfigurableVLNVReference& reference, const VLNV& target)
+void redirect(ConfigurableVLNVReference& reference, const VLNV& target, Redirected& redirected)
 {
+    redirected.insert(&reference);
     reference.setVendor(target.getVendor());
     reference.setLibrary(target.getLibrary());
     reference.setName(target.getName());
@@ -181,7 +184,6 @@ QString HierarchicalSaveBuildStrategy::nextFreeVLNV(const QString& text) const
         result.append(QStringLiteral("_1"));
         match = trailingDigits.match(result);
     }
-    // Lookups ignore the type; a known one keeps the identifier valid.
     while (match.hasMatch() && library_->contains(VLNV(VLNV::COMPONENT, result, SEPARATOR)))
     {
         result.replace(match.capturedStart(), match.capturedLength(), incremented(match.captured()));
@@ -222,7 +224,8 @@ bool HierarchicalSaveBuildStrategy::isUniqueChildName(QTreeWidgetItem* item, con
 
 VLNV HierarchicalSaveBuildStrategy::oldVLNVOf(QTreeWidgetItem* item) const
 {
-    VLNV vlnv(VLNV::INVALID, item->text(0), SEPARATOR);
+    // Lookups ignore the type, but only a known one makes the identifier valid to ask with.
+    VLNV vlnv(VLNV::COMPONENT, item->text(0), SEPARATOR);
     vlnv.setType(library_->getDocumentType(vlnv));
     return vlnv;
 }
@@ -266,12 +269,13 @@ void HierarchicalSaveBuildStrategy::saveItem(QTreeWidgetItem* item)
     copy->setVlnv(newVLNV);
 
     path_.append(oldVLNV);
+    Redirected redirected;
     for (int i = 0; i < item->childCount(); ++i)
     {
         QTreeWidgetItem* child = item->child(i);
         if (isChecked(child))
         {
-            updateReferences(copy, child);
+            updateReferences(copy, child, redirected);
             saveItem(child);
         }
     }
@@ -280,7 +284,8 @@ void HierarchicalSaveBuildStrategy::saveItem(QTreeWidgetItem* item)
     saveDocument(oldVLNV, copy);
 }
 
-void HierarchicalSaveBuildStrategy::updateReferences(QSharedPointer<Document> parent, QTreeWidgetItem* childItem)
+void HierarchicalSaveBuildStrategy::updateReferences(QSharedPointer<Document> parent, QTreeWidgetItem* childItem,
+    Redirected& redirected)
 {
     const VLNV oldVLNV = oldVLNVOf(childItem);
     const VLNV newVLNV = newVLNVOf(childItem, oldVLNV.getType());
@@ -292,31 +297,31 @@ void HierarchicalSaveBuildStrategy::updateReferences(QSharedPointer<Document> pa
 
     if (const auto component = parent.dynamicCast<Component>())
     {
-        updateComponentReferences(component, oldVLNV, newVLNV);
+        updateComponentReferences(component, oldVLNV, newVLNV, redirected);
     }
     else if (const auto design = parent.dynamicCast<Design>())
     {
-        updateDesignReferences(design, oldVLNV, newVLNV);
+        updateDesignReferences(design, oldVLNV, newVLNV, redirected);
     }
 }
 
 void HierarchicalSaveBuildStrategy::updateComponentReferences(QSharedPointer<Component> component,
-    const VLNV& oldVLNV, const VLNV& newVLNV)
+    const VLNV& oldVLNV, const VLNV& newVLNV, Redirected& redirected)
 {
     for (const QSharedPointer<View>& view : *component->getViews())
     {
         if (view && view->isHierarchical())
         {
             updateConfigurationReference(component, view->getDesignConfigurationInstantiationRef(), oldVLNV,
-                newVLNV);
-            updateDesignReference(component, view->getDesignInstantiationRef(), oldVLNV, newVLNV);
+                newVLNV, redirected);
+            updateDesignReference(component, view->getDesignInstantiationRef(), oldVLNV, newVLNV, redirected);
         }
     }
-    updateSystemViews(component, oldVLNV, newVLNV);
+    updateSystemViews(component, oldVLNV, newVLNV, redirected);
 }
 
 void HierarchicalSaveBuildStrategy::updateConfigurationReference(QSharedPointer<Component> component,
-    const QString& instantiationName, const VLNV& oldVLNV, const VLNV& newVLNV)
+    const QString& instantiationName, const VLNV& oldVLNV, const VLNV& newVLNV, Redirected& redirected)
 {
     for (const QSharedPointer<DesignConfigurationInstantiation>& instantiation :
         *component->getDesignConfigurationInstantiations())
@@ -328,13 +333,13 @@ void HierarchicalSaveBuildStrategy::updateConfigurationReference(QSharedPointer<
 
         const QSharedPointer<ConfigurableVLNVReference> reference =
             instantiation->getDesignConfigurationReference();
-        if (reference)
+        if (reference && !redirected.contains(reference.data()))
         {
             const VLNV former = *reference;
             const QSharedPointer<Document> copy = copyOfConfiguration(former, oldVLNV, newVLNV);
             if (copy)
             {
-                redirect(*reference, copy->getVlnv());
+                redirect(*reference, copy->getVlnv(), redirected);
                 saveDocument(former, copy);
             }
         }
@@ -343,7 +348,7 @@ void HierarchicalSaveBuildStrategy::updateConfigurationReference(QSharedPointer<
 }
 
 void HierarchicalSaveBuildStrategy::updateDesignReference(QSharedPointer<Component> component,
-    const QString& instantiationName, const VLNV& oldVLNV, const VLNV& newVLNV)
+    const QString& instantiationName, const VLNV& oldVLNV, const VLNV& newVLNV, Redirected& redirected)
 {
     for (const QSharedPointer<DesignInstantiation>& instantiation : *component->getDesignInstantiations())
     {
@@ -353,25 +358,30 @@ void HierarchicalSaveBuildStrategy::updateDesignReference(QSharedPointer<Compone
         }
 
         const QSharedPointer<ConfigurableVLNVReference> reference = instantiation->getDesignReference();
-        if (reference && *reference == oldVLNV)
+        if (reference && *reference == oldVLNV && !redirected.contains(reference.data()))
         {
-            redirect(*reference, newVLNV);
+            redirect(*reference, newVLNV, redirected);
         }
         return;
     }
 }
 
 void HierarchicalSaveBuildStrategy::updateSystemViews(QSharedPointer<Component> component, const VLNV& oldVLNV,
-    const VLNV& newVLNV)
+    const VLNV& newVLNV, Redirected& redirected)
 {
     for (const QSharedPointer<SystemView>& view : component->getSystemViews())
     {
+        if (redirected.contains(view.data()))
+        {
+            continue;
+        }
         const VLNV former = view->getHierarchyRef();
         if (former == oldVLNV)
         {
             VLNV target = newVLNV;
             target.setType(former.getType());
             view->setHierarchyRef(target);
+            redirected.insert(view.data());
             continue;
         }
 
@@ -379,6 +389,7 @@ void HierarchicalSaveBuildStrategy::updateSystemViews(QSharedPointer<Component> 
         if (copy)
         {
             view->setHierarchyRef(copy->getVlnv());
+            redirected.insert(view.data());
             saveDocument(former, copy);
         }
     }
@@ -405,7 +416,7 @@ QSharedPointer<Document> HierarchicalSaveBuildStrategy::copyOfConfiguration(cons
 }
 
 void HierarchicalSaveBuildStrategy::updateDesignReferences(QSharedPointer<Design> design, const VLNV& oldVLNV,
-    const VLNV& newVLNV)
+    const VLNV& newVLNV, Redirected& redirected)
 {
     QList<QSharedPointer<ComponentInstance>> instances = *design->getComponentInstances();
     for (const QSharedPointer<SWInstance>& instance : design->getSWInstances())
@@ -417,9 +428,9 @@ void HierarchicalSaveBuildStrategy::updateDesignReferences(QSharedPointer<Design
     {
         const QSharedPointer<ConfigurableVLNVReference> reference =
             instance ? instance->getComponentRef() : QSharedPointer<ConfigurableVLNVReference>();
-        if (reference && *reference == oldVLNV)
+        if (reference && *reference == oldVLNV && !redirected.contains(reference.data()))
         {
-            redirect(*reference, newVLNV);
+            redirect(*reference, newVLNV, redirected);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -29,6 +30,10 @@ public:
         COMMON_ROOT,
         SINGLE_DIRECTORY
     };
+
+    // The references of one copy already pointed at a new VLNV, which a later child must not
+    // take for its own old one.
+    using Redirected = QSet<const void*>;
 
     HierarchicalSaveBuildStrategy(QObject* parent, LibraryInterface* library);
 
@@ -59,14 +64,17 @@ private:
 
     VLNV oldVLNVOf(QTreeWidgetItem* item) const;
     VLNV newVLNVOf(QTreeWidgetItem* item, VLNV::IPXactType type) const;
-    void updateReferences(QSharedPointer<Document> parent, QTreeWidgetItem* childItem);
-    void updateComponentReferences(QSharedPointer<Component> component, const VLNV& oldVLNV, const VLNV& newVLNV);
+    void updateReferences(QSharedPointer<Document> parent, QTreeWidgetItem* childItem, Redirected& redirected);
+    void updateComponentReferences(QSharedPointer<Component> component, const VLNV& oldVLNV, const VLNV& newVLNV,
+        Redirected& redirected);
     void updateConfigurationReference(QSharedPointer<Component> component, const QString& instantiationName,
-        const VLNV& oldVLNV, const VLNV& newVLNV);
+        const VLNV& oldVLNV, const VLNV& newVLNV, Redirected& redirected);
     void updateDesignReference(QSharedPointer<Component> component, const QString& instantiationName,
-        const VLNV& oldVLNV, const VLNV& newVLNV);
-    void updateSystemViews(QSharedPointer<Component> component, const VLNV& oldVLNV, const VLNV& newVLNV);
-    void updateDesignReferences(QSharedPointer<Design> design, const VLNV& oldVLNV, const VLNV& newVLNV);
+        const VLNV& oldVLNV, const VLNV& newVLNV, Redirected& redirected);
+    void updateSystemViews(QSharedPointer<Component> component, const VLNV& oldVLNV, const VLNV& newVLNV,
+        Redirected& redirected);
+    void updateDesignReferences(QSharedPointer<Design> design, const VLNV& oldVLNV, const VLNV& newVLNV,
+        Redirected& redirected);
     // The copy of the configuration under its new VLNV, designed by the new design; null when
     // the library holds no configuration there or it names another design.
     QSharedPointer<Document> copyOfConfiguration(const VLNV& configurationVLNV, const VLNV& oldVLNV,

@@ -23,7 +23,8 @@ QWidget* SaveHierarchyDelegate::createEditor(QWidget* parent, const QStyleOption
         return nullptr;
     }
 
-    const VLNV present(VLNV::INVALID, index.sibling(index.row(), 0).data().toString(), SEPARATOR);
+    // Lookups ignore the type, but only a known one makes the identifier valid to ask with.
+    const VLNV present(VLNV::COMPONENT, index.sibling(index.row(), 0).data().toString(), SEPARATOR);
     auto editor = new VLNVEditor(library_->getDocumentType(present), library_, parent->window(), parent);
     editor->setTitle(tr("Enter new VLNV"));
     editor->setFlat(false);
@@ -43,7 +44,7 @@ void SaveHierarchyDelegate::setEditorData(QWidget* editor, const QModelIndex& in
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    VLNV target(VLNV::INVALID, index.data().toString(), SEPARATOR);
+    VLNV target(VLNV::COMPONENT, index.data().toString(), SEPARATOR);
     target.setType(library_->getDocumentType(target));
     vlnvEditor->setVLNV(target);
 }
