@@ -2,7 +2,7 @@
 
 #include "ContextHelpBrowser.h"
 #include "DeleteWorkspaceDialog.h"
-#include "DialogDocumentationQuestion.h"
+#include "DeferredDocumentationQuestion.h"
 #include "DiagramPictureSource.h"
 #include "DocumentTreeBuilder.h"
 #include "DrawingBoard.h"
@@ -840,7 +840,7 @@ void MainWindow::generateDoc()
 
     DiagramPictureSource pictures(libraryHandler_);
     ExpressionFormatterFactoryImplementation formatterFactory;
-    DialogDocumentationQuestion question(this);
+    DeferredDocumentationQuestion question(this);
     DocumentGenerator generator(libraryHandler_, vlnv, &pictures, &formatterFactory, &question, this);
     connect(&generator, &DocumentGenerator::errorMessage, console_, &MessageConsole::onErrorMessage,
         Qt::UniqueConnection);
@@ -856,9 +856,10 @@ void MainWindow::generateDoc()
         return;
     }
 
+    const bool recorded = question.askNow() && generator.recordDocumentation();
     UserDialogs::instance().openUrl(QUrl::fromLocalFile(fileName));
-    // The generator may have recorded the page in the component's files.
-    if (qobject_cast<ComponentEditor*>(doc))
+    // Recording the page rewrote the component.
+    if (recorded && qobject_cast<ComponentEditor*>(doc))
     {
         designTabs_->refreshCurrentDocument();
     }
