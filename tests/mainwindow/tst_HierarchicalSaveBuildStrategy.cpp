@@ -75,7 +75,8 @@ private slots:
     void nextFreeVLNVProposesTheFirstFreeVersion();
 
     void savesCopiesBesideTheOriginalsChildrenFirst();
-    void existingVLNVIsReferredToButNotOverwritten();
+    void unusableVLNVIsNotWritten_data();
+    void unusableVLNVIsNotWritten();
     void uncheckedDesignKeepsItsParentsReferences();
     void selfContainingHierarchyIsSavedOnce();
     void systemViewsFollowTheSavedDesign();
@@ -230,27 +231,39 @@ void tst_HierarchicalSaveBuildStrategy::savesCopiesBesideTheOriginalsChildrenFir
     QVERIFY(library.contains(vlnvOf(VLNV::COMPONENT, "abc:lib:cpu:1.1")));
 }
 
-void tst_HierarchicalSaveBuildStrategy::existingVLNVIsReferredToButNotOverwritten()
+void tst_HierarchicalSaveBuildStrategy::unusableVLNVIsNotWritten_data()
 {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("in the library: referred to") << "abc:lib:timer:1.9" << "abc:lib:timer:1.9";
+    QTest::newRow("invalid: the old reference kept") << "abc:lib::1.1" << "abc:lib:alu:1.0";
+}
+
+void tst_HierarchicalSaveBuildStrategy::unusableVLNVIsNotWritten()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reference);
     HierarchyLibrary library;
     library.addCpuHierarchy();
     const QString timerFile = library.fileOf("abc:lib:timer:1.9");
     const QByteArray timerBytes = readFile(timerFile);
+    const QStringList before = HierarchyLibrary::filesBelow(folderOf(library, "abc:lib:alu:1.0"));
 
     HierarchicalSaveBuildStrategy strategy(nullptr, &library);
     QScopedPointer<QTreeWidgetItem> top(itemsOf(strategy, library, vlnvOf(VLNV::COMPONENT, "abc:lib:cpu:1.0")));
     for (QTreeWidgetItem* alu : itemsNamed(top.data(), "abc:lib:alu:1.0"))
     {
-        alu->setText(1, "abc:lib:timer:1.9");
+        alu->setText(1, target);
     }
     save(library, top.data());
 
-    QVERIFY(!library.written.contains("abc:lib:timer:1.9"));
+    QVERIFY(!library.written.contains(VLNV(VLNV::COMPONENT, target, ":").toString()));
     QCOMPARE(readFile(timerFile), timerBytes);
+    QCOMPARE(HierarchyLibrary::filesBelow(folderOf(library, "abc:lib:alu:1.0")), before);
     const auto design = readBack<Design>(folderOf(library, "abc:lib:cpu.design:1.0") + "/cpu.design.1.1.xml",
         VLNV::DESIGN);
     QVERIFY(design);
-    QCOMPARE(instanceReferences(*design).mid(0, 2).join(","), QString("abc:lib:timer:1.9,abc:lib:timer:1.9"));
+    QCOMPARE(instanceReferences(*design).mid(0, 2), (QStringList{reference, reference}));
 }
 
 void tst_HierarchicalSaveBuildStrategy::uncheckedDesignKeepsItsParentsReferences()
