@@ -2,6 +2,9 @@
 
 #include "ContextHelpBrowser.h"
 #include "DeleteWorkspaceDialog.h"
+#include "DeferredDocumentationQuestion.h"
+#include "DiagramPictureSource.h"
+#include "DocumentTreeBuilder.h"
 #include "DrawingBoard.h"
 #include "ExitScreen.h"
 #include "HelpSetup.h"
@@ -9,6 +12,7 @@
 #include "NewWorkspaceDialog.h"
 #include "Ribbon.h"
 #include "RibbonGroup.h"
+#include "SaveHierarchyDialog.h"
 #include "SplashScreen.h"
 
 #include <mainwindow/shared/HighlightStyleDesc.h>
@@ -47,6 +51,8 @@
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <expressions/ExpressionFormatterFactoryImplementation.h>
+#include <generators/documentation/DocumentGenerator.h>
 #include <library/LibraryHandler.h>
 #include <library/VLNVDialer.h>
 #include <pluginhost/PluginManager.h>
@@ -64,8 +70,12 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QMenu>
+#include <QSaveFile>
+#include <QScopedPointer>
 #include <QSettings>
+#include <QTextStream>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
@@ -778,17 +788,80 @@ void MainWindow::saveAll()
 
 void MainWindow::saveCurrentDocumentHierarchy()
 {
-    if (currentDocument())
+    TabDocument* doc = currentDocument();
+    if (!doc)
     {
-        emit noticeMessage(tr("Saving a hierarchy is not available yet."));
+        return;
     }
+
+    DocumentTreeBuilder builder(libraryHandler_);
+    // Deleting the root deletes the whole tree once the dialog has closed.
+    QScopedPointer<QObject> root(builder.createFrom(doc->getDocumentVLNV()));
+    SaveHierarchyDialog dialog(root.data(), libraryHandler_, this);
+    connect(&dialog, &SaveHierarchyDialog::errorMessage, this, &MainWindow::errorMessage);
+    UserDialogs::instance().runDialog(dialog);
 }
 
 void MainWindow::generateDoc()
 {
-    if (currentDocument())
+    TabDocument* doc = currentDocument();
+    if (!doc)
     {
-        emit noticeMessage(tr("Generating documentation is not available yet."));
+        return;
+    }
+
+    const VLNV vlnv = doc->getDocumentVLNV();
+    if (doc->isModified())
+    {
+        UserDialogs::Message message;
+        message.icon = QMessageBox::Information;
+        message.title = QApplication::applicationName();
+        message.text = tr("Changes have been made to the component. Save the changes before generating "
+                          "documentation.");
+        message.parent = this;
+        UserDialogs::instance().showMessage(message);
+        return;
+    }
+
+    const QString fileName = UserDialogs::instance().saveFileName(this, tr("Save the documentation to..."),
+        QFileInfo(libraryHandler_->getPath(vlnv)).absolutePath(), tr("web pages (*.html)"));
+    if (fileName.isEmpty())
+    {
+        return;
+    }
+
+    // The page replaces an earlier one only when it has been written whole.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        emit errorMessage(tr("Could not open file %1 for writing.").arg(fileName));
+        return;
+    }
+
+    DiagramPictureSource pictures(libraryHandler_);
+    ExpressionFormatterFactoryImplementation formatterFactory;
+    DeferredDocumentationQuestion question(this);
+    DocumentGenerator generator(libraryHandler_, vlnv, &pictures, &formatterFactory, &question, this);
+    connect(&generator, &DocumentGenerator::errorMessage, console_, &MessageConsole::onErrorMessage,
+        Qt::UniqueConnection);
+    connect(&generator, &DocumentGenerator::noticeMessage, console_, &MessageConsole::onNoticeMessage,
+        Qt::UniqueConnection);
+    {
+        QTextStream stream(&file);
+        generator.writeDocumentation(stream, fileName);
+    }
+    if (!file.commit())
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(fileName));
+        return;
+    }
+
+    const bool recorded = question.askNow() && generator.recordDocumentation();
+    UserDialogs::instance().openUrl(QUrl::fromLocalFile(fileName));
+    // Recording the page rewrote the component.
+    if (recorded && qobject_cast<ComponentEditor*>(doc))
+    {
+        designTabs_->refreshCurrentDocument();
     }
 }
 

@@ -1,0 +1,232 @@
+// The main window's "Save Hierarchy" and "Generate Documentation" commands on the test library.
+#include "HierarchyFixture.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/TestLibrary.h"
+
+#include <mainwindow/DrawingBoard.h>
+#include <mainwindow/MainWindow.h>
+#include <mainwindow/SaveHierarchyDialog.h>
+
+#include <common/TabDocument.h>
+#include <library/LibraryHandler.h>
+
+#include <QSettings>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace HierarchyFixture;
+
+namespace
+{
+ScriptedUserDialogs& dialogs()
+{
+    return ScriptedUserDialogs::current();
+}
+
+using Kinds = QList<ScriptedUserDialogs::Kind>;
+
+const VLNV CPU = vlnvOf(VLNV::COMPONENT, "abc:lib:cpu:1.0");
+
+Kinds requestKinds()
+{
+    Kinds kinds;
+    for (const ScriptedUserDialogs::Request& request : dialogs().requests())
+    {
+        kinds.append(request.kind);
+    }
+    return kinds;
+}
+
+TabDocument* currentTab(const MainWindow& window)
+{
+    return qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
+}
+}
+
+Q_DECLARE_METATYPE(ScriptedUserDialogs::Kind)
+
+class tst_MainWindowHierarchyCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveHierarchyRunsTheDialogOnTheTabsComponent_data();
+    void saveHierarchyRunsTheDialogOnTheTabsComponent();
+    void saveHierarchyWithoutATabDoesNothing();
+    void documentationIsWrittenAndHandedToTheSeam();
+    void documentationStopsWithoutWriting_data();
+    void documentationStopsWithoutWriting();
+
+private:
+    QTemporaryDir pluginFolder_;
+    QScopedPointer<TestLibrary> library_;
+};
+
+void tst_MainWindowHierarchyCommands::initTestCase()
+{
+    library_.reset(new TestLibrary);
+    library_->add(hierarchicalComponent("abc:lib:cpu:1.0", "abc:lib:cpu.design:1.0", "abc:lib:cpu.designcfg:1.0"));
+    library_->add(configuration("abc:lib:cpu.designcfg:1.0", "abc:lib:cpu.design:1.0"));
+    library_->add(design("abc:lib:cpu.design:1.0", {{"alu0", "abc:lib:alu:1.0"}}));
+    library_->add(component("abc:lib:alu:1.0"));
+    QVERIFY(library_->errors().isEmpty());
+}
+
+void tst_MainWindowHierarchyCommands::init()
+{
+    dialogs().reset();
+    QSettings settings;
+    settings.remove(QStringLiteral("Workspaces"));
+    settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginFolder_.path()});
+    settings.setValue(QStringLiteral("General/showExitScreen"), false);
+}
+
+void tst_MainWindowHierarchyCommands::cleanup()
+{
+    QCOMPARE(dialogs().pendingAnswers(), 0);
+}
+
+void tst_MainWindowHierarchyCommands::saveHierarchyRunsTheDialogOnTheTabsComponent_data()
+{
+    QTest::addColumn<bool>("designTab");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("component editor") << false << "2.0";
+    QTest::newRow("HW design tab") << true << "3.0";
+}
+
+void tst_MainWindowHierarchyCommands::saveHierarchyRunsTheDialogOnTheTabsComponent()
+{
+    QFETCH(bool, designTab);
+    QFETCH(QString, version);
+    MainWindow window;
+    window.onLibrarySearch();
+    if (designTab)
+    {
+        window.openDesign(CPU, "hier");
+    }
+    else
+    {
+        window.openComponent(CPU);
+    }
+    QVERIFY(currentTab(window));
+
+    QString top;
+    dialogs().reset();
+    dialogs().answerDialog([&top, &version](QDialog& dialog) {
+        QTreeWidgetItem* item = dialog.findChild<QTreeWidget*>()->topLevelItem(0);
+        top = item->text(0);
+        item->setText(1, "abc:lib:cpu:" + version);
+        dialog.accept();
+    });
+    window.saveCurrentDocumentHierarchy();
+
+    QCOMPARE(requestKinds(), Kinds{ScriptedUserDialogs::Dialog});
+    QCOMPARE(dialogs().requests().first().dialogClass, QString("SaveHierarchyDialog"));
+    QCOMPARE(top, QString("abc:lib:cpu:1.0"));
+    const QString saved = QFileInfo(window.library()->getPath(CPU)).absolutePath() + "/cpu." + version + ".xml";
+    QVERIFY(QFileInfo::exists(saved));
+    QVERIFY(window.library()->contains(vlnvOf(VLNV::COMPONENT, "abc:lib:cpu:" + version)));
+}
+
+void tst_MainWindowHierarchyCommands::saveHierarchyWithoutATabDoesNothing()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    dialogs().reset();
+    window.saveCurrentDocumentHierarchy();
+    QVERIFY(dialogs().requests().isEmpty());
+}
+
+void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openComponent(CPU);
+    const QString componentFile = window.library()->getPath(CPU);
+    QTemporaryDir target;
+    const QString page = target.path() + "/cpu.html";
+    dialogs().reset();
+    dialogs().answerPath(page);
+    dialogs().answerButton(QMessageBox::Yes);
+    dialogs().answerPath(QString());
+
+    window.generateDoc();
+
+    const auto& requests = dialogs().requests();
+    QCOMPARE(requestKinds(), (Kinds{ScriptedUserDialogs::SaveFile,
+                                 ScriptedUserDialogs::MessageBox, ScriptedUserDialogs::Url}));
+    QCOMPARE(requests.at(0).caption, QString("Save the documentation to..."));
+    QCOMPARE(requests.at(0).directory, QFileInfo(componentFile).absolutePath());
+    QCOMPARE(requests.at(0).filter, QString("web pages (*.html)"));
+    QCOMPARE(requests.at(2).url, QUrl::fromLocalFile(page));
+    const QByteArray html = readFile(page);
+    QVERIFY2(html.contains("documentation for component cpu 1.0"), html.left(400).constData());
+    // Recorded in the component, whose tab is then reloaded from the library.
+    QVERIFY(readFile(componentFile).contains("cpu.html"));
+    QVERIFY(currentTab(window));
+    QVERIFY(!currentTab(window)->isModified());
+}
+
+void tst_MainWindowHierarchyCommands::documentationStopsWithoutWriting_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Kinds>("kinds");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("modified tab") << true << QString() << Kinds{ScriptedUserDialogs::MessageBox}
+                                  << QString();
+    QTest::newRow("cancelled") << false << QString() << Kinds{ScriptedUserDialogs::SaveFile}
+                               << QString();
+    QTest::newRow("folder missing") << false << "missing/cpu.html"
+                                    << Kinds{ScriptedUserDialogs::SaveFile}
+                                    << "Could not open file %1 for writing.";
+}
+
+void tst_MainWindowHierarchyCommands::documentationStopsWithoutWriting()
+{
+    QFETCH(bool, modified);
+    QFETCH(QString, answer);
+    QFETCH(Kinds, kinds);
+    QFETCH(QString, error);
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openComponent(CPU);
+    currentTab(window)->setModified(modified);
+    QTemporaryDir target;
+    const QString page = answer.isEmpty() ? QString() : target.path() + "/" + answer;
+    dialogs().reset();
+    if (modified)
+    {
+        dialogs().answerButton(QMessageBox::Ok);
+    }
+    else
+    {
+        dialogs().answerPath(page);
+    }
+    QSignalSpy errors(&window, &MainWindow::errorMessage);
+
+    window.generateDoc();
+
+    QCOMPARE(requestKinds(), kinds);
+    if (modified)
+    {
+        const UserDialogs::Message& message = dialogs().requests().first().message;
+        QCOMPARE(message.icon, QMessageBox::Information);
+        QCOMPARE(message.text, QString("Changes have been made to the component. Save the changes before "
+                                       "generating documentation."));
+    }
+    QCOMPARE(errors.count(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty())
+    {
+        QCOMPARE(errors.first().first().toString(), error.arg(page));
+    }
+    QCOMPARE(HierarchyLibrary::filesBelow(target.path()), QStringList());
+}
+
+QTEST_MAIN(tst_MainWindowHierarchyCommands)
+
+#include "tst_MainWindowHierarchyCommands.moc"
