@@ -8,6 +8,7 @@
 #include <common/NewObjectDialog.h>
 #include <common/TabDocument.h>
 #include <common/VLNVEditor.h>
+#include <library/HierarchyModel.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryItem.h>
 
@@ -450,8 +451,13 @@ void tst_MainWindowCreation::createDesignWritesComponentDesignAndConfiguration()
     const VLNV designVLNV = vlnvOf(VLNV::DESIGN, "abc:" + library + ":cpu.design:1.0");
     const VLNV configurationVLNV = vlnvOf(VLNV::DESIGNCONFIGURATION, "abc:" + library + ":cpu.designcfg:1.0");
 
+    // Written one by one, each new document would rebuild the hierarchy.
+    QSignalSpy hierarchyResets(window.library()->hierarchyModel(), &QAbstractItemModel::modelReset);
+
     window.createDesign(CorvenaAttribute::ProductHierarchy(hierarchy), CorvenaAttribute::MUTABLE, vlnv,
         folder(library));
+
+    QVERIFY(hierarchyResets.count() <= 1);
 
     auto component = readBack<Component>(window, vlnv);
     auto design = readBack<Design>(window, designVLNV);
