@@ -126,6 +126,8 @@ private slots:
     void cancelledDesignDialogWritesNothing();
     void vanishedComponentIsReported_data();
     void vanishedComponentIsReported();
+    void librarySignalsReachTheSlots_data();
+    void librarySignalsReachTheSlots();
     void systemUnmappedCreatesSystemComponent();
     void systemMappedAddsNumberedSystemViews();
     void systemDesignForExistingComponent();
@@ -661,6 +663,55 @@ void tst_MainWindowCreation::vanishedComponentIsReported()
     QCOMPARE(window.drawingBoard()->count(), 0);
     QVERIFY(!window.library()->contains(vlnvOf(VLNV::DESIGN, "acme:sys:lost.sysdesign:1.0")));
     verifyNoBatchOpen(window);
+}
+
+void tst_MainWindowCreation::librarySignalsReachTheSlots_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("failedWrites");
+    QTest::addColumn<QString>("message");
+    const QString failed = QStringLiteral("Error saving files to disk.");
+    const QString missing = QStringLiteral("VLNV acme:ip:gone:1.0 was not found in the library");
+    QTest::newRow("component") << "createComponent" << 1 << "Error saving file to disk.";
+    QTest::newRow("bus") << "createBus" << 2 << failed;
+    QTest::newRow("abstraction") << "createAbsDef" << 1 << failed;
+    QTest::newRow("COM definition") << "createComDef" << 1 << failed;
+    QTest::newRow("API definition") << "createApiDef" << 1 << failed;
+    QTest::newRow("HW design") << "createDesignForExistingComponent" << 0 << missing;
+    QTest::newRow("SW design") << "createSWDesign" << 0 << missing;
+    QTest::newRow("system design") << "createSystemDesign" << 0 << missing;
+}
+
+void tst_MainWindowCreation::librarySignalsReachTheSlots()
+{
+    QFETCH(QString, signal);
+    QFETCH(int, failedWrites);
+    QFETCH(QString, message);
+    MainWindow window;
+    window.onLibrarySearch();
+    QSignalSpy errors(&window, &MainWindow::errorMessage);
+    LibraryHandler* lib = window.library();
+    const VLNV vlnv = TestLibrary::component("acme:ip:gone:1.0");
+    const QString blocked = blockedFolder();
+    for (int i = 0; i < failedWrites; ++i)
+    {
+        dialogs().answerButton(QMessageBox::Ok);
+    }
+
+    if (signal == "createComponent")
+    {
+        emit lib->createComponent(CorvenaAttribute::IP, CorvenaAttribute::FIXED, vlnv, blocked);
+    }
+    if (signal == "createBus") emit lib->createBus(vlnv, blocked);
+    if (signal == "createAbsDef") emit lib->createAbsDef(vlnv, blocked, false);
+    if (signal == "createComDef") emit lib->createComDef(vlnv, blocked);
+    if (signal == "createApiDef") emit lib->createApiDef(vlnv, blocked);
+    if (signal == "createDesignForExistingComponent") emit lib->createDesignForExistingComponent(vlnv);
+    if (signal == "createSWDesign") emit lib->createSWDesign(vlnv);
+    if (signal == "createSystemDesign") emit lib->createSystemDesign(vlnv);
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), message);
 }
 
 void tst_MainWindowCreation::systemUnmappedCreatesSystemComponent()
