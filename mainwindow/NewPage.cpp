@@ -155,7 +155,6 @@ void NewPage::addAttributeEditor()
 {
     attributeEditor_ = new CorvenaAttributeEditor(this);
     layout_->insertWidget(layout_->indexOf(vlnvEditor_), attributeEditor_);
-    connect(attributeEditor_, &CorvenaAttributeEditor::contentChanged, this, &NewPage::contentChanged);
 }
 
 void NewPage::updateLibraryFromHierarchy()
