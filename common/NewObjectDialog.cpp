@@ -169,25 +169,27 @@ void NewObjectDialog::accept()
 void NewObjectDialog::onProductHierarchyChanged()
 {
     VLNV vlnv = vlnvEditor_->getVLNV();
-    const QString chosen = CorvenaAttribute::hierarchyToString(attributeEditor_->getProductHierarchy()).toLower();
-    if (vlnv.getLibrary().isEmpty())
+    vlnv.setLibrary(libraryForHierarchy(vlnv.getLibrary(), attributeEditor_->getProductHierarchy()));
+    vlnvEditor_->setVLNV(vlnv);
+}
+
+QString NewObjectDialog::libraryForHierarchy(const QString& library, CorvenaAttribute::ProductHierarchy hierarchy)
+{
+    const QString chosen = CorvenaAttribute::hierarchyToString(hierarchy).toLower();
+    if (library.isEmpty())
     {
-        vlnv.setLibrary(chosen);
+        return chosen;
     }
-    else
+    for (int i = 0; i < CorvenaAttribute::HIERARCHY_COUNT; ++i)
     {
-        for (int i = 0; i < CorvenaAttribute::HIERARCHY_COUNT; ++i)
+        const QString known =
+            CorvenaAttribute::hierarchyToString(static_cast<CorvenaAttribute::ProductHierarchy>(i)).toLower();
+        if (library.compare(known, Qt::CaseInsensitive) == 0)
         {
-            const QString hierarchy =
-                CorvenaAttribute::hierarchyToString(static_cast<CorvenaAttribute::ProductHierarchy>(i)).toLower();
-            if (vlnv.getLibrary().compare(hierarchy, Qt::CaseInsensitive) == 0)
-            {
-                vlnv.setLibrary(chosen);
-                break;
-            }
+            return chosen;
         }
     }
-    vlnvEditor_->setVLNV(vlnv);
+    return library;
 }
 
 QVBoxLayout* NewObjectDialog::mainLayout() const

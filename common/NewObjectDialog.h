@@ -39,6 +39,9 @@ public:
 
     // "/vendor/library/name/version", ending at the first empty part.
     static QString relativePath(const VLNV& vlnv);
+    // The library field for a chosen product hierarchy: the hierarchy's lower-case name when the
+    // field is empty or names a hierarchy itself, else the field unchanged.
+    static QString libraryForHierarchy(const QString& library, CorvenaAttribute::ProductHierarchy hierarchy);
 
 public slots:
     void updateDirectory();

@@ -9,6 +9,15 @@
 #include "ExitScreen.h"
 #include "HelpSetup.h"
 #include "HelpWindow.h"
+#include "NewApiDefinitionPage.h"
+#include "NewBusDefinitionPage.h"
+#include "NewCatalogPage.h"
+#include "NewComDefinitionPage.h"
+#include "NewComponentPage.h"
+#include "NewDesignPage.h"
+#include "NewSWComponentPage.h"
+#include "NewSWDesignPage.h"
+#include "NewSystemPage.h"
 #include "NewWorkspaceDialog.h"
 #include "Ribbon.h"
 #include "RibbonGroup.h"
@@ -21,6 +30,9 @@
 #include <common/ComponentPreviewBox.h>
 #include <common/IEditProvider.h>
 #include <common/LibrarySettingsDialog.h>
+#include <common/NewDesignDialog.h>
+#include <common/NewObjectDialog.h>
+#include <common/PropertyPageDialog.h>
 #include <common/TabDocument.h>
 #include <common/UserDialogs.h>
 #include <componenteditor/ComponentEditor.h>
@@ -41,8 +53,10 @@
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
 #include <designeditors/systemdesign/SystemDetailsEditor.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/View.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/definitions/BusDefinition.h>
@@ -50,10 +64,13 @@
 #include <docmodel/designconfiguration/ApiDefinition.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/designconfiguration/SystemView.h>
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
 #include <generators/documentation/DocumentGenerator.h>
 #include <library/LibraryHandler.h>
+#include <library/SystemDesignGeneration.h>
 #include <library/VLNVDialer.h>
 #include <pluginhost/PluginManager.h>
 #include <settings/SettingsDialog.h>
@@ -427,6 +444,15 @@ void MainWindow::connectLibrary()
     connect(lib, &LibraryHandler::openComDefinition, this, &MainWindow::openComDefinition);
     connect(lib, &LibraryHandler::openApiDefinition, this, &MainWindow::openApiDefinition);
     connect(lib, &LibraryHandler::refreshDialer, dialer_, &VLNVDialer::refreshLibrary);
+    connect(lib, &LibraryHandler::createComponent, this, &MainWindow::createComponent);
+    connect(lib, &LibraryHandler::createBus, this, &MainWindow::createBus);
+    connect(lib, &LibraryHandler::createAbsDef, this, &MainWindow::createAbsDef);
+    connect(lib, &LibraryHandler::createComDef, this, &MainWindow::createComDefinition);
+    connect(lib, &LibraryHandler::createApiDef, this, &MainWindow::createApiDefinition);
+    connect(lib, &LibraryHandler::createDesignForExistingComponent, this,
+        &MainWindow::createDesignForExistingComponent);
+    connect(lib, &LibraryHandler::createSWDesign, this, qOverload<const VLNV&>(&MainWindow::createSWDesign));
+    connect(lib, &LibraryHandler::createSystemDesign, this, &MainWindow::createSystemDesign);
 }
 
 void MainWindow::onLibrarySearch()
@@ -776,7 +802,55 @@ void MainWindow::setupMenus()
 
 void MainWindow::createNew()
 {
-    emit noticeMessage(tr("Creating new documents is not available yet."));
+    PropertyPageDialog dialog(QSize(48, 48), PropertyPageDialog::VIEW_ICONS, PropertyPageDialog::APPLY_CURRENT, this);
+    dialog.setFixedWidth(620);
+    dialog.setWindowTitle(tr("New"));
+    LibraryHandler* lib = libraryHandler_;
+
+    auto* busPage = new NewBusDefinitionPage(lib, &dialog);
+    connect(busPage, &NewBusDefinitionPage::createBus, this, &MainWindow::createBus);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/new-bus.png")), tr("Bus Definition"), busPage);
+
+    auto* catalogPage = new NewCatalogPage(lib, &dialog);
+    connect(catalogPage, &NewCatalogPage::createCatalog, this, &MainWindow::createCatalog);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/catalog.png")), tr("Catalog"), catalogPage);
+
+    auto* componentPage = new NewComponentPage(lib, &dialog);
+    connect(componentPage, &NewComponentPage::createComponent, this, &MainWindow::createComponent);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/hw-component.png")), tr("HW Component"),
+        componentPage);
+
+    auto* designPage = new NewDesignPage(lib, &dialog);
+    connect(designPage, &NewDesignPage::createDesign, this, &MainWindow::createDesign);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/hw-design.png")), tr("HW Design"), designPage);
+
+    auto* swComponentPage = new NewSWComponentPage(lib, &dialog);
+    connect(swComponentPage, &NewSWComponentPage::createSWComponent, this, &MainWindow::createSWComponent);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/sw-component48x48.png")), tr("SW Component"),
+        swComponentPage);
+
+    auto* swDesignPage = new NewSWDesignPage(lib, &dialog);
+    connect(swDesignPage, &NewSWDesignPage::createSWDesign, this,
+        qOverload<const VLNV&, const QString&>(&MainWindow::createSWDesign));
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/sw-design48x48.png")), tr("SW Design"),
+        swDesignPage);
+
+    auto* systemPage = new NewSystemPage(lib, &dialog);
+    connect(systemPage, &NewSystemPage::createSystem, this, &MainWindow::createSystem);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/system-component.png")), tr("System"), systemPage);
+
+    auto* apiPage = new NewApiDefinitionPage(lib, &dialog);
+    connect(apiPage, &NewApiDefinitionPage::createApiDefinition, this, &MainWindow::createApiDefinition);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/new-api_definition.png")), tr("API Definition"),
+        apiPage);
+
+    auto* comPage = new NewComDefinitionPage(lib, &dialog);
+    connect(comPage, &NewComDefinitionPage::createComDefinition, this, &MainWindow::createComDefinition);
+    dialog.addPage(QIcon(QStringLiteral(":icons/common/graphics/new-com_definition.png")), tr("COM Definition"),
+        comPage);
+
+    dialog.finalizePages();
+    UserDialogs::instance().runDialog(dialog);
 }
 
 void MainWindow::saveAll()
@@ -1817,6 +1891,553 @@ bool MainWindow::writeWizardResult(QSharedPointer<Component> component)
     }
     emit errorMessage(tr("Error saving file to disk."));
     return false;
+}
+
+namespace
+{
+// The program's document version, stamped on every document it creates.
+const QString DOCUMENT_VERSION = QStringLiteral("3,4,0,0");
+
+VLNV withType(const VLNV& vlnv, VLNV::IPXactType type)
+{
+    VLNV typed(vlnv);
+    typed.setType(type);
+    return typed;
+}
+
+// A design or configuration VLNV derived from a component's: ".comp" removed, the suffix added.
+VLNV derivedVLNV(const VLNV& componentVLNV, VLNV::IPXactType type, const QString& suffix)
+{
+    VLNV derived = withType(componentVLNV, type);
+    QString name = derived.getName();
+    name.remove(QStringLiteral(".comp"), Qt::CaseSensitive);
+    derived.setName(name + suffix);
+    return derived;
+}
+
+VLNV abstractionDefinitionFor(const VLNV& busDefVLNV)
+{
+    VLNV absDefVLNV = withType(busDefVLNV, VLNV::ABSTRACTIONDEFINITION);
+    QString name = absDefVLNV.getName();
+    name.remove(QStringLiteral(".busDef"), Qt::CaseInsensitive);
+    absDefVLNV.setName(name + QStringLiteral(".absDef"));
+    return absDefVLNV;
+}
+
+struct ColumnSpec
+{
+    const char* name;
+    ColumnTypes::ColumnContentType contentType;
+    unsigned int width;
+};
+
+const QList<ColumnSpec> HW_COLUMNS{{"IO", ColumnTypes::IO, 119}, {"Buses", ColumnTypes::BUSES, 319},
+    {"Components", ColumnTypes::COMPONENTS, 319}, {"IO", ColumnTypes::IO, 119}};
+const QList<ColumnSpec> SW_COLUMNS{{"Low-level", ColumnTypes::COMPONENTS, 319},
+    {"Middle-level", ColumnTypes::COMPONENTS, 319}, {"High-level", ColumnTypes::COMPONENTS, 319},
+    {"Out", ColumnTypes::IO, 119}};
+const QList<ColumnSpec> PREMAPPED_SW_COLUMNS{{"Pre-mapped SW", ColumnTypes::COMPONENTS, 319},
+    {"Pre-mapped SW", ColumnTypes::COMPONENTS, 319}};
+const QList<ColumnSpec> SYSTEM_COLUMNS{{"SW Components", ColumnTypes::COMPONENTS, 379},
+    {"SW Components", ColumnTypes::COMPONENTS, 379}};
+
+QSharedPointer<Design> newDesign(const VLNV& vlnv, CorvenaAttribute::Implementation implementation,
+    const QList<ColumnSpec>& columns)
+{
+    auto design = QSharedPointer<Design>::create(withType(vlnv, VLNV::DESIGN));
+    design->setDesignImplementation(implementation);
+    design->setVersion(DOCUMENT_VERSION);
+    for (const ColumnSpec& column : columns)
+    {
+        design->addColumn(QSharedPointer<ColumnDesc>::create(QString::fromLatin1(column.name), column.contentType,
+            0, column.width));
+    }
+    return design;
+}
+
+QSharedPointer<DesignConfiguration> newConfiguration(const VLNV& vlnv, const VLNV& designVLNV,
+    CorvenaAttribute::Implementation implementation)
+{
+    auto configuration = QSharedPointer<DesignConfiguration>::create(withType(vlnv, VLNV::DESIGNCONFIGURATION));
+    configuration->setDesignRef(designVLNV);
+    configuration->setDesignConfigImplementation(implementation);
+    configuration->setVersion(DOCUMENT_VERSION);
+    return configuration;
+}
+
+// A view of the component that reaches the configuration through a new instantiation named
+// after it, "cpu.designcfg_1.0".
+void addHierarchicalView(Component& component, const QString& viewName, const VLNV& configurationVLNV)
+{
+    const QString instantiationName = configurationVLNV.getName() + QLatin1Char('_') + configurationVLNV.getVersion();
+    auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create(instantiationName);
+    instantiation->setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference>::create(
+        withType(configurationVLNV, VLNV::DESIGNCONFIGURATION)));
+    component.getDesignConfigurationInstantiations()->append(instantiation);
+
+    auto view = QSharedPointer<View>::create(viewName);
+    view->setDesignConfigurationInstantiationRef(instantiationName);
+    component.getViews()->append(view);
+}
+
+void addSystemView(Component& component, const QString& viewName, const VLNV& configurationVLNV,
+    const QString& hwViewName)
+{
+    auto view = QSharedPointer<SystemView>::create(viewName);
+    view->setHierarchyRef(withType(configurationVLNV, VLNV::DESIGNCONFIGURATION));
+    view->setHWViewRef(hwViewName);
+    QList<QSharedPointer<SystemView>> views = component.getSystemViews();
+    views.append(view);
+    component.setSystemViews(views);
+}
+
+// The first suggestion, numbered from 2 past the views of the component already named so.
+QString proposedViewName(const Component& component, const QStringList& suggestions, bool systemView)
+{
+    if (suggestions.isEmpty())
+    {
+        return QString();
+    }
+    const QString base = suggestions.first();
+    QString candidate = base;
+    int number = 2;
+    if (systemView)
+    {
+        while (component.findSystemView(candidate))
+        {
+            candidate = base + QString::number(number++);
+        }
+        return candidate;
+    }
+    for (const QSharedPointer<View>& view : *component.getViews())
+    {
+        if (view->name() == candidate)
+        {
+            candidate = base + QString::number(number++);
+        }
+    }
+    return candidate;
+}
+
+QSharedPointer<Component> newSystemComponent(const VLNV& vlnv)
+{
+    auto component = QSharedPointer<Component>::create(withType(vlnv, VLNV::COMPONENT));
+    component->setHierarchy(CorvenaAttribute::PRODUCT);
+    component->setFirmness(CorvenaAttribute::FIXED);
+    component->setImplementation(CorvenaAttribute::SYSTEM);
+    component->setVersion(DOCUMENT_VERSION);
+    return component;
+}
+
+// One save batch of the library, ended on every way out.
+class SaveBatch
+{
+public:
+    explicit SaveBatch(LibraryInterface* library) : library_(library) { library_->beginSave(); }
+    ~SaveBatch() { library_->endSave(); }
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+private:
+    LibraryInterface* library_;
+};
+}
+
+void MainWindow::unlockNewlyCreatedDocument(const VLNV& vlnv)
+{
+    TabDocument* doc = currentDocument();
+    if (doc && doc->getIdentifyingVLNV() == vlnv)
+    {
+        doc->setProtection(false);
+    }
+}
+
+bool MainWindow::writeNewDocument(const QString& directory, QSharedPointer<Document> document)
+{
+    document->setVersion(DOCUMENT_VERSION);
+    return libraryHandler_->writeModelToFile(directory, document);
+}
+
+void MainWindow::createComponent(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
+    const VLNV& vlnv, const QString& directory)
+{
+    const VLNV componentVLNV = withType(vlnv, VLNV::COMPONENT);
+    auto component = QSharedPointer<Component>::create(componentVLNV);
+    component->setHierarchy(prodHier);
+    component->setFirmness(firmness);
+    component->setImplementation(CorvenaAttribute::HW);
+    const bool rtl = prodHier == CorvenaAttribute::SOC || prodHier == CorvenaAttribute::IP;
+    component->getViews()->append(QSharedPointer<View>::create(rtl ? QStringLiteral("rtl") : QStringLiteral("flat")));
+
+    if (!writeNewDocument(directory, component))
+    {
+        emit errorMessage(tr("Error saving file to disk."));
+        return;
+    }
+    runComponentWizard(component, directory);
+    openComponent(componentVLNV);
+    unlockNewlyCreatedDocument(componentVLNV);
+}
+
+void MainWindow::createSWComponent(const VLNV& vlnv, const QString& directory)
+{
+    const VLNV componentVLNV = withType(vlnv, VLNV::COMPONENT);
+    auto component = QSharedPointer<Component>::create(componentVLNV);
+    component->setImplementation(CorvenaAttribute::SW);
+    if (!writeNewDocument(directory, component))
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    runComponentWizard(component, directory);
+    openComponent(componentVLNV);
+    unlockNewlyCreatedDocument(componentVLNV);
+}
+
+void MainWindow::createCatalog(const VLNV& catalogVLNV, const QString& directory)
+{
+    const VLNV vlnv = withType(catalogVLNV, VLNV::CATALOG);
+    if (!writeNewDocument(directory, QSharedPointer<Catalog>::create(vlnv)))
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openCatalog(vlnv);
+    unlockNewlyCreatedDocument(vlnv);
+}
+
+void MainWindow::createComDefinition(const VLNV& vlnv, const QString& directory)
+{
+    const VLNV comVLNV = withType(vlnv, VLNV::COMDEFINITION);
+    if (!writeNewDocument(directory, QSharedPointer<ComDefinition>::create(comVLNV)))
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openComDefinition(comVLNV);
+    unlockNewlyCreatedDocument(comVLNV);
+}
+
+void MainWindow::createApiDefinition(const VLNV& vlnv, const QString& directory)
+{
+    const VLNV apiVLNV = withType(vlnv, VLNV::APIDEFINITION);
+    if (!writeNewDocument(directory, QSharedPointer<ApiDefinition>::create(apiVLNV)))
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openApiDefinition(apiVLNV);
+    unlockNewlyCreatedDocument(apiVLNV);
+}
+
+bool MainWindow::chooseAbstractionDefinition(const VLNV& busDefVLNV, const QString& directory, VLNV& absDefVLNV,
+    QString& absDefDirectory)
+{
+    absDefVLNV = abstractionDefinitionFor(busDefVLNV);
+    absDefDirectory = directory;
+    if (!libraryHandler_->contains(absDefVLNV))
+    {
+        return true;
+    }
+
+    NewObjectDialog dialog(libraryHandler_, VLNV::ABSTRACTIONDEFINITION, false, this);
+    dialog.setWindowTitle(tr("Set VLNV for abstraction definition"));
+    VLNV proposal = absDefVLNV;
+    proposal.setVersion(QString());
+    dialog.setVLNV(proposal);
+    dialog.updateDirectory();
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
+    {
+        return false;
+    }
+    absDefVLNV = withType(dialog.getVLNV(), VLNV::ABSTRACTIONDEFINITION);
+    absDefDirectory = dialog.getPath();
+    return true;
+}
+
+void MainWindow::createBus(const VLNV& vlnv, const QString& directory)
+{
+    const VLNV busDefVLNV = withType(vlnv, VLNV::BUSDEFINITION);
+    VLNV absDefVLNV;
+    QString absDefDirectory;
+    if (!chooseAbstractionDefinition(busDefVLNV, directory, absDefVLNV, absDefDirectory))
+    {
+        return;
+    }
+
+    auto busDefinition = QSharedPointer<BusDefinition>::create();
+    busDefinition->setVlnv(busDefVLNV);
+    const bool busWritten = writeNewDocument(directory, busDefinition);
+
+    auto absDefinition = QSharedPointer<AbstractionDefinition>::create();
+    absDefinition->setVlnv(absDefVLNV);
+    absDefinition->setBusType(busDefVLNV);
+    const bool absWritten = writeNewDocument(absDefDirectory, absDefinition);
+
+    if (!busWritten || !absWritten)
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openBus(busDefVLNV, absDefVLNV, false);
+    unlockNewlyCreatedDocument(absDefVLNV);
+}
+
+void MainWindow::createAbsDef(const VLNV& busDefVLNV, const QString& directory, bool disableBusDef)
+{
+    const VLNV busVLNV = withType(busDefVLNV, VLNV::BUSDEFINITION);
+    VLNV absDefVLNV;
+    QString absDefDirectory;
+    if (!chooseAbstractionDefinition(busVLNV, directory, absDefVLNV, absDefDirectory))
+    {
+        return;
+    }
+
+    auto absDefinition = QSharedPointer<AbstractionDefinition>::create();
+    absDefinition->setVlnv(absDefVLNV);
+    absDefinition->setBusType(busVLNV);
+    if (!writeNewDocument(absDefDirectory, absDefinition))
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openBus(busVLNV, absDefVLNV, disableBusDef);
+    unlockNewlyCreatedDocument(absDefVLNV);
+}
+
+void MainWindow::createDesign(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
+    const VLNV& vlnv, const QString& directory)
+{
+    const VLNV componentVLNV = withType(vlnv, VLNV::COMPONENT);
+    const VLNV designVLNV = derivedVLNV(componentVLNV, VLNV::DESIGN, QStringLiteral(".design"));
+    const VLNV configurationVLNV = derivedVLNV(componentVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".designcfg"));
+
+    auto component = QSharedPointer<Component>::create(componentVLNV);
+    component->setHierarchy(prodHier);
+    component->setFirmness(firmness);
+    component->setImplementation(CorvenaAttribute::HW);
+    component->setVersion(DOCUMENT_VERSION);
+    const bool structural = prodHier == CorvenaAttribute::SOC || prodHier == CorvenaAttribute::IP;
+    addHierarchicalView(*component, structural ? QStringLiteral("structural") : QStringLiteral("hierarchical"), configurationVLNV);
+
+    auto design = newDesign(designVLNV, CorvenaAttribute::HW, {});
+    auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::HW);
+
+    bool written = true;
+    {
+        SaveBatch batch(libraryHandler_);
+        written &= libraryHandler_->writeModelToFile(directory, configuration);
+        written &= libraryHandler_->writeModelToFile(directory, design);
+        written &= libraryHandler_->writeModelToFile(directory, component);
+    }
+    if (!written)
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openDesign(componentVLNV, component->getHierViews().value(0));
+    unlockNewlyCreatedDocument(designVLNV);
+}
+
+void MainWindow::createSWDesign(const VLNV& vlnv, const QString& directory)
+{
+    const VLNV componentVLNV = withType(vlnv, VLNV::COMPONENT);
+    const VLNV designVLNV = derivedVLNV(componentVLNV, VLNV::DESIGN, QStringLiteral(".swdesign"));
+    const VLNV configurationVLNV =
+        derivedVLNV(componentVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".swdesigncfg"));
+    const QString viewName = QStringLiteral("software");
+
+    auto component = QSharedPointer<Component>::create(componentVLNV);
+    component->setImplementation(CorvenaAttribute::SW);
+    component->setVersion(DOCUMENT_VERSION);
+    addHierarchicalView(*component, viewName, configurationVLNV);
+
+    auto design = newDesign(designVLNV, CorvenaAttribute::SW, SW_COLUMNS);
+    auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SW);
+
+    bool written = true;
+    {
+        SaveBatch batch(libraryHandler_);
+        written &= libraryHandler_->writeModelToFile(directory, configuration);
+        written &= libraryHandler_->writeModelToFile(directory, design);
+        written &= libraryHandler_->writeModelToFile(directory, component);
+    }
+    if (!written)
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openSWDesign(componentVLNV, viewName);
+    unlockNewlyCreatedDocument(designVLNV);
+}
+
+QSharedPointer<Component> MainWindow::existingComponent(const VLNV& vlnv)
+{
+    // The library's item may be gone since it was clicked, or be no component at all.
+    QSharedPointer<Component> component = libraryHandler_->getModel(vlnv).dynamicCast<Component>();
+    if (!component)
+    {
+        emit errorMessage(tr("VLNV %1 was not found in the library").arg(vlnv.toString(QStringLiteral(":"))));
+        return component;
+    }
+    component->setVersion(DOCUMENT_VERSION);
+    return component;
+}
+
+bool MainWindow::runNewDesignDialog(NewDesignDialog& dialog, const Component& component,
+    const QString& viewName, const QString& viewNamesKey)
+{
+    const VLNV componentVLNV = component.getVlnv();
+    dialog.setVLNV(VLNV(VLNV::DESIGN, componentVLNV.getVendor(), componentVLNV.getLibrary(), QString(), QString()));
+    dialog.updateDirectory();
+    const QStringList suggestions = QSettings().value(viewNamesKey).toStringList();
+    dialog.setViewNameSuggestions(suggestions);
+    dialog.setViewName(viewName);
+    return UserDialogs::instance().runDialog(dialog) == QDialog::Accepted;
+}
+
+bool MainWindow::writeDesignForExistingComponent(const QString& directory, QSharedPointer<Design> design,
+    QSharedPointer<Document> configuration, QSharedPointer<Component> component)
+{
+    bool written = true;
+    {
+        SaveBatch batch(libraryHandler_);
+        written &= libraryHandler_->writeModelToFile(directory, design);
+        written &= libraryHandler_->writeModelToFile(directory, configuration);
+        written &= libraryHandler_->writeModelToFile(component);
+    }
+    if (!written)
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+    }
+    return written;
+}
+
+void MainWindow::createDesignForExistingComponent(const VLNV& vlnv)
+{
+    QSharedPointer<Component> component = existingComponent(vlnv);
+    if (!component)
+    {
+        return;
+    }
+    NewDesignDialog dialog(libraryHandler_, component, 0, this);
+    const QString viewNamesKey = QStringLiteral("Policies/HWViewNames");
+    const QString proposal = proposedViewName(*component, QSettings().value(viewNamesKey).toStringList(), false);
+    if (!runNewDesignDialog(dialog, *component, proposal, viewNamesKey))
+    {
+        return;
+    }
+
+    const QString viewName = dialog.getViewName();
+    addHierarchicalView(*component, viewName, dialog.getDesignConfVLNV());
+    auto configuration = newConfiguration(dialog.getDesignConfVLNV(), dialog.getDesignVLNV(), CorvenaAttribute::HW);
+    auto design = newDesign(dialog.getDesignVLNV(), CorvenaAttribute::HW, HW_COLUMNS);
+    if (writeDesignForExistingComponent(dialog.getPath(), design, configuration, component))
+    {
+        openDesign(component->getVlnv(), viewName);
+        unlockNewlyCreatedDocument(design->getVlnv());
+    }
+}
+
+void MainWindow::createSWDesign(const VLNV& vlnv)
+{
+    QSharedPointer<Component> component = existingComponent(vlnv);
+    if (!component)
+    {
+        return;
+    }
+    NewDesignDialog dialog(libraryHandler_, component, 1, this);
+    dialog.setWindowTitle(tr("New SW Design"));
+    const QString viewNamesKey = QStringLiteral("Policies/SWViewNames");
+    const QString proposal = proposedViewName(*component, QSettings().value(viewNamesKey).toStringList(), false);
+    if (!runNewDesignDialog(dialog, *component, proposal, viewNamesKey))
+    {
+        return;
+    }
+
+    const QString viewName = dialog.getViewName();
+    addHierarchicalView(*component, viewName, dialog.getDesignConfVLNV());
+    auto configuration = newConfiguration(dialog.getDesignConfVLNV(), dialog.getDesignVLNV(), CorvenaAttribute::SW);
+    const bool softwareComponent = component->getImplementation() == CorvenaAttribute::SW;
+    auto design = newDesign(dialog.getDesignVLNV(), CorvenaAttribute::SW,
+        softwareComponent ? SW_COLUMNS : PREMAPPED_SW_COLUMNS);
+    if (writeDesignForExistingComponent(dialog.getPath(), design, configuration, component))
+    {
+        openSWDesign(component->getVlnv(), viewName);
+        unlockNewlyCreatedDocument(design->getVlnv());
+    }
+}
+
+void MainWindow::createSystem(const VLNV& compVLNV, const QString& viewName, const VLNV& sysVLNV,
+    const QString& directory)
+{
+    const VLNV designVLNV = derivedVLNV(sysVLNV, VLNV::DESIGN, QStringLiteral(".sysdesign"));
+    const VLNV configurationVLNV = derivedVLNV(sysVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".sysdesigncfg"));
+    const bool mapped = compVLNV.isValid();
+    QSharedPointer<Component> component;
+    QString systemViewName = QStringLiteral("system");
+    bool written = true;
+    {
+        SaveBatch batch(libraryHandler_);
+        component = mapped ? existingComponent(compVLNV) : newSystemComponent(sysVLNV);
+        if (!component)
+        {
+            return;
+        }
+        for (int number = 2; component->findSystemView(systemViewName); ++number)
+        {
+            systemViewName = QStringLiteral("system") + QString::number(number);
+        }
+        addSystemView(*component, systemViewName, configurationVLNV, mapped ? viewName : QString());
+
+        auto design = newDesign(designVLNV, CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
+        const VLNV hwReference = component->getHierRef(viewName);
+        if (hwReference.isValid())
+        {
+            generateSystemDesign(libraryHandler_, hwReference, design);
+        }
+        auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SYSTEM);
+
+        written &= libraryHandler_->writeModelToFile(directory, configuration);
+        written &= libraryHandler_->writeModelToFile(directory, design);
+        written &= mapped ? libraryHandler_->writeModelToFile(component)
+                          : libraryHandler_->writeModelToFile(directory, component);
+    }
+    if (!written)
+    {
+        emit errorMessage(tr("Error saving files to disk."));
+        return;
+    }
+    openSystemDesign(component->getVlnv(), systemViewName);
+    unlockNewlyCreatedDocument(designVLNV);
+}
+
+void MainWindow::createSystemDesign(const VLNV& vlnv)
+{
+    QSharedPointer<Component> component = existingComponent(vlnv);
+    if (!component)
+    {
+        return;
+    }
+    NewDesignDialog dialog(libraryHandler_, component, 2, this);
+    dialog.setWindowTitle(tr("New System Design"));
+    const QString viewNamesKey = QStringLiteral("Policies/SysViewNames");
+    const QString proposal = proposedViewName(*component, QSettings().value(viewNamesKey).toStringList(), true);
+    if (!runNewDesignDialog(dialog, *component, proposal, viewNamesKey))
+    {
+        return;
+    }
+
+    const QString viewName = dialog.getViewName();
+    addSystemView(*component, viewName, dialog.getDesignConfVLNV(), component->getHierViews().value(0));
+    auto configuration =
+        newConfiguration(dialog.getDesignConfVLNV(), dialog.getDesignVLNV(), CorvenaAttribute::SYSTEM);
+    auto design = newDesign(dialog.getDesignVLNV(), CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
+    if (writeDesignForExistingComponent(dialog.getPath(), design, configuration, component))
+    {
+        openSystemDesign(component->getVlnv(), viewName);
+        unlockNewlyCreatedDocument(design->getVlnv());
+    }
 }
 
 void MainWindow::onConfigureViews()

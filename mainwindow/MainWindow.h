@@ -2,6 +2,7 @@
 
 #include <common/DockWindowFlag.h>
 #include <common/DrawMode.h>
+#include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/common/VLNV.h>
 
 #include <QMainWindow>
@@ -17,12 +18,15 @@ class ComponentPreviewBox;
 class ConfigurationEditor;
 class ConnectionEditor;
 class ContextHelpBrowser;
+class Design;
+class Document;
 class DrawingBoard;
 class HelpWindow;
 class InterfaceEditor;
 class LibraryHandler;
 class MemoryDesignDocument;
 class MessageConsole;
+class NewDesignDialog;
 class PluginManager;
 class QActionGroup;
 class QDockWidget;
@@ -146,6 +150,26 @@ public slots:
     void onAddressAction(bool show);
     void onAdHocEditorAction(bool show);
 
+    // Creating documents: each writes the new documents through the library, opens the one to
+    // edit and unlocks its tab.
+    void createComponent(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
+        const VLNV& vlnv, const QString& directory);
+    void createSWComponent(const VLNV& vlnv, const QString& directory);
+    void createCatalog(const VLNV& catalogVLNV, const QString& directory);
+    void createBus(const VLNV& vlnv, const QString& directory);
+    void createAbsDef(const VLNV& busDefVLNV, const QString& directory, bool disableBusDef);
+    void createComDefinition(const VLNV& vlnv, const QString& directory);
+    void createApiDefinition(const VLNV& vlnv, const QString& directory);
+    void createDesign(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
+        const VLNV& vlnv, const QString& directory);
+    void createDesignForExistingComponent(const VLNV& vlnv);
+    void createSWDesign(const VLNV& vlnv, const QString& directory);
+    void createSWDesign(const VLNV& vlnv);
+    void createSystem(const VLNV& compVLNV, const QString& viewName, const VLNV& sysVLNV, const QString& directory);
+    void createSystemDesign(const VLNV& vlnv);
+    // Unlocks the current tab when it shows the VLNV.
+    void unlockNewlyCreatedDocument(const VLNV& vlnv);
+
 signals:
     void errorMessage(const QString& message);
     void noticeMessage(const QString& message);
@@ -203,6 +227,21 @@ private:
     void updateConfigurationTools(TabDocument* tab, bool locked);
     // Writes a wizard's component to its file; false, with the message, when that fails.
     bool writeWizardResult(QSharedPointer<Component> component);
+
+    // Stamps the new document with the program's document version and writes it into the folder.
+    bool writeNewDocument(const QString& directory, QSharedPointer<Document> document);
+    // The abstraction definition of a new bus definition: the derived VLNV, or the user's choice
+    // when the library holds that one already; false when the user cancelled.
+    bool chooseAbstractionDefinition(const VLNV& busDefVLNV, const QString& directory, VLNV& absDefVLNV,
+        QString& absDefDirectory);
+    // The library's copy of a component to add a design to; null, with a message, when it is gone.
+    QSharedPointer<Component> existingComponent(const VLNV& vlnv);
+    // Presets the design dialog for a component and runs it; true when accepted.
+    bool runNewDesignDialog(NewDesignDialog& dialog, const Component& component, const QString& viewName,
+        const QString& viewNamesKey);
+    // Writes the design and its configuration into the folder and rewrites the component, as one batch.
+    bool writeDesignForExistingComponent(const QString& directory, QSharedPointer<Design> design,
+        QSharedPointer<Document> configuration, QSharedPointer<Component> component);
 
     LibraryHandler* libraryHandler_ = nullptr;
     VLNVDialer* dialer_ = nullptr;
