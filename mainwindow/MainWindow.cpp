@@ -2097,37 +2097,32 @@ void MainWindow::createSWComponent(const VLNV& vlnv, const QString& directory)
 void MainWindow::createCatalog(const VLNV& catalogVLNV, const QString& directory)
 {
     const VLNV vlnv = withType(catalogVLNV, VLNV::CATALOG);
-    if (!writeNewDocument(directory, QSharedPointer<Catalog>::create(vlnv)))
-    {
-        emit errorMessage(tr("Error saving files to disk."));
-        return;
-    }
-    openCatalog(vlnv);
-    unlockNewlyCreatedDocument(vlnv);
+    createPlainDocument(QSharedPointer<Catalog>::create(vlnv), directory, &MainWindow::openCatalog);
 }
 
 void MainWindow::createComDefinition(const VLNV& vlnv, const QString& directory)
 {
     const VLNV comVLNV = withType(vlnv, VLNV::COMDEFINITION);
-    if (!writeNewDocument(directory, QSharedPointer<ComDefinition>::create(comVLNV)))
-    {
-        emit errorMessage(tr("Error saving files to disk."));
-        return;
-    }
-    openComDefinition(comVLNV);
-    unlockNewlyCreatedDocument(comVLNV);
+    createPlainDocument(QSharedPointer<ComDefinition>::create(comVLNV), directory, &MainWindow::openComDefinition);
 }
 
 void MainWindow::createApiDefinition(const VLNV& vlnv, const QString& directory)
 {
     const VLNV apiVLNV = withType(vlnv, VLNV::APIDEFINITION);
-    if (!writeNewDocument(directory, QSharedPointer<ApiDefinition>::create(apiVLNV)))
+    createPlainDocument(QSharedPointer<ApiDefinition>::create(apiVLNV), directory, &MainWindow::openApiDefinition);
+}
+
+void MainWindow::createPlainDocument(QSharedPointer<Document> document, const QString& directory,
+    void (MainWindow::*open)(const VLNV&))
+{
+    const VLNV vlnv = document->getVlnv();
+    if (!writeNewDocument(directory, document))
     {
         emit errorMessage(tr("Error saving files to disk."));
         return;
     }
-    openApiDefinition(apiVLNV);
-    unlockNewlyCreatedDocument(apiVLNV);
+    (this->*open)(vlnv);
+    unlockNewlyCreatedDocument(vlnv);
 }
 
 bool MainWindow::chooseAbstractionDefinition(const VLNV& busDefVLNV, const QString& directory, VLNV& absDefVLNV,

@@ -230,6 +230,9 @@ private:
 
     // Stamps the new document with the program's document version and writes it into the folder.
     bool writeNewDocument(const QString& directory, QSharedPointer<Document> document);
+    // Writes a document that needs nothing but its VLNV, then opens it unlocked.
+    void createPlainDocument(QSharedPointer<Document> document, const QString& directory,
+        void (MainWindow::*open)(const VLNV&));
     // The abstraction definition of a new bus definition: the derived VLNV, or the user's choice
     // when the library holds that one already; false when the user cancelled.
     bool chooseAbstractionDefinition(const VLNV& busDefVLNV, const QString& directory, VLNV& absDefVLNV,

@@ -547,7 +547,7 @@ void tst_MainWindowCreation::designForExistingComponent()
     const VLNV componentVLNV = TestLibrary::component(component);
     auto before = readBack<Component>(window, componentVLNV);
     // Two views already take the suggestion and its first number, in that order.
-    for (const QString& name : {"rtl_hier", "rtl_hier2"})
+    for (const char* name : {"rtl_hier", "rtl_hier2"})
     {
         before->getViews()->append(QSharedPointer<View>::create(name));
     }
@@ -751,7 +751,7 @@ void tst_MainWindowCreation::systemMappedAddsNumberedSystemViews()
     MainWindow window;
     window.onLibrarySearch();
     const VLNV hwVLNV = copyOfSoc(window, "mappedsoc");
-    for (const QString& name : {"first", "second"})
+    for (const QString name : {"first", "second"})
     {
         const VLNV sysVLNV = vlnvOf(VLNV::COMPONENT, "abc:mapped:" + name + ":1.0");
         window.createSystem(hwVLNV, "structure", sysVLNV, folder("mapped"));
