@@ -404,7 +404,8 @@ void MainWindow::setupHelpDock()
     contextHelpBrowser_ = new ContextHelpBrowser(helpEngine_, HelpSetup::helpBase(), this);
     contextHelpBrowser_->setStyleSheet(HelpSetup::contextHelpStyleSheet(palette().color(QPalette::Window)));
     contextHelpBrowser_->onHelpRequested(QStringLiteral("welcome.html"));
-    connect(this, &MainWindow::helpUrlRequested, contextHelpBrowser_, &ContextHelpBrowser::onHelpRequested);
+    connect(this, &MainWindow::helpUrlRequested, contextHelpBrowser_, &ContextHelpBrowser::onHelpRequested,
+        Qt::UniqueConnection);
 }
 
 void MainWindow::connectLibrary()
