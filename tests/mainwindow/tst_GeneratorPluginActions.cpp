@@ -6,6 +6,7 @@
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
 #include <mainwindow/RibbonGroup.h>
+#include <mainwindow/ScreenshotHook.h>
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/TabDocument.h>
@@ -27,6 +28,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -130,6 +132,7 @@ private slots:
     void modifiedTabAsksBeforeRunning();
     void printErrorOpensTheOutputDock();
     void rebuildKeepsTheBuiltInActions();
+    void screenshotHookListsTheShownGenerators();
 
 private:
     void openDocument(MainWindow& window, const QString& document);
@@ -411,6 +414,23 @@ void tst_GeneratorPluginActions::rebuildKeepsTheBuiltInActions()
     QVERIFY(window.messageConsole()->toPlainText().contains(
         "Test Generator 2.0 received component acme:ip:cpu.comp:1.0"));
 
+}
+
+void tst_GeneratorPluginActions::screenshotHookListsTheShownGenerators()
+{
+    usePluginFolders({QStringLiteral("first"), QStringLiteral("failing")});
+    QTemporaryDir folder;
+    const QString image = folder.filePath("shot.png");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto hook = new ScreenshotHook(&window, image, TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    hook->afterScan(60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+    QVERIFY(!QImage(image).isNull());
+    QFile generators(image + ".generators.txt");
+    QVERIFY(generators.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(generators.readAll()), QStringLiteral("Test Generator\nFailing Generator\n"));
 }
 
 QTEST_MAIN(tst_GeneratorPluginActions)
