@@ -389,8 +389,10 @@ void tst_GeneratorPluginActions::rebuildKeepsTheBuiltInActions()
     QCOMPARE(versions, (QStringList{"1.0", "2.0"}));
 
     window.openComponent(TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    // Accepting the settings rebuilds the actions.
     QSettings().setValue("PluginSettings/Test_Generator/Active", false);
-    window.rebuildGeneratorPluginActions();
+    dialogs().answerDialog([](QDialog& dialog) { dialog.accept(); });
+    window.openSettings();
     QCOMPARE(actionTexts(window).join(','), BUILT_IN_ACTIONS);
     for (const QPointer<QAction>& action : oldPlugins)
     {
