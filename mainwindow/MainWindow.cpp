@@ -72,7 +72,9 @@
 #include <library/LibraryHandler.h>
 #include <library/SystemDesignGeneration.h>
 #include <library/VLNVDialer.h>
+#include <pluginhost/IGeneratorPlugin.h>
 #include <pluginhost/PluginManager.h>
+#include <pluginhost/PluginUtilityAdapter.h>
 #include <settings/SettingsDialog.h>
 #include <settings/VersionHelper.h>
 #include <wizards/ComponentWizard.h>
@@ -87,6 +89,9 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScopedPointer>
 #include <QSettings>
@@ -94,6 +99,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace
 {
@@ -424,7 +431,8 @@ void MainWindow::setupHelpDock()
     contextHelpBrowser_ = new ContextHelpBrowser(helpEngine_, HelpSetup::helpBase(), this);
     contextHelpBrowser_->setStyleSheet(HelpSetup::contextHelpStyleSheet(palette().color(QPalette::Window)));
     contextHelpBrowser_->onHelpRequested(QStringLiteral("welcome.html"));
-    connect(this, &MainWindow::helpUrlRequested, contextHelpBrowser_, &ContextHelpBrowser::onHelpRequested);
+    connect(this, &MainWindow::helpUrlRequested, contextHelpBrowser_, &ContextHelpBrowser::onHelpRequested,
+        Qt::UniqueConnection);
 }
 
 void MainWindow::connectLibrary()
@@ -782,6 +790,8 @@ void MainWindow::setupMenus()
         }
     }
 
+    setupGeneratorPluginActions();
+
     for (const QString& hidden : {tr("Edit"), tr("Generation"), tr("Configuration Tools")})
     {
         groups_.value(hidden)->setVisible(false);
@@ -1038,6 +1048,8 @@ void MainWindow::openSettings()
     if (UserDialogs::instance().runDialog(dialog) == QDialog::Accepted)
     {
         designTabs_->applySettingsToDocuments();
+        // Plug-ins may have been switched on or off.
+        rebuildGeneratorPluginActions();
     }
 }
 
@@ -1169,9 +1181,7 @@ void MainWindow::updateMenuStrip()
     actVisibilityControl_->setVisible(visibilityControls);
     actVisibilityControl_->setEnabled(visibilityControls);
 
-    // Without generator plug-ins the group shows only for a built-in action.
-    generation->setVisible(isDesignWithGenerators &&
-        (actGenVHDL_->isVisible() || actGenDocumentation_->isVisible() || actRunImport_->isVisible()));
+    updateGeneratorPluginActions();
 
     updateZoomTools();
 
@@ -1206,6 +1216,173 @@ void MainWindow::updateZoomTools()
     actZoomOut_->setEnabled(zoom && doc->getZoomLevel() > doc->getMinZoomLevel());
     actZoomOriginal_->setEnabled(zoom);
     actFitInView_->setEnabled(zoom);
+}
+
+// ---- Generator plug-ins ----
+
+namespace
+{
+template <bool ReadOnly, typename T>
+using GeneratorModel = std::conditional_t<ReadOnly, const T, T>;
+
+// What a generator works on for a tab: the tab's component and, on a design tab, the design and
+// the configuration the view reaches it through.
+template <bool ReadOnly>
+struct GeneratorInputs
+{
+    QSharedPointer<GeneratorModel<ReadOnly, Component>> component;
+    QSharedPointer<GeneratorModel<ReadOnly, Design>> design;
+    QSharedPointer<GeneratorModel<ReadOnly, DesignConfiguration>> configuration;
+};
+
+// Read-only models for asking a generator, private copies for running one. False on a design tab
+// whose implementation has no hierarchical reference.
+template <bool ReadOnly>
+bool findGeneratorInputs(LibraryInterface* library, TabDocument* tab, GeneratorInputs<ReadOnly>& inputs)
+{
+    auto load = [library](const VLNV& vlnv) {
+        if constexpr (ReadOnly)
+        {
+            return library->getModelReadOnly(vlnv);
+        }
+        else
+        {
+            return library->getModel(vlnv);
+        }
+    };
+    const VLNV identifying = tab->getIdentifyingVLNV();
+    inputs.component = load(tab->getDocumentVLNV()).template dynamicCast<GeneratorModel<ReadOnly, Component>>();
+    auto designTab = qobject_cast<DesignWidget*>(tab);
+    if (!designTab)
+    {
+        return true;
+    }
+
+    const int implementation = designTab->getImplementation();
+    if (implementation < 0 || implementation > 2)
+    {
+        return false;
+    }
+    inputs.design = load(identifying).template dynamicCast<GeneratorModel<ReadOnly, Design>>();
+    if (inputs.component)
+    {
+        const QString viewName = designTab->getOpenViewName();
+        const VLNV reference = implementation == 2 ? inputs.component->getHierSystemRef(viewName)
+                                                   : inputs.component->getHierRef(viewName);
+        if (reference.isValid() && reference != identifying)
+        {
+            inputs.configuration =
+                load(reference).template dynamicCast<GeneratorModel<ReadOnly, DesignConfiguration>>();
+        }
+    }
+    return true;
+}
+
+IGeneratorPlugin* generatorOf(const QAction* action)
+{
+    return action ? action->data().value<IGeneratorPlugin*>() : nullptr;
+}
+}
+
+void MainWindow::setupGeneratorPluginActions()
+{
+    RibbonGroup* generation = groups_.value(tr("Generation"));
+    generatorActionGroup_ = new QActionGroup(this);
+    for (IPlugin* plugin : pluginMgr_->getActivePlugins())
+    {
+        auto generator = dynamic_cast<IGeneratorPlugin*>(plugin);
+        if (!generator)
+        {
+            continue;
+        }
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        generator->getIcon().paint(&painter, 0, 0, 32, 32);
+        painter.end();
+
+        auto action = new QAction(QIcon(pixmap), generator->getName(), this);
+        action->setData(QVariant::fromValue(generator));
+        generation->addAction(action);
+        generatorActionGroup_->addAction(action);
+        if (QWidget* button = generation->widgetForAction(action))
+        {
+            button->installEventFilter(ribbon_);
+        }
+    }
+    connect(generatorActionGroup_, &QActionGroup::triggered, this, &MainWindow::runGeneratorPlugin);
+}
+
+void MainWindow::updateGeneratorPluginActions()
+{
+    RibbonGroup* generation = groups_.value(tr("Generation"));
+    GeneratorInputs<true> inputs;
+    if (TabDocument* doc = currentDocument())
+    {
+        // A design of an unknown implementation leaves the actions as they are.
+        if (!findGeneratorInputs(libraryHandler_, doc, inputs) && inputs.component)
+        {
+            return;
+        }
+    }
+
+    bool anyVisible = false;
+    for (QAction* action : generation->actions())
+    {
+        if (IGeneratorPlugin* generator = generatorOf(action))
+        {
+            action->setVisible(inputs.component &&
+                generator->checkGeneratorSupport(inputs.component, inputs.design, inputs.configuration));
+        }
+        anyVisible = anyVisible || action->isVisible();
+    }
+    generation->setVisible(anyVisible);
+}
+
+void MainWindow::runGeneratorPlugin(QAction* action)
+{
+    QPointer<TabDocument> doc = currentDocument();
+    IGeneratorPlugin* generator = generatorOf(action);
+    if (!doc || !generator ||
+        !saveBeforeCommand(doc, tr("The document ") + doc->getDocumentName() +
+            tr(" has unsaved changes and needs to be saved before generators can be run. Save and continue?")))
+    {
+        return;
+    }
+
+    GeneratorInputs<false> inputs;
+    if (!findGeneratorInputs(libraryHandler_, doc, inputs))
+    {
+        return;
+    }
+
+    PluginUtilityAdapter utility(libraryHandler_, this, getVersionWithBits());
+    connect(&utility, &PluginUtilityAdapter::errorMessage, this, &MainWindow::errorMessage);
+    connect(&utility, &PluginUtilityAdapter::infoMessage, this, &MainWindow::noticeMessage);
+    generator->runGenerator(&utility, inputs.component, inputs.design, inputs.configuration);
+
+    // A generator's own dialogs run event loops, in which the tab may have been closed.
+    if (doc)
+    {
+        doc->refresh();
+    }
+}
+
+void MainWindow::rebuildGeneratorPluginActions()
+{
+    RibbonGroup* generation = groups_.value(tr("Generation"));
+    for (QAction* action : generation->actions())
+    {
+        if (generatorOf(action))
+        {
+            generation->removeAction(action);
+            delete action;
+        }
+    }
+    delete generatorActionGroup_;
+    setupGeneratorPluginActions();
+    // The whole strip: besides the new actions, the group's visibility also depends on the tab's kind.
+    updateMenuStrip();
 }
 
 void MainWindow::drawModeChange(QAction* action)

@@ -65,6 +65,9 @@ public:
     // Runs the wizard on a created component and writes what it made of it.
     void runComponentWizard(QSharedPointer<Component> component, const QString& directory);
 
+    // Makes the generator plug-ins' actions anew, for plug-ins switched on or off since.
+    void rebuildGeneratorPluginActions();
+
 public slots:
     void onLibrarySearch();
     void showHelp();
@@ -99,6 +102,7 @@ public slots:
     void onDesignChanged();
     void onDesignDocumentRefreshed();
     void onLastDocumentClosed();
+    void runGeneratorPlugin(QAction* action);
 
     void createNew();
     void saveAll();
@@ -199,6 +203,8 @@ private:
     void setupActions();
     void setupMenus();
     QAction* makeAction(const QString& icon, const QString& text, RibbonGroup* group);
+    void setupGeneratorPluginActions();
+    void updateGeneratorPluginActions();
 
     void restoreSettings();
     void saveSettings();
@@ -290,6 +296,7 @@ private:
     QAction* actGenDocumentation_ = nullptr;
     QAction* actRunImport_ = nullptr;
     QAction* actGenVHDL_ = nullptr;
+    QActionGroup* generatorActionGroup_ = nullptr;
     QActionGroup* modeActionGroup_ = nullptr;
     QAction* actToolSelect_ = nullptr;
     QAction* actAddColumn_ = nullptr;

@@ -6,10 +6,12 @@
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 
 namespace
 {
 const int TITLE_BAND_HEIGHT = 25;
+const int SHEET_MARGIN = 5;
 }
 
 RibbonGroup::RibbonGroup(const QString& title, QWidget* parent) : QToolBar(parent), title_(title)
@@ -19,13 +21,23 @@ RibbonGroup::RibbonGroup(const QString& title, QWidget* parent) : QToolBar(paren
     // than the ribbon, which then cuts off its title band.
     layout()->setContentsMargins(0, 10, 0, 15);
     setStyleSheet(QStringLiteral("QToolBar { margin-top: %1px; margin-left: %1px; margin-right: %1px; "
-        "margin-bottom: %1px;}").arg(5));
+        "margin-bottom: %1px;}").arg(SHEET_MARGIN));
     setMinimumWidth(QFontMetrics(font()).horizontalAdvance(title_) + 20);
 }
 
 QString RibbonGroup::title() const
 {
     return title_;
+}
+
+QSize RibbonGroup::sizeHint() const
+{
+    // The tool bar places its buttons inside the style's item margin and the style sheet's side
+    // margins, but with the layout's side margins at zero its hint leaves both out, and the last
+    // button would be cut off.
+    const int side = style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this) +
+        style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this) + SHEET_MARGIN;
+    return QToolBar::sizeHint() + QSize(2 * side, 0);
 }
 
 void RibbonGroup::paintEvent(QPaintEvent* /*event*/)

@@ -12,6 +12,8 @@ public:
 
     QString title() const;
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <docmodel/common/VLNV.h>
+
 #include <QObject>
 #include <QString>
 
@@ -8,21 +10,25 @@ class MainWindow;
 // For CI: when the environment names a PNG file ("CORVENA_SCREENSHOT"), the window grabs itself
 // there once the first library scan is over, writes the library tree's row texts beside it
 // ("<file>.rows.txt") and, after a pause for a shot of the whole screen, closes without the exit
-// screen.
+// screen. When the environment also names a component ("CORVENA_SCREENSHOT_COMPONENT", as
+// "vendor:library:name:version"), it is opened before the grab, and the texts of the generator
+// plug-in actions that its tab shows on the ribbon go beside the picture too ("<file>.generators.txt").
 class ScreenshotHook : public QObject
 {
     Q_OBJECT
 
 public:
     static const char* const ENVIRONMENT_VARIABLE;
+    static const char* const COMPONENT_VARIABLE;
 
     // Null when the environment asks for no screenshot.
     static ScreenshotHook* fromEnvironment(MainWindow* window);
 
-    ScreenshotHook(MainWindow* window, const QString& imagePath);
+    // An invalid component opens nothing.
+    ScreenshotHook(MainWindow* window, const QString& imagePath, const VLNV& component = VLNV());
 
-    // Grabs and writes the rows, then closes the window a little later; true when both files
-    // were written.
+    // Grabs and writes the rows and the generators, then closes the window a little later; true
+    // when every file was written.
     bool shoot();
 
 public slots:
@@ -34,8 +40,10 @@ private slots:
 
 private:
     QStringList libraryRows() const;
+    QStringList shownGenerators() const;
 
     MainWindow* window_;
     QString imagePath_;
+    VLNV component_;
     bool done_ = false;
 };

@@ -3,6 +3,7 @@
 #include "IPlugin.h"
 
 #include <QIcon>
+#include <QMetaType>
 #include <QSharedPointer>
 
 class Component;
@@ -25,3 +26,5 @@ public:
 };
 
 Q_DECLARE_INTERFACE(IGeneratorPlugin, "com.xal.Corvena.IGeneratorPlugin/1.0")
+// The ribbon's generator actions carry their plug-in in their data.
+Q_DECLARE_METATYPE(IGeneratorPlugin*)

@@ -3,12 +3,15 @@
 #include <mainwindow/ContextHelpBrowser.h>
 #include <mainwindow/HelpSetup.h>
 #include <mainwindow/HelpWindow.h>
+#include <mainwindow/DrawingBoard.h>
+#include <mainwindow/MainWindow.h>
 
 #include <QAction>
 #include <QDockWidget>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QMenuBar>
+#include <QSettings>
 #include <QtTest>
 
 class tst_HelpWindow : public QObject
@@ -20,6 +23,7 @@ private slots:
     void closeEntryClosesTheWindow();
     void everyShowReturnsToTheIndexWithTopLevelExpanded();
     void activatingAContentsEntryShowsItsPage();
+    void f1InTheMainWindowShowsContentsAndIndex();
 };
 
 namespace
@@ -120,6 +124,41 @@ void tst_HelpWindow::activatingAContentsEntryShowsItsPage()
     QTest::keyClick(contents, Qt::Key_Return);
     QCOMPARE(browserOf(window)->source(), pageUrl("welcome.html"));
     QVERIFY(browserOf(window)->toPlainText().contains("Getting started"));
+}
+
+void tst_HelpWindow::f1InTheMainWindowShowsContentsAndIndex()
+{
+    HelpFixture help;
+    REQUIRE_BUILT_COLLECTION(help);
+    // No plug-ins: the collection's folder holds none.
+    QSettings().setValue("Platform/PluginsPath", QStringList{help.folder()});
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The dock starts at the welcome page and follows the editors' requests.
+    auto dockBrowser = qobject_cast<ContextHelpBrowser*>(window.dock(ContextHelpWindow)->widget());
+    QVERIFY(dockBrowser);
+    QCOMPARE(dockBrowser->source(), pageUrl("welcome.html"));
+    QVERIFY(dockBrowser->toPlainText().contains("Getting started"));
+    emit window.drawingBoard()->helpUrlRequested("componenteditor/ports.html");
+    QCOMPARE(dockBrowser->source(), pageUrl("componenteditor/ports.html"));
+
+    auto helpWindow = window.findChild<HelpWindow*>();
+    QVERIFY(helpWindow);
+    QVERIFY(!helpWindow->isVisible());
+    QTest::keyClick(&window, Qt::Key_F1);
+    QVERIFY(helpWindow->isVisible());
+    QVERIFY(helpWindow->isWindow());
+    QCOMPARE(browserOf(*helpWindow)->source(), pageUrl("index.html"));
+    QVERIFY(browserOf(*helpWindow)->toPlainText().contains("Corvena manual"));
+    QHelpContentWidget* contents = qobject_cast<QHelpContentWidget*>(helpWindow->findChild<QDockWidget*>()->widget());
+    QVERIFY(contents);
+    QVERIFY(contents->isVisible());
+    QTRY_VERIFY(contents->model()->rowCount() > 0 && contents->isExpanded(contents->model()->index(0, 0)));
+    // The dock keeps its own page.
+    QCOMPARE(dockBrowser->source(), pageUrl("componenteditor/ports.html"));
+    QSettings().remove("Platform/PluginsPath");
 }
 
 QTEST_MAIN(tst_HelpWindow)

@@ -18,6 +18,7 @@ private slots:
     void arrowsBringCutGroupsIntoView();
     void wheelOverAToolButtonScrollsTheRibbon();
     void longTitleWidensTheGroup();
+    void everyButtonFitsInsideItsGroup();
 
 private:
     // A ribbon of six groups, each 120 pixels wide, in a window of the given width.
@@ -116,6 +117,29 @@ void tst_Ribbon::longTitleWidensTheGroup()
     RibbonGroup group(QStringLiteral("A title much longer than any of the buttons"));
     QCOMPARE(group.minimumWidth(), QFontMetrics(group.font()).horizontalAdvance(group.title()) + 20);
     QCOMPARE(group.iconSize(), QSize(32, 32));
+}
+
+void tst_Ribbon::everyButtonFitsInsideItsGroup()
+{
+    QWidget window;
+    Ribbon* ribbon = new Ribbon(&window);
+    RibbonGroup* group = ribbon->addGroup(QStringLiteral("File"));
+    for (int index = 0; index < 4; ++index)
+    {
+        group->addAction(QIcon(QStringLiteral(":/icons/common/graphics/file-new.png")), QStringLiteral("New"));
+    }
+    window.resize(1200, 78);
+    ribbon->resize(1200, 78);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAction* action : group->actions())
+    {
+        const QRect button = group->widgetForAction(action)->geometry();
+        // Inside the style sheet's side margins of 5 pixels.
+        QVERIFY2(button.left() >= 5 && button.right() < group->width() - 5,
+            qPrintable(QStringLiteral("button at %1..%2 in a group %3 wide")
+                           .arg(button.left()).arg(button.right()).arg(group->width())));
+    }
 }
 
 QTEST_MAIN(tst_Ribbon)
