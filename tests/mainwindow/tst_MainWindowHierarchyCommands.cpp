@@ -1,4 +1,5 @@
-// The main window's "Save Hierarchy" and "Generate Documentation" commands on the test library.
+// The main window's "Save Hierarchy", "Generate Documentation" and "Generate Top-VHDL" commands on
+// the test library.
 #include "HierarchyFixture.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
@@ -41,6 +42,19 @@ TabDocument* currentTab(const MainWindow& window)
 {
     return qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
 }
+
+// The cpu in its component editor, or its "hier" view in a HW design tab.
+void openCpuTab(MainWindow& window, bool designTab)
+{
+    if (designTab)
+    {
+        window.openDesign(CPU, "hier");
+    }
+    else
+    {
+        window.openComponent(CPU);
+    }
+}
 }
 
 Q_DECLARE_METATYPE(ScriptedUserDialogs::Kind)
@@ -60,6 +74,8 @@ private slots:
     void documentationIsWrittenAndHandedToTheSeam();
     void documentationStopsWithoutWriting_data();
     void documentationStopsWithoutWriting();
+    void vhdlIsGeneratedByTheTab_data();
+    void vhdlIsGeneratedByTheTab();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -104,14 +120,7 @@ void tst_MainWindowHierarchyCommands::saveHierarchyRunsTheDialogOnTheTabsCompone
     QFETCH(QString, version);
     MainWindow window;
     window.onLibrarySearch();
-    if (designTab)
-    {
-        window.openDesign(CPU, "hier");
-    }
-    else
-    {
-        window.openComponent(CPU);
-    }
+    openCpuTab(window, designTab);
     QVERIFY(currentTab(window));
 
     QString top;
@@ -225,6 +234,35 @@ void tst_MainWindowHierarchyCommands::documentationStopsWithoutWriting()
         QCOMPARE(errors.first().first().toString(), error.arg(page));
     }
     QCOMPARE(HierarchyLibrary::filesBelow(target.path()), QStringList());
+}
+
+void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab_data()
+{
+    QTest::addColumn<bool>("designTab");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("HW design tab") << true << "VHDL generation for designs is not available in this version.";
+    QTest::newRow("component editor") << false << "VHDL generation for components is not available in this version.";
+}
+
+void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
+{
+    QFETCH(bool, designTab);
+    QFETCH(QString, notice);
+    MainWindow window;
+    window.onLibrarySearch();
+    openCpuTab(window, designTab);
+    QVERIFY(currentTab(window));
+    // A reload of a modified tab would ask first; nothing was generated, so nothing is reloaded.
+    currentTab(window)->setModified(true);
+    QSignalSpy notices(window.drawingBoard(), &DrawingBoard::noticeMessage);
+    dialogs().reset();
+
+    window.generateVHDL();
+
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), notice);
+    QVERIFY(dialogs().requests().isEmpty());
+    QVERIFY(currentTab(window)->isModified());
 }
 
 QTEST_MAIN(tst_MainWindowHierarchyCommands)
