@@ -62,6 +62,19 @@ void collectLeaves(QTreeWidgetItem* item, QStringList& leaves)
     }
 }
 
+// The real library, counting the private copies it hands out.
+class CountingLibrary : public LibraryHandler
+{
+public:
+    QSharedPointer<Document> getModel(const VLNV& vlnv) override
+    {
+        ++copies;
+        return LibraryHandler::getModel(vlnv);
+    }
+
+    int copies = 0;
+};
+
 QTreeWidgetItem* findItem(QTreeWidget* tree, const QStringList& path)
 {
     QTreeWidgetItem* item = nullptr;
@@ -402,8 +415,12 @@ void tst_NewPage::directoryStopsAtFirstEmptyField()
 
 void tst_NewPage::systemTreeListsHierarchicalHWComponents()
 {
-    auto owner = makePage("system");
-    auto* page = static_cast<NewSystemPage*>(owner.get());
+    CountingLibrary counting;
+    counting.rescanLibrary();
+    // The scan checks documents through copies of its own.
+    counting.copies = 0;
+    auto owner = std::make_unique<NewSystemPage>(&counting, &host_);
+    auto* page = owner.get();
     QTreeWidget* tree = page->componentTree();
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->iconSize(), QSize(20, 20));
@@ -417,6 +434,10 @@ void tst_NewPage::systemTreeListsHierarchicalHWComponents()
     QTreeWidgetItem* leaf = findItem(tree, {"acme", "ip", "soc", "1.0"});
     QVERIFY(leaf);
     QVERIFY(!leaf->icon(0).isNull());
+    // Opening New looks at every component: the library's own copies, none made for the page.
+    tree->setCurrentItem(leaf);
+    QCOMPARE(page->viewSelector()->currentText(), QStringLiteral("structure"));
+    QCOMPARE(counting.copies, 0);
 }
 
 void tst_NewPage::systemMappingFollowsTheChoice()
