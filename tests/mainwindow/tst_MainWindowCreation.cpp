@@ -14,10 +14,12 @@
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/Cpu.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/View.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
@@ -116,6 +118,8 @@ private slots:
     void takenAbstractionDefinitionIsAskedFor();
     void failedWriteOpensNothing_data();
     void failedWriteOpensNothing();
+    void writesComeInTheSlotsOrder_data();
+    void writesComeInTheSlotsOrder();
 
     void createDesignWritesComponentDesignAndConfiguration_data();
     void createDesignWritesComponentDesignAndConfiguration();
@@ -130,6 +134,7 @@ private slots:
     void librarySignalsReachTheSlots();
     void systemUnmappedCreatesSystemComponent();
     void systemMappedAddsNumberedSystemViews();
+    void systemMappedImportsTheHWOfItsView();
     void systemDesignForExistingComponent();
 
 private:
@@ -430,6 +435,61 @@ void tst_MainWindowCreation::failedWriteOpensNothing()
     QCOMPARE(errors.first().first().toString(), message);
     QCOMPARE(window.drawingBoard()->count(), 0);
     QVERIFY(!QFileInfo::exists(blocked));
+    verifyNoBatchOpen(window);
+}
+
+void tst_MainWindowCreation::writesComeInTheSlotsOrder_data()
+{
+    QTest::addColumn<QString>("slot");
+    // The name endings of the refused writes, in the order the library was asked for them.
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("HW design") << "design" << QStringList({".designcfg", ".design", ""});
+    QTest::newRow("SW design") << "swDesign" << QStringList({".swdesigncfg", ".swdesign", ""});
+    QTest::newRow("system") << "system" << QStringList({".sysdesigncfg", ".sysdesign", ""});
+    // The dialog-driven slots write the design first; the component goes to its own path.
+    QTest::newRow("HW design, existing") << "hwExisting" << QStringList({".v.design", ".v.designcfg"});
+    QTest::newRow("SW design, existing") << "swExisting" << QStringList({".v.swdesign", ".v.swdesigncfg"});
+    QTest::newRow("system design, existing") << "systemExisting" << QStringList({".v.sysdesign", ".v.sysdesigncfg"});
+}
+
+void tst_MainWindowCreation::writesComeInTheSlotsOrder()
+{
+    QFETCH(QString, slot);
+    QFETCH(QStringList, order);
+    MainWindow window;
+    window.onLibrarySearch();
+    // A version holding a path separator is refused by name, one message per write.
+    const QString version = QStringLiteral("1/0");
+    QSignalSpy refused(window.library(), &LibraryHandler::errorMessage);
+    const VLNV vlnv(VLNV::COMPONENT, "acme", "order", "ord", version);
+    const bool forExisting = slot.endsWith("Existing");
+    const VLNV existing = forExisting ? copyOfSoc(window, "order" + slot) : VLNV();
+    const QString base = forExisting ? existing.getName() : vlnv.getName();
+    const auto script = [&version](QDialog& dialog) {
+        auto& designDialog = static_cast<NewDesignDialog&>(dialog);
+        designDialog.setViewName(QStringLiteral("v"));
+        designDialog.findChild<VLNVEditor*>()->setVersion(version);
+        designDialog.accept();
+    };
+    if (forExisting)
+    {
+        dialogs().answerDialog(script);
+    }
+
+    if (slot == "design") window.createDesign(CorvenaAttribute::SOC, CorvenaAttribute::FIXED, vlnv, folder("order"));
+    if (slot == "swDesign") window.createSWDesign(vlnv, folder("order"));
+    if (slot == "system") window.createSystem(VLNV(), QString(), vlnv, folder("order"));
+    if (slot == "hwExisting") window.createDesignForExistingComponent(existing);
+    if (slot == "swExisting") window.createSWDesign(existing);
+    if (slot == "systemExisting") window.createSystemDesign(existing);
+
+    QCOMPARE(refused.count(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+    {
+        const QString message = refused.at(i).first().toString();
+        QVERIFY2(message.contains(":" + base + order.at(i) + ":" + version), qPrintable(message));
+    }
+    QCOMPARE(window.drawingBoard()->count(), 0);
     verifyNoBatchOpen(window);
 }
 
@@ -767,6 +827,52 @@ void tst_MainWindowCreation::systemMappedAddsNumberedSystemViews()
     QCOMPARE(second->getHierarchyRef(), vlnvOf(VLNV::DESIGNCONFIGURATION, "abc:mapped:second.sysdesigncfg:1.0"));
     QCOMPARE(currentTab(window)->getIdentifyingVLNV(), vlnvOf(VLNV::DESIGN, "abc:mapped:second.sysdesign:1.0"));
     QVERIFY(!currentTab(window)->isProtected());
+}
+
+void tst_MainWindowCreation::systemMappedImportsTheHWOfItsView()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    LibraryHandler* lib = window.library();
+    // board has the empty view "structure" of soc and a view "cpus" whose design holds a processor.
+    const VLNV boardVLNV = copyOfSoc(window, "board");
+    auto core = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:core:1.0"));
+    core->setImplementation(CorvenaAttribute::HW);
+    core->getCpus()->append(QSharedPointer<Cpu>::create(QStringLiteral("cpu")));
+    QVERIFY(lib->writeModelToFile(folder("board"), core));
+    auto hwDesign = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:board.cpus.design:1.0"));
+    hwDesign->getComponentInstances()->append(QSharedPointer<ComponentInstance>::create(
+        QStringLiteral("core0"), QSharedPointer<ConfigurableVLNVReference>::create(core->getVlnv())));
+    QVERIFY(lib->writeModelToFile(folder("board"), hwDesign));
+    auto hwConfiguration = QSharedPointer<DesignConfiguration>::create(
+        TestLibrary::designConfiguration("acme:ip:board.cpus.designcfg:1.0"));
+    hwConfiguration->setDesignRef(hwDesign->getVlnv());
+    QVERIFY(lib->writeModelToFile(folder("board"), hwConfiguration));
+    auto board = readBack<Component>(window, boardVLNV);
+    const QString instantiationName = QStringLiteral("cpus_design");
+    auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create(instantiationName);
+    instantiation->setDesignConfigurationReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(hwConfiguration->getVlnv()));
+    board->getDesignConfigurationInstantiations()->append(instantiation);
+    auto view = QSharedPointer<View>::create(QStringLiteral("cpus"));
+    view->setDesignConfigurationInstantiationRef(instantiationName);
+    board->getViews()->append(view);
+    QVERIFY(lib->writeModelToFile(board));
+    QCOMPARE(board->getHierRef(QStringLiteral("cpus")), hwConfiguration->getVlnv());
+
+    window.createSystem(boardVLNV, QStringLiteral("cpus"), TestLibrary::component("abc:gen:phone:1.0"),
+        folder("generated"));
+
+    auto design = readBack<Design>(window, vlnvOf(VLNV::DESIGN, "abc:gen:phone.sysdesign:1.0"));
+    QVERIFY(design);
+    QCOMPARE(design->getComponentInstances()->size(), 1);
+    auto imported = design->getComponentInstances()->first();
+    QCOMPARE(imported->getInstanceName(), QStringLiteral("core0"));
+    QCOMPARE(*imported->getComponentRef(), core->getVlnv());
+    QVERIFY(imported->isImported());
+    QCOMPARE(columnsOf(*design), QStringList({"SW Components/2/379", "SW Components/2/379"}));
+    QCOMPARE(readBack<Component>(window, boardVLNV)->findSystemView(QStringLiteral("system"))->getHWViewRef(),
+        QStringLiteral("cpus"));
 }
 
 void tst_MainWindowCreation::systemDesignForExistingComponent()

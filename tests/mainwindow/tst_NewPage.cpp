@@ -16,8 +16,10 @@
 #include <common/LibraryPathSelector.h>
 #include <common/LibrarySelectorWidget.h>
 #include <common/PropertyPageDialog.h>
+#include <common/TabDocument.h>
 #include <common/VLNVEditor.h>
 #include <library/LibraryHandler.h>
+#include <mainwindow/DrawingBoard.h>
 
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
@@ -59,6 +61,19 @@ void collectLeaves(QTreeWidgetItem* item, QStringList& leaves)
         collectLeaves(item->child(i), leaves);
     }
 }
+
+// The real library, counting the private copies it hands out.
+class CountingLibrary : public LibraryHandler
+{
+public:
+    QSharedPointer<Document> getModel(const VLNV& vlnv) override
+    {
+        ++copies;
+        return LibraryHandler::getModel(vlnv);
+    }
+
+    int copies = 0;
+};
 
 QTreeWidgetItem* findItem(QTreeWidget* tree, const QStringList& path)
 {
@@ -106,6 +121,9 @@ private slots:
     void directoryStopsAtFirstEmptyField();
     void systemTreeListsHierarchicalHWComponents();
     void systemMappingFollowsTheChoice();
+    // Last: it writes new documents into the shared library.
+    void okCreatesThroughThePageSlot_data();
+    void okCreatesThroughThePageSlot();
 
 private:
     std::unique_ptr<NewPage> makePage(const QString& kind);
@@ -397,8 +415,12 @@ void tst_NewPage::directoryStopsAtFirstEmptyField()
 
 void tst_NewPage::systemTreeListsHierarchicalHWComponents()
 {
-    auto owner = makePage("system");
-    auto* page = static_cast<NewSystemPage*>(owner.get());
+    CountingLibrary counting;
+    counting.rescanLibrary();
+    // The scan checks documents through copies of its own.
+    counting.copies = 0;
+    auto owner = std::make_unique<NewSystemPage>(&counting, &host_);
+    auto* page = owner.get();
     QTreeWidget* tree = page->componentTree();
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->iconSize(), QSize(20, 20));
@@ -412,6 +434,10 @@ void tst_NewPage::systemTreeListsHierarchicalHWComponents()
     QTreeWidgetItem* leaf = findItem(tree, {"acme", "ip", "soc", "1.0"});
     QVERIFY(leaf);
     QVERIFY(!leaf->icon(0).isNull());
+    // Opening New looks at every component: the library's own copies, none made for the page.
+    tree->setCurrentItem(leaf);
+    QCOMPARE(page->viewSelector()->currentText(), QStringLiteral("structure"));
+    QCOMPARE(counting.copies, 0);
 }
 
 void tst_NewPage::systemMappingFollowsTheChoice()
@@ -449,6 +475,85 @@ void tst_NewPage::systemMappingFollowsTheChoice()
     QVERIFY(!page->componentTree()->currentItem());
     QVERIFY(!findItem(page->componentTree(), {"acme"})->isExpanded());
     QVERIFY(page->mapButton()->isChecked());
+}
+
+void tst_NewPage::okCreatesThroughThePageSlot_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("vlnv");
+    // "type vendor:library:name:version" of each document the main window must have written.
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("wizard");
+    QTest::newRow("bus definition") << 0 << "acme:newdlg:wire.busDef:1.0"
+                                    << QStringList({"ipxact:busDefinition acme:newdlg:wire.busDef:1.0",
+                                           "ipxact:abstractionDefinition acme:newdlg:wire.absDef:1.0"})
+                                    << "acme:newdlg:wire.absDef:1.0" << false;
+    QTest::newRow("catalog") << 1 << "acme:newdlg:all:1.0" << QStringList{"ipxact:catalog acme:newdlg:all:1.0"}
+                             << "acme:newdlg:all:1.0" << false;
+    QTest::newRow("HW component") << 2 << "acme:newdlg:timer:1.0" << QStringList{"ipxact:component acme:newdlg:timer:1.0"}
+                                  << "acme:newdlg:timer:1.0" << true;
+    QTest::newRow("HW design") << 3 << "acme:newdlg:top.comp:1.0"
+                               << QStringList({"ipxact:component acme:newdlg:top.comp:1.0",
+                                      "ipxact:design acme:newdlg:top.design:1.0",
+                                      "ipxact:designConfiguration acme:newdlg:top.designcfg:1.0"})
+                               << "acme:newdlg:top.design:1.0" << false;
+    QTest::newRow("SW component") << 4 << "acme:newdlg:driver:1.0"
+                                  << QStringList{"ipxact:component acme:newdlg:driver:1.0"} << "acme:newdlg:driver:1.0"
+                                  << true;
+    QTest::newRow("SW design") << 5 << "acme:newdlg:app:1.0"
+                               << QStringList({"ipxact:component acme:newdlg:app:1.0", "ipxact:design acme:newdlg:app.swdesign:1.0",
+                                      "ipxact:designConfiguration acme:newdlg:app.swdesigncfg:1.0"})
+                               << "acme:newdlg:app.swdesign:1.0" << false;
+    QTest::newRow("system, unmapped") << 6 << "acme:newdlg:phone:1.0"
+                                      << QStringList({"ipxact:component acme:newdlg:phone:1.0",
+                                             "ipxact:design acme:newdlg:phone.sysdesign:1.0",
+                                             "ipxact:designConfiguration acme:newdlg:phone.sysdesigncfg:1.0"})
+                                      << "acme:newdlg:phone.sysdesign:1.0" << false;
+    QTest::newRow("API definition") << 7 << "acme:newdlg:api:1.0" << QStringList{"corvena:apiDefinition acme:newdlg:api:1.0"}
+                                    << "acme:newdlg:api:1.0" << false;
+    QTest::newRow("COM definition") << 8 << "acme:newdlg:com:1.0" << QStringList{"corvena:comDefinition acme:newdlg:com:1.0"}
+                                    << "acme:newdlg:com:1.0" << false;
+}
+
+void tst_NewPage::okCreatesThroughThePageSlot()
+{
+    QFETCH(int, row);
+    QFETCH(QString, vlnv);
+    QFETCH(QStringList, written);
+    QFETCH(QString, opened);
+    QFETCH(bool, wizard);
+    MainWindow window;
+    window.onLibrarySearch();
+    dialogs().answerDialog([&](QDialog& dialog) {
+        auto& pages = static_cast<PropertyPageDialog&>(dialog);
+        pages.pageList()->setCurrentRow(row);
+        auto* page = qobject_cast<NewPage*>(dialog.findChild<QStackedWidget*>()->widget(row));
+        page->vlnvEditor()->setVLNV(VLNV(VLNV::COMPONENT, vlnv, QStringLiteral(":")));
+        QVERIFY(pages.okButton()->isEnabled());
+        pages.okButton()->click();
+    });
+    if (wizard)
+    {
+        // The component wizard counts as cancelled.
+        dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
+    }
+
+    window.createNew();
+
+    for (const QString& document : written)
+    {
+        const QStringList parts = document.split(QLatin1Char(' '));
+        const VLNV expected(VLNV::string2Type(parts.at(0)), parts.at(1), QStringLiteral(":"));
+        QSharedPointer<Document> model = window.library()->getModel(expected);
+        QVERIFY2(model, qPrintable(document));
+        QCOMPARE(model->getVlnv().getType(), expected.getType());
+        QVERIFY(window.library()->getPath(expected).startsWith(location() + "/acme/newdlg/"));
+    }
+    auto* tab = qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
+    QVERIFY(tab);
+    QCOMPARE(tab->getIdentifyingVLNV().toString(), opened);
+    QVERIFY(!tab->isProtected());
 }
 
 QTEST_MAIN(tst_NewPage)
