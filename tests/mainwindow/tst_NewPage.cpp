@@ -373,7 +373,7 @@ void tst_NewPage::hierarchyDecidesTheLibrary()
     QFETCH(QString, typed);
     QFETCH(int, hierarchy);
     QFETCH(QString, library);
-    for (const QString& kind : {"component", "design"})
+    for (const QString kind : {"component", "design"})
     {
         std::unique_ptr<NewPage> page = makePage(kind);
         QCOMPARE(page->vlnvEditor()->getVLNV().getLibrary(), QStringLiteral("flat"));
