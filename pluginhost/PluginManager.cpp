@@ -34,9 +34,12 @@ void PluginManager::loadPlugins(const QStringList& pluginPaths)
     for (const QString& path : pluginPaths)
     {
         const QDir folder(absoluteFolder(path));
-        for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
         {
             QPluginLoader loader(file.absoluteFilePath());
+            // Bound lazily, a module built against other exports would load and then end the
+            // program the first time it calls a missing symbol; resolved now, it fails to load.
+            loader.setLoadHints(loader.loadHints() | QLibrary::ResolveAllSymbolsHint);
             IPlugin* plugin = qobject_cast<IPlugin*>(loader.instance());
             if (!plugin || isLoaded(plugin))
             {

@@ -1,6 +1,7 @@
+#include <pluginhost/ExpressionSupport.h>
 #include <pluginhost/IGeneratorPlugin.h>
 #include <pluginhost/ISourceAnalyzerPlugin.h>
-#include <pluginhost/ImportPlugin.h>
+#include <pluginhost/IncludeImportPlugin.h>
 #include <pluginhost/HighlightSource.h>
 #include <pluginhost/NewPluginsDialog.h>
 #include <pluginhost/PluginInfoWidget.h>
@@ -10,9 +11,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPluginLoader>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_PluginManager : public QObject
@@ -24,9 +27,11 @@ private slots:
 
     void firstOfANameAndVersionWins();
     void kindsAreToldApartByCasts();
+    void filesThatCannotServeArePassedOver();
     void settingsLoadInTheSubgroupOfTheName();
     void inactivePluginsStayLoadedButAreNotActive();
     void missingAndRelativeFolders();
+    void hiddenFilesAreTriedToo();
     void utilityReportsAsSignals();
     void newPluginsDialogListsAndDescribes();
 
@@ -80,19 +85,55 @@ void tst_PluginManager::firstOfANameAndVersionWins()
 void tst_PluginManager::kindsAreToldApartByCasts()
 {
     PluginManager manager;
-    manager.loadPlugins(folders());
+    manager.loadPlugins(folders() << QStringLiteral(TEST_PLUGIN_ROOT "/include"));
 
     IPlugin* generator = find(manager, "Test Generator", "1.0");
     IPlugin* importer = find(manager, "Memory Map  Header Generator", "1.0");
+    IPlugin* includeImporter = find(manager, "Test Include Importer", "1.0");
     IPlugin* analyzer = find(manager, "Test Analyzer", "1.0");
-    QVERIFY(generator && importer && analyzer);
+    QVERIFY(generator && importer && includeImporter && analyzer);
 
     QVERIFY(dynamic_cast<IGeneratorPlugin*>(generator));
     QVERIFY(!dynamic_cast<ImportPlugin*>(generator));
-    QVERIFY(dynamic_cast<ImportPlugin*>(importer));
-    QVERIFY(dynamic_cast<HighlightSource*>(dynamic_cast<ImportPlugin*>(importer)));
+    QVERIFY(!dynamic_cast<ISourceAnalyzerPlugin*>(generator));
+
+    ImportPlugin* asImporter = dynamic_cast<ImportPlugin*>(importer);
+    QVERIFY(asImporter);
+    QVERIFY(!dynamic_cast<IncludeImportPlugin*>(asImporter));
+    QVERIFY(dynamic_cast<HighlightSource*>(asImporter));
+    QVERIFY(dynamic_cast<ExpressionSupport*>(asImporter));
     QVERIFY(!dynamic_cast<IGeneratorPlugin*>(importer));
+
+    ImportPlugin* asIncludeImporter = dynamic_cast<ImportPlugin*>(includeImporter);
+    QVERIFY(asIncludeImporter);
+    QVERIFY(dynamic_cast<IncludeImportPlugin*>(asIncludeImporter));
+    QVERIFY(dynamic_cast<HighlightSource*>(asIncludeImporter));
+    QVERIFY(dynamic_cast<ExpressionSupport*>(asIncludeImporter));
+
     QVERIFY(dynamic_cast<ISourceAnalyzerPlugin*>(analyzer));
+    QVERIFY(!dynamic_cast<ImportPlugin*>(analyzer));
+}
+
+void tst_PluginManager::filesThatCannotServeArePassedOver()
+{
+    // Beside its three plug-ins the folder holds a text file, a Qt plug-in of another program and a
+    // generator calling a function that no library defines: each is passed over, and nothing of
+    // them runs (a call into the last one would end this test program).
+    QCOMPARE(QPluginLoader(OTHER_ID_PLUGIN_MODULE).metaData().value("IID").toString(),
+        QString("org.example.OtherProgram.Extension/1.0"));
+    QCOMPARE(QPluginLoader(UNRESOLVED_PLUGIN_MODULE).metaData().value("IID").toString(),
+        QString("com.xal.Corvena.IPlugin/1.0"));
+    QCOMPARE(QFileInfo(UNRESOLVED_PLUGIN_MODULE).absolutePath(), QString(TEST_PLUGIN_ROOT "/first"));
+
+    PluginManager manager;
+    manager.loadPlugins({QStringLiteral(TEST_PLUGIN_ROOT "/first")});
+    QStringList loaded;
+    for (IPlugin* plugin : manager.getAllPlugins())
+    {
+        loaded.append(plugin->getName());
+    }
+    loaded.sort();
+    QCOMPARE(loaded, (QStringList{"Memory Map  Header Generator", "Test Analyzer", "Test Generator"}));
 }
 
 void tst_PluginManager::settingsLoadInTheSubgroupOfTheName()
@@ -135,6 +176,19 @@ void tst_PluginManager::missingAndRelativeFolders()
     manager.loadPlugins({relative});
     QDir::setCurrent(previous);
     QCOMPARE(manager.getAllPlugins().size(), 3);
+}
+
+void tst_PluginManager::hiddenFilesAreTriedToo()
+{
+    QTemporaryDir folder;
+    const QString analyzer = QDir(TEST_PLUGIN_ROOT "/first").entryList({"*TestAnalyzer*"}).value(0);
+    QVERIFY(!analyzer.isEmpty());
+    QVERIFY(QFile::copy(TEST_PLUGIN_ROOT "/first/" + analyzer, folder.filePath(".analyzer.so")));
+
+    PluginManager manager;
+    manager.loadPlugins({folder.path()});
+    QCOMPARE(manager.getAllPlugins().size(), 1);
+    QCOMPARE(manager.getAllPlugins().first()->getName(), QString("Test Analyzer"));
 }
 
 void tst_PluginManager::utilityReportsAsSignals()

@@ -53,7 +53,8 @@ private slots:
     void rulesInOrder();
     void openCommentRunsIntoLaterBlocks();
     void styleChangeReachesEveryRuleOfTheStyle();
-    void defaultsAndKeys();
+    void defaultStyles_data();
+    void defaultStyles();
 };
 
 void tst_LanguageHighlighter::rulesInOrder_data()
@@ -136,12 +137,55 @@ void tst_LanguageHighlighter::styleChangeReachesEveryRuleOfTheStyle()
     QCOMPARE(redRanges, 2);
 }
 
-void tst_LanguageHighlighter::defaultsAndKeys()
+void tst_LanguageHighlighter::defaultStyles_data()
 {
-    QCOMPARE(LanguageHighlighter::STYLE_IDS[LanguageHighlighter::API_FUNCTION], QString("APIFunc"));
-    QCOMPARE(LanguageHighlighter::STYLE_NAMES[LanguageHighlighter::SINGLE_LINE_COMMENT], QString("Single-line Comments"));
-    QVERIFY(LanguageHighlighter::DEFAULT_STYLES[LanguageHighlighter::API_FUNCTION].bold);
-    QCOMPARE(LanguageHighlighter::DEFAULT_STYLES[LanguageHighlighter::STRING].color, QColor(163, 21, 21));
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("keywords") << 0 << "Keywords" << "Keywords" << QColor(0, 0, 255) << false;
+    QTest::newRow("preprocessor") << 1 << "Preprocessor" << "Preprocessor" << QColor(0, 0, 255) << false;
+    QTest::newRow("strings") << 2 << "Strings" << "Strings" << QColor(163, 21, 21) << false;
+    QTest::newRow("single-line comments") << 3 << "SinglelineComments" << "Single-line Comments"
+                                          << QColor(0, 128, 0) << false;
+    QTest::newRow("multi-line comments") << 4 << "MultilineComments" << "Multi-line Comments"
+                                         << QColor(0, 128, 0) << false;
+    QTest::newRow("API types") << 5 << "APITypes" << "API Data Types" << QColor(0, 0, 255) << false;
+    QTest::newRow("API functions") << 6 << "APIFunc" << "API Functions" << QColor(128, 0, 128) << true;
+    QTest::newRow("language specific") << 7 << "LanguageSpecific" << "Language Specific" << QColor(128, 0, 128)
+                                       << false;
+}
+
+void tst_LanguageHighlighter::defaultStyles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QFETCH(bool, bold);
+    const auto type = LanguageHighlighter::StyleType(style);
+
+    QCOMPARE(LanguageHighlighter::STYLE_IDS[type], key);
+    QCOMPARE(LanguageHighlighter::STYLE_NAMES[type], name);
+    const HighlightStyleDesc& defaults = LanguageHighlighter::DEFAULT_STYLES[type];
+    QCOMPARE(defaults.color, colour);
+    QCOMPARE(defaults.bold, bold);
+    QVERIFY(!defaults.italic);
+
+    // A new highlighter formats with the defaults.
+    QTextDocument document;
+    LanguageHighlighter highlighter(&document);
+    highlighter.addRule(QRegularExpression("w"), type);
+    document.setPlainText("w");
+    highlighter.rehighlight();
+    const QVector<QTextLayout::FormatRange> formats = document.firstBlock().layout()->formats();
+    QCOMPARE(formats.size(), 1);
+    QCOMPARE(formats.first().format.foreground().color(), colour);
+    QCOMPARE(formats.first().format.foreground().style(), Qt::SolidPattern);
+    QCOMPARE(formats.first().format.fontWeight(), bold ? 75 : 50);
+    QVERIFY(!formats.first().format.fontItalic());
 }
 
 QTEST_MAIN(tst_LanguageHighlighter)

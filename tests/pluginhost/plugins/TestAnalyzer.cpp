@@ -6,7 +6,7 @@
 class TestAnalyzer : public QObject, public ISourceAnalyzerPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0")
+    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0" FILE "TestPlugin.json")
     Q_INTERFACES(IPlugin ISourceAnalyzerPlugin)
 
 public:

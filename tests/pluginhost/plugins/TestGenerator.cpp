@@ -1,7 +1,8 @@
 // A generator plug-in of the tests; name and version come from the build. It takes every
 // component, keeps what it was last asked in its property "lastCheck", and reports what a run
 // received through printInfo (through printError when built with REPORT_AS_ERROR). A run marks
-// the component it got, so a test sees whether that was a private copy.
+// the component it got, so a test sees whether that was a private copy. Built with
+// UNRESOLVED_SYMBOL, its name calls a function that no library defines.
 #include <pluginhost/IGeneratorPlugin.h>
 #include <pluginhost/IPluginUtility.h>
 
@@ -10,6 +11,11 @@
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
 #include <QObject>
+
+#ifdef UNRESOLVED_SYMBOL
+// Defined nowhere: the module links, as modules may, and fails only where the symbol is bound.
+Q_DECL_IMPORT void corvenaTestSymbolDefinedNowhere();
+#endif
 
 namespace
 {
@@ -31,12 +37,18 @@ QString received(const QSharedPointer<C>& component, const QSharedPointer<D>& de
 class TestGenerator : public QObject, public IGeneratorPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0")
+    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0" FILE "TestPlugin.json")
     Q_INTERFACES(IPlugin IGeneratorPlugin)
     Q_PROPERTY(QString lastCheck READ lastCheck)
 
 public:
-    QString getName() const override { return QStringLiteral(PLUGIN_NAME); }
+    QString getName() const override
+    {
+#ifdef UNRESOLVED_SYMBOL
+        corvenaTestSymbolDefinedNowhere();
+#endif
+        return QStringLiteral(PLUGIN_NAME);
+    }
     QString getVersion() const override { return QStringLiteral(PLUGIN_VERSION); }
     QString getDescription() const override { return QStringLiteral("Generates nothing."); }
     QString getVendor() const override { return QStringLiteral("Corvena tests"); }

@@ -1,7 +1,9 @@
-// An importer plug-in of the tests that also marks what it read, with a settings model that
-// records what it loaded.
+// An importer plug-in of the tests that also marks what it read and takes an expression parser,
+// with a settings model that records what it loaded. Built with INCLUDE_IMPORTER, it is an
+// importer of include files.
+#include <pluginhost/ExpressionSupport.h>
 #include <pluginhost/HighlightSource.h>
-#include <pluginhost/ImportPlugin.h>
+#include <pluginhost/IncludeImportPlugin.h>
 #include <pluginhost/PluginSettingsModel.h>
 
 #include <QObject>
@@ -20,14 +22,25 @@ public:
 };
 }
 
-class TestImporter : public QObject, public ImportPlugin, public HighlightSource
+#ifdef INCLUDE_IMPORTER
+class TestImporter : public QObject, public IncludeImportPlugin, public HighlightSource, public ExpressionSupport
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0")
-    Q_INTERFACES(IPlugin ImportPlugin HighlightSource)
+    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0" FILE "TestPlugin.json")
+    Q_INTERFACES(IPlugin ImportPlugin IncludeImportPlugin HighlightSource ExpressionSupport)
+
+public:
+    QString getName() const override { return QStringLiteral("Test Include Importer"); }
+#else
+class TestImporter : public QObject, public ImportPlugin, public HighlightSource, public ExpressionSupport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.xal.Corvena.IPlugin/1.0" FILE "TestPlugin.json")
+    Q_INTERFACES(IPlugin ImportPlugin HighlightSource ExpressionSupport)
 
 public:
     QString getName() const override { return QStringLiteral("Memory Map  Header Generator"); }
+#endif
     QString getVersion() const override { return QStringLiteral("1.0"); }
     QString getDescription() const override { return QStringLiteral("Imports nothing."); }
     QString getVendor() const override { return QStringLiteral("Corvena tests"); }
@@ -45,6 +58,7 @@ public:
     QString getCompatibilityWarnings() const override { return QString(); }
     void import(const QString&, QSharedPointer<Component>) override {}
     void setHighlighter(Highlighter*) override {}
+    void setExpressionParser(QSharedPointer<ExpressionParser>) override {}
 
 private:
     RecordingSettings settings_;
