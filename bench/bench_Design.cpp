@@ -34,12 +34,12 @@ QByteArray designText()
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ipxact:design "
            "xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
            "xmlns:corvena=\"http://corvena.example/extensions\">"
-        << "<ipxact:vendor>tut</ipxact:vendor><ipxact:library>soc</ipxact:library>"
+        << "<ipxact:vendor>acme</ipxact:vendor><ipxact:library>soc</ipxact:library>"
         << "<ipxact:name>big</ipxact:name><ipxact:version>1.0</ipxact:version><ipxact:componentInstances>";
     for (int i = 0; i < INSTANCES; ++i)
     {
         out << "<ipxact:componentInstance><ipxact:instanceName>u" << i << "</ipxact:instanceName>"
-            << "<ipxact:componentRef vendor=\"tut\" library=\"ip\" name=\"cpu\" version=\"1.0\">"
+            << "<ipxact:componentRef vendor=\"acme\" library=\"ip\" name=\"cpu\" version=\"1.0\">"
             << "<ipxact:configurableElementValues><ipxact:configurableElementValue referenceId=\"width\">32"
             << "</ipxact:configurableElementValue></ipxact:configurableElementValues></ipxact:componentRef>"
             << "<ipxact:vendorExtensions><corvena:uuid>{00000000-0000-0000-0000-" << QString::number(i).rightJustified(12, '0')
@@ -77,7 +77,7 @@ QByteArray designText()
 class OneComponentLibrary : public BenchLibrary
 {
 public:
-    OneComponentLibrary() : component_(new Component(VLNV(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0")))
+    OneComponentLibrary() : component_(new Component(VLNV(VLNV::COMPONENT, "acme", "ip", "cpu", "1.0")))
     {
         for (const char* name : {"master", "slave"})
         {

@@ -29,7 +29,7 @@ void writeInstance(QXmlStreamWriter& writer, int index)
     writer.writeStartElement("corvena:swInstance");
     writer.writeTextElement("corvena:instanceName", QString("sw%1").arg(index));
     writer.writeEmptyElement("corvena:componentRef");
-    writer.writeAttribute("vendor", "tut");
+    writer.writeAttribute("vendor", "acme");
     writer.writeAttribute("library", "sw");
     writer.writeAttribute("name", QString("task%1").arg(index % 20));
     writer.writeAttribute("version", "1.0");
@@ -73,7 +73,7 @@ QByteArray designText()
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement("ipxact:design");
-    writer.writeTextElement("ipxact:vendor", "tut");
+    writer.writeTextElement("ipxact:vendor", "acme");
     writer.writeTextElement("ipxact:library", "sys");
     writer.writeTextElement("ipxact:name", "product");
     writer.writeTextElement("ipxact:version", "1.0");

@@ -16,13 +16,13 @@ private slots:
 void tst_ObjectRemoveDialog::duplicatesAreDroppedByKind()
 {
     ObjectRemoveModel model;
-    model.addVLNV(VLNV(VLNV::COMPONENT, "tut.fi", "ip", "cpu", "1.0"));
-    model.addVLNV(VLNV(VLNV::COMPONENT, "TUT.fi", "IP", "Cpu", "1.0"));
+    model.addVLNV(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "cpu", "1.0"));
+    model.addVLNV(VLNV(VLNV::COMPONENT, "Corvena.org", "IP", "Cpu", "1.0"));
     model.addFile("/lib/cpu.1.0.xml");
     model.addFile("/lib/cpu.1.0.xml");
     model.addFile("/lib/CPU.1.0.xml");
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("tut.fi:ip:cpu:1.0"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("corvena.org:ip:cpu:1.0"));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("VLNV object"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("File"));
 }

@@ -81,7 +81,7 @@ inline QSharedPointer<MemoryMap> memoryMap()
 // FILE where they are searched, and BLOCK, INNER and REMAPPED where they are not.
 inline QSharedPointer<Component> component()
 {
-    QSharedPointer<Component> made(new Component(VLNV(VLNV::COMPONENT, "tut.fi", "ip", "fixture", "1.0")));
+    QSharedPointer<Component> made(new Component(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "fixture", "1.0")));
     made->getParameters()->append(parameter("COMPONENT"));
     made->getParameters()->append(parameter("SHARED"));
 

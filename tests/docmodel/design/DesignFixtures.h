@@ -20,7 +20,7 @@ const char* const FULL_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ipxact:design xmlns:corvena="http://corvena.example/extensions" xmlns:other="http://other.example/tool"
     xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014"
     xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-  <ipxact:vendor>tut</ipxact:vendor>
+  <ipxact:vendor>acme</ipxact:vendor>
   <ipxact:library>soc</ipxact:library>
   <ipxact:name>top</ipxact:name>
   <ipxact:version>1.0</ipxact:version>
@@ -30,7 +30,7 @@ const char* const FULL_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
       <ipxact:displayName>CPU</ipxact:displayName>
       <ipxact:description>The processor</ipxact:description>
       <ipxact:isPresent>1</ipxact:isPresent>
-      <ipxact:componentRef vendor="tut" library="ip" name="cpu" version="1.0">
+      <ipxact:componentRef vendor="acme" library="ip" name="cpu" version="1.0">
         <ipxact:configurableElementValues>
           <ipxact:configurableElementValue referenceId="width" xml:id="w1">32</ipxact:configurableElementValue>
         </ipxact:configurableElementValues>
@@ -60,7 +60,7 @@ const char* const FULL_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
     </ipxact:componentInstance>
     <ipxact:componentInstance>
       <ipxact:instanceName>mem0</ipxact:instanceName>
-      <ipxact:componentRef vendor="tut" library="ip" name="mem" version="1.0"/>
+      <ipxact:componentRef vendor="acme" library="ip" name="mem" version="1.0"/>
     </ipxact:componentInstance>
   </ipxact:componentInstances>
   <ipxact:interconnections>

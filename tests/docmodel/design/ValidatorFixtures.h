@@ -1,7 +1,7 @@
 #pragma once
 
-// A small library for the design validators' tests: one component "tut:ip:cpu:1.0" with bus
-// interfaces and ports, one design "tut:ip:sub:1.0", and the design's instances of them.
+// A small library for the design validators' tests: one component "acme:ip:cpu:1.0" with bus
+// interfaces and ports, one design "acme:ip:sub:1.0", and the design's instances of them.
 
 #include "support/FakeLibrary.h"
 #include "support/TestExpressionParser.h"
@@ -17,8 +17,8 @@
 
 namespace ValidatorFixtures
 {
-const VLNV CPU(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0");
-const VLNV SUB(VLNV::DESIGN, "tut", "ip", "sub", "1.0");
+const VLNV CPU(VLNV::COMPONENT, "acme", "ip", "cpu", "1.0");
+const VLNV SUB(VLNV::DESIGN, "acme", "ip", "sub", "1.0");
 
 inline QSharedPointer<BusInterface> busInterface(const QString& name, const QStringList& logicalPorts,
     bool withAbstraction = true)
@@ -75,7 +75,7 @@ inline QSharedPointer<QList<QSharedPointer<ComponentInstance>>> instances()
     list->append(instance("u1", CPU));
     list->append(instance("u2", CPU));
     list->append(instance("s1", SUB));
-    list->append(instance("x1", VLNV(VLNV::COMPONENT, "tut", "ip", "gone", "1.0")));
+    list->append(instance("x1", VLNV(VLNV::COMPONENT, "acme", "ip", "gone", "1.0")));
     return list;
 }
 

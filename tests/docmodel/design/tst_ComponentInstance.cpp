@@ -19,7 +19,7 @@ namespace
 QSharedPointer<ConfigurableVLNVReference> reference()
 {
     return QSharedPointer<ConfigurableVLNVReference>(
-        new ConfigurableVLNVReference(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0"));
+        new ConfigurableVLNVReference(VLNV::COMPONENT, "acme", "ip", "cpu", "1.0"));
 }
 
 // The vendor extensions as written, one after the other.

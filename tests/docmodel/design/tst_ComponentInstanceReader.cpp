@@ -15,7 +15,7 @@ QSharedPointer<ComponentInstance> read(const QString& extensions)
 {
     const QDomDocument document = XmlFixture::parse(R"(<ipxact:componentInstance>
         <ipxact:instanceName>u1</ipxact:instanceName>
-        <ipxact:componentRef vendor="tut" library="ip" name="cpu" version="1.0"/>
+        <ipxact:componentRef vendor="acme" library="ip" name="cpu" version="1.0"/>
         <ipxact:vendorExtensions>)" + extensions + R"(</ipxact:vendorExtensions>
         </ipxact:componentInstance>)");
     return ComponentInstanceReader().createComponentInstanceFrom(XmlFixture::root(document));
@@ -50,7 +50,7 @@ void tst_ComponentInstanceReader::ownDataComeBackInTheFixedOrder()
         <corvena:uuid>id</corvena:uuid>)");
 
     QCOMPARE(written(instance), QString("<ipxact:componentInstance><ipxact:instanceName>u1</ipxact:instanceName>"
-        R"(<ipxact:componentRef vendor="tut" library="ip" name="cpu" version="1.0"/><ipxact:vendorExtensions>)"
+        R"(<ipxact:componentRef vendor="acme" library="ip" name="cpu" version="1.0"/><ipxact:vendorExtensions>)"
         R"(<corvena:uuid>id</corvena:uuid><corvena:position x="10" y="20"/><corvena:propertyValues>)"
         R"(<corvena:propertyValue name="n" value="v"/></corvena:propertyValues><other:first/>)"
         "</ipxact:vendorExtensions></ipxact:componentInstance>"));

@@ -26,7 +26,7 @@ void tst_ComponentInstanceValidator::judgesTheInstance_data()
 
     QTest::newRow("a component in the library") << "u1" << "" << CPU << true << QStringList();
     QTest::newRow("reference ignores letter case") << "u1" << "1"
-        << VLNV(VLNV::COMPONENT, "TUT", "IP", "CPU", "1.0") << true << QStringList();
+        << VLNV(VLNV::COMPONENT, "ACME", "IP", "CPU", "1.0") << true << QStringList();
     QTest::newRow("blank name") << "   " << "" << CPU << false
         << QStringList({"Invalid instance name '   ' set for component instance within design x"});
     QTest::newRow("empty name") << "" << "0" << CPU << false
@@ -40,12 +40,12 @@ void tst_ComponentInstanceValidator::judgesTheInstance_data()
     QTest::newRow("empty reference") << "u1" << "" << VLNV() << false
         << QStringList({"No component reference given in component instance u1 within design x"});
     QTest::newRow("unknown reference without version") << "u1" << ""
-        << VLNV(VLNV::COMPONENT, "tut", "ip", "gone", "") << false
-        << QStringList({"Component reference tut:ip:gone: in component instance u1 within design x was not found in "
+        << VLNV(VLNV::COMPONENT, "acme", "ip", "gone", "") << false
+        << QStringList({"Component reference acme:ip:gone: in component instance u1 within design x was not found in "
                         "the library",
                "No version specified for vlnv within component reference in component instance u1"});
     QTest::newRow("a design is no component") << "u1" << "" << SUB << false
-        << QStringList({"Component reference tut:ip:sub:1.0 in component instance u1 within design x is not a "
+        << QStringList({"Component reference acme:ip:sub:1.0 in component instance u1 within design x is not a "
                         "component"});
 }
 

@@ -25,10 +25,10 @@ QSharedPointer<ComponentInstance> instance(const QString& name, const QString& v
 
 QSharedPointer<Design> sampleDesign()
 {
-    QSharedPointer<Design> design(new Design(VLNV(VLNV::DESIGN, "tut", "ip", "top", "1.0")));
-    design->getComponentInstances()->append(instance("Cpu0", "tut"));
-    design->getComponentInstances()->append(instance("cpu0", "TUT"));
-    design->getComponentInstances()->append(instance("noVersion", "tut", ""));
+    QSharedPointer<Design> design(new Design(VLNV(VLNV::DESIGN, "acme", "ip", "top", "1.0")));
+    design->getComponentInstances()->append(instance("Cpu0", "acme"));
+    design->getComponentInstances()->append(instance("cpu0", "ACME"));
+    design->getComponentInstances()->append(instance("noVersion", "acme", ""));
     design->getComponentInstances()->first()->getConfigurableElementValues()->append(
         QSharedPointer<ConfigurableElementValue>(new ConfigurableElementValue("8", "Width")));
 
@@ -66,7 +66,7 @@ void tst_Design::instanceQueries()
     QVERIFY(design->containsHWInstance("CPU0"));
     QVERIFY(!design->containsHWInstance("cpu1"));
     QCOMPARE(design->getHWInstanceDescription("CPU0"), QString("Cpu0 described"));
-    QCOMPARE(design->getHWComponentVLNV("CPU0").getVendor(), QString("tut"));
+    QCOMPARE(design->getHWComponentVLNV("CPU0").getVendor(), QString("acme"));
     QCOMPARE(design->getHWComponentVLNV("CPU0").getType(), VLNV::COMPONENT);
     QCOMPARE(design->getHWComponentVLNV("none").getType(), VLNV::INVALID);
     QVERIFY(design->hasConfElementValue("cpu0", "width"));
@@ -81,13 +81,13 @@ void tst_Design::dependentVlnvsOncePerComponent()
 {
     const QList<VLNV> dependencies = sampleDesign()->getDependentVLNVs();
     QCOMPARE(dependencies.size(), 1);
-    QCOMPARE(dependencies.first().getVendor(), QString("tut"));
+    QCOMPARE(dependencies.first().getVendor(), QString("acme"));
     QVERIFY(sampleDesign()->getDependentFiles().isEmpty());
 }
 
 void tst_Design::identifierType()
 {
-    const VLNV component(VLNV::COMPONENT, "tut", "ip", "top", "1.0");
+    const VLNV component(VLNV::COMPONENT, "acme", "ip", "top", "1.0");
     QCOMPARE(Design(component).getVlnv().getType(), VLNV::COMPONENT);
     Design design;
     design.setVlnv(component);

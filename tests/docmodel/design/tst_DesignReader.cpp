@@ -84,7 +84,7 @@ void tst_DesignReader::standardSampleComesBackValid()
 void tst_DesignReader::readsEveryField()
 {
     const QSharedPointer<Design> design = DesignFixtures::read(DesignFixtures::FULL_DESIGN);
-    QCOMPARE(design->getVlnv(), VLNV(VLNV::DESIGN, "tut", "soc", "top", "1.0"));
+    QCOMPARE(design->getVlnv(), VLNV(VLNV::DESIGN, "acme", "soc", "top", "1.0"));
     QCOMPARE(design->getVlnv().getType(), VLNV::DESIGN);
 
     const auto cpu = design->getComponentInstances()->first();

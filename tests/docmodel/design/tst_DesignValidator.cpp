@@ -26,7 +26,7 @@ public:
     mutable QStringList seen;
 };
 
-const VLNV TOP(VLNV::DESIGN, "tut", "soc", "top", "1.0");
+const VLNV TOP(VLNV::DESIGN, "acme", "soc", "top", "1.0");
 
 QSharedPointer<Design> design(const VLNV& vlnv = TOP)
 {
@@ -87,11 +87,11 @@ void tst_DesignValidator::identifier_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("a component's type") << VLNV(VLNV::COMPONENT, "tut", "soc", "top", "1.0") << false
+    QTest::newRow("a component's type") << VLNV(VLNV::COMPONENT, "acme", "soc", "top", "1.0") << false
         << QStringList();
-    QTest::newRow("no version") << VLNV(VLNV::DESIGN, "tut", "soc", "top", "") << false
+    QTest::newRow("no version") << VLNV(VLNV::DESIGN, "acme", "soc", "top", "") << false
         << QStringList({"No version specified for vlnv within design",
-               "Component instance name 'u1' within design tut:soc:top: is not unique."});
+               "Component instance name 'u1' within design acme:soc:top: is not unique."});
 }
 
 void tst_DesignValidator::identifier()
@@ -122,7 +122,7 @@ void tst_DesignValidator::repeatedNameReportedOnceAtItsSecondOccurrence()
     tested->getComponentInstances()->append({presentAs("u1", "2"), presentAs("u1", "3"), presentAs("u1", "4"),
         presentAs("U1", "5")});
 
-    const QString context = " within design tut:soc:top:1.0";
+    const QString context = " within design acme:soc:top:1.0";
     QCOMPARE(messagesOf(validator, tested), QStringList({
         "Invalid isPresent set for component instance u1" + context,
         "Component instance name 'u1'" + context + " is not unique.",
@@ -149,8 +149,8 @@ void tst_DesignValidator::namesAreUniqueWithinEachListOnly()
     tested->getAdHocConnections()->append(QSharedPointer<AdHocConnection>(new AdHocConnection(*wire)));
     QVERIFY(!validator.validate(tested));
     const QStringList messages = messagesOf(validator, tested);
-    QVERIFY(messages.contains("Interconnection name same within design tut:soc:top:1.0 is not unique"));
-    QVERIFY(messages.contains("Ad hoc connection name same within design tut:soc:top:1.0 is not unique"));
+    QVERIFY(messages.contains("Interconnection name same within design acme:soc:top:1.0 is not unique"));
+    QVERIFY(messages.contains("Ad hoc connection name same within design acme:soc:top:1.0 is not unique"));
 }
 
 void tst_DesignValidator::connectionsResolveAgainstTheDesignsInstances()
@@ -161,7 +161,7 @@ void tst_DesignValidator::connectionsResolveAgainstTheDesignsInstances()
     const QSharedPointer<Design> tested = design();
     tested->getInterconnections()->append(connection("c", "u7"));
     QCOMPARE(messagesOf(validator, tested), QStringList({"Component instance 'u7' referenced by the active interface "
-                                                         "in interconnection 'c' within design tut:soc:top:1.0 was "
+                                                         "in interconnection 'c' within design acme:soc:top:1.0 was "
                                                          "not found"}));
     QVERIFY(!validator.validate(tested));
 
@@ -190,7 +190,7 @@ void tst_DesignValidator::validateStopsAtTheFirstProblem()
     QVERIFY(!recording->seen.contains("99"));
 
     const QStringList messages = messagesOf(validator, tested);
-    QCOMPARE(messages.first(), QString("Interconnection name c within design tut:soc:top:1.0 is not unique"));
+    QCOMPARE(messages.first(), QString("Interconnection name c within design acme:soc:top:1.0 is not unique"));
     QVERIFY(recording->seen.contains("77"));
     QVERIFY(recording->seen.contains("99"));
 }

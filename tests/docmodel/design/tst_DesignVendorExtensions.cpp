@@ -46,14 +46,14 @@ const char* const SYSTEM_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ipxact:design xmlns:corvena="http://corvena.example/extensions" xmlns:other="http://other.example/tool"
     xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014"
     xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-  <ipxact:vendor>tut</ipxact:vendor>
+  <ipxact:vendor>acme</ipxact:vendor>
   <ipxact:library>sys</ipxact:library>
   <ipxact:name>product</ipxact:name>
   <ipxact:version>1.0</ipxact:version>
   <ipxact:componentInstances>
     <ipxact:componentInstance>
       <ipxact:instanceName>cpu0</ipxact:instanceName>
-      <ipxact:componentRef vendor="tut" library="ip" name="cpu" version="1.0"/>
+      <ipxact:componentRef vendor="acme" library="ip" name="cpu" version="1.0"/>
       <ipxact:vendorExtensions>
         <corvena:uuid>{0b7a3f2e-1111-2222-3333-444455556666}</corvena:uuid>
       </ipxact:vendorExtensions>
@@ -78,13 +78,13 @@ const char* const SYSTEM_DESIGN = R"(<?xml version="1.0" encoding="UTF-8"?>
     <corvena:swInstances>
       <corvena:swInstance>
         <corvena:instanceName>app</corvena:instanceName>
-        <corvena:componentRef vendor="tut" library="sw" name="app" version="1.0"/>
+        <corvena:componentRef vendor="acme" library="sw" name="app" version="1.0"/>
         <corvena:mapping hwRef="{0b7a3f2e-1111-2222-3333-444455556666}"/>
         <corvena:position x="100" y="60"/>
       </corvena:swInstance>
       <corvena:swInstance>
         <corvena:instanceName>drv</corvena:instanceName>
-        <corvena:componentRef vendor="TUT" library="IP" name="CPU" version="1.0"/>
+        <corvena:componentRef vendor="ACME" library="IP" name="CPU" version="1.0"/>
         <corvena:mapping hwRef=""/>
         <corvena:position x="0" y="0"/>
       </corvena:swInstance>
@@ -352,11 +352,11 @@ void tst_DesignVendorExtensions::dependentVlnvsIncludeSoftware()
 {
     const auto design = read(SYSTEM_DESIGN);
     // drv's component equals the hardware one but for letter case.
-    QCOMPARE(design->getDependentVLNVs(), QList<VLNV>({VLNV(VLNV::COMPONENT, "tut", "ip", "cpu", "1.0"),
-                                              VLNV(VLNV::COMPONENT, "tut", "sw", "app", "1.0")}));
+    QCOMPARE(design->getDependentVLNVs(), QList<VLNV>({VLNV(VLNV::COMPONENT, "acme", "ip", "cpu", "1.0"),
+                                              VLNV(VLNV::COMPONENT, "acme", "sw", "app", "1.0")}));
     QCOMPARE(design->getDependentVLNVs().first().getName(), QString("cpu"));
 
-    design->setSWInstances({softwareInstance("partial", VLNV(VLNV::COMPONENT, "tut", "sw", "", "1.0"))});
+    design->setSWInstances({softwareInstance("partial", VLNV(VLNV::COMPONENT, "acme", "sw", "", "1.0"))});
     QCOMPARE(design->getDependentVLNVs().size(), 1);
 }
 

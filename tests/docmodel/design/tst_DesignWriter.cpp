@@ -16,7 +16,7 @@ namespace
 {
 QSharedPointer<Design> emptyDesign()
 {
-    return QSharedPointer<Design>(new Design(VLNV(VLNV::DESIGN, "tut", "soc", "top", "1.0")));
+    return QSharedPointer<Design>(new Design(VLNV(VLNV::DESIGN, "acme", "soc", "top", "1.0")));
 }
 
 // The lines of the written design below the element of the given name.
@@ -142,7 +142,7 @@ void tst_DesignWriter::emptyListsAreLeftOut()
     design->getAdHocConnections()->append(QSharedPointer<AdHocConnection>(new AdHocConnection("open")));
 
     const QStringList lines = DesignFixtures::describe(DesignFixtures::write(design));
-    QCOMPARE(lines, QStringList({"ipxact:design  ", "  ipxact:vendor  tut", "  ipxact:library  soc",
+    QCOMPARE(lines, QStringList({"ipxact:design  ", "  ipxact:vendor  acme", "  ipxact:library  soc",
         "  ipxact:name  top", "  ipxact:version  1.0", "  ipxact:interconnections  ",
         "    ipxact:interconnection  ", "      ipxact:name  c", "      ipxact:activeInterface busRef=m componentRef=u1 ",
         "  ipxact:adHocConnections  ", "    ipxact:adHocConnection  ", "      ipxact:name  open"}));

@@ -38,7 +38,7 @@
 
 namespace DocumentationFixture
 {
-inline VLNV componentVlnv(const QString& name, const QString& vendor = QStringLiteral("tut"))
+inline VLNV componentVlnv(const QString& name, const QString& vendor = QStringLiteral("acme"))
 {
     return VLNV(VLNV::COMPONENT, vendor, QStringLiteral("lib"), name, QStringLiteral("1.0"));
 }

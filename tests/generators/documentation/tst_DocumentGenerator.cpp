@@ -31,7 +31,7 @@ const VLNV GHOST = componentVlnv(QStringLiteral("ghost"));
 
 VLNV documentVlnv(VLNV::IPXactType type, const QString& name)
 {
-    return VLNV(type, QStringLiteral("tut"), QStringLiteral("lib"), name, QStringLiteral("1.0"));
+    return VLNV(type, QStringLiteral("acme"), QStringLiteral("lib"), name, QStringLiteral("1.0"));
 }
 
 const VLNV TOP_DESIGN = documentVlnv(VLNV::DESIGN, QStringLiteral("top.design"));
@@ -221,7 +221,7 @@ void tst_DocumentGenerator::writeHierarchy()
     addInstance(*design, QStringLiteral("sub_0"), SUB, {{QStringLiteral("uuid_p"), QStringLiteral("4")},
         {QStringLiteral("uuid_q"), QStringLiteral("uuid_p + 1")}, {QStringLiteral("uuid_r"), QStringLiteral("3")}})
         ->setDescription(QStringLiteral("First & best"));
-    addInstance(*design, QStringLiteral("sub_1"), VLNV(VLNV::COMPONENT, "TUT", "Lib", "SUB", "1.0"));
+    addInstance(*design, QStringLiteral("sub_1"), VLNV(VLNV::COMPONENT, "ACME", "Lib", "SUB", "1.0"));
     addInstance(*design, QStringLiteral("ghost_0"), GHOST, {{QStringLiteral("uuid_g"), QStringLiteral("uuid_p")}});
     write(QStringLiteral("top"), design);
 
@@ -329,8 +329,8 @@ void tst_DocumentGenerator::chaptersFollowTheContentsOnceEach()
     QCOMPARE(count, 3 + 7 + 3 + 1);
 
     const QStringList chapters = matches(QStringLiteral("<h1><a id=\"[^\"]*\">([^<]*)</a></h1>"), page);
-    QCOMPARE(chapters, QStringList({QStringLiteral("1. Component tut - lib - top - 1.0"),
-        QStringLiteral("2. Component tut - lib - sub - 1.0"),
+    QCOMPARE(chapters, QStringList({QStringLiteral("1. Component acme - lib - top - 1.0"),
+        QStringLiteral("2. Component acme - lib - sub - 1.0"),
         QStringLiteral("3. Component ../evil - lib - leaf - 1.0")}));
 }
 
@@ -363,8 +363,8 @@ void tst_DocumentGenerator::everyLinkFindsItsId()
     }
     // Only the instance of a component missing from the library points nowhere; the instance
     // named in other letter case reaches the chapter.
-    QCOMPARE(dangling, QStringList{QStringLiteral("tut:lib:ghost:1.0")});
-    QCOMPARE(links.count(QStringLiteral("tut:lib:sub:1.0")), 4);
+    QCOMPARE(dangling, QStringList{QStringLiteral("acme:lib:ghost:1.0")});
+    QCOMPARE(links.count(QStringLiteral("acme:lib:sub:1.0")), 4);
 }
 
 void tst_DocumentGenerator::idsAreLegalAndUniqueIgnoringCase()
@@ -382,13 +382,13 @@ void tst_DocumentGenerator::idsAreLegalAndUniqueIgnoringCase()
         folded.insert(id.toLower());
     }
     // Equal register and field names in two blocks, and ports that differ in case only.
-    QVERIFY(ids.contains(QStringLiteral("tut:lib:top:1.0.register.ctrl")));
-    QVERIFY(ids.contains(QStringLiteral("tut:lib:top:1.0.register.ctrl-2")));
-    QVERIFY(ids.contains(QStringLiteral("tut:lib:top:1.0.port.a-2")));
-    QVERIFY(ids.contains(QStringLiteral("tut:lib:top:1.0.field.1st_mode")));
+    QVERIFY(ids.contains(QStringLiteral("acme:lib:top:1.0.register.ctrl")));
+    QVERIFY(ids.contains(QStringLiteral("acme:lib:top:1.0.register.ctrl-2")));
+    QVERIFY(ids.contains(QStringLiteral("acme:lib:top:1.0.port.a-2")));
+    QVERIFY(ids.contains(QStringLiteral("acme:lib:top:1.0.field.1st_mode")));
     QVERIFY(ids.contains(QStringLiteral("x.._evil:lib:leaf:1.0")));
     // The interface tables repeat the ports without ids.
-    QCOMPARE(ids.count(QStringLiteral("tut:lib:top:1.0.port.clk")), 1);
+    QCOMPARE(ids.count(QStringLiteral("acme:lib:top:1.0.port.clk")), 1);
 }
 
 void tst_DocumentGenerator::documentTextsAreEscaped()
@@ -411,10 +411,10 @@ void tst_DocumentGenerator::viewErrorsArePagedAndReported_data()
 {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing configuration")
-        << QStringLiteral("VLNV: tut:lib:missing.conf:1.0 was not found in library.");
+        << QStringLiteral("VLNV: acme:lib:missing.conf:1.0 was not found in library.");
     QTest::newRow("design reference of another kind") << QStringLiteral(
-        "VLNV: tut:lib:sub:1.0 was not for design or design configuration.");
-    QTest::newRow("configuration of a component") << QStringLiteral("VLNV: tut:lib:sub:1.0 was not for design.");
+        "VLNV: acme:lib:sub:1.0 was not for design or design configuration.");
+    QTest::newRow("configuration of a component") << QStringLiteral("VLNV: acme:lib:sub:1.0 was not for design.");
 }
 
 void tst_DocumentGenerator::viewErrorsArePagedAndReported()
@@ -495,22 +495,22 @@ void tst_DocumentGenerator::picturesAreSanitisedAndReplaced()
 {
     writeHierarchy();
     const QString folder = root_->path() + QStringLiteral("/out/");
-    LibraryFixture::writeFile(folder + QStringLiteral("tut.lib.top.1.0.png"), "old, not a picture");
+    LibraryFixture::writeFile(folder + QStringLiteral("acme.lib.top.1.0.png"), "old, not a picture");
 
     const QString page = generate(TOP);
 
-    QStringList expected{QStringLiteral("doc.html"), QStringLiteral("tut.lib.top.1.0.png"),
-        QStringLiteral("tut.lib.top.1.0.structural.png"), QStringLiteral("tut.lib.top.1.0..._direct.png"),
-        QStringLiteral("tut.lib.top.1.0.broken.png"), QStringLiteral("tut.lib.top.1.0.wrongkind.png"),
-        QStringLiteral("tut.lib.top.1.0.badconf.png"), QStringLiteral("tut.lib.sub.1.0.png"),
-        QStringLiteral("tut.lib.sub.1.0.hier.png"), QStringLiteral("___evil.lib.leaf.1.0.png")};
+    QStringList expected{QStringLiteral("doc.html"), QStringLiteral("acme.lib.top.1.0.png"),
+        QStringLiteral("acme.lib.top.1.0.structural.png"), QStringLiteral("acme.lib.top.1.0..._direct.png"),
+        QStringLiteral("acme.lib.top.1.0.broken.png"), QStringLiteral("acme.lib.top.1.0.wrongkind.png"),
+        QStringLiteral("acme.lib.top.1.0.badconf.png"), QStringLiteral("acme.lib.sub.1.0.png"),
+        QStringLiteral("acme.lib.sub.1.0.hier.png"), QStringLiteral("___evil.lib.leaf.1.0.png")};
     std::sort(expected.begin(), expected.end());
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
     QCOMPARE(QDir(root_->path()).entryList(QDir::Files), QStringList());
 
-    QImage replaced(folder + QStringLiteral("tut.lib.top.1.0.png"));
+    QImage replaced(folder + QStringLiteral("acme.lib.top.1.0.png"));
     QCOMPARE(replaced.size(), QSize(6, 4));
-    QVERIFY(page.contains(QStringLiteral("<img src=\"tut.lib.top.1.0..._direct.png\" alt=\"View: ../direct preview picture\"><br>")));
+    QVERIFY(page.contains(QStringLiteral("<img src=\"acme.lib.top.1.0..._direct.png\" alt=\"View: ../direct preview picture\"><br>")));
     QVERIFY(page.contains(QStringLiteral("<img src=\"___evil.lib.leaf.1.0.png\" alt=\"../evil - lib - leaf - 1.0 preview picture\"><br>")));
     QVERIFY(errors_.filter(QStringLiteral("picture")).isEmpty());
 }
@@ -519,14 +519,14 @@ void tst_DocumentGenerator::failedPictureIsReportedAndNotRecorded()
 {
     writeSolo();
     // A folder in the place of the picture: neither removed nor written, whoever runs the test.
-    const QString blocked = root_->path() + QStringLiteral("/out/tut.lib.solo.1.0.png");
+    const QString blocked = root_->path() + QStringLiteral("/out/acme.lib.solo.1.0.png");
     QVERIFY(QDir().mkpath(blocked));
     ScriptedQuestion question(true);
 
     const QString page = generate(SOLO, &question);
 
     QCOMPARE(errors_, QStringList{QStringLiteral("Could not save picture %1").arg(blocked)});
-    QVERIFY(page.contains(QStringLiteral("<img src=\"tut.lib.solo.1.0.png\"")));
+    QVERIFY(page.contains(QStringLiteral("<img src=\"acme.lib.solo.1.0.png\"")));
     const auto component = library_->getModel(SOLO).dynamicCast<Component>();
     QCOMPARE(component->getFileSet(QStringLiteral("Documentation"))->getFileNames(),
         QStringList{QStringLiteral("../../out/doc.html")});
@@ -561,7 +561,7 @@ void tst_DocumentGenerator::recordingTwiceAddsEachFileOnce()
     QVERIFY(fileSet);
     QCOMPARE(*fileSet->getGroups(), QStringList{QStringLiteral("documentation")});
     QCOMPARE(fileSet->getFileNames(), QStringList({QStringLiteral("../../out/doc.html"),
-        QStringLiteral("../../out/tut.lib.solo.1.0.png")}));
+        QStringLiteral("../../out/acme.lib.solo.1.0.png")}));
     const auto page = fileSet->getFiles()->at(0);
     QCOMPARE(page->getDescription(),
         QStringLiteral("Html file that contains the documentation for this component and subcomponents"));
@@ -588,7 +588,7 @@ void tst_DocumentGenerator::answeringNoChangesNothing()
 
     QCOMPARE(question.asked.size(), 1);
     QCOMPARE(LibraryFixture::readFile(library_->getPath(SOLO)), before);
-    QVERIFY(QFile::exists(root_->path() + QStringLiteral("/out/tut.lib.solo.1.0.png")));
+    QVERIFY(QFile::exists(root_->path() + QStringLiteral("/out/acme.lib.solo.1.0.png")));
 }
 
 void tst_DocumentGenerator::recordingWithoutPathIsReported()

@@ -24,7 +24,7 @@ namespace ComponentFixture
 {
 inline QSharedPointer<Component> component(const QString& name = QStringLiteral("chip"))
 {
-    return QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "tut.fi", "ip", name, "1.0"));
+    return QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "ip", name, "1.0"));
 }
 
 inline QSharedPointer<Port> addPort(QSharedPointer<Component> component, const QString& name,

@@ -41,7 +41,7 @@ namespace HierarchyFixture
 {
 inline VLNV vlnv(VLNV::IPXactType type, const QString& name)
 {
-    return VLNV(type, "tut.fi", "ip", name, "1.0");
+    return VLNV(type, "corvena.org", "ip", name, "1.0");
 }
 
 inline QSharedPointer<ConfigurableVLNVReference> reference(VLNV::IPXactType type, const QString& name)

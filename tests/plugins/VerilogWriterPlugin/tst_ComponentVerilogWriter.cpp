@@ -181,7 +181,7 @@ void tst_ComponentVerilogWriter::moduleParametersWithHeader()
         "// Created by    : tester\n"
         "// Tool : Corvena 1.0\n"
         "// Plugin : Verilog generator 2.0d\n"
-        "// This file was generated based on IP-XACT component tut.fi:ip:chip:1.0\n"
+        "// This file was generated based on IP-XACT component corvena.org:ip:chip:1.0\n"
         "// whose XML file is /lib/chip.xml\n"
         + rule + "\n"
         "module uart #(\n"

@@ -194,7 +194,7 @@ void tst_GenerationEngine::defaultFolderAndNotices()
     QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
     const QSharedPointer<GenerationOutput> output = engine.getOutputFileList()->getOutputs()->first();
     QCOMPARE(output->fileName, QString("chip.v"));
-    QCOMPARE(output->vlnvText, QString("tut.fi:ip:chip:1.0"));
+    QCOMPARE(output->vlnvText, QString("corvena.org:ip:chip:1.0"));
     QVERIFY(output->content.contains("module chip("));
 
     QCOMPARE(notices_.size(), 4);
@@ -377,7 +377,7 @@ void tst_GenerationEngine::failedSave()
     GenerationEngine engine(&library, &factory, input(chip()), &generatorSettings_);
     engine.parseDocuments();
     QVERIFY(!engine.writeFiles());
-    QCOMPARE(errors_, QStringList{"Could not write component tut.fi:ip:chip:1.0 to file " + xmlPath + "."});
+    QCOMPARE(errors_, QStringList{"Could not write component corvena.org:ip:chip:1.0 to file " + xmlPath + "."});
     QVERIFY(QFile::exists(library_.path() + "/chip/chip.v"));
 }
 

@@ -197,7 +197,7 @@ void tst_HDLGenerationDialog::tableAndExistence()
     makeDialog();
     auto table = dialog_->findChild<QTableWidget*>();
     QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 0)->text(), QString("tut.fi:ip:chip:1.0"));
+    QCOMPARE(table->item(0, 0)->text(), QString("corvena.org:ip:chip:1.0"));
     QCOMPARE(table->item(0, 0)->flags(), Qt::ItemIsSelectable);
     QCOMPARE(table->item(0, 1)->flags(), Qt::ItemIsSelectable);
     QVERIFY(table->item(0, 2)->flags() & Qt::ItemIsEditable);

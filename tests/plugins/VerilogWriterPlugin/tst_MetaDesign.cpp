@@ -321,20 +321,20 @@ void tst_MetaDesign::levelsInBreadthFirstOrder()
 void tst_MetaDesign::messagesInOrder()
 {
     parse("top", "top_design", "top_cfg");
-    const QString design = "Design tut.fi:ip:top_design:1.0: ";
+    const QString design = "Design corvena.org:ip:top_design:1.0: ";
     QCOMPARE(messages_, QStringList({
-        "Component tut.fi:ip:memory:1.0, Bus interface mem: Port abstraction was not found for logical port NOPE "
-        "at abstraction definition tut.fi:ip:data.absDef:1.0.",
+        "Component corvena.org:ip:memory:1.0, Bus interface mem: Port abstraction was not found for logical port NOPE "
+        "at abstraction definition corvena.org:ip:data.absDef:1.0.",
         design + "Bus interface nosuch referred by interconnection ic_broken does not exist within component "
-                 "tut.fi:ip:master:1.0.",
+                 "corvena.org:ip:master:1.0.",
         design + "Instance ghost referred by interconnection ic_broken does not exist.",
         design + "No bus interfaces were found for ad-hoc interconnection ic_broken.",
         design + "Ad-hoc connection tie_open needs either more ports or a tie-off.",
         design + "Instance ghost referred by ad-hoc connection adhoc_broken does not exist.",
         design + "Port nosuch referred by ad-hoc connection adhoc_broken does not exist within component "
-                 "tut.fi:ip:slave:1.0.",
+                 "corvena.org:ip:slave:1.0.",
         design + "Port nosuch_top referred by ad-hoc connection adhoc_broken does not exist within component "
-                 "tut.fi:ip:top:1.0.",
+                 "corvena.org:ip:top:1.0.",
         design + "No ports were found for ad-hoc connection adhoc_broken."}));
 }
 
@@ -555,22 +555,22 @@ void tst_MetaDesign::faultyHierarchy()
 {
     const QList<QSharedPointer<MetaDesign>> levels = parse("faulty_top", "faulty_design", "faulty_cfg");
 
-    const QString design = "Design tut.fi:ip:faulty_design:1.0: ";
-    const QString badBus = "Component tut.fi:ip:BadBus:1.0: ";
+    const QString design = "Design corvena.org:ip:faulty_design:1.0: ";
+    const QString badBus = "Component corvena.org:ip:BadBus:1.0: ";
     QCOMPARE(messages_, QStringList({
-        design + "Component of instance lost was not found: tut.fi:ip:missing:1.0",
-        design + "Subdesign referred by instantiation did not exist: tut.fi:ip:gone_design:1.0",
-        design + "Design configuration referred by instantiation did not exist: tut.fi:ip:gone_cfg:1.0",
-        design + "Design configuration tut.fi:ip:M_cfg:1.0 of sub design tut.fi:ip:W_design:1.0 refers to "
-                 "different VLNV: tut.fi:ip:M_design:1.0",
+        design + "Component of instance lost was not found: corvena.org:ip:missing:1.0",
+        design + "Subdesign referred by instantiation did not exist: corvena.org:ip:gone_design:1.0",
+        design + "Design configuration referred by instantiation did not exist: corvena.org:ip:gone_cfg:1.0",
+        design + "Design configuration corvena.org:ip:M_cfg:1.0 of sub design corvena.org:ip:W_design:1.0 refers to "
+                 "different VLNV: corvena.org:ip:M_design:1.0",
         badBus + "Bus interface noabs does not have an abstraction type!",
         // Mended: a document read back holds the missing reference as an empty one.
         badBus + "Abstraction type of bus interface noref does not have abstraction reference!",
-        badBus + "Abstraction definition for bus interface missingdef was not found: tut.fi:ip:gone.absDef:1.0",
-        badBus + "Abstraction definition for bus interface notdef was not found: tut.fi:ip:data:1.0",
-        "Design tut.fi:ip:M_design:1.0: Bus interface sub_s referred by interconnection ic_in does not exist "
-        "within component tut.fi:ip:CfgOnly:1.0.",
-        "Design tut.fi:ip:M_design:1.0: No bus interfaces were found for ad-hoc interconnection ic_in."}));
+        badBus + "Abstraction definition for bus interface missingdef was not found: corvena.org:ip:gone.absDef:1.0",
+        badBus + "Abstraction definition for bus interface notdef was not found: corvena.org:ip:data:1.0",
+        "Design corvena.org:ip:M_design:1.0: Bus interface sub_s referred by interconnection ic_in does not exist "
+        "within component corvena.org:ip:CfgOnly:1.0.",
+        "Design corvena.org:ip:M_design:1.0: No bus interfaces were found for ad-hoc interconnection ic_in."}));
 
     // The design is found through the configuration alone; the later of two equal names wins.
     QCOMPARE(levels.size(), 2);

@@ -19,7 +19,7 @@ const QString SEPARATOR = "//---------------------------------------------------
 
 QStringList headerLines(const QString& description, const QString& author)
 {
-    VerilogHeaderWriter writer(VLNV(VLNV::COMPONENT, "tut.fi", "ip", "uart", "1.0"),
+    VerilogHeaderWriter writer(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "uart", "1.0"),
                                "/lib/uart.1.0.xml", author, description, "1.2.3", "2.0d");
     QString output;
     QTextStream stream(&output);
@@ -39,7 +39,7 @@ void tst_VerilogHeaderWriter::header()
         "// Created by    : ",
         "// Tool : Corvena 1.2.3",
         "// Plugin : Verilog generator 2.0d",
-        "// This file was generated based on IP-XACT component tut.fi:ip:uart:1.0",
+        "// This file was generated based on IP-XACT component corvena.org:ip:uart:1.0",
         "// whose XML file is /lib/uart.1.0.xml",
         SEPARATOR,
         "",

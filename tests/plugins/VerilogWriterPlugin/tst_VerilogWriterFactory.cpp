@@ -70,11 +70,11 @@ void tst_VerilogWriterFactory::newComponentAlone()
     QSharedPointer<GenerationOutput> document = output(chip);
     QVERIFY(document);
     QCOMPARE(document->fileName, QString("chip.v"));
-    QCOMPARE(document->vlnvText, QString("tut.fi:ip:chip:1.0"));
+    QCOMPARE(document->vlnvText, QString("corvena.org:ip:chip:1.0"));
     const QString content = document->content;
     for (const QString& line : QStringList{"// File          : chip.v", "// Description   : A chip", "// Created by    : alice",
              "// Tool : Corvena 3.1", "// Plugin : Verilog generator 2.0d",
-             "// whose XML file is /library/tut.fi/ip/chip/1.0.xml"})
+             "// whose XML file is /library/corvena.org/ip/chip/1.0.xml"})
     {
         QVERIFY2(content.contains(line + QString("\n")), qPrintable(line));
     }
@@ -145,7 +145,7 @@ void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed()
     QStringList expected;
     for (const QString& name : illegal)
     {
-        expected.append("Component tut.fi:ip:" + moduleName + ":1.0: " + name + " is not a legal Verilog identifier.");
+        expected.append("Component corvena.org:ip:" + moduleName + ":1.0: " + name + " is not a legal Verilog identifier.");
     }
     QCOMPARE(errors_, expected);
     QVERIFY(document->content.contains("module " + moduleName));
