@@ -13,6 +13,7 @@
 #include "support/ScriptedUserDialogs.h"
 
 #include <QDialog>
+#include <QDrag>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -299,8 +300,12 @@ void tst_HierarchyView::resetBetweenPressAndMoveDragsNothing()
     handler_->hierarchyModel()->onResetModel();
 
     QMouseEvent move(QEvent::MouseMove, start + QPoint(40, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
     QApplication::sendEvent(view()->viewport(), &move);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, start + QPoint(40, 40));
+    // A drag the move started would have been cancelled from its own loop, and its QDrag stays
+    // a child of the view.
+    QVERIFY(view()->findChildren<QDrag*>().isEmpty());
 }
 
 void tst_HierarchyView::rowsAreTaller()
