@@ -92,7 +92,7 @@ bool VhdlComponentInstance::hasConnection(const QString& portName) const
     return false;
 }
 
-void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, int>& widths)
+void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, QString>& literals)
 {
     for (const VhdlPortMap& portEnd : portMap_.keys())
     {
@@ -100,13 +100,15 @@ void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, int>& w
     }
     for (auto entry = defaultPortConnections_.cbegin(); entry != defaultPortConnections_.cend(); ++entry)
     {
-        if (entry.value().isEmpty())
+        QString value = literals.value(entry.key());
+        if (!literals.contains(entry.key()) && !entry.value().isEmpty())
         {
-            continue;
+            value = convertToVhdlDefaultValue(entry.value(), portType(entry.key()));
         }
-        const QString value = convertToVhdlDefaultValue(entry.value(), portType(entry.key()),
-            widths.value(entry.key(), -1));
-        addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+        if (!value.isEmpty())
+        {
+            addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+        }
     }
 }
 

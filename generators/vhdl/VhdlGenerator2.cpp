@@ -2,11 +2,16 @@
 
 #include "VhdlComponentDeclaration.h"
 #include "VhdlComponentInstance.h"
+#include "VhdlDeclarationBuilder.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
 #include "VhdlSignal.h"
+#include "VhdlUserCode.h"
+#include "VhdlValueResolver.h"
+#include "VhdlMetadataRecorder.h"
+#include "VhdlNameChecker.h"
 
 #include <common/Utils.h>
 #include <docmodel/common/ConfigurableElementValue.h>
@@ -59,109 +64,7 @@
 
 namespace
 {
-const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##");
-const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
-const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
-const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
-
-// The file is ISO 8859-1: what VHDL-93 tools read; other characters become "?".
-const char* const FILE_ENCODING = "ISO 8859-1";
-
 const QString SCALAR_BOUND = QStringLiteral("-1");
-
-// Tokens of an expression that may be parameter ids.
-const QRegularExpression& idToken()
-{
-    static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
-    return token;
-}
-
-QStringList idsIn(const QString& expression, const ParameterFinder& finder)
-{
-    QStringList ids;
-    QRegularExpressionMatchIterator tokens = idToken().globalMatch(expression);
-    while (tokens.hasNext())
-    {
-        const QString token = tokens.next().captured(0);
-        if (finder.hasId(token))
-        {
-            ids.append(token);
-        }
-    }
-    return ids;
-}
-
-// The kept user code between fresh markers.
-void writeUserBlock(QTextStream& stream, const QString& begin, const QString& code, const QString& end)
-{
-    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
-    stream << "  " << begin << "\n";
-    stream << code;
-    stream << "  " << end << "\n";
-    stream << "  -- Do not write your code after this tag.\n\n";
-}
-
-bool holdsIdText(const QString& text)
-{
-    static const QRegularExpression uuid(QStringLiteral("\\buuid_[0-9A-Za-z_]+"));
-    return uuid.match(text).hasMatch();
-}
-
-PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
-    QSharedPointer<ExpressionParser> parser)
-{
-    int leftValue = parser->parseExpression(left).toInt();
-    int rightValue = parser->parseExpression(right).toInt();
-    const QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
-    if (physical && physical->partSelect)
-    {
-        leftValue = parser->parseExpression(physical->partSelect->getLeftRange()).toInt();
-        rightValue = parser->parseExpression(physical->partSelect->getRightRange()).toInt();
-    }
-    return PortAlignment(qMax(leftValue, rightValue), qMin(leftValue, rightValue));
-}
-
-bool hasLogicalRange(QSharedPointer<PortMap> portMap)
-{
-    return portMap->getLogicalPort() && portMap->getLogicalPort()->range;
-}
-
-int logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionParser> parser, bool higher)
-{
-    if (!hasLogicalRange(portMap))
-    {
-        return 0;
-    }
-    const int left = parser->parseExpression(portMap->getLogicalPort()->range->getLeft()).toInt();
-    const int right = parser->parseExpression(portMap->getLogicalPort()->range->getRight()).toInt();
-    return higher ? qMax(left, right) : qMin(left, right);
-}
-
-// The logical port names of two port maps that take part in one connection.
-bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> portMap2)
-{
-    return portMap1 && portMap2 && portMap1->getLogicalPort() && portMap2->getLogicalPort() &&
-        portMap1->getPhysicalPort() && portMap2->getPhysicalPort() &&
-        portMap1->getLogicalPort()->name == portMap2->getLogicalPort()->name;
-}
-
-// A bus interface without an abstraction type has no port maps.
-QList<QSharedPointer<PortMap>> portMapsOf(QSharedPointer<BusInterface> busInterface)
-{
-    const QSharedPointer<QList<QSharedPointer<PortMap>>> maps = busInterface->getPortMaps();
-    QList<QSharedPointer<PortMap>> present;
-    if (maps)
-    {
-        for (const QSharedPointer<PortMap>& map : *maps)
-        {
-            if (map)
-            {
-                present.append(map);
-            }
-        }
-    }
-    return present;
-}
 
 bool isLogicPair(const QString& first, const QString& second)
 {
@@ -196,48 +99,6 @@ QSharedPointer<T> findNamed(const QList<QSharedPointer<T>>& items, const QString
 }
 }
 
-General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
-    const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
-    const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2)
-{
-    General::PortAlignment alignment;
-    if (!sameLogicalPort(portMap1, portMap2))
-    {
-        return alignment;
-    }
-    const PortAlignment physical1 = physicalBounds(portMap1, left1, right1, parser1);
-    const PortAlignment physical2 = physicalBounds(portMap2, left2, right2, parser2);
-
-    if (hasLogicalRange(portMap1) && hasLogicalRange(portMap2))
-    {
-        const int high1 = logicalBound(portMap1, parser1, true);
-        const int low1 = logicalBound(portMap1, parser1, false);
-        const int high2 = logicalBound(portMap2, parser2, true);
-        const int low2 = logicalBound(portMap2, parser2, false);
-        // Logical ranges that share no bit connect nothing.
-        if (high2 < low1 || high1 < low2)
-        {
-            return alignment;
-        }
-        const int top = qMin(high1, high2);
-        const int bottom = qMax(low1, low2);
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment() - (high1 - top));
-        alignment.firstRight = QString::number(physical1.getRightAlignment() + (bottom - low1));
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment() - (high2 - top));
-        alignment.secondRight = QString::number(physical2.getRightAlignment() + (bottom - low2));
-    }
-    else
-    {
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment());
-        alignment.firstRight = QString::number(physical1.getRightAlignment());
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment());
-        alignment.secondRight = QString::number(physical2.getRightAlignment());
-    }
-    alignment.misaligned = alignment.firstLeft.toInt() - alignment.firstRight.toInt() !=
-        alignment.secondLeft.toInt() - alignment.secondRight.toInt();
-    return alignment;
-}
-
 VhdlGenerator2::VhdlGenerator2(QSharedPointer<ExpressionParser> parser, LibraryInterface* library,
     QObject* parent) :
     QObject(parent),
@@ -257,8 +118,9 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         return false;
     }
     this->topComponent = topComponent;
-    topFinder_ = QSharedPointer<ComponentParameterFinder>::create(topComponent);
-    topParser = QSharedPointer<IPXactSystemVerilogParser>::create(topFinder_);
+    topResolver_ = QSharedPointer<VhdlValueResolver>::create(QSharedPointer<ComponentParameterFinder>::create(topComponent));
+    connect(topResolver_.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+    topParser = topResolver_->parser();
 
     emit noticeMessage(tr("Parsing the IP-Xact models..."));
 
@@ -266,22 +128,22 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     entityName = vhdlLegalName(topComponent->getVlnv().getName());
     this->viewName = viewName;
 
-    if (!parseDesignAndConfiguration())
+    if (!parseDesignAndConfiguration() || !isWritableAsVhdl(*topComponent))
     {
         return false;
     }
 
-    for (const QSharedPointer<Port>& port : *topComponent->getPorts())
-    {
-        useClauses.append(port->getTypeDefinitions());
-    }
-
+    addTypeDefinitions(*topComponent);
     parseTopGenerics(viewName);
     parseTopPorts();
 
     if (design)
     {
         parseInstances();
+        if (unwritable_)
+        {
+            return false;
+        }
         parseInterconnections();
         parseAdHocConnections();
         mapPortsToSignals();
@@ -301,6 +163,69 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     }
     reportNames();
     return true;
+}
+
+bool VhdlGenerator2::isWritableAsVhdl(const Component& component)
+{
+    QStringList transactional;
+    for (const QSharedPointer<Port>& port : *component.getPorts())
+    {
+        if (!port->getWire() && port->getTransactional())
+        {
+            transactional.append(port->name());
+        }
+    }
+    if (transactional.isEmpty())
+    {
+        return true;
+    }
+    emit errorMessage(tr("Component %1 has transactional ports (%2), as a SystemC or TLM view has; VHDL cannot "
+        "express them, so no vhdl file is written.").arg(component.getVlnv().toString(), transactional.join(", ")));
+    return false;
+}
+
+void VhdlGenerator2::addTypeDefinitions(const Component& component)
+{
+    static const QRegularExpression selectedName(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$"));
+    static const QRegularExpression fileSuffix(QStringLiteral("\\.(h|hh|hpp|hxx|vh|svh|v|sv|c|cc|cpp|vhd|vhdl)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList builtInLibraries = {QStringLiteral("ieee"), QStringLiteral("std"), QStringLiteral("work")};
+    QStringList fileNames;
+    for (const QSharedPointer<FileSet>& fileSet : *component.getFileSets())
+    {
+        for (const QSharedPointer<File>& file : *fileSet->getFiles())
+        {
+            fileNames << file->name() << QFileInfo(file->name()).fileName();
+        }
+    }
+
+    for (const QSharedPointer<Port>& port : *component.getPorts())
+    {
+        for (const QString& definition : port->getTypeDefinitions())
+        {
+            const QString text = definition.trimmed();
+            if (text.isEmpty())
+            {
+                continue;
+            }
+            if (fileNames.contains(text) || fileSuffix.match(text).hasMatch() || !selectedName.match(text).hasMatch())
+            {
+                // A header or source file holds the type for another language; VHDL has no
+                // use clause for a file.
+                emit noticeMessage(tr("The type definition %1 of port %2 in component %3 is no VHDL package; no use "
+                    "clause is written for it.").arg(text, port->name(), component.getVlnv().toString()));
+                continue;
+            }
+            useClauses.append(text);
+            // A use clause names its library first; the library must be declared to be visible.
+            const QString libraryName = text.section(QLatin1Char('.'), 0, 0);
+            if (!builtInLibraries.contains(libraryName, Qt::CaseInsensitive))
+            {
+                libraries.append(libraryName);
+            }
+        }
+    }
 }
 
 bool VhdlGenerator2::parseDesignAndConfiguration()
@@ -375,23 +300,25 @@ bool VhdlGenerator2::parseDesignAndConfiguration()
 
 void VhdlGenerator2::parseTopGenerics(const QString& viewName)
 {
+    QSharedPointer<ComponentInstantiation> instantiation;
     const QSharedPointer<View> view = findView(*topComponent, viewName);
-    if (!view)
+    if (view)
     {
-        return;
+        instantiation = findNamed(*topComponent->getComponentInstantiations(), view->getComponentInstantiationRef());
     }
-    const QSharedPointer<ComponentInstantiation> instantiation =
-        findNamed(*topComponent->getComponentInstantiations(), view->getComponentInstantiationRef());
+    else if (viewName.isEmpty() && topComponent->getComponentInstantiations()->size() == 1)
+    {
+        // A flat run declares the generics that a component declaration of the component
+        // declares, so that the entity binds to it: those of its only instantiation.
+        instantiation = topComponent->getComponentInstantiations()->first();
+    }
     if (!instantiation)
     {
         return;
     }
-    const QString owner = tr("component %1").arg(topComponent->getVlnv().toString());
     for (const QSharedPointer<ModuleParameter>& parameter : *instantiation->getModuleParameters())
     {
-        QSharedPointer<VhdlGeneric> generic = QSharedPointer<VhdlGeneric>::create(parameter);
-        generic->setDefaultValue(resolvedValue(generic->getDefaultValue(), topParser, owner));
-        topGenerics.insert(parameter->name(), generic);
+        topGenerics.insert(parameter->name(), QSharedPointer<VhdlGeneric>::create(parameter));
     }
 }
 
@@ -415,115 +342,16 @@ void VhdlGenerator2::parseTopPorts()
         }
         topPorts.insert(key, vhdlPort);
     }
-
-    QMap<QString, QSharedPointer<VhdlGeneric>> generics = topGenerics;
-    declarePortRanges(topPorts, topComponent, generics, topParser);
+    VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString()).declare(topGenerics, topPorts);
 }
 
-void VhdlGenerator2::declarePortRanges(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
-    QSharedPointer<Component> component, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
-    QSharedPointer<ExpressionParser> parser)
-{
-    QMap<QString, QString> genericNames;
-    for (const QSharedPointer<VhdlGeneric>& generic : generics)
-    {
-        if (!generic->getParameterId().isEmpty())
-        {
-            genericNames.insert(generic->getParameterId(), generic->getVhdlLegalName());
-        }
-    }
-    for (const QSharedPointer<VhdlPort>& port : ports)
-    {
-        const QString owner = tr("port %1 of component %2").arg(port->getName(), component->getVlnv().toString());
-        if (port->getType().isEmpty())
-        {
-            // Without a type name the width decides, as for a signal.
-            port->setType(getVhdlTypeForBounds(evaluate(parser, port->getLeftBound(), owner),
-                evaluate(parser, port->getRightBound(), owner)));
-        }
-        if (isVhdlArrayType(port->getType()) &&
-            port->getType().compare(QLatin1String("string"), Qt::CaseInsensitive) != 0)
-        {
-            port->setRangeText(vhdlRangeText(boundText(port->getLeftBound(), genericNames, parser, owner),
-                boundText(port->getRightBound(), genericNames, parser, owner), false));
-        }
-    }
-}
-
-QString VhdlGenerator2::boundText(const QString& expression, const QMap<QString, QString>& genericNames,
-    QSharedPointer<ExpressionParser> parser, const QString& owner)
+QString VhdlGenerator2::genericMapValue(const QString& value, const QString& type,
+    QSharedPointer<Component> component, VhdlValueResolver& resolver, const QString& owner)
 {
     static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
-    QStringList ids;
-    QRegularExpressionMatchIterator tokens = idToken().globalMatch(expression);
-    bool onlyGenerics = true;
-    while (tokens.hasNext())
-    {
-        const QString token = tokens.next().captured(0);
-        if (genericNames.contains(token))
-        {
-            ids.append(token);
-        }
-        else if (!token.at(0).isDigit())
-        {
-            onlyGenerics = false;
-        }
-    }
-    if (!ids.isEmpty() && onlyGenerics && plainArithmetic.match(expression).hasMatch())
-    {
-        QString text;
-        int position = 0;
-        QRegularExpressionMatchIterator parts = idToken().globalMatch(expression);
-        while (parts.hasNext())
-        {
-            const QRegularExpressionMatch part = parts.next();
-            text += expression.midRef(position, part.capturedStart() - position);
-            text += genericNames.value(part.captured(0), part.captured(0));
-            position = part.capturedEnd();
-        }
-        text += expression.midRef(position);
-        return text.simplified();
-    }
-    return QString::number(evaluate(parser, expression, owner));
-}
-
-int VhdlGenerator2::evaluate(QSharedPointer<ExpressionParser> parser, const QString& expression,
-    const QString& owner)
-{
-    if (expression.trimmed().isEmpty())
-    {
-        return 0;
-    }
-    bool ok = false;
-    const int value = parser->parseExpression(expression).toInt(&ok);
-    if (!ok)
-    {
-        emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
-        return 0;
-    }
-    return value;
-}
-
-QString VhdlGenerator2::resolvedValue(const QString& value, QSharedPointer<ExpressionParser> parser,
-    const QString& owner)
-{
-    if (!holdsIdText(value))
-    {
-        return value;
-    }
-    const QString result = parser->parseExpression(value);
-    if (result == QLatin1String("x") || holdsIdText(result))
-    {
-        emit errorMessage(tr("The value %1 of %2 refers to parameters that are not found.").arg(value, owner));
-        return value;
-    }
-    return result;
-}
-
-QString VhdlGenerator2::genericMapValue(const QString& value, QSharedPointer<Component> component,
-    QSharedPointer<ExpressionParser> parser, const QString& owner)
-{
-    const QStringList topIds = idsIn(value, *topFinder_);
+    static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
+        QStringLiteral("positive"), QStringLiteral("real")};
+    const QStringList topIds = topResolver_->idsIn(value);
     QSet<QString> genericIds;
     for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
     {
@@ -531,29 +359,19 @@ QString VhdlGenerator2::genericMapValue(const QString& value, QSharedPointer<Com
     }
     const bool namesTopGenericsOnly = !topIds.isEmpty() &&
         std::all_of(topIds.cbegin(), topIds.cend(), [&genericIds](const QString& id) { return genericIds.contains(id); });
-
-    ExpressionFormatterFactoryImplementation factory;
-    const std::unique_ptr<ExpressionFormatter> componentFormatter(factory.makeExpressionFormatter(component));
-    const std::unique_ptr<ExpressionFormatter> topFormatter(factory.makeExpressionFormatter(topComponent));
-    if (namesTopGenericsOnly && idsIn(value, ComponentParameterFinder(component)).isEmpty())
+    if (namesTopGenericsOnly && numericTypes.contains(type, Qt::CaseInsensitive) &&
+        VhdlValueResolver::idsIn(value, ComponentParameterFinder(component)).isEmpty())
     {
         // The entity's own generics are visible in the architecture by name.
-        return topFormatter->replaceIdsWithNames(value);
-    }
-    if (holdsIdText(value) || !topIds.isEmpty())
-    {
-        const QString result = parser->parseExpression(value);
-        if (result != QLatin1String("x") && !holdsIdText(result))
+        ExpressionFormatterFactoryImplementation factory;
+        const std::unique_ptr<ExpressionFormatter> topFormatter(factory.makeExpressionFormatter(topComponent));
+        const QString named = topFormatter->replaceIdsWithNames(value);
+        if (plainArithmetic.match(named).hasMatch())
         {
-            return result;
+            return named;
         }
     }
-    const QString formatted = topFormatter->replaceIdsWithNames(componentFormatter->replaceIdsWithNames(value));
-    if (holdsIdText(formatted))
-    {
-        emit errorMessage(tr("The value %1 of %2 refers to parameters that are not found.").arg(formatted, owner));
-    }
-    return formatted;
+    return resolver.literal(value, type, -1, owner);
 }
 
 QString VhdlGenerator2::interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const
@@ -573,9 +391,14 @@ QSharedPointer<VhdlPort> VhdlGenerator2::findTopPort(const QString& portName) co
         port->getDirection()));
 }
 
+VhdlValueResolver& VhdlGenerator2::resolverOf(QSharedPointer<VhdlComponentInstance> instance) const
+{
+    return *instanceResolvers_.value(instance->getName());
+}
+
 QSharedPointer<ExpressionParser> VhdlGenerator2::parserOf(QSharedPointer<VhdlComponentInstance> instance) const
 {
-    return instanceParsers_.value(instance->getName());
+    return resolverOf(instance).parser();
 }
 
 void VhdlGenerator2::parseInstances()
@@ -599,28 +422,10 @@ void VhdlGenerator2::parseInstances()
 
         const QString activeView =
             designConfiguration ? designConfiguration->getActiveView(componentInstance->getInstanceName()) : QString();
-
-        QSharedPointer<VhdlComponentDeclaration> declaration = componentDeclarations.value(vlnv);
+        const QSharedPointer<VhdlComponentDeclaration> declaration = declarationFor(vlnv, activeView);
         if (!declaration)
         {
-            const QSharedPointer<Component> component = library->getModel(vlnv).dynamicCast<Component>();
-            if (!component)
-            {
-                emit errorMessage(tr("Component %1 referenced in design %2 could not be read.")
-                    .arg(vlnv.toString(), design->getVlnv().toString()));
-                continue;
-            }
-            // The first instance's view chooses the generics that the declaration declares.
-            declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
-            QSharedPointer<ParameterFinder> finder = QSharedPointer<ComponentParameterFinder>::create(component);
-            const QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
-            const QString owner = tr("component %1").arg(vlnv.toString());
-            for (const QSharedPointer<VhdlGeneric>& generic : declaration->generics())
-            {
-                generic->setDefaultValue(resolvedValue(generic->getDefaultValue(), parser, owner));
-            }
-            declarePortRanges(declaration->ports(), component, declaration->generics(), parser);
-            componentDeclarations.insert(vlnv, declaration);
+            continue;
         }
         const QSharedPointer<Component> component = declaration->getComponent();
 
@@ -649,28 +454,90 @@ void VhdlGenerator2::parseInstances()
         // component's parameters resolves through the top.
         QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
         finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(componentInstance, component));
-        finder->addFinder(topFinder_);
-        const QSharedPointer<ExpressionParser> instanceParser =
-            QSharedPointer<IPXactSystemVerilogParser>::create(finder);
-        instanceParsers_.insert(componentInstance->getInstanceName(), instanceParser);
+        finder->addFinder(topResolver_->finder());
+        const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
+        connect(resolver.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+        instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
 
-        ExpressionFormatterFactoryImplementation factory;
-        const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
-        const QString owner = tr("instance %1").arg(componentInstance->getInstanceName());
-        for (const QSharedPointer<ConfigurableElementValue>& value :
-            *componentInstance->getConfigurableElementValues())
-        {
-            instance->addGenericMap(formatter->replaceIdsWithNames(value->getReferenceId()),
-                genericMapValue(value->getConfigurableValue(), component, instanceParser, owner));
-        }
-        for (const QString& undeclared : instance->undeclaredGenerics())
-        {
-            emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
-                "the value is not written.").arg(instance->getName(), undeclared, vlnv.toString()));
-        }
-
+        configureGenerics(instance, componentInstance);
         declaration->addInstantiation(instance);
         instances.insert(componentInstance->getInstanceName(), instance);
+    }
+}
+
+QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VLNV& vlnv, const QString& activeView)
+{
+    QSharedPointer<VhdlComponentDeclaration> declaration = componentDeclarations.value(vlnv);
+    if (declaration)
+    {
+        return declaration;
+    }
+    const QSharedPointer<Component> component = library->getModel(vlnv).dynamicCast<Component>();
+    if (!component)
+    {
+        emit errorMessage(tr("Component %1 referenced in design %2 could not be read.")
+            .arg(vlnv.toString(), design->getVlnv().toString()));
+        return declaration;
+    }
+    if (!isWritableAsVhdl(*component))
+    {
+        unwritable_ = true;
+        return declaration;
+    }
+    // The first instance's view chooses the generics that the declaration declares.
+    declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
+    connect(&resolver, &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+    VhdlDeclarationBuilder(resolver, vlnv.toString()).declare(declaration->generics(), declaration->ports());
+    addTypeDefinitions(*component);
+    componentDeclarations.insert(vlnv, declaration);
+    return declaration;
+}
+
+void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+    QSharedPointer<ComponentInstance> componentInstance)
+{
+    const QSharedPointer<Component> component = instance->componentModel();
+    VhdlValueResolver& resolver = resolverOf(instance);
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
+    const QString owner = tr("instance %1").arg(instance->getName());
+    ExpressionFormatterFactoryImplementation factory;
+    const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
+    for (const QSharedPointer<ConfigurableElementValue>& value : *componentInstance->getConfigurableElementValues())
+    {
+        const QString id = value->getReferenceId();
+        const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
+        if (!direct.isEmpty())
+        {
+            instance->addGenericMap(direct, genericMapValue(value->getConfigurableValue(),
+                generics.value(direct)->getType(), component, resolver, owner));
+            continue;
+        }
+        // A setting of a component parameter reaches the generics whose values use it.
+        bool reachesGeneric = false;
+        for (const QSharedPointer<VhdlGeneric>& generic : generics)
+        {
+            if (!resolver.dependsOn(generic->getValueExpression(), id))
+            {
+                continue;
+            }
+            reachesGeneric = true;
+            const QString mapped =
+                resolver.literal(generic->getValueExpression(), generic->getType(), -1, owner);
+            if (instance->genericMap().value(generic->getName()) != mapped)
+            {
+                instance->addGenericMap(generic->getName(), mapped);
+            }
+        }
+        if (!reachesGeneric)
+        {
+            instance->addGenericMap(formatter->replaceIdsWithNames(id), value->getConfigurableValue());
+        }
+    }
+    for (const QString& undeclared : instance->undeclaredGenerics())
+    {
+        emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
+            "the value is not written.").arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
     }
 }
 
@@ -689,76 +556,80 @@ void VhdlGenerator2::parseInterconnections()
             names.append(interconnection->name());
         }
 
-        bool invalid = false;
         const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
         if (!start)
         {
             continue;
         }
-        const QSharedPointer<VhdlComponentInstance> instance1 = instances.value(start->getComponentReference());
-        QSharedPointer<BusInterface> interface1;
-        if (!instance1)
-        {
-            emit errorMessage(tr("Instance %1 was not found in component %2.")
-                .arg(start->getComponentReference(), topComponent->getVlnv().toString()));
-            invalid = true;
-        }
-        else
-        {
-            interface1 = instance1->getBusInterface(start->getBusReference());
-            if (!interface1)
-            {
-                emit errorMessage(tr("Bus interface %1 was not found in component %2.")
-                    .arg(start->getBusReference(), instance1->componentModelVLNV().toString()));
-                invalid = true;
-            }
-        }
+        QSharedPointer<VhdlComponentInstance> instance1;
+        const QSharedPointer<BusInterface> interface1 = endInterface(start, instance1);
+        bool invalid = !interface1;
 
-        if (interconnection->getActiveInterfaces()->isEmpty())
+        if (interconnection->getHierInterfaces()->isEmpty())
         {
-            if (!interconnection->getHierInterfaces()->isEmpty())
+            // Every further end connects to the start, so that all ends share the start's signals.
+            for (const QSharedPointer<ActiveInterface>& otherEnd : *interconnection->getActiveInterfaces())
             {
-                connectHierarchicalInterface(instance1, interface1, interconnection->getHierInterfaces()->first());
+                connectInstanceInterfaces(interconnection, invalid, instance1, interface1, otherEnd);
             }
+            continue;
         }
-        else
+        // With the top's interfaces among the ends, every instance end maps to the top ports.
+        for (const QSharedPointer<HierInterface>& hierInterface : *interconnection->getHierInterfaces())
         {
-            connectInstanceInterfaces(interconnection, invalid, instance1, interface1,
-                interconnection->getActiveInterfaces()->first());
+            connectHierarchicalInterface(instance1, interface1, hierInterface);
+        }
+        for (const QSharedPointer<ActiveInterface>& otherEnd : *interconnection->getActiveInterfaces())
+        {
+            QSharedPointer<VhdlComponentInstance> instance2;
+            const QSharedPointer<BusInterface> interface2 = endInterface(otherEnd, instance2);
+            for (const QSharedPointer<HierInterface>& hierInterface : *interconnection->getHierInterfaces())
+            {
+                connectHierarchicalInterface(instance2, interface2, hierInterface);
+            }
         }
     }
+}
+
+QSharedPointer<BusInterface> VhdlGenerator2::endInterface(QSharedPointer<ActiveInterface> end,
+    QSharedPointer<VhdlComponentInstance>& instance)
+{
+    instance = end ? instances.value(end->getComponentReference()) : nullptr;
+    if (!end)
+    {
+        return QSharedPointer<BusInterface>();
+    }
+    if (!instance)
+    {
+        emit errorMessage(tr("Instance %1 was not found in component %2.")
+            .arg(end->getComponentReference(), topComponent->getVlnv().toString()));
+        return QSharedPointer<BusInterface>();
+    }
+    const QSharedPointer<BusInterface> busInterface = instance->getBusInterface(end->getBusReference());
+    if (!busInterface)
+    {
+        emit errorMessage(tr("Bus interface %1 was not found in component %2.")
+            .arg(end->getBusReference(), instance->componentModelVLNV().toString()));
+    }
+    return busInterface;
 }
 
 void VhdlGenerator2::connectInstanceInterfaces(QSharedPointer<Interconnection> interconnection, bool& invalid,
     QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
     QSharedPointer<ActiveInterface> otherEnd)
 {
-    if (!otherEnd)
-    {
-        return;
-    }
-    const QSharedPointer<VhdlComponentInstance> instance2 = instances.value(otherEnd->getComponentReference());
-    if (!instance2)
-    {
-        invalid = true;
-        emit errorMessage(tr("Instance %1 was not found in component %2.")
-            .arg(otherEnd->getComponentReference(), topComponent->getVlnv().toString()));
-        return;
-    }
-    const QSharedPointer<BusInterface> interface2 = instance2->getBusInterface(otherEnd->getBusReference());
+    QSharedPointer<VhdlComponentInstance> instance2;
+    const QSharedPointer<BusInterface> interface2 = endInterface(otherEnd, instance2);
     if (!interface2)
     {
-        emit errorMessage(tr("Bus interface %1 was not found in component %2.")
-            .arg(otherEnd->getBusReference(), instance2->componentModelVLNV().toString()));
         invalid = true;
         return;
     }
-    if (invalid)
+    if (!invalid)
     {
-        return;
+        connectInterfacePorts(interconnection->name(), interconnection->description(), instance1, interface1,
+            instance2, interface2);
     }
-    connectInterfacePorts(interconnection->name(), interconnection->description(), instance1, interface1,
-        instance2, interface2);
 }
 
 void VhdlGenerator2::connectHierarchicalInterface(QSharedPointer<VhdlComponentInstance> instance1,
@@ -789,7 +660,18 @@ QSharedPointer<Port> VhdlGenerator2::mappedPort(QSharedPointer<Component> compon
         emit errorMessage(tr("Port %1 was not defined in component %2.")
             .arg(portMap->getPhysicalPort()->name, component->getVlnv().toString()));
     }
+    else if (port->getDirection() == DirectionTypes::PHANTOM)
+    {
+        return QSharedPointer<Port>();
+    }
     return port;
+}
+
+void VhdlGenerator2::reportMisalignment(QSharedPointer<PortMap> portMap, const QString& name1, const QString& port1,
+    const QString& name2, const QString& port2)
+{
+    emit errorMessage(tr("The logical port %1 maps port %2 of %3 and port %4 of %5 onto bits that do not line up; "
+        "these ports are not connected.").arg(portMap->getLogicalPort()->name, port1, name1, port2, name2));
 }
 
 void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& description,
@@ -816,6 +698,8 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
                 port1->getRightBound(), parser1, portMap2, port2->getLeftBound(), port2->getRightBound(), parser2);
             if (alignment.misaligned)
             {
+                reportMisalignment(portMap1, tr("instance %1").arg(instance1->getName()), port1->name(),
+                    tr("instance %1").arg(instance2->getName()), port2->name());
                 continue;
             }
             const QString signalName = name + QLatin1Char('_') + portMap1->getLogicalPort()->name;
@@ -916,38 +800,13 @@ void VhdlGenerator2::parseAdHocConnections()
 {
     for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
     {
-        QList<InstancePortSlice> slices;
-        for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
+        const QList<InstancePortSlice> slices = adHocSlices(*connection->getInternalPortReferences());
+        const QString tiedValue = connection->getTiedValue().trimmed();
+        if (!tiedValue.isEmpty())
         {
-            const QSharedPointer<VhdlComponentInstance> instance = instances.value(reference->getComponentRef());
-            if (!instance)
-            {
-                emit errorMessage(tr("Instance %1 was not found in design.").arg(reference->getComponentRef()));
-                continue;
-            }
-            const QSharedPointer<Port> port = instance->componentModel()->getPort(reference->getPortRef());
-            if (!port)
-            {
-                emit errorMessage(tr("Port %1 was not found in instance %2 of type %3")
-                    .arg(reference->getPortRef(), instance->getName(), instance->componentModelVLNV().toString()));
-                continue;
-            }
-            const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-            const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
-            InstancePortSlice slice{instance, port->name(), 0, 0};
-            if (reference->getPartSelect())
-            {
-                slice.left = evaluate(parser, reference->getPartSelect()->getLeftRange(), owner);
-                slice.right = evaluate(parser, reference->getPartSelect()->getRightRange(), owner);
-            }
-            else
-            {
-                slice.left = evaluate(parser, port->getLeftBound(), owner);
-                slice.right = evaluate(parser, port->getRightBound(), owner);
-            }
-            slices.append(slice);
+            tieToValue(connection->name(), tiedValue, slices, *connection->getExternalPortReferences());
+            continue;
         }
-
         if (connection->getExternalPortReferences()->isEmpty())
         {
             connectEndPoints(connection->name(), connection->description(), slices);
@@ -979,12 +838,121 @@ void VhdlGenerator2::parseAdHocConnections()
     }
 }
 
+QList<InstancePortSlice> VhdlGenerator2::adHocSlices(const QList<QSharedPointer<PortReference>>& references)
+{
+    QList<InstancePortSlice> slices;
+    for (const QSharedPointer<PortReference>& reference : references)
+    {
+        const QSharedPointer<VhdlComponentInstance> instance = instances.value(reference->getComponentRef());
+        if (!instance)
+        {
+            emit errorMessage(tr("Instance %1 was not found in design.").arg(reference->getComponentRef()));
+            continue;
+        }
+        const QSharedPointer<Port> port = instance->componentModel()->getPort(reference->getPortRef());
+        if (!port)
+        {
+            emit errorMessage(tr("Port %1 was not found in instance %2 of type %3")
+                .arg(reference->getPortRef(), instance->getName(), instance->componentModelVLNV().toString()));
+            continue;
+        }
+        if (port->getDirection() == DirectionTypes::PHANTOM)
+        {
+            continue;
+        }
+        VhdlValueResolver& resolver = resolverOf(instance);
+        const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
+        InstancePortSlice slice{instance, port->name(), 0, 0};
+        if (reference->getPartSelect())
+        {
+            slice.left = resolver.evaluate(reference->getPartSelect()->getLeftRange(), owner);
+            slice.right = resolver.evaluate(reference->getPartSelect()->getRightRange(), owner);
+        }
+        else
+        {
+            slice.left = resolver.evaluate(port->getLeftBound(), owner);
+            slice.right = resolver.evaluate(port->getRightBound(), owner);
+        }
+        slices.append(slice);
+    }
+    return slices;
+}
+
+void VhdlGenerator2::tieToValue(const QString& connectionName, const QString& tiedValue,
+    const QList<InstancePortSlice>& slices, const QList<QSharedPointer<PortReference>>& externalReferences)
+{
+    // "open" leaves the ports unconnected and "default" to their default values.
+    if (tiedValue.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0 ||
+        tiedValue.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+    {
+        return;
+    }
+    const QString owner = tr("the tied value of connection %1").arg(connectionName);
+    for (const InstancePortSlice& slice : slices)
+    {
+        const QSharedPointer<Port> port = slice.instance->componentModel()->getPort(slice.portName);
+        if (port->getDirection() != DirectionTypes::IN)
+        {
+            emit errorMessage(tr("Port %1 of instance %2 is no input; the tied value of connection %3 does not "
+                "reach it.").arg(slice.portName, slice.instance->getName(), connectionName));
+            continue;
+        }
+        const QString type = slice.instance->portType(slice.portName);
+        const bool scalar = slice.instance->declaration()->isScalarPort(slice.portName);
+        const QString left = scalar ? SCALAR_BOUND : QString::number(slice.left);
+        const QString right = scalar ? SCALAR_BOUND : QString::number(slice.right);
+        VhdlPortMap portEnd(slice.portName, left, right, type);
+        portEnd.setPartial(!scalar && !isWholePort(slice.instance, slice.portName, left, right));
+        // A single bit of a vector takes a literal of the element type.
+        const bool element = portEnd.isPartial() && slice.left == slice.right;
+        const QString literal = resolverOf(slice.instance).literal(tiedValue, element ? vhdlElementType(type) : type,
+            scalar ? -1 : qAbs(slice.left - slice.right) + 1, owner);
+        if (!literal.isEmpty())
+        {
+            slice.instance->addPortMap(portEnd, VhdlPortMap(literal));
+        }
+    }
+    for (const QSharedPointer<PortReference>& reference : externalReferences)
+    {
+        const QSharedPointer<VhdlPort> topPort = findTopPort(reference->getPortRef());
+        if (!topPort)
+        {
+            emit errorMessage(tr("The port %1 is not found in top component %2")
+                .arg(reference->getPortRef(), topComponent->getVlnv().toString()));
+            continue;
+        }
+        if (topPort->getDirection() != DirectionTypes::OUT)
+        {
+            emit errorMessage(tr("Port %1 of top component %2 is no output; the tied value of connection %3 does "
+                "not reach it.").arg(topPort->getName(), topComponent->getVlnv().toString(), connectionName));
+            continue;
+        }
+        const bool scalar = isScalarVhdlType(topPort->getType());
+        const QSharedPointer<PartSelect> select = reference->getPartSelect();
+        const int left = topResolver_->evaluate(select ? select->getLeftRange() : topPort->getLeftBound(), owner);
+        const int right = topResolver_->evaluate(select ? select->getRightRange() : topPort->getRightBound(), owner);
+        QString target = topPort->getVhdlLegalName();
+        QString type = topPort->getType();
+        if (!scalar && !isWholeTopPort(topPort->getName(), QString::number(left), QString::number(right)))
+        {
+            target += vhdlRangeText(QString::number(left), QString::number(right), left == right);
+            type = left == right ? vhdlElementType(type) : type;
+        }
+        const QString literal = topResolver_->literal(tiedValue, type, scalar ? -1 : qAbs(left - right) + 1, owner);
+        if (!literal.isEmpty())
+        {
+            topPort->setCommented(false);
+            tiedTopPorts_.append(target + QStringLiteral(" <= ") + literal);
+        }
+    }
+}
+
 void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
     const QList<InstancePortSlice>& slices)
 {
     const QString owner = tr("top port %1").arg(topPortName);
-    QString left = QString::number(evaluate(topParser, topLeft, owner));
-    QString right = QString::number(evaluate(topParser, topRight, owner));
+    QString left = QString::number(topResolver_->evaluate(topLeft, owner));
+    QString right = QString::number(topResolver_->evaluate(topRight, owner));
     for (const InstancePortSlice& slice : slices)
     {
         const bool scalarPort = slice.instance->declaration()->isScalarPort(slice.portName);
@@ -1015,10 +983,10 @@ void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& t
 bool VhdlGenerator2::isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
     const QString& left, const QString& right)
 {
-    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
+    VhdlValueResolver& resolver = resolverOf(instance);
     const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = evaluate(parser, instance->portLeftBound(portName), owner);
-    const int fullRight = evaluate(parser, instance->portRightBound(portName), owner);
+    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
+    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
     return left.toInt() == fullLeft && right.toInt() == fullRight;
 }
 
@@ -1026,8 +994,8 @@ bool VhdlGenerator2::isWholeTopPort(const QString& portName, const QString& left
 {
     const QSharedPointer<VhdlPort> port = findTopPort(portName);
     const QString owner = tr("top port %1").arg(portName);
-    return port && left.toInt() == evaluate(topParser, port->getLeftBound(), owner) &&
-        right.toInt() == evaluate(topParser, port->getRightBound(), owner);
+    return port && left.toInt() == topResolver_->evaluate(port->getLeftBound(), owner) &&
+        right.toInt() == topResolver_->evaluate(port->getRightBound(), owner);
 }
 
 void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
@@ -1052,6 +1020,8 @@ void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstan
                 port1->getRightBound(), parser, portMap2, port2->getLeftBound(), port2->getRightBound(), topParser);
             if (alignment.misaligned)
             {
+                reportMisalignment(portMap1, tr("instance %1").arg(instance->getName()),
+                    port1->name(), tr("the top component"), port2->name());
                 continue;
             }
             connectTopPort(port2->name(), alignment.secondLeft, alignment.secondRight,
@@ -1123,10 +1093,10 @@ void VhdlGenerator2::coverPartialFormals()
 void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
     const QList<QPair<int, int>>& slices)
 {
-    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
+    VhdlValueResolver& resolver = resolverOf(instance);
     const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = evaluate(parser, instance->portLeftBound(portName), owner);
-    const int fullRight = evaluate(parser, instance->portRightBound(portName), owner);
+    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
+    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
     const int high = qMax(fullLeft, fullRight);
     const int low = qMin(fullLeft, fullRight);
     const int maximumWidth = 1 << 16;
@@ -1145,10 +1115,6 @@ void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance,
     }
 
     const QString type = instance->portType(portName);
-    static const QMap<QString, QString> elementTypes = {{QStringLiteral("std_logic_vector"), QStringLiteral("std_logic")},
-        {QStringLiteral("std_ulogic_vector"), QStringLiteral("std_ulogic")}, {QStringLiteral("bit_vector"), QStringLiteral("bit")},
-        {QStringLiteral("signed"), QStringLiteral("std_logic")}, {QStringLiteral("unsigned"), QStringLiteral("std_logic")},
-        {QStringLiteral("string"), QStringLiteral("character")}};
     int bit = high;
     while (bit >= low)
     {
@@ -1165,7 +1131,7 @@ void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance,
         const int bottom = bit + 1;
         const int width = top - bottom + 1;
         const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
-        const QString signalType = width == 1 ? elementTypes.value(type.toLower(), type) : type;
+        const QString signalType = width == 1 ? vhdlElementType(type) : type;
         fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
         // The slice keeps the direction of the port's own range.
         const bool ascending = fullLeft < fullRight;
@@ -1182,18 +1148,34 @@ void VhdlGenerator2::mapDefaultValues()
 {
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
     {
-        QMap<QString, int> widths;
-        const QSharedPointer<ExpressionParser> parser = parserOf(instance);
+        VhdlValueResolver& resolver = resolverOf(instance);
+        QMap<QString, QString> literals;
         for (const QSharedPointer<Port>& port : *instance->componentModel()->getPorts())
         {
-            if (isVhdlArrayType(instance->portType(port->name())))
+            // Only an input takes a value as its actual; the VHDL holds no phantom port at all.
+            const QString name = port->name();
+            if (port->getDirection() != DirectionTypes::IN || instance->hasConnection(name))
             {
-                const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
-                widths.insert(port->name(), qAbs(evaluate(parser, port->getLeftBound(), owner) -
-                    evaluate(parser, port->getRightBound(), owner)) + 1);
+                literals.insert(name, QString());
+                continue;
             }
+            const QString type = instance->portType(name);
+            const QString owner = tr("port %1 of instance %2").arg(name, instance->getName());
+            const int width = isVhdlArrayType(type) ? resolver.width(port->getLeftBound(), port->getRightBound(), owner) : -1;
+            QString literal = resolver.literal(port->getDefaultValue(), type, width, owner);
+            if (literal.isEmpty())
+            {
+                // VHDL refuses an input without a default that nothing drives.
+                literal = vhdlUndrivenValue(type);
+                emit errorMessage(literal.isEmpty()
+                    ? tr("Input port %1 of instance %2 is connected to nothing and has no default value.")
+                          .arg(name, instance->getName())
+                    : tr("Input port %1 of instance %2 is connected to nothing and has no default value; it is tied "
+                         "to %3.").arg(name, instance->getName(), literal));
+            }
+            literals.insert(name, literal);
         }
-        instance->useDefaultsForOtherPorts(widths);
+        instance->useDefaultsForOtherPorts(literals);
     }
 }
 
@@ -1204,27 +1186,21 @@ QString VhdlGenerator2::architectureName() const
 
 void VhdlGenerator2::reportNames()
 {
-    // VHDL names are case-insensitive and share one space per region; a name that breaks a rule
-    // is reported, never changed further than the legal-name rule.
-    struct Named
-    {
-        QString kind;
-        QString original;
-        QString written;
-    };
-    QList<Named> entityNames;
-    entityNames.append({tr("entity"), topComponent->getVlnv().getName(), entityName});
+    VhdlNameChecker names;
+    connect(&names, &VhdlNameChecker::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(&names, &VhdlNameChecker::errorMessage, this, &VhdlGenerator2::errorMessage);
+    names.add(tr("entity"), topComponent->getVlnv().getName(), entityName);
     if (!viewName.isEmpty())
     {
-        entityNames.append({tr("architecture"), viewName, architectureName()});
+        names.add(tr("architecture"), viewName, architectureName(), true);
     }
     for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
     {
-        entityNames.append({tr("generic"), generic->getName(), generic->getVhdlLegalName()});
+        names.add(tr("generic"), generic->getName(), generic->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlPort>& port : qAsConst(topPorts))
     {
-        entityNames.append({tr("port"), port->getName(), port->getVhdlLegalName()});
+        names.add(tr("port"), port->getName(), port->getVhdlLegalName());
     }
     QSet<QSharedPointer<VhdlSignal>> seenSignals;
     for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
@@ -1232,101 +1208,36 @@ void VhdlGenerator2::reportNames()
         if (!seenSignals.contains(signal))
         {
             seenSignals.insert(signal);
-            entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
+            names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
         }
     }
     for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
     {
-        entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
+        names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
     {
-        entityNames.append({tr("component"), declaration->getName(), declaration->getVhdlLegalName()});
+        names.add(tr("component"), declaration->getName(), declaration->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
     {
-        entityNames.append({tr("instance"), instance->getName(), instance->getVhdlLegalName()});
+        names.add(tr("instance"), instance->getName(), instance->getVhdlLegalName());
     }
-
-    QMap<QString, Named> taken;
-    for (const Named& named : qAsConst(entityNames))
-    {
-        if (named.written != named.original)
-        {
-            emit noticeMessage(tr("The %1 name %2 is written as %3.").arg(named.kind, named.original, named.written));
-        }
-        if (!isVhdlBasicIdentifier(named.written))
-        {
-            emit errorMessage(tr("The %1 name %2 is not a legal VHDL identifier.").arg(named.kind, named.written));
-        }
-        else if (isVhdlReservedWord(named.written))
-        {
-            emit errorMessage(tr("The %1 name %2 is a reserved word of VHDL.").arg(named.kind, named.written));
-        }
-        // The architecture's name lives apart from the names inside the entity.
-        if (named.kind == tr("architecture"))
-        {
-            continue;
-        }
-        const QString key = named.written.toLower();
-        const auto other = taken.constFind(key);
-        if (other != taken.cend())
-        {
-            emit errorMessage(tr("The %1 name %2 collides with the %3 name %4.")
-                .arg(named.kind, named.written, other.value().kind, other.value().written));
-        }
-        else
-        {
-            taken.insert(key, named);
-        }
-    }
+    names.check();
 }
 
 bool VhdlGenerator2::readUserCode(QIODevice& file)
 {
-    userDeclarations.clear();
-    userAssignments.clear();
-    if (!file.open(QIODevice::ReadOnly))
+    VhdlUserCode code;
+    const bool read = code.read(file);
+    userDeclarations = code.declarations();
+    userAssignments = code.assignments();
+    if (!read)
     {
         const QFile* named = qobject_cast<QFile*>(&file);
         emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(named ? named->fileName() : QString()));
-        return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec(FILE_ENCODING);
-    bool inDeclarations = false;
-    bool inAssignments = false;
-    QString line;
-    while (stream.readLineInto(&line))
-    {
-        const QString trimmed = line.trimmed();
-        if (trimmed == DECLARATIONS_BEGIN)
-        {
-            inDeclarations = true;
-        }
-        else if (trimmed == DECLARATIONS_END)
-        {
-            inDeclarations = false;
-        }
-        else if (trimmed == ASSIGNMENTS_BEGIN)
-        {
-            inAssignments = true;
-        }
-        else if (trimmed == ASSIGNMENTS_END)
-        {
-            inAssignments = false;
-        }
-        else if (inDeclarations)
-        {
-            userDeclarations += line + QLatin1Char('\n');
-        }
-        else if (inAssignments)
-        {
-            userAssignments += line + QLatin1Char('\n');
-        }
-    }
-    file.close();
-    return true;
+    return read;
 }
 
 bool VhdlGenerator2::generate(const QString& outputPath)
@@ -1351,7 +1262,7 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     emit noticeMessage(tr("Writing the vhdl file..."));
 
     QTextStream stream(&file);
-    stream.setCodec(FILE_ENCODING);
+    stream.setCodec(VhdlUserCode::fileEncoding());
     writeHeader(stream, QFileInfo(outputPath).fileName());
 
     stream << "library IEEE;\n";
@@ -1393,6 +1304,7 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     writeUserDeclarations(stream);
     stream << "\nbegin\n\n";
     writeUserAssignments(stream);
+    writeTiedTopPorts(stream);
     writeComponentInstances(stream);
     stream << "end " << architectureName() << ";\n\n";
 
@@ -1475,12 +1387,24 @@ void VhdlGenerator2::writeComponentDeclarations(QTextStream& stream)
 
 void VhdlGenerator2::writeUserDeclarations(QTextStream& stream)
 {
-    writeUserBlock(stream, DECLARATIONS_BEGIN, userDeclarations, DECLARATIONS_END);
+    VhdlUserCode::writeDeclarations(stream, userDeclarations);
 }
 
 void VhdlGenerator2::writeUserAssignments(QTextStream& stream)
 {
-    writeUserBlock(stream, ASSIGNMENTS_BEGIN, userAssignments, ASSIGNMENTS_END);
+    VhdlUserCode::writeAssignments(stream, userAssignments);
+}
+
+void VhdlGenerator2::writeTiedTopPorts(QTextStream& stream)
+{
+    for (const QString& assignment : qAsConst(tiedTopPorts_))
+    {
+        stream << "  " << assignment << ";\n";
+    }
+    if (!tiedTopPorts_.isEmpty())
+    {
+        stream << "\n";
+    }
 }
 
 void VhdlGenerator2::writeComponentInstances(QTextStream& stream)
@@ -1494,74 +1418,8 @@ void VhdlGenerator2::writeComponentInstances(QTextStream& stream)
 
 bool VhdlGenerator2::addGeneratedFileToMetadata(const QString& vhdlFilePath)
 {
-    const QString xmlPath = library->getPath(topComponent->getVlnv());
-    if (xmlPath.isEmpty())
-    {
-        emit errorMessage(tr("Path to top-component was not found."));
-        return false;
-    }
-    const QString relativePath = General::getRelativePath(xmlPath, vhdlFilePath);
-    if (relativePath.isEmpty())
-    {
-        emit errorMessage(tr("Could not create relative path to vhdl file."));
-        return false;
-    }
-
-    const QString fileSetName =
-        viewName.isEmpty() ? QStringLiteral("vhdlSource") : QStringLiteral("%1_vhdlSource").arg(viewName);
-    const QString flags = QStringLiteral("-quiet -check_synthesis -work work");
-    QSharedPointer<FileSet> fileSet = topComponent->getFileSet(fileSetName);
-    if (!fileSet)
-    {
-        fileSet = QSharedPointer<FileSet>::create(fileSetName, QStringLiteral("sourceFiles"));
-        topComponent->getFileSets()->append(fileSet);
-        for (const QString& fileType :
-            {QStringLiteral("vhdlSource"), QStringLiteral("vhdlSource-87"), QStringLiteral("vhdlSource-93")})
-        {
-            QSharedPointer<FileBuilder> builder = QSharedPointer<FileBuilder>::create(fileType);
-            builder->setCommand(QStringLiteral("vcom"));
-            builder->setFlags(flags);
-            builder->setReplaceDefaultFlags(QStringLiteral("true"));
-            fileSet->getDefaultFileBuilders()->append(builder);
-        }
-    }
-    fileSet->clearFiles();
-    QSettings settings;
-    const QSharedPointer<File> file = fileSet->addFile(relativePath, settings);
-    // Settings without file types for the suffix would leave a file of no type, which the
-    // component's validator refuses; the generated file is VHDL whatever its suffix.
-    if (file->getFileTypes()->isEmpty())
-    {
-        file->addFileType(QStringLiteral("vhdlSource"));
-    }
-    file->setIncludeFile(true);
-    file->setLogicalName(QStringLiteral("work"));
-    file->setCommand(QStringLiteral("vcom"));
-    file->setBuildFlags(flags, QStringLiteral("true"));
-
-    const QString name = viewName.isEmpty() ? QStringLiteral("rtl") : QStringLiteral("%1_vhd").arg(viewName);
-    if (findView(*topComponent, name) || findNamed(*topComponent->getComponentInstantiations(), name))
-    {
-        // A second run keeps the one view of the file instead of adding a copy of its name.
-        emit noticeMessage(tr("The view %1 of the vhdl file already exists in component %2; it is kept as it is.")
-            .arg(name, topComponent->getVlnv().toString()));
-        return true;
-    }
-    QSharedPointer<View> view = QSharedPointer<View>::create(name);
-    QSharedPointer<View::EnvironmentIdentifier> identifier = QSharedPointer<View::EnvironmentIdentifier>::create();
-    identifier->language = QStringLiteral("VHDL");
-    identifier->tool = QStringLiteral("Corvena");
-    view->addEnvIdentifier(identifier);
-    view->setComponentInstantiationRef(name);
-
-    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create();
-    instantiation->setName(name);
-    instantiation->setLanguage(QStringLiteral("vhdl"));
-    instantiation->setModuleName(entityName);
-    instantiation->setArchitectureName(viewName.isEmpty() ? QStringLiteral("rtl") : architectureName());
-    instantiation->getFileSetReferences()->append(fileSetName);
-
-    topComponent->getViews()->append(view);
-    topComponent->getComponentInstantiations()->append(instantiation);
-    return true;
+    VhdlMetadataRecorder recorder(library, topComponent, viewName, entityName, architectureName());
+    connect(&recorder, &VhdlMetadataRecorder::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(&recorder, &VhdlMetadataRecorder::errorMessage, this, &VhdlGenerator2::errorMessage);
+    return recorder.record(vhdlFilePath);
 }
