@@ -80,6 +80,18 @@ void VhdlComponentInstance::addPortMap(const VhdlPortMap& portEnd, const VhdlPor
     portMap_.insert(portEnd, actualEnd);
 }
 
+void VhdlComponentInstance::removePortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd)
+{
+    for (auto entry = portMap_.find(portEnd); entry != portMap_.end() && !(portEnd < entry.key()); ++entry)
+    {
+        if (entry.value().getMappingText() == actualEnd.getMappingText())
+        {
+            portMap_.erase(entry);
+            return;
+        }
+    }
+}
+
 bool VhdlComponentInstance::hasConnection(const QString& portName) const
 {
     for (const VhdlPortMap& portEnd : portMap_.keys())

@@ -35,6 +35,9 @@ public:
         const QString& signalType);
     void addPortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd);
 
+    // Removes the first association of the port end with an actual of the same mapping text.
+    void removePortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd);
+
     bool hasConnection(const QString& portName) const;
 
     // Maps the ports that nothing connects to their default driver values in VHDL form. A

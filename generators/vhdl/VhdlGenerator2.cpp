@@ -147,6 +147,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         parseInterconnections();
         parseAdHocConnections();
         mapPortsToSignals();
+        joinSignalsToTopPorts();
         coverPartialFormals();
         mapDefaultValues();
         for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
@@ -942,7 +943,7 @@ void VhdlGenerator2::tieToValue(const QString& connectionName, const QString& ti
         if (!literal.isEmpty())
         {
             topPort->setCommented(false);
-            tiedTopPorts_.append(target + QStringLiteral(" <= ") + literal);
+            connectionAssignments_.append(target + QStringLiteral(" <= ") + literal);
         }
     }
 }
@@ -1056,6 +1057,57 @@ void VhdlGenerator2::mapPortsToSignals()
         signalEnd.setPartial(!scalarSignal && (scalarPort || signalLeft.toInt() != signal->getLeft() ||
             signalRight.toInt() != signal->getRight()));
         instance->addPortMap(portEnd, signalEnd);
+    }
+}
+
+void VhdlGenerator2::joinSignalsToTopPorts()
+{
+    // VHDL associates a formal once: an instance port that reaches a signal and a top port keeps
+    // the association that its top port's direction needs, and an assignment joins the other.
+    QSet<QString> signalNames;
+    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
+    {
+        signalNames.insert(signal->getName());
+    }
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
+    {
+        const QMultiMap<VhdlPortMap, VhdlPortMap> portMap = instance->portMap();
+        for (const VhdlPortMap& formal : portMap.uniqueKeys())
+        {
+            const QList<VhdlPortMap> actuals = portMap.values(formal);
+            const auto signalEnd = std::find_if(actuals.cbegin(), actuals.cend(),
+                [&signalNames](const VhdlPortMap& actual) { return signalNames.contains(actual.getName()); });
+            if (signalEnd == actuals.cend())
+            {
+                continue;
+            }
+            for (const VhdlPortMap& actual : actuals)
+            {
+                const QSharedPointer<VhdlPort> topPort = findTopPort(actual.getName());
+                if (!topPort || signalNames.contains(actual.getName()))
+                {
+                    continue;
+                }
+                const bool input = topPort->getDirection() == DirectionTypes::IN;
+                if (input || topPort->getDirection() == DirectionTypes::OUT)
+                {
+                    const QString assignment = input
+                        ? signalEnd->getMappingText() + QStringLiteral(" <= ") + actual.getMappingText()
+                        : actual.getMappingText() + QStringLiteral(" <= ") + signalEnd->getMappingText();
+                    if (!connectionAssignments_.contains(assignment))
+                    {
+                        connectionAssignments_.append(assignment);
+                    }
+                    instance->removePortMap(formal, input ? *signalEnd : actual);
+                }
+                else
+                {
+                    emit errorMessage(tr("Port %1 of instance %2 reaches signal %3 and the inout port %4 of the top "
+                        "component; VHDL cannot join them.").arg(formal.getName(), instance->getName(),
+                        signalEnd->getName(), topPort->getName()));
+                }
+            }
+        }
     }
 }
 
@@ -1304,7 +1356,7 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     writeUserDeclarations(stream);
     stream << "\nbegin\n\n";
     writeUserAssignments(stream);
-    writeTiedTopPorts(stream);
+    writeConnectionAssignments(stream);
     writeComponentInstances(stream);
     stream << "end " << architectureName() << ";\n\n";
 
@@ -1395,13 +1447,13 @@ void VhdlGenerator2::writeUserAssignments(QTextStream& stream)
     VhdlUserCode::writeAssignments(stream, userAssignments);
 }
 
-void VhdlGenerator2::writeTiedTopPorts(QTextStream& stream)
+void VhdlGenerator2::writeConnectionAssignments(QTextStream& stream)
 {
-    for (const QString& assignment : qAsConst(tiedTopPorts_))
+    for (const QString& assignment : qAsConst(connectionAssignments_))
     {
         stream << "  " << assignment << ";\n";
     }
-    if (!tiedTopPorts_.isEmpty())
+    if (!connectionAssignments_.isEmpty())
     {
         stream << "\n";
     }

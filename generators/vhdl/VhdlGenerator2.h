@@ -110,6 +110,7 @@ private:
     void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
     void mapPortsToSignals();
+    void joinSignalsToTopPorts();
     void coverPartialFormals();
     void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
         const QList<QPair<int, int>>& slices);
@@ -135,7 +136,7 @@ private:
     void writeComponentDeclarations(QTextStream& stream);
     void writeUserDeclarations(QTextStream& stream);
     void writeUserAssignments(QTextStream& stream);
-    void writeTiedTopPorts(QTextStream& stream);
+    void writeConnectionAssignments(QTextStream& stream);
     void writeComponentInstances(QTextStream& stream);
 
     LibraryInterface* library;
@@ -161,8 +162,9 @@ private:
     QMap<QString, QSharedPointer<VhdlValueResolver>> instanceResolvers_;
     // Components of the design that VHDL cannot express; the run writes no file then.
     bool unwritable_ = false;
-    // Concurrent assignments of tied values to top ports, "target <= value".
-    QStringList tiedTopPorts_;
+    // Concurrent assignments, "target <= value": tied values of top ports, and signals joined
+    // to the top ports that the same instance ports reach.
+    QStringList connectionAssignments_;
     // Signals that take the bits of a partly connected port that no connection reaches.
     QList<QSharedPointer<VhdlSignal>> fillerSignals_;
 };

@@ -145,12 +145,13 @@ QString arrayLiteral(const QString& text, const QString& value, const QString& t
     {
         return bitString(number, width, ok);
     }
-    if (number == 0)
+    if (width > MAX_BIT_STRING_WIDTH && number == 0)
     {
         return QStringLiteral("(others => '0')");
     }
-    // Without a known width the shortest bit string of the number stands for it.
-    *ok = number > 0;
+    // Without a known width (an unconstrained generic) the shortest bit string of the number
+    // stands for it, since an aggregate of others has no bounds there.
+    *ok = number >= 0 && width <= 0;
     return QLatin1Char('"') + QString::number(number, 2) + QLatin1Char('"');
 }
 
