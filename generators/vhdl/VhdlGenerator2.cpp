@@ -3,25 +3,24 @@
 #include "VhdlComponentDeclaration.h"
 #include "VhdlComponentInstance.h"
 #include "VhdlDeclarationBuilder.h"
+#include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
+#include "VhdlMetadataRecorder.h"
+#include "VhdlNameChecker.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
+#include "VhdlPortMapCompleter.h"
 #include "VhdlSignal.h"
 #include "VhdlUserCode.h"
 #include "VhdlValueResolver.h"
-#include "VhdlMetadataRecorder.h"
-#include "VhdlNameChecker.h"
 
-#include <common/Utils.h>
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/PartSelect.h>
-#include <docmodel/common/PortAlignment.h>
-#include <docmodel/common/Range.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -46,17 +45,13 @@
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
-#include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/MultipleParameterFinder.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QSettings>
-#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -147,9 +142,10 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         parseInterconnections();
         parseAdHocConnections();
         mapPortsToSignals();
-        joinSignalsToTopPorts();
-        coverPartialFormals();
-        mapDefaultValues();
+        VhdlPortMapCompleter completer(*this);
+        completer.joinSignalsToTopPorts();
+        completer.coverPartialFormals();
+        completer.mapDefaultValues();
         for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
         {
             declaration->checkPortConnections();
@@ -805,7 +801,8 @@ void VhdlGenerator2::parseAdHocConnections()
         const QString tiedValue = connection->getTiedValue().trimmed();
         if (!tiedValue.isEmpty())
         {
-            tieToValue(connection->name(), tiedValue, slices, *connection->getExternalPortReferences());
+            VhdlPortMapCompleter(*this).tieToValue(connection->name(), tiedValue, slices,
+                *connection->getExternalPortReferences());
             continue;
         }
         if (connection->getExternalPortReferences()->isEmpty())
@@ -877,75 +874,6 @@ QList<InstancePortSlice> VhdlGenerator2::adHocSlices(const QList<QSharedPointer<
         slices.append(slice);
     }
     return slices;
-}
-
-void VhdlGenerator2::tieToValue(const QString& connectionName, const QString& tiedValue,
-    const QList<InstancePortSlice>& slices, const QList<QSharedPointer<PortReference>>& externalReferences)
-{
-    // "open" leaves the ports unconnected and "default" to their default values.
-    if (tiedValue.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0 ||
-        tiedValue.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
-    {
-        return;
-    }
-    const QString owner = tr("the tied value of connection %1").arg(connectionName);
-    for (const InstancePortSlice& slice : slices)
-    {
-        const QSharedPointer<Port> port = slice.instance->componentModel()->getPort(slice.portName);
-        if (port->getDirection() != DirectionTypes::IN)
-        {
-            emit errorMessage(tr("Port %1 of instance %2 is no input; the tied value of connection %3 does not "
-                "reach it.").arg(slice.portName, slice.instance->getName(), connectionName));
-            continue;
-        }
-        const QString type = slice.instance->portType(slice.portName);
-        const bool scalar = slice.instance->declaration()->isScalarPort(slice.portName);
-        const QString left = scalar ? SCALAR_BOUND : QString::number(slice.left);
-        const QString right = scalar ? SCALAR_BOUND : QString::number(slice.right);
-        VhdlPortMap portEnd(slice.portName, left, right, type);
-        portEnd.setPartial(!scalar && !isWholePort(slice.instance, slice.portName, left, right));
-        // A single bit of a vector takes a literal of the element type.
-        const bool element = portEnd.isPartial() && slice.left == slice.right;
-        const QString literal = resolverOf(slice.instance).literal(tiedValue, element ? vhdlElementType(type) : type,
-            scalar ? -1 : qAbs(slice.left - slice.right) + 1, owner);
-        if (!literal.isEmpty())
-        {
-            slice.instance->addPortMap(portEnd, VhdlPortMap(literal));
-        }
-    }
-    for (const QSharedPointer<PortReference>& reference : externalReferences)
-    {
-        const QSharedPointer<VhdlPort> topPort = findTopPort(reference->getPortRef());
-        if (!topPort)
-        {
-            emit errorMessage(tr("The port %1 is not found in top component %2")
-                .arg(reference->getPortRef(), topComponent->getVlnv().toString()));
-            continue;
-        }
-        if (topPort->getDirection() != DirectionTypes::OUT)
-        {
-            emit errorMessage(tr("Port %1 of top component %2 is no output; the tied value of connection %3 does "
-                "not reach it.").arg(topPort->getName(), topComponent->getVlnv().toString(), connectionName));
-            continue;
-        }
-        const bool scalar = isScalarVhdlType(topPort->getType());
-        const QSharedPointer<PartSelect> select = reference->getPartSelect();
-        const int left = topResolver_->evaluate(select ? select->getLeftRange() : topPort->getLeftBound(), owner);
-        const int right = topResolver_->evaluate(select ? select->getRightRange() : topPort->getRightBound(), owner);
-        QString target = topPort->getVhdlLegalName();
-        QString type = topPort->getType();
-        if (!scalar && !isWholeTopPort(topPort->getName(), QString::number(left), QString::number(right)))
-        {
-            target += vhdlRangeText(QString::number(left), QString::number(right), left == right);
-            type = left == right ? vhdlElementType(type) : type;
-        }
-        const QString literal = topResolver_->literal(tiedValue, type, scalar ? -1 : qAbs(left - right) + 1, owner);
-        if (!literal.isEmpty())
-        {
-            topPort->setCommented(false);
-            connectionAssignments_.append(target + QStringLiteral(" <= ") + literal);
-        }
-    }
 }
 
 void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
@@ -1060,177 +988,6 @@ void VhdlGenerator2::mapPortsToSignals()
     }
 }
 
-void VhdlGenerator2::joinSignalsToTopPorts()
-{
-    // VHDL associates a formal once: an instance port that reaches a signal and a top port keeps
-    // the association that its top port's direction needs, and an assignment joins the other.
-    QSet<QString> signalNames;
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
-    {
-        signalNames.insert(signal->getName());
-    }
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        const QMultiMap<VhdlPortMap, VhdlPortMap> portMap = instance->portMap();
-        for (const VhdlPortMap& formal : portMap.uniqueKeys())
-        {
-            const QList<VhdlPortMap> actuals = portMap.values(formal);
-            const auto signalEnd = std::find_if(actuals.cbegin(), actuals.cend(),
-                [&signalNames](const VhdlPortMap& actual) { return signalNames.contains(actual.getName()); });
-            if (signalEnd == actuals.cend())
-            {
-                continue;
-            }
-            for (const VhdlPortMap& actual : actuals)
-            {
-                const QSharedPointer<VhdlPort> topPort = findTopPort(actual.getName());
-                if (!topPort || signalNames.contains(actual.getName()))
-                {
-                    continue;
-                }
-                const bool input = topPort->getDirection() == DirectionTypes::IN;
-                if (input || topPort->getDirection() == DirectionTypes::OUT)
-                {
-                    const QString assignment = input
-                        ? signalEnd->getMappingText() + QStringLiteral(" <= ") + actual.getMappingText()
-                        : actual.getMappingText() + QStringLiteral(" <= ") + signalEnd->getMappingText();
-                    if (!connectionAssignments_.contains(assignment))
-                    {
-                        connectionAssignments_.append(assignment);
-                    }
-                    instance->removePortMap(formal, input ? *signalEnd : actual);
-                }
-                else
-                {
-                    emit errorMessage(tr("Port %1 of instance %2 reaches signal %3 and the inout port %4 of the top "
-                        "component; VHDL cannot join them.").arg(formal.getName(), instance->getName(),
-                        signalEnd->getName(), topPort->getName()));
-                }
-            }
-        }
-    }
-}
-
-void VhdlGenerator2::coverPartialFormals()
-{
-    // VHDL associates a formal either whole or element by element, every element exactly once:
-    // the bits of a partly connected port that no connection reaches get a signal of their own.
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        QSet<QString> whole;
-        QMap<QString, QList<QPair<int, int>>> partial;
-        const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap = instance->portMap();
-        for (auto entry = portMap.cbegin(); entry != portMap.cend(); ++entry)
-        {
-            if (entry.key().isPartial())
-            {
-                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toInt(),
-                    entry.key().getRight().toInt()));
-            }
-            else
-            {
-                whole.insert(entry.key().getName().toLower());
-            }
-        }
-        for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
-        {
-            if (!whole.contains(formal.key().toLower()))
-            {
-                coverFormal(instance, formal.key(), formal.value());
-            }
-        }
-    }
-}
-
-void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-    const QList<QPair<int, int>>& slices)
-{
-    VhdlValueResolver& resolver = resolverOf(instance);
-    const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
-    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
-    const int high = qMax(fullLeft, fullRight);
-    const int low = qMin(fullLeft, fullRight);
-    const int maximumWidth = 1 << 16;
-    if (high - low >= maximumWidth)
-    {
-        return;
-    }
-    QVector<bool> covered(high - low + 1, false);
-    for (const QPair<int, int>& slice : slices)
-    {
-        for (int bit = qMax(low, qMin(slice.first, slice.second)); bit <= qMin(high, qMax(slice.first, slice.second));
-             ++bit)
-        {
-            covered[bit - low] = true;
-        }
-    }
-
-    const QString type = instance->portType(portName);
-    int bit = high;
-    while (bit >= low)
-    {
-        if (covered[bit - low])
-        {
-            --bit;
-            continue;
-        }
-        const int top = bit;
-        while (bit >= low && !covered[bit - low])
-        {
-            --bit;
-        }
-        const int bottom = bit + 1;
-        const int width = top - bottom + 1;
-        const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
-        const QString signalType = width == 1 ? vhdlElementType(type) : type;
-        fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
-        // The slice keeps the direction of the port's own range.
-        const bool ascending = fullLeft < fullRight;
-        VhdlPortMap formal(portName, QString::number(ascending ? bottom : top),
-            QString::number(ascending ? top : bottom), type);
-        formal.setPartial(true);
-        instance->addPortMap(formal, VhdlPortMap(name));
-        emit noticeMessage(tr("Bits %1 to %2 of port %3 of instance %4 are connected to signal %5 alone.")
-            .arg(top).arg(bottom).arg(portName, instance->getName(), name));
-    }
-}
-
-void VhdlGenerator2::mapDefaultValues()
-{
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        VhdlValueResolver& resolver = resolverOf(instance);
-        QMap<QString, QString> literals;
-        for (const QSharedPointer<Port>& port : *instance->componentModel()->getPorts())
-        {
-            // Only an input takes a value as its actual; the VHDL holds no phantom port at all.
-            const QString name = port->name();
-            if (port->getDirection() != DirectionTypes::IN || instance->hasConnection(name))
-            {
-                literals.insert(name, QString());
-                continue;
-            }
-            const QString type = instance->portType(name);
-            const QString owner = tr("port %1 of instance %2").arg(name, instance->getName());
-            const int width = isVhdlArrayType(type) ? resolver.width(port->getLeftBound(), port->getRightBound(), owner) : -1;
-            QString literal = resolver.literal(port->getDefaultValue(), type, width, owner);
-            if (literal.isEmpty())
-            {
-                // VHDL refuses an input without a default that nothing drives.
-                literal = vhdlUndrivenValue(type);
-                emit errorMessage(literal.isEmpty()
-                    ? tr("Input port %1 of instance %2 is connected to nothing and has no default value.")
-                          .arg(name, instance->getName())
-                    : tr("Input port %1 of instance %2 is connected to nothing and has no default value; it is tied "
-                         "to %3.").arg(name, instance->getName(), literal));
-            }
-            literals.insert(name, literal);
-        }
-        instance->useDefaultsForOtherPorts(literals);
-    }
-}
-
 QString VhdlGenerator2::architectureName() const
 {
     return viewName.isEmpty() ? QStringLiteral("structural") : vhdlLegalName(viewName);
@@ -1315,50 +1072,7 @@ bool VhdlGenerator2::generate(const QString& outputPath)
 
     QTextStream stream(&file);
     stream.setCodec(VhdlUserCode::fileEncoding());
-    writeHeader(stream, QFileInfo(outputPath).fileName());
-
-    stream << "library IEEE;\n";
-    libraries.append(QStringLiteral("work"));
-    libraries.removeDuplicates();
-    for (const QString& libraryName : qAsConst(libraries))
-    {
-        if (!libraryName.isEmpty())
-        {
-            stream << "library " << libraryName << ";\n";
-            useClauses.append(QStringLiteral("%1.all").arg(libraryName));
-        }
-    }
-    useClauses.append(QStringLiteral("IEEE.std_logic_1164.all"));
-    useClauses.removeDuplicates();
-    for (const QString& clause : qAsConst(useClauses))
-    {
-        stream << "use " << clause << ";\n";
-    }
-    stream << "\n";
-
-    stream << "entity " << entityName << " is\n\n";
-    writeGenerics(stream);
-    writePorts(stream);
-    stream << "end " << entityName << ";\n\n";
-
-    const QSharedPointer<View> view = viewName.isEmpty() ? QSharedPointer<View>() : findView(*topComponent, viewName);
-    if (view && !view->description().isEmpty())
-    {
-        writeVhdlComment(view->description(), stream, QString());
-    }
-    else
-    {
-        stream << "\n";
-    }
-    stream << "architecture " << architectureName() << " of " << entityName << " is\n\n";
-    writeSignals(stream);
-    writeComponentDeclarations(stream);
-    writeUserDeclarations(stream);
-    stream << "\nbegin\n\n";
-    writeUserAssignments(stream);
-    writeConnectionAssignments(stream);
-    writeComponentInstances(stream);
-    stream << "end " << architectureName() << ";\n\n";
+    VhdlFileWriter(*this).write(stream, QFileInfo(outputPath).fileName());
 
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit())
@@ -1368,104 +1082,6 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     }
     emit noticeMessage(tr("Done writing the vhdl file."));
     return true;
-}
-
-void VhdlGenerator2::writeHeader(QTextStream& stream, const QString& fileName)
-{
-    const QString user = QSettings().value(QStringLiteral("General/Username"), Utils::getCurrentUser()).toString();
-    const QDateTime now = QDateTime::currentDateTime();
-    stream << "-- ***************************************************\n";
-    stream << "-- File         : " << vhdlOneLine(fileName) << "\n";
-    stream << "-- Creation date: " << now.date().toString(QStringLiteral("dd.MM.yyyy")) << "\n";
-    stream << "-- Creation time: " << now.time().toString(QStringLiteral("hh:mm:ss")) << "\n";
-    stream << "-- Description  : \n";
-    writeVhdlComment(topComponent->getDescription(), stream, QString());
-    stream << "-- \n";
-    stream << "-- Created by   : " << vhdlOneLine(user) << "\n";
-    stream << "-- This file was generated with Corvena vhdl generator\n";
-    stream << "-- based on IP-XACT component " << vhdlOneLine(topComponent->getVlnv().toString()) << "\n";
-    stream << "-- whose XML file is " << vhdlOneLine(library->getPath(topComponent->getVlnv())) << "\n";
-    stream << "-- ***************************************************\n";
-}
-
-void VhdlGenerator2::writeGenerics(QTextStream& stream)
-{
-    if (!topGenerics.isEmpty())
-    {
-        writeVhdlGenericClause(stream, topGenerics, QStringLiteral("  "));
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writePorts(QTextStream& stream)
-{
-    if (!topPorts.isEmpty() && containsUncommentedPort(topPorts))
-    {
-        writeVhdlPortClause(stream, topPorts, *topComponent, QStringLiteral("  "));
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writeSignals(QTextStream& stream)
-{
-    QSet<QSharedPointer<VhdlSignal>> written;
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
-    {
-        if (!written.contains(signal))
-        {
-            written.insert(signal);
-            signal->write(stream);
-        }
-    }
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
-    {
-        signal->write(stream);
-    }
-    stream << "\n";
-}
-
-void VhdlGenerator2::writeComponentDeclarations(QTextStream& stream)
-{
-    for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
-    {
-        declaration->write(stream);
-        for (const QSharedPointer<VhdlComponentInstance>& instance : declaration->instantiations())
-        {
-            instance->writeConfigurationSpecification(stream);
-        }
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writeUserDeclarations(QTextStream& stream)
-{
-    VhdlUserCode::writeDeclarations(stream, userDeclarations);
-}
-
-void VhdlGenerator2::writeUserAssignments(QTextStream& stream)
-{
-    VhdlUserCode::writeAssignments(stream, userAssignments);
-}
-
-void VhdlGenerator2::writeConnectionAssignments(QTextStream& stream)
-{
-    for (const QString& assignment : qAsConst(connectionAssignments_))
-    {
-        stream << "  " << assignment << ";\n";
-    }
-    if (!connectionAssignments_.isEmpty())
-    {
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writeComponentInstances(QTextStream& stream)
-{
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        instance->write(stream);
-        stream << "\n";
-    }
 }
 
 bool VhdlGenerator2::addGeneratedFileToMetadata(const QString& vhdlFilePath)

@@ -70,6 +70,10 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
+    // Helpers that write the file and complete the port maps from the tables below.
+    friend class VhdlFileWriter;
+    friend class VhdlPortMapCompleter;
+
     bool parseDesignAndConfiguration();
     // False, with a message naming the component, when its ports cannot be written as VHDL.
     bool isWritableAsVhdl(const Component& component);
@@ -103,18 +107,11 @@ private:
     void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);
     void parseAdHocConnections();
     QList<InstancePortSlice> adHocSlices(const QList<QSharedPointer<PortReference>>& references);
-    void tieToValue(const QString& connectionName, const QString& tiedValue, const QList<InstancePortSlice>& slices,
-        const QList<QSharedPointer<PortReference>>& externalReferences);
     void connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
         const QList<InstancePortSlice>& slices);
     void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
     void mapPortsToSignals();
-    void joinSignalsToTopPorts();
-    void coverPartialFormals();
-    void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-        const QList<QPair<int, int>>& slices);
-    void mapDefaultValues();
     void reportNames();
 
     QString interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const;
@@ -129,15 +126,6 @@ private:
     QString architectureName() const;
 
     bool readUserCode(QIODevice& file);
-    void writeHeader(QTextStream& stream, const QString& fileName);
-    void writeGenerics(QTextStream& stream);
-    void writePorts(QTextStream& stream);
-    void writeSignals(QTextStream& stream);
-    void writeComponentDeclarations(QTextStream& stream);
-    void writeUserDeclarations(QTextStream& stream);
-    void writeUserAssignments(QTextStream& stream);
-    void writeConnectionAssignments(QTextStream& stream);
-    void writeComponentInstances(QTextStream& stream);
 
     LibraryInterface* library;
     QSharedPointer<Component> topComponent;
