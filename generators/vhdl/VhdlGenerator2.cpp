@@ -681,6 +681,8 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
     {
         for (const QSharedPointer<PortMap>& portMap2 : portMapsOf(interface2))
         {
+            tieOffPort(name, instance1, portMap1, portMap2);
+            tieOffPort(name, instance2, portMap2, portMap1);
             if (!sameLogicalPort(portMap1, portMap2))
             {
                 continue;
@@ -705,6 +707,26 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
             slices.append({instance2, port2->name(), alignment.secondLeft.toInt(), alignment.secondRight.toInt()});
             connectEndPoints(signalName, description, slices);
         }
+    }
+}
+
+void VhdlGenerator2::tieOffPort(const QString& connectionName, QSharedPointer<VhdlComponentInstance> instance,
+    QSharedPointer<PortMap> portMap, QSharedPointer<PortMap> tiedMap)
+{
+    const bool tied = tiedMap->getLogicalPort() && !tiedMap->getPhysicalPort() &&
+        !tiedMap->getLogicalTieOff().trimmed().isEmpty();
+    if (!tied || !portMap->getLogicalPort() || !portMap->getPhysicalPort() ||
+        portMap->getLogicalPort()->name != tiedMap->getLogicalPort()->name)
+    {
+        return;
+    }
+    // Only an input takes a value; an output that the other end does not take stays open.
+    const QSharedPointer<Port> port = mappedPort(instance->componentModel(), portMap);
+    if (port && port->getDirection() == DirectionTypes::IN)
+    {
+        const PortAlignment bits = physicalBounds(portMap, port->getLeftBound(), port->getRightBound(), parserOf(instance));
+        VhdlPortMapCompleter(*this).tieToValue(connectionName, tiedMap->getLogicalTieOff(),
+            {{instance, port->name(), bits.getLeftAlignment(), bits.getRightAlignment()}}, {});
     }
 }
 

@@ -100,6 +100,9 @@ private:
     // The component's port that the port map names; null, with a message, when there is none,
     // and null without one for a phantom port, which the VHDL never holds.
     QSharedPointer<Port> mappedPort(QSharedPointer<Component> component, QSharedPointer<PortMap> portMap);
+    // The other end ties the logical port off: the port of this end takes the tie-off value.
+    void tieOffPort(const QString& connectionName, QSharedPointer<VhdlComponentInstance> instance,
+        QSharedPointer<PortMap> portMap, QSharedPointer<PortMap> tiedMap);
     void reportMisalignment(QSharedPointer<PortMap> portMap, const QString& name1, const QString& port1,
         const QString& name2, const QString& port2);
     void connectEndPoints(const QString& signalName, const QString& description,

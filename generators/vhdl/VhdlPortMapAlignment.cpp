@@ -7,8 +7,6 @@
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/PortMap.h>
 
-namespace
-{
 PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
     QSharedPointer<ExpressionParser> parser)
 {
@@ -23,6 +21,8 @@ PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& lef
     return PortAlignment(qMax(leftValue, rightValue), qMin(leftValue, rightValue));
 }
 
+namespace
+{
 bool hasLogicalRange(QSharedPointer<PortMap> portMap)
 {
     return portMap->getLogicalPort() && portMap->getLogicalPort()->range;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/General.h>
+#include <docmodel/common/PortAlignment.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -16,6 +17,11 @@ class PortMap;
 General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
     const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
     const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2);
+
+// The physical bits that the port map takes of its port (left..right, or the map's part select),
+// the higher one first.
+PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
+    QSharedPointer<ExpressionParser> parser);
 
 // The logical port names of two port maps that take part in one connection.
 bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> portMap2);

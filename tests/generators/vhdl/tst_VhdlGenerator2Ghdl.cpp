@@ -33,9 +33,13 @@ QString busInterface(const QString& name, const QString& mode, const QStringList
     QString portMaps;
     for (int i = 0; i + 1 < maps.size(); i += 2)
     {
+        // "=value" ties the logical port off instead of mapping it onto a port.
+        const QString physical = maps.at(i + 1);
+        const QString target = physical.startsWith('=')
+            ? QStringLiteral("<ipxact:logicalTieOff>%1</ipxact:logicalTieOff>").arg(physical.mid(1))
+            : QStringLiteral("<ipxact:physicalPort><ipxact:name>%1</ipxact:name></ipxact:physicalPort>").arg(physical);
         portMaps += QStringLiteral("<ipxact:portMap><ipxact:logicalPort><ipxact:name>%1</ipxact:name>"
-            "</ipxact:logicalPort><ipxact:physicalPort><ipxact:name>%2</ipxact:name></ipxact:physicalPort>"
-            "</ipxact:portMap>").arg(maps.at(i), maps.at(i + 1));
+            "</ipxact:logicalPort>%2</ipxact:portMap>").arg(maps.at(i), target);
     }
     return QStringLiteral("<ipxact:busInterface><ipxact:name>%1</ipxact:name>"
         "<ipxact:busType vendor=\"acme.example\" library=\"hier\" name=\"bus\" version=\"1.0\"/>"
@@ -128,12 +132,13 @@ QMap<QString, QString> hierarchyDocuments()
     const QString slave = QStringLiteral("<ipxact:slave/>");
     QMap<QString, QString> documents;
     documents.insert("dac", document("component", "dac",
-        "<ipxact:busInterfaces>" + busInterface("data", slave, {"DATA", "code", "SENSE", "ghost"}) +
+        "<ipxact:busInterfaces>" + busInterface("data", slave, {"DATA", "code", "SENSE", "ghost", "TRIM", "trim"}) +
         busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
         model("dac",
             port("clk", "in") + port("code", "in", "resolution-1", "0") +
             port("word", "out", QString(), QString(), QString(), "dac_word_type") +
             port("mode", "in", "3", "0", "'h0") + port("en", "in", QString(), QString(), "1'b1") +
+            port("trim", "in", "1", "0") +
             port("ghost", "phantom"),
             R"(<ipxact:moduleParameter parameterId="dac_width" resolve="generated"><ipxact:name>WIDTH</ipxact:name><ipxact:value>resolution</ipxact:value></ipxact:moduleParameter>
 <ipxact:moduleParameter parameterId="dac_enabled"><ipxact:name>ENABLED</ipxact:name><ipxact:value>true</ipxact:value></ipxact:moduleParameter>
@@ -144,7 +149,7 @@ QMap<QString, QString> hierarchyDocuments()
 <ipxact:parameters><ipxact:parameter parameterId="resolution" resolve="user"><ipxact:name>RESOLUTION</ipxact:name><ipxact:value>12</ipxact:value></ipxact:parameter></ipxact:parameters>
 )"));
     documents.insert("ctrl", document("component", "ctrl",
-        "<ipxact:busInterfaces>" + busInterface("data", "<ipxact:master/>", {"DATA", "data", "SENSE", "sense"}) +
+        "<ipxact:busInterfaces>" + busInterface("data", "<ipxact:master/>", {"DATA", "data", "SENSE", "sense", "TRIM", "=2"}) +
         busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
         model("ctrl", port("clk", "in") + port("start", "in") + port("data", "out", "7", "0") + port("sense", "out"))));
     documents.insert("mon", document("component", "mon",
@@ -322,6 +327,8 @@ void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
     QVERIFY(sub.contains("      mode(3 downto 2) => \"00\",\n"));
     QVERIFY(sub.contains("      mode(1 downto 0) => \"11\",\n"));
     QVERIFY(sub.contains("      en               => '0',\n"));
+    // The driver ties the logical port off; the dac's input takes the value.
+    QVERIFY(sub.contains("      trim             => \"10\",\n"));
     QCOMPARE(sub.count("      clk              => clk"), 2);
     QVERIFY(top.contains("      probe            => (others => 'Z')\n"));
     QVERIFY(top.contains("library dac_lib;\n"));
