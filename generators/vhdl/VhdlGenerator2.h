@@ -24,7 +24,6 @@ class ExpressionParser;
 class HierInterface;
 class Interconnection;
 class LibraryInterface;
-class ParameterFinder;
 class PortReference;
 class Port;
 class PortMap;
