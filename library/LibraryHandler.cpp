@@ -302,11 +302,19 @@ bool LibraryHandler::saveFile(const QSharedPointer<Document>& model, const QStri
         return false;
     }
 
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
     {
         emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
+        return false;
+    }
+
+    // Never written in place: without a temporary file beside the target (a folder that cannot
+    // be written) the save fails, where writing in place could leave the old file truncated.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path));
         return false;
     }
 

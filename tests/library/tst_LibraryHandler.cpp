@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace LibraryFixture;
@@ -37,6 +40,7 @@ private slots:
     void namesWithPathSeparatorsAreRefused();
     void fileOfAnotherDocumentIsNotOverwritten();
     void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
+    void failingWriteKeepsTheOldFile_data();
     void failingWriteKeepsTheOldFile();
     void documentWithoutWriterLeavesTheFile();
     void registeredLinkIsWrittenThroughToItsTarget();
@@ -61,6 +65,103 @@ private:
     QStringList errors_;
     QString root_;
 };
+
+namespace
+{
+// A folder in which no file can be made, while the files already in it can still be written.
+// Permissions bind the superuser too once the thread drops its power to override them.
+class FolderLock
+{
+public:
+    ~FolderLock()
+    {
+        if (!locked_)
+        {
+            return;
+        }
+        if (overrideDropped_)
+        {
+            setCapabilities(saved_);
+        }
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool lock(const QString& folder)
+    {
+        folder_ = folder;
+        locked_ = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (locked_ && geteuid() == 0)
+        {
+            overrideDropped_ = dropOverride();
+            return overrideDropped_;
+        }
+        return locked_;
+    }
+
+private:
+    bool dropOverride()
+    {
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header, saved_) != 0)
+        {
+            return false;
+        }
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        return setCapabilities(dropped);
+    }
+
+    static bool setCapabilities(__user_cap_data_struct* data)
+    {
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QString folder_;
+    bool locked_ = false;
+    bool overrideDropped_ = false;
+    __user_cap_data_struct saved_[2] = {};
+};
+
+// A file system of a few pages on the folder, so that a write fills it up; only the superuser
+// can mount one.
+class SmallDisk
+{
+public:
+    ~SmallDisk()
+    {
+        if (mounted_)
+        {
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+        }
+    }
+
+    bool mount(const QString& folder, int kilobytes)
+    {
+        folder_ = folder;
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = geteuid() == 0
+            && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        return mounted_;
+    }
+
+    // Writes a file as large as the space left allows.
+    void fill(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray block(4096, 'f');
+        while (file.write(block) == block.size() && file.flush())
+        {
+        }
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+}
 
 void tst_LibraryHandler::initTestCase()
 {
@@ -234,28 +335,61 @@ void tst_LibraryHandler::fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten
     QVERIFY(readFile(folder + "/cpu.1.1.xml").contains("first"));
 }
 
+void tst_LibraryHandler::failingWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("folder that takes no new file") << "locked folder" << "Could not write file %1.";
+    QTest::newRow("full disk") << "full disk" << "Could not write file %1.";
+    QTest::newRow("folder that takes no new file, on a full disk") << "locked folder, full disk"
+        << "Could not write file %1.";
+    QTest::newRow("target is a folder") << "folder" << "Could not open file %1 for writing.";
+}
+
+// Each failure binds the superuser too, who runs the tests on the build machines.
 void tst_LibraryHandler::failingWriteKeepsTheOldFile()
 {
-    if (geteuid() == 0)
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    const QString folder = root_ + "/lib";
+    SmallDisk disk;
+    if (failure.contains("full disk") && !disk.mount(folder, 64))
     {
-        QSKIP("File permissions do not bind the superuser.");
+        QSKIP("Only the superuser can mount the small file system that fills up.");
     }
-
-    const QString folder = root_ + "/locked";
-    writeFile(folder + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
-    LibraryHandler* handler = scan({root_});
-    const QByteArray original = readFile(folder + "/a.xml");
-
-    QFile::setPermissions(folder + "/a.xml", QFile::ReadOwner);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString path = folder + "/a.xml";
+    writeFile(path, comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({folder});
     QSharedPointer<Document> edited = handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
+    QVERIFY(edited);
     edited->setDescription("lost?");
-    const bool written = handler->writeModelToFile(edited);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(!written);
-    QCOMPARE(readFile(folder + "/a.xml"), original);
-    QVERIFY(!errors_.isEmpty());
+    // What must stay: the old document, or what the folder standing in its place holds.
+    QString kept = path;
+    FolderLock lock;
+    if (failure.contains("full disk"))
+    {
+        disk.fill(folder + "/filler");
+        edited->setDescription(QString(256 * 1024, QLatin1Char('x')));
+    }
+    if (failure.contains("locked folder"))
+    {
+        QVERIFY(lock.lock(folder));
+    }
+    else if (failure == "folder")
+    {
+        QVERIFY(QFile::remove(path));
+        kept = path + "/inside.txt";
+        writeFile(kept, "inside");
+    }
+    const QByteArray original = readFile(kept);
+
+    QVERIFY(!handler->writeModelToFile(edited));
+    QCOMPARE(readFile(kept), original);
+    QCOMPARE(errors_, QStringList(message.arg(path)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("a.xml."), QStringList());
 }
 
 void tst_LibraryHandler::documentWithoutWriterLeavesTheFile()
