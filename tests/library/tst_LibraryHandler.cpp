@@ -9,6 +9,8 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <ScriptedUserDialogs.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
@@ -42,6 +44,8 @@ private slots:
     void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
     void failingWriteKeepsTheOldFile_data();
     void failingWriteKeepsTheOldFile();
+    void newDocumentOverAFileOutsideTheLibraryAsksFirst_data();
+    void newDocumentOverAFileOutsideTheLibraryAsksFirst();
     void documentWithoutWriterLeavesTheFile();
     void registeredLinkIsWrittenThroughToItsTarget();
     void getDesignVLNV_data();
@@ -63,6 +67,7 @@ private:
     QScopedPointer<QTemporaryDir> libraryDir_;
     QScopedPointer<LibraryHandler> handler_;
     QStringList errors_;
+    QStringList notices_;
     QString root_;
 };
 
@@ -173,6 +178,7 @@ void tst_LibraryHandler::init()
     libraryDir_.reset(new QTemporaryDir);
     root_ = libraryDir_->path();
     errors_.clear();
+    notices_.clear();
 }
 
 void tst_LibraryHandler::cleanup()
@@ -185,6 +191,7 @@ LibraryHandler* tst_LibraryHandler::scan(const QStringList& locations)
     setActiveLocations(locations);
     handler_.reset(new LibraryHandler);
     connect(handler_.data(), &LibraryHandler::errorMessage, this, [this](const QString& m) { errors_.append(m); });
+    connect(handler_.data(), &LibraryHandler::noticeMessage, this, [this](const QString& m) { notices_.append(m); });
     handler_->rescanLibrary();
     return handler_.data();
 }
@@ -390,6 +397,71 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile()
     QCOMPARE(readFile(kept), original);
     QCOMPARE(errors_, QStringList(message.arg(path)));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("a.xml."), QStringList());
+}
+
+void tst_LibraryHandler::newDocumentOverAFileOutsideTheLibraryAsksFirst_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("file the library does not hold, Yes") << "file" << true;
+    QTest::newRow("file the library does not hold, No") << "file" << false;
+    QTest::newRow("link out of the library, Yes") << "link" << true;
+    QTest::newRow("link out of the library, No") << "link" << false;
+    QTest::newRow("dangling link out of the library, No") << "dangling link" << false;
+}
+
+void tst_LibraryHandler::newDocumentOverAFileOutsideTheLibraryAsksFirst()
+{
+    QFETCH(QString, standing);
+    QFETCH(bool, yes);
+
+    const QString library = root_ + "/lib";
+    const QString folder = library + "/acme/sw/uart/1.0";
+    const QString path = folder + "/uart.1.0.xml";
+    const QString outside = root_ + "/elsewhere/notes.txt";
+    const QByteArray foreign = "<notes>the user's own</notes>\n";
+    QDir().mkpath(folder);
+    if (standing == "file")
+    {
+        writeFile(path, foreign);
+    }
+    else
+    {
+        if (standing == "link")
+        {
+            writeFile(outside, foreign);
+        }
+        QDir().mkpath(root_ + "/elsewhere");
+        QVERIFY(QFile::link(outside, path));
+    }
+    const QString written = standing == "file" ? path : outside;
+    LibraryHandler* handler = scan({library});
+
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    dialogs.reset();
+    dialogs.answerButton(yes ? QMessageBox::Yes : QMessageBox::No);
+    const bool saved = handler->writeModelToFile(folder, com("acme", "uart"));
+
+    QCOMPARE(dialogs.pendingAnswers(), 0);
+    QCOMPARE(dialogs.requests().size(), 1);
+    QVERIFY2(dialogs.requests().first().message.text.contains(path), qPrintable(dialogs.requests().first().message.text));
+    QCOMPARE(saved, yes);
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "uart", "1.0");
+    QCOMPARE(handler->contains(vlnv), yes);
+    if (yes)
+    {
+        QVERIFY(readFile(written).contains("acme uart"));
+    }
+    else
+    {
+        QCOMPARE(QFileInfo::exists(written), standing != "dangling link");
+        QCOMPARE(readFile(written), standing == "dangling link" ? QByteArray() : foreign);
+        QCOMPARE(notices_.last(), QString("File %1 was left as it was; the document acme:sw:uart:1.0 was not saved.")
+            .arg(path));
+    }
+    QCOMPARE(QFileInfo(path).isSymLink(), standing != "file");
+    QVERIFY(errors_.isEmpty());
 }
 
 void tst_LibraryHandler::documentWithoutWriterLeavesTheFile()
