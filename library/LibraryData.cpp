@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <exception>
+#include <new>
+
 namespace
 {
 QString cleanPath(const QString& path)
@@ -47,15 +50,68 @@ QString cleanPath(const QString& path)
 const int CHECK_BATCH_SIZE = 32;
 
 // Reads and builds the document of the file; null when the file cannot be read or parsed.
-// Touches nothing shared, so the integrity check runs it on worker threads.
+// Touches nothing shared, so the integrity check runs it on worker threads; no exception leaves
+// it, as one would end the program there.
 QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path)
 {
-    QDomDocument document;
-    if (!XmlParser::parseFile(path, document))
+    try
+    {
+        QDomDocument document;
+        if (!XmlParser::parseFile(path, document))
+        {
+            return QSharedPointer<Document>();
+        }
+        return DocumentIO::read(type, document);
+    }
+    catch (...)
     {
         return QSharedPointer<Document>();
     }
-    return DocumentIO::read(type, document);
+}
+
+QString exceptionMessage(const QString& path, std::exception_ptr exception)
+{
+    try
+    {
+        std::rethrow_exception(exception);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return LibraryData::tr("File %1 could not be read: there was not enough memory.").arg(path);
+    }
+    catch (...)
+    {
+        return LibraryData::tr("File %1 could not be read.").arg(path);
+    }
+}
+
+// Why the file of a registered document failed to read in the check: empty when the file is
+// gone, which drops its entry silently, or when it parses, as the document of a type without
+// a reader does.
+QString readFailure(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+    {
+        return QString();
+    }
+    try
+    {
+        QDomDocument document;
+        XmlParser::Error error;
+        if (XmlParser::parseFile(path, document, &error))
+        {
+            return QString();
+        }
+        if (error.overLimit)
+        {
+            return error.message;
+        }
+        return LibraryData::tr("File %1 could not be read: %2 (line %3).").arg(path, error.message).arg(error.line);
+    }
+    catch (...)
+    {
+        return exceptionMessage(path, std::current_exception());
+    }
 }
 
 QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
@@ -252,16 +308,26 @@ struct FileHead
 {
     bool opened = false;
     DocumentHead head;
+    // Set when reading failed with an exception, which must not leave the worker thread.
+    QString failure;
 };
 
 FileHead readFileHead(const QString& filePath)
 {
     FileHead result;
-    QFile file(filePath);
-    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+    try
     {
-        result.opened = true;
-        result.head = DocumentHead::read(file.readAll());
+        QFile file(filePath);
+        if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+        {
+            result.opened = true;
+            result.head = DocumentHead::read(file.readAll(), filePath);
+        }
+    }
+    catch (...)
+    {
+        result.head = DocumentHead();
+        result.failure = exceptionMessage(filePath, std::current_exception());
     }
     return result;
 }
@@ -275,12 +341,16 @@ void LibraryData::parseFiles(const QStringList& files)
     for (int i = 0; i < files.size(); ++i)
     {
         const FileHead& file = heads.at(i);
-        if (!file.opened)
+        if (!file.opened && file.failure.isEmpty())
         {
             continue;
         }
         const QString& filePath = files.at(i);
-        if (!file.head.wellFormed)
+        if (!file.failure.isEmpty() || !file.head.refusal.isEmpty())
+        {
+            emit errorMessage(file.failure.isEmpty() ? file.head.refusal : file.failure);
+        }
+        else if (!file.head.wellFormed)
         {
             emit errorMessage(tr("File %1 was not valid xml and could not be read.").arg(filePath));
         }
@@ -488,6 +558,11 @@ void LibraryData::performIntegrityCheckStep()
         }
         else
         {
+            const QString failure = readFailure(checkPosition_.value());
+            if (!failure.isEmpty())
+            {
+                emit errorMessage(failure);
+            }
             checkDroppedEntries_ = true;
             checkPosition_ = forget(checkPosition_);
         }

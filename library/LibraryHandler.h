@@ -114,6 +114,10 @@ private:
     void dropCaches(const VLNV& vlnv);
     bool saveFile(const QSharedPointer<Document>& model, const QString& path);
     bool pathTakenByOther(const VLNV& vlnv, const QString& path);
+    bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
+    static QString writtenPath(const QString& path);
+    static bool insideLibrary(const QString& path);
+    bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
     void afterSaveRefresh(const VLNV& vlnv);
     void notifySaved(const VLNV& vlnv, const VLNV& typed);
     void notifyAdded(const VLNV& vlnv);

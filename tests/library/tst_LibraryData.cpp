@@ -5,6 +5,9 @@
 #include <library/LibraryTreeModel.h>
 
 #include <docmodel/common/Document.h>
+#include <docmodel/common/XmlParser.h>
+
+#include <HostileXml.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -36,6 +39,7 @@ private slots:
     void integrityCheckDropsUnreadableEntries();
     void integrityCheckOverManyDocuments();
     void integrityCheckCancelledHalfway();
+    void hostileFilesAreReportedAndTheGoodOneFound();
     void validationRuleListsItsFindings();
     void componentIsValidatedOverItsOwnParameters();
     void systemConfigurationGoesToTheSystemValidator_data();
@@ -342,6 +346,12 @@ void tst_LibraryData::integrityCheckOverManyDocuments()
     QVERIFY(!handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d032", "1.0")));
     QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d034", "1.0")));
     QCOMPARE(notices_.value(1), QString("Total library object count: %1").arg(documents - 7));
+    QCOMPARE(errors_.size(), 8);
+    for (const int i : {0, 31, 32, 33, 63, 100, 149})
+    {
+        QVERIFY(errors_.takeFirst().startsWith(QString("File %1/d%2.xml could not be read: ")
+            .arg(root_).arg(i, 3, 10, QChar('0'))));
+    }
     QCOMPARE(errors_, QStringList("Total items containing errors: 13"));
 }
 
@@ -380,6 +390,40 @@ void tst_LibraryData::integrityCheckCancelledHalfway()
     // A later check starts over and reads everything afresh.
     handler->onCheckLibraryIntegrity();
     QCOMPARE(handler->libraryData()->getItems().size(), 99);
+}
+
+// The program starts on such a folder: it stays up, lists the good document and names every bad
+// file with its reason, at the scan, and at a later check for files that turned bad since.
+void tst_LibraryData::hostileFilesAreReportedAndTheGoodOneFound()
+{
+    writeFile(root_ + "/deep.xml", HostileXml::deepComponent());
+    writeFile(root_ + "/empty.xml", QByteArray());
+    writeFile(root_ + "/expanding.xml", HostileXml::expandingComponent());
+    writeFile(root_ + "/good.xml", component("vendor.test", "ip", "good", "1.0"));
+    writeFile(root_ + "/later.xml", component("vendor.test", "ip", "later", "1.0"));
+    writeFile(root_ + "/truncated.xml", component("vendor.test", "ip", "truncated", "1.0").left(200));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const QString limit = QString::number(XmlParser::MAX_DEPTH);
+    QCOMPARE(errors_, QStringList({
+        QString("File %1/deep.xml is nested more than %2 levels deep at line 4 and was not read.").arg(root_, limit),
+        QString("File %1/empty.xml was not valid xml and could not be read.").arg(root_),
+        QString("The entity references of file %1/expanding.xml expand to more than %2 characters; it was not read.")
+            .arg(root_).arg(XmlParser::MAX_ENTITY_EXPANSION),
+        QString("File %1/truncated.xml was not valid xml and could not be read.").arg(root_)}));
+    QCOMPARE(handler->libraryData()->getItems().size(), 2);
+    QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMPONENT, "vendor.test", "ip", "good", "1.0")));
+
+    writeFile(root_ + "/later.xml", HostileXml::deepComponent(25000, "later"));
+    errors_.clear();
+    handler->onCheckLibraryIntegrity();
+    QCOMPARE(errors_, QStringList(
+        QString("File %1/later.xml is nested more than %2 levels deep at line 4 and was not read.").arg(root_, limit)));
+    QCOMPARE(handler->libraryData()->getItems(),
+        QList<VLNV>({VLNV(VLNV::COMPONENT, "vendor.test", "ip", "good", "1.0")}));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
 }
 
 void tst_LibraryData::validationRuleListsItsFindings()
