@@ -24,6 +24,7 @@
 #include <docmodel/designconfiguration/DesignConfigurationValidator.h>
 #include <docmodel/designconfiguration/SystemDesignConfigurationValidator.h>
 #include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ListParameterFinder.h>
 #include <expressions/ParameterCache.h>
 #include <expressions/SystemVerilogExpressionParser.h>
 
@@ -122,6 +123,14 @@ QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
 QSharedPointer<ExpressionParser> plainParser()
 {
     return QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser());
+}
+
+// A parser that resolves the parameters the document declares itself.
+QSharedPointer<ExpressionParser> ownParametersParser(const QSharedPointer<Document>& document)
+{
+    QSharedPointer<ListParameterFinder> finder(new ListParameterFinder());
+    finder->setParameterList(document->getParameters());
+    return QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(finder));
 }
 
 // Validates the document as the validator's model class, or lists its findings when errors is
@@ -556,6 +565,11 @@ void LibraryData::performIntegrityCheckStep()
             }
             ++checkPosition_;
         }
+        else if (vlnv.getType() == VLNV::GENERATORCHAIN || vlnv.getType() == VLNV::ABSTRACTOR)
+        {
+            // No model reads these kinds, but documents refer to them: they stay as scanned.
+            ++checkPosition_;
+        }
         else
         {
             const QString failure = readFailure(checkPosition_.value());
@@ -767,12 +781,12 @@ bool LibraryData::runTypeValidator(const QSharedPointer<Document>& document, VLN
     {
     case VLNV::BUSDEFINITION:
     {
-        BusDefinitionValidator validator(plainParser());
+        BusDefinitionValidator validator(ownParametersParser(document));
         return runAs<BusDefinition>(validator, document, errors);
     }
     case VLNV::ABSTRACTIONDEFINITION:
     {
-        AbstractionDefinitionValidator validator(handler_, plainParser());
+        AbstractionDefinitionValidator validator(handler_, ownParametersParser(document));
         return runAs<AbstractionDefinition>(validator, document, errors);
     }
     case VLNV::CATALOG:

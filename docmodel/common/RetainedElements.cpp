@@ -57,6 +57,17 @@ void RetainedElements::write(QXmlStreamWriter& writer, const QString& anchor) co
 
 bool RetainedElements::isEmpty() const { return entries_.isEmpty(); }
 
+QVector<QDomElement> RetainedElements::elements() const
+{
+    QVector<QDomElement> kept;
+    kept.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+    {
+        kept.append(entry.element);
+    }
+    return kept;
+}
+
 bool RetainedElements::operator==(const RetainedElements& other) const
 {
     if (entries_.size() != other.entries_.size())

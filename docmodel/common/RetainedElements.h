@@ -32,6 +32,8 @@ public:
     // Writes, unchanged and in read order, the elements anchored after anchor.
     void write(QXmlStreamWriter& writer, const QString& anchor) const;
     bool isEmpty() const;
+    // The kept elements in read order, for readers of what they declare.
+    QVector<QDomElement> elements() const;
     bool operator==(const RetainedElements& other) const;
     bool operator!=(const RetainedElements& other) const;
 

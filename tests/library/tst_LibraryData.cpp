@@ -44,6 +44,9 @@ private slots:
     void componentIsValidatedOverItsOwnParameters();
     void systemConfigurationGoesToTheSystemValidator_data();
     void systemConfigurationGoesToTheSystemValidator();
+    void documentsTheStandardAllows_data();
+    void documentsTheStandardAllows();
+    void referencesToKindsWithoutModelAreFound();
 
 private:
     LibraryHandler* makeHandler();
@@ -273,9 +276,8 @@ void tst_LibraryData::loadDispatch()
     LibraryHandler* handler = makeHandler();
     handler->rescanLibrary();
     LibraryData* data = handler->libraryData();
-    // The integrity check after the scan drops what has no reader.
-    QCOMPARE(data->getItems().size(), 2);
-    QVERIFY(data->addVLNV(VLNV(VLNV::GENERATORCHAIN, "acme", "gen", "chain", "1.0"), root_ + "/chain.xml"));
+    // The integrity check after the scan keeps the generator chain, which no model reads.
+    QCOMPARE(data->getItems().size(), 3);
 
     const QSharedPointer<Document> com = data->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
     QVERIFY(com);
@@ -537,6 +539,128 @@ void tst_LibraryData::systemConfigurationGoesToTheSystemValidator()
     QVERIFY(model);
     QCOMPARE(handler->libraryData()->validateDocument(model), valid);
     QCOMPARE(handler->libraryData()->findErrorsInDocument(model).isEmpty(), valid);
+}
+
+namespace
+{
+// A block width that names the block's own parameter, a choice of booleans, a memory map
+// without address unit bits (so byte-addressed) and a field without access in a read-only
+// register: all as the standard allows.
+const char* const STANDARD_COMPONENT = R"(<ipxact:memoryMaps><ipxact:memoryMap><ipxact:name>map</ipxact:name>
+  <ipxact:addressBlock><ipxact:name>regs</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>
+    <ipxact:range>16</ipxact:range><ipxact:width>uuid_words*8</ipxact:width>
+    <ipxact:parameters><ipxact:parameter parameterId="uuid_words">
+      <ipxact:name>words</ipxact:name><ipxact:value>4</ipxact:value></ipxact:parameter></ipxact:parameters>
+    <ipxact:register><ipxact:name>status</ipxact:name><ipxact:addressOffset>12</ipxact:addressOffset>
+      <ipxact:size>32</ipxact:size><ipxact:access>read-only</ipxact:access>
+      <ipxact:field><ipxact:name>ready</ipxact:name><ipxact:bitOffset>0</ipxact:bitOffset>
+        <ipxact:bitWidth>1</ipxact:bitWidth></ipxact:field>
+    </ipxact:register>
+  </ipxact:addressBlock>
+</ipxact:memoryMap></ipxact:memoryMaps>
+<ipxact:choices><ipxact:choice><ipxact:name>onOff</ipxact:name>
+  <ipxact:enumeration>false</ipxact:enumeration><ipxact:enumeration>true</ipxact:enumeration></ipxact:choice></ipxact:choices>
+<ipxact:parameters><ipxact:parameter parameterId="uuid_fast" choiceRef="onOff">
+  <ipxact:name>fast</ipxact:name><ipxact:value>false</ipxact:value></ipxact:parameter></ipxact:parameters>
+)";
+
+// A port whose presence names the definition's own parameter.
+const char* const STANDARD_DEFINITION = R"(<ipxact:busType vendor="acme" library="lib" name="bus" version="1.0"/>
+<ipxact:ports><ipxact:port><ipxact:isPresent>uuid_irq</ipxact:isPresent><ipxact:logicalName>IRQ</ipxact:logicalName>
+  <ipxact:wire><ipxact:onMaster><ipxact:presence>required</ipxact:presence></ipxact:onMaster></ipxact:wire>
+</ipxact:port></ipxact:ports>
+<ipxact:parameters><ipxact:parameter parameterId="uuid_irq" type="bit">
+  <ipxact:name>hasIrq</ipxact:name><ipxact:value>1</ipxact:value></ipxact:parameter></ipxact:parameters>
+)";
+}
+
+void tst_LibraryData::documentsTheStandardAllows_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString component = "ipxact:component";
+    const QString definition = "ipxact:abstractionDefinition";
+    const QString blockContext = " within memory map map";
+    QTest::newRow("component as the standard allows") << component << QString() << QString() << QStringList();
+    QTest::newRow("block width naming no parameter") << component << "uuid_words*8" << "uuid_nowhere*8"
+        << QStringList({"Invalid width set for address block regs" + blockContext,
+               "Register status size must not be greater than the containing addressBlock regs width.",
+               "Width of address block regs is not a multiple of the address unit bits of memory map map"});
+    QTest::newRow("value outside its choice of booleans") << component
+        << "<ipxact:value>false</ipxact:value>" << "<ipxact:value>2</ipxact:value>"
+        << QStringList("Value '2' references unknown enumeration for choice onOff in parameter fast within "
+            "component acme:lib:c:1.0");
+    QTest::newRow("register beyond a byte-addressed block") << component
+        << "<ipxact:addressOffset>12</ipxact:addressOffset>" << "<ipxact:addressOffset>16</ipxact:addressOffset>"
+        << QStringList("Register status is not contained within addressBlock regs");
+    QTest::newRow("read-write field in the read-only register") << component
+        << "<ipxact:bitWidth>1</ipxact:bitWidth>" << "<ipxact:bitWidth>1</ipxact:bitWidth><ipxact:access>read-write</ipxact:access>"
+        << QStringList("Access cannot be set to read-write in field ready, where containing register status has "
+            "access read-only");
+    QTest::newRow("base address in another language's notation") << component
+        << "<ipxact:baseAddress>0</ipxact:baseAddress>" << "<ipxact:baseAddress>0x0</ipxact:baseAddress>"
+        << QStringList("Invalid baseAddress set for address block regs" + blockContext);
+    QTest::newRow("definition as the standard allows") << definition << QString() << QString() << QStringList();
+    QTest::newRow("presence naming no parameter") << definition
+        << "<ipxact:isPresent>uuid_irq</ipxact:isPresent>" << "<ipxact:isPresent>uuid_nmi</ipxact:isPresent>"
+        << QStringList("The presence 'uuid_nmi' of port IRQ is invalid.");
+}
+
+// Each document is valid as written; the one fault of each row is reported in the rule's own
+// words, and the two forms of the rule agree.
+void tst_LibraryData::documentsTheStandardAllows()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, original);
+    QFETCH(QString, faulty);
+    QFETCH(QStringList, messages);
+    const bool isComponent = root == QLatin1String("ipxact:component");
+    QString body = isComponent ? STANDARD_COMPONENT : STANDARD_DEFINITION;
+    if (!original.isEmpty())
+    {
+        QVERIFY(body.contains(original));
+        body.replace(original, faulty);
+    }
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "lib", "bus", "1.0",
+        "<ipxact:directConnection>true</ipxact:directConnection><ipxact:isAddressable>true</ipxact:isAddressable>\n"));
+    writeFile(root_ + "/d.xml", document(root, "acme", "lib", isComponent ? "c" : "d", "1.0", body));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const VLNV vlnv(isComponent ? VLNV::COMPONENT : VLNV::ABSTRACTIONDEFINITION, "acme", "lib",
+        isComponent ? "c" : "d", "1.0");
+    const QSharedPointer<Document> checked = handler->getModel(vlnv);
+    QVERIFY(checked);
+    const QStringList found = handler->libraryData()->findErrorsInDocument(checked).toList();
+    QVERIFY2(found == messages, qPrintable(found.join('\n')));
+    QCOMPARE(handler->libraryData()->validateDocument(checked), messages.isEmpty());
+}
+
+// No model reads abstractors and generator chains, yet the library holds them after its check,
+// so the documents that name them refer to something.
+void tst_LibraryData::referencesToKindsWithoutModelAreFound()
+{
+    writeFile(root_ + "/abstractor.xml", document("ipxact:abstractor", "acme", "lib", "bridge", "1.0"));
+    writeFile(root_ + "/chain.xml", document("ipxact:generatorChain", "acme", "lib", "flow", "1.0"));
+    writeFile(root_ + "/catalog.xml", document("ipxact:catalog", "acme", "lib", "all", "1.0",
+        "<ipxact:abstractors><ipxact:ipxactFile>" + vlnvAttributes("ipxact:vlnv", "bridge")
+        + "<ipxact:name>abstractor.xml</ipxact:name></ipxact:ipxactFile></ipxact:abstractors>\n"
+        "<ipxact:generatorChains><ipxact:ipxactFile>" + vlnvAttributes("ipxact:vlnv", "flow")
+        + "<ipxact:name>chain.xml</ipxact:name></ipxact:ipxactFile></ipxact:generatorChains>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    QVERIFY(handler->contains(VLNV(VLNV::ABSTRACTOR, "acme", "lib", "bridge", "1.0")));
+    QVERIFY(handler->contains(VLNV(VLNV::GENERATORCHAIN, "acme", "lib", "flow", "1.0")));
+    const QSharedPointer<Document> catalog = handler->getModel(VLNV(VLNV::CATALOG, "acme", "lib", "all", "1.0"));
+    QVERIFY(catalog);
+    QVERIFY(handler->libraryData()->findErrorsInDocument(catalog).isEmpty());
+    QVERIFY(handler->libraryData()->validateDocument(catalog));
 }
 
 QTEST_MAIN(tst_LibraryData)
