@@ -32,6 +32,11 @@ void ComponentInstanceVerilogWriter::write(QTextStream& output) const
            << formattedInstanceName() << "(" << portConnections() << ");" << Qt::endl;
 }
 
+void ComponentInstanceVerilogWriter::setPortWireName(const QString& portName, const QString& wireName)
+{
+    portWireNames.insert(portName, wireName);
+}
+
 // Only the parameters whose values the design decides are overridden.
 QString ComponentInstanceVerilogWriter::parameterAssignments() const
 {
@@ -132,7 +137,7 @@ QString ComponentInstanceVerilogWriter::assignmentForInstancePort(QSharedPointer
         {
             return getInOutAssignment(port);
         }
-        return instanceName() + QLatin1Char('_') + port->port->name();
+        return portWireNames.value(port->port->name(), instanceName() + QLatin1Char('_') + port->port->name());
     }
 
     // An unconnected input takes its default, anything else is left open.

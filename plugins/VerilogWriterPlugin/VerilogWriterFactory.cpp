@@ -10,6 +10,7 @@
 #include "MetaInterconnection.h"
 #include "MetaPort.h"
 #include "MetaWire.h"
+#include "ModuleNets.h"
 #include "TextBodyWriter.h"
 #include "VerilogAssignmentWriter.h"
 #include "VerilogDocument.h"
@@ -108,7 +109,8 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
     document->fileName = top->getModuleName() + ".v";
     document->vlnvText = top->getComponent()->getVlnv().toString();
 
-    initializeDesignWriters(design, document);
+    const ModuleNets nets(design, messages);
+    initializeDesignWriters(design, document, nets);
     addWritersToTopInDesiredOrder(document);
 
     QStringList names = declaredNames(top);
@@ -150,7 +152,7 @@ QSharedPointer<VerilogDocument> VerilogWriterFactory::initializeDocument(QShared
 }
 
 void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> design,
-                                                   QSharedPointer<VerilogDocument> document)
+                                                   QSharedPointer<VerilogDocument> document, const ModuleNets& nets)
 {
     document->instanceWriters.clear();
     document->topDefaultWriters = QSharedPointer<WriterGroup>::create();
@@ -174,7 +176,7 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
         }
         for (const QSharedPointer<MetaPortAssignment>& assignment : port->lowerAssignments)
         {
-            if (!isInout(port) || assignment->wire.isNull())
+            if ((!isInout(port) || assignment->wire.isNull()) && nets.isWritten(assignment))
             {
                 document->topPortAssignments->add(
                     QSharedPointer<VerilogAssignmentWriter>::create(port->port->name(), assignment, port, true));
@@ -200,7 +202,12 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
             {
                 continue;
             }
-            const QString wireName = name + "_" + port->port->name();
+            const QString wireName = nets.portWireName(name, port->port->name());
+            instanceWriter->setPortWireName(port->port->name(), wireName);
+            if (!nets.declaresPortWire(name, port->port->name()))
+            {
+                continue;
+            }
             document->instancePortWires->add(QSharedPointer<VerilogWireWriter>::create(wireName, port->vectorBounds));
             for (const QSharedPointer<MetaPortAssignment>& assignment : port->upperAssignments)
             {
@@ -218,7 +225,7 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
         }
         for (const QSharedPointer<MetaWire>& wire : interconnection->wires)
         {
-            if (!reachesInout(wire))
+            if (!reachesInout(wire) && nets.isDeclared(wire))
             {
                 document->interconnectionWires->add(QSharedPointer<VerilogWireWriter>::create(wire->name, wire->bounds));
             }
@@ -229,12 +236,22 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
     {
         document->adHocWires->add(indentedComment("Ad-hoc wires:"));
     }
+    QList<QSharedPointer<MetaWire>> tiedWires;
     for (const QSharedPointer<MetaWire>& wire : *design->getAdHocWires())
     {
-        if (!reachesInout(wire))
+        if (!reachesInout(wire) && nets.isDeclared(wire))
         {
             document->adHocWires->add(QSharedPointer<VerilogWireWriter>::create(wire->name, wire->bounds));
+            if (!wire->tiedValue.isEmpty())
+            {
+                tiedWires.append(wire);
+            }
         }
+    }
+    for (const QSharedPointer<MetaWire>& wire : tiedWires)
+    {
+        document->adHocWires->add(QSharedPointer<TextBodyWriter>::create(
+            QStringLiteral("    assign ") + wire->name + QStringLiteral(" = ") + wire->tiedValue + QStringLiteral(";\n")));
     }
 }
 

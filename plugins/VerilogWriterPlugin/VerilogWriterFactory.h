@@ -10,6 +10,7 @@ class CommentWriter;
 class LibraryInterface;
 class MessagePasser;
 class MetaInstance;
+class ModuleNets;
 class PortSorter;
 class VLNV;
 struct VerilogDocument;
@@ -30,7 +31,8 @@ public:
 
 private:
     QSharedPointer<VerilogDocument> initializeDocument(QSharedPointer<MetaComponent> component);
-    void initializeDesignWriters(QSharedPointer<MetaDesign> design, QSharedPointer<VerilogDocument> document);
+    void initializeDesignWriters(QSharedPointer<MetaDesign> design, QSharedPointer<VerilogDocument> document,
+                                 const ModuleNets& nets);
     void addWritersToTopInDesiredOrder(QSharedPointer<VerilogDocument> document) const;
     QSharedPointer<CommentWriter> createHeaderWriterForInstance(QSharedPointer<MetaInstance> instance) const;
 
