@@ -16,6 +16,7 @@
 #include <docmodel/definitions/PortAbstraction.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <expressions/ComponentParameterFinder.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 #include <expressions/MultipleParameterFinder.h>
@@ -60,6 +61,10 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
     ownFinder->setParameterList(parameters);
     QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
     finder->addFinder(ownFinder);
+    // The component's other parameters, those of its bus interfaces say, which ports may refer to.
+    QSharedPointer<ComponentParameterFinder> componentFinder = QSharedPointer<ComponentParameterFinder>::create(component);
+    componentFinder->setActiveView(activeView);
+    finder->addFinder(componentFinder);
     if (parentFinder)
     {
         finder->addFinder(parentFinder);
@@ -93,6 +98,11 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
         parameter->setValue(evaluateValue(parser, parameter->getValue()));
+        if (!parameter->getVectorLeft().isEmpty() || !parameter->getVectorRight().isEmpty())
+        {
+            parameter->setVectorLeft(evaluateValue(parser, parameter->getVectorLeft()));
+            parameter->setVectorRight(evaluateValue(parser, parameter->getVectorRight()));
+        }
     }
 }
 
