@@ -1,6 +1,8 @@
 #include "HierarchyFixture.h"
+#include "VerilogTools.h"
 #include "library/LibraryFixture.h"
 #include "support/FakeLibrary.h"
+#include "support/SchemaCheck.h"
 #include "support/TestExpressionParser.h"
 
 #include <plugins/VerilogWriterPlugin/GenerationEngine.h>
@@ -98,6 +100,9 @@ private slots:
     void failedFileThenSuccess();
     void failedSave();
     void relativePathOutsideTheFolder();
+    void hierarchicalViewsFromTheComponentTab_data();
+    void hierarchicalViewsFromTheComponentTab();
+    void exampleLibrary();
 
 private:
     QSharedPointer<Component> loadChip();
@@ -390,6 +395,147 @@ void tst_GenerationEngine::relativePathOutsideTheFolder()
     engine.parseDocuments();
     QVERIFY(engine.writeFiles());
     QCOMPARE(loadChip()->getFileSets()->first()->getFiles()->first()->name(), QString("../chip.v"));
+}
+
+// Mended: from its component tab, a component whose views are all hierarchical was written as a
+// module of its ports alone, over the file of its design.
+void tst_GenerationEngine::hierarchicalViewsFromTheComponentTab_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<bool>("flatView");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<bool>("designGeneration");
+
+    QTest::newRow("design of the view") << "top_design" << "" << false << QStringList{"structure"} << true;
+    QTest::newRow("design of the view's configuration") << "" << "top_cfg" << false << QStringList{"structure"}
+                                                        << true;
+    QTest::newRow("design not in the library") << "gone_design" << "" << false << QStringList() << false;
+    QTest::newRow("a flat view beside") << "top_design" << "" << true << QStringList{"rtl"} << false;
+}
+
+void tst_GenerationEngine::hierarchicalViewsFromTheComponentTab()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, configuration);
+    QFETCH(bool, flatView);
+    QFETCH(bool, designGeneration);
+
+    QSharedPointer<Component> top = component("top");
+    addPort(top, "clk", DirectionTypes::IN);
+    addHierarchicalView(top, "structure", design, configuration);
+    if (flatView)
+    {
+        addView(top, "rtl", QString());
+    }
+    QSharedPointer<Design> topDesign = HierarchyFixture::design("top_design");
+    addInstance(topDesign, "u_leaf", "leaf");
+    QSharedPointer<Component> leaf = component("leaf");
+    FakeLibrary library;
+    library.add(topDesign);
+    library.add(HierarchyFixture::configuration("top_cfg", "top_design", {}));
+    library.add(leaf);
+    library.add(top);
+
+    VerilogWriterFactory factory(&library, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&library, &factory, input(top), &generatorSettings_);
+    QTEST(engine.getViewChoice()->getViewNames(), "views");
+    QCOMPARE(engine.isDesignGeneration(), designGeneration);
+    engine.parseDocuments();
+    QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    const QString content = engine.getOutputFileList()->getOutputs()->first()->content;
+    QCOMPARE(content.contains("leaf u_leaf("), designGeneration);
+
+    const QString portsAlone = "Component corvena.org:ip:top:1.0 has only hierarchical views, and the library "
+                               "holds none of their designs: the module holds the ports alone. Open the design "
+                               "to generate the hierarchy.";
+    QCOMPARE(errors_.contains(portsAlone), !designGeneration && !flatView);
+}
+
+// The shipped example as a user generates it, on a copy: cpu, which has no source, alone, then
+// soc from its component tab, which generates its design. Without file type settings the files
+// are recorded with the standard's type, and soc stays valid.
+void tst_GenerationEngine::exampleLibrary()
+{
+    QTemporaryDir copy;
+    // Beside this file, whatever folder the test runs in.
+    const QDir root(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../examples")));
+    QVERIFY(root.exists(QStringLiteral("corvena.org/ip/soc/1.0/soc.1.0.xml")));
+    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString source = files.next();
+        LibraryFixture::writeFile(copy.filePath(root.relativeFilePath(source)), LibraryFixture::readFile(source));
+    }
+    LibraryFixture::setActiveLocations({copy.path()});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    const auto generate = [&](const QString& name) {
+        GenerationInput given = input(handler.getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>());
+        VerilogWriterFactory factory(&handler, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+        GenerationEngine engine(&handler, &factory, given, &generatorSettings_);
+        engine.parseDocuments();
+        if (engine.getViewChoice()->getFileSetName().isEmpty())
+        {
+            engine.getViewChoice()->setFileSet("generated");
+        }
+        QString message;
+        QVERIFY2(engine.validate(message), qPrintable(message));
+        QVERIFY(engine.writeFiles());
+        QCOMPARE(engine.isDesignGeneration(), name == "soc");
+        QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    };
+    generate("cpu");
+    generate("soc");
+    QCOMPARE(errors_, QStringList({
+        "Design corvena.org:ip:soc.design:1.0: Port clk of instance cpu_0 is driven both by wire clk and by "
+        "wire cpu_0_bus_to_timer_0_ctrlCLK; only wire clk is written.",
+        "Design corvena.org:ip:soc.design:1.0: Port clk of instance timer_0 is driven both by wire clk and by "
+        "wire cpu_0_bus_to_timer_0_ctrlCLK; only wire clk is written."}));
+
+    const QString ip = copy.filePath("corvena.org/ip");
+    const QString soc = QString::fromLocal8Bit(LibraryFixture::readFile(ip + "/soc/1.0/soc.v"));
+    QVERIFY(soc.contains("    timer_0(\n"));
+    QVERIFY(!soc.contains(QRegularExpression("wire +clk;")));
+    QVERIFY(soc.contains("    assign cpu_0_clk = clk;\n"));
+    QVERIFY(!soc.contains("= cpu_0_bus_to_timer_0_ctrlCLK"));
+
+    if (VerilogTools::available())
+    {
+        const QStringList sources = {ip + "/cpu/1.0/cpu.v", ip + "/timer/1.0/timer.v", ip + "/soc/1.0/soc.v"};
+        const VerilogTools::Result iverilog = VerilogTools::run("iverilog",
+            QStringList{"-g2012", "-s", "soc", "-o", copy.filePath("soc.vvp")} + sources, copy.path());
+        QVERIFY(iverilog.finished);
+        QVERIFY2(iverilog.exitCode == 0 && iverilog.output.isEmpty(), qPrintable(iverilog.output));
+        const VerilogTools::Result verilator = VerilogTools::run("verilator",
+            QStringList{"--lint-only", "-Wall", "-Wno-fatal", "--top-module", "soc"} + sources, copy.path());
+        QVERIFY(verilator.finished);
+        QCOMPARE(verilator.exitCode, 0);
+        QVERIFY2(!verilator.output.contains("%Error"), qPrintable(verilator.output));
+        // The master's bus is wider than the timer as soc configures it; cpu has no body.
+        for (const QString& line : verilator.output.split('\n').filter("soc.v:"))
+        {
+            QVERIFY2(line.contains("'cpu_0_bus_to_timer_0_ctrlWDATA'[31:16]"), qPrintable(line));
+        }
+    }
+
+    LibraryHandler reread;
+    reread.rescanLibrary();
+    const QSharedPointer<Component> saved = reread.getModel(vlnv(VLNV::COMPONENT, "soc")).dynamicCast<Component>();
+    QVERIFY(saved);
+    QCOMPARE(saved->getFileSets()->size(), 1);
+    QCOMPARE(*saved->getFileSets()->first()->getFiles()->first()->getFileTypes(), QStringList("verilogSource"));
+    QVector<QString> problems;
+    ComponentValidator(QSharedPointer<TestExpressionParser>::create(), &reread).findErrorsIn(problems, saved);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringList(problems.toList()).join('\n')));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(LibraryFixture::readFile(ip + "/soc/1.0/soc.1.0.xml"), &report),
+                 qPrintable(report));
+    }
 }
 
 QTEST_MAIN(tst_GenerationEngine)
