@@ -103,9 +103,14 @@ private slots:
     void hierarchicalViewsFromTheComponentTab_data();
     void hierarchicalViewsFromTheComponentTab();
     void exampleLibrary();
+    void everyCaseIsWritten_data();
+    void everyCaseIsWritten();
+    void everyCaseCompilesAndLints();
 
 private:
     QSharedPointer<Component> loadChip();
+    // The files of the hierarchy that holds every case, generated once through the engine.
+    const QMap<QString, QString>& everyCaseFiles();
     GenerationInput input(QSharedPointer<Component> component);
 
     QTemporaryDir settings_;
@@ -115,6 +120,10 @@ private:
     QStringList errors_;
     QStringList notices_;
     GeneratorSettings generatorSettings_;
+    QTemporaryDir everyCaseFolder_;
+    QMap<QString, QString> everyCaseFiles_;
+    QStringList everyCaseErrors_;
+    QStringList everyCaseNotices_;
 };
 
 void tst_GenerationEngine::init()
@@ -536,6 +545,150 @@ void tst_GenerationEngine::exampleLibrary()
         QVERIFY2(SchemaCheck::validate(LibraryFixture::readFile(ip + "/soc/1.0/soc.1.0.xml"), &report),
                  qPrintable(report));
     }
+}
+
+const QMap<QString, QString>& tst_GenerationEngine::everyCaseFiles()
+{
+    if (!everyCaseFiles_.isEmpty())
+    {
+        return everyCaseFiles_;
+    }
+
+    const QString library = everyCaseFolder_.filePath("library");
+    writeEveryCase(LibraryFolder(library));
+    LibraryFixture::setActiveLocations({library});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    MessagePasser messages;
+    connect(&messages, &MessagePasser::errorMessage, this, [this](const QString& text) { everyCaseErrors_.append(text); });
+    connect(&messages, &MessagePasser::noticeMessage, this,
+            [this](const QString& text) { everyCaseNotices_.append(text); });
+    for (const QString& name : {QStringLiteral("source"), QStringLiteral("sink"), QStringLiteral("chip")})
+    {
+        GenerationInput given;
+        given.messages = &messages;
+        given.component = handler.getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>();
+        if (name == "chip")
+        {
+            given.design = handler.getModel(vlnv(VLNV::DESIGN, "chip_design")).dynamicCast<Design>();
+            given.designConfiguration =
+                handler.getModel(vlnv(VLNV::DESIGNCONFIGURATION, "chip_cfg")).dynamicCast<DesignConfiguration>();
+        }
+        VerilogWriterFactory factory(&handler, &messages, &generatorSettings_.writerFlag, "1.0", "2.0d");
+        GenerationEngine engine(&handler, &factory, given, &generatorSettings_);
+        engine.parseDocuments();
+        engine.getViewChoice()->setFileSet("rtl_files");
+        engine.getOutputFileList()->outputPath = everyCaseFolder_.path();
+        if (!engine.writeFiles())
+        {
+            everyCaseErrors_.append("Files of " + name + " were not written.");
+        }
+        for (const QSharedPointer<GenerationOutput>& output : *engine.getOutputFileList()->getOutputs())
+        {
+            everyCaseFiles_.insert(output->fileName, output->content);
+        }
+    }
+    return everyCaseFiles_;
+}
+
+// What each case writes, by the file and a pattern with the number of its matches; every row
+// shows a mended fault, the generated files failed to compile or wrote a wrong connection.
+void tst_GenerationEngine::everyCaseIsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("a wire named after a port it joins whole is that port") << "chip.v" << "wire +clk;" << 0;
+    QTest::newRow("no port is assigned to itself") << "chip.v" << "assign clk = clk;" << 0;
+    QTest::newRow("a port wire named after a port: the instance uses the wire") << "chip.v"
+        << "\\.q +\\(q_out\\)" << 1;
+    QTest::newRow("that port wire is not declared") << "chip.v" << "wire +u_src0_q;" << 0;
+    QTest::newRow("and the port reads the wire") << "chip.v" << "assign u_src0_q = q_out;" << 1;
+    QTest::newRow("a wire named after an instance is renamed") << "chip.v" << "wire +u_sink_1;" << 1;
+    QTest::newRow("a wire joining part of its port's name is renamed") << "chip.v" << "assign led\\[1\\] = led_1;"
+        << 1;
+    QTest::newRow("a name Verilog refuses is made legal") << "chip.v" << "wire +two_drivers;" << 1;
+    QTest::newRow("each interface drives its own bit") << "chip.v" << "assign u_sink_irq\\[(\\d)\\] = ic\\1VALID;"
+        << 4;
+    QTest::newRow("no bit of the port is assigned twice") << "chip.v" << "assign u_sink_irq" << 4;
+    QTest::newRow("a single tie-off") << "chip.v" << "assign u_sink_t\\[7:0\\] = 8'hA5;" << 1;
+    QTest::newRow("a tie-off of two ports drives their wire") << "chip.v" << "assign tie_both = 1;" << 1;
+    QTest::newRow("a port by bus and ad hoc gets one driver") << "chip.v" << "assign u_sink_clk = " << 1;
+    QTest::newRow("a wire of two outputs gets one driver") << "chip.v" << "assign two_drivers = " << 1;
+    QTest::newRow("a component and a module parameter of one name: one declaration") << "chip.v"
+        << "parameter +WIDTH +=" << 1;
+    QTest::newRow("instances set the module parameters only") << "chip.v" << "\\.SEED" << 0;
+    QTest::newRow("each once") << "chip.v" << "\\.WIDTH +\\(8\\)" << 1;
+    QTest::newRow("the leaf declares one WIDTH") << "sink.v" << "parameter +WIDTH +=" << 1;
+    QTest::newRow("never referring to itself") << "sink.v" << "WIDTH += WIDTH" << 0;
+    QTest::newRow("a bus interface parameter is written as its value") << "sink.v" << "parameter +DEPTH += 4" << 1;
+    QTest::newRow("a VHDL type is not copied") << "sink.v" << "boolean" << 0;
+    QTest::newRow("a VHDL module name is made legal") << "source.v" << "^module source\\(" << 1;
+    QTest::newRow("and instances name it") << "chip.v" << "^    source u_src\\d\\($" << 4;
+}
+
+void tst_GenerationEngine::everyCaseIsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    QFETCH(int, count);
+
+    const QMap<QString, QString>& files = everyCaseFiles();
+    QVERIFY2(files.contains(file), qPrintable(files.keys().join(' ')));
+    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+    int found = 0;
+    for (QRegularExpressionMatchIterator matches = expression.globalMatch(files.value(file)); matches.hasNext();
+         matches.next())
+    {
+        ++found;
+    }
+    QVERIFY2(found == count, qPrintable(files.value(file)));
+}
+
+void tst_GenerationEngine::everyCaseCompilesAndLints()
+{
+    QStringList paths;
+    for (const QString& fileName : everyCaseFiles().keys())
+    {
+        paths.append(everyCaseFolder_.filePath(fileName));
+    }
+    QCOMPARE(everyCaseFiles().keys(), QStringList({"chip.v", "sink.v", "source.v"}));
+
+    const QString design = "Design corvena.org:ip:chip_design:1.0: ";
+    for (const QString& expected : QStringList{
+             "Component corvena.org:ip:source:1.0: Module name source(rtl) is no legal Verilog identifier; "
+             "the module is written as source.",
+             design + "Port clk of instance u_sink is driven both by wire icclkVALID and by wire clk; "
+                      "only wire icclkVALID is written.",
+             design + "Wire two-drivers is driven both by port q of instance u_src1 and by port q of instance "
+                      "u_src3; only port q of instance u_src1 is written."})
+    {
+        QVERIFY2(everyCaseErrors_.contains(expected), qPrintable(everyCaseErrors_.join('\n')));
+    }
+    QVERIFY2(everyCaseErrors_.filter("Design").size() == 2, qPrintable(everyCaseErrors_.join('\n')));
+    for (const QString& expected : QStringList{design + "Wire u_sink is written as u_sink_1.",
+             design + "Wire led is written as led_1.", design + "Wire two-drivers is written as two_drivers."})
+    {
+        QVERIFY2(everyCaseNotices_.contains(expected), qPrintable(everyCaseNotices_.join('\n')));
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const VerilogTools::Result iverilog = VerilogTools::run("iverilog",
+        QStringList{"-g2012", "-s", "chip", "-o", everyCaseFolder_.filePath("chip.vvp")} + paths,
+        everyCaseFolder_.path());
+    QVERIFY(iverilog.finished);
+    QVERIFY2(iverilog.exitCode == 0 && iverilog.output.isEmpty(), qPrintable(iverilog.output));
+    const VerilogTools::Result verilator = VerilogTools::run("verilator",
+        QStringList{"--lint-only", "-Wall", "-Wno-fatal", "--top-module", "chip"} + paths, everyCaseFolder_.path());
+    QVERIFY(verilator.finished);
+    QCOMPARE(verilator.exitCode, 0);
+    QVERIFY2(!verilator.output.contains("%Error"), qPrintable(verilator.output));
 }
 
 QTEST_MAIN(tst_GenerationEngine)
