@@ -514,17 +514,11 @@ void tst_GenerationEngine::exampleLibrary()
     if (VerilogTools::available())
     {
         const QStringList sources = {ip + "/cpu/1.0/cpu.v", ip + "/timer/1.0/timer.v", ip + "/soc/1.0/soc.v"};
-        const VerilogTools::Result iverilog = VerilogTools::run("iverilog",
-            QStringList{"-g2012", "-s", "soc", "-o", copy.filePath("soc.vvp")} + sources, copy.path());
-        QVERIFY(iverilog.finished);
-        QVERIFY2(iverilog.exitCode == 0 && iverilog.output.isEmpty(), qPrintable(iverilog.output));
-        const VerilogTools::Result verilator = VerilogTools::run("verilator",
-            QStringList{"--lint-only", "-Wall", "-Wno-fatal", "--top-module", "soc"} + sources, copy.path());
-        QVERIFY(verilator.finished);
-        QCOMPARE(verilator.exitCode, 0);
-        QVERIFY2(!verilator.output.contains("%Error"), qPrintable(verilator.output));
+        QString lint;
+        const QString failure = VerilogTools::compileAndLint("soc", sources, copy.path(), &lint);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         // The master's bus is wider than the timer as soc configures it; cpu has no body.
-        for (const QString& line : verilator.output.split('\n').filter("soc.v:"))
+        for (const QString& line : lint.split('\n').filter("soc.v:"))
         {
             QVERIFY2(line.contains("'cpu_0_bus_to_timer_0_ctrlWDATA'[31:16]"), qPrintable(line));
         }
@@ -679,16 +673,8 @@ void tst_GenerationEngine::everyCaseCompilesAndLints()
     {
         QSKIP("iverilog and verilator are not installed.");
     }
-    const VerilogTools::Result iverilog = VerilogTools::run("iverilog",
-        QStringList{"-g2012", "-s", "chip", "-o", everyCaseFolder_.filePath("chip.vvp")} + paths,
-        everyCaseFolder_.path());
-    QVERIFY(iverilog.finished);
-    QVERIFY2(iverilog.exitCode == 0 && iverilog.output.isEmpty(), qPrintable(iverilog.output));
-    const VerilogTools::Result verilator = VerilogTools::run("verilator",
-        QStringList{"--lint-only", "-Wall", "-Wno-fatal", "--top-module", "chip"} + paths, everyCaseFolder_.path());
-    QVERIFY(verilator.finished);
-    QCOMPARE(verilator.exitCode, 0);
-    QVERIFY2(!verilator.output.contains("%Error"), qPrintable(verilator.output));
+    const QString failure = VerilogTools::compileAndLint("chip", paths, everyCaseFolder_.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(tst_GenerationEngine)
