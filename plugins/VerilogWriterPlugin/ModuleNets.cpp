@@ -306,14 +306,16 @@ void ModuleNets::dropUnusedWires(const QSet<QSharedPointer<MetaWire>>& candidate
 void ModuleNets::nameNets()
 {
     const QSharedPointer<MetaInstance> top = level->getTopInstance();
-    QStringList fixedNames = top->getPorts()->keys();
+    // A component and a module parameter of one name are declared once.
+    QStringList parameterNames;
     for (const QSharedPointer<Parameter>& parameter : *top->getParameters())
     {
-        if (!parameter->name().isEmpty() && !fixedNames.contains(parameter->name()))
+        if (!parameter->name().isEmpty() && !parameterNames.contains(parameter->name()))
         {
-            fixedNames.append(parameter->name());
+            parameterNames.append(parameter->name());
         }
     }
+    QStringList fixedNames = top->getPorts()->keys() + parameterNames;
     for (const QSharedPointer<MetaInstance>& instance : *level->getSubInstances())
     {
         fixedNames.append(instanceNameOf(instance));
