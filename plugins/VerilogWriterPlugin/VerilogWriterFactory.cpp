@@ -239,13 +239,18 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
     QList<QSharedPointer<MetaWire>> tiedWires;
     for (const QSharedPointer<MetaWire>& wire : *design->getAdHocWires())
     {
-        if (!reachesInout(wire) && nets.isDeclared(wire))
+        if (reachesInout(wire))
+        {
+            continue;
+        }
+        if (nets.isDeclared(wire))
         {
             document->adHocWires->add(QSharedPointer<VerilogWireWriter>::create(wire->name, wire->bounds));
-            if (!wire->tiedValue.isEmpty())
-            {
-                tiedWires.append(wire);
-            }
+        }
+        // A wire written as the module's port is tied as that port.
+        if (!wire->tiedValue.isEmpty())
+        {
+            tiedWires.append(wire);
         }
     }
     for (const QSharedPointer<MetaWire>& wire : tiedWires)

@@ -343,6 +343,7 @@ inline void writeEveryCase(const LibraryFolder& folder)
     ComponentFixture::addPort(sink, "t", DirectionTypes::IN, "id_width - 1", "0");
     ComponentFixture::addPort(sink, "en0", DirectionTypes::IN);
     ComponentFixture::addPort(sink, "en1", DirectionTypes::IN);
+    ComponentFixture::addPort(sink, "en2", DirectionTypes::IN);
     for (int bit = 0; bit < 4; ++bit)
     {
         const QString slice = QString::number(bit);
@@ -365,6 +366,7 @@ inline void writeEveryCase(const LibraryFolder& folder)
     ComponentFixture::addPort(chip, "u_src0_q", DirectionTypes::OUT);
     ComponentFixture::addPort(chip, "led", DirectionTypes::OUT, "8", "1");
     ComponentFixture::addPort(chip, "flag", DirectionTypes::OUT);
+    ComponentFixture::addPort(chip, "tied", DirectionTypes::OUT);
     addBusInterface(chip, "clk_top", {"VALID=clk"});
     QSharedPointer<View> structure = addHierarchicalView(chip, "structure", "chip_design", "chip_cfg");
     structure->setComponentInstantiationRef(addRtlView(chip, "chip", {"WIDTH=id_width:generated"})->name());
@@ -391,6 +393,7 @@ inline void writeEveryCase(const LibraryFolder& folder)
     addAdHoc(design, "two-drivers", {"u_src3.q", "u_src1.q"}, {"flag"});
     addAdHoc(design, "tie_t", {"u_sink.t"}, {}, "8'hA5");
     addAdHoc(design, "tie_both", {"u_sink.en0", "u_sink.en1"}, {}, "1");
+    addAdHoc(design, "tied", {"u_sink.en2"}, {"tied"}, "1'b0");
     folder.write(design);
     folder.write(configuration("chip_cfg", "chip_design", views));
 }

@@ -610,6 +610,8 @@ void tst_GenerationEngine::everyCaseIsWritten_data()
     QTest::newRow("no bit of the port is assigned twice") << "chip.v" << "assign u_sink_irq" << 4;
     QTest::newRow("a single tie-off") << "chip.v" << "assign u_sink_t\\[7:0\\] = 8'hA5;" << 1;
     QTest::newRow("a tie-off of two ports drives their wire") << "chip.v" << "assign tie_both = 1;" << 1;
+    QTest::newRow("or the port their wire is") << "chip.v" << "assign tied = 1'b0;\\n(.|\\n)*assign u_sink_en2 = tied;"
+        << 1;
     QTest::newRow("a port by bus and ad hoc gets one driver") << "chip.v" << "assign u_sink_clk = " << 1;
     QTest::newRow("a wire of two outputs gets one driver") << "chip.v" << "assign two_drivers = " << 1;
     QTest::newRow("a component and a module parameter of one name: one declaration") << "chip.v"
