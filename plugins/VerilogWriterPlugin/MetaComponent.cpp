@@ -1,6 +1,5 @@
 #include "MetaComponent.h"
 
-#include "MessagePasser.h"
 #include "VerilogSyntax.h"
 
 #include <docmodel/common/ModuleParameter.h>
@@ -266,6 +265,11 @@ QSharedPointer<ComponentInstantiation> MetaComponent::getComponentInstantiation(
     return componentInstantiation;
 }
 
+QString MetaComponent::getRefusedModuleName() const
+{
+    return refusedModuleName;
+}
+
 // A VHDL instantiation names its module "entity(architecture)", which no Verilog tool takes.
 void MetaComponent::useLegalModuleName()
 {
@@ -274,14 +278,8 @@ void MetaComponent::useLegalModuleName()
         return;
     }
 
-    const QString legalName = VerilogSyntax::legalIdentifier(component->getVlnv().getName());
-    if (messages)
-    {
-        emit messages->errorMessage(QStringLiteral("Component %1: Module name %2 is no legal Verilog identifier; "
-                                                   "the module is written as %3.")
-                                        .arg(component->getVlnv().toString(), moduleName, legalName));
-    }
-    moduleName = legalName;
+    refusedModuleName = moduleName;
+    moduleName = VerilogSyntax::legalIdentifier(component->getVlnv().getName());
 }
 
 void MetaComponent::mergeParametersOfOneName()

@@ -49,6 +49,9 @@ public:
     QSharedPointer<QList<QSharedPointer<MetaRemapState>>> getRemapStates() const;
     // Null without a view or when the view names no instantiation of the component.
     QSharedPointer<ComponentInstantiation> getComponentInstantiation() const;
+    // The module name that Verilog refuses and that the legal module name replaced; empty when
+    // there was none.
+    QString getRefusedModuleName() const;
 
 protected:
     MessagePasser* messages;
@@ -72,4 +75,5 @@ private:
 
     QSharedPointer<ParameterFinder> formatFinder;
     QStringList declaredIds;
+    QString refusedModuleName;
 };

@@ -107,13 +107,13 @@ void ModuleNets::keepOneDriverPerBit()
     {
         if (!wire->tiedValue.isEmpty())
         {
-            wireDrivers[wire].append({QSharedPointer<MetaPortAssignment>(), wire->bounds,
+            wireDrivers[wire].append({QSharedPointer<MetaPortAssignment>(), nullptr, wire->bounds,
                                       QStringLiteral("value ") + wire->tiedValue, true});
             drivenWires.insert(wire);
         }
     }
 
-    const auto collectWireDrivers = [&](const AssignmentMap& assignments, DirectionTypes::Direction direction,
+    const auto collectWireDrivers = [&](AssignmentMap& assignments, DirectionTypes::Direction direction,
                                         const QString& source) {
         for (const QSharedPointer<MetaPortAssignment>& assignment : assignments)
         {
@@ -123,7 +123,8 @@ void ModuleNets::keepOneDriverPerBit()
                 drivenWires.insert(assignment->wire);
                 if (direction != DirectionTypes::INOUT)
                 {
-                    wireDrivers[assignment->wire].append({assignment, assignment->logicalBounds, source, false});
+                    wireDrivers[assignment->wire].append(
+                        {assignment, &assignments, assignment->logicalBounds, source, false});
                 }
             }
         }
@@ -152,18 +153,18 @@ void ModuleNets::keepOneDriverPerBit()
 
     // A port connected both to a wire that something drives and to one that nothing drives
     // takes the driven one.
-    const auto portDrivers = [&](const AssignmentMap& assignments) {
+    const auto portDrivers = [&](AssignmentMap& assignments) {
         QList<Driver> drivers;
         for (const QSharedPointer<MetaPortAssignment>& assignment : assignments)
         {
             if (assignment->wire)
             {
-                drivers.append({assignment, assignment->physicalBounds,
+                drivers.append({assignment, &assignments, assignment->physicalBounds,
                                 QStringLiteral("wire ") + assignment->wire->name, drivenWires.contains(assignment->wire)});
             }
             else
             {
-                drivers.append({assignment, assignment->physicalBounds,
+                drivers.append({assignment, &assignments, assignment->physicalBounds,
                                 QStringLiteral("value ") + assignment->defaultValue, true});
             }
         }
@@ -232,7 +233,7 @@ void ModuleNets::keepFirstDrivers(const QString& net, QList<Driver> drivers)
 
         sendError(QStringLiteral("Design %1: %2 is driven both by %3 and by %4; only %3 is written.")
                       .arg(designName(), net, overlapping->source, driver.source));
-        dropAssignment(driver.assignment);
+        removeAssignment(*driver.owner, driver.assignment);
     }
 }
 
@@ -245,21 +246,6 @@ QList<QSharedPointer<MetaWire>> ModuleNets::allWires() const
     }
     wires.append(*level->getAdHocWires());
     return wires;
-}
-
-void ModuleNets::dropAssignment(const QSharedPointer<MetaPortAssignment>& assignment)
-{
-    for (const QSharedPointer<MetaInstance>& instance : *level->getSubInstances())
-    {
-        for (const QSharedPointer<MetaPort>& port : *instance->getPorts())
-        {
-            removeAssignment(port->upperAssignments, assignment);
-        }
-    }
-    for (const QSharedPointer<MetaPort>& port : *level->getTopInstance()->getPorts())
-    {
-        removeAssignment(port->lowerAssignments, assignment);
-    }
 }
 
 // A wire that every one of its ends left for another driver is not declared either.

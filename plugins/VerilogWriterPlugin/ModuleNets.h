@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QSharedPointer>
@@ -40,10 +41,12 @@ public:
     bool declaresPortWire(const QString& instanceName, const QString& portName) const;
 
 private:
-    // One assignment that drives bits of a net, with the text that names its source.
+    // One assignment that drives bits of a net, with the map that holds it and the text that
+    // names its source.
     struct Driver
     {
         QSharedPointer<MetaPortAssignment> assignment;
+        QMap<QString, QSharedPointer<MetaPortAssignment>>* owner = nullptr;
         QPair<QString, QString> bits;
         QString source;
         bool preferred = false;
@@ -52,7 +55,6 @@ private:
     void keepOneDriverPerBit();
     void keepFirstDrivers(const QString& net, QList<Driver> drivers);
     QList<QSharedPointer<MetaWire>> allWires() const;
-    void dropAssignment(const QSharedPointer<MetaPortAssignment>& assignment);
     void dropUnusedWires(const QSet<QSharedPointer<MetaWire>>& candidates);
 
     void nameNets();

@@ -98,6 +98,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     document->topWriter->setImplementation(QSharedPointer<TextBodyWriter>::create(implementation));
     document->topWriter->setPostModule(QSharedPointer<TextBodyWriter>::create(postModule));
 
+    reportRefusedModuleName(component);
     reportIllegalNames(component->getComponent()->getVlnv(), declaredNames(component));
     return document;
 }
@@ -113,9 +114,11 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
     initializeDesignWriters(design, document, nets);
     addWritersToTopInDesiredOrder(document);
 
+    reportRefusedModuleName(top);
     QStringList names = declaredNames(top);
     for (const QSharedPointer<MetaInstance>& instance : *design->getSubInstances())
     {
+        reportRefusedModuleName(instance);
         names.append(instance->getComponentInstance()->getInstanceName());
     }
     for (const QSharedPointer<MetaInterconnection>& interconnection : *design->getInterconnections())
@@ -300,4 +303,19 @@ void VerilogWriterFactory::reportIllegalNames(const VLNV& owner, const QStringLi
                                             .arg(owner.toString(), name));
         }
     }
+}
+
+void VerilogWriterFactory::reportRefusedModuleName(const QSharedPointer<MetaComponent>& component)
+{
+    const QString refused = component->getRefusedModuleName();
+    const QString vlnv = component->getComponent()->getVlnv().toString();
+    if (refused.isEmpty() || reportedModuleNames.contains(vlnv))
+    {
+        return;
+    }
+
+    reportedModuleNames.insert(vlnv);
+    emit messages->errorMessage(QStringLiteral("Component %1: Module name %2 is no legal Verilog identifier; the "
+                                               "module is written as %3.")
+                                    .arg(vlnv, refused, component->getModuleName()));
 }

@@ -2,6 +2,7 @@
 
 #include "IWriterFactory.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QSharedPointer>
 #include <QString>
@@ -38,6 +39,8 @@ private:
 
     // Names are written as they stand; each one that Verilog refuses is reported once.
     void reportIllegalNames(const VLNV& owner, const QStringList& names) const;
+    // Once a run for each component, however many instances it has.
+    void reportRefusedModuleName(const QSharedPointer<MetaComponent>& component);
 
     LibraryInterface* library;
     MessagePasser* messages;
@@ -45,4 +48,5 @@ private:
     QString generatorVersion;
     QString toolVersion;
     QSharedPointer<PortSorter> sorter;
+    QSet<QString> reportedModuleNames;
 };

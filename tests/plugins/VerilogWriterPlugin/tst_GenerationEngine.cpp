@@ -664,7 +664,9 @@ void tst_GenerationEngine::everyCaseCompilesAndLints()
     {
         QVERIFY2(everyCaseErrors_.contains(expected), qPrintable(everyCaseErrors_.join('\n')));
     }
-    QVERIFY2(everyCaseErrors_.filter("Design").size() == 2, qPrintable(everyCaseErrors_.join('\n')));
+    // The module name is reported once a run: in source's own and once for chip's four instances.
+    QVERIFY2(everyCaseErrors_.filter("Design").size() == 2 && everyCaseErrors_.filter("Module name").size() == 2,
+             qPrintable(everyCaseErrors_.join('\n')));
     for (const QString& expected : QStringList{design + "Wire u_sink is written as u_sink_1.",
              design + "Wire led is written as led_1.", design + "Wire two-drivers is written as two_drivers."})
     {

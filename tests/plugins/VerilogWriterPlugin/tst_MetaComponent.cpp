@@ -1,6 +1,5 @@
 #include "ComponentFixture.h"
 
-#include <plugins/VerilogWriterPlugin/MessagePasser.h>
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
 
 #include <docmodel/common/ModuleParameter.h>
@@ -127,9 +126,7 @@ void tst_MetaComponent::moduleNameAndParameters()
         document->getViews()->append(view);
     }
 
-    MessagePasser messages;
-    QSignalSpy errors(&messages, &MessagePasser::errorMessage);
-    MetaComponent model(&messages, document, view);
+    MetaComponent model(nullptr, document, view);
     QCOMPARE(model.getModuleName(), expectedModule);
     QStringList names;
     for (const QSharedPointer<Parameter>& copy : *model.getParameters())
@@ -139,15 +136,8 @@ void tst_MetaComponent::moduleNameAndParameters()
         QVERIFY(copy.dynamicCast<ModuleParameter>().isNull());
     }
     QCOMPARE(names, expectedParameters);
-
-    QCOMPARE(errors.size(), reported ? 1 : 0);
-    if (reported)
-    {
-        const QString given = moduleName.isEmpty() ? vlnvName : moduleName;
-        QCOMPARE(errors.first().first().toString(),
-                 "Component corvena.org:ip:" + vlnvName + ":1.0: Module name " + given
-                     + " is no legal Verilog identifier; the module is written as " + expectedModule + ".");
-    }
+    // The writer factory reports it, once for all instances of the component.
+    QCOMPARE(model.getRefusedModuleName(), reported ? (moduleName.isEmpty() ? vlnvName : moduleName) : QString());
 }
 
 // Parameters are written "NAME=value" with the id "id_" + the lower-case name; every one of the
