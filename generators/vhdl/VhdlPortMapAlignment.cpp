@@ -3,6 +3,7 @@
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/PartSelect.h>
 #include <docmodel/common/PortAlignment.h>
+#include <docmodel/common/PortSlice.h>
 #include <docmodel/common/Range.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/PortMap.h>
@@ -10,15 +11,10 @@
 PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
     QSharedPointer<ExpressionParser> parser)
 {
-    int leftValue = parser->parseExpression(left).toInt();
-    int rightValue = parser->parseExpression(right).toInt();
     const QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
-    if (physical && physical->partSelect)
-    {
-        leftValue = parser->parseExpression(physical->partSelect->getLeftRange()).toInt();
-        rightValue = parser->parseExpression(physical->partSelect->getRightRange()).toInt();
-    }
-    return PortAlignment(qMax(leftValue, rightValue), qMin(leftValue, rightValue));
+    const PortSlice slice = PortSlice::ofPort(physical ? physical->partSelect : QSharedPointer<PartSelect>(), left,
+        right, *parser);
+    return PortAlignment(int(slice.high()), int(slice.low()));
 }
 
 namespace
