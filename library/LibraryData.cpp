@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace
 {
 QString cleanPath(const QString& path)
@@ -56,11 +58,6 @@ QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path
         return QSharedPointer<Document>();
     }
     return DocumentIO::read(type, document);
-}
-
-QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
-{
-    return readDocument(entry.first.getType(), entry.second);
 }
 
 QSharedPointer<ExpressionParser> plainParser()
@@ -125,6 +122,7 @@ void LibraryData::parseLibrary()
 {
     libraryItems_.clear();
     pathIndex_.clear();
+    unmodelledFiles_.clear();
     checkFillsCaches_ = false;
 
     QSettings settings;
@@ -380,13 +378,38 @@ QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
         return QSharedPointer<Document>();
     }
 
-    ++documentReads_;
-    return readDocument(entry.key().getType(), entry.value());
+    return readEntry(entry.key().getType(), entry.value());
+}
+
+QSharedPointer<Document> LibraryData::getModelForCache(const VLNV& vlnv)
+{
+    const int index = heldCheckIndex(vlnv);
+    return index < 0 ? getModel(vlnv) : checkReadForLookUp(index);
+}
+
+QSharedPointer<Document> LibraryData::readEntry(VLNV::IPXactType type, const QString& path)
+{
+    if (path.isEmpty() || !DocumentIO::canRead(type))
+    {
+        return QSharedPointer<Document>();
+    }
+    documentReads_.fetchAndAddRelaxed(1);
+    return readDocument(type, path);
 }
 
 int LibraryData::documentReads() const
 {
-    return documentReads_;
+    return documentReads_.loadRelaxed();
+}
+
+int LibraryData::documentValidations() const
+{
+    return documentValidations_;
+}
+
+QMap<VLNV::IPXactType, QStringList> LibraryData::unmodelledFiles() const
+{
+    return unmodelledFiles_;
 }
 
 void LibraryData::onRemoveVLNV(const VLNV& vlnv)
@@ -425,13 +448,18 @@ void LibraryData::checkLibraryIntegrity()
     stepCounter_ = 0;
     stepTotal_ = libraryItems_.size();
     checkPosition_ = libraryItems_.begin();
-    checkDroppedEntries_ = false;
+    checkDroppedUnreadable_ = false;
+    unmodelledPending_ = 0;
     checkedValidity_.clear();
     checkQueue_.clear();
     checkQueue_.reserve(stepTotal_);
     for (auto entry = libraryItems_.constBegin(); entry != libraryItems_.constEnd(); ++entry)
     {
         checkQueue_.append(qMakePair(entry.key(), entry.value()));
+        if (!DocumentIO::canRead(entry.key().getType()))
+        {
+            ++unmodelledPending_;
+        }
     }
 
     progressWidget_ = new ScanProgressWidget(parentWidget_);
@@ -482,20 +510,30 @@ void LibraryData::performIntegrityCheckStep()
             if (checkFillsCaches_ && handler_)
             {
                 handler_->cacheCheckedModel(vlnv, model);
-                checkedValidity_.insert(vlnv, valid);
+                // A reference to an entry without a model fails once the check has dropped it.
+                checkedValidity_.insert(vlnv, valid && !refersToUnreachedUnmodelled(model));
             }
             ++checkPosition_;
         }
         else
         {
-            checkDroppedEntries_ = true;
+            if (DocumentIO::canRead(vlnv.getType()))
+            {
+                checkDroppedUnreadable_ = true;
+            }
+            else
+            {
+                unmodelledFiles_[vlnv.getType()].append(checkPosition_.value());
+                --unmodelledPending_;
+            }
             checkPosition_ = forget(checkPosition_);
         }
     }
     else if (stepCounter_ == stepTotal_)
     {
-        // A dropped entry may change the validity of the documents that refer to it.
-        if (checkFillsCaches_ && handler_ && !checkDroppedEntries_)
+        // An unreadable entry that was dropped may change the validity of the documents that
+        // refer to it; entries without a model were never part of the library's documents.
+        if (checkFillsCaches_ && handler_ && !checkDroppedUnreadable_)
         {
             handler_->cacheCheckedValidity(checkedValidity_);
         }
@@ -522,44 +560,116 @@ QSharedPointer<Document> LibraryData::takeCheckRead(int index, const VLNV& vlnv)
         return getModel(vlnv);
     }
 
-    if (checkBatchStart_ < 0 || index < checkBatchStart_ || index >= checkBatchStart_ + CHECK_BATCH_SIZE)
-    {
-        const int start = index - index % CHECK_BATCH_SIZE;
-        if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
-        {
-            // The checked batch is let go on a worker thread: freeing its documents takes as
-            // long as validating them.
-            QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
-            checkBatch_ = nextCheckBatch_;
-        }
-        else
-        {
-            // Not the batch read ahead: start over from here.
-            checkBatch_.cancel();
-            nextCheckBatch_.cancel();
-            checkBatch_ = readAhead(start);
-        }
-        nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
-        checkBatchStart_ = start;
-    }
-
-    const int position = index - checkBatchStart_;
-    checkBatch_.waitForFinished();
-    if (position >= checkBatch_.resultCount())
-    {
-        return getModel(vlnv);
-    }
-    ++documentReads_;
-    return checkBatch_.resultAt(position);
+    advanceReadAhead(index);
+    const auto early = earlyReads_.constFind(index);
+    return early != earlyReads_.constEnd() ? early.value() : resultOf(checkBatch_, index);
 }
 
-QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start) const
+void LibraryData::advanceReadAhead(int index)
+{
+    if (checkBatchStart_ >= 0 && index >= checkBatchStart_ && index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return;
+    }
+
+    const int start = index - index % CHECK_BATCH_SIZE;
+    if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        // The checked batch is let go on a worker thread: freeing its documents takes as long as
+        // validating them.
+        QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
+        checkBatch_ = nextCheckBatch_;
+    }
+    else
+    {
+        // Not the batch read ahead: start over from here.
+        checkBatch_.cancel();
+        nextCheckBatch_.cancel();
+        checkBatch_ = readAhead(start);
+    }
+    nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
+    checkBatchStart_ = start;
+}
+
+// The read-ahead's function; an entry without a path was read already.
+struct LibraryData::QueuedRead
+{
+    using result_type = QSharedPointer<Document>;
+    LibraryData* data;
+
+    QSharedPointer<Document> operator()(const QPair<VLNV, QString>& entry) const
+    {
+        return data->readEntry(entry.first.getType(), entry.second);
+    }
+};
+
+QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start)
 {
     if (start >= checkQueue_.size())
     {
         return QFuture<QSharedPointer<Document>>();
     }
-    return QtConcurrent::mapped(checkQueue_.mid(start, CHECK_BATCH_SIZE), readQueued);
+    QVector<QPair<VLNV, QString>> batch = checkQueue_.mid(start, CHECK_BATCH_SIZE);
+    for (int i = 0; i < batch.size(); ++i)
+    {
+        if (earlyReads_.contains(start + i))
+        {
+            batch[i].second.clear();
+        }
+    }
+    return QtConcurrent::mapped(batch, QueuedRead{this});
+}
+
+// The batch's document at the queue index, or the document read here when the batch came to an
+// end without it.
+QSharedPointer<Document> LibraryData::resultOf(QFuture<QSharedPointer<Document>> batch, int index)
+{
+    const int position = index % CHECK_BATCH_SIZE;
+    batch.waitForFinished();
+    if (position < batch.resultCount())
+    {
+        return batch.resultAt(position);
+    }
+    return readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+}
+
+int LibraryData::heldCheckIndex(const VLNV& vlnv) const
+{
+    if (checkBatchStart_ < 0)
+    {
+        return -1;
+    }
+    const auto found = std::lower_bound(checkQueue_.constBegin(), checkQueue_.constEnd(), vlnv,
+        [](const QPair<VLNV, QString>& entry, const VLNV& key) { return entry.first < key; });
+    if (found == checkQueue_.constEnd() || !(found->first == vlnv))
+    {
+        return -1;
+    }
+    const int index = int(found - checkQueue_.constBegin());
+    return index >= checkBatchStart_ ? index : -1;
+}
+
+// A look-up takes the document from the read-ahead when it is read there; one beyond it is read
+// now and kept for its step, and the read-ahead passes over it.
+QSharedPointer<Document> LibraryData::checkReadForLookUp(int index)
+{
+    const auto early = earlyReads_.constFind(index);
+    if (early != earlyReads_.constEnd())
+    {
+        return early.value();
+    }
+    if (index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return resultOf(checkBatch_, index);
+    }
+    if (index < checkBatchStart_ + 2 * CHECK_BATCH_SIZE)
+    {
+        return resultOf(nextCheckBatch_, index);
+    }
+    const QSharedPointer<Document> model =
+        readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+    earlyReads_.insert(index, model);
+    return model;
 }
 
 void LibraryData::stopReadAhead()
@@ -572,6 +682,26 @@ void LibraryData::stopReadAhead()
     nextCheckBatch_ = QFuture<QSharedPointer<Document>>();
     checkBatchStart_ = -1;
     checkQueue_.clear();
+    earlyReads_.clear();
+}
+
+// Whether the document refers to an entry of a kind without a model that the check has yet to
+// reach and drop.
+bool LibraryData::refersToUnreachedUnmodelled(const QSharedPointer<Document>& document) const
+{
+    if (unmodelledPending_ == 0)
+    {
+        return false;
+    }
+    for (const VLNV& reference : document->getDependentVLNVs())
+    {
+        const VLNV::IPXactType type = getType(reference);
+        if (type != VLNV::INVALID && !DocumentIO::canRead(type))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)
@@ -602,6 +732,7 @@ bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
     {
         return false;
     }
+    ++documentValidations_;
 
     // One look-up gives both the path and the registered type.
     const auto entry = libraryItems_.constFind(document->getVlnv());
