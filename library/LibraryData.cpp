@@ -207,12 +207,16 @@ void LibraryData::performParseLibraryStep()
 // Lists the files of the walk in walk order; they are read afterwards.
 void LibraryData::parseDirectory(const QString& directoryPath, QStringList& files)
 {
-    if (directoryPath.isEmpty())
+    if (!directoryPath.isEmpty())
     {
-        return;
+        walkDirectory(directoryPath, QFileInfo(directoryPath).canonicalFilePath(), files);
     }
+}
 
-    const QString canonical = QFileInfo(directoryPath).canonicalFilePath();
+// A folder's canonical path is its parent's and its name unless it is a symbolic link: resolving
+// every folder of a deep library from the root cost more than listing it.
+void LibraryData::walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files)
+{
     if (canonical.isEmpty() || walkedFolders_.contains(canonical))
     {
         return;
@@ -237,7 +241,9 @@ void LibraryData::parseDirectory(const QString& directoryPath, QStringList& file
         }
         else if (entry.isDir())
         {
-            parseDirectory(entry.absoluteFilePath(), files);
+            const QString child = entry.isSymLink() ? entry.canonicalFilePath()
+                : canonical + (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + entry.fileName();
+            walkDirectory(entry.absoluteFilePath(), child, files);
         }
     }
 

@@ -88,6 +88,7 @@ signals:
 
 private:
     void parseDirectory(const QString& directoryPath, QStringList& files);
+    void walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files);
     void parseFiles(const QStringList& files);
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
