@@ -1,14 +1,16 @@
 // What a user pays for a library rescan: the scan, the integrity check and the rebuild of the
-// views, each against a bare DOM parse of the same files measured at the start of the process,
-// in wall and in CPU time. It also counts the documents parsed and validated per document and
-// takes the peak memory against the files' size.
+// views, each against a bare DOM parse of the same files in a fresh process, in wall and in CPU
+// time. Each rescan run follows a run of the bare parse, so both meet the same load on a shared
+// machine. It also counts the documents parsed and validated per document and takes the peak
+// memory against the files' size.
 //
-// bench_library [--runs N] [--copies N] [folder]
+// bench_library [--runs N] [--copies N] [--threads N] [folder]
 //   folder     a library to measure; without it a library of about 10,000 documents is generated
 //              (kept in CORVENA_BENCH_LIBRARY when that is set), whose documents refer to others
 //              later in scan order and which holds kinds without a model
 //   --copies   measures N copies of the folder, each with its vendors renamed
 //   --runs     runs per step, 3 by default; each figure is the median
+//   --threads  worker threads of the library's reading, all processors by default
 
 #include <library/DocumentHead.h>
 #include <library/HierarchyModel.h>
@@ -22,11 +24,13 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -469,12 +473,55 @@ QString perDocument(int count, int documents)
 
 void usage()
 {
-    out << "usage: bench_library [--runs N] [--copies N] [library folder]\n";
+    out << "usage: bench_library [--runs N] [--copies N] [--threads N] [library folder]\n";
+}
+
+const char* const BARE_PARSE = "--bare-parse";
+
+// The baseline's own process: the bare parse and the head reads of the library's files, printed
+// as nanoseconds of wall and CPU time.
+int runBareParse(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    qint64 bytes = 0;
+    const QStringList files = listFiles(application.arguments().value(2), bytes);
+    int parsed = 0;
+    const Sample parse = bareParse(files, parsed);
+    const Sample heads = headReads(files);
+    out << parse.wall << ' ' << parse.cpu << ' ' << heads.wall << ' ' << heads.cpu << ' ' << parsed << '\n';
+    return 0;
+}
+
+struct Baseline
+{
+    Sample parse;
+    Sample heads;
+    int parsed = 0;
+};
+
+Baseline bareParseInFreshProcess(const QString& root)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {BARE_PARSE, root});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+    {
+        qFatal("The bare parse did not run");
+    }
+    const QStringList values = QString::fromLatin1(process.readAllStandardOutput()).simplified().split(' ');
+    Baseline result;
+    result.parse = {values.value(0).toLongLong(), values.value(1).toLongLong()};
+    result.heads = {values.value(2).toLongLong(), values.value(3).toLongLong()};
+    result.parsed = values.value(4).toInt();
+    return result;
 }
 }
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], BARE_PARSE) == 0)
+    {
+        return runBareParse(argc, argv);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -485,15 +532,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("LibraryBench");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
 
-    int runs = 3;
-    int copies = 1;
+    QMap<QString, int> options = {{"--runs", 3}, {"--copies", 1}, {"--threads", QThread::idealThreadCount()}};
     QString given;
     const QStringList arguments = application.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i)
     {
-        if ((arguments.at(i) == "--runs" || arguments.at(i) == "--copies") && i + 1 < arguments.size())
+        if (options.contains(arguments.at(i)) && i + 1 < arguments.size())
         {
-            (arguments.at(i) == "--runs" ? runs : copies) = qMax(1, arguments.at(i + 1).toInt());
+            options[arguments.at(i)] = qMax(1, arguments.at(i + 1).toInt());
             ++i;
         }
         else if (!arguments.at(i).startsWith("--") && given.isEmpty())
@@ -506,6 +552,9 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    const int runs = options.value("--runs");
+    const int copies = options.value("--copies");
+    QThreadPool::globalInstance()->setMaxThreadCount(options.value("--threads"));
 
     QTemporaryDir workDir;
     QString root = given;
@@ -530,41 +579,37 @@ int main(int argc, char* argv[])
     out << "Library: " << (given.isEmpty() ? QStringLiteral("generated") : given)
         << (copies > 1 ? QStringLiteral(", %1 copies").arg(copies) : QString()) << ", " << files.size()
         << " files, " << QString::number(bytes / 1048576.0, 'f', 1) << " MiB; " << runs
-        << " runs per step, medians; load average " << loadAverage() << " on " << QThread::idealThreadCount()
-        << " threads\n";
-
-    // The baseline comes first, before anything of the library fills the heap.
-    QVector<Sample> baselineRuns;
-    int parsed = 0;
-    for (int run = 0; run < runs; ++run)
-    {
-        baselineRuns.append(bareParse(files, parsed));
-    }
-    const Sample baseline = median(baselineRuns);
-    QVector<Sample> headRuns;
-    for (int run = 0; run < runs; ++run)
-    {
-        headRuns.append(headReads(files));
-    }
-    const long residentAtStart = procStatusKiB("VmRSS:");
+        << " runs per step, medians; " << QThreadPool::globalInstance()->maxThreadCount() << " worker threads of "
+        << QThread::idealThreadCount() << " processors; load average " << loadAverage() << "\n";
 
     // Each rescan runs on a new handler, as at start-up; the last one stays for the checks.
+    const long residentAtStart = procStatusKiB("VmRSS:");
+    QVector<Sample> baselineRuns;
+    QVector<Sample> headRuns;
+    int parsed = 0;
     QVector<Rescan> rescans;
     QScopedPointer<LibraryHandler> handler;
     for (int run = 0; run < runs; ++run)
     {
+        const Baseline bare = bareParseInFreshProcess(root);
+        baselineRuns.append(bare.parse);
+        headRuns.append(bare.heads);
+        parsed = bare.parsed;
         handler.reset();
         handler.reset(new LibraryHandler);
         rescans.append(rescan(*handler));
     }
+    const Sample baseline = median(baselineRuns);
     const long peak = procStatusKiB("VmHWM:");
     const long residentWithModels = procStatusKiB("VmRSS:");
 
     QVector<Sample> checkRuns;
+    QVector<Sample> checkBaselines;
     int checkReads = 0;
     LibraryData* data = handler->libraryData();
     for (int run = 0; run < runs; ++run)
     {
+        checkBaselines.append(bareParseInFreshProcess(root).parse);
         const Clock clock;
         const int readsBefore = data->documentReads();
         const Sample start = clock.now();
@@ -598,7 +643,7 @@ int main(int argc, char* argv[])
     reportStep("rescan: integrity check", median(checks), baseline, "at most 2.50x");
     reportStep("rescan: views' rebuild", median(views), baseline, QString());
     reportStep("whole rescan", whole, baseline, "at most 3.00x");
-    reportStep("integrity check on request", median(checkRuns), baseline, QString());
+    reportStep("integrity check on request", median(checkRuns), median(checkBaselines), QString());
     out << "\nIn the last rescan: " << last.reads << " documents parsed, " << perDocument(last.reads, documents)
         << " per document (target 1.0), " << perDocument(last.reads, files.size()) << " per file beside the "
         << "scan's one head read per file; " << last.validations << " validations, "
