@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -113,11 +114,6 @@ QString readFailure(const QString& path)
     {
         return exceptionMessage(path, std::current_exception());
     }
-}
-
-QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
-{
-    return readDocument(entry.first.getType(), entry.second);
 }
 
 QSharedPointer<ExpressionParser> plainParser()
@@ -274,12 +270,16 @@ void LibraryData::performParseLibraryStep()
 // Lists the files of the walk in walk order; they are read afterwards.
 void LibraryData::parseDirectory(const QString& directoryPath, QStringList& files)
 {
-    if (directoryPath.isEmpty())
+    if (!directoryPath.isEmpty())
     {
-        return;
+        walkDirectory(directoryPath, QFileInfo(directoryPath).canonicalFilePath(), files);
     }
+}
 
-    const QString canonical = QFileInfo(directoryPath).canonicalFilePath();
+// A folder's canonical path is its parent's and its name unless it is a symbolic link: resolving
+// every folder of a deep library from the root cost more than listing it.
+void LibraryData::walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files)
+{
     if (canonical.isEmpty() || walkedFolders_.contains(canonical))
     {
         return;
@@ -304,7 +304,9 @@ void LibraryData::parseDirectory(const QString& directoryPath, QStringList& file
         }
         else if (entry.isDir())
         {
-            parseDirectory(entry.absoluteFilePath(), files);
+            const QString child = entry.isSymLink() ? entry.canonicalFilePath()
+                : canonical + (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + entry.fileName();
+            walkDirectory(entry.absoluteFilePath(), child, files);
         }
     }
 
@@ -459,13 +461,46 @@ QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
         return QSharedPointer<Document>();
     }
 
-    ++documentReads_;
-    return readDocument(entry.key().getType(), entry.value());
+    return readEntry(entry.key().getType(), entry.value());
+}
+
+QSharedPointer<Document> LibraryData::getModelForCache(const VLNV& vlnv)
+{
+    const int index = heldCheckIndex(vlnv);
+    return index < 0 ? getModel(vlnv) : checkReadForLookUp(index);
+}
+
+QSharedPointer<Document> LibraryData::readEntry(VLNV::IPXactType type, const QString& path)
+{
+    if (path.isEmpty() || !DocumentIO::canRead(type))
+    {
+        return QSharedPointer<Document>();
+    }
+    documentReads_.fetchAndAddRelaxed(1);
+    return readDocument(type, path);
 }
 
 int LibraryData::documentReads() const
 {
-    return documentReads_;
+    return documentReads_.loadRelaxed();
+}
+
+int LibraryData::documentValidations() const
+{
+    return documentValidations_;
+}
+
+QMap<VLNV::IPXactType, QStringList> LibraryData::unmodelledFiles() const
+{
+    QMap<VLNV::IPXactType, QStringList> files;
+    for (auto entry = libraryItems_.constBegin(); entry != libraryItems_.constEnd(); ++entry)
+    {
+        if (!DocumentIO::canRead(entry.key().getType()))
+        {
+            files[entry.key().getType()].append(entry.value());
+        }
+    }
+    return files;
 }
 
 void LibraryData::onRemoveVLNV(const VLNV& vlnv)
@@ -504,7 +539,7 @@ void LibraryData::checkLibraryIntegrity()
     stepCounter_ = 0;
     stepTotal_ = libraryItems_.size();
     checkPosition_ = libraryItems_.begin();
-    checkDroppedEntries_ = false;
+    checkDroppedUnreadable_ = false;
     checkedValidity_.clear();
     checkQueue_.clear();
     checkQueue_.reserve(stepTotal_);
@@ -565,7 +600,7 @@ void LibraryData::performIntegrityCheckStep()
             }
             ++checkPosition_;
         }
-        else if (vlnv.getType() == VLNV::GENERATORCHAIN || vlnv.getType() == VLNV::ABSTRACTOR)
+        else if (!DocumentIO::canRead(vlnv.getType()))
         {
             // No model reads these kinds, but documents refer to them: they stay as scanned.
             ++checkPosition_;
@@ -577,14 +612,15 @@ void LibraryData::performIntegrityCheckStep()
             {
                 emit errorMessage(failure);
             }
-            checkDroppedEntries_ = true;
+            checkDroppedUnreadable_ = true;
             checkPosition_ = forget(checkPosition_);
         }
     }
     else if (stepCounter_ == stepTotal_)
     {
-        // A dropped entry may change the validity of the documents that refer to it.
-        if (checkFillsCaches_ && handler_ && !checkDroppedEntries_)
+        // An unreadable entry that was dropped may change the validity of the documents that
+        // refer to it; entries without a model were never part of the library's documents.
+        if (checkFillsCaches_ && handler_ && !checkDroppedUnreadable_)
         {
             handler_->cacheCheckedValidity(checkedValidity_);
         }
@@ -611,44 +647,116 @@ QSharedPointer<Document> LibraryData::takeCheckRead(int index, const VLNV& vlnv)
         return getModel(vlnv);
     }
 
-    if (checkBatchStart_ < 0 || index < checkBatchStart_ || index >= checkBatchStart_ + CHECK_BATCH_SIZE)
-    {
-        const int start = index - index % CHECK_BATCH_SIZE;
-        if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
-        {
-            // The checked batch is let go on a worker thread: freeing its documents takes as
-            // long as validating them.
-            QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
-            checkBatch_ = nextCheckBatch_;
-        }
-        else
-        {
-            // Not the batch read ahead: start over from here.
-            checkBatch_.cancel();
-            nextCheckBatch_.cancel();
-            checkBatch_ = readAhead(start);
-        }
-        nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
-        checkBatchStart_ = start;
-    }
-
-    const int position = index - checkBatchStart_;
-    checkBatch_.waitForFinished();
-    if (position >= checkBatch_.resultCount())
-    {
-        return getModel(vlnv);
-    }
-    ++documentReads_;
-    return checkBatch_.resultAt(position);
+    advanceReadAhead(index);
+    const auto early = earlyReads_.constFind(index);
+    return early != earlyReads_.constEnd() ? early.value() : resultOf(checkBatch_, index);
 }
 
-QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start) const
+void LibraryData::advanceReadAhead(int index)
+{
+    if (checkBatchStart_ >= 0 && index >= checkBatchStart_ && index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return;
+    }
+
+    const int start = index - index % CHECK_BATCH_SIZE;
+    if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        // The checked batch is let go on a worker thread: freeing its documents takes as long as
+        // validating them.
+        QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
+        checkBatch_ = nextCheckBatch_;
+    }
+    else
+    {
+        // Not the batch read ahead: start over from here.
+        checkBatch_.cancel();
+        nextCheckBatch_.cancel();
+        checkBatch_ = readAhead(start);
+    }
+    nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
+    checkBatchStart_ = start;
+}
+
+// The read-ahead's function; an entry without a path was read already.
+struct LibraryData::QueuedRead
+{
+    using result_type = QSharedPointer<Document>;
+    LibraryData* data;
+
+    QSharedPointer<Document> operator()(const QPair<VLNV, QString>& entry) const
+    {
+        return data->readEntry(entry.first.getType(), entry.second);
+    }
+};
+
+QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start)
 {
     if (start >= checkQueue_.size())
     {
         return QFuture<QSharedPointer<Document>>();
     }
-    return QtConcurrent::mapped(checkQueue_.mid(start, CHECK_BATCH_SIZE), readQueued);
+    QVector<QPair<VLNV, QString>> batch = checkQueue_.mid(start, CHECK_BATCH_SIZE);
+    for (int i = 0; i < batch.size(); ++i)
+    {
+        if (earlyReads_.contains(start + i))
+        {
+            batch[i].second.clear();
+        }
+    }
+    return QtConcurrent::mapped(batch, QueuedRead{this});
+}
+
+// The batch's document at the queue index, or the document read here when the batch came to an
+// end without it.
+QSharedPointer<Document> LibraryData::resultOf(QFuture<QSharedPointer<Document>> batch, int index)
+{
+    const int position = index % CHECK_BATCH_SIZE;
+    batch.waitForFinished();
+    if (position < batch.resultCount())
+    {
+        return batch.resultAt(position);
+    }
+    return readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+}
+
+int LibraryData::heldCheckIndex(const VLNV& vlnv) const
+{
+    if (checkBatchStart_ < 0)
+    {
+        return -1;
+    }
+    const auto found = std::lower_bound(checkQueue_.constBegin(), checkQueue_.constEnd(), vlnv,
+        [](const QPair<VLNV, QString>& entry, const VLNV& key) { return entry.first < key; });
+    if (found == checkQueue_.constEnd() || !(found->first == vlnv))
+    {
+        return -1;
+    }
+    const int index = int(found - checkQueue_.constBegin());
+    return index >= checkBatchStart_ ? index : -1;
+}
+
+// A look-up takes the document from the read-ahead when it is read there; one beyond it is read
+// now and kept for its step, and the read-ahead passes over it.
+QSharedPointer<Document> LibraryData::checkReadForLookUp(int index)
+{
+    const auto early = earlyReads_.constFind(index);
+    if (early != earlyReads_.constEnd())
+    {
+        return early.value();
+    }
+    if (index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return resultOf(checkBatch_, index);
+    }
+    if (index < checkBatchStart_ + 2 * CHECK_BATCH_SIZE)
+    {
+        return resultOf(nextCheckBatch_, index);
+    }
+    const QSharedPointer<Document> model =
+        readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+    earlyReads_.insert(index, model);
+    return model;
 }
 
 void LibraryData::stopReadAhead()
@@ -661,6 +769,7 @@ void LibraryData::stopReadAhead()
     nextCheckBatch_ = QFuture<QSharedPointer<Document>>();
     checkBatchStart_ = -1;
     checkQueue_.clear();
+    earlyReads_.clear();
 }
 
 void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)
@@ -691,6 +800,7 @@ bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
     {
         return false;
     }
+    ++documentValidations_;
 
     // One look-up gives both the path and the registered type.
     const auto entry = libraryItems_.constFind(document->getVlnv());

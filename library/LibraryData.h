@@ -2,6 +2,7 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QAtomicInt>
 #include <QFuture>
 #include <QHash>
 #include <QMap>
@@ -50,8 +51,16 @@ public:
     VLNV findVLNVByPath(const QString& path) const;
 
     QSharedPointer<Document> getModel(const VLNV& vlnv);
-    // How many documents getModel has parsed so far, for measurements.
+    // The model for the handler's cache: while an integrity check runs, a document it has not yet
+    // checked comes from the check's own read (waiting for it when it is in flight), so that no
+    // document is parsed twice.
+    QSharedPointer<Document> getModelForCache(const VLNV& vlnv);
+    // How many documents have been parsed so far, on any thread, for measurements.
     int documentReads() const;
+    // How many documents validateDocument has validated so far, for measurements.
+    int documentValidations() const;
+    // The files of the kinds that have no model, by kind.
+    QMap<VLNV::IPXactType, QStringList> unmodelledFiles() const;
 
     void checkLibraryIntegrity();
     int errorCount() const;
@@ -78,6 +87,7 @@ signals:
 
 private:
     void parseDirectory(const QString& directoryPath, QStringList& files);
+    void walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files);
     void parseFiles(const QStringList& files);
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
@@ -85,8 +95,16 @@ private:
     // The integrity check reads its documents ahead on worker threads, a batch at a time and in
     // check order; each step takes its document from there and validates it here.
     QSharedPointer<Document> takeCheckRead(int index, const VLNV& vlnv);
-    QFuture<QSharedPointer<Document>> readAhead(int start) const;
+    void advanceReadAhead(int index);
+    struct QueuedRead;
+    QFuture<QSharedPointer<Document>> readAhead(int start);
+    QSharedPointer<Document> resultOf(QFuture<QSharedPointer<Document>> batch, int index);
+    // The queue index of a document the running check has not let go of yet; -1 when none.
+    int heldCheckIndex(const VLNV& vlnv) const;
+    QSharedPointer<Document> checkReadForLookUp(int index);
     void stopReadAhead();
+    // Parses and builds a document, counting the parse; safe on worker threads.
+    QSharedPointer<Document> readEntry(VLNV::IPXactType type, const QString& path);
 
     void startSteps(const char* stepSlot);
     void endSteps();
@@ -120,12 +138,16 @@ private:
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
 
-    int documentReads_ = 0;
+    QAtomicInt documentReads_;
+    int documentValidations_ = 0;
     bool checkFillsCaches_ = false;
-    bool checkDroppedEntries_ = false;
+    bool checkDroppedUnreadable_ = false;
     QMap<VLNV, bool> checkedValidity_;
     QVector<QPair<VLNV, QString>> checkQueue_;
     QFuture<QSharedPointer<Document>> checkBatch_;
     QFuture<QSharedPointer<Document>> nextCheckBatch_;
     int checkBatchStart_ = -1;
+    // Documents a look-up needed before the read-ahead came to them, by queue index, kept to the
+    // end of the check; the read-ahead passes over them.
+    QHash<int, QSharedPointer<Document>> earlyReads_;
 };

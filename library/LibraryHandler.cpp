@@ -139,7 +139,7 @@ QSharedPointer<Document> LibraryHandler::cachedModel(const VLNV& vlnv)
         return entry.value();
     }
 
-    QSharedPointer<Document> model = data_->getModel(vlnv);
+    QSharedPointer<Document> model = data_->getModelForCache(vlnv);
     if (model)
     {
         modelCache_.insert(vlnv, model);
@@ -1050,6 +1050,7 @@ void LibraryHandler::onGenerateIntegrityReport()
                 errors->addErrors(data_->findErrorsInDocument(document), vlnv.toString(":"));
             }
         }
+        addUnmodelledFiles(*errors);
         integrityReport_->setModel(errors);
         integrityReport_->show();
         connect(integrityReport_, &QDialog::finished, this, &LibraryHandler::onCloseIntegrityReport,
@@ -1057,6 +1058,33 @@ void LibraryHandler::onGenerateIntegrityReport()
     }
     QApplication::restoreOverrideCursor();
     integrityReport_->raise();
+}
+
+namespace
+{
+QString kindName(VLNV::IPXactType type)
+{
+    switch (type)
+    {
+    case VLNV::ABSTRACTOR:
+        return LibraryHandler::tr("abstractor");
+    case VLNV::GENERATORCHAIN:
+        return LibraryHandler::tr("generator chain");
+    default:
+        return VLNV::IPXactType2String(type);
+    }
+}
+}
+
+// The check drops documents of the kinds without a model; the report names them once a kind.
+void LibraryHandler::addUnmodelledFiles(LibraryErrorModel& errors) const
+{
+    const QMap<VLNV::IPXactType, QStringList> unmodelled = data_->unmodelledFiles();
+    for (auto kind = unmodelled.constBegin(); kind != unmodelled.constEnd(); ++kind)
+    {
+        errors.addErrors({tr("no model for %1 documents: %2 files").arg(kindName(kind.key())).arg(kind.value().size())},
+            kind.value().join(QLatin1Char('\n')));
+    }
 }
 
 void LibraryHandler::onCloseIntegrityReport()

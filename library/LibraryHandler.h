@@ -16,6 +16,7 @@ class Component;
 class Design;
 class Document;
 class LibraryData;
+class LibraryErrorModel;
 class LibraryItem;
 class LibraryTreeModel;
 class HierarchyModel;
@@ -162,6 +163,7 @@ private:
     template <typename Filter>
     void connectDialer(VLNVDialer* dialer, Filter* filter);
     TableViewDialog* createErrorDialog(const QString& title, const QSize& size);
+    void addUnmodelledFiles(LibraryErrorModel& errors) const;
     void offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv);
 
     LibraryTreeWidget* treeWidget_ = nullptr;

@@ -3,6 +3,7 @@
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
+#include <library/TableViewDialog.h>
 
 #include <docmodel/common/Document.h>
 #include <docmodel/common/XmlParser.h>
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 using namespace LibraryFixture;
@@ -47,6 +49,9 @@ private slots:
     void documentsTheStandardAllows_data();
     void documentsTheStandardAllows();
     void referencesToKindsWithoutModelAreFound();
+    void rescanParsesAndValidatesEachDocumentOnce_data();
+    void rescanParsesAndValidatesEachDocumentOnce();
+    void referrerOfAChainIsJudgedWithItAndTheReportListsIt();
 
 private:
     LibraryHandler* makeHandler();
@@ -661,6 +666,102 @@ void tst_LibraryData::referencesToKindsWithoutModelAreFound()
     QVERIFY(catalog);
     QVERIFY(handler->libraryData()->findErrorsInDocument(catalog).isEmpty());
     QVERIFY(handler->libraryData()->validateDocument(catalog));
+}
+
+void tst_LibraryData::rescanParsesAndValidatesEachDocumentOnce_data()
+{
+    QTest::addColumn<int>("fillers");
+    QTest::newRow("references within the read-ahead") << 0;
+    QTest::newRow("references beyond the read-ahead") << 100;
+}
+
+// In scan order the component comes before the design and the bus definition it refers to, and
+// the design before the component it instantiates; the abstractor has no model.
+void tst_LibraryData::rescanParsesAndValidatesEachDocumentOnce()
+{
+    QFETCH(int, fillers);
+    const auto reference = [](const QString& element, const QString& name) {
+        return QString("<%1 vendor=\"acme\" library=\"c\" name=\"%2\" version=\"1.0\"/>").arg(element, name);
+    };
+    writeFile(root_ + "/cpu.xml", document("ipxact:component", "acme", "a", "cpu", "1.0",
+        "<ipxact:busInterfaces><ipxact:busInterface><ipxact:name>bus</ipxact:name>"
+        + reference("ipxact:busType", "uart") + "<ipxact:slave/></ipxact:busInterface></ipxact:busInterfaces>\n"
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>hier</ipxact:name>"
+        "<ipxact:designInstantiationRef>d</ipxact:designInstantiationRef></ipxact:view></ipxact:views>"
+        "<ipxact:instantiations><ipxact:designInstantiation><ipxact:name>d</ipxact:name>"
+        + reference("ipxact:designRef", "cpu.design") + "</ipxact:designInstantiation></ipxact:instantiations>"
+        "</ipxact:model>\n"));
+    writeFile(root_ + "/bridge.xml", document("ipxact:abstractor", "acme", "a", "bridge", "1.0"));
+    for (int i = 0; i < fillers; ++i)
+    {
+        writeFile(root_ + QString("/f%1.xml").arg(i), comDefinition("acme", "b", QString("f%1").arg(i), "1.0"));
+    }
+    writeFile(root_ + "/design.xml", document("ipxact:design", "acme", "c", "cpu.design", "1.0",
+        "<ipxact:componentInstances><ipxact:componentInstance><ipxact:instanceName>t</ipxact:instanceName>"
+        + reference("ipxact:componentRef", "timer") + "</ipxact:componentInstance></ipxact:componentInstances>\n"));
+    writeFile(root_ + "/timer.xml", component("acme", "c", "timer", "1.0"));
+    writeFile(root_ + "/uart.xml", document("ipxact:busDefinition", "acme", "c", "uart", "1.0",
+        "<ipxact:directConnection>true</ipxact:directConnection><ipxact:isAddressable>false</ipxact:isAddressable>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    LibraryData* data = handler->libraryData();
+    handler->rescanLibrary();
+
+    // The abstractor stays listed, though no model reads it.
+    const int documents = 4 + fillers;
+    QCOMPARE(data->getItems().size(), documents + 1);
+    QCOMPARE(data->documentReads(), documents);
+    QCOMPARE(data->documentValidations(), documents);
+    QCOMPARE(data->unmodelledFiles(), (QMap<VLNV::IPXactType, QStringList>({
+        {VLNV::ABSTRACTOR, {QFileInfo(root_ + "/bridge.xml").absoluteFilePath()}}})));
+    QVERIFY(errors_.isEmpty());
+
+    // The validity cached is the one the library gives the documents afresh.
+    QVERIFY(handler->isValid(VLNV(VLNV::COMPONENT, "acme", "a", "cpu", "1.0")));
+    for (const VLNV& vlnv : data->getItems())
+    {
+        if (vlnv.getType() != VLNV::ABSTRACTOR)
+        {
+            QCOMPARE(handler->isValid(vlnv), data->validateDocument(data->getModel(vlnv)));
+        }
+    }
+}
+
+// The configuration comes before the generator chain it names: the chain has no model, but the
+// library holds it, so the configuration is valid; the report lists the chains by kind.
+void tst_LibraryData::referrerOfAChainIsJudgedWithItAndTheReportListsIt()
+{
+    writeFile(root_ + "/a.cfg.xml", document("ipxact:designConfiguration", "acme", "lib", "a.cfg", "1.0",
+        vlnvAttributes("ipxact:designRef", "b.design") + "\n"
+        + vlnvAttributes("ipxact:generatorChainConfiguration", "z.chain") + "\n"));
+    writeFile(root_ + "/b.design.xml", document("ipxact:design", "acme", "lib", "b.design", "1.0"));
+    writeFile(root_ + "/z.chain.xml", document("ipxact:generatorChain", "acme", "lib", "z.chain", "1.0"));
+    writeFile(root_ + "/z2.chain.xml", document("ipxact:generatorChain", "acme", "lib", "z2.chain", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    QVERIFY(errors_.isEmpty());
+    const VLNV configuration(VLNV::DESIGNCONFIGURATION, "acme", "lib", "a.cfg", "1.0");
+    QVERIFY(handler->isValid(configuration));
+    QVERIFY(handler->isValid(VLNV(VLNV::DESIGN, "acme", "lib", "b.design", "1.0")));
+    QCOMPARE(handler->libraryData()->documentValidations(), 2);
+    QVERIFY(handler->libraryData()->validateDocument(handler->libraryData()->getModel(configuration)));
+
+    // A check on request after the scan lists them once more, not twice.
+    handler->onCheckLibraryIntegrity();
+    handler->onGenerateIntegrityReport();
+    const QAbstractItemModel* rows = handler->integrityReport()->view()->model();
+    QStringList chainRows;
+    for (int row = 0; row < rows->rowCount(); ++row)
+    {
+        if (rows->index(row, 1).data().toString().startsWith("no model"))
+        {
+            chainRows << rows->index(row, 1).data().toString() << rows->index(row, 2).data().toString();
+        }
+    }
+    QCOMPARE(chainRows, QStringList({"no model for generator chain documents: 2 files",
+        QFileInfo(root_ + "/z.chain.xml").absoluteFilePath() + "\n" + QFileInfo(root_ + "/z2.chain.xml").absoluteFilePath()}));
 }
 
 QTEST_MAIN(tst_LibraryData)
