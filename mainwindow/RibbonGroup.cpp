@@ -14,9 +14,11 @@ const int TITLE_BAND_HEIGHT = 25;
 const int SHEET_MARGIN = 5;
 }
 
+const QList<int> RibbonGroup::ICON_SIZES{32, 24, 16};
+
 RibbonGroup::RibbonGroup(const QString& title, QWidget* parent) : QToolBar(parent), title_(title)
 {
-    setIconSize(QSize(32, 32));
+    setIconSize(QSize(ICON_SIZES.first(), ICON_SIZES.first()));
     // On the layout only: the same margins on the tool bar as well would make the group taller
     // than the ribbon, which then cuts off its title band.
     layout()->setContentsMargins(0, 10, 0, 15);
@@ -28,6 +30,37 @@ RibbonGroup::RibbonGroup(const QString& title, QWidget* parent) : QToolBar(paren
 QString RibbonGroup::title() const
 {
     return title_;
+}
+
+void RibbonGroup::setCompactness(int level)
+{
+    level = qBound(0, level, ICON_SIZES.size() - 1);
+    if (level != compactness_)
+    {
+        compactness_ = level;
+        // A tool bar forgets its minimum size with a new icon size; the title still needs its room.
+        const QSize minimum = minimumSize();
+        setIconSize(QSize(ICON_SIZES.at(level), ICON_SIZES.at(level)));
+        setMinimumSize(minimum);
+    }
+}
+
+int RibbonGroup::compactness() const
+{
+    return compactness_;
+}
+
+int RibbonGroup::widthAt(int level) const
+{
+    // A button's width is its icon's plus a padding of the style that does not change with it.
+    int buttons = 0;
+    for (QAction* action : actions())
+    {
+        const QWidget* button = widgetForAction(action);
+        buttons += button && !button->isHidden() ? 1 : 0;
+    }
+    const int shrink = ICON_SIZES.at(compactness_) - ICON_SIZES.at(qBound(0, level, ICON_SIZES.size() - 1));
+    return qMax(minimumWidth(), sizeHint().width() - buttons * shrink);
 }
 
 QSize RibbonGroup::sizeHint() const
