@@ -14,7 +14,7 @@
 
 namespace
 {
-const int RIBBON_HEIGHT = 78;
+const int RIBBON_HEIGHT = RibbonGroup::HEIGHT;
 const int GROUP_SPACING = 3;
 // Roomier buttons must fit with this much to spare, so that the width measured after a change
 // never asks for the change back.
@@ -41,6 +41,8 @@ Ribbon::Ribbon(QWidget* parent)
     groupLayout_->setSizeConstraint(QLayout::SetFixedSize);
 
     scrollArea_->setWidget(groupContainer_);
+    // Without a frame the groups have the ribbon's whole height for their title bands.
+    scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->viewport()->setAutoFillBackground(false);

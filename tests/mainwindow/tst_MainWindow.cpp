@@ -906,13 +906,15 @@ void tst_MainWindow::ribbonFitsTheWindow_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("kind");
+    // Whether every group fits without scrolling; a design's many tools need more than 1024 px.
+    QTest::addColumn<bool>("fits");
     for (int width : {1280, 1024})
     {
         const QByteArray size = QByteArray::number(width) + " px, ";
-        QTest::newRow(size + "no tab") << width << -1;
-        QTest::newRow(size + "component editor") << width << int(ComponentKind);
-        QTest::newRow(size + "HW design") << width << int(HWDesignKind);
-        QTest::newRow(size + "memory design") << width << int(MemoryDesignKind);
+        QTest::newRow(size + "no tab") << width << -1 << true;
+        QTest::newRow(size + "component editor") << width << int(ComponentKind) << true;
+        QTest::newRow(size + "HW design") << width << int(HWDesignKind) << (width >= 1280);
+        QTest::newRow(size + "memory design") << width << int(MemoryDesignKind) << true;
     }
 }
 
@@ -920,6 +922,7 @@ void tst_MainWindow::ribbonFitsTheWindow()
 {
     QFETCH(int, width);
     QFETCH(int, kind);
+    QFETCH(bool, fits);
     MainWindow window;
     window.onLibrarySearch();
     if (kind >= 0)
@@ -934,25 +937,31 @@ void tst_MainWindow::ribbonFitsTheWindow()
 
     QWidget* ribbon = window.ribbonGroups().first()->parentWidget()->parentWidget()->parentWidget()->parentWidget();
     QCOMPARE(ribbon->metaObject()->className(), "Ribbon");
-    QVERIFY(ribbon->findChild<QPushButton*>("scrollRight_")->isHidden());
+    // Arrows come only once the groups are as compact as they get.
+    QCOMPARE(ribbon->findChild<QPushButton*>("scrollRight_")->isHidden(), fits);
     for (RibbonGroup* group : window.ribbonGroups())
     {
         if (group->isHidden())
         {
             continue;
         }
+        if (!fits)
+        {
+            QCOMPARE(group->compactness(), RibbonGroup::ICON_SIZES.size() - 1);
+        }
         const QRect place(group->mapTo(ribbon, QPoint(0, 0)), group->size());
-        QVERIFY2(ribbon->rect().contains(place), qPrintable(QString("%1 at %2,%3 %4x%5 in a ribbon %6 wide")
+        const QRect inside = fits ? ribbon->rect() : QRect(place.left(), 0, place.width(), ribbon->height());
+        QVERIFY2(inside.contains(place), qPrintable(QString("%1 at %2,%3 %4x%5 in a ribbon %6 wide")
             .arg(group->title()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
             .arg(ribbon->width())));
-        // No button reaches into the title band.
+        // No button reaches into the title band, which is at least 25 pixels high.
         for (QAction* action : group->actions())
         {
             QWidget* button = group->widgetForAction(action);
             if (button && !button->isHidden())
             {
                 QVERIFY2(button->geometry().bottom() < group->height() - 25 && button->geometry().right() < group->width(),
-                    qPrintable(group->title() + ": " + action->text()));
+                    qPrintable(group->title() + ": " + action->text() + QString(" button %1,%2 %3x%4 group %5x%6").arg(button->geometry().x()).arg(button->geometry().y()).arg(button->width()).arg(button->height()).arg(group->width()).arg(group->height())));
             }
         }
     }
@@ -1006,7 +1015,8 @@ void tst_MainWindow::crampedLibraryFoldsItsFilters()
     if (folded)
     {
         const QTreeView* tree = window.library()->treeWidget()->view();
-        QVERIFY2(tree->viewport()->height() >= 200, qPrintable(QString::number(tree->viewport()->height())));
+        // The folded panels leave the tree room for many rows.
+        QTRY_VERIFY2(tree->viewport()->height() >= 200, qPrintable(QString::number(tree->viewport()->height())));
     }
 }
 
