@@ -84,11 +84,13 @@ int RibbonGroup::widthAt(int level) const
 QSize RibbonGroup::sizeHint() const
 {
     // The tool bar places its buttons inside the style's item margin and the style sheet's side
-    // margins, but with the layout's side margins at zero its hint leaves both out, and the last
-    // button would be cut off.
+    // margins, but its hint counts only its layout's margins, which a new style sheet resets to
+    // the style's; the last button would be cut off without the rest.
     const int side = style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this) +
         style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this) + DENSITIES[compactness_].sheetMargin;
-    return QSize(QToolBar::sizeHint().width() + 2 * side, HEIGHT);
+    const QMargins counted = layout()->contentsMargins();
+    return QSize(QToolBar::sizeHint().width() + qMax(0, side - counted.left()) + qMax(0, side - counted.right()),
+        HEIGHT);
 }
 
 void RibbonGroup::paintEvent(QPaintEvent* /*event*/)
