@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake qtbase5-dev libqt5xml5 libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libxml2-utils xvfb xauth iverilog verilator opensp w3c-sgml-lib tidy ghdl)
+packages=(build-essential cmake qtbase5-dev libqt5xml5 libqt5svg5-dev breeze-icon-theme qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libxml2-utils xvfb xauth iverilog verilator opensp w3c-sgml-lib tidy ghdl)
 
 install_packages() {
     local missing=()

@@ -47,6 +47,7 @@
 #include <wizards/ImportWizard.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopedPointer>
@@ -717,8 +718,13 @@ void DocumentCreator::generateDoc()
         return;
     }
 
+    emit window_.noticeMessage(tr("The documentation was written to %1.").arg(QDir::toNativeSeparators(fileName)));
     const bool recorded = question.askNow() && generator.recordDocumentation();
-    UserDialogs::instance().openUrl(QUrl::fromLocalFile(fileName));
+    const QUrl page = QUrl::fromLocalFile(fileName);
+    if (!UserDialogs::instance().openUrl(page))
+    {
+        emit window_.errorMessage(UserDialogs::openUrlFailedMessage(page));
+    }
     // Recording the page rewrote the component.
     if (recorded && qobject_cast<ComponentEditor*>(doc))
     {

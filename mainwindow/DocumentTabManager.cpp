@@ -520,7 +520,9 @@ bool DocumentTabManager::unlock(TabDocument* tab)
         if (vlnv.isValid() && library->getDocumentType(vlnv) == VLNV::COMPONENT &&
             library->getOwners(owners, vlnv) > 0)
         {
-            text += tr("Changes to the document can affect %1 other documents.").arg(owners.size());
+            text += owners.size() == 1
+                ? tr("Changes to the document can affect 1 other document. ")
+                : tr("Changes to the document can affect %1 other documents. ").arg(owners.size());
             details = tr("The component has been instantiated in the following %1 component(s):\n")
                           .arg(owners.size());
             for (const VLNV& owner : owners)

@@ -34,6 +34,8 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <library/LibraryHandler.h>
+#include <library/LibraryTreeView.h>
+#include <library/LibraryTreeWidget.h>
 #include <library/VLNVDialer.h>
 #include <pluginhost/PluginManager.h>
 #include <settings/SettingsDialog.h>
@@ -43,7 +45,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace
@@ -84,7 +91,7 @@ MainWindow::MainWindow()
 
     setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(QIcon(QStringLiteral(":icons/common/graphics/appicon.png")));
-    resize(1024, 768);
+    resize(DEFAULT_SIZE);
     setWindowState(Qt::WindowMaximized);
 
     setupDocks();
@@ -119,6 +126,8 @@ MainWindow::~MainWindow()
     }
 }
 
+const QSize MainWindow::DEFAULT_SIZE(1024, 768);
+
 LibraryHandler* MainWindow::library() const { return libraryHandler_; }
 DrawingBoard* MainWindow::drawingBoard() const { return designTabs_; }
 MessageConsole* MainWindow::messageConsole() const { return console_; }
@@ -137,6 +146,37 @@ TabDocument* MainWindow::currentDocument() const
 }
 
 // ---- Frame and docks ----
+
+void MainWindow::placeOnScreen(QWidget& window, const QRect& available)
+{
+    if (available.width() < DEFAULT_SIZE.width() || available.height() < DEFAULT_SIZE.height())
+    {
+        window.setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    window.setWindowState(Qt::WindowNoState);
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, DEFAULT_SIZE, available));
+}
+
+void MainWindow::placeOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+    {
+        placeOnScreen(*this, screen->availableGeometry());
+    }
+}
+
+void MainWindow::foldCrampedLibraryFilters()
+{
+    const QTreeView* tree = libraryHandler_->treeWidget()->view();
+    // Before the first scan the tree has no row to measure.
+    const int rowHeight = tree->model() && tree->model()->rowCount() > 0 ? tree->sizeHintForRow(0)
+        : qMax(tree->iconSize().height(), tree->fontMetrics().height()) + 4;
+    if (tree->viewport()->height() < 10 * qMax(1, rowHeight))
+    {
+        dialer_->hideOptions();
+    }
+}
 
 QDockWidget* MainWindow::addDock(const QString& title, const QString& objectName,
     Qt::DockWidgetAreas allowed, Qt::DockWidgetArea area, QWidget* content)
@@ -274,6 +314,8 @@ void MainWindow::setupHelpDock()
     contextHelpBrowser_->onHelpRequested(QStringLiteral("welcome.html"));
     connect(this, &MainWindow::helpUrlRequested, contextHelpBrowser_, &ContextHelpBrowser::onHelpRequested,
         Qt::UniqueConnection);
+    connect(contextHelpBrowser_, &ContextHelpBrowser::errorMessage, this, &MainWindow::errorMessage);
+    connect(helpWindow_, &HelpWindow::errorMessage, this, &MainWindow::errorMessage);
 }
 
 void MainWindow::connectLibrary()
@@ -340,6 +382,12 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     workspaces_->connectVisibilityControls();
     QMainWindow::showEvent(event);
+    if (!libraryFiltersFitted_)
+    {
+        libraryFiltersFitted_ = true;
+        // Once the shown window has laid out its docks.
+        QTimer::singleShot(0, this, &MainWindow::foldCrampedLibraryFilters);
+    }
 }
 
 void MainWindow::hideEvent(QHideEvent* event)

@@ -72,6 +72,13 @@ public:
     // Makes the generator plug-ins' actions anew, for plug-ins switched on or off since.
     void rebuildGeneratorPluginActions();
 
+    // The window's size and place before any workspace has stored one.
+    static const QSize DEFAULT_SIZE;
+    // Centres a window of the default size in the available part of a screen, or maximises it
+    // where that is smaller.
+    static void placeOnScreen(QWidget& window, const QRect& available);
+    void placeOnScreen();
+
 public slots:
     void onLibrarySearch();
     void showHelp();
@@ -197,6 +204,8 @@ private:
     QDockWidget* setupLibraryDock();
     void setupHelpDock();
     void connectLibrary();
+    // Folds the library's filter panels when they would leave its tree fewer than ten rows.
+    void foldCrampedLibraryFilters();
     void updateConfigurationTools(TabDocument* tab, bool locked);
 
     LibraryHandler* libraryHandler_ = nullptr;
@@ -221,4 +230,5 @@ private:
     std::unique_ptr<DocumentCreator> creator_;
     // Made with the docks it keeps.
     std::unique_ptr<WorkspaceManager> workspaces_;
+    bool libraryFiltersFitted_ = false;
 };

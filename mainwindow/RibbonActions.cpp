@@ -28,6 +28,13 @@ bool isHWComponentEditor(TabDocument* doc)
     auto editor = qobject_cast<ComponentEditor*>(doc);
     return editor && editor->isHWImplementation();
 }
+
+// A command that only the document's lock keeps from working says so in its tool tip; any other
+// shows its text.
+void explainLock(QAction* action, bool lockedOut, const QString& reason)
+{
+    action->setToolTip(lockedOut ? action->text() + QLatin1Char('\n') + reason : QString());
+}
 }
 
 RibbonActions::RibbonActions(MainWindow& window)
@@ -251,7 +258,8 @@ void RibbonActions::addToolAndSystemGroups()
     QObject::connect(actViewConfiguration_, &QAction::triggered, &window_, &MainWindow::onConfigureViews);
 
     RibbonGroup* workspace = addGroup(tr("Workspace"));
-    workspace->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Beside the icon: under it the button would be taller than the ribbon and hide the title.
+    workspace->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     workspaceMenu_ = new QMenu(&window_);
     actWorkspaces_ = makeAction(QStringLiteral(":icons/common/graphics/workspace.png"), tr("Workspaces"), workspace);
     actWorkspaces_->setMenu(workspaceMenu_);
@@ -472,6 +480,24 @@ void RibbonActions::updateMenuStrip()
     actVisibilityControl_->setEnabled(visibilityControls);
 
     generators_->updateGeneratorPluginActions();
+
+    const bool lockedOut = doc && !editable;
+    const QString toGenerate = tr("Unlock the document to generate");
+    for (QAction* action : generation->actions())
+    {
+        explainLock(action, lockedOut && action->isVisible(), toGenerate);
+    }
+    explainLock(actViewConfiguration_, lockedOut && actViewConfiguration_->isVisible(),
+        tr("Unlock the document to configure its views"));
+    const QString toEdit = tr("Unlock the document to edit");
+    explainLock(actUndo_, lockedOut && actUndo_->isEnabled(), toEdit);
+    explainLock(actRedo_, lockedOut && actRedo_->isEnabled(), toEdit);
+    explainLock(actRefresh_, lockedOut, tr("Unlock the document to refresh it"));
+    for (QAction* tool : modeActionGroup_->actions())
+    {
+        explainLock(tool, drawModes && locked && tool->isEnabled(), tr("Unlock the document to draw"));
+    }
+    explainLock(actAddColumn_, drawModes && locked, tr("Unlock the document to draw"));
 
     updateZoomTools();
 

@@ -179,7 +179,10 @@ void WorkspaceManager::restoreSettings()
 {
     QSettings settings;
     currentWorkspace_ = settings.value(QStringLiteral("Workspaces/CurrentWorkspace"), QStringLiteral("Default")).toString();
-    loadWorkspace(currentWorkspace_);
+    if (!loadWorkspace(currentWorkspace_))
+    {
+        window_.placeOnScreen();
+    }
 
     settings.beginGroup(QStringLiteral("Workspaces"));
     const bool firstStart = settings.childGroups().isEmpty();
@@ -200,7 +203,7 @@ void WorkspaceManager::saveSettings()
     saveWorkspace(currentWorkspace_);
 }
 
-void WorkspaceManager::loadWorkspace(const QString& name)
+bool WorkspaceManager::loadWorkspace(const QString& name)
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Workspaces/") + name);
@@ -210,7 +213,8 @@ void WorkspaceManager::loadWorkspace(const QString& name)
     {
         window_.move(settings.value(QStringLiteral("WindowPosition")).toPoint());
     }
-    if (settings.contains(QStringLiteral("Geometry")))
+    const bool placed = settings.contains(QStringLiteral("Geometry"));
+    if (placed)
     {
         window_.restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
     }
@@ -238,6 +242,7 @@ void WorkspaceManager::loadWorkspace(const QString& name)
     }
     settings.endGroup();
     dialer_.setFilters(options);
+    return placed;
 }
 
 void WorkspaceManager::writeWorkspaceState(QSettings& settings)

@@ -40,6 +40,7 @@ public:
     QDockWidget* dock(DockWindowFlag flag) const;
     bool wantsVisible(DockWindowFlag flag) const;
 
+    // A workspace without a stored geometry leaves the window where the program first puts it.
     void restoreSettings();
     void saveSettings();
 
@@ -53,7 +54,8 @@ public:
     void onDeleteWorkspace();
 
 private:
-    void loadWorkspace(const QString& name);
+    // True when the workspace holds a stored geometry.
+    bool loadWorkspace(const QString& name);
     void saveWorkspace(const QString& name);
     void createWorkspace(const QString& name);
     void copyComponentEditorFilters(const QString& name);
