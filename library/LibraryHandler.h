@@ -5,6 +5,7 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QMap>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTabWidget>
@@ -22,6 +23,7 @@ class HierarchyModel;
 class HierarchyWidget;
 class LibraryTreeWidget;
 class ObjectRemoveDialog;
+class ScanProgressDialog;
 class TableViewDialog;
 class VLNVDialer;
 
@@ -120,6 +122,7 @@ private:
     void notifySavedInBatch(const VLNV& vlnv);
     void collectDependencyFiles(const VLNV& vlnv, QStringList& list, QList<VLNV>& visited);
 
+    QScopedPointer<ScanProgressDialog> progress_;
     LibraryData* data_;
     LibraryTreeModel* treeModel_;
     HierarchyModel* hierarchyModel_;
