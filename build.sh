@@ -71,8 +71,10 @@ run_tests() {
 run_sanitize_tests() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    # Full stacks, so that the leaks of Qt's own offscreen platform can be told apart.
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:fast_unwind_on_malloc=0"
+    # Qt's own leaks are told apart by the module or function that allocated them, which the fast
+    # unwinder finds; a full stack on every allocation made the main window's tests ten times
+    # slower (add fast_unwind_on_malloc=0 when a leak report needs its whole stack).
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
     run_tests build-sanitize
 }
 
