@@ -26,13 +26,12 @@ install_packages() {
 jobs="${CORVENA_JOBS:-$(nproc)}"
 
 # Repeated builds on one machine compile only what changed: ccache keeps its cache in the user's
-# cache folder, and paths below the project are hashed relative to it, so that a clone in another
-# folder finds what an earlier one compiled.
+# cache folder. It compiles with the paths as given: tests find their data beside their own
+# source through __FILE__, which a base folder would make relative to the build folder.
 compiler_cache=()
 use_compiler_cache() {
     command -v ccache >/dev/null || return 0
-    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-    export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+    export CCACHE_BASEDIR=""
     compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
