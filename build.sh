@@ -4,8 +4,9 @@
 #   bash build.sh run          build and start Corvena on examples/
 #   bash build.sh test         build and run all tests
 #   bash build.sh sanitize     build with AddressSanitizer and UBSan into build-sanitize/ and test
-# CI runs the steps one at a time to time them: install, build, check (the tests of build/),
-# build-sanitize and check-sanitize. CORVENA_JOBS sets the parallel jobs (default: every core).
+# CORVENA_JOBS sets the parallel jobs (default: every core). When CORVENA_STAGE_LOG names a file,
+# each step of test and sanitize adds "start <seconds> <step>" and "end <seconds> <step>" to it,
+# which CI prints as the time of each stage.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -77,6 +78,15 @@ run_sanitize_tests() {
     run_tests build-sanitize
 }
 
+# Runs the command as the named step, noting its start and end for CI.
+step() {
+    local name=$1
+    shift
+    [ -z "${CORVENA_STAGE_LOG:-}" ] || echo "start $(date +%s) $name" >>"$CORVENA_STAGE_LOG"
+    "$@"
+    [ -z "${CORVENA_STAGE_LOG:-}" ] || echo "end $(date +%s) $name" >>"$CORVENA_STAGE_LOG"
+}
+
 case "${1:-}" in
     run)
         install_packages
@@ -84,22 +94,17 @@ case "${1:-}" in
         exec mainwindow/run-corvena.sh build
         ;;
     test)
-        install_packages
-        build build
-        run_tests build
+        step install install_packages
+        step build build build
+        step tests run_tests build
         ;;
     sanitize)
         install_packages
-        build_sanitize
-        run_sanitize_tests
+        step "sanitizer build" build_sanitize
+        step "sanitizer tests" run_sanitize_tests
         ;;
-    install) install_packages ;;
-    build) build build ;;
-    check) run_tests build ;;
-    build-sanitize) build_sanitize ;;
-    check-sanitize) run_sanitize_tests ;;
     *)
-        echo "usage: bash build.sh run|test|sanitize|install|build|check|build-sanitize|check-sanitize" >&2
+        echo "usage: bash build.sh run|test|sanitize" >&2
         exit 2
         ;;
 esac
