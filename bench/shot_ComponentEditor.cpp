@@ -4,6 +4,7 @@
 //   shot_ComponentEditor <picture.png>
 
 #include "BenchLibrary.h"
+#include "ShotSupport.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <docmodel/common/Parameter.h>
@@ -14,12 +15,10 @@
 #include <pluginhost/PluginManager.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTreeView>
 
 namespace
@@ -30,12 +29,12 @@ QSharedPointer<Component> shownComponent()
         VLNV(VLNV::COMPONENT, "corvena.org", "ip", "uart", "1.0"));
     component->setImplementation(CorvenaAttribute::HW);
     component->setHierarchy(CorvenaAttribute::IP);
-    for (const QString& name : {"clk", "rst_n", "rx", "tx"})
+    for (const char* name : {"clk", "rst_n", "rx", "tx"})
     {
         component->getPorts()->append(QSharedPointer<Port>::create(name, DirectionTypes::IN));
     }
     // Two parameters of one name: the Parameters row turns red.
-    for (const QString& value : {"8", "16"})
+    for (const QString value : {"8", "16"})
     {
         auto width = QSharedPointer<Parameter>::create();
         width->setName("DATA_WIDTH");
@@ -51,17 +50,6 @@ QSharedPointer<Component> shownComponent()
     busInterface->setName("apb");
     component->getBusInterfaces()->append(busInterface);
     return component;
-}
-
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
 }
 
 int redPixels(const QImage& image)

@@ -32,6 +32,7 @@
 
 #include <common/NewObjectDialog.h>
 #include <common/UserDialogs.h>
+#include <common/WaitCursor.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 #include <expressions/ExpressionFormatter.h>
@@ -53,16 +54,6 @@ QString documentNameOf(const VLNV& vlnv)
 {
     return QStringLiteral("%1 (%2)").arg(vlnv.getName(), vlnv.getVersion());
 }
-
-// Restores the cursor on every way out.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 }
 
 ComponentEditor::ComponentEditor(LibraryInterface* libHandler, PluginManager& pluginMgr,
