@@ -207,9 +207,9 @@ void tst_DocumentKinds::kinds()
     QVERIFY(!tab->isModified());
     QCOMPARE(modified.count(), 0);
 
-    // The COM and API tabs are editors of their own now.
+    // The COM, API and source tabs are editors of their own now.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
-    if (kind == ComDocument || kind == ApiDocument)
+    if (kind == ComDocument || kind == ApiDocument || kind == CSource)
     {
         QVERIFY(!form);
         return;
