@@ -50,6 +50,37 @@ const QRegExp& argumentPattern()
     return pattern;
 }
 
+bool isAsciiLetterOrDigit(QChar character)
+{
+    return character.unicode() < 128 && character.isLetterOrNumber();
+}
+
+// The characters that the classes of the call pattern hold.
+bool inCall(QChar character)
+{
+    return isAsciiLetterOrDigit(character) || character.isSpace()
+        || QStringLiteral("_|.,&(").contains(character);
+}
+
+// The characters that the classes of the word pattern hold.
+bool inWord(QChar character)
+{
+    return isAsciiLetterOrDigit(character) || character == QLatin1Char('_') || character == QLatin1Char('|');
+}
+
+// Where the last run of the characters a pattern holds begins. A match of the pattern ends the
+// text and holds no other characters, so it lies in that run: the search may start there
+// instead of at the start of a long file.
+int runBeforeEnd(const QString& text, bool (*holds)(QChar))
+{
+    int start = text.size();
+    while (start > 0 && holds(text.at(start - 1)))
+    {
+        --start;
+    }
+    return start;
+}
+
 // The candidate starts with the typed text, whatever the letter case.
 bool startsWithTyped(const QString& candidate, const QString& typedLower)
 {
@@ -122,7 +153,7 @@ bool CSourceContentMatcher::fillCompletions(const QString& text, QListWidget& li
 CSourceContentMatcher::MatchKind CSourceContentMatcher::matchContent(const QString& text, QListWidget* list,
     int& startIndex, QString* hintText, int* hintIndex)
 {
-    if (callPattern().indexIn(text) < 0)
+    if (callPattern().indexIn(text, runBeforeEnd(text, inCall)) < 0)
     {
         bool exact = false;
         const int count = matchIdentifiers(text, list, startIndex, exact);
@@ -140,7 +171,7 @@ CSourceContentMatcher::MatchKind CSourceContentMatcher::matchContent(const QStri
 int CSourceContentMatcher::matchIdentifiers(const QString& text, QListWidget* list, int& startIndex, bool& exact)
 {
     exact = false;
-    const int wordStart = wordPattern().indexIn(text);
+    const int wordStart = wordPattern().indexIn(text, runBeforeEnd(text, inWord));
     if (wordStart < 0)
     {
         return 0;
@@ -179,7 +210,7 @@ int CSourceContentMatcher::matchIdentifiers(const QString& text, QListWidget* li
 int CSourceContentMatcher::matchCallArguments(const QString& text, QListWidget* list, int& startIndex,
     QString* hintText, int* hintIndex)
 {
-    const int callStart = callPattern().indexIn(text);
+    const int callStart = callPattern().indexIn(text, runBeforeEnd(text, inCall));
     if (callStart < 0)
     {
         return 0;

@@ -3,6 +3,8 @@
 #include <docmodel/designconfiguration/ApiDefinition.h>
 #include <docmodel/designconfiguration/ApiFunction.h>
 
+#include <algorithm>
+
 namespace
 {
 // The word characters of the pattern syntax: "\b" knows only ASCII ones.
@@ -18,14 +20,13 @@ CSourceHighlighter::CSourceHighlighter(QTextDocument* parent) : LanguageHighligh
 
 void CSourceHighlighter::addApiRules(QSharedPointer<const ApiDefinition> apiDefinition)
 {
-    for (const QString& dataType : *apiDefinition->getDataTypes())
-    {
-        addNameRule(dataType, API_TYPE);
-    }
+    addNameRules(*apiDefinition->getDataTypes(), API_TYPE);
+    QStringList functionNames;
     for (const QSharedPointer<ApiFunction>& function : *apiDefinition->getFunctions())
     {
-        addNameRule(function->name(), API_FUNCTION);
+        functionNames.append(function->name());
     }
+    addNameRules(functionNames, API_FUNCTION);
 }
 
 QString CSourceHighlighter::namePattern(const QString& name)
@@ -39,11 +40,33 @@ QString CSourceHighlighter::namePattern(const QString& name)
         + (isWordCharacter(name.back()) ? boundary : QString());
 }
 
-void CSourceHighlighter::addNameRule(const QString& name, StyleType style)
+void CSourceHighlighter::addNameRules(const QStringList& names, StyleType style)
 {
-    // An empty name would colour nothing, at the cost of a search in every line.
-    if (!name.isEmpty())
+    // Whole words never overlap, so one pattern of alternatives colours just what a rule for
+    // each would, in one pass over a line instead of one pass for each name. Other names get a
+    // rule of their own; an empty one would colour nothing at the cost of a search.
+    QStringList words;
+    for (const QString& name : names)
     {
-        addRule(QRegularExpression(namePattern(name)), style);
+        if (name.isEmpty())
+        {
+            continue;
+        }
+        if (std::all_of(name.cbegin(), name.cend(), isWordCharacter))
+        {
+            words.append(name);
+        }
+        else
+        {
+            addRule(QRegularExpression(namePattern(name)), style);
+        }
+    }
+    // In parts, so that no pattern grows past what the expression engine compiles.
+    const int wordsInPattern = 256;
+    for (int first = 0; first < words.size(); first += wordsInPattern)
+    {
+        addRule(QRegularExpression(QStringLiteral("\\b(?:") + words.mid(first, wordsInPattern).join(QLatin1Char('|'))
+                    + QStringLiteral(")\\b")),
+            style);
     }
 }

@@ -3,6 +3,7 @@
 #include <mainwindow/shared/LanguageHighlighter.h>
 
 #include <QSharedPointer>
+#include <QStringList>
 
 class ApiDefinition;
 
@@ -22,5 +23,5 @@ public:
     static QString namePattern(const QString& name);
 
 private:
-    void addNameRule(const QString& name, StyleType style);
+    void addNameRules(const QStringList& names, StyleType style);
 };

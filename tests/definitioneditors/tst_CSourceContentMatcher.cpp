@@ -149,6 +149,8 @@ void tst_CSourceContentMatcher::offers_data()
     QTest::newRow("letter without ampersand") << "open_port(d" << 0 << 10 << QStringList() << "port_t* port" << 10;
     QTest::newRow("unfinished argument is the current one") << "open_port(&ctrl" << 1 << 10
         << QStringList{"&ctrl"} << "port_t* port" << 10;
+    QTest::newRow("call over lines") << "y;\nopen_port(\n    &c" << 1 << 18 << QStringList{"&ctrl"} << "port_t* port"
+        << 13;
     QTest::newRow("second argument: property of fitting interfaces") << "open_port(a, " << 1 << 13
         << QStringList{"1"} << "int node" << 10;
     QTest::newRow("dependent: the interface the first argument named") << "open_port(&ctrl, 1, " << 1 << 20

@@ -60,6 +60,7 @@ void tst_CSourceHighlighter::styles_data()
     QTest::newRow("API function inside a line comment") << "// open_port" << "333666666666" << QString();
     QTest::newRow("API type named like a keyword") << "long n;" << "5555..." << QString();
     QTest::newRow("API type ending in a star") << "my_t* p;" << "55555..." << QString();
+    QTest::newRow("names that begin alike") << "open(open_port);" << "6666.666666666.." << QString();
     QTest::newRow("a longer word is no API name") << "open_portal();" << ".............." << QString();
     QTest::newRow("a function name holding a parenthesis") << "bad(1);" << "6666..." << QString();
     QTest::newRow("multi-line comment over API names") << "x; /* open_port\nopen_port */ y"
@@ -73,7 +74,7 @@ void tst_CSourceHighlighter::styles()
 
     auto api = QSharedPointer<ApiDefinition>::create();
     api->setDataTypes({"long", "my_t*", QString()});
-    for (const char* name : {"open_port", "bad("})
+    for (const char* name : {"open_port", "bad(", "open"})
     {
         auto function = QSharedPointer<ApiFunction>::create();
         function->setName(name);
