@@ -5,6 +5,7 @@
 //   shot_DefinitionTabs <source picture.png> <API picture.png>
 
 #include "BenchLibrary.h"
+#include "ShotSettle.h"
 
 #include <common/EditableListView.h>
 #include <common/TextContentAssistWidget.h>
@@ -24,7 +25,6 @@
 #include <docmodel/designconfiguration/ComProperty.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListView>
@@ -34,7 +34,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace
@@ -56,17 +55,6 @@ public:
 private:
     QMap<VLNV, QSharedPointer<Document>> documents_;
 };
-
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 QSharedPointer<ApiFunctionParameter> parameter(const QString& name, const QString& type, const QString& source,
     int dependsOn = -1)
