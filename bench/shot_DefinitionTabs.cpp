@@ -239,7 +239,7 @@ int main(int argc, char* argv[])
     auto* apiLayout = new QVBoxLayout(&apiWindow);
     auto* apiTab = new ApiDefinitionEditor(&apiWindow, &library, library.getModel(API_VLNV).dynamicCast<ApiDefinition>());
     apiLayout->addWidget(apiTab);
-    apiWindow.resize(1000, 640);
+    apiWindow.resize(1240, 640);
     apiWindow.show();
     settle(300);
     ApiFunctionEditor* functions = apiTab->findChild<ApiFunctionEditor*>();
