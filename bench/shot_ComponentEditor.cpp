@@ -4,7 +4,7 @@
 //   shot_ComponentEditor <picture.png>
 
 #include "BenchLibrary.h"
-#include "ShotSupport.h"
+#include "ShotSettle.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <docmodel/common/Parameter.h>
