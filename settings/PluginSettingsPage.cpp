@@ -73,6 +73,7 @@ PluginSettingsPage::PluginSettingsPage(QSettings& settings, PluginManager& plugi
     layout->addWidget(settingsGroup, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
 
     updatePluginTree(false);
 
