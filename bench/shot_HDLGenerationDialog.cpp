@@ -5,6 +5,7 @@
 //   shot_HDLGenerationDialog <picture.png> <examples folder>
 
 #include "BenchLibrary.h"
+#include "ShotSettle.h"
 
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>
@@ -54,18 +55,6 @@ public:
 private:
     LibraryInterface* library_;
 };
-
-// Lets the window system show and paint the dialog.
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 struct Counts
 {

@@ -3,6 +3,8 @@
 // when a picture could not be written or the Plugins page lists no plug-in.
 //   shot_SettingsDialog <pictures folder> <plug-in folder>...
 
+#include "ShotSettle.h"
+
 #include <settings/PluginSettingsPage.h>
 #include <settings/SettingsDialog.h>
 #include <settings/VersionHelper.h>
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -20,7 +21,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTreeWidget>
 
 // The icons live in the common library, an archive: its function is declared where the macro
@@ -32,18 +32,6 @@ static void initResources()
 
 namespace
 {
-// Lets the window system show and paint the dialog.
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
 int listedPlugins(QTreeWidget* tree)
 {
     int count = 0;

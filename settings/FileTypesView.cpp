@@ -4,7 +4,6 @@
 
 #include <docmodel/common/FileTypes.h>
 
-#include <QContextMenuEvent>
 #include <QMenu>
 
 FileTypesView::FileTypesView(QWidget* parent)
@@ -43,7 +42,7 @@ bool FileTypesView::isProtectedCell(const QModelIndex& index) const
     return index.column() == FileTypesModel::NAME_COLUMN && isIpXactRow(index);
 }
 
-QMenu* FileTypesView::createFileTypeMenu(const QPoint& position)
+QMenu* FileTypesView::createContextMenu(const QPoint& position)
 {
     const QModelIndex index = indexAt(position);
     auto* menu = new QMenu(this);
@@ -69,14 +68,6 @@ QMenu* FileTypesView::createFileTypeMenu(const QPoint& position)
         menu->addAction(&exportAction_);
     }
     return menu;
-}
-
-void FileTypesView::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createFileTypeMenu(event->pos());
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-    event->accept();
 }
 
 void FileTypesView::onRemoveAction()

@@ -13,11 +13,7 @@ public:
 
     void setImportExportEnabled(bool enabled) override;
 
-    // The context menu at a position of the viewport; the caller owns it.
-    QMenu* createFileTypeMenu(const QPoint& position);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMenu* createContextMenu(const QPoint& position) override;
 
 protected slots:
     void onRemoveAction() override;

@@ -183,11 +183,11 @@ void tst_FileTypeSettingsPage::menuByRowKind()
 
     const QPoint position = row.isEmpty() ? QPoint(5, view->viewport()->height() - 5)
                                           : view->visualRect(cellOf(*view, row, column)).center();
-    QScopedPointer<QMenu> menu(view->createFileTypeMenu(position));
+    QScopedPointer<QMenu> menu(view->createContextMenu(position));
     QTEST(menuTexts(*menu), "menu");
 
     view->setImportExportEnabled(true);
-    menu.reset(view->createFileTypeMenu(position));
+    menu.reset(view->createContextMenu(position));
     QCOMPARE(menuTexts(*menu).mid(menuTexts(*menu).size() - 3),
              (QStringList{"-", "Import csv-file", "Export csv-file"}));
 }
@@ -247,7 +247,7 @@ void tst_FileTypeSettingsPage::removeReachesTheModelThroughTheProxy()
     FileTypesView* view = page.findChild<FileTypesView*>();
     // The proxy's first row is the model's last.
     view->setCurrentIndex(cellOf(*view, "myType", 1));
-    QScopedPointer<QMenu> menu(view->createFileTypeMenu(view->visualRect(view->currentIndex()).center()));
+    QScopedPointer<QMenu> menu(view->createContextMenu(view->visualRect(view->currentIndex()).center()));
     for (QAction* action : menu->actions())
     {
         if (action->text() == "Remove row")
