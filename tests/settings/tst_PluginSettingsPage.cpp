@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -108,9 +109,11 @@ void tst_PluginSettingsPage::init()
     dialogs().reset();
 }
 
+// A plug-in of none of the kinds is not listed.
 void tst_PluginSettingsPage::pluginsByKind()
 {
     QSettings settings;
+    settings.setValue("Platform/PluginsPath", QStringList{TEST_PLUGIN_ROOT "/first", TEST_PLUGIN_ROOT "/plain"});
     settings.setValue("PluginSettings/Test_Analyzer/Active", false);
     PluginManager programPlugins;
     PluginSettingsPage page(settings, programPlugins);
@@ -121,7 +124,7 @@ void tst_PluginSettingsPage::pluginsByKind()
                           "Import Plugins", "  Memory Map  Header Generator (1.0) [x]"}));
     QVERIFY(page.pluginTree()->topLevelItem(0)->font(0).bold());
     QVERIFY(page.pluginTree()->topLevelItem(0)->isExpanded());
-    QCOMPARE(page.directorySelector()->getDirectories(), QStringList{TEST_PLUGIN_ROOT "/first"});
+    QCOMPARE(page.directorySelector()->getDirectories().size(), 2);
     // Built without announcing, and from a manager of its own.
     QVERIFY(dialogs().requests().isEmpty());
     QVERIFY(programPlugins.getAllPlugins().isEmpty());
@@ -156,12 +159,24 @@ void tst_PluginSettingsPage::persistentFolders()
     selector->removeButton()->click();
     QCOMPARE(selector->getDirectories().size(), 2);
 
+    page.pluginTree()->setCurrentItem(itemOf(page, "Test Analyzer (1.0)"));
+    QPointer<PluginInfoWidget> shown;
+    for (QStackedWidget* stack : page.findChildren<QStackedWidget*>())
+    {
+        if (!shown)
+        {
+            shown = qobject_cast<PluginInfoWidget*>(stack->currentWidget());
+        }
+    }
+    QVERIFY(shown);
+
     selector->view()->setCurrentIndex(selector->view()->model()->index(1, 0));
     emit selector->view()->clicked(selector->view()->currentIndex());
     selector->removeButton()->click();
     QCOMPARE(selector->getDirectories(), QStringList("Plugins"));
-    // The tree follows the folders at once.
+    // The tree follows the folders at once; the panels of the plug-ins shown before go with them.
     QCOMPARE(treeTexts(page.pluginTree()), (QStringList{"Generators", "Source Analyzers", "Import Plugins"}));
+    QVERIFY(shown.isNull());
 }
 
 void tst_PluginSettingsPage::newFolderAnnouncesOnlyNewPlugins()
