@@ -1,4 +1,5 @@
 #include "ScriptedUserDialogs.h"
+#include "pluginhost/plugins/QuietPlugin.h"
 
 #include <settings/CvEnvVarModel.h>
 #include <settings/CvEnvVariableSettingsPage.h>
@@ -14,19 +15,12 @@
 namespace
 {
 // A plug-in that only asks for programs.
-class RequiringPlugin : public IPlugin
+class RequiringPlugin : public QuietPlugin<IPlugin>
 {
 public:
     explicit RequiringPlugin(const QList<ExternalProgramRequirement>& requirements) : requirements_(requirements) {}
 
     QString getName() const override { return QStringLiteral("Requiring"); }
-    QString getVersion() const override { return QStringLiteral("1.0"); }
-    QString getDescription() const override { return QString(); }
-    QString getVendor() const override { return QString(); }
-    QString getLicence() const override { return QString(); }
-    QString getLicenceHolder() const override { return QString(); }
-    QWidget* getSettingsWidget() override { return nullptr; }
-    PluginSettingsModel* getSettingsModel() override { return nullptr; }
     QList<ExternalProgramRequirement> getProgramRequirements() override { return requirements_; }
 
 private:
