@@ -301,6 +301,18 @@ void tst_ConnectionEndpoint::deletedBeforeItsConnections()
     QCOMPARE(tick->disconnectCount(), 0);
     QCOMPARE(tick->connectCount(), connects);
 
+    // A connection built without attaching is in no end's list, yet must not keep a dead end.
+    auto* pending = new GraphicsConnection(tick, timer->addEndpoint("irq", QPointF(-110, 60)), false, "kept",
+        QString(), diagram);
+    diagram->addItem(pending);
+    delete timer;
+    QCOMPARE(pending->endpoint1(), nullptr);
+    QCOMPARE(pending->endpoint2(), nullptr);
+    delete pending;
+    timer = TestBox::create("timer_0", QPointF(400, 0));
+    diagram->addItem(timer);
+    tick = timer->addEndpoint("tick", QPointF(-110, 20));
+
     // The scene's own teardown, in whatever order it deletes boxes and lines.
     TestEndpoint* rst = timer->addEndpoint("rst", QPointF(-110, 40));
     diagram->addItem(new GraphicsConnection(tick, rst, true, QString(), QString(), diagram));
