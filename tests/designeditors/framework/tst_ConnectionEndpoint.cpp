@@ -1,6 +1,7 @@
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 #include "designeditors/diagramkit/TestOffPageConnector.h"
+#include "designeditors/diagramkit/TwoBoxes.h"
 
 #include <designeditors/framework/GraphicsConnection.h>
 
@@ -199,25 +200,16 @@ void tst_ConnectionEndpoint::isInvalid()
 
 void tst_ConnectionEndpoint::renamesCarryDefaultNames()
 {
-    TestDiagram diagram;
-    TestBox* cpu = TestBox::create("cpu_0");
-    TestBox* timer = TestBox::create("timer_1", QPointF(400, 0));
-    diagram.addItem(cpu);
-    diagram.addItem(timer);
+    TwoBoxes boxes;
     TestEndpoint::Options withConnector;
     withConnector.offPageConnector = true;
-    TestEndpoint* clk = cpu->addEndpoint("clk_out", QPointF(110, 20), withConnector);
-    TestEndpoint* tick = timer->addEndpoint("clk", QPointF(-110, 20), withConnector);
-    TestEndpoint* irq = timer->addEndpoint("irq", QPointF(-110, 40));
+    TestEndpoint* clk = boxes.cpu->addEndpoint("clk_out", QPointF(110, 20), withConnector);
+    TestEndpoint* tick = boxes.timer->addEndpoint("clk", QPointF(-110, 20), withConnector);
+    TestEndpoint* irq = boxes.timer->addEndpoint("irq", QPointF(-110, 40));
 
-    auto* byDefault = new GraphicsConnection(clk, tick, true, QString(), QString(), &diagram);
-    auto* named = new GraphicsConnection(clk, irq, true, "interrupt", QString(), &diagram);
-    auto* offPage = new GraphicsConnection(clk->getOffPageConnector(), tick->getOffPageConnector(), true,
-        "far_away", QString(), &diagram);
-    for (GraphicsConnection* connection : {byDefault, named, offPage})
-    {
-        diagram.addItem(connection);
-    }
+    GraphicsConnection* byDefault = boxes.connect(clk, tick);
+    GraphicsConnection* named = boxes.connect(clk, irq, "interrupt");
+    GraphicsConnection* offPage = boxes.connect(clk->getOffPageConnector(), tick->getOffPageConnector(), "far_away");
     QCOMPARE(byDefault->name(), QString("cpu_0_clk_out_to_timer_1_clk"));
 
     QSignalSpy renamed(byDefault, &GraphicsConnection::contentChanged);
@@ -321,19 +313,16 @@ void tst_ConnectionEndpoint::deletedBeforeItsConnections()
 
 void tst_ConnectionEndpoint::lostEndLeavesTheRestWorking()
 {
-    TestDiagram diagram;
-    TestBox* cpu = TestBox::create("cpu_0");
-    TestBox* timer = TestBox::create("timer_0", QPointF(400, 0));
-    diagram.addItem(cpu);
-    diagram.addItem(timer);
+    TwoBoxes boxes;
+    TestBox* cpu = boxes.cpu;
+    TestBox* timer = boxes.timer;
     TestEndpoint* clk = cpu->addEndpoint("clk", QPointF(110, 20));
     TestEndpoint* tick = timer->addEndpoint("tick", QPointF(-110, 20));
-    auto* connection = new GraphicsConnection(clk, tick, true, QString(), QString(), &diagram);
-    diagram.addItem(connection);
+    GraphicsConnection* connection = boxes.connect(clk, tick);
     const QPointF lostEnd = connection->route().first();
 
     delete cpu;
-    QCOMPARE(connection->createDefaultName(), QString("timer_0_tick"));
+    QCOMPARE(connection->createDefaultName(), QString("timer_1_tick"));
     connection->validate();
     QVERIFY(!connection->isInvalid());
 

@@ -2,6 +2,7 @@
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 #include "designeditors/diagramkit/TestOffPageConnector.h"
+#include "designeditors/diagramkit/TwoBoxes.h"
 
 #include <common/GenericEditProvider.h>
 #include <designeditors/framework/DiagramUtilities.h>
@@ -15,27 +16,6 @@
 
 namespace
 {
-// Two boxes side by side: cpu_0 at the origin, timer_1 at (400, 0), each 220 wide.
-struct TwoBoxes
-{
-    TwoBoxes()
-    {
-        diagram.addItem(cpu);
-        diagram.addItem(timer);
-    }
-
-    GraphicsConnection* connect(ConnectionEndpoint* a, ConnectionEndpoint* b, const QString& name = QString())
-    {
-        auto* connection = new GraphicsConnection(a, b, true, name, QString(), &diagram);
-        diagram.addItem(connection);
-        return connection;
-    }
-
-    TestDiagram diagram;
-    TestBox* cpu = TestBox::create("cpu_0");
-    TestBox* timer = TestBox::create("timer_1", QPointF(400, 0));
-};
-
 TestEndpoint::Options topLevel()
 {
     TestEndpoint::Options options;
