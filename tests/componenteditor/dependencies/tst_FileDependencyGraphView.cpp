@@ -259,7 +259,7 @@ void tst_FileDependencyGraphView::filterHidesRowsByStatus()
 
     auto shown = [&fixture]() {
         QStringList paths;
-        for (const QString& path : {"rtl/a.vhd", "rtl/b.vhd", "rtl/c.vhd", "rtl/d.vhd"})
+        for (const QString path : {"rtl/a.vhd", "rtl/b.vhd", "rtl/c.vhd", "rtl/d.vhd"})
         {
             if (fixture.viewIndex(path).isValid())
             {

@@ -131,7 +131,7 @@ void tst_FileDependencyModel::analysingOneFile()
     QFETCH(bool, asked);
 
     SourceTree tree;
-    for (const QString& name : {"rtl/a.vhd", "rtl/b.vhd", "rtl/c.vhd"})
+    for (const QString name : {"rtl/a.vhd", "rtl/b.vhd", "rtl/c.vhd"})
     {
         tree.write(name);
     }
@@ -220,7 +220,7 @@ void tst_FileDependencyModel::stepsPassEmptyFoldersAndSkipLocations()
     analyse(model);
     QCOMPARE(progressValues(progress), QList<int>({1, 2, 3, 0}));
     QCOMPARE(analyzer.log().filter(" hash "), QStringList({"A hash a.vhd", "A hash b.vhd"}));
-    for (const QString& folder : {"empty", "rtl", "zz"})
+    for (const QString folder : {"empty", "rtl", "zz"})
     {
         QCOMPARE(model.findLocationItem(folder)->getStatus(), int(FileDependencyItem::STATUS_OK));
     }
@@ -585,7 +585,7 @@ void tst_FileDependencyModel::settingFileSets()
         contents.append((fileSet->name() + ": " + fileSet->getFilePaths().join(' ')).trimmed());
     }
     QCOMPARE(contents, expected);
-    for (const QString& path : {"rtl/a.vhd", "rtl/b.vhd"})
+    for (const QString path : {"rtl/a.vhd", "rtl/b.vhd"})
     {
         const QList<QSharedPointer<File>> rowFiles = model.findFileItem(path)->getFiles();
         const QList<QSharedPointer<File>> setFiles = filesNamed(component, path);
