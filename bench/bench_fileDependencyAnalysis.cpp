@@ -10,7 +10,7 @@
 #include <docmodel/component/FileSet.h>
 #include <pluginhost/PluginManager.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("corvena.org"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_fileDependencyAnalysis"));
     const int fileCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
