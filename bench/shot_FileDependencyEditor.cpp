@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QThread>
 
 // The icons live in the common library, linked as an archive.
 static void initResources()
@@ -37,17 +36,6 @@ static void initResources()
 
 namespace
 {
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
 void write(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -155,13 +143,13 @@ int main(int argc, char* argv[])
     waited.start();
     while (editor.isScanning() && waited.elapsed() < 20000)
     {
-        settle(20);
+        QTest::qWait(20);
     }
     if (editor.isScanning())
     {
         return fail(QStringLiteral("the analysis did not end"));
     }
-    settle(200);
+    QTest::qWait(200);
 
     FileDependencyGraphView* view = editor.getView();
     FileDependencyModel* model = editor.getModel();
@@ -185,7 +173,7 @@ int main(int argc, char* argv[])
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         }
     }
-    settle(300);
+    QTest::qWait(300);
 
     const QImage image = editor.grab().toImage();
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG"))

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small pieces the file dependency tests share: a scratch folder of sources beside a component
+// Helpers the file dependency tests share: a scratch folder of sources beside a component
 // folder, file sets, and records in a short text form.
 
 #include <componenteditor/dependencies/FileDependencyModel.h>
