@@ -361,7 +361,7 @@ void tst_FileDependencyEditor::toolBarTogglesFilterBits()
         "Show Analyzed Dependencies 64 on", "Show External 256", "Show Differences 512", "-", "Rescan 0"}));
     for (QAction* action : editor->getToolBar()->actions())
     {
-        QVERIFY(action->isSeparator() || !action->icon().isNull());
+        QVERIFY(action->isSeparator() || !action->icon().pixmap(16, 16).isNull());
     }
 
     FileDependencyGraphView* view = editor->getView();

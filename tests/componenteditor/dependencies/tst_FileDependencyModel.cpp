@@ -474,7 +474,7 @@ void tst_FileDependencyModel::coloursAndFlags()
     QCOMPARE(cell("rtl/loose.vhd", 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::lightGray));
     QVERIFY(!cell("$External$/x.h", 2).data(Qt::ForegroundRole).isValid());
 
-    QVERIFY(!cell("rtl/here.vhd", 1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!cell("rtl/here.vhd", 1).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).isNull());
     QVERIFY(!cell("rtl", 1).data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY(!cell("$External$/x.h", 1).data(Qt::DecorationRole).isValid());
     QCOMPARE(cell("rtl/here.vhd", 1).data(Qt::SizeHintRole).toSize(), QSize(16, 16));
