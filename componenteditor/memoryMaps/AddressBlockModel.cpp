@@ -327,12 +327,9 @@ void AddressBlockModel::onPasteRows()
     beginInsertRows(QModelIndex(), first, first + pasted.size() - 1);
     for (const QSharedPointer<Register>& original : pasted)
     {
-        QSharedPointer<Register> copy(new Register(*original));
-        copy->setName(MemoryTableRules::uniqueName(copy->name(), entryNames()));
-        registerData_->append(copy);
-        const QStringList expressions = RegisterExpressionsGatherer().getExpressions(copy);
-        MemoryTableRules::reportReferences(this, getParameterFinder(), expressions,
-            MemoryTableRules::Direction::ENTERING);
+        const QSharedPointer<Register> copy = MemoryTableRules::appendCopy(*registerData_, original);
+        MemoryTableRules::reportReferences(this, getParameterFinder(),
+            RegisterExpressionsGatherer().getExpressions(copy), MemoryTableRules::Direction::ENTERING);
         emit itemAdded(registerData_->size() - 1);
     }
     endInsertRows();
@@ -397,15 +394,5 @@ QVariant AddressBlockModel::foregroundColour(const QModelIndex& index) const
 
 bool AddressBlockModel::hasUniqueName(QSharedPointer<Register> targetRegister) const
 {
-    return entryNames().count(targetRegister->name()) == 1;
-}
-
-QStringList AddressBlockModel::entryNames() const
-{
-    QStringList names;
-    for (const QSharedPointer<RegisterBase>& entry : *registerData_)
-    {
-        names.append(entry->name());
-    }
-    return names;
+    return MemoryTableRules::namesOf(*registerData_).count(targetRegister->name()) == 1;
 }

@@ -75,7 +75,6 @@ private:
     bool hasUniqueName(QSharedPointer<Register> targetRegister) const;
     bool writeCell(QSharedPointer<Register> targetRegister, int column, const QVariant& value);
     QString nextOffset() const;
-    QStringList entryNames() const;
 
     QSharedPointer<AddressBlock> addressBlock_;
     QSharedPointer<QList<QSharedPointer<RegisterBase>>> registerData_;

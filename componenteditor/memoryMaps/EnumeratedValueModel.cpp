@@ -153,9 +153,7 @@ void EnumeratedValueModel::onPasteRows()
     beginInsertRows(QModelIndex(), first, first + pasted.size() - 1);
     for (const QSharedPointer<EnumeratedValue>& original : pasted)
     {
-        QSharedPointer<EnumeratedValue> copy(new EnumeratedValue(*original));
-        copy->setName(MemoryTableRules::uniqueName(copy->name(), valueNames()));
-        enumeratedValues_->append(copy);
+        MemoryTableRules::appendCopy(*enumeratedValues_, original);
         emit enumAdded(enumeratedValues_->size() - 1);
     }
     endInsertRows();
@@ -180,14 +178,4 @@ QString EnumeratedValueModel::cellValue(QSharedPointer<EnumeratedValue> enumerat
     case DESCRIPTION: return enumeratedValue->description();
     default: return QString();
     }
-}
-
-QStringList EnumeratedValueModel::valueNames() const
-{
-    QStringList names;
-    for (const QSharedPointer<EnumeratedValue>& enumeratedValue : *enumeratedValues_)
-    {
-        names.append(enumeratedValue->name());
-    }
-    return names;
 }

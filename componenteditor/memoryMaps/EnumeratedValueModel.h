@@ -52,7 +52,6 @@ signals:
 private:
     bool isValidRow(const QModelIndex& index) const;
     QString cellValue(QSharedPointer<EnumeratedValue> enumeratedValue, int column) const;
-    QStringList valueNames() const;
 
     QSharedPointer<QList<QSharedPointer<EnumeratedValue>>> enumeratedValues_;
     QSharedPointer<EnumeratedValueValidator> validator_;

@@ -361,12 +361,9 @@ void MemoryMapModel::onPasteRows()
     beginInsertRows(QModelIndex(), first, first + pasted.size() - 1);
     for (const QSharedPointer<AddressBlock>& original : pasted)
     {
-        QSharedPointer<AddressBlock> copy(new AddressBlock(*original));
-        copy->setName(MemoryTableRules::uniqueName(copy->name(), blockNames()));
-        memoryBlocks_->append(copy);
-        const QStringList expressions = AddressBlockExpressionGatherer().getExpressions(copy);
-        MemoryTableRules::reportReferences(this, getParameterFinder(), expressions,
-            MemoryTableRules::Direction::ENTERING);
+        const QSharedPointer<AddressBlock> copy = MemoryTableRules::appendCopy(*memoryBlocks_, original);
+        MemoryTableRules::reportReferences(this, getParameterFinder(),
+            AddressBlockExpressionGatherer().getExpressions(copy), MemoryTableRules::Direction::ENTERING);
         emit itemAdded(memoryBlocks_->size() - 1);
     }
     endInsertRows();
@@ -421,14 +418,4 @@ QVariant MemoryMapModel::foregroundColour(const QModelIndex& index) const
         return UiColors::DISABLED_TEXT;
     }
     return getValidityColor(index);
-}
-
-QStringList MemoryMapModel::blockNames() const
-{
-    QStringList names;
-    for (const QSharedPointer<MemoryBlockBase>& block : *memoryBlocks_)
-    {
-        names.append(block->name());
-    }
-    return names;
 }

@@ -73,7 +73,6 @@ private:
     QVariant foregroundColour(const QModelIndex& index) const;
     bool writeAddressBlockCell(QSharedPointer<AddressBlock> block, int column, const QVariant& value);
     QString nextBaseAddress() const;
-    QStringList blockNames() const;
 
     QSharedPointer<MemoryMapBase> memoryMapBase_;
     QSharedPointer<QList<QSharedPointer<MemoryBlockBase>>> memoryBlocks_;

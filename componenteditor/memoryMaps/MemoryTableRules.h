@@ -29,6 +29,28 @@ quint64 toUnsigned(const QString& value);
 // address past the last one of such a base still fits.
 QString hexAddress(quint64 value, bool upperCase);
 
+// The names of the entries, in list order.
+template <typename Base>
+QStringList namesOf(const QList<QSharedPointer<Base>>& entries)
+{
+    QStringList names;
+    for (const QSharedPointer<Base>& entry : entries)
+    {
+        names.append(entry->name());
+    }
+    return names;
+}
+
+// Appends a deep copy of the element, named uniquely against the names now in the list.
+template <typename Element, typename Base>
+QSharedPointer<Element> appendCopy(QList<QSharedPointer<Base>>& entries, const QSharedPointer<Element>& original)
+{
+    QSharedPointer<Element> copy(new Element(*original));
+    copy->setName(uniqueName(copy->name(), namesOf(entries)));
+    entries.append(copy);
+    return copy;
+}
+
 // The entries of the list that are of the kind, in list order.
 template <typename Element, typename Base>
 QList<QSharedPointer<Element>> entriesOfKind(const QList<QSharedPointer<Base>>& entries)

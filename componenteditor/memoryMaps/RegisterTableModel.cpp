@@ -302,12 +302,9 @@ void RegisterTableModel::onPasteRows()
     beginInsertRows(QModelIndex(), first, first + pasted.size() - 1);
     for (const QSharedPointer<Field>& original : pasted)
     {
-        QSharedPointer<Field> copy(new Field(*original));
-        copy->setName(MemoryTableRules::uniqueName(copy->name(), fieldNames()));
-        fields_->append(copy);
-        const QStringList expressions = FieldExpressionsGatherer().getExpressions(copy);
-        MemoryTableRules::reportReferences(this, getParameterFinder(), expressions,
-            MemoryTableRules::Direction::ENTERING);
+        const QSharedPointer<Field> copy = MemoryTableRules::appendCopy(*fields_, original);
+        MemoryTableRules::reportReferences(this, getParameterFinder(),
+            FieldExpressionsGatherer().getExpressions(copy), MemoryTableRules::Direction::ENTERING);
         emit fieldAdded(fields_->size() - 1);
     }
     endInsertRows();
@@ -364,14 +361,4 @@ QVariant RegisterTableModel::foregroundColour(const QModelIndex& index) const
         return UiColors::DISABLED_TEXT;
     }
     return UiColors::REGULAR_TEXT;
-}
-
-QStringList RegisterTableModel::fieldNames() const
-{
-    QStringList names;
-    for (const QSharedPointer<Field>& field : *fields_)
-    {
-        names.append(field->name());
-    }
-    return names;
 }

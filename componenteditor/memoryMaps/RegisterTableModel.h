@@ -75,7 +75,6 @@ private:
     QVariant foregroundColour(const QModelIndex& index) const;
     bool writeCell(const QModelIndex& index, const QVariant& value);
     void writeTestable(const QModelIndex& index, const QString& text);
-    QStringList fieldNames() const;
 
     QSharedPointer<Register> register_;
     QSharedPointer<QList<QSharedPointer<Field>>> fields_;
