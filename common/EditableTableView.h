@@ -24,7 +24,7 @@ public:
     void setElementCopyEnabled(bool enabled);
 
     // The context menu at a position of the viewport; the caller owns it.
-    QMenu* createContextMenu(const QPoint& position);
+    virtual QMenu* createContextMenu(const QPoint& position);
 
 public slots:
     void setItemsDraggable(bool draggable);

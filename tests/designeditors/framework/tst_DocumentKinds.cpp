@@ -207,7 +207,13 @@ void tst_DocumentKinds::kinds()
     QVERIFY(!tab->isModified());
     QCOMPARE(modified.count(), 0);
 
+    // The COM, API and source tabs are editors of their own now.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
+    if (kind == ComDocument || kind == ApiDocument || kind == CSource)
+    {
+        QVERIFY(!form);
+        return;
+    }
     QVERIFY(form);
     QVERIFY2(QFileInfo(form->pathText()).isFile(), qPrintable(form->pathText()));
 }
