@@ -528,6 +528,21 @@ bool EditableTableView::clipboardHoldsElements() const
     return !types.isEmpty() && data->hasFormat(types.last());
 }
 
+QAction* EditableTableView::tableAction(TableAction which)
+{
+    switch (which)
+    {
+    case TableAction::AddRow: return &addRowAction_;
+    case TableAction::RemoveRow: return &removeRowAction_;
+    case TableAction::Cut: return &cutAction_;
+    case TableAction::Copy: return &copyAction_;
+    case TableAction::Paste: return &pasteAction_;
+    case TableAction::Clear: return &clearAction_;
+    case TableAction::Import: return &importAction_;
+    default: return &exportAction_;
+    }
+}
+
 QMenu* EditableTableView::createContextMenu(const QPoint& position)
 {
     pressedPoint_ = position;
