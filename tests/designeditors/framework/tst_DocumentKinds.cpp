@@ -209,7 +209,7 @@ void tst_DocumentKinds::kinds()
 
     // The built editors refill their fields on refresh, which marks them modified for a moment.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
-    if (kind == BusWithAbstraction || kind == BusAlone)
+    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument)
     {
         QVERIFY(!form);
         return;
