@@ -4,6 +4,8 @@
 // expanded and unlocked. Nothing is saved. Ends with 1 when a picture lacks those colours.
 //   shot_DefinitionEditors <bus picture.png> <catalog picture.png> <examples folder>
 
+#include "ShotSupport.h"
+
 #include <definitioneditors/BusDefinitionEditor.h>
 #include <definitioneditors/CatalogEditor.h>
 #include <definitioneditors/busdefinition/AbsDefGroup.h>
@@ -14,12 +16,10 @@
 #include <library/LibraryHandler.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 // The icons live in the common library, linked as an archive; the macro stands outside any
 // namespace.
@@ -30,19 +30,8 @@ static void initResources()
 
 namespace
 {
-// Lets the window system show and paint the tab.
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-int countColour(const QImage& image, const QColor& colour)
+// Pixels within the tolerance of the colour in each channel.
+int countColour(const QImage& image, const QColor& colour, int tolerance)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -50,8 +39,8 @@ int countColour(const QImage& image, const QColor& colour)
         for (int x = 0; x < image.width(); ++x)
         {
             const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) <= 6 && qAbs(pixel.green() - colour.green()) <= 6
-                && qAbs(pixel.blue() - colour.blue()) <= 6)
+            if (qAbs(pixel.red() - colour.red()) <= tolerance && qAbs(pixel.green() - colour.green()) <= tolerance
+                && qAbs(pixel.blue() - colour.blue()) <= tolerance)
             {
                 ++count;
             }
@@ -137,9 +126,10 @@ int main(int argc, char* argv[])
     catalogTab.setProtection(false);
     const QImage catalogImage = grab(catalogTab, catalogPicture, &saved);
 
-    const int red = countColour(busImage, Qt::red);
-    const int alternate = countColour(busImage, QColor("aliceblue"));
-    const int groups = countColour(catalogImage, QColor("gainsboro"));
+    // Red text is smoothed into its background: its pixels only come near the colour.
+    const int red = countColour(busImage, Qt::red, 80);
+    const int alternate = countColour(busImage, QColor("aliceblue"), 2);
+    const int groups = countColour(catalogImage, QColor("gainsboro"), 2);
     QTextStream(stdout) << "Bus tab " << busImage.width() << " x " << busImage.height() << ": " << busPicture << ", "
                         << red << " red pixels, " << alternate << " of alternate runs\n"
                         << "Catalog tab " << catalogImage.width() << " x " << catalogImage.height() << ": "
@@ -149,7 +139,7 @@ int main(int argc, char* argv[])
         err << "A picture could not be written.\n";
         return 1;
     }
-    if (red < 50 || alternate < 1000 || groups < 1000)
+    if (red < 150 || alternate < 1000 || groups < 1000)
     {
         err << "A picture lacks the marked cells, the signal runs or the category rows.\n";
         return 1;

@@ -1,5 +1,6 @@
 #include "EditableTableView.h"
 
+#include "CellClipboard.h"
 #include "CsvLine.h"
 #include "UserDialogs.h"
 
@@ -280,41 +281,17 @@ void EditableTableView::onRemoveAction()
     setCurrentIndex(QModelIndex());
 }
 
-QString EditableTableView::selectionText(bool clearCells)
-{
-    const QModelIndexList selection = sortedSelection();
-    const int rightEdge = selection.last().column();
-    QString text;
-    for (const QModelIndex& index : selection)
-    {
-        text += index.data(Qt::EditRole).toString();
-        text += index.column() < rightEdge ? QLatin1Char('\t') : QLatin1Char('\n');
-        if (clearCells)
-        {
-            model()->setData(index, QVariant(), Qt::EditRole);
-        }
-    }
-    return text;
-}
-
 void EditableTableView::onCopyAction()
 {
-    if (!currentIndex().isValid() || selectedIndexes().isEmpty())
+    if (currentIndex().isValid())
     {
-        return;
+        CellClipboard::copyCells(*model(), sortedSelection(), false);
     }
-    WaitCursor wait;
-    QApplication::clipboard()->setText(selectionText(false), QClipboard::Clipboard);
 }
 
 void EditableTableView::onCutAction()
 {
-    if (selectedIndexes().isEmpty())
-    {
-        return;
-    }
-    WaitCursor wait;
-    QApplication::clipboard()->setText(selectionText(true), QClipboard::Clipboard);
+    CellClipboard::copyCells(*model(), sortedSelection(), true);
 }
 
 void EditableTableView::onClearAction()

@@ -66,7 +66,6 @@ private:
     QModelIndex fromSource(const QModelIndex& index) const;
     QAbstractItemModel* sourceModel() const;
     QModelIndexList sortedSelection() const;
-    QString selectionText(bool clearCells);
     QString uniqueName(const QString& text) const;
     bool clipboardHoldsElements() const;
     void paintCornerButton(class QAbstractButton* button);

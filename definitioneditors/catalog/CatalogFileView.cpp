@@ -2,6 +2,8 @@
 
 #include "CatalogFileModel.h"
 
+#include <common/CellClipboard.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -171,24 +173,15 @@ void CatalogFileView::onRemoveAction()
 
 void CatalogFileView::onCopyAction()
 {
-    if (!currentIndex().isValid() || selectedIndexes().isEmpty())
+    if (currentIndex().isValid())
     {
-        return;
+        CellClipboard::copyCells(*model(), selectionInTreeOrder(), false);
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::clipboard()->setText(selectionText(false));
-    QApplication::restoreOverrideCursor();
 }
 
 void CatalogFileView::onCutAction()
 {
-    if (selectedIndexes().isEmpty())
-    {
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::clipboard()->setText(selectionText(true));
-    QApplication::restoreOverrideCursor();
+    CellClipboard::copyCells(*model(), selectionInTreeOrder(), true);
 }
 
 // Lines go to the selected rows, then to the rows below the last of them; no row is added.
@@ -260,21 +253,4 @@ QModelIndexList CatalogFileView::selectionInTreeOrder() const
     QModelIndexList selection = selectedIndexes();
     std::sort(selection.begin(), selection.end(), before);
     return selection;
-}
-
-QString CatalogFileView::selectionText(bool clearCells)
-{
-    const QModelIndexList selection = selectionInTreeOrder();
-    const int rightEdge = selection.last().column();
-    QString text;
-    for (const QModelIndex& index : selection)
-    {
-        text += index.data(Qt::EditRole).toString();
-        text += index.column() < rightEdge ? QLatin1Char('\t') : QLatin1Char('\n');
-        if (clearCells)
-        {
-            model()->setData(index, QVariant(), Qt::EditRole);
-        }
-    }
-    return text;
 }

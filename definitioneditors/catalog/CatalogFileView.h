@@ -43,7 +43,6 @@ private slots:
 private:
     void setupAction(QAction& action, const QKeySequence& shortcut);
     QModelIndexList selectionInTreeOrder() const;
-    QString selectionText(bool clearCells);
 
     QAction addAction_;
     QAction removeAction_;
