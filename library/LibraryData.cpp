@@ -2,11 +2,9 @@
 
 #include "DocumentHead.h"
 #include "DocumentIO.h"
-#include "LibraryHandler.h"
-#include "ScanProgressWidget.h"
+#include "ScanProgress.h"
 #include "UrlPattern.h"
 
-#include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
@@ -154,10 +152,10 @@ QString notFoundMessage(const VLNV& vlnv, const QString& ending)
 }
 }
 
-LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
-    QObject(handler),
-    parentWidget_(parentWidget),
+LibraryData::LibraryData(LibraryInterface* handler, ScanProgress* progress, QObject* parent):
+    QObject(parent),
     handler_(handler),
+    progress_(progress),
     checkPosition_(libraryItems_.end()),
     urlExpression_(Utils::urlExpression()),
     parameterCache_(new ParameterCache(QSharedPointer<const Component>())),
@@ -167,19 +165,11 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
     designConfigurationValidator_(new DesignConfigurationValidator(plainParser(), handler)),
     systemDesignConfigurationValidator_(new SystemDesignConfigurationValidator(plainParser(), handler))
 {
-    if (handler_)
-    {
-        connect(this, &LibraryData::errorMessage, handler_, &LibraryHandler::errorMessage,
-            Qt::UniqueConnection);
-        connect(this, &LibraryData::noticeMessage, handler_, &LibraryHandler::noticeMessage,
-            Qt::UniqueConnection);
-    }
 }
 
 LibraryData::~LibraryData()
 {
     stopReadAhead();
-    delete progressWidget_;
 }
 
 void LibraryData::parseLibrary()
@@ -199,9 +189,7 @@ void LibraryData::parseLibrary()
 
     stepCounter_ = 0;
     stepTotal_ = locations_.size();
-    progressWidget_ = new ScanProgressWidget(parentWidget_);
-    progressWidget_->setRange(0, stepTotal_);
-    progressWidget_->setMessage(tr("Scanning location: \n") + locations_.first());
+    progress_->open(QString(), stepTotal_, tr("Scanning location: \n") + locations_.first());
     startSteps(SLOT(performParseLibraryStep()));
     endSteps();
 
@@ -221,16 +209,16 @@ void LibraryData::startSteps(const char* stepSlot)
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, SIGNAL(timeout()), this, stepSlot, Qt::UniqueConnection);
-    connect(progressWidget_.data(), &QDialog::rejected, timer_, &QTimer::stop, Qt::UniqueConnection);
     timer_->start();
-    UserDialogs::instance().runDialog(*progressWidget_);
+    QTimer* timer = timer_;
+    progress_->run([timer]() { timer->stop(); });
 }
 
 void LibraryData::endSteps()
 {
     delete timer_;
     timer_ = nullptr;
-    delete progressWidget_;
+    progress_->close();
 }
 
 void LibraryData::performParseLibraryStep()
@@ -257,13 +245,13 @@ void LibraryData::performParseLibraryStep()
     ++stepCounter_;
     if (stepCounter_ < stepTotal_)
     {
-        progressWidget_->setMessage(tr("Scanning location: \n") + locations_.at(stepCounter_));
-        progressWidget_->setValue(stepCounter_ + 1);
+        progress_->setMessage(tr("Scanning location: \n") + locations_.at(stepCounter_));
+        progress_->setValue(stepCounter_ + 1);
     }
     else
     {
         timer_->stop();
-        progressWidget_->accept();
+        progress_->accept();
     }
 }
 
@@ -548,10 +536,8 @@ void LibraryData::checkLibraryIntegrity()
         checkQueue_.append(qMakePair(entry.key(), entry.value()));
     }
 
-    progressWidget_ = new ScanProgressWidget(parentWidget_);
-    progressWidget_->setWindowTitle(tr("Checking integrity..."));
-    progressWidget_->setRange(0, stepTotal_);
-    progressWidget_->setMessage(tr("Validating %1 items. Please wait...").arg(stepTotal_));
+    progress_->open(tr("Checking integrity..."), stepTotal_,
+        tr("Validating %1 items. Please wait...").arg(stepTotal_));
     startSteps(SLOT(performIntegrityCheckStep()));
     const bool completed = stepCounter_ > stepTotal_;
     endSteps();
@@ -576,7 +562,7 @@ void LibraryData::checkLibraryIntegrity()
 
 void LibraryData::performIntegrityCheckStep()
 {
-    if (!progressWidget_ || !timer_)
+    if (!progress_->isOpen() || !timer_)
     {
         return;
     }
@@ -593,9 +579,9 @@ void LibraryData::performIntegrityCheckStep()
                 ++errorCount_;
             }
             countFiles(model, checkPosition_.value());
-            if (checkFillsCaches_ && handler_)
+            if (checkFillsCaches_)
             {
-                handler_->cacheCheckedModel(vlnv, model);
+                emit checkedModel(vlnv, model);
                 checkedValidity_.insert(vlnv, valid);
             }
             ++checkPosition_;
@@ -619,24 +605,24 @@ void LibraryData::performIntegrityCheckStep()
     else if (stepCounter_ == stepTotal_)
     {
         // An unreadable entry that was dropped may change the validity of the documents that
-        // refer to it; entries without a model were never part of the library's documents.
-        if (checkFillsCaches_ && handler_ && !checkDroppedUnreadable_)
+        // refer to it.
+        if (checkFillsCaches_ && !checkDroppedUnreadable_)
         {
-            handler_->cacheCheckedValidity(checkedValidity_);
+            emit checkedValidity(checkedValidity_);
         }
         emit resetModel();
     }
 
     ++stepCounter_;
-    progressWidget_->setValue(stepCounter_);
+    progress_->setValue(stepCounter_);
     if (stepCounter_ == stepTotal_)
     {
-        progressWidget_->setMessage(tr("Updating library view..."));
+        progress_->setMessage(tr("Updating library view..."));
     }
     else if (stepCounter_ > stepTotal_)
     {
         timer_->stop();
-        progressWidget_->accept();
+        progress_->accept();
     }
 }
 

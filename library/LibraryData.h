@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedPointer>
 #include <QSet>
@@ -21,10 +20,9 @@ class DesignValidator;
 class ParameterCache;
 class SystemDesignConfigurationValidator;
 class Document;
-class LibraryHandler;
+class LibraryInterface;
 class QTimer;
-class QWidget;
-class ScanProgressWidget;
+class ScanProgress;
 
 // The index of the document library: every document found under the active library locations,
 // keyed by its VLNV (typed from the root element of its file), with the path of its file. It
@@ -35,7 +33,8 @@ class LibraryData : public QObject
     Q_OBJECT
 
 public:
-    LibraryData(LibraryHandler* handler, QWidget* parentWidget);
+    // The handler answers the validators' look-ups; the progress (not owned) shows the steps.
+    LibraryData(LibraryInterface* handler, ScanProgress* progress, QObject* parent);
     ~LibraryData() override;
 
     void parseLibrary();
@@ -84,6 +83,9 @@ signals:
     void noticeMessage(const QString& message);
     void addVLNV(const VLNV& vlnv);
     void resetModel();
+    // What the integrity check after a complete scan read and validated, for the handler's caches.
+    void checkedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
+    void checkedValidity(const QMap<VLNV, bool>& validity);
 
 private:
     void parseDirectory(const QString& directoryPath, QStringList& files);
@@ -116,12 +118,11 @@ private:
     bool runTypeValidator(const QSharedPointer<Document>& document, VLNV::IPXactType type,
         QVector<QString>* errors);
 
-    QWidget* parentWidget_;
     QMap<VLNV, QString> libraryItems_;
     // Cleaned absolute path of every registered file, to find the document a file holds.
     QHash<QString, VLNV> pathIndex_;
-    LibraryHandler* handler_;
-    QPointer<ScanProgressWidget> progressWidget_;
+    LibraryInterface* handler_;
+    ScanProgress* progress_;
     int stepTotal_ = 0;
     int stepCounter_ = 0;
     QTimer* timer_ = nullptr;

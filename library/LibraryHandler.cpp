@@ -12,6 +12,7 @@
 #include "LibraryTreeFilter.h"
 #include "LibraryTreeModel.h"
 #include "LibraryTreeWidget.h"
+#include "ScanProgressDialog.h"
 #include "TableViewDialog.h"
 #include "VLNVDialer.h"
 
@@ -50,11 +51,17 @@ bool holdsPathSeparator(const QString& text)
 
 LibraryHandler::LibraryHandler(QWidget* parent):
     QTabWidget(parent),
-    data_(new LibraryData(this, parent)),
+    progress_(new ScanProgressDialog(parent)),
+    data_(new LibraryData(this, progress_.data(), this)),
     treeModel_(nullptr),
     hierarchyModel_(nullptr)
 {
     setWindowTitle(QStringLiteral("LibraryHandler"));
+    connect(data_, &LibraryData::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
+    connect(data_, &LibraryData::noticeMessage, this, &LibraryHandler::noticeMessage, Qt::UniqueConnection);
+    connect(data_, &LibraryData::checkedModel, this, &LibraryHandler::cacheCheckedModel, Qt::UniqueConnection);
+    connect(data_, &LibraryData::checkedValidity, this, &LibraryHandler::cacheCheckedValidity,
+        Qt::UniqueConnection);
 
     treeModel_ = new LibraryTreeModel(this, data_, this);
     hierarchyModel_ = new HierarchyModel(data_, this, this);

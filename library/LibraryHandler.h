@@ -5,6 +5,7 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QMap>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTabWidget>
@@ -23,6 +24,7 @@ class HierarchyModel;
 class HierarchyWidget;
 class LibraryTreeWidget;
 class ObjectRemoveDialog;
+class ScanProgressDialog;
 class TableViewDialog;
 class VLNVDialer;
 
@@ -125,6 +127,7 @@ private:
     void notifySavedInBatch(const VLNV& vlnv);
     void collectDependencyFiles(const VLNV& vlnv, QStringList& list, QList<VLNV>& visited);
 
+    QScopedPointer<ScanProgressDialog> progress_;
     LibraryData* data_;
     LibraryTreeModel* treeModel_;
     HierarchyModel* hierarchyModel_;
