@@ -28,7 +28,6 @@ AbsDefGroup::AbsDefGroup(QWidget* parent)
     connect(portModel_, &BusPortsModel::noticeMessage, this, &AbsDefGroup::noticeMessage);
     connect(portModel_, &BusPortsModel::errorMessage, this, &AbsDefGroup::errorMessage);
     connect(portModel_, &BusPortsModel::portRenamed, this, &AbsDefGroup::portRenamed);
-    connect(portModel_, &BusPortsModel::portRenamed, portProxy_, &QSortFilterProxyModel::invalidate);
     connect(portModel_, &BusPortsModel::portRemoved, this, &AbsDefGroup::portRemoved);
     // New rows always go to the end: the position is not needed.
     connect(portView_, &BusPortsView::addItem, portModel_, &BusPortsModel::addSignal);

@@ -227,6 +227,8 @@ bool BusPortsModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     SignalRow& row = rows_[index.row()];
+    const QSharedPointer<PortAbstraction> portBefore = row.abstraction;
+    const QString textBefore = cellText(row, index.column());
     if (index.column() == NAME)
     {
         rename(row, value.toString());
@@ -235,13 +237,23 @@ bool BusPortsModel::setData(const QModelIndex& index, const QVariant& value, int
     {
         setCellText(row, index.column(), value.toString());
     }
-    emit dataChanged(index, index);
+    // A name moved onto another signal shows that signal's description too.
+    const QModelIndex last = index.column() == NAME ? this->index(index.row(), COLUMN_COUNT - 1) : index;
+    emit dataChanged(index, last);
     // Names, modes and groups decide the colours of the other rows too.
     if (index.column() == NAME || index.column() == MODE || index.column() == SYSTEM_GROUP)
     {
         invalidateRuns();
-        emit dataChanged(this->index(0, 0), this->index(int(rows_.size()) - 1, COLUMN_COUNT - 1),
-            {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole});
+        announceColours();
+    }
+    // A signal's name and description show in all of its rows, which change their sort key
+    // together: announced row by row, a sorted view would misplace them.
+    const bool signalText = index.column() == NAME || index.column() == DESCRIPTION;
+    if (signalText && row.abstraction == portBefore && cellText(row, index.column()) != textBefore
+        && isShared(row.abstraction.data()))
+    {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
     return true;
 }
@@ -488,6 +500,12 @@ bool BusPortsModel::isReferenced(const PortAbstraction* port) const
         [port](const SignalRow& row) { return row.abstraction.data() == port; });
 }
 
+bool BusPortsModel::isShared(const PortAbstraction* port) const
+{
+    return std::count_if(rows_.begin(), rows_.end(),
+               [port](const SignalRow& row) { return row.abstraction.data() == port; }) > 1;
+}
+
 void BusPortsModel::removeFromDefinition(const QSharedPointer<PortAbstraction>& port)
 {
     if (absDef_)
@@ -514,6 +532,25 @@ QColor BusPortsModel::runColour(int row) const
         runsValid_ = true;
     }
     return alternateRuns_.at(row) ? UiColors::ALTERNATE_ROW : UiColors::REGULAR_FIELD;
+}
+
+// Once per turn of the event loop: an import sets thousands of cells, and a sorted view maps
+// every row of each announcement.
+void BusPortsModel::announceColours()
+{
+    if (coloursPending_)
+    {
+        return;
+    }
+    coloursPending_ = true;
+    QMetaObject::invokeMethod(this, [this]() {
+        coloursPending_ = false;
+        if (!rows_.empty())
+        {
+            emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, COLUMN_COUNT - 1),
+                {Qt::BackgroundRole, Qt::ForegroundRole});
+        }
+    }, Qt::QueuedConnection);
 }
 
 void BusPortsModel::invalidateRuns()

@@ -70,9 +70,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    static QString qualifierText(const Qualifier& qualifier);
-    static Qualifier::Type qualifierType(const QString& text);
-
 public slots:
     void addSignal();
     void addSignalOptions(const QModelIndexList& indexes);
@@ -86,14 +83,18 @@ signals:
     void portRemoved(const QString& portName, General::InterfaceMode mode);
 
 private:
+    static QString qualifierText(const Qualifier& qualifier);
+    static Qualifier::Type qualifierType(const QString& text);
     QString cellText(const SignalRow& row, int column) const;
     void setCellText(SignalRow& row, int column, const QString& text);
     void rename(SignalRow& row, const QString& newName);
     bool hasEqualRow(int row) const;
     bool isReferenced(const PortAbstraction* port) const;
+    bool isShared(const PortAbstraction* port) const;
     void removeFromDefinition(const QSharedPointer<PortAbstraction>& port);
     QColor runColour(int row) const;
     void invalidateRuns();
+    void announceColours();
 
     QSharedPointer<AbstractionDefinition> absDef_;
     QSharedPointer<BusDefinition> busDef_;
@@ -101,4 +102,5 @@ private:
     // Whether each row's signal run is drawn in the alternate colour; built when first asked.
     mutable QVector<bool> alternateRuns_;
     mutable bool runsValid_ = false;
+    bool coloursPending_ = false;
 };

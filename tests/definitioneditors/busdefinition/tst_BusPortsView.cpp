@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace
 {
 QStringList menuTexts(QMenu* menu)
@@ -63,6 +65,8 @@ private slots:
     void cleanup();
 
     void sortedByName();
+    void renamedSignalsMoveInTheSortedView();
+    void coloursAnnouncedOnceAfterEdits();
     void contextMenu();
     void addSignalOptionsOfTheSelection();
     void removeTheSelectedRowsOfASortedTable();
@@ -109,6 +113,43 @@ void tst_BusPortsView::sortedByName()
         names << row.section('|', 0, 1);
     }
     QCOMPARE(names, QStringList({"ADDR|master", "CLK|master", "CLK|slave", "IRQ|system", "IRQ|system", "LONE|undefined"}));
+}
+
+// Every row of a renamed signal shows the new name and moves to it in the sorted view.
+void tst_BusPortsView::renamedSignalsMoveInTheSortedView()
+{
+    QAbstractItemModel* shown = group_->view()->model();
+    QVERIFY(shown->setData(shown->index(1, BusPortsModel::NAME), "ZERO"));
+    QVERIFY(shown->setData(shown->index(0, BusPortsModel::DESCRIPTION), "first"));
+
+    QStringList names;
+    for (const QString& row : shownRows(*group_->view()))
+    {
+        names << row.section('|', 0, 1) + '|' + row.section('|', BusPortsModel::DESCRIPTION);
+    }
+    QCOMPARE(names, QStringList({"ADDR|master|first", "IRQ|system|", "IRQ|system|", "LONE|undefined|",
+                        "ZERO|master|Clock in", "ZERO|slave|Clock in"}));
+}
+
+// An import sets thousands of names: the rows' colours are announced once, after the edits.
+void tst_BusPortsView::coloursAnnouncedOnceAfterEdits()
+{
+    BusPortsModel* model = group_->model();
+    QSignalSpy changed(model, &BusPortsModel::dataChanged);
+    const auto wholeTable = [&]() {
+        return std::count_if(changed.cbegin(), changed.cend(), [&](const QList<QVariant>& arguments) {
+            return arguments.at(0).toModelIndex() == model->index(0, 0)
+                && arguments.at(1).toModelIndex() == model->index(model->rowCount() - 1, BusPortsModel::COLUMN_COUNT - 1)
+                && arguments.at(2).value<QVector<int>>().contains(Qt::BackgroundRole);
+        });
+    };
+    QVERIFY(model->setData(model->index(0, BusPortsModel::NAME), "ADDR"));
+    QVERIFY(model->setData(model->index(2, BusPortsModel::MODE), "master"));
+    QVERIFY(model->setData(model->index(3, BusPortsModel::SYSTEM_GROUP), "sys"));
+    QCOMPARE(wholeTable(), 0);
+    QTRY_COMPARE(wholeTable(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(wholeTable(), 1);
 }
 
 void tst_BusPortsView::contextMenu()
