@@ -23,6 +23,8 @@
 #include <QSplitter>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(General::InterfaceMode)
+
 namespace
 {
 const VLNV BUS(VLNV::BUSDEFINITION, "acme", "buses", "demo", "draft");
@@ -115,6 +117,7 @@ private:
 
 void tst_BusDefinitionEditor::init()
 {
+    qRegisterMetaType<General::InterfaceMode>();
     ScriptedUserDialogs::current().reset();
     library_.reset(new TestLibrary);
     QVERIFY(library_->add(SignalFixture::bus(BUS)));

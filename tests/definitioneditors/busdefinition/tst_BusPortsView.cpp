@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+Q_DECLARE_METATYPE(General::InterfaceMode)
+
 namespace
 {
 QStringList menuTexts(QMenu* menu)
@@ -82,6 +84,7 @@ private:
 
 void tst_BusPortsView::init()
 {
+    qRegisterMetaType<General::InterfaceMode>();
     ScriptedUserDialogs::current().reset();
     definition_ = SignalFixture::abstraction();
     group_.reset(new AbsDefGroup);
