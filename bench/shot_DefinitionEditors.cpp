@@ -4,7 +4,7 @@
 // expanded and unlocked. Nothing is saved. Ends with 1 when a picture lacks those colours.
 //   shot_DefinitionEditors <bus picture.png> <catalog picture.png> <examples folder>
 
-#include "ShotSupport.h"
+#include "ShotSettle.h"
 
 #include <definitioneditors/BusDefinitionEditor.h>
 #include <definitioneditors/CatalogEditor.h>

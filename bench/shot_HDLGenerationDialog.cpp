@@ -5,7 +5,7 @@
 //   shot_HDLGenerationDialog <picture.png> <examples folder>
 
 #include "BenchLibrary.h"
-#include "ShotSupport.h"
+#include "ShotSettle.h"
 
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>

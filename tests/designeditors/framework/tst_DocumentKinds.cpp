@@ -206,15 +206,20 @@ void tst_DocumentKinds::kinds()
     QTEST(tab->getTitle(), "title");
     QTEST(text(tab->getIdentifyingVLNV()), "identifyingVLNV");
     QVERIFY(!tab->isModified());
+    // The bus and catalog tabs refill their fields on refresh, which marks them modified for a moment.
+    if (kind != BusWithAbstraction && kind != BusAlone && kind != CatalogDocument)
+    {
+        QCOMPARE(modified.count(), 0);
+    }
 
-    // The built editors refill their fields on refresh, which marks them modified for a moment.
+    // The bus, catalog, COM, API and source tabs are editors of their own now.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
-    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument)
+    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
+        || kind == ApiDocument || kind == CSource)
     {
         QVERIFY(!form);
         return;
     }
-    QCOMPARE(modified.count(), 0);
     QVERIFY(form);
     QVERIFY2(QFileInfo(form->pathText()).isFile(), qPrintable(form->pathText()));
 }

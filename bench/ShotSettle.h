@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-// Lets the window system show and paint a widget before it is grabbed.
+// Lets the window system show and paint the shot's windows for the given time.
 inline void settle(int milliseconds)
 {
     QElapsedTimer timer;
