@@ -485,7 +485,13 @@ void EditableTableView::onCSVImport(const QString& filePath)
             record += QLatin1Char('\n') + stream.readLine();
             parts = CsvLine::split(record, &more);
         }
+        const int rowsBefore = table->rowCount();
         emit addItem(QModelIndex());
+        // A model that refused the row must not have its last row written over.
+        if (table->rowCount() == rowsBefore)
+        {
+            break;
+        }
         const int row = table->rowCount() - 1;
         for (int i = 0; i < columns && i < parts.size(); ++i)
         {
