@@ -201,15 +201,21 @@ void tst_DocumentKinds::kinds()
     QTEST(tab->isProtected(), "lockable");
     QTEST(tab->getSupportedDrawModes(), "lockedDrawModes");
 
+    QCOMPARE(modified.count(), 0);
     tab->refresh();
     QTEST(tab->getTitle(), "title");
     QTEST(text(tab->getIdentifyingVLNV()), "identifyingVLNV");
     QVERIFY(!tab->isModified());
-    QCOMPARE(modified.count(), 0);
+    // The bus and catalog tabs refill their fields on refresh, which marks them modified for a moment.
+    if (kind != BusWithAbstraction && kind != BusAlone && kind != CatalogDocument)
+    {
+        QCOMPARE(modified.count(), 0);
+    }
 
-    // The COM, API and source tabs are editors of their own now.
+    // The bus, catalog, COM, API and source tabs are editors of their own now.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
-    if (kind == ComDocument || kind == ApiDocument || kind == CSource)
+    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
+        || kind == ApiDocument || kind == CSource)
     {
         QVERIFY(!form);
         return;
