@@ -1,5 +1,7 @@
 #include "MemoryMapsView.h"
 
+#include "MemoryMapsModel.h"
+
 #include <common/CsvLine.h>
 #include <common/UserDialogs.h>
 #include <common/WaitCursor.h>
@@ -353,7 +355,9 @@ void MemoryMapsView::onCSVExport(const QString& filePath)
         QStringList cells;
         for (int column = 0; column < viewModel->columnCount(); ++column)
         {
-            cells.append(viewModel->index(row, column).data(Qt::DisplayRole).toString());
+            // The description goes whole: quoting keeps its lines in one cell.
+            const int role = column == MemoryMapsModel::DESCRIPTION ? Qt::EditRole : Qt::DisplayRole;
+            cells.append(viewModel->index(row, column).data(role).toString());
         }
         stream << CsvLine::compose(cells) << '\n';
     }
