@@ -1,5 +1,7 @@
 #include "DomNodeWriter.h"
 
+#include "XmlUtils.h"
+
 #include <QDomNode>
 #include <QDomProcessingInstruction>
 #include <QStringList>
@@ -19,7 +21,7 @@ void DomNodeWriter::write(QXmlStreamWriter& writer, const QDomNode& node)
         writer.writeCDATA(node.nodeValue());
         break;
     case QDomNode::CommentNode:
-        writer.writeComment(node.nodeValue());
+        XmlUtils::writeComment(writer, node.nodeValue());
         break;
     case QDomNode::ProcessingInstructionNode:
     {

@@ -20,7 +20,6 @@ ComponentInstantiation::ComponentInstantiation(const ComponentInstantiation& oth
     moduleName_(other.moduleName_),
     architectureName_(other.architectureName_),
     configurationName_(other.configurationName_),
-    retained_(other.retained_),
     fileSetRefContent_(other.fileSetRefContent_)
 {
     copyLists(other);
@@ -40,7 +39,6 @@ ComponentInstantiation& ComponentInstantiation::operator=(const ComponentInstant
         moduleName_ = other.moduleName_;
         architectureName_ = other.architectureName_;
         configurationName_ = other.configurationName_;
-        retained_ = other.retained_;
         fileSetRefContent_ = other.fileSetRefContent_;
         copyLists(other);
     }
@@ -173,16 +171,6 @@ QSharedPointer<QList<QSharedPointer<Parameter>>> ComponentInstantiation::getPara
 void ComponentInstantiation::setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters)
 {
     ListCopy::emptyAndReplace(parameters_, parameters);
-}
-
-RetainedElements& ComponentInstantiation::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& ComponentInstantiation::getRetainedElements() const
-{
-    return retained_;
 }
 
 void ComponentInstantiation::retainFileSetRefContent(const QString& reference,

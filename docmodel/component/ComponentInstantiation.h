@@ -57,8 +57,6 @@ public:
     QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
     void setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
     // Content kept inside one file set reference (its presence), found again by the reference
     // text and by how many references of that text come before it.
@@ -83,6 +81,5 @@ private:
     QSharedPointer<QStringList> fileSetReferences_ = QSharedPointer<QStringList>::create();
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =
         QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
-    RetainedElements retained_;
     QList<QPair<QString, RetainedElements>> fileSetRefContent_;
 };

@@ -28,6 +28,7 @@
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceReader.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/designconfiguration/ApiInterface.h>
 #include <docmodel/designconfiguration/ComInterface.h>
@@ -118,6 +119,7 @@ QSharedPointer<Component> ComponentReader::createComponentFrom(const QDomDocumen
     parseXMLProcessingInstructions(document, component);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, component->getRetainedElements());
     parseNamespaceDeclarations(root, component);
     parseVLNVElements(root, component, VLNV::COMPONENT);
     component->getRetainedElements().retainUnknownChildren(root, KNOWN_ELEMENTS + ITEM_ELEMENTS);

@@ -24,8 +24,7 @@ DesignConfigurationInstantiation::DesignConfigurationInstantiation(const DesignC
     Extendable(other),
     language_(other.language_),
     languageStrict_(other.languageStrict_),
-    designConfigurationReference_(copyReference(other.designConfigurationReference_)),
-    retained_(other.retained_)
+    designConfigurationReference_(copyReference(other.designConfigurationReference_))
 {
     ListCopy::copyInto(other.parameters_, parameters_);
 }
@@ -40,7 +39,6 @@ DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
         language_ = other.language_;
         languageStrict_ = other.languageStrict_;
         designConfigurationReference_ = copyReference(other.designConfigurationReference_);
-        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.parameters_, parameters_);
     }
     return *this;
@@ -87,12 +85,3 @@ void DesignConfigurationInstantiation::setParameters(QSharedPointer<QList<QShare
     parameters_ = parameters ? parameters : QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
 }
 
-RetainedElements& DesignConfigurationInstantiation::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& DesignConfigurationInstantiation::getRetainedElements() const
-{
-    return retained_;
-}

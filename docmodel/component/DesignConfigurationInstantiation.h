@@ -5,7 +5,6 @@
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -33,8 +32,6 @@ public:
     QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
     void setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
 private:
     QString language_;
@@ -43,5 +40,4 @@ private:
         QSharedPointer<ConfigurableVLNVReference>::create();
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =
         QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
-    RetainedElements retained_;
 };

@@ -1,6 +1,7 @@
 #include "AbstractionDefinitionReader.h"
 
 #include <docmodel/common/ChildElements.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/definitions/TransactionalAbstractionReader.h>
 #include <docmodel/definitions/WireAbstractionReader.h>
 
@@ -20,6 +21,7 @@ QSharedPointer<AbstractionDefinition> AbstractionDefinitionReader::createAbstrac
     parseXMLProcessingInstructions(document, definition);
 
     const QDomElement root = document.firstChildElement(QStringLiteral("ipxact:abstractionDefinition"));
+    const RetentionScope retention(root, definition->getRetainedElements());
     parseNamespaceDeclarations(root, definition);
     parseVLNVElements(root, definition, VLNV::ABSTRACTIONDEFINITION);
     parseBusType(root, definition);

@@ -1,5 +1,6 @@
 #include "AbstractionDefinitionWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
 #include <docmodel/definitions/TransactionalAbstractionWriter.h>
 #include <docmodel/definitions/WireAbstractionWriter.h>
 
@@ -8,8 +9,12 @@ AbstractionDefinitionWriter::AbstractionDefinitionWriter(QObject* parent):
 {
 }
 
-void AbstractionDefinitionWriter::writeAbstractionDefinition(QXmlStreamWriter& writer,
-    QSharedPointer<AbstractionDefinition> definition) const
+void AbstractionDefinitionWriter::writeAbstractionDefinition(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const
+{
+    RetainedOutput::write(writer, [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+}
+
+void AbstractionDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, definition);

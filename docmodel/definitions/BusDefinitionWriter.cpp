@@ -1,11 +1,18 @@
 #include "BusDefinitionWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 BusDefinitionWriter::BusDefinitionWriter(QObject* parent):
     DocumentWriter(parent)
 {
 }
 
 void BusDefinitionWriter::writeBusDefinition(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+{
+    RetainedOutput::write(writer, [this, &busDefinition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, busDefinition); });
+}
+
+void BusDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, busDefinition);

@@ -1,6 +1,7 @@
 #include "CatalogReader.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomNodeList>
 
@@ -16,6 +17,7 @@ QSharedPointer<Catalog> CatalogReader::createCatalogFrom(const QDomNode& documen
     parseXMLProcessingInstructions(document, catalog);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, catalog->getRetainedElements());
     parseNamespaceDeclarations(root, catalog);
     parseVLNVElements(root, catalog, VLNV::CATALOG);
     parseDescription(root, catalog);

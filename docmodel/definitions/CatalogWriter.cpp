@@ -1,11 +1,18 @@
 #include "CatalogWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 CatalogWriter::CatalogWriter(QObject* parent):
     DocumentWriter(parent)
 {
 }
 
 void CatalogWriter::writeCatalog(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const
+{
+    RetainedOutput::write(writer, [this, &catalog](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, catalog); });
+}
+
+void CatalogWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, catalog);

@@ -17,6 +17,7 @@
 #include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/designconfiguration/ApiInterconnection.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
@@ -107,6 +108,7 @@ QSharedPointer<Design> DesignReader::createDesignFrom(const QDomDocument& docume
     parseXMLProcessingInstructions(document, design);
 
     const QDomElement designElement = document.firstChildElement();
+    const RetentionScope retention(designElement, design->getRetainedElements());
     parseNamespaceDeclarations(designElement, design);
     parseVLNVElements(designElement, design, VLNV::DESIGN);
     design->getRetainedElements().retainUnknownChildren(designElement, DESIGN_ELEMENTS);

@@ -13,6 +13,7 @@
 
 #include <docmodel/common/NameGroupWriter.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
 
@@ -43,6 +44,11 @@ void writeTextIfNotEmpty(QXmlStreamWriter& writer, const QString& name, const QS
 DesignWriter::DesignWriter(QObject* parent) : DocumentWriter(parent) {}
 
 void DesignWriter::writeDesign(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
+{
+    RetainedOutput::write(writer, [this, &design](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, design); });
+}
+
+void DesignWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
     if (!design)
     {

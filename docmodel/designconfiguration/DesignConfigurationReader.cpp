@@ -10,6 +10,7 @@
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -45,6 +46,7 @@ QSharedPointer<DesignConfiguration> DesignConfigurationReader::createDesignConfi
     parseXMLProcessingInstructions(document, configuration);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, configuration->getRetainedElements());
     parseNamespaceDeclarations(root, configuration);
     parseVLNVElements(root, configuration, VLNV::DESIGNCONFIGURATION);
     parseDesignReference(root, configuration);

@@ -8,6 +8,7 @@
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
+#include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
 
@@ -26,8 +27,12 @@ DesignConfigurationWriter::DesignConfigurationWriter(QObject* parent) : Document
 
 DesignConfigurationWriter::~DesignConfigurationWriter() = default;
 
-void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer,
-    QSharedPointer<DesignConfiguration> configuration) const
+void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const
+{
+    RetainedOutput::write(writer, [this, &configuration](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, configuration); });
+}
+
+void DesignConfigurationWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const
 {
     writer.writeStartDocument();
     writeDesignConfigurationStart(writer, configuration);
