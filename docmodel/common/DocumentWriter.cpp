@@ -78,6 +78,7 @@ void DocumentWriter::writeAssertions(QXmlStreamWriter& writer, QSharedPointer<Do
         if (assertion)
         {
             writer.writeStartElement(QStringLiteral("ipxact:assertion"));
+            assertion->getRetainedElements().attachTo(writer);
             nameWriter.writeNameGroup(writer, assertion);
             writer.writeTextElement(QStringLiteral("ipxact:assert"), assertion->getAssert());
             writer.writeEndElement();

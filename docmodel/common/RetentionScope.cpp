@@ -55,6 +55,7 @@ const QSet<QString>& typedAttributes()
             add(STANDARD_PREFIX + QLatin1String(element), vlnv);
         }
         add(QStringLiteral("ipxact:fileType"), {QStringLiteral("user")});
+        add(QStringLiteral("ipxact:enumeration"), {QStringLiteral("text"), QStringLiteral("help")});
         add(QStringLiteral("ipxact:isIncludeFile"), {QStringLiteral("externalDeclarations")});
         add(QStringLiteral("ipxact:logicalName"), {QStringLiteral("default")});
         add(QStringLiteral("ipxact:flags"), {QStringLiteral("append")});
@@ -154,11 +155,6 @@ QVector<QPair<QString, QString>> retainedAttributes(const QDomElement& element, 
     return result;
 }
 
-bool isKeptWhole(const QDomNode& node)
-{
-    return session && !session->keptWhole.isEmpty() && session->keptWhole.contains(NodeIdentity::of(node));
-}
-
 bool isInner(const QDomNode& node)
 {
     return session && !session->inner.isEmpty() && session->inner.contains(NodeIdentity::of(node));
@@ -204,8 +200,13 @@ struct Level
 };
 }
 
-RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& retained)
-    : element_(element), retained_(retained), isOutermost_(session == nullptr)
+RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& retained) : RetentionScope(element)
+{
+    retained_ = &retained;
+}
+
+RetentionScope::RetentionScope(const QDomElement& element)
+    : element_(element), retained_(nullptr), isOutermost_(session == nullptr)
 {
     if (isOutermost_)
     {
@@ -213,9 +214,11 @@ RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& ret
     }
 }
 
+void RetentionScope::setRetained(RetainedElements& retained) { retained_ = &retained; }
+
 RetentionScope::~RetentionScope()
 {
-    if (!element_.isNull())
+    if (!element_.isNull() && retained_)
     {
         gather();
     }
@@ -236,6 +239,11 @@ void RetentionScope::keepWhole(const QDomNode& node)
     {
         session->keptWhole.insert(NodeIdentity::of(node));
     }
+}
+
+bool RetentionScope::isKeptWhole(const QDomNode& node)
+{
+    return session && !session->keptWhole.isEmpty() && session->keptWhole.contains(NodeIdentity::of(node));
 }
 
 void RetentionScope::keepAttributes(const QDomNode& element)
@@ -328,6 +336,6 @@ void RetentionScope::gather() const
 
     if (!content.isEmpty())
     {
-        retained_.content_ = QSharedPointer<const RetainedContent>(new RetainedContent(std::move(content)));
+        retained_->content_ = QSharedPointer<const RetainedContent>(new RetainedContent(std::move(content)));
     }
 }

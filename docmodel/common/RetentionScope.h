@@ -20,6 +20,10 @@ class DOCMODEL_EXPORT RetentionScope
 {
 public:
     RetentionScope(const QDomElement& element, RetainedElements& retained);
+    // For a reader that reads parts of the element before its model element exists: the scope
+    // opens first, so that those parts count as within it, and is given the record later.
+    explicit RetentionScope(const QDomElement& element);
+    void setRetained(RetainedElements& retained);
     ~RetentionScope();
     RetentionScope(const RetentionScope&) = delete;
     RetentionScope& operator=(const RetentionScope&) = delete;
@@ -28,11 +32,13 @@ public:
     static void keepWhole(const QDomNode& node);
     // Notes an element whose every attribute its reader keeps in the model.
     static void keepAttributes(const QDomNode& element);
+    // Whether the node was noted as kept whole in this thread's read.
+    static bool isKeptWhole(const QDomNode& node);
 
 private:
     void gather() const;
 
     QDomElement element_;
-    RetainedElements& retained_;
+    RetainedElements* retained_;
     bool isOutermost_;
 };

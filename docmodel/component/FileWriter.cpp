@@ -24,6 +24,7 @@ void FileWriter::writeFile(QXmlStreamWriter& writer, QSharedPointer<File> file) 
 
     writer.writeStartElement(QStringLiteral("ipxact:file"));
     writeAttributes(writer, file);
+    file->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:name"), file->name());
     writeIsPresent(writer, file->getIsPresent());
     writeFileTypes(writer, file);
@@ -60,6 +61,7 @@ void FileWriter::writeNameValuePair(QXmlStreamWriter& writer, const QString& ele
 {
     writer.writeStartElement(elementName);
     XmlUtils::writeAttributes(writer, attributes);
+    pair->getRetainedElements().attachTo(writer);
 
     NameGroupWriter nameWriter;
     nameWriter.writeNameGroup(writer, pair);

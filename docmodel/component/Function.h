@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QMap>
@@ -20,6 +21,7 @@ public:
         QString sourceName;
         // An IP-XACT file type name or a type of the user's own.
         QString fileType;
+        RetainedElements retained;
     };
 
     explicit Function(const QString& fileRef = QString());
@@ -53,6 +55,10 @@ public:
     QSharedPointer<QList<QSharedPointer<SourceFile> > > getSourceFiles() const;
     void setSourceFiles(QSharedPointer<QList<QSharedPointer<SourceFile> > > sourceFiles);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyFrom(const Function& other);
 
@@ -64,4 +70,5 @@ private:
     QString disabled_;
     QMap<QString, QString> disabledAttributes_;
     QSharedPointer<QList<QSharedPointer<SourceFile> > > sourceFiles_;
+    RetainedElements retained_;
 };

@@ -24,6 +24,7 @@ void InstantiationsWriter::writeComponentInstantiation(QXmlStreamWriter& writer,
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:componentInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
     // The standard puts isVirtual before language.
@@ -52,6 +53,7 @@ void InstantiationsWriter::writeDesignInstantiation(QXmlStreamWriter& writer,
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:designInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
     writeReference(writer, instantiation->getDesignReference(), QStringLiteral("ipxact:designRef"));
@@ -67,6 +69,7 @@ void InstantiationsWriter::writeDesignConfigurationInstantiation(
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:designConfigurationInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
     writeLanguage(writer, instantiation->getLanguage(), instantiation->isLangugageStrict());

@@ -12,6 +12,7 @@ void PortWriter::writePort(QXmlStreamWriter& writer, QSharedPointer<Port> port) 
 {
     const RetainedElements& retained = port->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:port"));
+    retained.attachTo(writer);
     retained.write(writer, QString());
 
     NameGroupWriter nameWriter;
@@ -101,6 +102,7 @@ void PortWriter::writeSingleTypeDefinition(QXmlStreamWriter& writer, QSharedPoin
 {
     const RetainedElements& retained = entry->getRetainedElements();
     writer.writeStartElement(elementName);
+    retained.attachTo(writer);
     retained.write(writer, QString());
 
     if (!entry->getTypeName().isEmpty())

@@ -70,6 +70,7 @@ void AbstractionDefinitionWriter::writePorts(QXmlStreamWriter& writer,
 void AbstractionDefinitionWriter::writePort(QXmlStreamWriter& writer, QSharedPointer<PortAbstraction> port) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:port"));
+    port->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, port->isPresent());
     writer.writeTextElement(QStringLiteral("ipxact:logicalName"), port->getLogicalName());
     if (!port->displayName().isEmpty())

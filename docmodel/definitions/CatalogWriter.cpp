@@ -94,6 +94,7 @@ void CatalogWriter::writeIpxactFileGroup(QXmlStreamWriter& writer, Catalog::File
 void CatalogWriter::writeIpxactFile(QXmlStreamWriter& writer, QSharedPointer<IpxactFile> file) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:ipxactFile"));
+    file->getRetainedElements().attachTo(writer);
     writer.writeEmptyElement(QStringLiteral("ipxact:vlnv"));
     writeVLNVAttributes(writer, file->getVlnv());
     writer.writeTextElement(QStringLiteral("ipxact:name"), file->getName());

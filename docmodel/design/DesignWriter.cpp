@@ -137,6 +137,7 @@ void DesignWriter::writeSingleInterconncetion(QXmlStreamWriter& writer,
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:interconnection"));
+    interconnection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, interconnection);
     writeIsPresent(writer, interconnection->getIsPresent());
 
@@ -164,6 +165,7 @@ void DesignWriter::writeActiveInterface(QXmlStreamWriter& writer, QSharedPointer
     writer.writeStartElement(QStringLiteral("ipxact:activeInterface"));
     writer.writeAttribute(QStringLiteral("componentRef"), activeInterface->getComponentReference());
     writer.writeAttribute(QStringLiteral("busRef"), activeInterface->getBusReference());
+    activeInterface->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, activeInterface->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), activeInterface->getDescription());
 
@@ -189,6 +191,7 @@ void DesignWriter::writeHierInterface(QXmlStreamWriter& writer, QSharedPointer<H
     }
     writer.writeStartElement(QStringLiteral("ipxact:hierInterface"));
     writer.writeAttribute(QStringLiteral("busRef"), hierInterface->getBusReference());
+    hierInterface->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, hierInterface->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), hierInterface->getDescription());
     writeVendorExtensions(writer, hierInterface);
@@ -203,6 +206,7 @@ void DesignWriter::writeMonitorInterconnection(QXmlStreamWriter& writer,
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:monitorInterconnection"));
+    interconnection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, interconnection);
     writeIsPresent(writer, interconnection->getIsPresent());
 
@@ -231,6 +235,7 @@ void DesignWriter::writeMonitorInterface(QXmlStreamWriter& writer, QSharedPointe
     {
         writer.writeAttribute(QStringLiteral("path"), monitorInterface->getPath());
     }
+    monitorInterface->getRetainedElements().attachTo(writer);
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), monitorInterface->getDescription());
     writeVendorExtensions(writer, monitorInterface);
     writeIsPresent(writer, monitorInterface->getIsPresent());
@@ -259,6 +264,7 @@ void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer, QSharedP
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:adHocConnection"));
+    connection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, connection);
     writeIsPresent(writer, connection->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:tiedValue"), connection->getTiedValue());
@@ -300,6 +306,7 @@ void DesignWriter::writePortReference(QXmlStreamWriter& writer, QSharedPointer<P
         writer.writeAttribute(QStringLiteral("componentRef"), reference->getComponentRef());
     }
     writer.writeAttribute(QStringLiteral("portRef"), reference->getPortRef());
+    reference->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, reference->getIsPresent());
     writePartSelect(writer, reference->getPartSelect());
     writer.writeEndElement();

@@ -77,6 +77,7 @@ void DesignConfigurationWriter::writeGeneratorChainConfiguration(QXmlStreamWrite
         {
             writer.writeStartElement(QStringLiteral("ipxact:generatorChainConfiguration"));
             writeVLNVAttributes(writer, *chain);
+            chain->getRetainedElements().attachTo(writer);
             writeConfigurableElementValues(writer, chain->getConfigurableElementValues());
             writer.writeEndElement();
         }
@@ -93,6 +94,7 @@ void DesignConfigurationWriter::writeInterConnectionConfiguration(QXmlStreamWrit
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:interconnectionConfiguration"));
+        interconnection->getRetainedElements().attachTo(writer);
         writeIsPresent(writer, interconnection->getIsPresent());
         writer.writeTextElement(QStringLiteral("ipxact:interconnectionRef"),
             interconnection->getInterconnectionReference());
@@ -111,6 +113,7 @@ void DesignConfigurationWriter::writeMultipleAbstractorInstances(QXmlStreamWrite
     QSharedPointer<MultipleAbstractorInstances> group) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:abstractorInstances"));
+    group->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, group->getIsPresent());
     writeInterfaceReferences(writer, group->getInterfaceReferences());
     writeAbstractorInstances(writer, group->getAbstractorInstances());
@@ -129,6 +132,7 @@ void DesignConfigurationWriter::writeInterfaceReferences(QXmlStreamWriter& write
         writer.writeStartElement(QStringLiteral("ipxact:interfaceRef"));
         writer.writeAttribute(QStringLiteral("componentRef"), reference->getComponentRef());
         writer.writeAttribute(QStringLiteral("busRef"), reference->getBusRef());
+        reference->getRetainedElements().attachTo(writer);
         writeIsPresent(writer, reference->getIsPresent());
         writer.writeEndElement();
     }
@@ -144,6 +148,7 @@ void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& write
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:abstractorInstance"));
+        instance->getRetainedElements().attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:instanceName"), instance->getInstanceName());
         writeOptional(writer, QStringLiteral("ipxact:displayName"), instance->getDisplayName());
         writeOptional(writer, QStringLiteral("ipxact:description"), instance->getDescription());
@@ -168,6 +173,7 @@ void DesignConfigurationWriter::writeViewConfigurations(QXmlStreamWriter& writer
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:viewConfiguration"));
+        view->getRetainedElements().attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:instanceName"), view->getInstanceName());
         writeIsPresent(writer, view->getIsPresent());
         writer.writeStartElement(QStringLiteral("ipxact:view"));
