@@ -11,6 +11,9 @@
 // element itself has the empty path.
 struct RetainedContent
 {
+    static constexpr int AT_END = -1;
+    static constexpr int BEFORE_TEXT = -2;
+
     struct Node
     {
         bool isComment = true;
@@ -37,12 +40,12 @@ struct RetainedContent
     };
 
     // Nodes that stood inside the element at parentPath before its child named beforeName
-    // with that index, or at its end when beforeIndex is -1.
+    // with that index, before its text (BEFORE_TEXT) or at its end (AT_END).
     struct PlacedNodes
     {
         QString parentPath;
         QString beforeName;
-        int beforeIndex = -1;
+        int beforeIndex = AT_END;
         QVector<Node> nodes;
 
         bool operator==(const PlacedNodes& other) const

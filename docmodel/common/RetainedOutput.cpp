@@ -68,6 +68,11 @@ public:
         return found == attributes_.cend() ? nullptr : &content_.attributes.at(found.value()).attributes;
     }
 
+    void writeBeforeText(QXmlStreamWriter& writer, const QString& path)
+    {
+        writeBefore(writer, path, QString(), RetainedContent::BEFORE_TEXT);
+    }
+
     void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index)
     {
         const auto found = nodesByParent_.constFind(parentPath);
@@ -198,7 +203,7 @@ public:
                 endElement();
                 break;
             case QXmlStreamReader::Characters:
-                noteChild();
+                noteText();
                 if (reader_.isCDATA())
                 {
                     writer_.writeCDATA(reader_.text().toString());
@@ -236,6 +241,15 @@ private:
         if (!frames_.isEmpty())
         {
             frames_.last().hasChildren = true;
+        }
+    }
+
+    void noteText()
+    {
+        noteChild();
+        if (!frames_.isEmpty() && frames_.last().placement && !reader_.isWhitespace())
+        {
+            frames_.last().placement->writeBeforeText(writer_, frames_.last().path);
         }
     }
 

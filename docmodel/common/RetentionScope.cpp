@@ -290,7 +290,7 @@ void RetentionScope::gather() const
         {
             if (!level.pending.isEmpty())
             {
-                content.placedNodes.append({level.path, QString(), -1, level.pending});
+                content.placedNodes.append({level.path, QString(), RetainedContent::AT_END, level.pending});
             }
             levels.removeLast();
             continue;
@@ -300,9 +300,17 @@ void RetentionScope::gather() const
         level.next = child.nextSibling();
         if (!child.isElement())
         {
-            if (retainedNode(child, node) && !isKeptWhole(child))
+            if (retainedNode(child, node))
             {
-                level.pending.append(node);
+                if (!isKeptWhole(child))
+                {
+                    level.pending.append(node);
+                }
+            }
+            else if (!level.pending.isEmpty() && !child.nodeValue().trimmed().isEmpty())
+            {
+                content.placedNodes.append({level.path, QString(), RetainedContent::BEFORE_TEXT, level.pending});
+                level.pending.clear();
             }
             continue;
         }

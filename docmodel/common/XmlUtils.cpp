@@ -40,6 +40,14 @@ QMap<QString, QString> XmlUtils::parseAttributes(const QDomNode& node)
     return result;
 }
 
+void XmlUtils::writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool value, bool statedFalse)
+{
+    if (value || statedFalse)
+    {
+        writer.writeAttribute(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+}
+
 void XmlUtils::writeComment(QXmlStreamWriter& writer, const QString& text)
 {
     QString comment;

@@ -26,6 +26,11 @@ DOCMODEL_EXPORT void writeAttributes(QXmlStreamWriter& writer,
 // so the reading scope retains none of them.
 DOCMODEL_EXPORT QMap<QString, QString> parseAttributes(const QDomNode& node);
 
+// Writes a boolean attribute of the element just started: "true" when set, "false" when the file
+// stated it false, nothing otherwise.
+DOCMODEL_EXPORT void writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool value,
+    bool statedFalse);
+
 // Writes the text as a comment that keeps the file well-formed: a blank goes between two
 // hyphens and after a final one, which a comment may not hold.
 DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);

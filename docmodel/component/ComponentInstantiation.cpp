@@ -13,8 +13,10 @@ ComponentInstantiation::ComponentInstantiation(const ComponentInstantiation& oth
     NameGroup(other),
     Extendable(other),
     isVirtual_(other.isVirtual_),
+    isVirtualStated_(other.isVirtualStated_),
     language_(other.language_),
     languageStrict_(other.languageStrict_),
+    languageStrictStated_(other.languageStrictStated_),
     libraryName_(other.libraryName_),
     packageName_(other.packageName_),
     moduleName_(other.moduleName_),
@@ -32,8 +34,10 @@ ComponentInstantiation& ComponentInstantiation::operator=(const ComponentInstant
         NameGroup::operator=(other);
         Extendable::operator=(other);
         isVirtual_ = other.isVirtual_;
+        isVirtualStated_ = other.isVirtualStated_;
         language_ = other.language_;
         languageStrict_ = other.languageStrict_;
+        languageStrictStated_ = other.languageStrictStated_;
         libraryName_ = other.libraryName_;
         packageName_ = other.packageName_;
         moduleName_ = other.moduleName_;
@@ -188,3 +192,11 @@ RetainedElements ComponentInstantiation::getFileSetRefContent(const QString& ref
     }
     return RetainedElements();
 }
+
+bool ComponentInstantiation::isLanguageStrictnessStated() const { return languageStrictStated_; }
+
+void ComponentInstantiation::setLanguageStrictnessStated(bool stated) { languageStrictStated_ = stated; }
+
+bool ComponentInstantiation::isVirtualStated() const { return isVirtualStated_; }
+
+void ComponentInstantiation::setVirtualStated(bool stated) { isVirtualStated_ = stated; }

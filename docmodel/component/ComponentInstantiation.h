@@ -27,11 +27,17 @@ public:
 
     bool isVirtual() const;
     void setVirtual(bool isVirtual);
+    // Whether the file gave the flag: a stated false is written back as stated.
+    bool isVirtualStated() const;
+    void setVirtualStated(bool stated);
 
     QString getLanguage() const;
     void setLanguage(const QString& language);
     bool isLanguageStrict() const;
     void setLanguageStrictness(bool strict);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isLanguageStrictnessStated() const;
+    void setLanguageStrictnessStated(bool stated);
 
     QString getLibraryName() const;
     void setLibraryName(const QString& name);
@@ -67,8 +73,11 @@ private:
     void copyLists(const ComponentInstantiation& other);
 
     bool isVirtual_ = false;
+
+    bool isVirtualStated_ = false;
     QString language_;
     bool languageStrict_ = false;
+    bool languageStrictStated_ = false;
     QString libraryName_;
     QString packageName_;
     QString moduleName_;

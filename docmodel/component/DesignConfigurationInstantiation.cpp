@@ -24,6 +24,7 @@ DesignConfigurationInstantiation::DesignConfigurationInstantiation(const DesignC
     Extendable(other),
     language_(other.language_),
     languageStrict_(other.languageStrict_),
+    languageStrictStated_(other.languageStrictStated_),
     designConfigurationReference_(copyReference(other.designConfigurationReference_))
 {
     ListCopy::copyInto(other.parameters_, parameters_);
@@ -38,6 +39,7 @@ DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
         Extendable::operator=(other);
         language_ = other.language_;
         languageStrict_ = other.languageStrict_;
+        languageStrictStated_ = other.languageStrictStated_;
         designConfigurationReference_ = copyReference(other.designConfigurationReference_);
         ListCopy::replaceWithCopies(other.parameters_, parameters_);
     }
@@ -85,3 +87,6 @@ void DesignConfigurationInstantiation::setParameters(QSharedPointer<QList<QShare
     parameters_ = parameters ? parameters : QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
 }
 
+bool DesignConfigurationInstantiation::isLanguageStrictnessStated() const { return languageStrictStated_; }
+
+void DesignConfigurationInstantiation::setLanguageStrictnessStated(bool stated) { languageStrictStated_ = stated; }

@@ -25,6 +25,9 @@ public:
     void setLanguage(const QString& language);
     bool isLangugageStrict() const;
     void setLanguageStrict(bool strict);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isLanguageStrictnessStated() const;
+    void setLanguageStrictnessStated(bool stated);
 
     QSharedPointer<ConfigurableVLNVReference> getDesignConfigurationReference() const;
     void setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference> reference);
@@ -36,6 +39,7 @@ public:
 private:
     QString language_;
     bool languageStrict_ = false;
+    bool languageStrictStated_ = false;
     QSharedPointer<ConfigurableVLNVReference> designConfigurationReference_ =
         QSharedPointer<ConfigurableVLNVReference>::create();
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =

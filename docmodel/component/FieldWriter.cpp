@@ -168,7 +168,9 @@ void FieldWriter::writeTestable(QXmlStreamWriter& writer, QSharedPointer<Field> 
         return;
 
     writer.writeStartElement(QStringLiteral("ipxact:testable"));
-    const QString constraint = General::testConstraint2Str(field->getTestConstraint());
+    // The standard's word is "unconstrained", whatever the text form the editors show.
+    const QString constraint = field->getTestConstraint() == General::TEST_UNCONSTRAINED
+        ? QStringLiteral("unconstrained") : General::testConstraint2Str(field->getTestConstraint());
     if (!constraint.isEmpty())
         writer.writeAttribute(QStringLiteral("testConstraint"), constraint);
     writer.writeCharacters(text);

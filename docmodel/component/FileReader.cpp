@@ -1,5 +1,6 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/component/ComponentXml.h>
 #include <docmodel/component/FileReader.h>
 
 #include <docmodel/component/BuildCommand.h>
@@ -8,7 +9,6 @@
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/NameValuePair.h>
 #include <docmodel/common/XmlUtils.h>
-
 
 namespace
 {
@@ -137,6 +137,7 @@ void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointe
     if (!structural.isNull())
     {
         file->setStructural(parseBoolean(textOf(structural), true));
+        file->setStructuralStated(ComponentXml::statesFalse(textOf(structural)));
     }
 }
 
@@ -149,9 +150,12 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
     }
 
     file->setIncludeFile(parseBoolean(textOf(include), true));
+    file->setIncludeFileStated(ComponentXml::statesFalse(textOf(include)));
     if (include.hasAttribute(QStringLiteral("externalDeclarations")))
     {
         file->setExternalDeclarations(parseBoolean(include.attribute(QStringLiteral("externalDeclarations")), true));
+        file->setExternalDeclarationsStated(
+            ComponentXml::statesFalse(include.attribute(QStringLiteral("externalDeclarations"))));
     }
 }
 
@@ -162,6 +166,7 @@ void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer
     if (logicalName.hasAttribute(QStringLiteral("default")))
     {
         file->setLogicalNameDefault(parseBoolean(logicalName.attribute(QStringLiteral("default")), true));
+        file->setLogicalNameDefaultStated(ComponentXml::statesFalse(logicalName.attribute(QStringLiteral("default"))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/component/ComponentXml.h>
 #include <docmodel/component/FileSetReader.h>
 
 #include <docmodel/component/File.h>
@@ -12,7 +13,6 @@
 #include <docmodel/common/FileBuilderReader.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/XmlUtils.h>
-
 
 FileSetReader::FileSetReader(QObject* parent) :
     CommonItemsReader(parent)
@@ -89,6 +89,8 @@ void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPoi
         {
             function->setReplicate(
                 FileReader::parseBoolean(functionElement.attribute(QStringLiteral("replicate")), true));
+            function->setReplicateStated(
+                ComponentXml::statesFalse(functionElement.attribute(QStringLiteral("replicate"))));
         }
 
         parseFunctionEntryPoint(functionElement, function);

@@ -89,10 +89,8 @@ void FileSetWriter::writeFunctions(QXmlStreamWriter& writer,
         }
 
         writer.writeStartElement(QStringLiteral("ipxact:function"));
-        if (function->getReplicate())
-        {
-            writer.writeAttribute(QStringLiteral("replicate"), QStringLiteral("true"));
-        }
+        XmlUtils::writeFlagAttribute(writer, QStringLiteral("replicate"), function->getReplicate(),
+            function->isReplicateStated());
         function->getRetainedElements().attachTo(writer);
 
         writeFunctionEntryPoint(writer, function);

@@ -51,6 +51,7 @@ Function::~Function() = default;
 void Function::copyFrom(const Function& other)
 {
     replicate_ = other.replicate_;
+    replicateStated_ = other.replicateStated_;
     retained_ = other.retained_;
     entryPoint_ = other.entryPoint_;
     fileRef_ = other.fileRef_;
@@ -159,3 +160,7 @@ void Function::setSourceFiles(QSharedPointer<QList<QSharedPointer<SourceFile> > 
 RetainedElements& Function::getRetainedElements() { return retained_; }
 
 const RetainedElements& Function::getRetainedElements() const { return retained_; }
+
+bool Function::isReplicateStated() const { return replicateStated_; }
+
+void Function::setReplicateStated(bool stated) { replicateStated_ = stated; }

@@ -31,6 +31,9 @@ public:
 
     bool getReplicate() const;
     void setReplicate(bool replicate);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isReplicateStated() const;
+    void setReplicateStated(bool stated);
 
     QString getEntryPoint() const;
     void setEntryPoint(const QString& entryPoint);
@@ -63,6 +66,8 @@ private:
     void copyFrom(const Function& other);
 
     bool replicate_ = false;
+
+    bool replicateStated_ = false;
     QString entryPoint_;
     QString fileRef_;
     QString returnType_;

@@ -53,10 +53,14 @@ QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInst
 
     const QDomElement isVirtual = node.firstChildElement(QStringLiteral("ipxact:isVirtual"));
     if (!isVirtual.isNull())
+    {
         instantiation->setVirtual(ComponentXml::toFlag(textOf(isVirtual), true));
+        instantiation->setVirtualStated(ComponentXml::statesFalse(textOf(isVirtual)));
+    }
 
     instantiation->setLanguage(parseLanguageFrom(node));
     instantiation->setLanguageStrictness(parseLanguageStrictnessFrom(node));
+    instantiation->setLanguageStrictnessStated(isLanguageStrictnessStatedFalse(node));
 
     parseNameReferences(node, instantiation);
     parseModuleParameters(node, instantiation);
@@ -94,6 +98,7 @@ QSharedPointer<DesignConfigurationInstantiation> InstantiationsReader::createDes
 
     instantiation->setLanguage(parseLanguageFrom(node));
     instantiation->setLanguageStrict(parseLanguageStrictnessFrom(node));
+    instantiation->setLanguageStrictnessStated(isLanguageStrictnessStatedFalse(node));
     instantiation->setDesignConfigurationReference(parseConfigurableVLNVReference(
         node.firstChildElement(QStringLiteral("ipxact:designConfigurationRef")), VLNV::DESIGNCONFIGURATION));
     instantiation->setParameters(parseAndCreateParameters(node));
@@ -114,6 +119,12 @@ bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) con
     if (!language.hasAttribute(QStringLiteral("strict")))
         return false;
     return ComponentXml::toFlag(language.attribute(QStringLiteral("strict")), true);
+}
+
+bool InstantiationsReader::isLanguageStrictnessStatedFalse(const QDomNode& node) const
+{
+    const QDomElement language = node.firstChildElement(QStringLiteral("ipxact:language"));
+    return ComponentXml::statesFalse(language.attribute(QStringLiteral("strict")));
 }
 
 void InstantiationsReader::parseNameReferences(const QDomNode& node,

@@ -83,6 +83,8 @@ QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) 
 
     auto wire = QSharedPointer<Wire>::create();
     wire->setAllLogicalDirectionsAllowed(attributeFlag(wireElement, QStringLiteral("allLogicalDirectionsAllowed")));
+    wire->setAllLogicalDirectionsAllowedStated(
+        ComponentXml::statesFalse(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))));
     wire->setDirection(DirectionTypes::str2Direction(
         textOf(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
@@ -182,6 +184,8 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
     auto transactional = QSharedPointer<Transactional>::create();
     transactional->setAllLogicalInitiativesAllowed(
         attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
+    transactional->setAllLogicalInitiativesAllowedStated(
+        ComponentXml::statesFalse(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed"))));
     transactional->setInitiative(textOf(transactionalElement.firstChildElement(QStringLiteral("ipxact:initiative"))));
 
     const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));

@@ -12,8 +12,9 @@
 
 // The leaves of a document, in document order, for comparing a written document with the one it
 // was read from: one line per attribute ("path@name=value", an element's attributes in name
-// order), per text that is not only blanks ("path=text"), per comment ("path<!--text-->") and per
-// processing instruction ("path<?target data?>"). A path names each element from the root with
+// order), per text that is not only blanks ("path=text"), per comment ("path<!--text-->"), per
+// processing instruction ("path<?target data?>") and per element that holds none of these nor
+// any element ("path"). A path names each element from the root with
 // its index among its siblings of that name: "/ipxact:component[0]/ipxact:model[0]/ipxact:ports[0]".
 namespace XmlLeaves
 {
@@ -81,6 +82,11 @@ inline QStringList of(const QByteArray& xml)
             {
                 children.append({child, entry.path});
             }
+        }
+        // An element that holds nothing is a leaf of its own.
+        if (children.isEmpty())
+        {
+            leaves.append(entry.path);
         }
         // Last first, so that they come off the stack in document order.
         std::reverse(children.begin(), children.end());
