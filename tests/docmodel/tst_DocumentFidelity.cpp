@@ -33,6 +33,7 @@ private slots:
     // whatever place in the list it takes.
     void copiesKeepRetainedContentNewItemsHaveNone_data();
     void copiesKeepRetainedContentNewItemsHaveNone();
+    void topCommentsOfTheProgramStayWellFormed();
 
     void samplesComeBack_data();
     void samplesComeBack();
@@ -594,6 +595,18 @@ void tst_DocumentFidelity::copiesKeepRetainedContentNewItemsHaveNone()
     QVERIFY(!items.at(0).previousSibling().isComment());
     QCOMPARE(items.at(1).previousSibling().nodeValue(), QStringLiteral("kept"));
     QCOMPARE(items.at(2).previousSibling().nodeValue(), QStringLiteral("kept"));
+}
+
+void tst_DocumentFidelity::topCommentsOfTheProgramStayWellFormed()
+{
+    const QSharedPointer<Document> model = DocumentKinds::read(component(""));
+    model->setTopComments({QStringLiteral("generated -- do not edit-")});
+
+    const QByteArray first = DocumentKinds::write(model);
+    QDomDocument parsed;
+    QVERIFY(XmlParser::parse(first, parsed));
+    QCOMPARE(DocumentKinds::read(first)->getTopComments(), QStringList("generated - - do not edit- "));
+    QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
 }
 
 void tst_DocumentFidelity::verifyComesBack(const QByteArray& input, bool schemaValid)
