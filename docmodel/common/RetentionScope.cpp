@@ -37,14 +37,14 @@ const QString STANDARD_PREFIX = QStringLiteral("ipxact:");
 
 // The unprefixed attributes that readers hold in typed fields of the model: whether and how they
 // are written is the writers' decision alone.
-const QSet<QString>& typedAttributes()
+const QHash<QString, QSet<QString>>& typedAttributes()
 {
-    static const QSet<QString> attributes = [] {
-        QSet<QString> result;
+    static const QHash<QString, QSet<QString>> attributes = [] {
+        QHash<QString, QSet<QString>> result;
         const auto add = [&result](const QString& element, const QStringList& names) {
             for (const QString& name : names)
             {
-                result.insert(element + QLatin1Char('@') + name);
+                result[element].insert(name);
             }
         };
         const QStringList vlnv = {QStringLiteral("vendor"), QStringLiteral("library"), QStringLiteral("name"),
@@ -129,8 +129,12 @@ bool isRetained(const QString& elementName, const QString& attribute, bool isDoc
     {
         return !(attribute.startsWith(OWN_PREFIX) && elementName.startsWith(OWN_PREFIX));
     }
-    return elementName.startsWith(STANDARD_PREFIX) &&
-        !typedAttributes().contains(elementName + QLatin1Char('@') + attribute);
+    if (!elementName.startsWith(STANDARD_PREFIX))
+    {
+        return false;
+    }
+    const auto typed = typedAttributes().constFind(elementName);
+    return typed == typedAttributes().cend() || !typed->contains(attribute);
 }
 
 QVector<QPair<QString, QString>> retainedAttributes(const QDomElement& element, bool isDocumentElement)
@@ -177,27 +181,30 @@ bool retainedNode(const QDomNode& node, RetainedContent::Node& retained)
     return false;
 }
 
-// One element being walked: its children not yet seen, and the count of each child name so far.
-struct Level
+// The element's index among its siblings of the same name.
+int indexAmongNamesakes(const QDomElement& element)
 {
-    QDomNode next;
-    QString path;
-    QVector<QPair<QString, int>> counts;
-    QVector<RetainedContent::Node> pending;
-
-    int nextIndex(const QString& name)
+    int index = 0;
+    const QString name = element.tagName();
+    for (QDomElement sibling = element.previousSiblingElement(name); !sibling.isNull();
+         sibling = sibling.previousSiblingElement(name))
     {
-        for (QPair<QString, int>& count : counts)
-        {
-            if (count.first == name)
-            {
-                return count.second++;
-            }
-        }
-        counts.append({name, 1});
-        return 0;
+        ++index;
     }
-};
+    return index;
+}
+
+// The path of the last of the walked elements below the first; made only when something is kept
+// there, so that the walk itself builds no texts.
+QString pathOf(const QVector<QDomElement>& walked)
+{
+    QString path;
+    for (int i = 1; i < walked.size(); ++i)
+    {
+        path = RetainedContent::childPath(path, walked.at(i).tagName(), indexAmongNamesakes(walked.at(i)));
+    }
+    return path;
+}
 }
 
 RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& retained) : RetentionScope(element)
@@ -280,66 +287,68 @@ void RetentionScope::gather() const
         content.attributes.append({QString(), ownAttributes});
     }
 
-    // Walked without recursion: a deep document must not exhaust the stack.
-    QVector<Level> levels;
-    levels.append({element_.firstChild(), QString(), {}, {}});
-    while (!levels.isEmpty())
+    // Walked without recursion: a deep document must not exhaust the stack. The comments seen
+    // last belong to the element being walked, as nodes met in it are placed before they are
+    // descended into.
+    QVector<QDomElement> walked{element_};
+    QVector<QDomNode> next{element_.firstChild()};
+    QVector<RetainedContent::Node> pending;
+    while (!next.isEmpty())
     {
-        Level& level = levels.last();
-        if (level.next.isNull())
+        const QDomNode child = next.last();
+        if (child.isNull())
         {
-            if (!level.pending.isEmpty())
+            if (!pending.isEmpty())
             {
-                content.placedNodes.append({level.path, QString(), RetainedContent::AT_END, level.pending});
+                content.placedNodes.append({pathOf(walked), QString(), RetainedContent::AT_END, pending});
+                pending.clear();
             }
-            levels.removeLast();
+            next.removeLast();
+            walked.removeLast();
             continue;
         }
+        next.last() = child.nextSibling();
 
-        const QDomNode child = level.next;
-        level.next = child.nextSibling();
         if (!child.isElement())
         {
             if (retainedNode(child, node))
             {
                 if (!isKeptWhole(child))
                 {
-                    level.pending.append(node);
+                    pending.append(node);
                 }
             }
-            else if (!level.pending.isEmpty() && !child.nodeValue().trimmed().isEmpty())
+            else if (!pending.isEmpty() && !child.nodeValue().trimmed().isEmpty())
             {
-                content.placedNodes.append({level.path, QString(), RetainedContent::BEFORE_TEXT, level.pending});
-                level.pending.clear();
+                content.placedNodes.append({pathOf(walked), QString(), RetainedContent::BEFORE_TEXT, pending});
+                pending.clear();
             }
             continue;
         }
 
         const QDomElement element = child.toElement();
-        const QString name = element.tagName();
-        const int index = level.nextIndex(name);
         if (isInner(element))
         {
-            level.pending.clear();
+            pending.clear();
             continue;
         }
-        if (!level.pending.isEmpty())
+        if (!pending.isEmpty())
         {
-            content.placedNodes.append({level.path, name, index, level.pending});
-            level.pending.clear();
+            content.placedNodes.append({pathOf(walked), element.tagName(), indexAmongNamesakes(element), pending});
+            pending.clear();
         }
         if (isKeptWhole(element))
         {
             continue;
         }
 
-        const QString path = RetainedContent::childPath(level.path, name, index);
+        walked.append(element);
         const auto attributes = retainedAttributes(element, false);
         if (!attributes.isEmpty())
         {
-            content.attributes.append({path, attributes});
+            content.attributes.append({pathOf(walked), attributes});
         }
-        levels.append({element.firstChild(), path, {}, {}});
+        next.append(element.firstChild());
     }
 
     if (!content.isEmpty())
