@@ -2,7 +2,7 @@
 
 #include "RetentionScope.h"
 
-#include <QVector>
+#include <QVarLengthArray>
 
 namespace
 {
@@ -19,35 +19,46 @@ bool isKeptWhole(const QDomElement& element, const QString& name, bool isVendorE
 
 QList<QDomElement> ItemElements::find(const QDomNode& parent, const QString& name)
 {
-    return find(parent, QStringList{name});
+    return find(parent, [&name](const QString& tagName) { return tagName == name; }, QStringList());
 }
 
 QList<QDomElement> ItemElements::find(const QDomNode& parent, const QStringList& names, const QStringList& keptWhole)
 {
+    return find(parent, [&names](const QString& tagName) { return names.contains(tagName); }, keptWhole);
+}
+
+QList<QDomElement> ItemElements::find(const QDomNode& parent, const std::function<bool(const QString&)>& isItem,
+    const QStringList& keptWhole)
+{
     QList<QDomElement> items;
     // Walked without recursion: a deep document must not exhaust the stack.
-    QVector<QDomElement> next{parent.firstChildElement()};
-    QVector<bool> inVendorExtensions{parent.nodeName() == VENDOR_EXTENSIONS};
-    while (!next.isEmpty())
+    struct Level
     {
-        const QDomElement element = next.last();
-        if (element.isNull())
+        QDomElement next;
+        bool inVendorExtensions;
+    };
+    QVarLengthArray<Level, 8> levels;
+    levels.append({parent.firstChildElement(), parent.nodeName() == VENDOR_EXTENSIONS});
+    while (!levels.isEmpty())
+    {
+        Level& level = levels.last();
+        if (level.next.isNull())
         {
-            next.removeLast();
-            inVendorExtensions.removeLast();
+            levels.removeLast();
             continue;
         }
-        next.last() = element.nextSiblingElement();
+        const QDomElement element = level.next;
+        level.next = element.nextSiblingElement();
 
         const QString name = element.tagName();
-        if (names.contains(name))
+        if (isItem(name))
         {
             items.append(element);
         }
-        else if (!isKeptWhole(element, name, inVendorExtensions.last(), keptWhole))
+        else if (!isKeptWhole(element, name, level.inVendorExtensions, keptWhole))
         {
-            next.append(element.firstChildElement());
-            inVendorExtensions.append(name == VENDOR_EXTENSIONS);
+            const bool isVendorExtensions = name == VENDOR_EXTENSIONS;
+            levels.append({element.firstChildElement(), isVendorExtensions});
         }
     }
     return items;

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -58,7 +59,10 @@ public:
     }
 
     // Whether anything goes inside the element or below it, apart from its own attributes.
-    bool reachesChildren() const { return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0); }
+    bool reachesChildren() const
+    {
+        return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0);
+    }
 
     void writeLeading(QXmlStreamWriter& writer) const { writeNodes(writer, content_.leading); }
 
@@ -155,15 +159,24 @@ struct Frame
     }
 };
 
-bool readsBack(const QString& text)
+// Whether the text refers to an entity the XML standard does not predefine: a kept element
+// that held one writes it as a reference, which does not read back without its declaration.
+bool refersToUndeclaredEntities(const QString& text)
 {
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd())
+    static const QStringList predefined = {QStringLiteral("amp;"), QStringLiteral("lt;"), QStringLiteral("gt;"),
+        QStringLiteral("quot;"), QStringLiteral("apos;")};
+    for (int at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at + 1))
     {
-        reader.readNext();
+        const QStringRef rest = text.midRef(at + 1, 5);
+        const bool known = rest.startsWith(QLatin1Char('#')) ||
+            std::any_of(predefined.cbegin(), predefined.cend(),
+                [&rest](const QString& name) { return rest.startsWith(name); });
+        if (!known)
+        {
+            return true;
+        }
     }
-    return !reader.hasError();
+    return false;
 }
 
 // Copies the buffer to the writer, putting the attached contents back.
@@ -365,13 +378,14 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     writeDocument(buffer);
     current = output.previous;
 
-    if (readsBack(text))
+    // Without anything to put back, writing the document again is cheaper than copying it.
+    if (output.attached.isEmpty() || refersToUndeclaredEntities(text))
     {
-        Copy(text, output, writer).run();
+        writeDocument(writer);
     }
     else
     {
-        writeDocument(writer);
+        Copy(text, output, writer).run();
     }
 }
 

@@ -16,8 +16,8 @@ struct RetainedContent;
 // attributes (an attribute the writer wrote itself wins), the retained comments and processing
 // instructions before the same element inside the same parent. Those whose element is no longer
 // written go to the end of their parent, or of the attached element when that parent is gone too.
-// A buffer that does not read back as XML is not copied: the document is then written straight
-// to the writer, as it stands.
+// When nothing was attached, or the buffer would not read back as XML (it refers to entities
+// without their declarations), the document is written once more, straight to the writer.
 class DOCMODEL_EXPORT RetainedOutput
 {
 public:

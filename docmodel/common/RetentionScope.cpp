@@ -6,6 +6,7 @@
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
@@ -24,8 +25,9 @@ private:
 
 struct Session
 {
-    // Elements of the scopes that ended: read into model elements of their own.
-    QSet<const void*> inner;
+    // The elements of the scopes that ended within the open ones, innermost last: each open
+    // scope owns those from the size the list had when it opened.
+    QVector<const void*> inner;
     QSet<const void*> keptWhole;
     QSet<const void*> keptAttributes;
 };
@@ -98,7 +100,8 @@ const QHash<QString, QSet<QString>>& typedAttributes()
             {QStringLiteral("componentRef"), QStringLiteral("busRef"), QStringLiteral("path")});
         add(QStringLiteral("ipxact:monitorInterface"),
             {QStringLiteral("componentRef"), QStringLiteral("busRef"), QStringLiteral("path")});
-        add(QStringLiteral("ipxact:internalPortReference"), {QStringLiteral("componentRef"), QStringLiteral("portRef")});
+        add(QStringLiteral("ipxact:internalPortReference"),
+            {QStringLiteral("componentRef"), QStringLiteral("portRef")});
         add(QStringLiteral("ipxact:externalPortReference"), {QStringLiteral("portRef")});
         add(QStringLiteral("ipxact:interfaceRef"), {QStringLiteral("componentRef"), QStringLiteral("busRef")});
         add(QStringLiteral("ipxact:view"), {QStringLiteral("viewRef")});
@@ -159,10 +162,49 @@ QVector<QPair<QString, QString>> retainedAttributes(const QDomElement& element, 
     return result;
 }
 
-bool isInner(const QDomNode& node)
+// The elements of the scopes that ended within one scope: few, as a rule, so a list is searched;
+// many are put in a set once.
+class InnerElements
 {
-    return session && !session->inner.isEmpty() && session->inner.contains(NodeIdentity::of(node));
-}
+public:
+    InnerElements(const QVector<const void*>& all, int first) : all_(all), first_(first)
+    {
+        if (all_.size() - first_ > 16)
+        {
+            set_.reserve(all_.size() - first_);
+            for (int i = first_; i < all_.size(); ++i)
+            {
+                set_.insert(all_.at(i));
+            }
+        }
+    }
+
+    bool contains(const QDomNode& node) const
+    {
+        if (first_ == all_.size())
+        {
+            return false;
+        }
+        const void* identity = NodeIdentity::of(node);
+        if (!set_.isEmpty())
+        {
+            return set_.contains(identity);
+        }
+        for (int i = first_; i < all_.size(); ++i)
+        {
+            if (all_.at(i) == identity)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QVector<const void*>& all_;
+    int first_;
+    QSet<const void*> set_;
+};
 
 // A comment or processing instruction as kept; any other node gives none.
 bool retainedNode(const QDomNode& node, RetainedContent::Node& retained)
@@ -196,7 +238,7 @@ int indexAmongNamesakes(const QDomElement& element)
 
 // The path of the last of the walked elements below the first; made only when something is kept
 // there, so that the walk itself builds no texts.
-QString pathOf(const QVector<QDomElement>& walked)
+QString pathOf(const QVarLengthArray<QDomElement, 16>& walked)
 {
     QString path;
     for (int i = 1; i < walked.size(); ++i)
@@ -219,6 +261,7 @@ RetentionScope::RetentionScope(const QDomElement& element)
     {
         session = new Session();
     }
+    firstInner_ = session->inner.size();
 }
 
 void RetentionScope::setRetained(RetainedElements& retained) { retained_ = &retained; }
@@ -236,7 +279,8 @@ RetentionScope::~RetentionScope()
     }
     else
     {
-        session->inner.insert(NodeIdentity::of(element_));
+        session->inner.resize(firstInner_);
+        session->inner.append(NodeIdentity::of(element_));
     }
 }
 
@@ -290,8 +334,11 @@ void RetentionScope::gather() const
     // Walked without recursion: a deep document must not exhaust the stack. The comments seen
     // last belong to the element being walked, as nodes met in it are placed before they are
     // descended into.
-    QVector<QDomElement> walked{element_};
-    QVector<QDomNode> next{element_.firstChild()};
+    const InnerElements inner(session->inner, firstInner_);
+    QVarLengthArray<QDomElement, 16> walked;
+    QVarLengthArray<QDomNode, 16> next;
+    walked.append(element_);
+    next.append(element_.firstChild());
     QVector<RetainedContent::Node> pending;
     while (!next.isEmpty())
     {
@@ -327,7 +374,7 @@ void RetentionScope::gather() const
         }
 
         const QDomElement element = child.toElement();
-        if (isInner(element))
+        if (inner.contains(element))
         {
             pending.clear();
             continue;
@@ -348,7 +395,14 @@ void RetentionScope::gather() const
         {
             content.attributes.append({pathOf(walked), attributes});
         }
-        next.append(element.firstChild());
+        // Most elements hold one text and nothing else, which needs no walk.
+        const QDomNode first = element.firstChild();
+        if (first.isNull() || (first.isText() && first.nextSibling().isNull()))
+        {
+            walked.removeLast();
+            continue;
+        }
+        next.append(first);
     }
 
     if (!content.isEmpty())

@@ -41,4 +41,5 @@ private:
     QDomElement element_;
     RetainedElements* retained_;
     bool isOutermost_;
+    int firstInner_;
 };

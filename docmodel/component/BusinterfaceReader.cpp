@@ -101,7 +101,8 @@ void BusinterfaceReader::parseBusType(const QDomNode& busInterfaceNode, QSharedP
 void BusinterfaceReader::parseAbstractionTypes(const QDomElement& abstractionTypesElement,
                                                QSharedPointer<BusInterface> busInterface) const
 {
-    for (const QDomElement& element : ItemElements::find(abstractionTypesElement, QStringLiteral("ipxact:abstractionType"))) {
+    const QString itemName = QStringLiteral("ipxact:abstractionType");
+    for (const QDomElement& element : ItemElements::find(abstractionTypesElement, itemName)) {
         busInterface->getAbstractionTypes()->append(readAbstractionType(element));
     }
 }
@@ -303,7 +304,8 @@ void BusinterfaceReader::readSlaveInterface(const QDomElement& slaveElement, QSh
     const QDomElement memoryMapElement = slaveElement.firstChildElement(QStringLiteral("ipxact:memoryMapRef"));
     slave->setMemoryMapRef(XmlUtils::removeWhiteSpace(memoryMapElement.attribute(QStringLiteral("memoryMapRef"))));
 
-    for (const QDomElement& bridgeElement : ItemElements::find(slaveElement, QStringLiteral("ipxact:transparentBridge"))) {
+    const QString bridgeName = QStringLiteral("ipxact:transparentBridge");
+    for (const QDomElement& bridgeElement : ItemElements::find(slaveElement, bridgeName)) {
         QSharedPointer<SlaveInterface::Bridge> bridge(new SlaveInterface::Bridge());
         const RetentionScope retention(bridgeElement, bridge->retained);
         bridge->masterRef = XmlUtils::removeWhiteSpace(bridgeElement.attribute(QStringLiteral("masterRef")));

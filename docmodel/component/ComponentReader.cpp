@@ -262,7 +262,8 @@ void ComponentReader::parseComponentInstantiations(const QDomNode& instantiation
     QSharedPointer<Model> model) const
 {
     const InstantiationsReader reader;
-    for (const QDomElement& item : ItemElements::find(instantiationsNode, QStringLiteral("ipxact:componentInstantiation")))
+    const QString itemName = QStringLiteral("ipxact:componentInstantiation");
+    for (const QDomElement& item : ItemElements::find(instantiationsNode, itemName))
     {
         model->getComponentInstantiations()->append(reader.createComponentInstantiationFrom(item));
     }
@@ -281,7 +282,8 @@ void ComponentReader::parseDesignConfigurationInstantiations(const QDomNode& ins
     QSharedPointer<Model> model) const
 {
     const InstantiationsReader reader;
-    for (const QDomElement& item : ItemElements::find(instantiationsNode, QStringLiteral("ipxact:designConfigurationInstantiation")))
+    const QString itemName = QStringLiteral("ipxact:designConfigurationInstantiation");
+    for (const QDomElement& item : ItemElements::find(instantiationsNode, itemName))
     {
         model->getDesignConfigurationInstantiations()->append(
             reader.createDesignConfigurationInstantiationFrom(item));

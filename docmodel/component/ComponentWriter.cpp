@@ -72,7 +72,8 @@ ComponentWriter::~ComponentWriter() = default;
 
 void ComponentWriter::writeComponent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
-    RetainedOutput::write(writer, [this, &component](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, component); });
+    RetainedOutput::write(writer,
+        [this, &component](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, component); });
 }
 
 void ComponentWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const

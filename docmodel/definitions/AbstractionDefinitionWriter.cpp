@@ -9,12 +9,15 @@ AbstractionDefinitionWriter::AbstractionDefinitionWriter(QObject* parent):
 {
 }
 
-void AbstractionDefinitionWriter::writeAbstractionDefinition(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const
+void AbstractionDefinitionWriter::writeAbstractionDefinition(QXmlStreamWriter& writer,
+    QSharedPointer<AbstractionDefinition> definition) const
 {
-    RetainedOutput::write(writer, [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
 }
 
-void AbstractionDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const
+void AbstractionDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer,
+    QSharedPointer<AbstractionDefinition> definition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, definition);

@@ -7,12 +7,15 @@ BusDefinitionWriter::BusDefinitionWriter(QObject* parent):
 {
 }
 
-void BusDefinitionWriter::writeBusDefinition(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeBusDefinition(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
-    RetainedOutput::write(writer, [this, &busDefinition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, busDefinition); });
+    RetainedOutput::write(writer,
+        [this, &busDefinition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, busDefinition); });
 }
 
-void BusDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, busDefinition);
@@ -54,7 +57,8 @@ void BusDefinitionWriter::writeExtends(QXmlStreamWriter& writer, QSharedPointer<
     }
 }
 
-void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     if (!busDefinition->getMaxMasters().isEmpty())
     {
@@ -62,7 +66,8 @@ void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer, QSharedP
     }
 }
 
-void BusDefinitionWriter::writeMaximumSlaves(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeMaximumSlaves(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     if (!busDefinition->getMaxSlaves().isEmpty())
     {

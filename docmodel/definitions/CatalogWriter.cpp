@@ -9,7 +9,8 @@ CatalogWriter::CatalogWriter(QObject* parent):
 
 void CatalogWriter::writeCatalog(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const
 {
-    RetainedOutput::write(writer, [this, &catalog](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, catalog); });
+    RetainedOutput::write(writer,
+        [this, &catalog](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, catalog); });
 }
 
 void CatalogWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const

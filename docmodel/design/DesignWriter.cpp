@@ -45,7 +45,8 @@ DesignWriter::DesignWriter(QObject* parent) : DocumentWriter(parent) {}
 
 void DesignWriter::writeDesign(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
-    RetainedOutput::write(writer, [this, &design](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, design); });
+    RetainedOutput::write(writer,
+        [this, &design](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, design); });
 }
 
 void DesignWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
@@ -257,7 +258,8 @@ void DesignWriter::writeAdHocConnections(QXmlStreamWriter& writer, QSharedPointe
     writer.writeEndElement();
 }
 
-void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer, QSharedPointer<AdHocConnection> connection) const
+void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer,
+    QSharedPointer<AdHocConnection> connection) const
 {
     if (!connection)
     {

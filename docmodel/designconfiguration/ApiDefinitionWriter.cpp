@@ -12,7 +12,8 @@ ApiDefinitionWriter::ApiDefinitionWriter(QObject* parent) : DocumentWriter(paren
 
 void ApiDefinitionWriter::writeApiDefinition(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const
 {
-    RetainedOutput::write(writer, [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
 }
 
 void ApiDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const

@@ -11,7 +11,8 @@ ComDefinitionWriter::ComDefinitionWriter(QObject* parent) : DocumentWriter(paren
 
 void ComDefinitionWriter::writeComDefinition(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const
 {
-    RetainedOutput::write(writer, [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
 }
 
 void ComDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const

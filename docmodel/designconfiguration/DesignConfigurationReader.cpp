@@ -180,7 +180,8 @@ void DesignConfigurationReader::parseInstanceConfigurableElementValues(const QDo
     for (const QDomElement& instance : ItemElements::find(valuesNode, QStringLiteral("corvena:componentInstance")))
     {
         QMap<QString, QString> values;
-        for (const QDomElement& entry : ItemElements::find(instance, QStringLiteral("corvena:configurableElementValue")))
+        const QString entryName = QStringLiteral("corvena:configurableElementValue");
+        for (const QDomElement& entry : ItemElements::find(instance, entryName))
         {
             values.insert(attributeValue(entry, QStringLiteral("referenceId")),
                 attributeValue(entry, QStringLiteral("value")));

@@ -27,12 +27,15 @@ DesignConfigurationWriter::DesignConfigurationWriter(QObject* parent) : Document
 
 DesignConfigurationWriter::~DesignConfigurationWriter() = default;
 
-void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const
+void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
 {
-    RetainedOutput::write(writer, [this, &configuration](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, configuration); });
+    RetainedOutput::write(writer,
+        [this, &configuration](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, configuration); });
 }
 
-void DesignConfigurationWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const
+void DesignConfigurationWriter::writeDocumentContent(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
 {
     writer.writeStartDocument();
     writeDesignConfigurationStart(writer, configuration);
