@@ -1,6 +1,8 @@
 // Measures the expression evaluators: expressions per second over 10,000 mixed expressions,
-// with literals only and with parameter references, and the time to reject an invalid
-// 200-character text with blanks, against a matcher whose blanks backtrack.
+// with literals only and with parameter references, the time to reject an invalid
+// 200-character text with blanks, against a matcher whose blanks backtrack, and the time to
+// evaluate a parameter value of 200 KB against one of 2 KB, which linear evaluation keeps
+// near a ratio of 100.
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 #include <expressions/SystemVerilogExpressionParser.h>
@@ -102,13 +104,70 @@ QRegularExpression backtrackingMatcher()
     return QRegularExpression("^\\s*(" + operand + "(\\s*" + operation + ")*)\\s*$");
 }
 
+// A parameter P whose value is about the given size: a chain of comparisons of literals, or a
+// sum naming parameter W again and again; W is 3.
+QSharedPointer<ListParameterFinder> longValue(int size, const QString& term, const QString& operation)
+{
+    QStringList terms;
+    int length = 0;
+    while (length < size)
+    {
+        terms.append(term);
+        length += term.size() + operation.size();
+    }
+    QSharedPointer<QList<QSharedPointer<Parameter>>> parameters(new QList<QSharedPointer<Parameter>>());
+    const QList<QPair<QString, QString>> definitions = {{"W", "3"}, {"P", terms.join(operation)}};
+    for (const auto& definition : definitions)
+    {
+        QSharedPointer<Parameter> parameter(new Parameter());
+        parameter->setValueId(definition.first);
+        parameter->setName(definition.first);
+        parameter->setValue(definition.second);
+        parameters->append(parameter);
+    }
+    QSharedPointer<ListParameterFinder> finder(new ListParameterFinder());
+    finder->setParameterList(parameters);
+    return finder;
+}
+
+// Milliseconds per validity test and evaluation of P, the best of a few rounds.
+double millisecondsToEvaluate(const QSharedPointer<ListParameterFinder>& finder, int rounds)
+{
+    const IPXactSystemVerilogParser parser(finder);
+    double best = -1;
+    for (int round = 0; round < rounds; ++round)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (!parser.isValidExpression("P") || parser.parseExpression("P") == QLatin1String("x"))
+        {
+            std::printf("    unexpectedly without a value\n");
+        }
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        best = best < 0 ? elapsed : qMin(best, elapsed);
+    }
+    return best;
+}
+
+void compareLongValues(const QString& description, const QString& term, const QString& operation)
+{
+    const double small = millisecondsToEvaluate(longValue(2 * 1024, term, operation), 20);
+    const double large = millisecondsToEvaluate(longValue(200 * 1024, term, operation), 5);
+    std::printf("%s:\n    2 KB value: %.3f ms\n    200 KB value: %.1f ms\n    ratio: %.0f\n",
+        qPrintable(description), small, large, large / small);
+}
+
+// The text alternates with a copy ending in a blank, so that no round reuses the result of the
+// round before.
 double microsecondsToReject(const ExpressionParser& parser, const QString& text, int rounds)
 {
+    const QString texts[] = {text, text + " "};
     QElapsedTimer timer;
     timer.start();
     for (int round = 0; round < rounds; ++round)
     {
-        if (parser.isValidExpression(text) || parser.parseExpression(text) != QLatin1String("x"))
+        const QString& rejected = texts[round % 2];
+        if (parser.isValidExpression(rejected) || parser.parseExpression(rejected) != QLatin1String("x"))
         {
             std::printf("    unexpectedly accepted\n");
         }
@@ -138,5 +197,8 @@ int main()
     const QRegularExpressionMatch match = naive.match(invalid);
     std::printf("    backtracking matcher for comparison: %.1f us (%s)\n", timer.nsecsElapsed() / 1e3,
         match.hasMatch() ? "match" : "no match");
+
+    compareLongValues("a parameter value comparing literals in a chain", "12", " < ");
+    compareLongValues("a parameter value summing references", "W", " + ");
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include "QtUserDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace
 {
 UserDialogs* installed = nullptr;
@@ -47,4 +50,10 @@ QMessageBox::StandardButton UserDialogs::question(QWidget* parent, const QString
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+QString UserDialogs::openUrlFailedMessage(const QUrl& url)
+{
+    const QString target = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    return QCoreApplication::translate("UserDialogs", "No program could open %1.").arg(target);
 }

@@ -37,6 +37,10 @@ public:
     virtual int runDialog(QDialog& dialog) = 0;
     virtual bool openUrl(const QUrl& url) = 0;
 
+    // The words for the Output when no program of the desktop opened a file or page: they name
+    // the file's path, or the page's address.
+    static QString openUrlFailedMessage(const QUrl& url);
+
     // The installed instance; the Qt instance until another is installed.
     static UserDialogs& instance();
     // Installs dialogs (not owned); null restores the Qt instance.

@@ -2,14 +2,24 @@
 
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/Parameter.h>
+#include <docmodel/common/ParameterReader.h>
+#include <docmodel/common/RetainedElements.h>
 #include <docmodel/component/AddressBlock.h>
+#include <docmodel/component/AddressSpace.h>
+#include <docmodel/component/AlternateRegister.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Field.h>
 #include <docmodel/component/MemoryMap.h>
+#include <docmodel/component/MemoryRemap.h>
 #include <docmodel/component/Model.h>
-#include <docmodel/component/RegisterBase.h>
+#include <docmodel/component/Register.h>
+#include <docmodel/component/RegisterFile.h>
 #include <docmodel/component/View.h>
+
+#include <QDomElement>
+#include <QDomNodeList>
 
 namespace
 {
@@ -77,23 +87,55 @@ bool visitBusInterfaces(const Component& component, const Visitor& visit)
     return true;
 }
 
-// Only the register elements directly in address blocks; remaps and the registers inside
-// register files are not searched.
-bool visitMemoryMaps(const Component& component, const Visitor& visit)
+QList<QSharedPointer<AddressBlock>> addressBlocksOf(const MemoryMapBase& map)
+{
+    QList<QSharedPointer<AddressBlock>> blocks;
+    if (!map.getMemoryBlocks())
+    {
+        return blocks;
+    }
+    for (const QSharedPointer<MemoryBlockBase>& block : *map.getMemoryBlocks())
+    {
+        const QSharedPointer<AddressBlock> addressBlock = block.dynamicCast<AddressBlock>();
+        if (addressBlock && addressBlock->getRegisterData())
+        {
+            blocks.append(addressBlock);
+        }
+    }
+    return blocks;
+}
+
+// The parameters declared inside content the model keeps only as read, such as the blocks of
+// banks and subspace maps, made anew from that content on each walk.
+bool visitRetained(const RetainedElements& retained, const Visitor& visit)
+{
+    const ParameterReader reader;
+    for (const QDomElement& element : retained.elements())
+    {
+        const QDomNodeList declared = element.elementsByTagName(QStringLiteral("ipxact:parameter"));
+        for (int index = 0; index < declared.count(); ++index)
+        {
+            if (!visit(reader.createParameterFrom(declared.at(index))))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The register elements directly in the address blocks of the memory maps: searched before the
+// rest of the memory, so that their ids win over any later duplicate as they always have.
+bool visitTopLevelRegisters(const Component& component, const Visitor& visit)
 {
     for (const QSharedPointer<MemoryMap>& memoryMap : *component.getMemoryMaps())
     {
-        if (!memoryMap || !memoryMap->getMemoryBlocks())
+        if (!memoryMap)
         {
             continue;
         }
-        for (const QSharedPointer<MemoryBlockBase>& block : *memoryMap->getMemoryBlocks())
+        for (const QSharedPointer<AddressBlock>& addressBlock : addressBlocksOf(*memoryMap))
         {
-            const QSharedPointer<AddressBlock> addressBlock = block.dynamicCast<AddressBlock>();
-            if (!addressBlock || !addressBlock->getRegisterData())
-            {
-                continue;
-            }
             for (const QSharedPointer<RegisterBase>& registerElement : *addressBlock->getRegisterData())
             {
                 if (registerElement && !visitList(registerElement->getParameters(), visit))
@@ -101,6 +143,122 @@ bool visitMemoryMaps(const Component& component, const Visitor& visit)
                     return false;
                 }
             }
+        }
+    }
+    return true;
+}
+
+bool visitFields(const QSharedPointer<RegisterBase>& registerElement, const Visitor& visit)
+{
+    const QSharedPointer<RegisterDefinition> definition = registerElement.dynamicCast<RegisterDefinition>();
+    if (!definition || !definition->getFields())
+    {
+        return true;
+    }
+    for (const QSharedPointer<Field>& field : *definition->getFields())
+    {
+        if (field && !visitList(field->getParameters(), visit))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool visitRegisterData(const QSharedPointer<QList<QSharedPointer<RegisterBase>>>& registerData, bool withOwnParameters,
+    const Visitor& visit);
+
+// A register element's fields, its alternate registers and, for a register file, what it holds.
+bool visitRegisterContent(const QSharedPointer<RegisterBase>& registerElement, const Visitor& visit)
+{
+    if (!visitFields(registerElement, visit))
+    {
+        return false;
+    }
+    if (const QSharedPointer<Register> target = registerElement.dynamicCast<Register>())
+    {
+        for (const QSharedPointer<AlternateRegister>& alternate : *target->getAlternateRegisters())
+        {
+            if (alternate && (!visitList(alternate->getParameters(), visit) || !visitFields(alternate, visit)))
+            {
+                return false;
+            }
+        }
+    }
+    const QSharedPointer<RegisterFile> registerFile = registerElement.dynamicCast<RegisterFile>();
+    return !registerFile || visitRegisterData(registerFile->getRegisterData(), true, visit);
+}
+
+bool visitRegisterData(const QSharedPointer<QList<QSharedPointer<RegisterBase>>>& registerData, bool withOwnParameters,
+    const Visitor& visit)
+{
+    if (!registerData)
+    {
+        return true;
+    }
+    for (const QSharedPointer<RegisterBase>& registerElement : *registerData)
+    {
+        if (registerElement && ((withOwnParameters && !visitList(registerElement->getParameters(), visit)) ||
+            !visitRegisterContent(registerElement, visit)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every parameter declared in the map's blocks; the parameters of the registers directly in
+// the blocks only with withTopLevelRegisters.
+bool visitMapContent(const MemoryMapBase& map, bool withTopLevelRegisters, const Visitor& visit)
+{
+    for (const QSharedPointer<AddressBlock>& addressBlock : addressBlocksOf(map))
+    {
+        if (!visitList(addressBlock->getParameters(), visit) ||
+            !visitRegisterData(addressBlock->getRegisterData(), withTopLevelRegisters, visit))
+        {
+            return false;
+        }
+    }
+    return visitRetained(map.getRetainedElements(), visit);
+}
+
+// The memory beyond the registers directly in memory map blocks: block, register file and field
+// parameters, remaps, address spaces and their local memory maps, and what banks and subspace
+// maps declare, which the model keeps as read.
+bool visitMemory(const Component& component, const Visitor& visit)
+{
+    for (const QSharedPointer<MemoryMap>& memoryMap : *component.getMemoryMaps())
+    {
+        if (!memoryMap)
+        {
+            continue;
+        }
+        if (!visitMapContent(*memoryMap, false, visit))
+        {
+            return false;
+        }
+        for (const QSharedPointer<MemoryRemap>& remap : *memoryMap->getMemoryRemaps())
+        {
+            if (remap && !visitMapContent(*remap, true, visit))
+            {
+                return false;
+            }
+        }
+    }
+    for (const QSharedPointer<AddressSpace>& addressSpace : *component.getAddressSpaces())
+    {
+        if (!addressSpace)
+        {
+            continue;
+        }
+        if (!visitList(addressSpace->getParameters(), visit))
+        {
+            return false;
+        }
+        const QSharedPointer<MemoryMapBase> localMap = addressSpace->getLocalMemoryMap();
+        if (localMap && !visitMapContent(*localMap, true, visit))
+        {
+            return false;
         }
     }
     return true;
@@ -193,8 +351,8 @@ void ComponentParameterFinder::forEachParameter(const Visitor& visit) const
     }
     const Component& component = *component_;
     if (visitList(component.getParameters(), visit) && visitViews(activeView_, component, visit) &&
-        visitBusInterfaces(component, visit))
+        visitBusInterfaces(component, visit) && visitTopLevelRegisters(component, visit))
     {
-        visitMemoryMaps(component, visit);
+        visitMemory(component, visit);
     }
 }

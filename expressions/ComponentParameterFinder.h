@@ -10,8 +10,10 @@ class Component;
 class View;
 
 // Every parameter that one component declares: its own, those of its views' component
-// instantiations, of its bus interfaces and of the registers and register files directly in its
-// address blocks, searched in that order on every question.
+// instantiations, of its bus interfaces, of the registers and register files directly in its
+// address blocks, and then of the rest of its memory (address blocks, nested registers and
+// fields, remaps, address spaces and their local memory maps, and what its banks and subspace
+// maps declare), searched in that order on every question.
 class ComponentParameterFinder : public ParameterFinder
 {
 public:

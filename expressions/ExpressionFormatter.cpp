@@ -3,6 +3,7 @@
 #include "ParameterFinder.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace
 {
@@ -33,12 +34,30 @@ QString ExpressionFormatter::replaceIdsWithNames(const QString& expression) cons
     {
         const QRegularExpressionMatch part = parts.next();
         formatted += expression.midRef(position, part.capturedStart() - position);
-        const QString text = part.captured(0);
-        formatted += finder_->hasId(text) ? finder_->nameForId(text) : text;
+        formatted += formatRun(part.captured(0));
         position = part.capturedEnd();
     }
     formatted += expression.midRef(position);
     return formatted;
+}
+
+QString ExpressionFormatter::formatRun(const QString& run) const
+{
+    if (finder_->hasId(run))
+    {
+        return finder_->nameForId(run);
+    }
+    if (!run.contains(QLatin1Char(':')))
+    {
+        return run;
+    }
+    // An id may hold a colon; a run that is no id is the two sides of a condition's ":".
+    QStringList sides = run.split(QLatin1Char(':'));
+    for (QString& side : sides)
+    {
+        side = finder_->hasId(side) ? finder_->nameForId(side) : side;
+    }
+    return sides.join(QLatin1Char(':'));
 }
 
 int ExpressionFormatter::countIdOccurrences(const QString& expression, const QString& id)
@@ -55,7 +74,8 @@ int ExpressionFormatter::countIdOccurrences(const QString& expression, const QSt
             return false;
         }
         const QChar character = expression.at(position);
-        return (character.unicode() < 128 && character.isLetterOrNumber()) || character == QLatin1Char('_') || character == QLatin1Char(':') ||
+        // A colon ends a run: it may be the ":" of a condition.
+        return (character.unicode() < 128 && character.isLetterOrNumber()) || character == QLatin1Char('_') ||
             character == QLatin1Char('.');
     };
 

@@ -1,5 +1,6 @@
 #include "IPXactSystemVerilogParser.h"
 
+#include "ExpressionEvaluator.h"
 #include "ParameterFinder.h"
 
 #include <QHash>
@@ -7,81 +8,94 @@
 
 namespace
 {
-const QString NO_VALUE = QStringLiteral("x");
-
-// A value that would be substituted this deep is "x" without being read.
+// A value that would be read this deep is not read: the reference has no valid value.
 constexpr int MAX_REFERENCE_DEPTH = 25;
-
-// Texts that reference one parameter many times grow exponentially with the depth; beyond
-// this length the substitution gives up and the expression has no value.
-constexpr int MAX_SUBSTITUTED_LENGTH = 1 << 16;
-
-// Operators and parentheses are never looked up as ids.
-bool isPunctuation(const QString& token)
-{
-    static const QStringList punctuation = {QStringLiteral("("), QStringLiteral(")"), QStringLiteral("$clog2("),
-        QStringLiteral("**"), QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("+"), QStringLiteral("-"),
-        QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("=="),
-        QStringLiteral("!=")};
-    return token.size() <= 7 && punctuation.contains(token);
-}
 }
 
-// One substitution of the ids in a text. Each id's value is worked out once per depth, so
-// repeated references (A = A+A) cost one evaluation per level instead of one per path.
-class IPXactSystemVerilogParser::Substitution
+// The references of one evaluation. Each parameter's value is worked out once per depth, so
+// repeated references (A = A+A) cost one evaluation per level instead of one per path, and the
+// depth bounds the nesting of evaluations.
+class IPXactSystemVerilogParser::References
 {
 public:
-    // With evaluate, the value of each reference is evaluated before it is inserted.
-    Substitution(const IPXactSystemVerilogParser& parser, bool evaluate) : parser_(parser), evaluate_(evaluate) {}
+    explicit References(const ParameterFinder& finder) : finder_(finder) {}
 
-    QString apply(const QString& text) { return substitute(text, 0); }
-
-    // True when the text grew beyond what is substituted; the result is then meaningless.
-    bool exceeded() const { return exceeded_; }
-
-private:
-    QString substitute(const QString& text, int depth)
+    ExpressionEvaluator::Result evaluate(const QString& text, int depth)
     {
-        if (exceeded_ || depth == MAX_REFERENCE_DEPTH)
-        {
-            return NO_VALUE;
-        }
-        QString result;
-        for (const QString& token : tokenize(text))
-        {
-            const bool isReference = !isPunctuation(token) && parser_.finder_->hasId(token);
-            result += isReference ? referencedValue(token, depth) : token;
-            if (exceeded_ || result.size() > MAX_SUBSTITUTED_LENGTH)
-            {
-                exceeded_ = true;
-                return NO_VALUE;
-            }
-        }
-        return result;
+        Level level(*this, depth);
+        return ExpressionEvaluator::evaluate(text, &level);
     }
 
-    QString referencedValue(const QString& id, int depth)
+    // The base of the text with the literals of the values it references.
+    int baseOf(const QString& text, int depth)
     {
-        const QPair<QString, int> key(id, depth);
+        int base = 0;
+        for (const QString& token : tokensOutsideArrays(text))
+        {
+            base = qMax(base, literalBaseOf(token));
+            if (finder_.hasId(token) && depth + 1 < MAX_REFERENCE_DEPTH)
+            {
+                base = qMax(base, referencedBase(token, depth + 1));
+            }
+        }
+        return base;
+    }
+
+private:
+    using Key = QPair<QString, int>;
+
+    // Resolves the words of a text read at one depth.
+    class Level : public ExpressionEvaluator::Resolver
+    {
+    public:
+        Level(References& references, int depth) : references_(references), depth_(depth) {}
+
+        Outcome resolve(const QString& word, QString* value) override
+        {
+            if (!references_.finder_.hasId(word))
+            {
+                return Outcome::Unknown;
+            }
+            const ExpressionEvaluator::Result referenced = references_.valueOf(word, depth_ + 1);
+            *value = referenced.value;
+            return referenced.valid ? Outcome::Resolved : Outcome::Broken;
+        }
+
+    private:
+        References& references_;
+        const int depth_;
+    };
+
+    ExpressionEvaluator::Result valueOf(const QString& id, int depth)
+    {
+        const Key key(id, depth);
         const auto known = values_.constFind(key);
         if (known != values_.constEnd())
         {
             return known.value();
         }
-        QString value = substitute(parser_.finder_->valueForId(id), depth + 1);
-        if (evaluate_)
-        {
-            value = parser_.SystemVerilogExpressionParser::parseExpression(value);
-        }
-        values_.insert(key, value);
-        return value;
+        const ExpressionEvaluator::Result result =
+            depth < MAX_REFERENCE_DEPTH ? evaluate(finder_.valueForId(id), depth) : ExpressionEvaluator::Result();
+        values_.insert(key, result);
+        return result;
     }
 
-    const IPXactSystemVerilogParser& parser_;
-    const bool evaluate_;
-    bool exceeded_ = false;
-    QHash<QPair<QString, int>, QString> values_;
+    int referencedBase(const QString& id, int depth)
+    {
+        const Key key(id, depth);
+        const auto known = bases_.constFind(key);
+        if (known != bases_.constEnd())
+        {
+            return known.value();
+        }
+        const int base = baseOf(finder_.valueForId(id), depth);
+        bases_.insert(key, base);
+        return base;
+    }
+
+    const ParameterFinder& finder_;
+    QHash<Key, ExpressionEvaluator::Result> values_;
+    QHash<Key, int> bases_;
 };
 
 IPXactSystemVerilogParser::IPXactSystemVerilogParser(QSharedPointer<ParameterFinder> finder) : finder_(finder)
@@ -90,24 +104,20 @@ IPXactSystemVerilogParser::IPXactSystemVerilogParser(QSharedPointer<ParameterFin
 
 QString IPXactSystemVerilogParser::parseExpression(const QString& expression) const
 {
-    if (!finder_ || SystemVerilogExpressionParser::isValidExpression(expression))
+    if (!finder_)
     {
         return SystemVerilogExpressionParser::parseExpression(expression);
     }
-    Substitution substitution(*this, true);
-    const QString substituted = substitution.apply(expression);
-    return substitution.exceeded() ? NO_VALUE : SystemVerilogExpressionParser::parseExpression(substituted);
+    return References(*finder_).evaluate(expression, 0).value;
 }
 
 bool IPXactSystemVerilogParser::isValidExpression(const QString& expression) const
 {
-    if (!finder_ || SystemVerilogExpressionParser::isValidExpression(expression))
+    if (!finder_)
     {
         return SystemVerilogExpressionParser::isValidExpression(expression);
     }
-    Substitution substitution(*this, false);
-    const QString substituted = substitution.apply(expression);
-    return !substitution.exceeded() && SystemVerilogExpressionParser::isValidExpression(substituted);
+    return References(*finder_).evaluate(expression, 0).valid;
 }
 
 int IPXactSystemVerilogParser::baseForExpression(const QString& expression) const
@@ -116,7 +126,5 @@ int IPXactSystemVerilogParser::baseForExpression(const QString& expression) cons
     {
         return SystemVerilogExpressionParser::baseForExpression(expression);
     }
-    Substitution substitution(*this, false);
-    const QString substituted = substitution.apply(expression);
-    return SystemVerilogExpressionParser::baseForExpression(substitution.exceeded() ? expression : substituted);
+    return References(*finder_).baseOf(expression, 0);
 }

@@ -6,9 +6,9 @@
 
 class ParameterFinder;
 
-// Evaluates expressions that name parameters by id: every token that the finder knows is
-// replaced by the value of that parameter, itself resolved the same way. References nested
-// deeper than 24 levels, and so every reference cycle, give "x".
+// Evaluates expressions that name parameters by id: every word that the finder knows stands for
+// the value of that parameter, itself resolved the same way. References nested deeper than 24
+// levels, and so every reference cycle, make the expression invalid.
 class IPXactSystemVerilogParser : public SystemVerilogExpressionParser
 {
 public:
@@ -19,7 +19,7 @@ public:
     int baseForExpression(const QString& expression) const override;
 
 private:
-    class Substitution;
+    class References;
 
     QSharedPointer<ParameterFinder> finder_;
 };

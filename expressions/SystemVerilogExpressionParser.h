@@ -5,12 +5,11 @@
 #include <QStringList>
 
 // Evaluates the SystemVerilog constant expressions of documents that hold literals only:
-// decimal, based and real numbers, true and false, $clog2 calls, string literals and arrays,
-// joined by ** * / + - and one comparison. The value is computed on text and written back as a
-// decimal number, the string itself, an array of element values, or "x" when there is none.
-//
-// Nested parts (groups, $clog2 arguments, array elements, comparison sides) are evaluated
-// through the object's own virtual operations, so a derived parser sees every one of them.
+// decimal, based and real numbers, true and false, string literals and arrays, joined by the
+// unary, arithmetic, shift, relational, equality, bitwise, logical and conditional operators
+// and the system functions $clog2, $pow, $sqrt, $ln, $log10, $exp, $floor and $ceil. The value
+// is written back as a decimal number, the string itself, an array of element values, or "x"
+// when there is none.
 class SystemVerilogExpressionParser : public ExpressionParser
 {
 public:
@@ -32,19 +31,13 @@ public:
     virtual qreal convertToReal(const QString& value) const;
 
 protected:
-    // Cuts the text into operands, operators, "(", "$clog2(" and ")"; blanks never reach the list.
+    // Cuts the text into literals, words, strings, operators, "(", "$clog2(" and the other calls,
+    // ")" and the punctuation of calls, conditions and arrays; blanks never reach the list.
     static QStringList tokenize(const QString& text);
 
-private:
-    QString evaluateArray(const QString& expression) const;
-    QString evaluateComparison(const QString& expression) const;
-    QString evaluateArithmetic(const QString& expression) const;
+    // The number base of one token: 2, 8, 10 or 16 for a number literal, 0 for anything else.
+    static int literalBaseOf(const QString& token);
 
-    bool reduceClog2Calls(QStringList& tokens) const;
-    bool reduceGroups(QStringList& tokens) const;
-    QString applyOperators(QStringList tokens) const;
-    QString applyOperator(const QString& operation, const QString& left, const QString& right) const;
-    QString applyRealOperator(const QString& operation, const QString& left, const QString& right) const;
-    QString clog2(const QString& value) const;
-    QString finalValue(const QString& token) const;
+    // The tokens of the text outside array braces, in order.
+    static QStringList tokensOutsideArrays(const QString& text);
 };

@@ -1,5 +1,7 @@
 #include "DocumentHead.h"
 
+#include <docmodel/common/XmlParser.h>
+
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
@@ -99,9 +101,19 @@ private:
 };
 }
 
-DocumentHead DocumentHead::read(const QByteArray& content)
+DocumentHead DocumentHead::read(const QByteArray& content, const QString& source)
 {
     DocumentHead head;
+    XmlParser::Error error;
+    if (!XmlParser::checkLimits(content, source, &error))
+    {
+        if (error.overLimit)
+        {
+            head.refusal = error.message;
+        }
+        return head;
+    }
+
     std::array<QString, 4> texts;
     std::array<bool, 4> found = {false, false, false, false};
 

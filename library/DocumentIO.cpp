@@ -80,6 +80,24 @@ bool dispatchWrite(QXmlStreamWriter& xml, const QSharedPointer<Document>& docume
 
 namespace DocumentIO
 {
+bool canRead(VLNV::IPXactType type)
+{
+    switch (type)
+    {
+    case VLNV::COMPONENT:
+    case VLNV::BUSDEFINITION:
+    case VLNV::DESIGN:
+    case VLNV::DESIGNCONFIGURATION:
+    case VLNV::ABSTRACTIONDEFINITION:
+    case VLNV::CATALOG:
+    case VLNV::COMDEFINITION:
+    case VLNV::APIDEFINITION:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QSharedPointer<Document> read(VLNV::IPXactType type, const QDomDocument& document)
 {
     switch (type)

@@ -261,12 +261,20 @@ QString HierarchyView::currentPath() const
     return item ? library_->getPath(item->getVLNV()) : QString();
 }
 
+void HierarchyView::openUrl(const QUrl& url)
+{
+    if (!UserDialogs::instance().openUrl(url))
+    {
+        emit errorMessage(UserDialogs::openUrlFailedMessage(url));
+    }
+}
+
 void HierarchyView::onOpenXml()
 {
     const QString path = currentPath();
     if (!path.isEmpty())
     {
-        UserDialogs::instance().openUrl(QUrl::fromLocalFile(path));
+        openUrl(QUrl::fromLocalFile(path));
     }
 }
 
@@ -275,7 +283,7 @@ void HierarchyView::onOpenContainingFolder()
     const QString path = currentPath();
     if (!path.isEmpty())
     {
-        UserDialogs::instance().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     }
 }
 

@@ -12,6 +12,7 @@ class HierarchyItem;
 class LibraryInterface;
 class QAction;
 class QMenu;
+class QUrl;
 
 // The tree of the "Hierarchy" tab. Requests leave it as signals with hierarchy-model indexes.
 class HierarchyView : public QTreeView
@@ -52,6 +53,7 @@ signals:
     void exportItem(const QModelIndex& index);
     void showErrors(const QModelIndex& index);
     void componentSelected(const VLNV& vlnv);
+    void errorMessage(const QString& message);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -66,6 +68,8 @@ private:
     void addComponentEntries(QMenu& menu, const VLNV& vlnv);
     void emitForSelected(void (HierarchyView::*signal)(const QModelIndex&));
     QString currentPath() const;
+    // Opens the file or folder in the desktop's program for it; a failure goes to the Output.
+    void openUrl(const QUrl& url);
     QAction* makeAction(const QString& text, const QString& tip, void (HierarchyView::*slot)());
 
     LibraryInterface* library_;

@@ -19,6 +19,8 @@ HierarchyWidget::HierarchyWidget(LibraryInterface* library, HierarchyModel* mode
     view_.setModel(filter_);
     view_.sortByColumn(0, Qt::AscendingOrder);
     view_.setColumnWidth(0, 200);
+    // A VLNV too long for its column keeps its vendor and version in view; the tool tip has it whole.
+    view_.setTextElideMode(Qt::ElideMiddle);
 
     connect(&view_, &HierarchyView::openItem, model_, &HierarchyModel::onOpenItem, Qt::UniqueConnection);
     connect(&view_, &HierarchyView::openDesign, model_, &HierarchyModel::onOpenDesign, Qt::UniqueConnection);
@@ -35,6 +37,7 @@ HierarchyWidget::HierarchyWidget(LibraryInterface* library, HierarchyModel* mode
     connect(&view_, &HierarchyView::deleteItem, model_, &HierarchyModel::onDeleteItem, Qt::UniqueConnection);
     connect(&view_, &HierarchyView::exportItem, model_, &HierarchyModel::onExportItem, Qt::UniqueConnection);
     connect(&view_, &HierarchyView::showErrors, model_, &HierarchyModel::onShowErrors, Qt::UniqueConnection);
+    connect(&view_, &HierarchyView::errorMessage, model_, &HierarchyModel::errorMessage, Qt::UniqueConnection);
     connect(&view_, &HierarchyView::componentSelected, this, &HierarchyWidget::componentSelected,
         Qt::UniqueConnection);
 }

@@ -2,11 +2,9 @@
 
 #include "DocumentHead.h"
 #include "DocumentIO.h"
-#include "LibraryHandler.h"
-#include "ScanProgressWidget.h"
+#include "ScanProgress.h"
 #include "UrlPattern.h"
 
-#include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
@@ -24,6 +22,7 @@
 #include <docmodel/designconfiguration/DesignConfigurationValidator.h>
 #include <docmodel/designconfiguration/SystemDesignConfigurationValidator.h>
 #include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ListParameterFinder.h>
 #include <expressions/ParameterCache.h>
 #include <expressions/SystemVerilogExpressionParser.h>
 
@@ -34,6 +33,10 @@
 #include <QSettings>
 #include <QTimer>
 #include <QtConcurrent>
+
+#include <algorithm>
+#include <exception>
+#include <new>
 
 namespace
 {
@@ -47,25 +50,81 @@ QString cleanPath(const QString& path)
 const int CHECK_BATCH_SIZE = 32;
 
 // Reads and builds the document of the file; null when the file cannot be read or parsed.
-// Touches nothing shared, so the integrity check runs it on worker threads.
+// Touches nothing shared, so the integrity check runs it on worker threads; no exception leaves
+// it, as one would end the program there.
 QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path)
 {
-    QDomDocument document;
-    if (!XmlParser::parseFile(path, document))
+    try
+    {
+        QDomDocument document;
+        if (!XmlParser::parseFile(path, document))
+        {
+            return QSharedPointer<Document>();
+        }
+        return DocumentIO::read(type, document);
+    }
+    catch (...)
     {
         return QSharedPointer<Document>();
     }
-    return DocumentIO::read(type, document);
 }
 
-QSharedPointer<Document> readQueued(const QPair<VLNV, QString>& entry)
+QString exceptionMessage(const QString& path, std::exception_ptr exception)
 {
-    return readDocument(entry.first.getType(), entry.second);
+    try
+    {
+        std::rethrow_exception(exception);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return LibraryData::tr("File %1 could not be read: there was not enough memory.").arg(path);
+    }
+    catch (...)
+    {
+        return LibraryData::tr("File %1 could not be read.").arg(path);
+    }
+}
+
+// Why the file of a registered document failed to read in the check: empty when the file is
+// gone, which drops its entry silently, or when it parses, as the document of a type without
+// a reader does.
+QString readFailure(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+    {
+        return QString();
+    }
+    try
+    {
+        QDomDocument document;
+        XmlParser::Error error;
+        if (XmlParser::parseFile(path, document, &error))
+        {
+            return QString();
+        }
+        if (error.overLimit)
+        {
+            return error.message;
+        }
+        return LibraryData::tr("File %1 could not be read: %2 (line %3).").arg(path, error.message).arg(error.line);
+    }
+    catch (...)
+    {
+        return exceptionMessage(path, std::current_exception());
+    }
 }
 
 QSharedPointer<ExpressionParser> plainParser()
 {
     return QSharedPointer<ExpressionParser>(new SystemVerilogExpressionParser());
+}
+
+// A parser that resolves the parameters the document declares itself.
+QSharedPointer<ExpressionParser> ownParametersParser(const QSharedPointer<Document>& document)
+{
+    QSharedPointer<ListParameterFinder> finder(new ListParameterFinder());
+    finder->setParameterList(document->getParameters());
+    return QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(finder));
 }
 
 // Validates the document as the validator's model class, or lists its findings when errors is
@@ -93,10 +152,10 @@ QString notFoundMessage(const VLNV& vlnv, const QString& ending)
 }
 }
 
-LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
-    QObject(handler),
-    parentWidget_(parentWidget),
+LibraryData::LibraryData(LibraryInterface* handler, ScanProgress* progress, QObject* parent):
+    QObject(parent),
     handler_(handler),
+    progress_(progress),
     checkPosition_(libraryItems_.end()),
     urlExpression_(Utils::urlExpression()),
     parameterCache_(new ParameterCache(QSharedPointer<const Component>())),
@@ -106,19 +165,11 @@ LibraryData::LibraryData(LibraryHandler* handler, QWidget* parentWidget):
     designConfigurationValidator_(new DesignConfigurationValidator(plainParser(), handler)),
     systemDesignConfigurationValidator_(new SystemDesignConfigurationValidator(plainParser(), handler))
 {
-    if (handler_)
-    {
-        connect(this, &LibraryData::errorMessage, handler_, &LibraryHandler::errorMessage,
-            Qt::UniqueConnection);
-        connect(this, &LibraryData::noticeMessage, handler_, &LibraryHandler::noticeMessage,
-            Qt::UniqueConnection);
-    }
 }
 
 LibraryData::~LibraryData()
 {
     stopReadAhead();
-    delete progressWidget_;
 }
 
 void LibraryData::parseLibrary()
@@ -138,9 +189,7 @@ void LibraryData::parseLibrary()
 
     stepCounter_ = 0;
     stepTotal_ = locations_.size();
-    progressWidget_ = new ScanProgressWidget(parentWidget_);
-    progressWidget_->setRange(0, stepTotal_);
-    progressWidget_->setMessage(tr("Scanning location: \n") + locations_.first());
+    progress_->open(QString(), stepTotal_, tr("Scanning location: \n") + locations_.first());
     startSteps(SLOT(performParseLibraryStep()));
     endSteps();
 
@@ -160,16 +209,16 @@ void LibraryData::startSteps(const char* stepSlot)
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, SIGNAL(timeout()), this, stepSlot, Qt::UniqueConnection);
-    connect(progressWidget_.data(), &QDialog::rejected, timer_, &QTimer::stop, Qt::UniqueConnection);
     timer_->start();
-    UserDialogs::instance().runDialog(*progressWidget_);
+    QTimer* timer = timer_;
+    progress_->run([timer]() { timer->stop(); });
 }
 
 void LibraryData::endSteps()
 {
     delete timer_;
     timer_ = nullptr;
-    delete progressWidget_;
+    progress_->close();
 }
 
 void LibraryData::performParseLibraryStep()
@@ -196,25 +245,29 @@ void LibraryData::performParseLibraryStep()
     ++stepCounter_;
     if (stepCounter_ < stepTotal_)
     {
-        progressWidget_->setMessage(tr("Scanning location: \n") + locations_.at(stepCounter_));
-        progressWidget_->setValue(stepCounter_ + 1);
+        progress_->setMessage(tr("Scanning location: \n") + locations_.at(stepCounter_));
+        progress_->setValue(stepCounter_ + 1);
     }
     else
     {
         timer_->stop();
-        progressWidget_->accept();
+        progress_->accept();
     }
 }
 
 // Lists the files of the walk in walk order; they are read afterwards.
 void LibraryData::parseDirectory(const QString& directoryPath, QStringList& files)
 {
-    if (directoryPath.isEmpty())
+    if (!directoryPath.isEmpty())
     {
-        return;
+        walkDirectory(directoryPath, QFileInfo(directoryPath).canonicalFilePath(), files);
     }
+}
 
-    const QString canonical = QFileInfo(directoryPath).canonicalFilePath();
+// A folder's canonical path is its parent's and its name unless it is a symbolic link: resolving
+// every folder of a deep library from the root cost more than listing it.
+void LibraryData::walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files)
+{
     if (canonical.isEmpty() || walkedFolders_.contains(canonical))
     {
         return;
@@ -239,7 +292,9 @@ void LibraryData::parseDirectory(const QString& directoryPath, QStringList& file
         }
         else if (entry.isDir())
         {
-            parseDirectory(entry.absoluteFilePath(), files);
+            const QString child = entry.isSymLink() ? entry.canonicalFilePath()
+                : canonical + (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + entry.fileName();
+            walkDirectory(entry.absoluteFilePath(), child, files);
         }
     }
 
@@ -252,16 +307,26 @@ struct FileHead
 {
     bool opened = false;
     DocumentHead head;
+    // Set when reading failed with an exception, which must not leave the worker thread.
+    QString failure;
 };
 
 FileHead readFileHead(const QString& filePath)
 {
     FileHead result;
-    QFile file(filePath);
-    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+    try
     {
-        result.opened = true;
-        result.head = DocumentHead::read(file.readAll());
+        QFile file(filePath);
+        if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+        {
+            result.opened = true;
+            result.head = DocumentHead::read(file.readAll(), filePath);
+        }
+    }
+    catch (...)
+    {
+        result.head = DocumentHead();
+        result.failure = exceptionMessage(filePath, std::current_exception());
     }
     return result;
 }
@@ -275,12 +340,16 @@ void LibraryData::parseFiles(const QStringList& files)
     for (int i = 0; i < files.size(); ++i)
     {
         const FileHead& file = heads.at(i);
-        if (!file.opened)
+        if (!file.opened && file.failure.isEmpty())
         {
             continue;
         }
         const QString& filePath = files.at(i);
-        if (!file.head.wellFormed)
+        if (!file.failure.isEmpty() || !file.head.refusal.isEmpty())
+        {
+            emit errorMessage(file.failure.isEmpty() ? file.head.refusal : file.failure);
+        }
+        else if (!file.head.wellFormed)
         {
             emit errorMessage(tr("File %1 was not valid xml and could not be read.").arg(filePath));
         }
@@ -380,13 +449,46 @@ QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
         return QSharedPointer<Document>();
     }
 
-    ++documentReads_;
-    return readDocument(entry.key().getType(), entry.value());
+    return readEntry(entry.key().getType(), entry.value());
+}
+
+QSharedPointer<Document> LibraryData::getModelForCache(const VLNV& vlnv)
+{
+    const int index = heldCheckIndex(vlnv);
+    return index < 0 ? getModel(vlnv) : checkReadForLookUp(index);
+}
+
+QSharedPointer<Document> LibraryData::readEntry(VLNV::IPXactType type, const QString& path)
+{
+    if (path.isEmpty() || !DocumentIO::canRead(type))
+    {
+        return QSharedPointer<Document>();
+    }
+    documentReads_.fetchAndAddRelaxed(1);
+    return readDocument(type, path);
 }
 
 int LibraryData::documentReads() const
 {
-    return documentReads_;
+    return documentReads_.loadRelaxed();
+}
+
+int LibraryData::documentValidations() const
+{
+    return documentValidations_;
+}
+
+QMap<VLNV::IPXactType, QStringList> LibraryData::unmodelledFiles() const
+{
+    QMap<VLNV::IPXactType, QStringList> files;
+    for (auto entry = libraryItems_.constBegin(); entry != libraryItems_.constEnd(); ++entry)
+    {
+        if (!DocumentIO::canRead(entry.key().getType()))
+        {
+            files[entry.key().getType()].append(entry.value());
+        }
+    }
+    return files;
 }
 
 void LibraryData::onRemoveVLNV(const VLNV& vlnv)
@@ -425,7 +527,7 @@ void LibraryData::checkLibraryIntegrity()
     stepCounter_ = 0;
     stepTotal_ = libraryItems_.size();
     checkPosition_ = libraryItems_.begin();
-    checkDroppedEntries_ = false;
+    checkDroppedUnreadable_ = false;
     checkedValidity_.clear();
     checkQueue_.clear();
     checkQueue_.reserve(stepTotal_);
@@ -434,10 +536,8 @@ void LibraryData::checkLibraryIntegrity()
         checkQueue_.append(qMakePair(entry.key(), entry.value()));
     }
 
-    progressWidget_ = new ScanProgressWidget(parentWidget_);
-    progressWidget_->setWindowTitle(tr("Checking integrity..."));
-    progressWidget_->setRange(0, stepTotal_);
-    progressWidget_->setMessage(tr("Validating %1 items. Please wait...").arg(stepTotal_));
+    progress_->open(tr("Checking integrity..."), stepTotal_,
+        tr("Validating %1 items. Please wait...").arg(stepTotal_));
     startSteps(SLOT(performIntegrityCheckStep()));
     const bool completed = stepCounter_ > stepTotal_;
     endSteps();
@@ -462,7 +562,7 @@ void LibraryData::checkLibraryIntegrity()
 
 void LibraryData::performIntegrityCheckStep()
 {
-    if (!progressWidget_ || !timer_)
+    if (!progress_->isOpen() || !timer_)
     {
         return;
     }
@@ -479,39 +579,50 @@ void LibraryData::performIntegrityCheckStep()
                 ++errorCount_;
             }
             countFiles(model, checkPosition_.value());
-            if (checkFillsCaches_ && handler_)
+            if (checkFillsCaches_)
             {
-                handler_->cacheCheckedModel(vlnv, model);
+                emit checkedModel(vlnv, model);
                 checkedValidity_.insert(vlnv, valid);
             }
             ++checkPosition_;
         }
+        else if (!DocumentIO::canRead(vlnv.getType()))
+        {
+            // No model reads these kinds, but documents refer to them: they stay as scanned.
+            ++checkPosition_;
+        }
         else
         {
-            checkDroppedEntries_ = true;
+            const QString failure = readFailure(checkPosition_.value());
+            if (!failure.isEmpty())
+            {
+                emit errorMessage(failure);
+            }
+            checkDroppedUnreadable_ = true;
             checkPosition_ = forget(checkPosition_);
         }
     }
     else if (stepCounter_ == stepTotal_)
     {
-        // A dropped entry may change the validity of the documents that refer to it.
-        if (checkFillsCaches_ && handler_ && !checkDroppedEntries_)
+        // An unreadable entry that was dropped may change the validity of the documents that
+        // refer to it.
+        if (checkFillsCaches_ && !checkDroppedUnreadable_)
         {
-            handler_->cacheCheckedValidity(checkedValidity_);
+            emit checkedValidity(checkedValidity_);
         }
         emit resetModel();
     }
 
     ++stepCounter_;
-    progressWidget_->setValue(stepCounter_);
+    progress_->setValue(stepCounter_);
     if (stepCounter_ == stepTotal_)
     {
-        progressWidget_->setMessage(tr("Updating library view..."));
+        progress_->setMessage(tr("Updating library view..."));
     }
     else if (stepCounter_ > stepTotal_)
     {
         timer_->stop();
-        progressWidget_->accept();
+        progress_->accept();
     }
 }
 
@@ -522,44 +633,116 @@ QSharedPointer<Document> LibraryData::takeCheckRead(int index, const VLNV& vlnv)
         return getModel(vlnv);
     }
 
-    if (checkBatchStart_ < 0 || index < checkBatchStart_ || index >= checkBatchStart_ + CHECK_BATCH_SIZE)
-    {
-        const int start = index - index % CHECK_BATCH_SIZE;
-        if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
-        {
-            // The checked batch is let go on a worker thread: freeing its documents takes as
-            // long as validating them.
-            QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
-            checkBatch_ = nextCheckBatch_;
-        }
-        else
-        {
-            // Not the batch read ahead: start over from here.
-            checkBatch_.cancel();
-            nextCheckBatch_.cancel();
-            checkBatch_ = readAhead(start);
-        }
-        nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
-        checkBatchStart_ = start;
-    }
-
-    const int position = index - checkBatchStart_;
-    checkBatch_.waitForFinished();
-    if (position >= checkBatch_.resultCount())
-    {
-        return getModel(vlnv);
-    }
-    ++documentReads_;
-    return checkBatch_.resultAt(position);
+    advanceReadAhead(index);
+    const auto early = earlyReads_.constFind(index);
+    return early != earlyReads_.constEnd() ? early.value() : resultOf(checkBatch_, index);
 }
 
-QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start) const
+void LibraryData::advanceReadAhead(int index)
+{
+    if (checkBatchStart_ >= 0 && index >= checkBatchStart_ && index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return;
+    }
+
+    const int start = index - index % CHECK_BATCH_SIZE;
+    if (checkBatchStart_ >= 0 && start == checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        // The checked batch is let go on a worker thread: freeing its documents takes as long as
+        // validating them.
+        QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
+        checkBatch_ = nextCheckBatch_;
+    }
+    else
+    {
+        // Not the batch read ahead: start over from here.
+        checkBatch_.cancel();
+        nextCheckBatch_.cancel();
+        checkBatch_ = readAhead(start);
+    }
+    nextCheckBatch_ = readAhead(start + CHECK_BATCH_SIZE);
+    checkBatchStart_ = start;
+}
+
+// The read-ahead's function; an entry without a path was read already.
+struct LibraryData::QueuedRead
+{
+    using result_type = QSharedPointer<Document>;
+    LibraryData* data;
+
+    QSharedPointer<Document> operator()(const QPair<VLNV, QString>& entry) const
+    {
+        return data->readEntry(entry.first.getType(), entry.second);
+    }
+};
+
+QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start)
 {
     if (start >= checkQueue_.size())
     {
         return QFuture<QSharedPointer<Document>>();
     }
-    return QtConcurrent::mapped(checkQueue_.mid(start, CHECK_BATCH_SIZE), readQueued);
+    QVector<QPair<VLNV, QString>> batch = checkQueue_.mid(start, CHECK_BATCH_SIZE);
+    for (int i = 0; i < batch.size(); ++i)
+    {
+        if (earlyReads_.contains(start + i))
+        {
+            batch[i].second.clear();
+        }
+    }
+    return QtConcurrent::mapped(batch, QueuedRead{this});
+}
+
+// The batch's document at the queue index, or the document read here when the batch came to an
+// end without it.
+QSharedPointer<Document> LibraryData::resultOf(QFuture<QSharedPointer<Document>> batch, int index)
+{
+    const int position = index % CHECK_BATCH_SIZE;
+    batch.waitForFinished();
+    if (position < batch.resultCount())
+    {
+        return batch.resultAt(position);
+    }
+    return readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+}
+
+int LibraryData::heldCheckIndex(const VLNV& vlnv) const
+{
+    if (checkBatchStart_ < 0)
+    {
+        return -1;
+    }
+    const auto found = std::lower_bound(checkQueue_.constBegin(), checkQueue_.constEnd(), vlnv,
+        [](const QPair<VLNV, QString>& entry, const VLNV& key) { return entry.first < key; });
+    if (found == checkQueue_.constEnd() || !(found->first == vlnv))
+    {
+        return -1;
+    }
+    const int index = int(found - checkQueue_.constBegin());
+    return index >= checkBatchStart_ ? index : -1;
+}
+
+// A look-up takes the document from the read-ahead when it is read there; one beyond it is read
+// now and kept for its step, and the read-ahead passes over it.
+QSharedPointer<Document> LibraryData::checkReadForLookUp(int index)
+{
+    const auto early = earlyReads_.constFind(index);
+    if (early != earlyReads_.constEnd())
+    {
+        return early.value();
+    }
+    if (index < checkBatchStart_ + CHECK_BATCH_SIZE)
+    {
+        return resultOf(checkBatch_, index);
+    }
+    if (index < checkBatchStart_ + 2 * CHECK_BATCH_SIZE)
+    {
+        return resultOf(nextCheckBatch_, index);
+    }
+    const QSharedPointer<Document> model =
+        readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+    earlyReads_.insert(index, model);
+    return model;
 }
 
 void LibraryData::stopReadAhead()
@@ -572,6 +755,7 @@ void LibraryData::stopReadAhead()
     nextCheckBatch_ = QFuture<QSharedPointer<Document>>();
     checkBatchStart_ = -1;
     checkQueue_.clear();
+    earlyReads_.clear();
 }
 
 void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)
@@ -602,6 +786,7 @@ bool LibraryData::validateDocument(const QSharedPointer<Document>& document)
     {
         return false;
     }
+    ++documentValidations_;
 
     // One look-up gives both the path and the registered type.
     const auto entry = libraryItems_.constFind(document->getVlnv());
@@ -692,12 +877,12 @@ bool LibraryData::runTypeValidator(const QSharedPointer<Document>& document, VLN
     {
     case VLNV::BUSDEFINITION:
     {
-        BusDefinitionValidator validator(plainParser());
+        BusDefinitionValidator validator(ownParametersParser(document));
         return runAs<BusDefinition>(validator, document, errors);
     }
     case VLNV::ABSTRACTIONDEFINITION:
     {
-        AbstractionDefinitionValidator validator(handler_, plainParser());
+        AbstractionDefinitionValidator validator(handler_, ownParametersParser(document));
         return runAs<AbstractionDefinition>(validator, document, errors);
     }
     case VLNV::CATALOG:

@@ -2,11 +2,11 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QAtomicInt>
 #include <QFuture>
 #include <QHash>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedPointer>
 #include <QSet>
@@ -20,10 +20,9 @@ class DesignValidator;
 class ParameterCache;
 class SystemDesignConfigurationValidator;
 class Document;
-class LibraryHandler;
+class LibraryInterface;
 class QTimer;
-class QWidget;
-class ScanProgressWidget;
+class ScanProgress;
 
 // The index of the document library: every document found under the active library locations,
 // keyed by its VLNV (typed from the root element of its file), with the path of its file. It
@@ -34,7 +33,8 @@ class LibraryData : public QObject
     Q_OBJECT
 
 public:
-    LibraryData(LibraryHandler* handler, QWidget* parentWidget);
+    // The handler answers the validators' look-ups; the progress (not owned) shows the steps.
+    LibraryData(LibraryInterface* handler, ScanProgress* progress, QObject* parent);
     ~LibraryData() override;
 
     void parseLibrary();
@@ -50,8 +50,16 @@ public:
     VLNV findVLNVByPath(const QString& path) const;
 
     QSharedPointer<Document> getModel(const VLNV& vlnv);
-    // How many documents getModel has parsed so far, for measurements.
+    // The model for the handler's cache: while an integrity check runs, a document it has not yet
+    // checked comes from the check's own read (waiting for it when it is in flight), so that no
+    // document is parsed twice.
+    QSharedPointer<Document> getModelForCache(const VLNV& vlnv);
+    // How many documents have been parsed so far, on any thread, for measurements.
     int documentReads() const;
+    // How many documents validateDocument has validated so far, for measurements.
+    int documentValidations() const;
+    // The files of the kinds that have no model, by kind.
+    QMap<VLNV::IPXactType, QStringList> unmodelledFiles() const;
 
     void checkLibraryIntegrity();
     int errorCount() const;
@@ -75,9 +83,13 @@ signals:
     void noticeMessage(const QString& message);
     void addVLNV(const VLNV& vlnv);
     void resetModel();
+    // What the integrity check after a complete scan read and validated, for the handler's caches.
+    void checkedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
+    void checkedValidity(const QMap<VLNV, bool>& validity);
 
 private:
     void parseDirectory(const QString& directoryPath, QStringList& files);
+    void walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files);
     void parseFiles(const QStringList& files);
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
@@ -85,8 +97,16 @@ private:
     // The integrity check reads its documents ahead on worker threads, a batch at a time and in
     // check order; each step takes its document from there and validates it here.
     QSharedPointer<Document> takeCheckRead(int index, const VLNV& vlnv);
-    QFuture<QSharedPointer<Document>> readAhead(int start) const;
+    void advanceReadAhead(int index);
+    struct QueuedRead;
+    QFuture<QSharedPointer<Document>> readAhead(int start);
+    QSharedPointer<Document> resultOf(QFuture<QSharedPointer<Document>> batch, int index);
+    // The queue index of a document the running check has not let go of yet; -1 when none.
+    int heldCheckIndex(const VLNV& vlnv) const;
+    QSharedPointer<Document> checkReadForLookUp(int index);
     void stopReadAhead();
+    // Parses and builds a document, counting the parse; safe on worker threads.
+    QSharedPointer<Document> readEntry(VLNV::IPXactType type, const QString& path);
 
     void startSteps(const char* stepSlot);
     void endSteps();
@@ -98,12 +118,11 @@ private:
     bool runTypeValidator(const QSharedPointer<Document>& document, VLNV::IPXactType type,
         QVector<QString>* errors);
 
-    QWidget* parentWidget_;
     QMap<VLNV, QString> libraryItems_;
     // Cleaned absolute path of every registered file, to find the document a file holds.
     QHash<QString, VLNV> pathIndex_;
-    LibraryHandler* handler_;
-    QPointer<ScanProgressWidget> progressWidget_;
+    LibraryInterface* handler_;
+    ScanProgress* progress_;
     int stepTotal_ = 0;
     int stepCounter_ = 0;
     QTimer* timer_ = nullptr;
@@ -120,12 +139,16 @@ private:
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
 
-    int documentReads_ = 0;
+    QAtomicInt documentReads_;
+    int documentValidations_ = 0;
     bool checkFillsCaches_ = false;
-    bool checkDroppedEntries_ = false;
+    bool checkDroppedUnreadable_ = false;
     QMap<VLNV, bool> checkedValidity_;
     QVector<QPair<VLNV, QString>> checkQueue_;
     QFuture<QSharedPointer<Document>> checkBatch_;
     QFuture<QSharedPointer<Document>> nextCheckBatch_;
     int checkBatchStart_ = -1;
+    // Documents a look-up needed before the read-ahead came to them, by queue index, kept to the
+    // end of the check; the read-ahead passes over them.
+    QHash<int, QSharedPointer<Document>> earlyReads_;
 };

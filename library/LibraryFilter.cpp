@@ -1,6 +1,7 @@
 #include "LibraryFilter.h"
 
 #include <docmodel/common/Document.h>
+#include <docmodel/common/UserCollator.h>
 
 namespace
 {
@@ -15,10 +16,24 @@ LibraryFilter::LibraryFilter(QObject* parent):
     vendorValidator_(wildcard(QStringLiteral("*")), this),
     libraryValidator_(wildcard(QStringLiteral("*")), this),
     nameValidator_(wildcard(QStringLiteral("*")), this),
-    versionValidator_(wildcard(QStringLiteral("*")), this)
+    versionValidator_(wildcard(QStringLiteral("*")), this),
+    collator_(UserCollator::create())
 {
     setSortLocaleAware(true);
     setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool LibraryFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (!isSortLocaleAware())
+    {
+        return QSortFilterProxyModel::lessThan(left, right);
+    }
+    if (collator_.caseSensitivity() != sortCaseSensitivity())
+    {
+        collator_.setCaseSensitivity(sortCaseSensitivity());
+    }
+    return collator_.compare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
 }
 
 Utils::TypeOptions LibraryFilter::type() const { return type_; }

@@ -4,6 +4,7 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QCollator>
 #include <QRegExpValidator>
 #include <QSortFilterProxyModel>
 
@@ -46,6 +47,10 @@ public slots:
     void onTypeChanged(const Utils::TypeOptions& options);
     void onHierarchyChanged(const Utils::HierarchyOptions& options);
 
+protected:
+    // Locale-aware and blind to case in every locale, the C locale too ("b" before "G").
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
 private:
     static bool accepts(const QRegExpValidator& validator, const QString& text);
     void setPattern(QRegExpValidator& validator, QString& storedText, const QString& text);
@@ -64,4 +69,7 @@ private:
     QString libraryText_;
     QString nameText_;
     QString versionText_;
+
+    // Follows the proxy's case sensitivity when sorting; set up anew only when that changes.
+    mutable QCollator collator_;
 };

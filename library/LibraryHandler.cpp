@@ -12,6 +12,7 @@
 #include "LibraryTreeFilter.h"
 #include "LibraryTreeModel.h"
 #include "LibraryTreeWidget.h"
+#include "ScanProgressDialog.h"
 #include "TableViewDialog.h"
 #include "VLNVDialer.h"
 
@@ -50,11 +51,17 @@ bool holdsPathSeparator(const QString& text)
 
 LibraryHandler::LibraryHandler(QWidget* parent):
     QTabWidget(parent),
-    data_(new LibraryData(this, parent)),
+    progress_(new ScanProgressDialog(parent)),
+    data_(new LibraryData(this, progress_.data(), this)),
     treeModel_(nullptr),
     hierarchyModel_(nullptr)
 {
     setWindowTitle(QStringLiteral("LibraryHandler"));
+    connect(data_, &LibraryData::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
+    connect(data_, &LibraryData::noticeMessage, this, &LibraryHandler::noticeMessage, Qt::UniqueConnection);
+    connect(data_, &LibraryData::checkedModel, this, &LibraryHandler::cacheCheckedModel, Qt::UniqueConnection);
+    connect(data_, &LibraryData::checkedValidity, this, &LibraryHandler::cacheCheckedValidity,
+        Qt::UniqueConnection);
 
     treeModel_ = new LibraryTreeModel(this, data_, this);
     hierarchyModel_ = new HierarchyModel(data_, this, this);
@@ -139,7 +146,7 @@ QSharedPointer<Document> LibraryHandler::cachedModel(const VLNV& vlnv)
         return entry.value();
     }
 
-    QSharedPointer<Document> model = data_->getModel(vlnv);
+    QSharedPointer<Document> model = data_->getModelForCache(vlnv);
     if (model)
     {
         modelCache_.insert(vlnv, model);
@@ -245,11 +252,7 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
 
     const QString path = directory + QLatin1Char('/') + vlnv.getName() + QLatin1Char('.')
         + vlnv.getVersion() + QStringLiteral(".xml");
-    if (pathTakenByOther(vlnv, path))
-    {
-        return false;
-    }
-    if (!saveFile(model, path))
+    if (!mayWriteNewFile(vlnv, path) || !saveFile(model, path))
     {
         return false;
     }
@@ -292,6 +295,84 @@ bool LibraryHandler::pathTakenByOther(const VLNV& vlnv, const QString& path)
     return true;
 }
 
+// Every document written to a new file passes here. It may replace the file only of its own
+// document; a file the library does not know, or a link leading out of the library, is replaced
+// only when the user says so.
+bool LibraryHandler::mayWriteNewFile(const VLNV& vlnv, const QString& path)
+{
+    const QString target = writtenPath(path);
+    if (pathTakenByOther(vlnv, path) || (target != cleanAbsolute(path) && pathTakenByOther(vlnv, target)))
+    {
+        return false;
+    }
+
+    const bool leadsOut = target != cleanAbsolute(path) && insideLibrary(path) && !insideLibrary(target);
+    // A folder in the file's place is no file to replace: the save fails on it.
+    const QFileInfo standing(target);
+    const bool unknownFile = standing.exists() && !standing.isDir() && !holdsFileOf(vlnv, path)
+        && !holdsFileOf(vlnv, target);
+    if (!leadsOut && !unknownFile)
+    {
+        return true;
+    }
+
+    const QString question = leadsOut
+        ? tr("File %1 is a link to %2, outside the library. Write the document %3 there?")
+              .arg(path, target, vlnv.toString(":"))
+        : tr("File %1 already exists and is not a file of the library. Replace it with the document %2?")
+              .arg(path, vlnv.toString(":"));
+    if (UserDialogs::question(nullptr, QCoreApplication::applicationName(), question,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+    {
+        return true;
+    }
+    emit noticeMessage(tr("File %1 was left as it was; the document %2 was not saved.").arg(path, vlnv.toString(":")));
+    return false;
+}
+
+// Where a save to the path really writes: through links to their final target, as QSaveFile
+// follows them, in a folder whose own links are resolved.
+QString LibraryHandler::writtenPath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
+    {
+        info.setFile(info.symLinkTarget());
+    }
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? cleanAbsolute(info.filePath()) : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool LibraryHandler::insideLibrary(const QString& path)
+{
+    QSettings settings;
+    const QStringList locations = settings.value(QStringLiteral("Library/Locations")).toStringList()
+        + settings.value(QStringLiteral("Library/ActiveLocations")).toStringList();
+    const QString cleaned = cleanAbsolute(path);
+    for (const QString& location : locations)
+    {
+        for (const QString& folder : {cleanAbsolute(location), QFileInfo(location).canonicalFilePath()})
+        {
+            if (!folder.isEmpty() && (cleaned == folder || cleaned.startsWith(folder + QLatin1Char('/'))))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the file is the document's own: registered for it, or written for it in the open batch.
+bool LibraryHandler::holdsFileOf(const VLNV& vlnv, const QString& path) const
+{
+    if (data_->findVLNVByPath(path) == vlnv)
+    {
+        return true;
+    }
+    const auto written = deferredRegistrations_.constFind(vlnv);
+    return written != deferredRegistrations_.constEnd() && cleanAbsolute(written.value()) == cleanAbsolute(path);
+}
+
 // Chooses the writer before touching the file and writes through a temporary file, so a failed
 // write leaves the old file as it was.
 bool LibraryHandler::saveFile(const QSharedPointer<Document>& model, const QString& path)
@@ -302,11 +383,19 @@ bool LibraryHandler::saveFile(const QSharedPointer<Document>& model, const QStri
         return false;
     }
 
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
     {
         emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
+        return false;
+    }
+
+    // Never written in place: without a temporary file beside the target (a folder that cannot
+    // be written) the save fails, where writing in place could leave the old file truncated.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path));
         return false;
     }
 
@@ -968,6 +1057,7 @@ void LibraryHandler::onGenerateIntegrityReport()
                 errors->addErrors(data_->findErrorsInDocument(document), vlnv.toString(":"));
             }
         }
+        addUnmodelledFiles(*errors);
         integrityReport_->setModel(errors);
         integrityReport_->show();
         connect(integrityReport_, &QDialog::finished, this, &LibraryHandler::onCloseIntegrityReport,
@@ -975,6 +1065,33 @@ void LibraryHandler::onGenerateIntegrityReport()
     }
     QApplication::restoreOverrideCursor();
     integrityReport_->raise();
+}
+
+namespace
+{
+QString kindName(VLNV::IPXactType type)
+{
+    switch (type)
+    {
+    case VLNV::ABSTRACTOR:
+        return LibraryHandler::tr("abstractor");
+    case VLNV::GENERATORCHAIN:
+        return LibraryHandler::tr("generator chain");
+    default:
+        return VLNV::IPXactType2String(type);
+    }
+}
+}
+
+// The check drops documents of the kinds without a model; the report names them once a kind.
+void LibraryHandler::addUnmodelledFiles(LibraryErrorModel& errors) const
+{
+    const QMap<VLNV::IPXactType, QStringList> unmodelled = data_->unmodelledFiles();
+    for (auto kind = unmodelled.constBegin(); kind != unmodelled.constEnd(); ++kind)
+    {
+        errors.addErrors({tr("no model for %1 documents: %2 files").arg(kindName(kind.key())).arg(kind.value().size())},
+            kind.value().join(QLatin1Char('\n')));
+    }
 }
 
 void LibraryHandler::onCloseIntegrityReport()

@@ -5,6 +5,7 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QMap>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTabWidget>
@@ -16,12 +17,14 @@ class Component;
 class Design;
 class Document;
 class LibraryData;
+class LibraryErrorModel;
 class LibraryItem;
 class LibraryTreeModel;
 class HierarchyModel;
 class HierarchyWidget;
 class LibraryTreeWidget;
 class ObjectRemoveDialog;
+class ScanProgressDialog;
 class TableViewDialog;
 class VLNVDialer;
 
@@ -114,12 +117,17 @@ private:
     void dropCaches(const VLNV& vlnv);
     bool saveFile(const QSharedPointer<Document>& model, const QString& path);
     bool pathTakenByOther(const VLNV& vlnv, const QString& path);
+    bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
+    static QString writtenPath(const QString& path);
+    static bool insideLibrary(const QString& path);
+    bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
     void afterSaveRefresh(const VLNV& vlnv);
     void notifySaved(const VLNV& vlnv, const VLNV& typed);
     void notifyAdded(const VLNV& vlnv);
     void notifySavedInBatch(const VLNV& vlnv);
     void collectDependencyFiles(const VLNV& vlnv, QStringList& list, QList<VLNV>& visited);
 
+    QScopedPointer<ScanProgressDialog> progress_;
     LibraryData* data_;
     LibraryTreeModel* treeModel_;
     HierarchyModel* hierarchyModel_;
@@ -158,6 +166,7 @@ private:
     template <typename Filter>
     void connectDialer(VLNVDialer* dialer, Filter* filter);
     TableViewDialog* createErrorDialog(const QString& title, const QSize& size);
+    void addUnmodelledFiles(LibraryErrorModel& errors) const;
     void offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv);
 
     LibraryTreeWidget* treeWidget_ = nullptr;

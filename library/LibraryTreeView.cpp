@@ -299,12 +299,20 @@ void LibraryTreeView::mouseMoveEvent(QMouseEvent* event)
     QTreeView::mouseMoveEvent(event);
 }
 
+void LibraryTreeView::openUrl(const QUrl& url)
+{
+    if (!UserDialogs::instance().openUrl(url))
+    {
+        emit errorMessage(UserDialogs::openUrlFailedMessage(url));
+    }
+}
+
 void LibraryTreeView::onOpenXml()
 {
     const VLNV vlnv = vlnvOf(currentSource());
     if (vlnv.isValid())
     {
-        UserDialogs::instance().openUrl(QUrl::fromLocalFile(handler_->getPath(vlnv)));
+        openUrl(QUrl::fromLocalFile(handler_->getPath(vlnv)));
     }
 }
 
@@ -313,7 +321,7 @@ void LibraryTreeView::onOpenContainingFolder()
     const VLNV vlnv = vlnvOf(currentSource());
     if (vlnv.isValid())
     {
-        UserDialogs::instance().openUrl(QUrl::fromLocalFile(QFileInfo(handler_->getPath(vlnv)).absolutePath()));
+        openUrl(QUrl::fromLocalFile(QFileInfo(handler_->getPath(vlnv)).absolutePath()));
     }
 }
 

@@ -11,6 +11,7 @@ class LibraryInterface;
 class LibraryTreeFilter;
 class QAction;
 class QMenu;
+class QUrl;
 
 // The tree of the "VLNV Tree" tab. Every request leaves it as a signal with a source-model index.
 class LibraryTreeView : public QTreeView
@@ -91,6 +92,8 @@ private slots:
 
 private:
     QModelIndex currentSource() const;
+    // Opens the file or folder in the desktop's program for it; a failure goes to the Output.
+    void openUrl(const QUrl& url);
     VLNV vlnvOf(const QModelIndex& sourceIndex) const;
     void addDocumentEntries(QMenu& menu, const VLNV& vlnv);
     void addComponentEntries(QMenu& menu, const Component& component);

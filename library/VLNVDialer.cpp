@@ -68,6 +68,14 @@ bool VLNVDialer::optionsHidden() const
     return hidden_;
 }
 
+void VLNVDialer::hideOptions()
+{
+    if (!hidden_)
+    {
+        onHideShowClick();
+    }
+}
+
 void VLNVDialer::refreshLibrary()
 {
     dialer_.refreshVendors();

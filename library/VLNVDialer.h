@@ -24,6 +24,8 @@ public:
     Utils::FilterOptions getFilters() const;
 
     bool optionsHidden() const;
+    // Hides the option boxes as the button does; hidden ones stay hidden.
+    void hideOptions();
 
 public slots:
     void refreshLibrary();

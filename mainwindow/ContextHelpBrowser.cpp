@@ -26,7 +26,10 @@ void ContextHelpBrowser::setSource(const QUrl& name)
     const QString scheme = name.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
     {
-        UserDialogs::instance().openUrl(name);
+        if (!UserDialogs::instance().openUrl(name))
+        {
+            emit errorMessage(UserDialogs::openUrlFailedMessage(name));
+        }
         return;
     }
     QTextBrowser::setSource(name);

@@ -24,6 +24,10 @@ public slots:
     // Shows the page at the given path below the help base, e.g. "componenteditor/ports.html".
     void onHelpRequested(const QString& url);
 
+signals:
+    // A web link that no browser of the desktop opened.
+    void errorMessage(const QString& message);
+
 private:
     QHelpEngine* engine_;
     QString helpBase_;

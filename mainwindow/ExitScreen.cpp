@@ -37,6 +37,8 @@ ExitScreen::ExitScreen(QWidget* parent)
 
     QLabel* thanks = boldLabel(tr("Thank you for using Corvena.<br >Please give us 3 minutes and help us make "
         "Corvena even better. Visit our feedback page at:<br>"), 12, this);
+    // The sentence is wider than the screen.
+    thanks->setWordWrap(true);
     const QString address = QString::fromLatin1(FEEDBACK_ADDRESS);
     QLabel* link = boldLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address), 14, this);
     link->setOpenExternalLinks(true);

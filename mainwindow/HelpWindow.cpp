@@ -33,6 +33,8 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
     connect(contents, &QHelpContentWidget::linkActivated, browser_,
         qOverload<const QUrl&>(&ContextHelpBrowser::setSource),
         Qt::UniqueConnection);
+    connect(contents, &QHelpContentWidget::clicked, this, &HelpWindow::showEntry, Qt::UniqueConnection);
+    connect(browser_, &ContextHelpBrowser::errorMessage, this, &HelpWindow::errorMessage, Qt::UniqueConnection);
     // The engine builds the contents in the background: a window shown before they arrive
     // expands them when they do.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &HelpWindow::expandTopLevel,
@@ -49,4 +51,12 @@ void HelpWindow::showEvent(QShowEvent* event)
 void HelpWindow::expandTopLevel()
 {
     engine_->contentWidget()->expandToDepth(0);
+}
+
+void HelpWindow::showEntry(const QModelIndex& index)
+{
+    if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+    {
+        browser_->setSource(item->url());
+    }
 }

@@ -6,9 +6,10 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QMainWindow>
-#include <QMap>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <memory>
 
 class AdHocEditor;
 class AdHocVisibilityEditor;
@@ -18,30 +19,31 @@ class ComponentPreviewBox;
 class ConfigurationEditor;
 class ConnectionEditor;
 class ContextHelpBrowser;
-class Design;
-class Document;
+class DocumentCreator;
+class DocumentTabManager;
 class DrawingBoard;
 class HelpWindow;
 class InterfaceEditor;
 class LibraryHandler;
 class MemoryDesignDocument;
 class MessageConsole;
-class NewDesignDialog;
 class PluginManager;
-class QActionGroup;
 class QDockWidget;
 class QHelpEngine;
 class QMenu;
-class QSettings;
-class Ribbon;
+class RibbonActions;
 class RibbonGroup;
 class SystemDetailsEditor;
 class TabDocument;
 class VLNVDialer;
+class WorkspaceManager;
 
 // The program's only window: the document tabs in the middle, the ribbon on top, the library,
-// preview, output, help and design docks around them. It opens documents into tabs, keeps the
-// ribbon in step with the current tab and stores its arrangement per workspace.
+// preview, output, help and design docks around them. It builds that frame, keeps the design
+// docks in step with the current tab and hands the rest to managers of its own: opening tabs
+// (DocumentTabManager), the ribbon's actions (RibbonActions), docks and workspaces
+// (WorkspaceManager) and creating documents (DocumentCreator). Its slots are the window's
+// interface to the library, the tabs and the actions; they forward to those managers.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ public:
     LibraryHandler* library() const;
     DrawingBoard* drawingBoard() const;
     MessageConsole* messageConsole() const;
+    PluginManager& pluginManager() const;
+    TabDocument* currentDocument() const;
     QString currentWorkspaceName() const;
     // The dock of a flag; null for AddressWindow, which has none.
     QDockWidget* dock(DockWindowFlag flag) const;
@@ -67,6 +71,13 @@ public:
 
     // Makes the generator plug-ins' actions anew, for plug-ins switched on or off since.
     void rebuildGeneratorPluginActions();
+
+    // The window's size and place before any workspace has stored one.
+    static const QSize DEFAULT_SIZE;
+    // Centres a window of the default size in the available part of a screen, or maximises it
+    // where that is smaller.
+    static void placeOnScreen(QWidget& window, const QRect& available);
+    void placeOnScreen();
 
 public slots:
     void onLibrarySearch();
@@ -186,12 +197,6 @@ protected:
 
 private:
     void applyMemoryOption(void (MemoryDesignDocument::*setOption)(bool), bool value);
-    struct DockEntry
-    {
-        DockWindowFlag flag;
-        QDockWidget* dock;
-        void (MainWindow::*slot)(bool);
-    };
 
     void setupDocks();
     QDockWidget* addDock(const QString& title, const QString& objectName,
@@ -199,63 +204,13 @@ private:
     QDockWidget* setupLibraryDock();
     void setupHelpDock();
     void connectLibrary();
-
-    void setupActions();
-    void setupMenus();
-    QAction* makeAction(const QString& icon, const QString& text, RibbonGroup* group);
-    void setupGeneratorPluginActions();
-    void updateGeneratorPluginActions();
-
-    void restoreSettings();
-    void saveSettings();
-    void loadWorkspace(const QString& name);
-    void saveWorkspace(const QString& name);
-    void createWorkspace(const QString& name);
-    void copyComponentEditorFilters(const QString& name);
-    void updateWorkspaceMenu();
-    void writeWorkspaceState(QSettings& settings);
-
-    void updateVisibilityControlMenu(TabDocument* document);
-    void updateWindows();
-    void updateWindowVisibility(int flag, QDockWidget* dock);
-    void storeWindowVisibility(int flag, bool show);
-    void connectVisibilityControls();
-    void disconnectVisibilityControls();
-    unsigned int currentWindowMask() const;
-
-    TabDocument* currentDocument() const;
-    bool activateOpenDocument(const VLNV& vlnv);
-    bool hasInvalidReferences(const QList<VLNV>& hierRefs, const VLNV& componentVLNV);
-    QSharedPointer<Component> componentOf(const VLNV& vlnv);
-    void connectDesignTab(TabDocument* tab);
-    // Asks to save a modified tab before a command that needs it stored; false to stop.
-    bool saveBeforeCommand(TabDocument* tab, const QString& question);
+    // Folds the library's filter panels when they would leave its tree fewer than ten rows.
+    void foldCrampedLibraryFilters();
     void updateConfigurationTools(TabDocument* tab, bool locked);
-    // Writes a wizard's component to its file; false, with the message, when that fails.
-    bool writeWizardResult(QSharedPointer<Component> component);
-
-    // Stamps the new document with the program's document version and writes it into the folder.
-    bool writeNewDocument(const QString& directory, QSharedPointer<Document> document);
-    // Writes a document that needs nothing but its VLNV, then opens it unlocked.
-    void createPlainDocument(QSharedPointer<Document> document, const QString& directory,
-        void (MainWindow::*open)(const VLNV&));
-    // The abstraction definition of a new bus definition: the derived VLNV, or the user's choice
-    // when the library holds that one already; false when the user cancelled.
-    bool chooseAbstractionDefinition(const VLNV& busDefVLNV, const QString& directory, VLNV& absDefVLNV,
-        QString& absDefDirectory);
-    // The library's copy of a component to add a design to; null, with a message, when it is gone.
-    QSharedPointer<Component> existingComponent(const VLNV& vlnv);
-    // Presets the design dialog for a component and runs it; true when accepted.
-    bool runNewDesignDialog(NewDesignDialog& dialog, const Component& component, const QString& viewName,
-        const QString& viewNamesKey);
-    // Writes the design and its configuration into the folder and rewrites the component, as one batch.
-    bool writeDesignForExistingComponent(const QString& directory, QSharedPointer<Design> design,
-        QSharedPointer<Document> configuration, QSharedPointer<Component> component);
 
     LibraryHandler* libraryHandler_ = nullptr;
     VLNVDialer* dialer_ = nullptr;
     DrawingBoard* designTabs_ = nullptr;
-    Ribbon* ribbon_ = nullptr;
     MessageConsole* console_ = nullptr;
     ComponentPreviewBox* previewBox_ = nullptr;
     QHelpEngine* helpEngine_ = nullptr;
@@ -268,63 +223,12 @@ private:
     SystemDetailsEditor* systemDetailsEditor_ = nullptr;
     InterfaceEditor* interfaceEditor_ = nullptr;
     ConnectionEditor* connectionEditor_ = nullptr;
-    QList<DockEntry> docks_;
-
-    QMenu* windowsMenu_ = nullptr;
-    QMenu* visibilityMenu_ = nullptr;
-    QMenu* workspaceMenu_ = nullptr;
-    QActionGroup* visibilityGroup_ = nullptr;
-
-    QMap<unsigned int, bool> visibilities_;
-    QString currentWorkspace_;
     QSharedPointer<PluginManager> pluginMgr_;
 
-    QMap<QString, RibbonGroup*> groups_;
-    QList<RibbonGroup*> groupOrder_;
-    QAction* actNew_ = nullptr;
-    QAction* actSave_ = nullptr;
-    QAction* actSaveAs_ = nullptr;
-    QAction* actSaveAll_ = nullptr;
-    QAction* actSaveHierarchy_ = nullptr;
-    QAction* actPrint_ = nullptr;
-    QAction* actLibraryLocations_ = nullptr;
-    QAction* actLibrarySearch_ = nullptr;
-    QAction* actCheckIntegrity_ = nullptr;
-    QAction* actUndo_ = nullptr;
-    QAction* actRedo_ = nullptr;
-    QAction* actRefresh_ = nullptr;
-    QAction* actGenDocumentation_ = nullptr;
-    QAction* actRunImport_ = nullptr;
-    QAction* actGenVHDL_ = nullptr;
-    QActionGroup* generatorActionGroup_ = nullptr;
-    QActionGroup* modeActionGroup_ = nullptr;
-    QAction* actToolSelect_ = nullptr;
-    QAction* actAddColumn_ = nullptr;
-    QAction* actToolConnect_ = nullptr;
-    QAction* actToolInterface_ = nullptr;
-    QAction* actToolDraft_ = nullptr;
-    QAction* actToolToggleOffPage_ = nullptr;
-    QAction* actToolLabel_ = nullptr;
-    QAction* filterSegments_ = nullptr;
-    QAction* filterAddressBlocks_ = nullptr;
-    QAction* filterRegisters_ = nullptr;
-    QAction* filterFields_ = nullptr;
-    QAction* filterChains_ = nullptr;
-    QAction* condenseMemoryItems_ = nullptr;
-    QAction* condenseFieldItems_ = nullptr;
-    QAction* extendFieldItems_ = nullptr;
-    QAction* actZoomIn_ = nullptr;
-    QAction* actZoomOut_ = nullptr;
-    QAction* actZoomOriginal_ = nullptr;
-    QAction* actFitInView_ = nullptr;
-    QAction* actVisibleDocks_ = nullptr;
-    QAction* actVisibilityControl_ = nullptr;
-    QAction* openMemoryDesignerAction_ = nullptr;
-    QAction* actViewConfiguration_ = nullptr;
-    QAction* actWorkspaces_ = nullptr;
-    QAction* actProtect_ = nullptr;
-    QAction* actSettings_ = nullptr;
-    QAction* actHelp_ = nullptr;
-    QAction* actAbout_ = nullptr;
-    QAction* actExit_ = nullptr;
+    std::unique_ptr<RibbonActions> actions_;
+    std::unique_ptr<DocumentTabManager> tabs_;
+    std::unique_ptr<DocumentCreator> creator_;
+    // Made with the docks it keeps.
+    std::unique_ptr<WorkspaceManager> workspaces_;
+    bool libraryFiltersFitted_ = false;
 };

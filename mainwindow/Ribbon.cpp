@@ -14,8 +14,11 @@
 
 namespace
 {
-const int RIBBON_HEIGHT = 78;
+const int RIBBON_HEIGHT = RibbonGroup::HEIGHT;
 const int GROUP_SPACING = 3;
+// Roomier buttons must fit with this much to spare, so that the width measured after a change
+// never asks for the change back.
+const int ROOMIER_SLACK = 8;
 }
 
 Ribbon::Ribbon(QWidget* parent)
@@ -38,6 +41,8 @@ Ribbon::Ribbon(QWidget* parent)
     groupLayout_->setSizeConstraint(QLayout::SetFixedSize);
 
     scrollArea_->setWidget(groupContainer_);
+    // Without a frame the groups have the ribbon's whole height for their title bands.
+    scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->viewport()->setAutoFillBackground(false);
@@ -76,6 +81,8 @@ RibbonGroup* Ribbon::addGroup(const QString& title)
 {
     RibbonGroup* group = new RibbonGroup(title, groupContainer_);
     groupLayout_->insertWidget(groupLayout_->count() - 1, group);
+    group->setCompactness(groups_.isEmpty() ? 0 : groups_.first()->compactness());
+    groups_.append(group);
     return group;
 }
 
@@ -124,6 +131,11 @@ bool Ribbon::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == groupContainer_)
     {
+        // Groups or buttons shown or hidden change the width the groups need.
+        if (event->type() == QEvent::LayoutRequest)
+        {
+            fitGroups();
+        }
         updateScrollButtons();
     }
     return QWidget::eventFilter(watched, event);
@@ -162,13 +174,44 @@ void Ribbon::wheelEvent(QWheelEvent* event)
 void Ribbon::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitGroups();
     updateScrollButtons();
 }
 
 void Ribbon::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    fitGroups();
     updateScrollButtons();
+}
+
+void Ribbon::fitGroups()
+{
+    if (groups_.isEmpty())
+    {
+        return;
+    }
+    const int current = groups_.first()->compactness();
+    const int last = RibbonGroup::ICON_SIZES.size() - 1;
+    int level = 0;
+    while (level < last && widthAt(level) + (level < current ? ROOMIER_SLACK : 0) > width())
+    {
+        ++level;
+    }
+    for (RibbonGroup* group : groups_)
+    {
+        group->setCompactness(level);
+    }
+}
+
+int Ribbon::widthAt(int level) const
+{
+    int total = 0;
+    for (QWidget* group : visibleGroups())
+    {
+        total += static_cast<RibbonGroup*>(group)->widthAt(level) + (total > 0 ? GROUP_SPACING : 0);
+    }
+    return total;
 }
 
 void Ribbon::updateScrollButtons()

@@ -7,9 +7,9 @@ class QPushButton;
 class QScrollArea;
 class RibbonGroup;
 
-// The strip of titled tool groups at the top of the main window. When the groups are wider
-// than the window it scrolls horizontally, group by group with two arrow buttons or freely
-// with the mouse wheel.
+// The strip of titled tool groups at the top of the main window. Groups that are wider than
+// the window first show smaller buttons; when even the smallest are too wide, the strip scrolls
+// horizontally, group by group with two arrow buttons or freely with the mouse wheel.
 class Ribbon : public QWidget
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives every group the roomiest buttons with which all visible groups fit the width.
+    void fitGroups();
+    int widthAt(int level) const;
     void updateScrollButtons();
     QList<QWidget*> visibleGroups() const;
     int viewLeft() const;
@@ -48,4 +51,5 @@ private:
     QHBoxLayout* groupLayout_;
     QPushButton* leftButton_;
     QPushButton* rightButton_;
+    QList<RibbonGroup*> groups_;
 };

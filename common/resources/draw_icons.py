@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws Corvena's icons and splash screen as PNG files.
+"""Draws the icons that no icon theme has, and the splash screen, as PNG files.
 
 Every icon is a rounded tile in the colour of its group with a short white label drawn in a
-small pixel font, so that each one is distinct and needs nothing but the standard library.
-Run it after adding a name to ICONS; the PNG files and the resource file corvena.qrc that
-lists them are committed.
+small pixel font, so that it needs nothing but the standard library. Run it after adding a name
+to ICONS; the PNG files are committed, and the build lists them in the program's resources
+beside the icons it renders from the theme (ProgramIcons.cmake).
 """
 import struct
 import zlib
@@ -56,45 +56,12 @@ FONT = {
     ' ': ["00000"] * 7,
 }
 
-BLUE, GREEN, ORANGE, BROWN, PURPLE = (0x2f, 0x6f, 0xb5), (0x3a, 0x9a, 0x4f), (0xe0, 0x8a, 0x1e), (0x8b, 0x5e, 0x3c), (0x7b, 0x4f, 0xa8)
-GREY, RED, YELLOW, TEAL, DARK = (0x5b, 0x6b, 0x7a), (0xc6, 0x32, 0x2f), (0xd9, 0xb4, 0x1a), (0x1f, 0x8f, 0x8f), (0x33, 0x3d, 0x47)
+DARK = (0x33, 0x3d, 0x47)
 
-# File name (below icons/common/graphics/ unless it holds a slash) -> (tile colour, label).
+# Icons that no icon theme has, drawn here; every other icon comes from the theme at build time
+# (theme-icons.txt). File name below icons/common/graphics/ -> (tile colour, label).
 ICONS = {
-    'abs-def.png': (ORANGE, 'AD'), 'add.png': (GREEN, '+'), 'addressSpaceFilter.png': (TEAL, 'AS'),
-    'appicon.png': (DARK, 'CV'), 'balloon.png': (YELLOW, '?'), 'catalog.png': (BROWN, 'CT'),
-    'checkIntegrity.png': (GREEN, 'OK'), 'cleanup.png': (GREY, 'CL'), 'compressFields.png': (TEAL, '><'),
-    'compressMemoryItems.png': (TEAL, '><'), 'configuration.png': (GREEN, 'CF'), 'connect.png': (GREY, '-'),
-    'control-180.png': (GREY, '<'), 'control-dual.png': (GREY, '<>'), 'control-play.png': (GREEN, '>'),
-    'control-stop.png': (RED, '|'), 'control.png': (GREY, '>'), 'cross.png': (RED, 'X'),
-    'diagram-add-column.png': (GREEN, '|+'), 'dockSelect.png': (GREY, 'D'), 'documentation.png': (BLUE, 'DOC'),
-    'draw-triangle3.png': (GREY, '^'), 'edit-redo.png': (GREY, '>'), 'edit-undo.png': (GREY, '<'),
-    'exclamation--frame.png': (RED, '!'), 'exclamation.png': (RED, '!'), 'extendFields.png': (TEAL, '<>'),
-    'external.png': (GREY, 'EX'), 'file-new.png': (GREY, 'N'), 'file-print.png': (GREY, 'P'),
-    'file-save-as.png': (BLUE, 'S?'), 'file-save-hierarchical.png': (BLUE, 'SH'), 'file-save.png': (BLUE, 'S'),
-    'file-save_all.png': (BLUE, 'SA'), 'filterAddressBlocks.png': (TEAL, 'AB'), 'filterFields.png': (TEAL, 'F'),
-    'filterRegisters.png': (TEAL, 'R'), 'filterSegments.png': (TEAL, 'SG'),
-    'folder-horizontal-open.png': (YELLOW, '...'), 'generatorChain.png': (GREY, 'GC'),
-    'hier-hw-component.png': (BLUE, 'HH'), 'hier-sw-component.png': (PURPLE, 'HS'), 'hierarchy.png': (GREY, 'H'),
-    'hw-component.png': (BLUE, 'HW'), 'hw-design.png': (GREEN, 'HD'), 'import.png': (GREY, 'IM'),
-    'imported.png': (GREY, 'I'), 'library-config.png': (BROWN, 'LC'), 'library-refresh.png': (BROWN, 'LR'),
-    'mcapi-endpoint.png': (PURPLE, 'E'), 'mcapi-func.png': (PURPLE, 'F'), 'mcapi-type.png': (PURPLE, 'T'),
-    'memoryDesigner.png': (TEAL, 'MD'), 'naming-policy.png': (GREY, 'NP'), 'new-api_definition.png': (PURPLE, 'API'),
-    'new-bus.png': (ORANGE, 'BUS'), 'new-com_definition.png': (PURPLE, 'COM'), 'paginator.png': (GREY, '=='),
-    'pin--plus.png': (GREEN, 'P+'), 'plugin-generator.png': (DARK, 'G'), 'plugin-source_analyzer.png': (DARK, 'SA'),
-    'protection-locked.png': (RED, 'L'), 'protection-unlocked.png': (GREEN, 'U'), 'refresh.png': (GREY, 'R'),
-    'remove.png': (RED, '-'), 'settings-code_editor.png': (GREY, 'CE'), 'settings-environment_vars.png': (GREY, 'EV'),
-    'settings-file_types.png': (GREY, 'FT'), 'settings-general.png': (GREY, 'G'), 'settings-plugins.png': (GREY, 'PL'),
-    'star.png': (YELLOW, '*'), 'sw-component24x24.png': (PURPLE, 'SW'), 'sw-component48x48.png': (PURPLE, 'SW'),
-    'sw-design24x24.png': (PURPLE, 'SD'), 'sw-design48x48.png': (PURPLE, 'SD'), 'system-about.png': (BLUE, '?'),
-    'system-component.png': (DARK, 'SYS'), 'system-design.png': (DARK, 'SY'), 'system-exit.png': (RED, 'X'),
-    'system-help.png': (BLUE, '?'), 'system-settings.png': (GREY, 'SET'), 'tool-drafting.png': (GREY, 'DR'),
-    'tool-interconnection.png': (GREY, '-'), 'tool-interface.png': (GREY, 'IF'), 'tool-select.png': (GREY, '^'),
-    'tool-toggle_offpage.png': (GREY, 'OP'), 'triangle_arrow_down.png': (GREY, 'v'),
-    'triangle_arrow_right.png': (GREY, '>'), 'triangle_arrow_up.png': (GREY, '^'), 'vhdl_gen.png': (ORANGE, 'VH'),
-    'view-fit_best.png': (GREY, '<>'), 'view-zoom_in.png': (GREY, '+'), 'view-zoom_original.png': (GREY, '1'),
-    'view-zoom_out.png': (GREY, '-'), 'viewConfiguration.png': (GREEN, 'VC'), 'visibility.png': (GREY, 'O'),
-    'workspace.png': (GREY, 'WS'), 'icons/verilogGenerator.png': (ORANGE, 'V'),
+    'appicon.png': (DARK, 'CV'),
 }
 
 
@@ -166,22 +133,13 @@ def splash(width, height):
 def main():
     root = Path(__file__).resolve().parent
     for name, (colour, label) in ICONS.items():
-        path = root / (name if '/' in name else 'icons/common/graphics/' + name)
-        size = 48 if '48x48' in name else 64 if name == 'appicon.png' else 24
+        path = root / 'icons/common/graphics' / name
+        size = 64 if name == 'appicon.png' else 24
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(png(size, size, tile(size, colour, label)))
     splash_path = root / 'common/graphics/splash.png'
     splash_path.parent.mkdir(parents=True, exist_ok=True)
     splash_path.write_bytes(png(600, 400, splash(600, 400)))
-    write_resource_file(root)
-
-
-def write_resource_file(root):
-    files = sorted(str(path.relative_to(root)) for path in root.rglob('*.png'))
-    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
-    lines += ['    <file>%s</file>' % name for name in files]
-    lines += ['</qresource>', '</RCC>', '']
-    (root / 'corvena.qrc').write_text('\n'.join(lines))
 
 
 if __name__ == '__main__':

@@ -7,46 +7,73 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+// Walks the tree in document order without recursion, so no depth of a kept element can
+// exhaust the stack.
 void DomNodeWriter::write(QXmlStreamWriter& writer, const QDomNode& node)
+{
+    QDomNode current = node;
+    while (!current.isNull())
+    {
+        if (open(writer, current) && current.hasChildNodes())
+        {
+            current = current.firstChild();
+            continue;
+        }
+        close(writer, current);
+        while (current != node && current.nextSibling().isNull())
+        {
+            current = current.parentNode();
+            close(writer, current);
+        }
+        if (current == node)
+        {
+            return;
+        }
+        current = current.nextSibling();
+    }
+}
+
+// Writes what comes before the node's children; true when the node can hold children.
+bool DomNodeWriter::open(QXmlStreamWriter& writer, const QDomNode& node)
 {
     switch (node.nodeType())
     {
     case QDomNode::ElementNode:
-        writeElement(writer, node);
-        break;
+        writer.writeStartElement(node.nodeName());
+        writeAttributes(writer, node);
+        return true;
     case QDomNode::TextNode:
         writer.writeCharacters(node.nodeValue());
-        break;
+        return false;
     case QDomNode::CDATASectionNode:
         writer.writeCDATA(node.nodeValue());
-        break;
+        return false;
     case QDomNode::CommentNode:
         XmlUtils::writeComment(writer, node.nodeValue());
-        break;
+        return false;
     case QDomNode::ProcessingInstructionNode:
     {
         const QDomProcessingInstruction instruction = node.toProcessingInstruction();
         writer.writeProcessingInstruction(instruction.target(), instruction.data());
-        break;
+        return false;
     }
     case QDomNode::EntityReferenceNode:
         writer.writeEntityReference(node.nodeName());
-        break;
+        return false;
     case QDomNode::DocumentNode:
     case QDomNode::DocumentFragmentNode:
-        writeChildren(writer, node);
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
-void DomNodeWriter::writeElement(QXmlStreamWriter& writer, const QDomNode& element)
+void DomNodeWriter::close(QXmlStreamWriter& writer, const QDomNode& node)
 {
-    writer.writeStartElement(element.nodeName());
-    writeAttributes(writer, element);
-    writeChildren(writer, element);
-    writer.writeEndElement();
+    if (node.isElement())
+    {
+        writer.writeEndElement();
+    }
 }
 
 void DomNodeWriter::writeAttributes(QXmlStreamWriter& writer, const QDomNode& element)
@@ -67,13 +94,5 @@ void DomNodeWriter::writeAttributes(QXmlStreamWriter& writer, const QDomNode& el
     for (const QString& name : declarations + others)
     {
         writer.writeAttribute(name, attributes.namedItem(name).nodeValue());
-    }
-}
-
-void DomNodeWriter::writeChildren(QXmlStreamWriter& writer, const QDomNode& node)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-    {
-        write(writer, child);
     }
 }

@@ -14,7 +14,7 @@ public:
     static void write(QXmlStreamWriter& writer, const QDomNode& node);
 
 private:
-    static void writeElement(QXmlStreamWriter& writer, const QDomNode& element);
+    static bool open(QXmlStreamWriter& writer, const QDomNode& node);
+    static void close(QXmlStreamWriter& writer, const QDomNode& node);
     static void writeAttributes(QXmlStreamWriter& writer, const QDomNode& element);
-    static void writeChildren(QXmlStreamWriter& writer, const QDomNode& node);
 };

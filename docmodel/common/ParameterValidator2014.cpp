@@ -210,13 +210,12 @@ bool ParameterValidator2014::hasValidValueForChoice(QSharedPointer<const Paramet
     const QString value = parameter->getValue();
     if (choice && value.contains(QLatin1Char('{')) && value.contains(QLatin1Char('}')))
     {
-        // The parts are looked up as written: neither trimmed nor evaluated.
         QStringList parts = value.split(QLatin1Char(','));
         parts.first().remove(QLatin1Char('{'));
         parts.last().remove(QLatin1Char('}'));
         for (const QString& part : parts)
         {
-            if (!choice->hasEnumeration(part))
+            if (!choiceHoldsValue(*choice, part))
             {
                 return false;
             }
@@ -224,7 +223,29 @@ bool ParameterValidator2014::hasValidValueForChoice(QSharedPointer<const Paramet
         return true;
     }
 
-    return choice && choice->hasEnumeration(expressionParser_->parseExpression(value));
+    return choice && choiceHoldsValue(*choice, value);
+}
+
+bool ParameterValidator2014::choiceHoldsValue(const Choice& choice, const QString& value) const
+{
+    // As written (false among false and true), or by value ('h10 among 16 and 32).
+    const QString evaluated = expressionParser_->parseExpression(value);
+    if (choice.hasEnumeration(value) || choice.hasEnumeration(evaluated))
+    {
+        return true;
+    }
+    if (evaluated == QLatin1String("x"))
+    {
+        return false;
+    }
+    for (const QSharedPointer<Enumeration>& enumeration : *choice.enumerations())
+    {
+        if (expressionParser_->parseExpression(enumeration->getValue()) == evaluated)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ParameterValidator2014::hasValidResolve(QSharedPointer<const Parameter> parameter) const

@@ -78,6 +78,8 @@ protected:
 private:
     QStringList splitArrayToList(const QString& arrayValue) const;
     bool arrayValuesAreSameSize(const QStringList& values, const QString& type) const;
+    // A value, or one part of an array value, that the choice allows.
+    bool choiceHoldsValue(const Choice& choice, const QString& value) const;
     QSharedPointer<Choice> findChoiceByName(const QString& choiceName) const;
 
     bool valueIsLessThanMinimum(QSharedPointer<const Parameter> parameter, const QString& value,

@@ -86,6 +86,16 @@ void RetainedElements::attachTo(QXmlStreamWriter& writer) const
 bool RetainedElements::isEmpty() const { return entries_.isEmpty(); }
 
 bool RetainedElements::hasContent() const { return content_ != nullptr; }
+QVector<QDomElement> RetainedElements::elements() const
+{
+    QVector<QDomElement> kept;
+    kept.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+    {
+        kept.append(entry.element);
+    }
+    return kept;
+}
 
 bool RetainedElements::operator==(const RetainedElements& other) const
 {

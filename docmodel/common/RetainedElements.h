@@ -51,6 +51,8 @@ public:
     // True when no whole element is kept (gathered content aside).
     bool isEmpty() const;
     bool hasContent() const;
+    // The kept elements in read order, for readers of what they declare.
+    QVector<QDomElement> elements() const;
     bool operator==(const RetainedElements& other) const;
     bool operator!=(const RetainedElements& other) const;
 

@@ -1,11 +1,18 @@
 #include "XmlParser.h"
 
+#include "XmlLimitCheck.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QObject>
 
-bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error)
+bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error, const QString& source)
 {
+    if (!checkLimits(content, source, error))
+    {
+        return false;
+    }
+
     QString message;
     int line = 0;
     int column = 0;
@@ -32,5 +39,10 @@ bool XmlParser::parseFile(const QString& path, QDomDocument& document, Error* er
         }
         return false;
     }
-    return parse(file.readAll(), document, error);
+    return parse(file.readAll(), document, error, path);
+}
+
+bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error)
+{
+    return XmlLimitCheck(content, source).run(error);
 }

@@ -9,6 +9,11 @@ class QDomDocument;
 
 // The one way documents are parsed: namespace processing stays off, so the xmlns declarations
 // remain attributes of their elements and can be written back.
+//
+// A document must stay within two limits before it is parsed, since the tree is built, copied,
+// written and freed by recursion and entity references expand in memory: a file nested too deep
+// would overflow the stack of the thread that reads it, and a few references to a long entity
+// can ask for gigabytes.
 class DOCMODEL_EXPORT XmlParser
 {
 public:
@@ -17,10 +22,25 @@ public:
         QString message;
         int line = 0;
         int column = 0;
+        // Refused for its depth or its entity expansion, not for a fault in the XML.
+        bool overLimit = false;
     };
 
-    static bool parse(const QByteArray& content, QDomDocument& document, Error* error = nullptr);
+    // Elements nested deeper than this are refused. The standard's deepest element paths are
+    // about fifteen levels and vendor extensions add a few more; at this depth the recursive
+    // steps on the tree stay within a few hundred kilobytes of stack, which any thread has.
+    static constexpr int MAX_DEPTH = 512;
+    // Characters that all the entity references of one document may expand to, together.
+    static constexpr qint64 MAX_ENTITY_EXPANSION = 8 * 1024 * 1024;
+
+    // source names the document in messages (a file path); empty for a text of no file.
+    static bool parse(const QByteArray& content, QDomDocument& document, Error* error = nullptr,
+        const QString& source = QString());
 
     // Reads and parses a file; an unreadable file is reported as an error at line 0.
     static bool parseFile(const QString& path, QDomDocument& document, Error* error = nullptr);
+
+    // Whether the document keeps within both limits. The check never recurses and expands no
+    // entity, so it is safe on any input; readers that do not build a tree call it too.
+    static bool checkLimits(const QByteArray& content, const QString& source, Error* error = nullptr);
 };

@@ -239,22 +239,7 @@ AddressBlockValidator::RegisterArea AddressBlockValidator::areaOf(
 bool AddressBlockValidator::hasValidAccessWithRegister(QSharedPointer<AddressBlock> addressBlock,
                                                        QSharedPointer<Register> targetRegister) const
 {
-    const AccessTypes::Access registerAccess = targetRegister->getAccess();
-    switch (addressBlock->getAccess())
-    {
-    case AccessTypes::READ_ONLY:
-        return registerAccess == AccessTypes::READ_ONLY;
-    case AccessTypes::WRITE_ONLY:
-        return registerAccess == AccessTypes::WRITE_ONLY || registerAccess == AccessTypes::WRITEONCE;
-    case AccessTypes::READ_WRITEONCE:
-        return registerAccess == AccessTypes::READ_ONLY ||
-               registerAccess == AccessTypes::READ_WRITEONCE ||
-               registerAccess == AccessTypes::WRITEONCE;
-    case AccessTypes::WRITEONCE:
-        return registerAccess == AccessTypes::WRITEONCE;
-    default:
-        return true;
-    }
+    return MemoryValues::accessFitsWithin(targetRegister->getAccess(), addressBlock->getAccess());
 }
 
 bool AddressBlockValidator::registersHaveSimilarDefinitionGroups(

@@ -144,8 +144,7 @@ bool AddressSpaceValidator::hasValidAddressUnitBits(QSharedPointer<AddressSpace>
 QString AddressSpaceValidator::localMemoryMapAddressUnitBits(
     QSharedPointer<AddressSpace> addressSpace) const
 {
-    return addressSpace->getAddressUnitBits().isEmpty() ? QStringLiteral("8")
-                                                        : addressSpace->getAddressUnitBits();
+    return MemoryValues::addressUnitBitsOf(addressSpace->getAddressUnitBits());
 }
 
 bool AddressSpaceValidator::hasValidLocalMemoryMap(QSharedPointer<AddressSpace> addressSpace) const

@@ -33,6 +33,24 @@ QString busInterfaceContextOf(QSharedPointer<BusInterface> busInterface)
     return QObject::tr("bus interface %1").arg(busInterface->name());
 }
 
+// The text with every occurrence of word that stands as a whole operand replaced.
+QString replacedWord(const QString& text, const QString& word, const QString& replacement)
+{
+    static const QString delimiters = QStringLiteral(" \t\n\r(),?:+-*/%<>=!&|^~\"{}");
+    const auto delimits = [&text](int position) {
+        return position < 0 || position >= text.size() || delimiters.contains(text.at(position));
+    };
+    QString replaced;
+    int copied = 0;
+    for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size())) {
+        if (delimits(at - 1) && delimits(at + word.size())) {
+            replaced += text.midRef(copied, at - copied) + replacement;
+            copied = at + word.size();
+        }
+    }
+    return replaced + text.midRef(copied);
+}
+
 QString modeContextOf(QSharedPointer<BusInterface> busInterface, const QString& busInterfaceContext)
 {
     return QObject::tr("%1 %2").arg(General::interfaceMode2Str(busInterface->getInterfaceMode()), busInterfaceContext);
@@ -336,7 +354,7 @@ bool BusInterfaceValidator::abstractionTypeHasValidPortMaps(QSharedPointer<BusIn
     QSharedPointer<const AbstractionDefinition> definition =
         getAbstractionDefinition(abstractionType->getAbstractionRef());
     QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps = abstractionType->getPortMaps();
-    if (!requiredPortAbstractionsAreMapped(busInterface, definition, portMaps)) {
+    if (!requiredPortAbstractionsAreMapped(busInterface, definition, abstractionType)) {
         return false;
     }
     if (portMaps->isEmpty()) {
@@ -374,8 +392,8 @@ void BusInterfaceValidator::findErrorsInAbstractionPortMaps(QVector<QString>& er
     QSharedPointer<const AbstractionDefinition> definition =
         getAbstractionDefinition(abstractionType->getAbstractionRef());
     QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps = abstractionType->getPortMaps();
-    if (!requiredPortAbstractionsAreMapped(busInterface, definition, portMaps)) {
-        findErrorsInRequiredPortAbstractions(errors, context, busInterface, definition, portMaps);
+    if (!requiredPortAbstractionsAreMapped(busInterface, definition, abstractionType)) {
+        findErrorsInRequiredPortAbstractions(errors, context, busInterface, definition, abstractionType);
     }
     if (portMaps->isEmpty()) {
         return;
@@ -415,26 +433,27 @@ QSharedPointer<const AbstractionDefinition> BusInterfaceValidator::getAbstractio
 
 bool BusInterfaceValidator::requiredPortAbstractionsAreMapped(
     QSharedPointer<BusInterface> busInterface, QSharedPointer<const AbstractionDefinition> definition,
-    QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps) const
+    QSharedPointer<AbstractionType> abstractionType) const
 {
-    return unmappedRequiredPorts(busInterface, definition, portMaps, true).isEmpty();
+    return unmappedRequiredPorts(busInterface, definition, abstractionType, true).isEmpty();
 }
 
 void BusInterfaceValidator::findErrorsInRequiredPortAbstractions(
     QVector<QString>& errors, const QString& context, QSharedPointer<BusInterface> busInterface,
-    QSharedPointer<const AbstractionDefinition> definition,
-    QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps) const
+    QSharedPointer<const AbstractionDefinition> definition, QSharedPointer<AbstractionType> abstractionType) const
 {
-    for (const QSharedPointer<PortAbstraction>& port : unmappedRequiredPorts(busInterface, definition, portMaps, false)) {
+    for (const QSharedPointer<PortAbstraction>& port :
+         unmappedRequiredPorts(busInterface, definition, abstractionType, false)) {
         errors.append(QObject::tr("Logical port %1 with presence 'REQUIRED' is not mapped within %2.")
                           .arg(port->getLogicalName(), context));
     }
 }
 
-// The ports that the definition requires in the interface's mode and that no port map names.
+// The ports that the definition requires in the interface's mode, that the abstraction type
+// leaves present and that no port map names.
 QList<QSharedPointer<PortAbstraction> > BusInterfaceValidator::unmappedRequiredPorts(
     QSharedPointer<BusInterface> busInterface, QSharedPointer<const AbstractionDefinition> definition,
-    QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps, bool firstOnly) const
+    QSharedPointer<AbstractionType> abstractionType, bool firstOnly) const
 {
     QList<QSharedPointer<PortAbstraction> > unmapped;
     if (!definition || !definition->getLogicalPorts()) {
@@ -444,7 +463,8 @@ QList<QSharedPointer<PortAbstraction> > BusInterfaceValidator::unmappedRequiredP
     const General::InterfaceMode mode = busInterface->getInterfaceMode();
     for (const QSharedPointer<PortAbstraction>& port : *definition->getLogicalPorts()) {
         if (port && port->hasMode(mode) && port->getPresence(mode) == PresenceTypes::REQUIRED &&
-            !logicalPortHasReferencingPortMaps(port->getLogicalName(), portMaps)) {
+            !logicalPortHasReferencingPortMaps(port->getLogicalName(), abstractionType->getPortMaps()) &&
+            !isConfiguredAbsent(*port, *definition, *abstractionType)) {
             unmapped.append(port);
             if (firstOnly) {
                 break;
@@ -452,6 +472,31 @@ QList<QSharedPointer<PortAbstraction> > BusInterfaceValidator::unmappedRequiredP
         }
     }
     return unmapped;
+}
+
+bool BusInterfaceValidator::isConfiguredAbsent(const PortAbstraction& port, const AbstractionDefinition& definition,
+                                               const AbstractionType& abstractionType) const
+{
+    if (port.isPresent().isEmpty()) {
+        return false;
+    }
+    // The definition's parameters are no parameters of the component: their ids give way to
+    // the values the reference configures, or else to their own values.
+    QString presence = port.isPresent();
+    const QSharedPointer<ConfigurableVLNVReference> reference = abstractionType.getAbstractionRef();
+    for (const QSharedPointer<Parameter>& parameter : *definition.getParameters()) {
+        if (!parameter || parameter->getValueId().isEmpty()) {
+            continue;
+        }
+        const QString id = parameter->getValueId();
+        const QString value = reference->hasConfigurableElementValue(id)
+            ? reference->getSingleConfigurableElementValue(id)
+            : parameter->getValue();
+        presence = replacedWord(presence, id, QLatin1Char('(') + value + QLatin1Char(')'));
+    }
+    bool ok = false;
+    const int value = expressionParser_->parseExpression(presence).toInt(&ok);
+    return ok && value == 0;
 }
 
 bool BusInterfaceValidator::logicalPortHasReferencingPortMaps(

@@ -106,14 +106,18 @@ private:
         QSharedPointer<ConfigurableVLNVReference> abstractionReference) const;
     bool requiredPortAbstractionsAreMapped(QSharedPointer<BusInterface> busInterface,
                                            QSharedPointer<const AbstractionDefinition> definition,
-                                           QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps) const;
+                                           QSharedPointer<AbstractionType> abstractionType) const;
     void findErrorsInRequiredPortAbstractions(QVector<QString>& errors, const QString& context,
                                               QSharedPointer<BusInterface> busInterface,
                                               QSharedPointer<const AbstractionDefinition> definition,
-                                              QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps) const;
+                                              QSharedPointer<AbstractionType> abstractionType) const;
     QList<QSharedPointer<PortAbstraction> > unmappedRequiredPorts(
         QSharedPointer<BusInterface> busInterface, QSharedPointer<const AbstractionDefinition> definition,
-        QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps, bool firstOnly) const;
+        QSharedPointer<AbstractionType> abstractionType, bool firstOnly) const;
+    // True when the port's presence, with the definition's parameters as the abstraction type
+    // configures them, evaluates to 0.
+    bool isConfiguredAbsent(const PortAbstraction& port, const AbstractionDefinition& definition,
+                            const AbstractionType& abstractionType) const;
     bool logicalPortHasReferencingPortMaps(const QString& logicalName,
                                            QSharedPointer<QList<QSharedPointer<PortMap> > > portMaps) const;
     bool logicalPortHasValidPresence(QSharedPointer<const AbstractionDefinition> definition,

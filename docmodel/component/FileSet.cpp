@@ -7,10 +7,10 @@
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/FileBuilder.h>
 #include <docmodel/common/FileTypes.h>
+#include <docmodel/common/UserCollator.h>
 
 #include <QCollator>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -318,15 +318,7 @@ QSharedPointer<FileBuilder> FileSet::findBuilderFor(QSharedPointer<File> file) c
 
 void FileSet::sortFiles()
 {
-    // Qt's collator compares plainly in the C locale, whatever its numeric mode, so numbers
-    // would no longer compare by value there.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-    {
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-
-    QCollator collator(locale);
+    QCollator collator = UserCollator::create();
     collator.setNumericMode(true);
 
     // The names are worked out once, not at every comparison.

@@ -235,7 +235,7 @@ InstantiationsValidator::ReferenceState InstantiationsValidator::referenceState(
         return ReferenceState::Missing;
     if (!reference->isValid())
         return ReferenceState::InvalidVlnv;
-    if (!library_ || !library_->getModel(*reference))
+    if (!library_ || !library_->getModelReadOnly(*reference))
         return ReferenceState::NotFound;
     if (!library_->contains(*reference) || library_->getDocumentType(*reference) != type)
         return ReferenceState::WrongType;

@@ -23,22 +23,25 @@ void MemoryMapValidator::componentChange(
 
 bool MemoryMapValidator::validate(QSharedPointer<MemoryMap> memoryMap) const
 {
-    return MemoryMapBaseValidator::validate(memoryMap, memoryMap->getAddressUnitBits()) &&
-           hasValidAddressUnitBits(memoryMap) && hasValidMemoryRemaps(memoryMap);
+    const QString addressUnitBits = MemoryValues::addressUnitBitsOf(memoryMap->getAddressUnitBits());
+    return MemoryMapBaseValidator::validate(memoryMap, addressUnitBits) && hasValidAddressUnitBits(memoryMap) &&
+           hasValidMemoryRemaps(memoryMap);
 }
 
 void MemoryMapValidator::findErrorsIn(QVector<QString>& errors, QSharedPointer<MemoryMap> memoryMap,
                                       const QString& context) const
 {
-    MemoryMapBaseValidator::findErrorsIn(errors, memoryMap, memoryMap->getAddressUnitBits(), context);
+    MemoryMapBaseValidator::findErrorsIn(errors, memoryMap,
+        MemoryValues::addressUnitBitsOf(memoryMap->getAddressUnitBits()), context);
     findErrorsInAddressUnitBits(errors, memoryMap, context);
     findErrorsInMemoryRemaps(errors, memoryMap);
 }
 
 bool MemoryMapValidator::hasValidAddressUnitBits(QSharedPointer<MemoryMap> memoryMap) const
 {
+    // Not given, they are 8: the memory is addressed in bytes.
     if (memoryMap->getAddressUnitBits().isEmpty())
-        return !memoryMap->hasMemoryBlocks();
+        return true;
 
     bool ok = false;
     const quint64 bits =
@@ -56,7 +59,8 @@ bool MemoryMapValidator::hasValidMemoryRemaps(QSharedPointer<MemoryMap> memoryMa
             continue;
         if (names.contains(remap->name()) || states.contains(remap->getRemapState()) ||
             remapStateIsNotValid(remap) ||
-            !MemoryMapBaseValidator::validate(remap, memoryMap->getAddressUnitBits()))
+            !MemoryMapBaseValidator::validate(remap,
+                MemoryValues::addressUnitBitsOf(memoryMap->getAddressUnitBits())))
         {
             return false;
         }
@@ -105,8 +109,8 @@ void MemoryMapValidator::findErrorsInMemoryRemaps(QVector<QString>& errors,
     {
         if (!remap)
             continue;
-        MemoryMapBaseValidator::findErrorsIn(errors, remap, memoryMap->getAddressUnitBits(),
-                                             mapContext);
+        MemoryMapBaseValidator::findErrorsIn(errors, remap,
+            MemoryValues::addressUnitBitsOf(memoryMap->getAddressUnitBits()), mapContext);
 
         if (names.contains(remap->name()) && !reportedNames.contains(remap->name()))
         {

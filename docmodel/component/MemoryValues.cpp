@@ -53,4 +53,32 @@ bool isValidIsPresent(const ExpressionParser& parser, const QString& isPresent)
     return ok && (value == 0 || value == 1);
 }
 
+bool accessFitsWithin(AccessTypes::Access inner, AccessTypes::Access outer)
+{
+    // An element without an access of its own has that of its container.
+    if (inner == AccessTypes::ACCESS_COUNT)
+    {
+        return true;
+    }
+    switch (outer)
+    {
+    case AccessTypes::READ_ONLY:
+        return inner == AccessTypes::READ_ONLY;
+    case AccessTypes::WRITE_ONLY:
+        return inner == AccessTypes::WRITE_ONLY || inner == AccessTypes::WRITEONCE;
+    case AccessTypes::READ_WRITEONCE:
+        return inner == AccessTypes::READ_ONLY || inner == AccessTypes::READ_WRITEONCE ||
+            inner == AccessTypes::WRITEONCE;
+    case AccessTypes::WRITEONCE:
+        return inner == AccessTypes::WRITEONCE;
+    default:
+        return true;
+    }
+}
+
+QString addressUnitBitsOf(const QString& given)
+{
+    return given.isEmpty() ? QStringLiteral("8") : given;
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <docmodel/common/AccessTypes.h>
 #include <docmodel/common/ExpressionParser.h>
 
 #include <QString>
@@ -30,5 +31,12 @@ bool isValidIsPresent(const ExpressionParser& parser, const QString& isPresent);
 
 // Whether first + count stays at or below limit, without overflow.
 bool endsWithin(qint64 first, qint64 count, qint64 limit);
+
+// Whether an element of the inner access may stand in a container of the outer access; an
+// access that is not given allows any inside, and inside takes the container's.
+bool accessFitsWithin(AccessTypes::Access inner, AccessTypes::Access outer);
+
+// The address unit bits of a memory map or address space, 8 when they are not given.
+QString addressUnitBitsOf(const QString& given);
 
 }

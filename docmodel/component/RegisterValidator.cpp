@@ -262,21 +262,7 @@ bool RegisterValidator::hasValidParameters(QSharedPointer<RegisterBase> selected
 bool RegisterValidator::fieldHasValidAccess(QSharedPointer<RegisterDefinition> definition,
                                             QSharedPointer<Field> field) const
 {
-    const AccessTypes::Access fieldAccess = field->getAccess();
-    switch (definition->getAccess())
-    {
-    case AccessTypes::READ_ONLY:
-        return fieldAccess == AccessTypes::READ_ONLY;
-    case AccessTypes::WRITE_ONLY:
-        return fieldAccess == AccessTypes::WRITE_ONLY || fieldAccess == AccessTypes::WRITEONCE;
-    case AccessTypes::READ_WRITEONCE:
-        return fieldAccess == AccessTypes::READ_ONLY || fieldAccess == AccessTypes::READ_WRITEONCE ||
-               fieldAccess == AccessTypes::WRITEONCE;
-    case AccessTypes::WRITEONCE:
-        return fieldAccess == AccessTypes::WRITEONCE;
-    default:
-        return true;
-    }
+    return MemoryValues::accessFitsWithin(field->getAccess(), definition->getAccess());
 }
 
 bool RegisterValidator::fieldsHaveSimilarDefinitionGroups(QSharedPointer<Field> field,

@@ -37,8 +37,9 @@ bool TimingConstraintValidator::hasValidValue(QSharedPointer<TimingConstraint> t
 
 bool TimingConstraintValidator::hasValidEdge(QSharedPointer<TimingConstraint> timingConstraint) const
 {
-    return timingConstraint->getClockEdge() == TimingConstraint::RISE ||
-        timingConstraint->getClockEdge() == TimingConstraint::FALL;
+    // A constraint that names no edge is relative to the rising one.
+    const auto edge = timingConstraint->getClockEdge();
+    return edge == TimingConstraint::RISE || edge == TimingConstraint::FALL || edge == TimingConstraint::NO_EDGE;
 }
 
 bool TimingConstraintValidator::hasValidClockName(QSharedPointer<TimingConstraint> timingConstraint,

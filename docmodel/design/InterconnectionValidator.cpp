@@ -33,6 +33,13 @@ QString interconnectionIdentifier(const QString& name)
     return QObject::tr("interconnection '%1'").arg(name);
 }
 
+// With a path a reference names an instance of a sub-design; the path tells it apart.
+QString monitoredInstance(const MonitorInterface& monitor)
+{
+    return monitor.getPath().isEmpty() ? monitor.getComponentReference()
+                                       : monitor.getPath() + QLatin1Char('/') + monitor.getComponentReference();
+}
+
 QString monitorIdentifier(const QString& name)
 {
     return QObject::tr("monitor interconnection '%1'").arg(name);
@@ -150,16 +157,16 @@ bool InterconnectionValidator::hasValidMonitorInterfaces(QSharedPointer<MonitorI
     ReferenceRecord record;
     if (const QSharedPointer<MonitorInterface> monitored = connection->getMonitoredActiveInterface())
     {
-        record.insert(monitored->getComponentReference(), monitored->getBusReference());
+        record.insert(monitoredInstance(*monitored), monitored->getBusReference());
     }
     for (const QSharedPointer<MonitorInterface>& monitor : monitors)
     {
         if (!monitorInterfaceIsValid(monitor)
-            || !referenceCombinationIsUnique(record, monitor->getComponentReference(), monitor->getBusReference()))
+            || !referenceCombinationIsUnique(record, monitoredInstance(*monitor), monitor->getBusReference()))
         {
             return false;
         }
-        record.insert(monitor->getComponentReference(), monitor->getBusReference());
+        record.insert(monitoredInstance(*monitor), monitor->getBusReference());
     }
     return true;
 }
@@ -256,6 +263,12 @@ bool InterconnectionValidator::monitorInterfaceIsValid(QSharedPointer<MonitorInt
     if (!monitorInterface)
     {
         return false;
+    }
+    // With a path the references name an instance of the sub-design at that path, which this
+    // design does not hold.
+    if (!monitorInterface->getPath().isEmpty())
+    {
+        return !monitorInterface->getComponentReference().isEmpty() && !monitorInterface->getBusReference().isEmpty();
     }
     const QSharedPointer<ComponentInstance> instance =
         getReferencedComponentInstance(monitorInterface->getComponentReference());
@@ -453,7 +466,7 @@ void InterconnectionValidator::findErrorsInMonitorInterfaces(QVector<QString>& e
     ReferenceRecord record;
     if (const QSharedPointer<MonitorInterface> monitored = connection->getMonitoredActiveInterface())
     {
-        record.insert(monitored->getComponentReference(), monitored->getBusReference());
+        record.insert(monitoredInstance(*monitored), monitored->getBusReference());
     }
     for (const QSharedPointer<MonitorInterface>& monitor : monitors)
     {
@@ -461,7 +474,7 @@ void InterconnectionValidator::findErrorsInMonitorInterfaces(QVector<QString>& e
         {
             continue;
         }
-        if (!referenceCombinationIsUnique(record, monitor->getComponentReference(), monitor->getBusReference()))
+        if (!referenceCombinationIsUnique(record, monitoredInstance(*monitor), monitor->getBusReference()))
         {
             errors.append(QObject::tr("Component reference '%1' and bus reference '%2' pair is not unique in "
                                       "monitor interfaces of %3 within %4.")
@@ -469,7 +482,7 @@ void InterconnectionValidator::findErrorsInMonitorInterfaces(QVector<QString>& e
         }
         else
         {
-            record.insert(monitor->getComponentReference(), monitor->getBusReference());
+            record.insert(monitoredInstance(*monitor), monitor->getBusReference());
         }
         findErrorsInSingleMonitorInterface(errors, monitor, QObject::tr("monitor interface"), identifier, context);
     }
@@ -479,6 +492,19 @@ void InterconnectionValidator::findErrorsInSingleMonitorInterface(QVector<QStrin
     QSharedPointer<MonitorInterface> monitor, const QString& elementName, const QString& identifier,
     const QString& context) const
 {
+    if (!monitor->getPath().isEmpty())
+    {
+        if (monitor->getComponentReference().isEmpty())
+        {
+            errors.append(QObject::tr("No component reference set for %1 in %2 within %3")
+                              .arg(elementName, identifier, context));
+        }
+        if (monitor->getBusReference().isEmpty())
+        {
+            errors.append(QObject::tr("No bus reference set for %1 in %2 within %3").arg(elementName, identifier, context));
+        }
+        return;
+    }
     const QSharedPointer<const Component> component = findErrorsInComponentReference(errors,
         monitor->getComponentReference(), elementName, identifier, context);
     findErrorsInBusReference(errors, component, monitor->getBusReference(), elementName, identifier, context);

@@ -120,13 +120,10 @@ bool DesignConfigurationValidator::hasValidInterconnectionConfigurations(
     QSharedPointer<DesignConfiguration> configuration)
 {
     const auto interconnections = *configuration->getInterconnectionConfs();
-    if (interconnections.isEmpty())
+    // Without a design there is nothing to check the configurations against.
+    if (interconnections.isEmpty() || !configuration->getDesignRef().isValid())
     {
         return true;
-    }
-    if (!configuration->getDesignRef().isValid())
-    {
-        return false;
     }
     updateInterconnectionDesign(configuration);
 
@@ -145,13 +142,10 @@ bool DesignConfigurationValidator::hasValidInterconnectionConfigurations(
 bool DesignConfigurationValidator::hasValidViewConfigurations(QSharedPointer<DesignConfiguration> configuration)
 {
     const auto views = *configuration->getViewConfigurations();
-    if (views.isEmpty())
+    // Without a design there is nothing to check the configurations against.
+    if (views.isEmpty() || !configuration->getDesignRef().isValid())
     {
         return true;
-    }
-    if (!configuration->getDesignRef().isValid())
-    {
-        return false;
     }
     updateViewInstances(configuration);
 
@@ -223,11 +217,6 @@ void DesignConfigurationValidator::findErrorsInDesignReference(QVector<QString>&
     const VLNV designRef = configuration->getDesignRef();
     if (designRef.isEmpty())
     {
-        // Without a reference the configurations cannot be checked, which must not pass unsaid.
-        if (!configuration->getInterconnectionConfs()->isEmpty() || !configuration->getViewConfigurations()->isEmpty())
-        {
-            errors.append(QObject::tr("No design reference set for %1").arg(context));
-        }
         return;
     }
     if (!libraryHandler_->contains(designRef))

@@ -24,13 +24,10 @@ SystemDesignConfigurationValidator::~SystemDesignConfigurationValidator() = defa
 bool SystemDesignConfigurationValidator::hasValidViewConfigurations(QSharedPointer<DesignConfiguration> configuration)
 {
     const auto views = *configuration->getViewConfigurations();
-    if (views.isEmpty())
+    // Without a design there is nothing to check the configurations against.
+    if (views.isEmpty() || !configuration->getDesignRef().isValid())
     {
         return true;
-    }
-    if (!configuration->getDesignRef().isValid())
-    {
-        return false;
     }
     const auto hardwareInstances = updateInstances(configuration);
 

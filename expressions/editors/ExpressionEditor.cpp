@@ -23,7 +23,7 @@ const QColor REFERENCE_TEXT = QColor(QStringLiteral("darkGreen"));
 
 const QRegularExpression& separatorPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("[-+/*() ,{}]|[<>]=?|[!=]=?"));
+    static const QRegularExpression pattern(QStringLiteral("[-+/*%?:&|^~() ,{}]|[<>]=?|[!=]=?"));
     return pattern;
 }
 

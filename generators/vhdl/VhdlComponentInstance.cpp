@@ -80,6 +80,18 @@ void VhdlComponentInstance::addPortMap(const VhdlPortMap& portEnd, const VhdlPor
     portMap_.insert(portEnd, actualEnd);
 }
 
+void VhdlComponentInstance::removePortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd)
+{
+    for (auto entry = portMap_.find(portEnd); entry != portMap_.end() && !(portEnd < entry.key()); ++entry)
+    {
+        if (entry.value().getMappingText() == actualEnd.getMappingText())
+        {
+            portMap_.erase(entry);
+            return;
+        }
+    }
+}
+
 bool VhdlComponentInstance::hasConnection(const QString& portName) const
 {
     for (const VhdlPortMap& portEnd : portMap_.keys())
@@ -92,7 +104,7 @@ bool VhdlComponentInstance::hasConnection(const QString& portName) const
     return false;
 }
 
-void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, int>& widths)
+void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, QString>& literals)
 {
     for (const VhdlPortMap& portEnd : portMap_.keys())
     {
@@ -100,13 +112,15 @@ void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, int>& w
     }
     for (auto entry = defaultPortConnections_.cbegin(); entry != defaultPortConnections_.cend(); ++entry)
     {
-        if (entry.value().isEmpty())
+        QString value = literals.value(entry.key());
+        if (!literals.contains(entry.key()) && !entry.value().isEmpty())
         {
-            continue;
+            value = convertToVhdlDefaultValue(entry.value(), portType(entry.key()));
         }
-        const QString value = convertToVhdlDefaultValue(entry.value(), portType(entry.key()),
-            widths.value(entry.key(), -1));
-        addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+        if (!value.isEmpty())
+        {
+            addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+        }
     }
 }
 

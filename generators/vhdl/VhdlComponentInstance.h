@@ -35,11 +35,15 @@ public:
         const QString& signalType);
     void addPortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd);
 
+    // Removes the first association of the port end with an actual of the same mapping text.
+    void removePortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd);
+
     bool hasConnection(const QString& portName) const;
 
-    // Maps the ports that nothing connects to their default driver values. Widths give the
-    // evaluated widths of array ports by port name, so that numbers become bit strings.
-    void useDefaultsForOtherPorts(const QMap<QString, int>& widths = QMap<QString, int>());
+    // Maps the ports that nothing connects to their default driver values in VHDL form. A
+    // literal given by port name stands in place of the model's value; an empty one leaves the
+    // port out.
+    void useDefaultsForOtherPorts(const QMap<QString, QString>& literals = QMap<QString, QString>());
 
     QSharedPointer<Component> componentModel() const;
     VLNV componentModelVLNV() const;

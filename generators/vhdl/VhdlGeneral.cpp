@@ -60,6 +60,16 @@ bool isVhdlArrayType(const QString& type)
     return isOneOf(type, arrays, Qt::CaseInsensitive);
 }
 
+QString vhdlElementType(const QString& type)
+{
+    static const QMap<QString, QString> elementTypes = {
+        {QStringLiteral("std_logic_vector"), QStringLiteral("std_logic")},
+        {QStringLiteral("std_ulogic_vector"), QStringLiteral("std_ulogic")},
+        {QStringLiteral("bit_vector"), QStringLiteral("bit")}, {QStringLiteral("signed"), QStringLiteral("std_logic")},
+        {QStringLiteral("unsigned"), QStringLiteral("std_logic")}, {QStringLiteral("string"), QStringLiteral("character")}};
+    return elementTypes.value(type.toLower(), type);
+}
+
 QString getVhdlTypeWithRange(const QString& type, int left, int right)
 {
     if (isVhdlArrayType(type))

@@ -34,6 +34,10 @@ bool isScalarVhdlType(const QString& type);
 // Array types whose declarations carry an index range.
 bool isVhdlArrayType(const QString& type);
 
+// The type of one element of an array type, such as std_logic of std_logic_vector; the type
+// itself for any other.
+QString vhdlElementType(const QString& type);
+
 // The default driver value in the form of an actual. With a known width of an array port a
 // decimal number becomes a bit string of that width, so that the literal fits the port.
 QString convertToVhdlDefaultValue(const QString& value, const QString& type, int width = -1);

@@ -2,21 +2,25 @@
 
 #include "VhdlComponentDeclaration.h"
 #include "VhdlComponentInstance.h"
+#include "VhdlDeclarationBuilder.h"
+#include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
+#include "VhdlMetadataRecorder.h"
+#include "VhdlNameChecker.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
+#include "VhdlPortMapCompleter.h"
 #include "VhdlSignal.h"
+#include "VhdlUserCode.h"
+#include "VhdlValueResolver.h"
 
-#include <common/Utils.h>
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/PartSelect.h>
-#include <docmodel/common/PortAlignment.h>
-#include <docmodel/common/Range.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -41,17 +45,13 @@
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
-#include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/MultipleParameterFinder.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QSettings>
-#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -59,109 +59,7 @@
 
 namespace
 {
-const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##");
-const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
-const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
-const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
-
-// The file is ISO 8859-1: what VHDL-93 tools read; other characters become "?".
-const char* const FILE_ENCODING = "ISO 8859-1";
-
 const QString SCALAR_BOUND = QStringLiteral("-1");
-
-// Tokens of an expression that may be parameter ids.
-const QRegularExpression& idToken()
-{
-    static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
-    return token;
-}
-
-QStringList idsIn(const QString& expression, const ParameterFinder& finder)
-{
-    QStringList ids;
-    QRegularExpressionMatchIterator tokens = idToken().globalMatch(expression);
-    while (tokens.hasNext())
-    {
-        const QString token = tokens.next().captured(0);
-        if (finder.hasId(token))
-        {
-            ids.append(token);
-        }
-    }
-    return ids;
-}
-
-// The kept user code between fresh markers.
-void writeUserBlock(QTextStream& stream, const QString& begin, const QString& code, const QString& end)
-{
-    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
-    stream << "  " << begin << "\n";
-    stream << code;
-    stream << "  " << end << "\n";
-    stream << "  -- Do not write your code after this tag.\n\n";
-}
-
-bool holdsIdText(const QString& text)
-{
-    static const QRegularExpression uuid(QStringLiteral("\\buuid_[0-9A-Za-z_]+"));
-    return uuid.match(text).hasMatch();
-}
-
-PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
-    QSharedPointer<ExpressionParser> parser)
-{
-    int leftValue = parser->parseExpression(left).toInt();
-    int rightValue = parser->parseExpression(right).toInt();
-    const QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
-    if (physical && physical->partSelect)
-    {
-        leftValue = parser->parseExpression(physical->partSelect->getLeftRange()).toInt();
-        rightValue = parser->parseExpression(physical->partSelect->getRightRange()).toInt();
-    }
-    return PortAlignment(qMax(leftValue, rightValue), qMin(leftValue, rightValue));
-}
-
-bool hasLogicalRange(QSharedPointer<PortMap> portMap)
-{
-    return portMap->getLogicalPort() && portMap->getLogicalPort()->range;
-}
-
-int logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionParser> parser, bool higher)
-{
-    if (!hasLogicalRange(portMap))
-    {
-        return 0;
-    }
-    const int left = parser->parseExpression(portMap->getLogicalPort()->range->getLeft()).toInt();
-    const int right = parser->parseExpression(portMap->getLogicalPort()->range->getRight()).toInt();
-    return higher ? qMax(left, right) : qMin(left, right);
-}
-
-// The logical port names of two port maps that take part in one connection.
-bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> portMap2)
-{
-    return portMap1 && portMap2 && portMap1->getLogicalPort() && portMap2->getLogicalPort() &&
-        portMap1->getPhysicalPort() && portMap2->getPhysicalPort() &&
-        portMap1->getLogicalPort()->name == portMap2->getLogicalPort()->name;
-}
-
-// A bus interface without an abstraction type has no port maps.
-QList<QSharedPointer<PortMap>> portMapsOf(QSharedPointer<BusInterface> busInterface)
-{
-    const QSharedPointer<QList<QSharedPointer<PortMap>>> maps = busInterface->getPortMaps();
-    QList<QSharedPointer<PortMap>> present;
-    if (maps)
-    {
-        for (const QSharedPointer<PortMap>& map : *maps)
-        {
-            if (map)
-            {
-                present.append(map);
-            }
-        }
-    }
-    return present;
-}
 
 bool isLogicPair(const QString& first, const QString& second)
 {
@@ -196,48 +94,6 @@ QSharedPointer<T> findNamed(const QList<QSharedPointer<T>>& items, const QString
 }
 }
 
-General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
-    const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
-    const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2)
-{
-    General::PortAlignment alignment;
-    if (!sameLogicalPort(portMap1, portMap2))
-    {
-        return alignment;
-    }
-    const PortAlignment physical1 = physicalBounds(portMap1, left1, right1, parser1);
-    const PortAlignment physical2 = physicalBounds(portMap2, left2, right2, parser2);
-
-    if (hasLogicalRange(portMap1) && hasLogicalRange(portMap2))
-    {
-        const int high1 = logicalBound(portMap1, parser1, true);
-        const int low1 = logicalBound(portMap1, parser1, false);
-        const int high2 = logicalBound(portMap2, parser2, true);
-        const int low2 = logicalBound(portMap2, parser2, false);
-        // Logical ranges that share no bit connect nothing.
-        if (high2 < low1 || high1 < low2)
-        {
-            return alignment;
-        }
-        const int top = qMin(high1, high2);
-        const int bottom = qMax(low1, low2);
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment() - (high1 - top));
-        alignment.firstRight = QString::number(physical1.getRightAlignment() + (bottom - low1));
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment() - (high2 - top));
-        alignment.secondRight = QString::number(physical2.getRightAlignment() + (bottom - low2));
-    }
-    else
-    {
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment());
-        alignment.firstRight = QString::number(physical1.getRightAlignment());
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment());
-        alignment.secondRight = QString::number(physical2.getRightAlignment());
-    }
-    alignment.misaligned = alignment.firstLeft.toInt() - alignment.firstRight.toInt() !=
-        alignment.secondLeft.toInt() - alignment.secondRight.toInt();
-    return alignment;
-}
-
 VhdlGenerator2::VhdlGenerator2(QSharedPointer<ExpressionParser> parser, LibraryInterface* library,
     QObject* parent) :
     QObject(parent),
@@ -257,8 +113,9 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         return false;
     }
     this->topComponent = topComponent;
-    topFinder_ = QSharedPointer<ComponentParameterFinder>::create(topComponent);
-    topParser = QSharedPointer<IPXactSystemVerilogParser>::create(topFinder_);
+    topResolver_ = QSharedPointer<VhdlValueResolver>::create(QSharedPointer<ComponentParameterFinder>::create(topComponent));
+    connect(topResolver_.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+    topParser = topResolver_->parser();
 
     emit noticeMessage(tr("Parsing the IP-Xact models..."));
 
@@ -266,27 +123,29 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     entityName = vhdlLegalName(topComponent->getVlnv().getName());
     this->viewName = viewName;
 
-    if (!parseDesignAndConfiguration())
+    if (!parseDesignAndConfiguration() || !isWritableAsVhdl(*topComponent))
     {
         return false;
     }
 
-    for (const QSharedPointer<Port>& port : *topComponent->getPorts())
-    {
-        useClauses.append(port->getTypeDefinitions());
-    }
-
+    addTypeDefinitions(*topComponent);
     parseTopGenerics(viewName);
     parseTopPorts();
 
     if (design)
     {
         parseInstances();
+        if (unwritable_)
+        {
+            return false;
+        }
         parseInterconnections();
         parseAdHocConnections();
         mapPortsToSignals();
-        coverPartialFormals();
-        mapDefaultValues();
+        VhdlPortMapCompleter completer(*this);
+        completer.joinSignalsToTopPorts();
+        completer.coverPartialFormals();
+        completer.mapDefaultValues();
         for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
         {
             declaration->checkPortConnections();
@@ -301,6 +160,69 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     }
     reportNames();
     return true;
+}
+
+bool VhdlGenerator2::isWritableAsVhdl(const Component& component)
+{
+    QStringList transactional;
+    for (const QSharedPointer<Port>& port : *component.getPorts())
+    {
+        if (!port->getWire() && port->getTransactional())
+        {
+            transactional.append(port->name());
+        }
+    }
+    if (transactional.isEmpty())
+    {
+        return true;
+    }
+    emit errorMessage(tr("Component %1 has transactional ports (%2), as a SystemC or TLM view has; VHDL cannot "
+        "express them, so no vhdl file is written.").arg(component.getVlnv().toString(), transactional.join(", ")));
+    return false;
+}
+
+void VhdlGenerator2::addTypeDefinitions(const Component& component)
+{
+    static const QRegularExpression selectedName(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$"));
+    static const QRegularExpression fileSuffix(QStringLiteral("\\.(h|hh|hpp|hxx|vh|svh|v|sv|c|cc|cpp|vhd|vhdl)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList builtInLibraries = {QStringLiteral("ieee"), QStringLiteral("std"), QStringLiteral("work")};
+    QStringList fileNames;
+    for (const QSharedPointer<FileSet>& fileSet : *component.getFileSets())
+    {
+        for (const QSharedPointer<File>& file : *fileSet->getFiles())
+        {
+            fileNames << file->name() << QFileInfo(file->name()).fileName();
+        }
+    }
+
+    for (const QSharedPointer<Port>& port : *component.getPorts())
+    {
+        for (const QString& definition : port->getTypeDefinitions())
+        {
+            const QString text = definition.trimmed();
+            if (text.isEmpty())
+            {
+                continue;
+            }
+            if (fileNames.contains(text) || fileSuffix.match(text).hasMatch() || !selectedName.match(text).hasMatch())
+            {
+                // A header or source file holds the type for another language; VHDL has no
+                // use clause for a file.
+                emit noticeMessage(tr("The type definition %1 of port %2 in component %3 is no VHDL package; no use "
+                    "clause is written for it.").arg(text, port->name(), component.getVlnv().toString()));
+                continue;
+            }
+            useClauses.append(text);
+            // A use clause names its library first; the library must be declared to be visible.
+            const QString libraryName = text.section(QLatin1Char('.'), 0, 0);
+            if (!builtInLibraries.contains(libraryName, Qt::CaseInsensitive))
+            {
+                libraries.append(libraryName);
+            }
+        }
+    }
 }
 
 bool VhdlGenerator2::parseDesignAndConfiguration()
@@ -375,23 +297,25 @@ bool VhdlGenerator2::parseDesignAndConfiguration()
 
 void VhdlGenerator2::parseTopGenerics(const QString& viewName)
 {
+    QSharedPointer<ComponentInstantiation> instantiation;
     const QSharedPointer<View> view = findView(*topComponent, viewName);
-    if (!view)
+    if (view)
     {
-        return;
+        instantiation = findNamed(*topComponent->getComponentInstantiations(), view->getComponentInstantiationRef());
     }
-    const QSharedPointer<ComponentInstantiation> instantiation =
-        findNamed(*topComponent->getComponentInstantiations(), view->getComponentInstantiationRef());
+    else if (viewName.isEmpty() && topComponent->getComponentInstantiations()->size() == 1)
+    {
+        // A flat run declares the generics that a component declaration of the component
+        // declares, so that the entity binds to it: those of its only instantiation.
+        instantiation = topComponent->getComponentInstantiations()->first();
+    }
     if (!instantiation)
     {
         return;
     }
-    const QString owner = tr("component %1").arg(topComponent->getVlnv().toString());
     for (const QSharedPointer<ModuleParameter>& parameter : *instantiation->getModuleParameters())
     {
-        QSharedPointer<VhdlGeneric> generic = QSharedPointer<VhdlGeneric>::create(parameter);
-        generic->setDefaultValue(resolvedValue(generic->getDefaultValue(), topParser, owner));
-        topGenerics.insert(parameter->name(), generic);
+        topGenerics.insert(parameter->name(), QSharedPointer<VhdlGeneric>::create(parameter));
     }
 }
 
@@ -415,115 +339,16 @@ void VhdlGenerator2::parseTopPorts()
         }
         topPorts.insert(key, vhdlPort);
     }
-
-    QMap<QString, QSharedPointer<VhdlGeneric>> generics = topGenerics;
-    declarePortRanges(topPorts, topComponent, generics, topParser);
+    VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString()).declare(topGenerics, topPorts);
 }
 
-void VhdlGenerator2::declarePortRanges(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
-    QSharedPointer<Component> component, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
-    QSharedPointer<ExpressionParser> parser)
-{
-    QMap<QString, QString> genericNames;
-    for (const QSharedPointer<VhdlGeneric>& generic : generics)
-    {
-        if (!generic->getParameterId().isEmpty())
-        {
-            genericNames.insert(generic->getParameterId(), generic->getVhdlLegalName());
-        }
-    }
-    for (const QSharedPointer<VhdlPort>& port : ports)
-    {
-        const QString owner = tr("port %1 of component %2").arg(port->getName(), component->getVlnv().toString());
-        if (port->getType().isEmpty())
-        {
-            // Without a type name the width decides, as for a signal.
-            port->setType(getVhdlTypeForBounds(evaluate(parser, port->getLeftBound(), owner),
-                evaluate(parser, port->getRightBound(), owner)));
-        }
-        if (isVhdlArrayType(port->getType()) &&
-            port->getType().compare(QLatin1String("string"), Qt::CaseInsensitive) != 0)
-        {
-            port->setRangeText(vhdlRangeText(boundText(port->getLeftBound(), genericNames, parser, owner),
-                boundText(port->getRightBound(), genericNames, parser, owner), false));
-        }
-    }
-}
-
-QString VhdlGenerator2::boundText(const QString& expression, const QMap<QString, QString>& genericNames,
-    QSharedPointer<ExpressionParser> parser, const QString& owner)
+QString VhdlGenerator2::genericMapValue(const QString& value, const QString& type,
+    QSharedPointer<Component> component, VhdlValueResolver& resolver, const QString& owner)
 {
     static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
-    QStringList ids;
-    QRegularExpressionMatchIterator tokens = idToken().globalMatch(expression);
-    bool onlyGenerics = true;
-    while (tokens.hasNext())
-    {
-        const QString token = tokens.next().captured(0);
-        if (genericNames.contains(token))
-        {
-            ids.append(token);
-        }
-        else if (!token.at(0).isDigit())
-        {
-            onlyGenerics = false;
-        }
-    }
-    if (!ids.isEmpty() && onlyGenerics && plainArithmetic.match(expression).hasMatch())
-    {
-        QString text;
-        int position = 0;
-        QRegularExpressionMatchIterator parts = idToken().globalMatch(expression);
-        while (parts.hasNext())
-        {
-            const QRegularExpressionMatch part = parts.next();
-            text += expression.midRef(position, part.capturedStart() - position);
-            text += genericNames.value(part.captured(0), part.captured(0));
-            position = part.capturedEnd();
-        }
-        text += expression.midRef(position);
-        return text.simplified();
-    }
-    return QString::number(evaluate(parser, expression, owner));
-}
-
-int VhdlGenerator2::evaluate(QSharedPointer<ExpressionParser> parser, const QString& expression,
-    const QString& owner)
-{
-    if (expression.trimmed().isEmpty())
-    {
-        return 0;
-    }
-    bool ok = false;
-    const int value = parser->parseExpression(expression).toInt(&ok);
-    if (!ok)
-    {
-        emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
-        return 0;
-    }
-    return value;
-}
-
-QString VhdlGenerator2::resolvedValue(const QString& value, QSharedPointer<ExpressionParser> parser,
-    const QString& owner)
-{
-    if (!holdsIdText(value))
-    {
-        return value;
-    }
-    const QString result = parser->parseExpression(value);
-    if (result == QLatin1String("x") || holdsIdText(result))
-    {
-        emit errorMessage(tr("The value %1 of %2 refers to parameters that are not found.").arg(value, owner));
-        return value;
-    }
-    return result;
-}
-
-QString VhdlGenerator2::genericMapValue(const QString& value, QSharedPointer<Component> component,
-    QSharedPointer<ExpressionParser> parser, const QString& owner)
-{
-    const QStringList topIds = idsIn(value, *topFinder_);
+    static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
+        QStringLiteral("positive"), QStringLiteral("real")};
+    const QStringList topIds = topResolver_->idsIn(value);
     QSet<QString> genericIds;
     for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
     {
@@ -531,29 +356,19 @@ QString VhdlGenerator2::genericMapValue(const QString& value, QSharedPointer<Com
     }
     const bool namesTopGenericsOnly = !topIds.isEmpty() &&
         std::all_of(topIds.cbegin(), topIds.cend(), [&genericIds](const QString& id) { return genericIds.contains(id); });
-
-    ExpressionFormatterFactoryImplementation factory;
-    const std::unique_ptr<ExpressionFormatter> componentFormatter(factory.makeExpressionFormatter(component));
-    const std::unique_ptr<ExpressionFormatter> topFormatter(factory.makeExpressionFormatter(topComponent));
-    if (namesTopGenericsOnly && idsIn(value, ComponentParameterFinder(component)).isEmpty())
+    if (namesTopGenericsOnly && numericTypes.contains(type, Qt::CaseInsensitive) &&
+        VhdlValueResolver::idsIn(value, ComponentParameterFinder(component)).isEmpty())
     {
         // The entity's own generics are visible in the architecture by name.
-        return topFormatter->replaceIdsWithNames(value);
-    }
-    if (holdsIdText(value) || !topIds.isEmpty())
-    {
-        const QString result = parser->parseExpression(value);
-        if (result != QLatin1String("x") && !holdsIdText(result))
+        ExpressionFormatterFactoryImplementation factory;
+        const std::unique_ptr<ExpressionFormatter> topFormatter(factory.makeExpressionFormatter(topComponent));
+        const QString named = topFormatter->replaceIdsWithNames(value);
+        if (plainArithmetic.match(named).hasMatch())
         {
-            return result;
+            return named;
         }
     }
-    const QString formatted = topFormatter->replaceIdsWithNames(componentFormatter->replaceIdsWithNames(value));
-    if (holdsIdText(formatted))
-    {
-        emit errorMessage(tr("The value %1 of %2 refers to parameters that are not found.").arg(formatted, owner));
-    }
-    return formatted;
+    return resolver.literal(value, type, -1, owner);
 }
 
 QString VhdlGenerator2::interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const
@@ -573,9 +388,14 @@ QSharedPointer<VhdlPort> VhdlGenerator2::findTopPort(const QString& portName) co
         port->getDirection()));
 }
 
+VhdlValueResolver& VhdlGenerator2::resolverOf(QSharedPointer<VhdlComponentInstance> instance) const
+{
+    return *instanceResolvers_.value(instance->getName());
+}
+
 QSharedPointer<ExpressionParser> VhdlGenerator2::parserOf(QSharedPointer<VhdlComponentInstance> instance) const
 {
-    return instanceParsers_.value(instance->getName());
+    return resolverOf(instance).parser();
 }
 
 void VhdlGenerator2::parseInstances()
@@ -599,28 +419,10 @@ void VhdlGenerator2::parseInstances()
 
         const QString activeView =
             designConfiguration ? designConfiguration->getActiveView(componentInstance->getInstanceName()) : QString();
-
-        QSharedPointer<VhdlComponentDeclaration> declaration = componentDeclarations.value(vlnv);
+        const QSharedPointer<VhdlComponentDeclaration> declaration = declarationFor(vlnv, activeView);
         if (!declaration)
         {
-            const QSharedPointer<Component> component = library->getModel(vlnv).dynamicCast<Component>();
-            if (!component)
-            {
-                emit errorMessage(tr("Component %1 referenced in design %2 could not be read.")
-                    .arg(vlnv.toString(), design->getVlnv().toString()));
-                continue;
-            }
-            // The first instance's view chooses the generics that the declaration declares.
-            declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
-            QSharedPointer<ParameterFinder> finder = QSharedPointer<ComponentParameterFinder>::create(component);
-            const QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
-            const QString owner = tr("component %1").arg(vlnv.toString());
-            for (const QSharedPointer<VhdlGeneric>& generic : declaration->generics())
-            {
-                generic->setDefaultValue(resolvedValue(generic->getDefaultValue(), parser, owner));
-            }
-            declarePortRanges(declaration->ports(), component, declaration->generics(), parser);
-            componentDeclarations.insert(vlnv, declaration);
+            continue;
         }
         const QSharedPointer<Component> component = declaration->getComponent();
 
@@ -649,28 +451,90 @@ void VhdlGenerator2::parseInstances()
         // component's parameters resolves through the top.
         QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
         finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(componentInstance, component));
-        finder->addFinder(topFinder_);
-        const QSharedPointer<ExpressionParser> instanceParser =
-            QSharedPointer<IPXactSystemVerilogParser>::create(finder);
-        instanceParsers_.insert(componentInstance->getInstanceName(), instanceParser);
+        finder->addFinder(topResolver_->finder());
+        const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
+        connect(resolver.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+        instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
 
-        ExpressionFormatterFactoryImplementation factory;
-        const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
-        const QString owner = tr("instance %1").arg(componentInstance->getInstanceName());
-        for (const QSharedPointer<ConfigurableElementValue>& value :
-            *componentInstance->getConfigurableElementValues())
-        {
-            instance->addGenericMap(formatter->replaceIdsWithNames(value->getReferenceId()),
-                genericMapValue(value->getConfigurableValue(), component, instanceParser, owner));
-        }
-        for (const QString& undeclared : instance->undeclaredGenerics())
-        {
-            emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
-                "the value is not written.").arg(instance->getName(), undeclared, vlnv.toString()));
-        }
-
+        configureGenerics(instance, componentInstance);
         declaration->addInstantiation(instance);
         instances.insert(componentInstance->getInstanceName(), instance);
+    }
+}
+
+QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VLNV& vlnv, const QString& activeView)
+{
+    QSharedPointer<VhdlComponentDeclaration> declaration = componentDeclarations.value(vlnv);
+    if (declaration)
+    {
+        return declaration;
+    }
+    const QSharedPointer<Component> component = library->getModel(vlnv).dynamicCast<Component>();
+    if (!component)
+    {
+        emit errorMessage(tr("Component %1 referenced in design %2 could not be read.")
+            .arg(vlnv.toString(), design->getVlnv().toString()));
+        return declaration;
+    }
+    if (!isWritableAsVhdl(*component))
+    {
+        unwritable_ = true;
+        return declaration;
+    }
+    // The first instance's view chooses the generics that the declaration declares.
+    declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
+    connect(&resolver, &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
+    VhdlDeclarationBuilder(resolver, vlnv.toString()).declare(declaration->generics(), declaration->ports());
+    addTypeDefinitions(*component);
+    componentDeclarations.insert(vlnv, declaration);
+    return declaration;
+}
+
+void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+    QSharedPointer<ComponentInstance> componentInstance)
+{
+    const QSharedPointer<Component> component = instance->componentModel();
+    VhdlValueResolver& resolver = resolverOf(instance);
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
+    const QString owner = tr("instance %1").arg(instance->getName());
+    ExpressionFormatterFactoryImplementation factory;
+    const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
+    for (const QSharedPointer<ConfigurableElementValue>& value : *componentInstance->getConfigurableElementValues())
+    {
+        const QString id = value->getReferenceId();
+        const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
+        if (!direct.isEmpty())
+        {
+            instance->addGenericMap(direct, genericMapValue(value->getConfigurableValue(),
+                generics.value(direct)->getType(), component, resolver, owner));
+            continue;
+        }
+        // A setting of a component parameter reaches the generics whose values use it.
+        bool reachesGeneric = false;
+        for (const QSharedPointer<VhdlGeneric>& generic : generics)
+        {
+            if (!resolver.dependsOn(generic->getValueExpression(), id))
+            {
+                continue;
+            }
+            reachesGeneric = true;
+            const QString mapped =
+                resolver.literal(generic->getValueExpression(), generic->getType(), -1, owner);
+            if (instance->genericMap().value(generic->getName()) != mapped)
+            {
+                instance->addGenericMap(generic->getName(), mapped);
+            }
+        }
+        if (!reachesGeneric)
+        {
+            instance->addGenericMap(formatter->replaceIdsWithNames(id), value->getConfigurableValue());
+        }
+    }
+    for (const QString& undeclared : instance->undeclaredGenerics())
+    {
+        emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
+            "the value is not written.").arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
     }
 }
 
@@ -689,76 +553,80 @@ void VhdlGenerator2::parseInterconnections()
             names.append(interconnection->name());
         }
 
-        bool invalid = false;
         const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
         if (!start)
         {
             continue;
         }
-        const QSharedPointer<VhdlComponentInstance> instance1 = instances.value(start->getComponentReference());
-        QSharedPointer<BusInterface> interface1;
-        if (!instance1)
-        {
-            emit errorMessage(tr("Instance %1 was not found in component %2.")
-                .arg(start->getComponentReference(), topComponent->getVlnv().toString()));
-            invalid = true;
-        }
-        else
-        {
-            interface1 = instance1->getBusInterface(start->getBusReference());
-            if (!interface1)
-            {
-                emit errorMessage(tr("Bus interface %1 was not found in component %2.")
-                    .arg(start->getBusReference(), instance1->componentModelVLNV().toString()));
-                invalid = true;
-            }
-        }
+        QSharedPointer<VhdlComponentInstance> instance1;
+        const QSharedPointer<BusInterface> interface1 = endInterface(start, instance1);
+        bool invalid = !interface1;
 
-        if (interconnection->getActiveInterfaces()->isEmpty())
+        if (interconnection->getHierInterfaces()->isEmpty())
         {
-            if (!interconnection->getHierInterfaces()->isEmpty())
+            // Every further end connects to the start, so that all ends share the start's signals.
+            for (const QSharedPointer<ActiveInterface>& otherEnd : *interconnection->getActiveInterfaces())
             {
-                connectHierarchicalInterface(instance1, interface1, interconnection->getHierInterfaces()->first());
+                connectInstanceInterfaces(interconnection, invalid, instance1, interface1, otherEnd);
             }
+            continue;
         }
-        else
+        // With the top's interfaces among the ends, every instance end maps to the top ports.
+        for (const QSharedPointer<HierInterface>& hierInterface : *interconnection->getHierInterfaces())
         {
-            connectInstanceInterfaces(interconnection, invalid, instance1, interface1,
-                interconnection->getActiveInterfaces()->first());
+            connectHierarchicalInterface(instance1, interface1, hierInterface);
+        }
+        for (const QSharedPointer<ActiveInterface>& otherEnd : *interconnection->getActiveInterfaces())
+        {
+            QSharedPointer<VhdlComponentInstance> instance2;
+            const QSharedPointer<BusInterface> interface2 = endInterface(otherEnd, instance2);
+            for (const QSharedPointer<HierInterface>& hierInterface : *interconnection->getHierInterfaces())
+            {
+                connectHierarchicalInterface(instance2, interface2, hierInterface);
+            }
         }
     }
+}
+
+QSharedPointer<BusInterface> VhdlGenerator2::endInterface(QSharedPointer<ActiveInterface> end,
+    QSharedPointer<VhdlComponentInstance>& instance)
+{
+    instance = end ? instances.value(end->getComponentReference()) : nullptr;
+    if (!end)
+    {
+        return QSharedPointer<BusInterface>();
+    }
+    if (!instance)
+    {
+        emit errorMessage(tr("Instance %1 was not found in component %2.")
+            .arg(end->getComponentReference(), topComponent->getVlnv().toString()));
+        return QSharedPointer<BusInterface>();
+    }
+    const QSharedPointer<BusInterface> busInterface = instance->getBusInterface(end->getBusReference());
+    if (!busInterface)
+    {
+        emit errorMessage(tr("Bus interface %1 was not found in component %2.")
+            .arg(end->getBusReference(), instance->componentModelVLNV().toString()));
+    }
+    return busInterface;
 }
 
 void VhdlGenerator2::connectInstanceInterfaces(QSharedPointer<Interconnection> interconnection, bool& invalid,
     QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
     QSharedPointer<ActiveInterface> otherEnd)
 {
-    if (!otherEnd)
-    {
-        return;
-    }
-    const QSharedPointer<VhdlComponentInstance> instance2 = instances.value(otherEnd->getComponentReference());
-    if (!instance2)
-    {
-        invalid = true;
-        emit errorMessage(tr("Instance %1 was not found in component %2.")
-            .arg(otherEnd->getComponentReference(), topComponent->getVlnv().toString()));
-        return;
-    }
-    const QSharedPointer<BusInterface> interface2 = instance2->getBusInterface(otherEnd->getBusReference());
+    QSharedPointer<VhdlComponentInstance> instance2;
+    const QSharedPointer<BusInterface> interface2 = endInterface(otherEnd, instance2);
     if (!interface2)
     {
-        emit errorMessage(tr("Bus interface %1 was not found in component %2.")
-            .arg(otherEnd->getBusReference(), instance2->componentModelVLNV().toString()));
         invalid = true;
         return;
     }
-    if (invalid)
+    if (!invalid)
     {
-        return;
+        connectInterfacePorts(interconnection->name(), interconnection->description(), instance1, interface1,
+            instance2, interface2);
     }
-    connectInterfacePorts(interconnection->name(), interconnection->description(), instance1, interface1,
-        instance2, interface2);
 }
 
 void VhdlGenerator2::connectHierarchicalInterface(QSharedPointer<VhdlComponentInstance> instance1,
@@ -789,7 +657,18 @@ QSharedPointer<Port> VhdlGenerator2::mappedPort(QSharedPointer<Component> compon
         emit errorMessage(tr("Port %1 was not defined in component %2.")
             .arg(portMap->getPhysicalPort()->name, component->getVlnv().toString()));
     }
+    else if (port->getDirection() == DirectionTypes::PHANTOM)
+    {
+        return QSharedPointer<Port>();
+    }
     return port;
+}
+
+void VhdlGenerator2::reportMisalignment(QSharedPointer<PortMap> portMap, const QString& name1, const QString& port1,
+    const QString& name2, const QString& port2)
+{
+    emit errorMessage(tr("The logical port %1 maps port %2 of %3 and port %4 of %5 onto bits that do not line up; "
+        "these ports are not connected.").arg(portMap->getLogicalPort()->name, port1, name1, port2, name2));
 }
 
 void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& description,
@@ -802,6 +681,8 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
     {
         for (const QSharedPointer<PortMap>& portMap2 : portMapsOf(interface2))
         {
+            tieOffPort(name, instance1, portMap1, portMap2);
+            tieOffPort(name, instance2, portMap2, portMap1);
             if (!sameLogicalPort(portMap1, portMap2))
             {
                 continue;
@@ -816,6 +697,8 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
                 port1->getRightBound(), parser1, portMap2, port2->getLeftBound(), port2->getRightBound(), parser2);
             if (alignment.misaligned)
             {
+                reportMisalignment(portMap1, tr("instance %1").arg(instance1->getName()), port1->name(),
+                    tr("instance %1").arg(instance2->getName()), port2->name());
                 continue;
             }
             const QString signalName = name + QLatin1Char('_') + portMap1->getLogicalPort()->name;
@@ -824,6 +707,26 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
             slices.append({instance2, port2->name(), alignment.secondLeft.toInt(), alignment.secondRight.toInt()});
             connectEndPoints(signalName, description, slices);
         }
+    }
+}
+
+void VhdlGenerator2::tieOffPort(const QString& connectionName, QSharedPointer<VhdlComponentInstance> instance,
+    QSharedPointer<PortMap> portMap, QSharedPointer<PortMap> tiedMap)
+{
+    const bool tied = tiedMap->getLogicalPort() && !tiedMap->getPhysicalPort() &&
+        !tiedMap->getLogicalTieOff().trimmed().isEmpty();
+    if (!tied || !portMap->getLogicalPort() || !portMap->getPhysicalPort() ||
+        portMap->getLogicalPort()->name != tiedMap->getLogicalPort()->name)
+    {
+        return;
+    }
+    // Only an input takes a value; an output that the other end does not take stays open.
+    const QSharedPointer<Port> port = mappedPort(instance->componentModel(), portMap);
+    if (port && port->getDirection() == DirectionTypes::IN)
+    {
+        const PortAlignment bits = physicalBounds(portMap, port->getLeftBound(), port->getRightBound(), parserOf(instance));
+        VhdlPortMapCompleter(*this).tieToValue(connectionName, tiedMap->getLogicalTieOff(),
+            {{instance, port->name(), bits.getLeftAlignment(), bits.getRightAlignment()}}, {});
     }
 }
 
@@ -916,38 +819,14 @@ void VhdlGenerator2::parseAdHocConnections()
 {
     for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
     {
-        QList<InstancePortSlice> slices;
-        for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
+        const QList<InstancePortSlice> slices = adHocSlices(*connection->getInternalPortReferences());
+        const QString tiedValue = connection->getTiedValue().trimmed();
+        if (!tiedValue.isEmpty())
         {
-            const QSharedPointer<VhdlComponentInstance> instance = instances.value(reference->getComponentRef());
-            if (!instance)
-            {
-                emit errorMessage(tr("Instance %1 was not found in design.").arg(reference->getComponentRef()));
-                continue;
-            }
-            const QSharedPointer<Port> port = instance->componentModel()->getPort(reference->getPortRef());
-            if (!port)
-            {
-                emit errorMessage(tr("Port %1 was not found in instance %2 of type %3")
-                    .arg(reference->getPortRef(), instance->getName(), instance->componentModelVLNV().toString()));
-                continue;
-            }
-            const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-            const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
-            InstancePortSlice slice{instance, port->name(), 0, 0};
-            if (reference->getPartSelect())
-            {
-                slice.left = evaluate(parser, reference->getPartSelect()->getLeftRange(), owner);
-                slice.right = evaluate(parser, reference->getPartSelect()->getRightRange(), owner);
-            }
-            else
-            {
-                slice.left = evaluate(parser, port->getLeftBound(), owner);
-                slice.right = evaluate(parser, port->getRightBound(), owner);
-            }
-            slices.append(slice);
+            VhdlPortMapCompleter(*this).tieToValue(connection->name(), tiedValue, slices,
+                *connection->getExternalPortReferences());
+            continue;
         }
-
         if (connection->getExternalPortReferences()->isEmpty())
         {
             connectEndPoints(connection->name(), connection->description(), slices);
@@ -979,12 +858,52 @@ void VhdlGenerator2::parseAdHocConnections()
     }
 }
 
+QList<InstancePortSlice> VhdlGenerator2::adHocSlices(const QList<QSharedPointer<PortReference>>& references)
+{
+    QList<InstancePortSlice> slices;
+    for (const QSharedPointer<PortReference>& reference : references)
+    {
+        const QSharedPointer<VhdlComponentInstance> instance = instances.value(reference->getComponentRef());
+        if (!instance)
+        {
+            emit errorMessage(tr("Instance %1 was not found in design.").arg(reference->getComponentRef()));
+            continue;
+        }
+        const QSharedPointer<Port> port = instance->componentModel()->getPort(reference->getPortRef());
+        if (!port)
+        {
+            emit errorMessage(tr("Port %1 was not found in instance %2 of type %3")
+                .arg(reference->getPortRef(), instance->getName(), instance->componentModelVLNV().toString()));
+            continue;
+        }
+        if (port->getDirection() == DirectionTypes::PHANTOM)
+        {
+            continue;
+        }
+        VhdlValueResolver& resolver = resolverOf(instance);
+        const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
+        InstancePortSlice slice{instance, port->name(), 0, 0};
+        if (reference->getPartSelect())
+        {
+            slice.left = resolver.evaluate(reference->getPartSelect()->getLeftRange(), owner);
+            slice.right = resolver.evaluate(reference->getPartSelect()->getRightRange(), owner);
+        }
+        else
+        {
+            slice.left = resolver.evaluate(port->getLeftBound(), owner);
+            slice.right = resolver.evaluate(port->getRightBound(), owner);
+        }
+        slices.append(slice);
+    }
+    return slices;
+}
+
 void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
     const QList<InstancePortSlice>& slices)
 {
     const QString owner = tr("top port %1").arg(topPortName);
-    QString left = QString::number(evaluate(topParser, topLeft, owner));
-    QString right = QString::number(evaluate(topParser, topRight, owner));
+    QString left = QString::number(topResolver_->evaluate(topLeft, owner));
+    QString right = QString::number(topResolver_->evaluate(topRight, owner));
     for (const InstancePortSlice& slice : slices)
     {
         const bool scalarPort = slice.instance->declaration()->isScalarPort(slice.portName);
@@ -1015,10 +934,10 @@ void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& t
 bool VhdlGenerator2::isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
     const QString& left, const QString& right)
 {
-    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
+    VhdlValueResolver& resolver = resolverOf(instance);
     const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = evaluate(parser, instance->portLeftBound(portName), owner);
-    const int fullRight = evaluate(parser, instance->portRightBound(portName), owner);
+    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
+    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
     return left.toInt() == fullLeft && right.toInt() == fullRight;
 }
 
@@ -1026,8 +945,8 @@ bool VhdlGenerator2::isWholeTopPort(const QString& portName, const QString& left
 {
     const QSharedPointer<VhdlPort> port = findTopPort(portName);
     const QString owner = tr("top port %1").arg(portName);
-    return port && left.toInt() == evaluate(topParser, port->getLeftBound(), owner) &&
-        right.toInt() == evaluate(topParser, port->getRightBound(), owner);
+    return port && left.toInt() == topResolver_->evaluate(port->getLeftBound(), owner) &&
+        right.toInt() == topResolver_->evaluate(port->getRightBound(), owner);
 }
 
 void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
@@ -1052,6 +971,8 @@ void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstan
                 port1->getRightBound(), parser, portMap2, port2->getLeftBound(), port2->getRightBound(), topParser);
             if (alignment.misaligned)
             {
+                reportMisalignment(portMap1, tr("instance %1").arg(instance->getName()),
+                    port1->name(), tr("the top component"), port2->name());
                 continue;
             }
             connectTopPort(port2->name(), alignment.secondLeft, alignment.secondRight,
@@ -1089,114 +1010,6 @@ void VhdlGenerator2::mapPortsToSignals()
     }
 }
 
-void VhdlGenerator2::coverPartialFormals()
-{
-    // VHDL associates a formal either whole or element by element, every element exactly once:
-    // the bits of a partly connected port that no connection reaches get a signal of their own.
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        QSet<QString> whole;
-        QMap<QString, QList<QPair<int, int>>> partial;
-        const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap = instance->portMap();
-        for (auto entry = portMap.cbegin(); entry != portMap.cend(); ++entry)
-        {
-            if (entry.key().isPartial())
-            {
-                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toInt(),
-                    entry.key().getRight().toInt()));
-            }
-            else
-            {
-                whole.insert(entry.key().getName().toLower());
-            }
-        }
-        for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
-        {
-            if (!whole.contains(formal.key().toLower()))
-            {
-                coverFormal(instance, formal.key(), formal.value());
-            }
-        }
-    }
-}
-
-void VhdlGenerator2::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-    const QList<QPair<int, int>>& slices)
-{
-    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-    const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = evaluate(parser, instance->portLeftBound(portName), owner);
-    const int fullRight = evaluate(parser, instance->portRightBound(portName), owner);
-    const int high = qMax(fullLeft, fullRight);
-    const int low = qMin(fullLeft, fullRight);
-    const int maximumWidth = 1 << 16;
-    if (high - low >= maximumWidth)
-    {
-        return;
-    }
-    QVector<bool> covered(high - low + 1, false);
-    for (const QPair<int, int>& slice : slices)
-    {
-        for (int bit = qMax(low, qMin(slice.first, slice.second)); bit <= qMin(high, qMax(slice.first, slice.second));
-             ++bit)
-        {
-            covered[bit - low] = true;
-        }
-    }
-
-    const QString type = instance->portType(portName);
-    static const QMap<QString, QString> elementTypes = {{QStringLiteral("std_logic_vector"), QStringLiteral("std_logic")},
-        {QStringLiteral("std_ulogic_vector"), QStringLiteral("std_ulogic")}, {QStringLiteral("bit_vector"), QStringLiteral("bit")},
-        {QStringLiteral("signed"), QStringLiteral("std_logic")}, {QStringLiteral("unsigned"), QStringLiteral("std_logic")},
-        {QStringLiteral("string"), QStringLiteral("character")}};
-    int bit = high;
-    while (bit >= low)
-    {
-        if (covered[bit - low])
-        {
-            --bit;
-            continue;
-        }
-        const int top = bit;
-        while (bit >= low && !covered[bit - low])
-        {
-            --bit;
-        }
-        const int bottom = bit + 1;
-        const int width = top - bottom + 1;
-        const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
-        const QString signalType = width == 1 ? elementTypes.value(type.toLower(), type) : type;
-        fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
-        // The slice keeps the direction of the port's own range.
-        const bool ascending = fullLeft < fullRight;
-        VhdlPortMap formal(portName, QString::number(ascending ? bottom : top),
-            QString::number(ascending ? top : bottom), type);
-        formal.setPartial(true);
-        instance->addPortMap(formal, VhdlPortMap(name));
-        emit noticeMessage(tr("Bits %1 to %2 of port %3 of instance %4 are connected to signal %5 alone.")
-            .arg(top).arg(bottom).arg(portName, instance->getName(), name));
-    }
-}
-
-void VhdlGenerator2::mapDefaultValues()
-{
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        QMap<QString, int> widths;
-        const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-        for (const QSharedPointer<Port>& port : *instance->componentModel()->getPorts())
-        {
-            if (isVhdlArrayType(instance->portType(port->name())))
-            {
-                const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
-                widths.insert(port->name(), qAbs(evaluate(parser, port->getLeftBound(), owner) -
-                    evaluate(parser, port->getRightBound(), owner)) + 1);
-            }
-        }
-        instance->useDefaultsForOtherPorts(widths);
-    }
-}
-
 QString VhdlGenerator2::architectureName() const
 {
     return viewName.isEmpty() ? QStringLiteral("structural") : vhdlLegalName(viewName);
@@ -1204,27 +1017,21 @@ QString VhdlGenerator2::architectureName() const
 
 void VhdlGenerator2::reportNames()
 {
-    // VHDL names are case-insensitive and share one space per region; a name that breaks a rule
-    // is reported, never changed further than the legal-name rule.
-    struct Named
-    {
-        QString kind;
-        QString original;
-        QString written;
-    };
-    QList<Named> entityNames;
-    entityNames.append({tr("entity"), topComponent->getVlnv().getName(), entityName});
+    VhdlNameChecker names;
+    connect(&names, &VhdlNameChecker::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(&names, &VhdlNameChecker::errorMessage, this, &VhdlGenerator2::errorMessage);
+    names.add(tr("entity"), topComponent->getVlnv().getName(), entityName);
     if (!viewName.isEmpty())
     {
-        entityNames.append({tr("architecture"), viewName, architectureName()});
+        names.add(tr("architecture"), viewName, architectureName(), true);
     }
     for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
     {
-        entityNames.append({tr("generic"), generic->getName(), generic->getVhdlLegalName()});
+        names.add(tr("generic"), generic->getName(), generic->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlPort>& port : qAsConst(topPorts))
     {
-        entityNames.append({tr("port"), port->getName(), port->getVhdlLegalName()});
+        names.add(tr("port"), port->getName(), port->getVhdlLegalName());
     }
     QSet<QSharedPointer<VhdlSignal>> seenSignals;
     for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
@@ -1232,101 +1039,36 @@ void VhdlGenerator2::reportNames()
         if (!seenSignals.contains(signal))
         {
             seenSignals.insert(signal);
-            entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
+            names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
         }
     }
     for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
     {
-        entityNames.append({tr("signal"), signal->getName(), signal->getVhdlLegalName()});
+        names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
     {
-        entityNames.append({tr("component"), declaration->getName(), declaration->getVhdlLegalName()});
+        names.add(tr("component"), declaration->getName(), declaration->getVhdlLegalName());
     }
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
     {
-        entityNames.append({tr("instance"), instance->getName(), instance->getVhdlLegalName()});
+        names.add(tr("instance"), instance->getName(), instance->getVhdlLegalName());
     }
-
-    QMap<QString, Named> taken;
-    for (const Named& named : qAsConst(entityNames))
-    {
-        if (named.written != named.original)
-        {
-            emit noticeMessage(tr("The %1 name %2 is written as %3.").arg(named.kind, named.original, named.written));
-        }
-        if (!isVhdlBasicIdentifier(named.written))
-        {
-            emit errorMessage(tr("The %1 name %2 is not a legal VHDL identifier.").arg(named.kind, named.written));
-        }
-        else if (isVhdlReservedWord(named.written))
-        {
-            emit errorMessage(tr("The %1 name %2 is a reserved word of VHDL.").arg(named.kind, named.written));
-        }
-        // The architecture's name lives apart from the names inside the entity.
-        if (named.kind == tr("architecture"))
-        {
-            continue;
-        }
-        const QString key = named.written.toLower();
-        const auto other = taken.constFind(key);
-        if (other != taken.cend())
-        {
-            emit errorMessage(tr("The %1 name %2 collides with the %3 name %4.")
-                .arg(named.kind, named.written, other.value().kind, other.value().written));
-        }
-        else
-        {
-            taken.insert(key, named);
-        }
-    }
+    names.check();
 }
 
 bool VhdlGenerator2::readUserCode(QIODevice& file)
 {
-    userDeclarations.clear();
-    userAssignments.clear();
-    if (!file.open(QIODevice::ReadOnly))
+    VhdlUserCode code;
+    const bool read = code.read(file);
+    userDeclarations = code.declarations();
+    userAssignments = code.assignments();
+    if (!read)
     {
         const QFile* named = qobject_cast<QFile*>(&file);
         emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(named ? named->fileName() : QString()));
-        return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec(FILE_ENCODING);
-    bool inDeclarations = false;
-    bool inAssignments = false;
-    QString line;
-    while (stream.readLineInto(&line))
-    {
-        const QString trimmed = line.trimmed();
-        if (trimmed == DECLARATIONS_BEGIN)
-        {
-            inDeclarations = true;
-        }
-        else if (trimmed == DECLARATIONS_END)
-        {
-            inDeclarations = false;
-        }
-        else if (trimmed == ASSIGNMENTS_BEGIN)
-        {
-            inAssignments = true;
-        }
-        else if (trimmed == ASSIGNMENTS_END)
-        {
-            inAssignments = false;
-        }
-        else if (inDeclarations)
-        {
-            userDeclarations += line + QLatin1Char('\n');
-        }
-        else if (inAssignments)
-        {
-            userAssignments += line + QLatin1Char('\n');
-        }
-    }
-    file.close();
-    return true;
+    return read;
 }
 
 bool VhdlGenerator2::generate(const QString& outputPath)
@@ -1351,50 +1093,8 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     emit noticeMessage(tr("Writing the vhdl file..."));
 
     QTextStream stream(&file);
-    stream.setCodec(FILE_ENCODING);
-    writeHeader(stream, QFileInfo(outputPath).fileName());
-
-    stream << "library IEEE;\n";
-    libraries.append(QStringLiteral("work"));
-    libraries.removeDuplicates();
-    for (const QString& libraryName : qAsConst(libraries))
-    {
-        if (!libraryName.isEmpty())
-        {
-            stream << "library " << libraryName << ";\n";
-            useClauses.append(QStringLiteral("%1.all").arg(libraryName));
-        }
-    }
-    useClauses.append(QStringLiteral("IEEE.std_logic_1164.all"));
-    useClauses.removeDuplicates();
-    for (const QString& clause : qAsConst(useClauses))
-    {
-        stream << "use " << clause << ";\n";
-    }
-    stream << "\n";
-
-    stream << "entity " << entityName << " is\n\n";
-    writeGenerics(stream);
-    writePorts(stream);
-    stream << "end " << entityName << ";\n\n";
-
-    const QSharedPointer<View> view = viewName.isEmpty() ? QSharedPointer<View>() : findView(*topComponent, viewName);
-    if (view && !view->description().isEmpty())
-    {
-        writeVhdlComment(view->description(), stream, QString());
-    }
-    else
-    {
-        stream << "\n";
-    }
-    stream << "architecture " << architectureName() << " of " << entityName << " is\n\n";
-    writeSignals(stream);
-    writeComponentDeclarations(stream);
-    writeUserDeclarations(stream);
-    stream << "\nbegin\n\n";
-    writeUserAssignments(stream);
-    writeComponentInstances(stream);
-    stream << "end " << architectureName() << ";\n\n";
+    stream.setCodec(VhdlUserCode::fileEncoding());
+    VhdlFileWriter(*this).write(stream, QFileInfo(outputPath).fileName());
 
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit())
@@ -1406,162 +1106,10 @@ bool VhdlGenerator2::generate(const QString& outputPath)
     return true;
 }
 
-void VhdlGenerator2::writeHeader(QTextStream& stream, const QString& fileName)
-{
-    const QString user = QSettings().value(QStringLiteral("General/Username"), Utils::getCurrentUser()).toString();
-    const QDateTime now = QDateTime::currentDateTime();
-    stream << "-- ***************************************************\n";
-    stream << "-- File         : " << vhdlOneLine(fileName) << "\n";
-    stream << "-- Creation date: " << now.date().toString(QStringLiteral("dd.MM.yyyy")) << "\n";
-    stream << "-- Creation time: " << now.time().toString(QStringLiteral("hh:mm:ss")) << "\n";
-    stream << "-- Description  : \n";
-    writeVhdlComment(topComponent->getDescription(), stream, QString());
-    stream << "-- \n";
-    stream << "-- Created by   : " << vhdlOneLine(user) << "\n";
-    stream << "-- This file was generated with Corvena vhdl generator\n";
-    stream << "-- based on IP-XACT component " << vhdlOneLine(topComponent->getVlnv().toString()) << "\n";
-    stream << "-- whose XML file is " << vhdlOneLine(library->getPath(topComponent->getVlnv())) << "\n";
-    stream << "-- ***************************************************\n";
-}
-
-void VhdlGenerator2::writeGenerics(QTextStream& stream)
-{
-    if (!topGenerics.isEmpty())
-    {
-        writeVhdlGenericClause(stream, topGenerics, QStringLiteral("  "));
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writePorts(QTextStream& stream)
-{
-    if (!topPorts.isEmpty() && containsUncommentedPort(topPorts))
-    {
-        writeVhdlPortClause(stream, topPorts, *topComponent, QStringLiteral("  "));
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writeSignals(QTextStream& stream)
-{
-    QSet<QSharedPointer<VhdlSignal>> written;
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
-    {
-        if (!written.contains(signal))
-        {
-            written.insert(signal);
-            signal->write(stream);
-        }
-    }
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
-    {
-        signal->write(stream);
-    }
-    stream << "\n";
-}
-
-void VhdlGenerator2::writeComponentDeclarations(QTextStream& stream)
-{
-    for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
-    {
-        declaration->write(stream);
-        for (const QSharedPointer<VhdlComponentInstance>& instance : declaration->instantiations())
-        {
-            instance->writeConfigurationSpecification(stream);
-        }
-        stream << "\n";
-    }
-}
-
-void VhdlGenerator2::writeUserDeclarations(QTextStream& stream)
-{
-    writeUserBlock(stream, DECLARATIONS_BEGIN, userDeclarations, DECLARATIONS_END);
-}
-
-void VhdlGenerator2::writeUserAssignments(QTextStream& stream)
-{
-    writeUserBlock(stream, ASSIGNMENTS_BEGIN, userAssignments, ASSIGNMENTS_END);
-}
-
-void VhdlGenerator2::writeComponentInstances(QTextStream& stream)
-{
-    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
-    {
-        instance->write(stream);
-        stream << "\n";
-    }
-}
-
 bool VhdlGenerator2::addGeneratedFileToMetadata(const QString& vhdlFilePath)
 {
-    const QString xmlPath = library->getPath(topComponent->getVlnv());
-    if (xmlPath.isEmpty())
-    {
-        emit errorMessage(tr("Path to top-component was not found."));
-        return false;
-    }
-    const QString relativePath = General::getRelativePath(xmlPath, vhdlFilePath);
-    if (relativePath.isEmpty())
-    {
-        emit errorMessage(tr("Could not create relative path to vhdl file."));
-        return false;
-    }
-
-    const QString fileSetName =
-        viewName.isEmpty() ? QStringLiteral("vhdlSource") : QStringLiteral("%1_vhdlSource").arg(viewName);
-    const QString flags = QStringLiteral("-quiet -check_synthesis -work work");
-    QSharedPointer<FileSet> fileSet = topComponent->getFileSet(fileSetName);
-    if (!fileSet)
-    {
-        fileSet = QSharedPointer<FileSet>::create(fileSetName, QStringLiteral("sourceFiles"));
-        topComponent->getFileSets()->append(fileSet);
-        for (const QString& fileType :
-            {QStringLiteral("vhdlSource"), QStringLiteral("vhdlSource-87"), QStringLiteral("vhdlSource-93")})
-        {
-            QSharedPointer<FileBuilder> builder = QSharedPointer<FileBuilder>::create(fileType);
-            builder->setCommand(QStringLiteral("vcom"));
-            builder->setFlags(flags);
-            builder->setReplaceDefaultFlags(QStringLiteral("true"));
-            fileSet->getDefaultFileBuilders()->append(builder);
-        }
-    }
-    fileSet->clearFiles();
-    QSettings settings;
-    const QSharedPointer<File> file = fileSet->addFile(relativePath, settings);
-    // Settings without file types for the suffix would leave a file of no type, which the
-    // component's validator refuses; the generated file is VHDL whatever its suffix.
-    if (file->getFileTypes()->isEmpty())
-    {
-        file->addFileType(QStringLiteral("vhdlSource"));
-    }
-    file->setIncludeFile(true);
-    file->setLogicalName(QStringLiteral("work"));
-    file->setCommand(QStringLiteral("vcom"));
-    file->setBuildFlags(flags, QStringLiteral("true"));
-
-    const QString name = viewName.isEmpty() ? QStringLiteral("rtl") : QStringLiteral("%1_vhd").arg(viewName);
-    if (findView(*topComponent, name) || findNamed(*topComponent->getComponentInstantiations(), name))
-    {
-        // A second run keeps the one view of the file instead of adding a copy of its name.
-        emit noticeMessage(tr("The view %1 of the vhdl file already exists in component %2; it is kept as it is.")
-            .arg(name, topComponent->getVlnv().toString()));
-        return true;
-    }
-    QSharedPointer<View> view = QSharedPointer<View>::create(name);
-    QSharedPointer<View::EnvironmentIdentifier> identifier = QSharedPointer<View::EnvironmentIdentifier>::create();
-    identifier->language = QStringLiteral("VHDL");
-    identifier->tool = QStringLiteral("Corvena");
-    view->addEnvIdentifier(identifier);
-    view->setComponentInstantiationRef(name);
-
-    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create();
-    instantiation->setName(name);
-    instantiation->setLanguage(QStringLiteral("vhdl"));
-    instantiation->setModuleName(entityName);
-    instantiation->setArchitectureName(viewName.isEmpty() ? QStringLiteral("rtl") : architectureName());
-    instantiation->getFileSetReferences()->append(fileSetName);
-
-    topComponent->getViews()->append(view);
-    topComponent->getComponentInstantiations()->append(instantiation);
-    return true;
+    VhdlMetadataRecorder recorder(library, topComponent, viewName, entityName, architectureName());
+    connect(&recorder, &VhdlMetadataRecorder::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(&recorder, &VhdlMetadataRecorder::errorMessage, this, &VhdlGenerator2::errorMessage);
+    return recorder.record(vhdlFilePath);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VhdlConnectionEndPoint.h"
+#include "VhdlPortMapAlignment.h"
 #include "VhdlPortSorter.h"
 
 #include <docmodel/common/General.h>
@@ -23,7 +24,7 @@ class ExpressionParser;
 class HierInterface;
 class Interconnection;
 class LibraryInterface;
-class ParameterFinder;
+class PortReference;
 class Port;
 class PortMap;
 class QIODevice;
@@ -33,6 +34,7 @@ class VhdlComponentInstance;
 class VhdlGeneric;
 class VhdlPort;
 class VhdlSignal;
+class VhdlValueResolver;
 
 // One instance port taking part in a connection, with the bits that take part.
 struct InstancePortSlice
@@ -42,11 +44,6 @@ struct InstancePortSlice
     int left = 0;
     int right = 0;
 };
-
-// Aligns two port maps of one logical port onto their physical bits.
-General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
-    const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
-    const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2);
 
 // The structural VHDL generator: a top component, flat or through a hierarchical view, becomes
 // one VHDL file. parse reads the models, generate writes the file, addGeneratedFileToMetadata
@@ -72,11 +69,25 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
+    // Helpers that write the file and complete the port maps from the tables below.
+    friend class VhdlFileWriter;
+    friend class VhdlPortMapCompleter;
+
     bool parseDesignAndConfiguration();
+    // False, with a message naming the component, when its ports cannot be written as VHDL.
+    bool isWritableAsVhdl(const Component& component);
+    void addTypeDefinitions(const Component& component);
     void parseTopGenerics(const QString& viewName);
     void parseTopPorts();
     void parseInstances();
+    QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
+    void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+        QSharedPointer<ComponentInstance> componentInstance);
     void parseInterconnections();
+    // The bus interface that an interconnection end names, with its instance; null, with a
+    // message, when either is missing.
+    QSharedPointer<BusInterface> endInterface(QSharedPointer<ActiveInterface> end,
+        QSharedPointer<VhdlComponentInstance>& instance);
     void connectInstanceInterfaces(QSharedPointer<Interconnection> interconnection, bool& invalid,
         QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
         QSharedPointer<ActiveInterface> otherEnd);
@@ -85,49 +96,38 @@ private:
     void connectInterfacePorts(const QString& name, const QString& description,
         QSharedPointer<VhdlComponentInstance> instance1, QSharedPointer<BusInterface> interface1,
         QSharedPointer<VhdlComponentInstance> instance2, QSharedPointer<BusInterface> interface2);
-    // The component's port that the port map names; null, with a message, when there is none.
+    // The component's port that the port map names; null, with a message, when there is none,
+    // and null without one for a phantom port, which the VHDL never holds.
     QSharedPointer<Port> mappedPort(QSharedPointer<Component> component, QSharedPointer<PortMap> portMap);
+    // The other end ties the logical port off: the port of this end takes the tie-off value.
+    void tieOffPort(const QString& connectionName, QSharedPointer<VhdlComponentInstance> instance,
+        QSharedPointer<PortMap> portMap, QSharedPointer<PortMap> tiedMap);
+    void reportMisalignment(QSharedPointer<PortMap> portMap, const QString& name1, const QString& port1,
+        const QString& name2, const QString& port2);
     void connectEndPoints(const QString& signalName, const QString& description,
         const QList<InstancePortSlice>& slices);
     void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);
     void parseAdHocConnections();
+    QList<InstancePortSlice> adHocSlices(const QList<QSharedPointer<PortReference>>& references);
     void connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
         const QList<InstancePortSlice>& slices);
     void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
     void mapPortsToSignals();
-    void coverPartialFormals();
-    void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-        const QList<QPair<int, int>>& slices);
-    void mapDefaultValues();
     void reportNames();
 
     QString interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const;
     QSharedPointer<VhdlPort> findTopPort(const QString& portName) const;
+    VhdlValueResolver& resolverOf(QSharedPointer<VhdlComponentInstance> instance) const;
     QSharedPointer<ExpressionParser> parserOf(QSharedPointer<VhdlComponentInstance> instance) const;
-    int evaluate(QSharedPointer<ExpressionParser> parser, const QString& expression, const QString& owner);
-    QString resolvedValue(const QString& value, QSharedPointer<ExpressionParser> parser, const QString& owner);
-    QString genericMapValue(const QString& value, QSharedPointer<Component> component,
-        QSharedPointer<ExpressionParser> parser, const QString& owner);
-    void declarePortRanges(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports,
-        QSharedPointer<Component> component, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
-        QSharedPointer<ExpressionParser> parser);
-    QString boundText(const QString& expression, const QMap<QString, QString>& genericNames,
-        QSharedPointer<ExpressionParser> parser, const QString& owner);
+    QString genericMapValue(const QString& value, const QString& type, QSharedPointer<Component> component,
+        VhdlValueResolver& resolver, const QString& owner);
     bool isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName, const QString& left,
         const QString& right);
     bool isWholeTopPort(const QString& portName, const QString& left, const QString& right);
     QString architectureName() const;
 
     bool readUserCode(QIODevice& file);
-    void writeHeader(QTextStream& stream, const QString& fileName);
-    void writeGenerics(QTextStream& stream);
-    void writePorts(QTextStream& stream);
-    void writeSignals(QTextStream& stream);
-    void writeComponentDeclarations(QTextStream& stream);
-    void writeUserDeclarations(QTextStream& stream);
-    void writeUserAssignments(QTextStream& stream);
-    void writeComponentInstances(QTextStream& stream);
 
     LibraryInterface* library;
     QSharedPointer<Component> topComponent;
@@ -148,8 +148,13 @@ private:
     QSharedPointer<DesignConfigurationValidator> configurationValidator;
     QSharedPointer<ExpressionParser> topParser;
 
-    QSharedPointer<ParameterFinder> topFinder_;
-    QMap<QString, QSharedPointer<ExpressionParser>> instanceParsers_;
+    QSharedPointer<VhdlValueResolver> topResolver_;
+    QMap<QString, QSharedPointer<VhdlValueResolver>> instanceResolvers_;
+    // Components of the design that VHDL cannot express; the run writes no file then.
+    bool unwritable_ = false;
+    // Concurrent assignments, "target <= value": tied values of top ports, and signals joined
+    // to the top ports that the same instance ports reach.
+    QStringList connectionAssignments_;
     // Signals that take the bits of a partly connected port that no connection reaches.
     QList<QSharedPointer<VhdlSignal>> fillerSignals_;
 };

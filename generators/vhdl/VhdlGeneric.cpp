@@ -8,7 +8,8 @@
 
 VhdlGeneric::VhdlGeneric(QSharedPointer<ModuleParameter> parameter) :
     VhdlTypedObject(parameter->name(), parameter->getDataType(), parameter->getValue(), parameter->description()),
-    parameterId_(parameter->getValueId())
+    parameterId_(parameter->getValueId()),
+    valueExpression_(parameter->getValue())
 {
 }
 
@@ -36,4 +37,9 @@ void VhdlGeneric::write(QTextStream& stream) const
 QString VhdlGeneric::getParameterId() const
 {
     return parameterId_;
+}
+
+QString VhdlGeneric::getValueExpression() const
+{
+    return valueExpression_;
 }

@@ -17,6 +17,10 @@ public:
     // The id of the module parameter, by which expressions refer to the generic.
     QString getParameterId() const;
 
+    // The module parameter's value as the model writes it, whatever the default became.
+    QString getValueExpression() const;
+
 private:
     QString parameterId_;
+    QString valueExpression_;
 };

@@ -22,6 +22,10 @@ void VhdlPort::write(QTextStream& stream) const
     }
     stream << vhdlPadded(getVhdlLegalName()) << " : " << DirectionTypes::direction2Str(direction_) << " "
            << getType() << rangeText_;
+    if (!defaultLiteral_.isEmpty())
+    {
+        stream << " := " << defaultLiteral_;
+    }
 }
 
 QString VhdlPort::getLeftBound() const { return leftBound_; }
@@ -30,3 +34,4 @@ void VhdlPort::setCommented(bool commented) { commented_ = commented; }
 bool VhdlPort::isCommented() const { return commented_; }
 DirectionTypes::Direction VhdlPort::getDirection() const { return direction_; }
 void VhdlPort::setRangeText(const QString& range) { rangeText_ = range; }
+void VhdlPort::setDefaultLiteral(const QString& literal) { defaultLiteral_ = literal; }

@@ -27,10 +27,14 @@ public:
     // The index range written behind an array type, such as "(7 downto 0)"; empty for none.
     void setRangeText(const QString& range);
 
+    // The default expression of the declaration, a VHDL literal; empty for none.
+    void setDefaultLiteral(const QString& literal);
+
 private:
     DirectionTypes::Direction direction_;
     QString leftBound_;
     QString rightBound_;
     bool commented_ = true;
     QString rangeText_;
+    QString defaultLiteral_;
 };

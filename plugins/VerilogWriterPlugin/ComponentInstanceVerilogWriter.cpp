@@ -6,11 +6,14 @@
 #include "PortSorter.h"
 
 #include <docmodel/common/DirectionTypes.h>
+#include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 
@@ -32,15 +35,35 @@ void ComponentInstanceVerilogWriter::write(QTextStream& output) const
            << formattedInstanceName() << "(" << portConnections() << ");" << Qt::endl;
 }
 
+void ComponentInstanceVerilogWriter::setPortWireName(const QString& portName, const QString& wireName)
+{
+    portWireNames.insert(portName, wireName);
+}
+
 // Only the parameters whose values the design decides are overridden.
 QString ComponentInstanceVerilogWriter::parameterAssignments() const
 {
+    // A module written by hand declares the module parameters of its instantiation and no
+    // other, and a name is set once.
+    QSet<QString> declared;
+    const QSharedPointer<ComponentInstantiation> instantiation = instance->getComponentInstantiation();
+    if (instantiation)
+    {
+        for (const QSharedPointer<ModuleParameter>& moduleParameter : *instantiation->getModuleParameters())
+        {
+            declared.insert(moduleParameter->name());
+        }
+    }
+
     QStringList entries;
+    QSet<QString> written;
     for (const QSharedPointer<Parameter>& parameter : *instance->getParameters())
     {
         const QString resolve = parameter->getValueResolve();
-        if (resolve == QLatin1String("user") || resolve == QLatin1String("generated"))
+        if ((resolve == QLatin1String("user") || resolve == QLatin1String("generated"))
+            && (declared.isEmpty() || declared.contains(parameter->name())) && !written.contains(parameter->name()))
         {
+            written.insert(parameter->name());
             entries.append(indentation(2) + QLatin1Char('.') + parameter->name().leftJustified(20)
                            + QLatin1Char('(') + parameter->getValue() + QLatin1Char(')'));
         }
@@ -132,7 +155,7 @@ QString ComponentInstanceVerilogWriter::assignmentForInstancePort(QSharedPointer
         {
             return getInOutAssignment(port);
         }
-        return instanceName() + QLatin1Char('_') + port->port->name();
+        return portWireNames.value(port->port->name(), instanceName() + QLatin1Char('_') + port->port->name());
     }
 
     // An unconnected input takes its default, anything else is left open.

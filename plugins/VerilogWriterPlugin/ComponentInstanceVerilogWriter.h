@@ -2,6 +2,7 @@
 
 #include "Writer.h"
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
 
     void write(QTextStream& output) const override;
 
+    // The name through which the port is connected in place of "<instance>_<port>".
+    void setPortWireName(const QString& portName, const QString& wireName);
+
 private:
     QString parameterAssignments() const;
     QString formattedInstanceName() const;
@@ -35,4 +39,5 @@ private:
     QSharedPointer<const PortSorter> sorter;
     // Kept for the factory's sake; it changes nothing in the output.
     bool writerFlag;
+    QHash<QString, QString> portWireNames;
 };

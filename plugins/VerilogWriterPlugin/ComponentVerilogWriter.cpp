@@ -16,6 +16,7 @@
 #include <docmodel/component/RemapState.h>
 
 #include <QStringList>
+#include <QSet>
 #include <QTextStream>
 
 namespace
@@ -92,11 +93,15 @@ void ComponentVerilogWriter::writeModuleDeclaration(QTextStream& output) const
 
 void ComponentVerilogWriter::writeParameterDeclarations(QTextStream& output) const
 {
+    // A name is declared once; a design level's top may hold a component and a module parameter
+    // of one name, evaluated alike.
     QList<QSharedPointer<Parameter>> named;
+    QSet<QString> names;
     for (const QSharedPointer<Parameter>& parameter : *component->getParameters())
     {
-        if (parameter && !parameter->name().isEmpty())
+        if (parameter && !parameter->name().isEmpty() && !names.contains(parameter->name()))
         {
+            names.insert(parameter->name());
             named.append(parameter);
         }
     }

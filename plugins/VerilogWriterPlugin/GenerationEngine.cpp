@@ -36,6 +36,22 @@ QString timeStamp()
 {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
+
+// The standard's type for a written file whose extension no file type setting covers: a file
+// without a type leaves the component invalid. What is written is Verilog whatever its name.
+QString standardFileType(const QString& suffix)
+{
+    const QString extension = suffix.toLower();
+    if (extension == QLatin1String("sv"))
+    {
+        return QStringLiteral("systemVerilogSource");
+    }
+    if (extension == QLatin1String("vhd") || extension == QLatin1String("vhdl"))
+    {
+        return QStringLiteral("vhdlSource");
+    }
+    return QStringLiteral("verilogSource");
+}
 }
 
 GenerationEngine::GenerationEngine(LibraryInterface* library, IWriterFactory* factory, GenerationInput input,
@@ -43,7 +59,15 @@ GenerationEngine::GenerationEngine(LibraryInterface* library, IWriterFactory* fa
     : library(library), factory(factory), input(input), settings(settings),
       designGeneration(!input.design.isNull()), outputList(QSharedPointer<OutputFileList>::create())
 {
-    auto views = QSharedPointer<QList<QSharedPointer<View>>>::create(designGeneration ? designViews() : flatViews());
+    QList<QSharedPointer<View>> offered = designGeneration ? designViews() : flatViews();
+    // A component whose views are all hierarchical is generated with the design of the chosen
+    // view, as from the design's tab; a module of its ports alone would overwrite that file.
+    if (!designGeneration && offered.isEmpty())
+    {
+        offered = viewsOfFoundDesigns();
+        designGeneration = !offered.isEmpty();
+    }
+    auto views = QSharedPointer<QList<QSharedPointer<View>>>::create(offered);
     viewChoice = QSharedPointer<ViewChoice>::create(factory->getLanguageName(), settings->lastViewName,
         settings->lastFileSetName, views, input.component->getComponentInstantiations(),
         input.component->getFileSets());
@@ -180,11 +204,56 @@ QList<QSharedPointer<View>> GenerationEngine::flatViews() const
     return offered;
 }
 
+QList<QSharedPointer<View>> GenerationEngine::viewsOfFoundDesigns()
+{
+    // Called when no view is flat.
+    onlyHierarchicalViews = !input.component->getViews()->isEmpty();
+    QList<QSharedPointer<View>> offered;
+    QSharedPointer<Model> model = input.component->getModel();
+    for (const QSharedPointer<View>& view : *input.component->getViews())
+    {
+        QSharedPointer<Design> design;
+        QSharedPointer<DesignConfiguration> configuration;
+        QSharedPointer<DesignConfigurationInstantiation> configurationInstantiation =
+            model->findDesignConfigurationInstantiation(view->getDesignConfigurationInstantiationRef());
+        if (configurationInstantiation && configurationInstantiation->getDesignConfigurationReference())
+        {
+            configuration = library->getModel(*configurationInstantiation->getDesignConfigurationReference())
+                                .dynamicCast<DesignConfiguration>();
+        }
+        QSharedPointer<DesignInstantiation> designInstantiation =
+            model->findDesignInstantiation(view->getDesignInstantiationRef());
+        if (designInstantiation && designInstantiation->getDesignReference())
+        {
+            design = library->getModel(*designInstantiation->getDesignReference()).dynamicCast<Design>();
+        }
+        else if (configuration)
+        {
+            design = library->getModel(configuration->getDesignRef()).dynamicCast<Design>();
+        }
+
+        if (design)
+        {
+            viewDesigns.insert(view->name(), qMakePair(design, configuration));
+            offered.append(view);
+        }
+    }
+    return offered;
+}
+
 void GenerationEngine::parseDesign()
 {
+    GenerationInput levelInput = input;
+    if (!viewDesigns.isEmpty())
+    {
+        const auto found = viewDesigns.value(viewChoice->getViewName());
+        levelInput.design = found.first;
+        levelInput.designConfiguration = found.second;
+    }
+
     notice(QStringLiteral("Parsing hierarchy %1.").arg(timeStamp()));
     const QList<QSharedPointer<MetaDesign>> levels =
-        MetaDesign::parseHierarchy(library, input, viewChoice->getView());
+        MetaDesign::parseHierarchy(library, levelInput, viewChoice->getView());
 
     notice(QStringLiteral("Writing content %1.").arg(timeStamp()));
     for (const QSharedPointer<MetaDesign>& level : levels)
@@ -199,6 +268,12 @@ void GenerationEngine::parseDesign()
 
 void GenerationEngine::parseComponent()
 {
+    if (onlyHierarchicalViews)
+    {
+        error(QStringLiteral("Component %1 has only hierarchical views, and the library holds none of their "
+                             "designs: the module holds the ports alone. Open the design to generate the "
+                             "hierarchy.").arg(input.component->getVlnv().toString()));
+    }
     notice(QStringLiteral("Formatting component %1.").arg(timeStamp()));
     auto model = QSharedPointer<MetaComponent>::create(input.messages, input.component, viewChoice->getView());
     model->formatComponent();
@@ -256,6 +331,10 @@ bool GenerationEngine::writeOutput(const GenerationOutput& output, const QShared
     const QString relativePath = General::getRelativePath(library->getPath(input.component->getVlnv()), path);
     QSettings programSettings;
     QSharedPointer<File> entry = fileSet->addFile(relativePath, programSettings);
+    if (entry->getFileTypes()->isEmpty())
+    {
+        entry->addFileType(standardFileType(QFileInfo(path).suffix()));
+    }
     entry->setDescription(stampedDescription(entry->getDescription(), QDateTime::currentDateTime()));
     return true;
 }

@@ -2,10 +2,14 @@
 
 #include "GenerationInput.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
+class Design;
+class DesignConfiguration;
 class FileSet;
 struct GeneratorSettings;
 class IWriterFactory;
@@ -39,6 +43,8 @@ public:
 private:
     QList<QSharedPointer<View>> designViews() const;
     QList<QSharedPointer<View>> flatViews() const;
+    // Views whose design the library holds, each with its design and configuration.
+    QList<QSharedPointer<View>> viewsOfFoundDesigns();
     void parseDesign();
     void parseComponent();
     QSharedPointer<FileSet> chosenFileSet() const;
@@ -53,4 +59,7 @@ private:
     bool designGeneration;
     QSharedPointer<OutputFileList> outputList;
     QSharedPointer<ViewChoice> viewChoice;
+    // Without a design in the input, the design of each hierarchical view, found in the library.
+    QHash<QString, QPair<QSharedPointer<Design>, QSharedPointer<DesignConfiguration>>> viewDesigns;
+    bool onlyHierarchicalViews = false;
 };

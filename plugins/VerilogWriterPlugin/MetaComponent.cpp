@@ -1,5 +1,7 @@
 #include "MetaComponent.h"
 
+#include "VerilogSyntax.h"
+
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
@@ -13,8 +15,39 @@
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
 
+#include <QHash>
+#include <QRegularExpression>
+
 namespace
 {
+// The runs of characters that the formatter takes for ids.
+const QRegularExpression ID_RUN(QStringLiteral("[A-Za-z0-9:_.]+"));
+
+// A value written in place of a reference keeps its own precedence.
+QString inPlace(const QString& value)
+{
+    static const QRegularExpression singleToken(QStringLiteral("^[A-Za-z0-9_.']*$"));
+    return singleToken.match(value).hasMatch() ? value : QLatin1Char('(') + value + QLatin1Char(')');
+}
+
+// Every whole run that is the id becomes the value.
+QString replaceId(const QString& expression, const QString& id, const QString& value)
+{
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator runs = ID_RUN.globalMatch(expression);
+    while (runs.hasNext())
+    {
+        const QRegularExpressionMatch run = runs.next();
+        if (run.captured() == id)
+        {
+            result += expression.mid(last, run.capturedStart() - last) + inPlace(value);
+            last = run.capturedEnd();
+        }
+    }
+    return result + expression.mid(last);
+}
+
 // -1 when the parameter's value refers to none of the list.
 int indexOfFirstReferredBy(const QList<QSharedPointer<Parameter>>& list,
                            const QSharedPointer<Parameter>& parameter)
@@ -57,6 +90,7 @@ MetaComponent::MetaComponent(MessagePasser* messages, QSharedPointer<Component> 
     {
         moduleName = component->getVlnv().getName();
     }
+    useLegalModuleName();
 
     MetaComponent::collectParameters();
 }
@@ -71,6 +105,7 @@ void MetaComponent::formatComponent()
     QSharedPointer<ComponentParameterFinder> finder = QSharedPointer<ComponentParameterFinder>::create(component);
     finder->setActiveView(activeView);
     QSharedPointer<ExpressionFormatter> formatter = QSharedPointer<ExpressionFormatter>::create(finder);
+    formatFinder = finder;
 
     formatParameters(formatter);
     formatPorts(formatter);
@@ -96,11 +131,21 @@ void MetaComponent::collectParameters()
 
 void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatter)
 {
+    mergeParametersOfOneName();
     sortParameters(parameters);
 
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
-        parameter->setValue(formatter->replaceIdsWithNames(parameter->getValue()));
+        parameter->setValue(formatted(formatter, parameter->getValue()));
+        parameter->setVectorLeft(formatted(formatter, parameter->getVectorLeft()));
+        parameter->setVectorRight(formatted(formatter, parameter->getVectorRight()));
+        for (const QString& bound : {QStringLiteral("corvena:arrayLeft"), QStringLiteral("corvena:arrayRight")})
+        {
+            if (parameter->hasAttribute(bound))
+            {
+                parameter->setAttribute(bound, formatted(formatter, parameter->getAttribute(bound)));
+            }
+        }
     }
 }
 
@@ -115,10 +160,10 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
     {
         QSharedPointer<MetaPort> metaPort = QSharedPointer<MetaPort>::create();
         metaPort->port = port;
-        metaPort->arrayBounds = qMakePair(formatter->replaceIdsWithNames(port->getArrayLeft()),
-                                          formatter->replaceIdsWithNames(port->getArrayRight()));
-        metaPort->vectorBounds = qMakePair(formatter->replaceIdsWithNames(port->getLeftBound()),
-                                           formatter->replaceIdsWithNames(port->getRightBound()));
+        metaPort->arrayBounds = qMakePair(formatted(formatter, port->getArrayLeft()),
+                                          formatted(formatter, port->getArrayRight()));
+        metaPort->vectorBounds = qMakePair(formatted(formatter, port->getLeftBound()),
+                                           formatted(formatter, port->getRightBound()));
         ports->insert(port->name(), metaPort);
     }
 }
@@ -140,7 +185,7 @@ void MetaComponent::formatRemapStates(QSharedPointer<ExpressionFormatter> format
         {
             QSharedPointer<MetaRemapPort> metaRemapPort = QSharedPointer<MetaRemapPort>::create();
             metaRemapPort->port = component->getPort(remapPort->getPortNameRef());
-            metaRemapPort->value = formatter->replaceIdsWithNames(remapPort->getValue());
+            metaRemapPort->value = formatted(formatter, remapPort->getValue());
             metaState->ports.append(metaRemapPort);
         }
     }
@@ -213,4 +258,91 @@ void MetaComponent::setModuleName(const QString& name)
 QSharedPointer<QList<QSharedPointer<MetaRemapState>>> MetaComponent::getRemapStates() const
 {
     return remapStates;
+}
+
+QSharedPointer<ComponentInstantiation> MetaComponent::getComponentInstantiation() const
+{
+    return componentInstantiation;
+}
+
+QString MetaComponent::getRefusedModuleName() const
+{
+    return refusedModuleName;
+}
+
+// A VHDL instantiation names its module "entity(architecture)", which no Verilog tool takes.
+void MetaComponent::useLegalModuleName()
+{
+    if (VerilogSyntax::isLegalIdentifier(moduleName))
+    {
+        return;
+    }
+
+    refusedModuleName = moduleName;
+    moduleName = VerilogSyntax::legalIdentifier(component->getVlnv().getName());
+}
+
+void MetaComponent::mergeParametersOfOneName()
+{
+    declaredIds.clear();
+    QHash<QString, QSharedPointer<Parameter>> firstOfName;
+    for (auto entry = parameters->begin(); entry != parameters->end();)
+    {
+        const QSharedPointer<Parameter> parameter = *entry;
+        if (parameter->name().isEmpty())
+        {
+            ++entry;
+            continue;
+        }
+        declaredIds.append(parameter->getValueId());
+
+        const QSharedPointer<Parameter> first = firstOfName.value(parameter->name());
+        if (first.isNull())
+        {
+            firstOfName.insert(parameter->name(), parameter);
+            ++entry;
+            continue;
+        }
+
+        if (!parameter->getValue().isEmpty())
+        {
+            first->setValue(replaceId(parameter->getValue(), first->getValueId(), first->getValue()));
+        }
+        if (!parameter->getAttribute(QStringLiteral("dataType")).isEmpty())
+        {
+            first->setAttribute(QStringLiteral("dataType"), parameter->getAttribute(QStringLiteral("dataType")));
+        }
+        entry = parameters->erase(entry);
+    }
+}
+
+QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const
+{
+    return formatter->replaceIdsWithNames(withUndeclaredValues(expression, 0));
+}
+
+QString MetaComponent::withUndeclaredValues(const QString& expression, int depth) const
+{
+    // Deeper than any real chain of references: a cycle stops here with its ids unchanged.
+    const int maximumDepth = 24;
+    if (formatFinder.isNull() || depth > maximumDepth)
+    {
+        return expression;
+    }
+
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator runs = ID_RUN.globalMatch(expression);
+    while (runs.hasNext())
+    {
+        const QRegularExpressionMatch run = runs.next();
+        const QString id = run.captured();
+        if (formatFinder->hasId(id) && !declaredIds.contains(id))
+        {
+            result += expression.mid(last, run.capturedStart() - last)
+                + inPlace(withUndeclaredValues(formatFinder->valueForId(id), depth + 1));
+            last = run.capturedEnd();
+        }
+    }
+    return result + expression.mid(last);
 }

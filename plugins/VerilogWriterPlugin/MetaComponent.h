@@ -13,6 +13,7 @@ class ComponentInstantiation;
 class ExpressionFormatter;
 class MessagePasser;
 class Parameter;
+class ParameterFinder;
 class View;
 
 // The generation model of one component: module name, private parameter copies, ports with
@@ -46,6 +47,11 @@ public:
     QString getModuleName() const;
     void setModuleName(const QString& name);
     QSharedPointer<QList<QSharedPointer<MetaRemapState>>> getRemapStates() const;
+    // Null without a view or when the view names no instantiation of the component.
+    QSharedPointer<ComponentInstantiation> getComponentInstantiation() const;
+    // The module name that Verilog refuses and that the legal module name replaced; empty when
+    // there was none.
+    QString getRefusedModuleName() const;
 
 protected:
     MessagePasser* messages;
@@ -56,4 +62,18 @@ protected:
     QString moduleName;
     QSharedPointer<ComponentInstantiation> componentInstantiation;
     QSharedPointer<QList<QSharedPointer<MetaRemapState>>> remapStates;
+
+private:
+    void useLegalModuleName();
+    // One declaration per name: a later parameter of a name, the module parameter that the HDL
+    // declares, gives the first its value, with references to the first written in place.
+    void mergeParametersOfOneName();
+    // The expression with parameter names for ids; a parameter that the module does not declare,
+    // a bus interface's say, is written as its value.
+    QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
+    QString withUndeclaredValues(const QString& expression, int depth) const;
+
+    QSharedPointer<ParameterFinder> formatFinder;
+    QStringList declaredIds;
+    QString refusedModuleName;
 };

@@ -7,6 +7,8 @@
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/PortSlice.h>
+#include <docmodel/common/Range.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
@@ -25,10 +27,10 @@
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/designconfiguration/ViewConfiguration.h>
 
+#include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -147,6 +149,11 @@ QList<QSharedPointer<MetaDesign>> MetaDesign::parseHierarchy(LibraryInterface* l
         }
     }
     return levels;
+}
+
+QSharedPointer<Design> MetaDesign::getDesign() const
+{
+    return design;
 }
 
 QSharedPointer<MetaInstance> MetaDesign::getTopInstance() const
@@ -413,6 +420,12 @@ void MetaDesign::assignWires(QSharedPointer<MetaInterface> metaInterface,
             for (auto assignment = assignments.find(logicalName);
                  assignment != assignments.end() && assignment.key() == logicalName; ++assignment)
             {
+                // Another interface's slice of the same port belongs to its own interconnection.
+                if (assignment.value()->busInterface != metaInterface->busInterface)
+                {
+                    continue;
+                }
+
                 QSharedPointer<MetaWire> wire = interconnection->wires.value(logicalName);
                 if (wire.isNull())
                 {
@@ -437,6 +450,7 @@ void MetaDesign::assignWires(QSharedPointer<MetaInterface> metaInterface,
 
 void MetaDesign::parseAdHocs()
 {
+    const IPXactSystemVerilogParser parser(topFinder);
     for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
     {
         if (connection.isNull())
@@ -490,16 +504,21 @@ void MetaDesign::parseAdHocs()
             continue;
         }
 
+        const QString tiedValue = connection->getTiedValue();
         QSharedPointer<MetaWire> wire;
         if (collected.size() > 1)
         {
             wire = QSharedPointer<MetaWire>::create();
             wire->name = connection->name();
             wire->hierarchicalPorts = topPorts;
+            // Several ports tied to one value share a wire that the value drives.
+            if (tiedValue != QLatin1String("open") && tiedValue != QLatin1String("default"))
+            {
+                wire->tiedValue = tiedValue;
+            }
             adHocWires->append(wire);
         }
 
-        const QString tiedValue = connection->getTiedValue();
         for (const AdHocPort& entry : collected)
         {
             QString tieOff = tiedValue;
@@ -529,22 +548,12 @@ void MetaDesign::parseAdHocs()
             insertAssignment(entry.isTopPort ? entry.port->lowerAssignments : entry.port->upperAssignments,
                              connection->name(), assignment);
 
-            if (entry.partSelect && !entry.partSelect->getLeftRange().isEmpty()
-                && !entry.partSelect->getRightRange().isEmpty())
-            {
-                assignment->physicalBounds =
-                    qMakePair(entry.partSelect->getLeftRange(), entry.partSelect->getRightRange());
-            }
-            else
-            {
-                assignment->physicalBounds = entry.port->vectorBounds;
-            }
-
-            // The width of the slice, ending at 0: an ascending range must not give a negative
-            // left bound, which would declare the wire out of order.
-            const qlonglong width = std::llabs(decimalOrZero(assignment->physicalBounds.first)
-                                               - decimalOrZero(assignment->physicalBounds.second));
-            assignment->logicalBounds = qMakePair(QString::number(width), QStringLiteral("0"));
+            // Part selects are expressions of the design, evaluated in the top's parameters.
+            const PortSlice physical = PortSlice::ofPort(entry.partSelect, entry.port->vectorBounds.first,
+                                                         entry.port->vectorBounds.second, parser);
+            const PortSlice logical = PortSlice::ofLogical(QSharedPointer<Range>(), physical, parser);
+            assignment->physicalBounds = qMakePair(QString::number(physical.left), QString::number(physical.right));
+            assignment->logicalBounds = qMakePair(QString::number(logical.left), QString::number(logical.right));
 
             if (wire)
             {

@@ -31,6 +31,7 @@ public:
     static QList<QSharedPointer<MetaDesign>> parseHierarchy(LibraryInterface* library, const GenerationInput& input,
                                                            QSharedPointer<View> topView);
 
+    QSharedPointer<Design> getDesign() const;
     QSharedPointer<MetaInstance> getTopInstance() const;
     QSharedPointer<QMap<QString, QSharedPointer<MetaInstance>>> getSubInstances() const;
     QSharedPointer<QList<QSharedPointer<MetaInterconnection>>> getInterconnections() const;

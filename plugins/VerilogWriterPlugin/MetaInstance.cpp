@@ -6,8 +6,7 @@
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/common/PartSelect.h>
-#include <docmodel/common/Range.h>
+#include <docmodel/common/PortSlice.h>
 #include <docmodel/component/AbstractionType.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
@@ -17,21 +16,10 @@
 #include <docmodel/definitions/PortAbstraction.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <expressions/ComponentParameterFinder.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 #include <expressions/MultipleParameterFinder.h>
-
-#include <cstdlib>
-
-namespace
-{
-qlonglong decimalOrZero(const QString& text)
-{
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    return ok ? value : 0;
-}
-}
 
 MetaInstance::MetaInstance(LibraryInterface* library, MessagePasser* messages,
                            QSharedPointer<Component> component, QSharedPointer<View> activeView) :
@@ -73,6 +61,10 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
     ownFinder->setParameterList(parameters);
     QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
     finder->addFinder(ownFinder);
+    // The component's other parameters, those of its bus interfaces say, which ports may refer to.
+    QSharedPointer<ComponentParameterFinder> componentFinder = QSharedPointer<ComponentParameterFinder>::create(component);
+    componentFinder->setActiveView(activeView);
+    finder->addFinder(componentFinder);
     if (parentFinder)
     {
         finder->addFinder(parentFinder);
@@ -106,6 +98,11 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
         parameter->setValue(evaluateValue(parser, parameter->getValue()));
+        if (!parameter->getVectorLeft().isEmpty() || !parameter->getVectorRight().isEmpty())
+        {
+            parameter->setVectorLeft(evaluateValue(parser, parameter->getVectorLeft()));
+            parameter->setVectorRight(evaluateValue(parser, parameter->getVectorRight()));
+        }
     }
 }
 
@@ -203,23 +200,16 @@ void MetaInstance::parsePortAssignments(QSharedPointer<ExpressionParser> parser)
                 continue;
             }
 
+            // The bits of the port and of the logical signal, by the rule every generator shares.
+            const PortSlice physical = PortSlice::ofPort(portMap->getPhysicalPort()->partSelect,
+                metaPort->port->getLeftBound(), metaPort->port->getRightBound(), *parser);
+            const PortSlice logical = PortSlice::ofLogical(portMap->getLogicalPort()->range, physical, *parser);
+
             QSharedPointer<MetaPortAssignment> upper = QSharedPointer<MetaPortAssignment>::create();
             upper->defaultValue = portAbstraction->getDefaultValue();
-            upper->logicalBounds = logicalBounds(parser, portMap);
-            upper->physicalBounds = physicalBounds(parser, portMap);
-
-            // Without a part select the whole port is mapped.
-            if (upper->physicalBounds.first.isEmpty() || upper->physicalBounds.second.isEmpty())
-            {
-                upper->physicalBounds = metaPort->vectorBounds;
-            }
-            // Without a logical range the slice is as wide as the physical one and ends at 0.
-            if (upper->logicalBounds.first.isEmpty() || upper->logicalBounds.second.isEmpty())
-            {
-                const qlonglong left = decimalOrZero(evaluateValue(parser, upper->physicalBounds.first));
-                const qlonglong right = decimalOrZero(evaluateValue(parser, upper->physicalBounds.second));
-                upper->logicalBounds = qMakePair(QString::number(std::llabs(left - right)), QStringLiteral("0"));
-            }
+            upper->physicalBounds = qMakePair(QString::number(physical.left), QString::number(physical.right));
+            upper->logicalBounds = qMakePair(QString::number(logical.left), QString::number(logical.right));
+            upper->busInterface = metaInterface->busInterface;
 
             // Upper serves the design that instantiates this one, lower its own design.
             QSharedPointer<MetaPortAssignment> lower = QSharedPointer<MetaPortAssignment>::create(*upper);
@@ -234,30 +224,6 @@ QString MetaInstance::evaluateValue(QSharedPointer<ExpressionParser> parser, con
 {
     const QString value = parser->parseExpression(expression);
     return value == QLatin1String("x") ? QStringLiteral("0") : value;
-}
-
-QPair<QString, QString> MetaInstance::logicalBounds(QSharedPointer<ExpressionParser> parser,
-                                                    QSharedPointer<PortMap> portMap)
-{
-    const QSharedPointer<PortMap::LogicalPort> logicalPort = portMap->getLogicalPort();
-    if (logicalPort.isNull() || logicalPort->range.isNull())
-    {
-        return {};
-    }
-    return qMakePair(evaluateValue(parser, logicalPort->range->getLeft()),
-                     evaluateValue(parser, logicalPort->range->getRight()));
-}
-
-QPair<QString, QString> MetaInstance::physicalBounds(QSharedPointer<ExpressionParser> parser,
-                                                     QSharedPointer<PortMap> portMap)
-{
-    const QSharedPointer<PortMap::PhysicalPort> physicalPort = portMap->getPhysicalPort();
-    if (physicalPort.isNull() || physicalPort->partSelect.isNull())
-    {
-        return {};
-    }
-    return qMakePair(evaluateValue(parser, physicalPort->partSelect->getLeftRange()),
-                     evaluateValue(parser, physicalPort->partSelect->getRightRange()));
 }
 
 QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> MetaInstance::getInterfaces() const

@@ -14,7 +14,6 @@ class ConfigurableElementValue;
 class ExpressionParser;
 class LibraryInterface;
 class ParameterFinder;
-class PortMap;
 
 // A component as one instance of a design: its parameters take the values the design gives
 // them and are evaluated, its ports get evaluated bounds and defaults, and the port maps of its
@@ -40,10 +39,6 @@ public:
 
     // The parser's result, except that the invalid result "x" becomes "0".
     static QString evaluateValue(QSharedPointer<ExpressionParser> parser, const QString& expression);
-    static QPair<QString, QString> logicalBounds(QSharedPointer<ExpressionParser> parser,
-                                                 QSharedPointer<PortMap> portMap);
-    static QPair<QString, QString> physicalBounds(QSharedPointer<ExpressionParser> parser,
-                                                  QSharedPointer<PortMap> portMap);
 
     QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> getInterfaces() const;
     QSharedPointer<ComponentInstance> getComponentInstance() const;

@@ -14,4 +14,6 @@ struct MetaWire
     QString name;
     QList<QSharedPointer<MetaPort>> hierarchicalPorts;
     int assignmentCount = 0;
+    // The value an ad-hoc connection of several ports ties the wire to; empty when none.
+    QString tiedValue;
 };

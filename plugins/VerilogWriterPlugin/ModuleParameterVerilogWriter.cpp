@@ -1,5 +1,7 @@
 #include "ModuleParameterVerilogWriter.h"
 
+#include "VerilogSyntax.h"
+
 #include <docmodel/common/Parameter.h>
 
 #include <QRegularExpression>
@@ -38,7 +40,7 @@ bool ModuleParameterVerilogWriter::nothingToWrite() const
 QString ModuleParameterVerilogWriter::createDeclaration() const
 {
     QString declaration = QStringLiteral("parameter ")
-        + parameter->getAttribute(QStringLiteral("dataType")).leftJustified(7) + QLatin1Char(' ')
+        + dataType().leftJustified(7) + QLatin1Char(' ')
         + arrayBounds().leftJustified(20) + QLatin1Char(' ')
         + parameter->name().leftJustified(16);
 
@@ -47,6 +49,14 @@ QString ModuleParameterVerilogWriter::createDeclaration() const
         declaration += QStringLiteral(" = ") + formattedValue();
     }
     return declaration;
+}
+
+// A VHDL type (boolean, std_logic_vector) or a user type is no Verilog declaration; the
+// parameter is then written plain, a vector with its range.
+QString ModuleParameterVerilogWriter::dataType() const
+{
+    const QString type = parameter->getAttribute(QStringLiteral("dataType"));
+    return VerilogSyntax::isParameterType(type) ? type : QString();
 }
 
 QString ModuleParameterVerilogWriter::arrayBounds() const

@@ -18,6 +18,7 @@ public:
 private:
     bool nothingToWrite() const;
     QString createDeclaration() const;
+    QString dataType() const;
     QString arrayBounds() const;
     QString formattedValue() const;
 

@@ -1,28 +1,12 @@
 #include "PortVerilogWriter.h"
 
 #include "MetaPort.h"
+#include "VerilogSyntax.h"
 
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/component/Port.h>
 
-#include <QStringList>
 #include <QTextStream>
-
-namespace
-{
-// The names the ports page offers for VHDL; none but "signed" is a Verilog type.
-bool isVhdlOnlyType(const QString& typeName)
-{
-    static const QStringList vhdlTypes = {
-        QStringLiteral("bit"), QStringLiteral("bit_vector"), QStringLiteral("boolean"),
-        QStringLiteral("character"), QStringLiteral("integer"), QStringLiteral("natural"),
-        QStringLiteral("positive"), QStringLiteral("real"), QStringLiteral("severity_level"),
-        QStringLiteral("std_logic"), QStringLiteral("std_logic_vector"), QStringLiteral("std_ulogic"),
-        QStringLiteral("std_ulogic_vector"), QStringLiteral("string"), QStringLiteral("time"),
-        QStringLiteral("unsigned")};
-    return vhdlTypes.contains(typeName, Qt::CaseInsensitive);
-}
-}
 
 PortVerilogWriter::PortVerilogWriter(QSharedPointer<MetaPort> port) : port(port)
 {
@@ -69,10 +53,12 @@ QString PortVerilogWriter::direction() const
     }
 }
 
+// The ports page types ports for VHDL (std_logic, std_logic_vector) and users name their own
+// types: a port of a type that is no Verilog one is declared by its range alone.
 QString PortVerilogWriter::typeName() const
 {
     const QString type = port->port->getTypeName(QString());
-    return isVhdlOnlyType(type) ? QString() : type;
+    return VerilogSyntax::isPortType(type) ? type : QString();
 }
 
 // A one-bit port and a port without bounds are declared as scalars.

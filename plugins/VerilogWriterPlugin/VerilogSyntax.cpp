@@ -143,4 +143,44 @@ bool isLegalIdentifier(const QString& name)
         "weak0 weak1 while wire wor xnor xor").split(QLatin1Char(' '));
     return simpleIdentifier.match(name).hasMatch() && !reservedWords.contains(name);
 }
+
+QString legalIdentifier(const QString& name)
+{
+    if (isLegalIdentifier(name))
+    {
+        return name;
+    }
+
+    QString legal;
+    for (const QChar character : name)
+    {
+        const bool allowed = (character.unicode() < 128 && character.isLetterOrNumber())
+            || character == QLatin1Char('_') || character == QLatin1Char('$');
+        legal.append(allowed ? character : QLatin1Char('_'));
+    }
+    if (legal.isEmpty() || !(legal.at(0).isLetter() || legal.at(0) == QLatin1Char('_')))
+    {
+        legal.prepend(QLatin1Char('_'));
+    }
+    if (!isLegalIdentifier(legal))
+    {
+        legal.append(QLatin1Char('_'));
+    }
+    return legal;
+}
+
+bool isParameterType(const QString& typeName)
+{
+    static const QStringList types = {QStringLiteral("integer"), QStringLiteral("real"),
+        QStringLiteral("realtime"), QStringLiteral("time"), QStringLiteral("signed")};
+    return types.contains(typeName);
+}
+
+bool isPortType(const QString& typeName)
+{
+    static const QStringList types = QStringLiteral(
+        "wire tri tri0 tri1 triand trior trireg wand wor uwire supply0 supply1 reg signed integer time "
+        "real realtime logic bit byte shortint int longint").split(QLatin1Char(' '));
+    return types.contains(typeName);
+}
 }

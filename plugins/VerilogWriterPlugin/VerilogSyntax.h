@@ -30,4 +30,15 @@ bool readKeptText(const QString& outputPath, QString& implementation, QString& p
 
 // A simple identifier of Verilog-2005 that is no reserved word.
 bool isLegalIdentifier(const QString& name);
+
+// The name itself when legal; otherwise every character that no identifier may hold becomes
+// "_", a name that does not begin with a letter or "_" gets "_" in front and a reserved word
+// gets "_" behind.
+QString legalIdentifier(const QString& name);
+
+// A type that a parameter declaration of Verilog-2005 may name.
+bool isParameterType(const QString& typeName);
+
+// A net or variable type that a port declaration may name.
+bool isPortType(const QString& typeName);
 }

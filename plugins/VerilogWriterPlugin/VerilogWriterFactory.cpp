@@ -10,6 +10,7 @@
 #include "MetaInterconnection.h"
 #include "MetaPort.h"
 #include "MetaWire.h"
+#include "ModuleNets.h"
 #include "TextBodyWriter.h"
 #include "VerilogAssignmentWriter.h"
 #include "VerilogDocument.h"
@@ -97,6 +98,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     document->topWriter->setImplementation(QSharedPointer<TextBodyWriter>::create(implementation));
     document->topWriter->setPostModule(QSharedPointer<TextBodyWriter>::create(postModule));
 
+    reportRefusedModuleName(component);
     reportIllegalNames(component->getComponent()->getVlnv(), declaredNames(component));
     return document;
 }
@@ -108,12 +110,15 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
     document->fileName = top->getModuleName() + ".v";
     document->vlnvText = top->getComponent()->getVlnv().toString();
 
-    initializeDesignWriters(design, document);
+    const ModuleNets nets(design, messages);
+    initializeDesignWriters(design, document, nets);
     addWritersToTopInDesiredOrder(document);
 
+    reportRefusedModuleName(top);
     QStringList names = declaredNames(top);
     for (const QSharedPointer<MetaInstance>& instance : *design->getSubInstances())
     {
+        reportRefusedModuleName(instance);
         names.append(instance->getComponentInstance()->getInstanceName());
     }
     for (const QSharedPointer<MetaInterconnection>& interconnection : *design->getInterconnections())
@@ -150,7 +155,7 @@ QSharedPointer<VerilogDocument> VerilogWriterFactory::initializeDocument(QShared
 }
 
 void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> design,
-                                                   QSharedPointer<VerilogDocument> document)
+                                                   QSharedPointer<VerilogDocument> document, const ModuleNets& nets)
 {
     document->instanceWriters.clear();
     document->topDefaultWriters = QSharedPointer<WriterGroup>::create();
@@ -174,7 +179,7 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
         }
         for (const QSharedPointer<MetaPortAssignment>& assignment : port->lowerAssignments)
         {
-            if (!isInout(port) || assignment->wire.isNull())
+            if ((!isInout(port) || assignment->wire.isNull()) && nets.isWritten(assignment))
             {
                 document->topPortAssignments->add(
                     QSharedPointer<VerilogAssignmentWriter>::create(port->port->name(), assignment, port, true));
@@ -200,7 +205,12 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
             {
                 continue;
             }
-            const QString wireName = name + "_" + port->port->name();
+            const QString wireName = nets.portWireName(name, port->port->name());
+            instanceWriter->setPortWireName(port->port->name(), wireName);
+            if (!nets.declaresPortWire(name, port->port->name()))
+            {
+                continue;
+            }
             document->instancePortWires->add(QSharedPointer<VerilogWireWriter>::create(wireName, port->vectorBounds));
             for (const QSharedPointer<MetaPortAssignment>& assignment : port->upperAssignments)
             {
@@ -218,7 +228,7 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
         }
         for (const QSharedPointer<MetaWire>& wire : interconnection->wires)
         {
-            if (!reachesInout(wire))
+            if (!reachesInout(wire) && nets.isDeclared(wire))
             {
                 document->interconnectionWires->add(QSharedPointer<VerilogWireWriter>::create(wire->name, wire->bounds));
             }
@@ -229,12 +239,27 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
     {
         document->adHocWires->add(indentedComment("Ad-hoc wires:"));
     }
+    QList<QSharedPointer<MetaWire>> tiedWires;
     for (const QSharedPointer<MetaWire>& wire : *design->getAdHocWires())
     {
-        if (!reachesInout(wire))
+        if (reachesInout(wire))
+        {
+            continue;
+        }
+        if (nets.isDeclared(wire))
         {
             document->adHocWires->add(QSharedPointer<VerilogWireWriter>::create(wire->name, wire->bounds));
         }
+        // A wire written as the module's port is tied as that port.
+        if (!wire->tiedValue.isEmpty())
+        {
+            tiedWires.append(wire);
+        }
+    }
+    for (const QSharedPointer<MetaWire>& wire : tiedWires)
+    {
+        document->adHocWires->add(QSharedPointer<TextBodyWriter>::create(
+            QStringLiteral("    assign ") + wire->name + QStringLiteral(" = ") + wire->tiedValue + QStringLiteral(";\n")));
     }
 }
 
@@ -278,4 +303,19 @@ void VerilogWriterFactory::reportIllegalNames(const VLNV& owner, const QStringLi
                                             .arg(owner.toString(), name));
         }
     }
+}
+
+void VerilogWriterFactory::reportRefusedModuleName(const QSharedPointer<MetaComponent>& component)
+{
+    const QString refused = component->getRefusedModuleName();
+    const QString vlnv = component->getComponent()->getVlnv().toString();
+    if (refused.isEmpty() || reportedModuleNames.contains(vlnv))
+    {
+        return;
+    }
+
+    reportedModuleNames.insert(vlnv);
+    emit messages->errorMessage(QStringLiteral("Component %1: Module name %2 is no legal Verilog identifier; the "
+                                               "module is written as %3.")
+                                    .arg(vlnv, refused, component->getModuleName()));
 }

@@ -2,6 +2,7 @@
 
 #include "IWriterFactory.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QSharedPointer>
 #include <QString>
@@ -10,6 +11,7 @@ class CommentWriter;
 class LibraryInterface;
 class MessagePasser;
 class MetaInstance;
+class ModuleNets;
 class PortSorter;
 class VLNV;
 struct VerilogDocument;
@@ -30,12 +32,15 @@ public:
 
 private:
     QSharedPointer<VerilogDocument> initializeDocument(QSharedPointer<MetaComponent> component);
-    void initializeDesignWriters(QSharedPointer<MetaDesign> design, QSharedPointer<VerilogDocument> document);
+    void initializeDesignWriters(QSharedPointer<MetaDesign> design, QSharedPointer<VerilogDocument> document,
+                                 const ModuleNets& nets);
     void addWritersToTopInDesiredOrder(QSharedPointer<VerilogDocument> document) const;
     QSharedPointer<CommentWriter> createHeaderWriterForInstance(QSharedPointer<MetaInstance> instance) const;
 
     // Names are written as they stand; each one that Verilog refuses is reported once.
     void reportIllegalNames(const VLNV& owner, const QStringList& names) const;
+    // Once a run for each component, however many instances it has.
+    void reportRefusedModuleName(const QSharedPointer<MetaComponent>& component);
 
     LibraryInterface* library;
     MessagePasser* messages;
@@ -43,4 +48,5 @@ private:
     QString generatorVersion;
     QString toolVersion;
     QSharedPointer<PortSorter> sorter;
+    QSet<QString> reportedModuleNames;
 };

@@ -1,15 +1,17 @@
 #pragma once
 
 // A small component built in code, with one parameter in every place that a component finder
-// searches and in some that it must not. Each parameter's id is "uuid_" plus its name in lower
-// case, and its value is its name with "_value" appended, unless said otherwise.
+// searches. Each parameter's id is "uuid_" plus its name in lower case, and its value is its name
+// with "_value" appended, unless said otherwise.
 
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/AddressBlock.h>
+#include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Field.h>
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/MemoryRemap.h>
 #include <docmodel/component/Model.h>
@@ -54,8 +56,11 @@ inline QSharedPointer<MemoryMap> memoryMap()
     inner->getParameters()->append(parameter("INNER"));
     registerFile->getRegisterData()->append(inner);
 
+    QSharedPointer<Field> field(new Field("field"));
+    field->getParameters()->append(parameter("FIELD"));
     QSharedPointer<Register> topRegister(new Register("register"));
     topRegister->getParameters()->append(parameter("REGISTER"));
+    topRegister->getFields()->append(field);
 
     QSharedPointer<AddressBlock> block(new AddressBlock("block"));
     block->getParameters()->append(parameter("BLOCK"));
@@ -75,10 +80,24 @@ inline QSharedPointer<MemoryMap> memoryMap()
     return map;
 }
 
+inline QSharedPointer<AddressSpace> addressSpace()
+{
+    QSharedPointer<AddressBlock> localBlock(new AddressBlock("localBlock"));
+    localBlock->getParameters()->append(parameter("LOCAL"));
+    QSharedPointer<MemoryMapBase> localMap(new MemoryMapBase("local"));
+    localMap->getMemoryBlocks()->append(localBlock);
+
+    QSharedPointer<AddressSpace> made(new AddressSpace("space"));
+    made->getParameters()->append(parameter("SPACE"));
+    made->setLocalMemoryMap(localMap);
+    return made;
+}
+
 // Component parameters COMPONENT and SHARED; view_a uses inst_a (INST_A_MODULE, INST_A), view_b
 // uses inst_b (INST_B_MODULE, INST_B), view_none names no instantiation; bus interface bus holds
 // BUS and a second parameter with SHARED's id, named BUS_SHARED; the memory map holds REGISTER and
-// FILE where they are searched, and BLOCK, INNER and REMAPPED where they are not.
+// FILE directly in its block, and BLOCK, FIELD, INNER (in the register file) and REMAPPED deeper;
+// the address space holds SPACE and, in its local memory map, LOCAL.
 inline QSharedPointer<Component> component()
 {
     QSharedPointer<Component> made(new Component(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "fixture", "1.0")));
@@ -98,6 +117,7 @@ inline QSharedPointer<Component> component()
     made->getBusInterfaces()->append(bus);
 
     made->getMemoryMaps()->append(memoryMap());
+    made->getAddressSpaces()->append(addressSpace());
     return made;
 }
 }

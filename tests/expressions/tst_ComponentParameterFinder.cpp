@@ -1,6 +1,10 @@
 #include "ComponentFixture.h"
 
+#include <docmodel/component/ComponentReader.h>
 #include <expressions/ComponentParameterFinder.h>
+#include <expressions/IPXactSystemVerilogParser.h>
+
+#include <QDomDocument>
 
 #include <QtTest>
 
@@ -17,6 +21,7 @@ private slots:
     void activeViewLimitsTheInstantiations();
     void newComponentKeepsTheActiveView();
     void skipsNullEntriesAndEmptyIds();
+    void findsWhatSubspaceMapsAndBanksDeclare();
 };
 
 void tst_ComponentParameterFinder::withoutComponentKnowsNothing()
@@ -44,9 +49,13 @@ void tst_ComponentParameterFinder::searchesEveryPlaceInOrder_data()
     QTest::newRow("bus interface parameter") << "uuid_bus" << "BUS";
     QTest::newRow("register directly in block") << "uuid_register" << "REGISTER";
     QTest::newRow("register file directly in block") << "uuid_file" << "FILE";
-    QTest::newRow("register inside register file") << "uuid_inner" << "";
-    QTest::newRow("address block parameter") << "uuid_block" << "";
-    QTest::newRow("register of a remap") << "uuid_remapped" << "";
+    QTest::newRow("register inside register file") << "uuid_inner" << "INNER";
+    QTest::newRow("address block parameter") << "uuid_block" << "BLOCK";
+    QTest::newRow("field parameter") << "uuid_field" << "FIELD";
+    QTest::newRow("register of a remap") << "uuid_remapped" << "REMAPPED";
+    QTest::newRow("address space parameter") << "uuid_space" << "SPACE";
+    QTest::newRow("block of a local memory map") << "uuid_local" << "LOCAL";
+    QTest::newRow("unknown id") << "uuid_missing" << "";
     QTest::newRow("ids compare with case") << "UUID_COMPONENT" << "";
     QTest::newRow("empty id") << "" << "";
 }
@@ -69,7 +78,8 @@ void tst_ComponentParameterFinder::listsIdsInSearchOrder()
     ComponentParameterFinder finder(ComponentFixture::component());
 
     const QStringList expected({"uuid_component", "uuid_shared", "uuid_inst_a_module", "uuid_inst_a",
-        "uuid_inst_b_module", "uuid_inst_b", "uuid_bus", "uuid_shared", "uuid_register", "uuid_file"});
+        "uuid_inst_b_module", "uuid_inst_b", "uuid_bus", "uuid_shared", "uuid_register", "uuid_file", "uuid_block",
+        "uuid_field", "uuid_inner", "uuid_remapped", "uuid_space", "uuid_local"});
     QCOMPARE(finder.getAllParameterIds(), expected);
     QCOMPARE(finder.getNumberOfParameters(), expected.size());
 }
@@ -147,6 +157,39 @@ void tst_ComponentParameterFinder::skipsNullEntriesAndEmptyIds()
 
     QCOMPARE(finder.getAllParameterIds(), ComponentParameterFinder(ComponentFixture::component()).getAllParameterIds());
     QCOMPARE(finder.nameForId("uuid_file"), QString("FILE"));
+}
+
+namespace
+{
+const char* const RETAINED_COMPONENT = R"(<ipxact:component xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014">
+  <ipxact:vendor>corvena.org</ipxact:vendor><ipxact:library>ip</ipxact:library>
+  <ipxact:name>retained</ipxact:name><ipxact:version>1.0</ipxact:version>
+  <ipxact:memoryMaps><ipxact:memoryMap><ipxact:name>map</ipxact:name>
+    <ipxact:subspaceMap masterRef="m"><ipxact:name>sub</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>
+      <ipxact:parameters><ipxact:parameter parameterId="uuid_offset" resolve="user">
+        <ipxact:name>OFFSET</ipxact:name><ipxact:value>'h100</ipxact:value></ipxact:parameter></ipxact:parameters>
+    </ipxact:subspaceMap>
+    <ipxact:bank bankAlignment="serial"><ipxact:name>k</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>
+      <ipxact:addressBlock><ipxact:name>b</ipxact:name><ipxact:range>4</ipxact:range><ipxact:width>32</ipxact:width>
+        <ipxact:parameters><ipxact:parameter parameterId="uuid_depth">
+          <ipxact:name>DEPTH</ipxact:name><ipxact:value>uuid_offset*2</ipxact:value></ipxact:parameter></ipxact:parameters>
+      </ipxact:addressBlock>
+    </ipxact:bank>
+  </ipxact:memoryMap></ipxact:memoryMaps>
+</ipxact:component>)";
+}
+
+// The model keeps subspace maps and banks only as read; what they declare is still found, so a
+// reference to it is no unknown id.
+void tst_ComponentParameterFinder::findsWhatSubspaceMapsAndBanksDeclare()
+{
+    QDomDocument document;
+    QVERIFY(document.setContent(QByteArray(RETAINED_COMPONENT), false));
+    QSharedPointer<ParameterFinder> finder(new ComponentParameterFinder(ComponentReader().createComponentFrom(document)));
+
+    QCOMPARE(finder->getAllParameterIds(), QStringList({"uuid_offset", "uuid_depth"}));
+    QCOMPARE(finder->nameForId("uuid_depth"), QString("DEPTH"));
+    QCOMPARE(IPXactSystemVerilogParser(finder).parseExpression("uuid_depth + 1"), QString("513"));
 }
 
 QTEST_GUILESS_MAIN(tst_ComponentParameterFinder)

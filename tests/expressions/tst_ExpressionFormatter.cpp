@@ -51,6 +51,9 @@ void tst_ExpressionFormatter::replaceIdsWithNames_data()
     QTest::newRow("mended: id inside a longer word stays") << "p10+p1" << "p10+N";
     QTest::newRow("mended: a name is not formatted again") << "uuid_c" << "uuid_a";
     QTest::newRow("empty name hides the id") << "uuid_e+1" << "+1";
+    QTest::newRow("ids in a condition") << "uuid_a?uuid_b:uuid_c" << "WIDTH?DEPTH:uuid_a";
+    QTest::newRow("ids beside the new operators") << "uuid_a%2&&!uuid_b||~uuid_a<<1" << "WIDTH%2&&!DEPTH||~WIDTH<<1";
+    QTest::newRow("id holding a colon") << "vlnv:id+1" << "COLON+1";
     QTest::newRow("empty") << "" << "";
 }
 
@@ -60,7 +63,7 @@ void tst_ExpressionFormatter::replaceIdsWithNames()
     QFETCH(QString, formatted);
 
     const ExpressionFormatter formatter(finderOf({{"uuid_a", "WIDTH"}, {"uuid_b", "DEPTH"}, {"p1", "N"},
-        {"uuid_c", "uuid_a"}, {"uuid_e", ""}}));
+        {"uuid_c", "uuid_a"}, {"uuid_e", ""}, {"vlnv:id", "COLON"}}));
 
     QCOMPARE(formatter.replaceIdsWithNames(expression), formatted);
 }
@@ -85,6 +88,7 @@ void tst_ExpressionFormatter::countIdOccurrences_data()
     QTest::newRow("in an array and a call") << "{$clog2(uuid_a),uuid_a}" << "uuid_a" << 2;
     QTest::newRow("letter case counts") << "UUID_A" << "uuid_a" << 0;
     QTest::newRow("id of other characters") << "my-id+1" << "my-id" << 1;
+    QTest::newRow("both sides of a condition's colon") << "c?uuid_a:uuid_a" << "uuid_a" << 2;
     QTest::newRow("empty id never") << "uuid_a" << "" << 0;
     QTest::newRow("empty expression") << "" << "uuid_a" << 0;
 }

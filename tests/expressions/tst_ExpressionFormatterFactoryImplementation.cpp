@@ -24,7 +24,7 @@ void tst_ExpressionFormatterFactoryImplementation::formatsWithTheComponentsParam
 
     QTest::newRow("component and register ids") << "uuid_component*uuid_register" << "COMPONENT*REGISTER";
     QTest::newRow("every view's instantiation") << "{uuid_inst_a, uuid_inst_b_module}" << "{INST_A, INST_B_MODULE}";
-    QTest::newRow("unknown id unchanged") << "uuid_inner+1" << "uuid_inner+1";
+    QTest::newRow("unknown id unchanged") << "uuid_missing+1" << "uuid_missing+1";
 }
 
 void tst_ExpressionFormatterFactoryImplementation::formatsWithTheComponentsParameters()

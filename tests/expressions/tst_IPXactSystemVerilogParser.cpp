@@ -56,6 +56,8 @@ private slots:
     void withoutFinderActsAsPlainParser();
     void validatorJudgesValuesThroughReferences_data();
     void validatorJudgesValuesThroughReferences();
+    void valueAndValidityAgreeAtTheLimits_data();
+    void valueAndValidityAgreeAtTheLimits();
 };
 
 void tst_IPXactSystemVerilogParser::resolvesIds_data()
@@ -83,6 +85,14 @@ void tst_IPXactSystemVerilogParser::resolvesIds_data()
     QTest::newRow("self-reference") << "L" << false << "x" << 10;
     QTest::newRow("self-reference in a sum") << "F + L" << false << "x" << 10;
     QTest::newRow("reference to a self-reference") << "R*2" << false << "x" << 10;
+    QTest::newRow("references in a condition") << "F > E ? A : B" << true << "3" << 10;
+    QTest::newRow("references beside logical operators") << "!Z0 && F || L0" << true << "1" << 10;
+    QTest::newRow("reference in a remainder") << "E % F" << true << "3" << 10;
+    QTest::newRow("references in a system function") << "$pow(B, F) - $clog2(E)" << true << "240" << 10;
+    QTest::newRow("reference beside a shift") << "H << B" << true << "128" << 16;
+    QTest::newRow("string reference compared") << "M == \"AXI\"" << true << "1" << 0;
+    QTest::newRow("string reference compared, other text") << "M != \"APB\"" << true << "1" << 0;
+    QTest::newRow("self-reference inside a clog2 call") << "$clog2(L)" << false << "x" << 0;
 }
 
 void tst_IPXactSystemVerilogParser::resolvesIds()
@@ -93,7 +103,7 @@ void tst_IPXactSystemVerilogParser::resolvesIds()
     QFETCH(int, base);
 
     const IPXactSystemVerilogParser parser(finderOf({"A=B*2", "B=3", "N=-3", "S=1+2", "F=5", "E=8", "H='h10",
-        "V= 4 ", "Z=1/0", "L=L+1", "R=L"}));
+        "V= 4 ", "Z=1/0", "L=L+1", "R=L", "Z0=0", "L0=1 < 2", "M=\"AXI\""}));
 
     QCOMPARE(parser.isValidExpression(expression), valid);
     QCOMPARE(parser.parseExpression(expression), value);
@@ -200,6 +210,41 @@ void tst_IPXactSystemVerilogParser::validatorJudgesValuesThroughReferences()
         QSharedPointer<QList<QSharedPointer<Choice>>>(new QList<QSharedPointer<Choice>>()));
 
     QCOMPARE(validator.hasValidValue(parameter), valid);
+}
+
+void tst_IPXactSystemVerilogParser::valueAndValidityAgreeAtTheLimits_data()
+{
+    QTest::addColumn<QStringList>("definitions");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("value");
+
+    const QString longSum = QStringList(QVector<QString>(40000, "1").toList()).join("+");
+    QTest::newRow("referenced value longer than 64 KiB") << QStringList("P=" + longSum) << "P*2" << true << "80000";
+    QStringList doubling;
+    for (int level = 1; level < 24; ++level)
+    {
+        doubling.append(QString("D%1=D%2+D%2").arg(level).arg(level + 1));
+    }
+    doubling.append("D24=1");
+    QTest::newRow("references doubling over 24 levels") << doubling << "D1" << true << "8388608";
+    QTest::newRow("thousands of references in one value") << QStringList({"W=4", "P=" + QStringList(
+        QVector<QString>(20000, "W").toList()).join(" < ")}) << "P" << true << "1";
+    QTest::newRow("one bad reference among thousands") << QStringList({"W=4", "U=1 +", "P=" + QStringList(
+        QVector<QString>(20000, "W").toList()).join(" + ") + " + U"}) << "P" << false << "x";
+}
+
+void tst_IPXactSystemVerilogParser::valueAndValidityAgreeAtTheLimits()
+{
+    QFETCH(QStringList, definitions);
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QFETCH(QString, value);
+
+    const IPXactSystemVerilogParser parser(finderOf(definitions));
+
+    QCOMPARE(parser.isValidExpression(expression), valid);
+    QCOMPARE(parser.parseExpression(expression), value);
 }
 
 QTEST_GUILESS_MAIN(tst_IPXactSystemVerilogParser)

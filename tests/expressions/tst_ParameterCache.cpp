@@ -76,9 +76,9 @@ void tst_ParameterCache::holdsTheFirstParameterOfEachId()
         QCOMPARE(cache.getParameterWithID(id), search.getParameterWithID(id));
     }
     QCOMPARE(cache.nameForId("uuid_shared"), QString("SHARED"));
-    QVERIFY(cache.getParameterWithID("uuid_inner").isNull());
-    QVERIFY(!cache.hasId("uuid_inner"));
-    QVERIFY(cache.valueForId("uuid_inner").isEmpty());
+    QVERIFY(cache.getParameterWithID("uuid_missing").isNull());
+    QVERIFY(!cache.hasId("uuid_missing"));
+    QVERIFY(cache.valueForId("uuid_missing").isEmpty());
 }
 
 void tst_ParameterCache::withoutComponentIsEmpty()
@@ -208,7 +208,7 @@ void tst_ParameterCache::parserEvaluatesThroughTheCache()
 
     QCOMPARE(parser.parseExpression("uuid_component+1"), QString("9"));
     QVERIFY(parser.isValidExpression("uuid_component+1"));
-    QCOMPARE(parser.parseExpression("uuid_inner+1"), QString("x"));
+    QCOMPARE(parser.parseExpression("uuid_missing+1"), QString("x"));
 }
 
 QTEST_GUILESS_MAIN(tst_ParameterCache)

@@ -18,6 +18,8 @@ private slots:
     void convertToReal();
     void badInputGivesNoValue_data();
     void badInputGivesNoValue();
+    void valueAndValidityAgreeAtTheLimits_data();
+    void valueAndValidityAgreeAtTheLimits();
     void invalidTextsWithBlanksAreRejected();
 
 private:
@@ -82,7 +84,8 @@ void tst_SystemVerilogExpressionParser::parseExpression_data()
     QTest::newRow("negative in a group") << "(-3)" << true << "-3";
     QTest::newRow("times a negative group") << "2*(-3)" << true << "-6";
     QTest::newRow("minus a negative") << "2--3" << true << "5";
-    QTest::newRow("sign not attached") << "2 - - 3" << false << "x";
+    QTest::newRow("blank between a sign and its literal") << "2 - - 3" << true << "5";
+    QTest::newRow("sign before a group") << "-(2+3)" << true << "-5";
     QTest::newRow("sum of reals") << "1.5+1.25" << true << "2.75";
     QTest::newRow("negative real below one") << "2-2.5" << true << "-0.5";
     QTest::newRow("fraction rounded to the operands") << "0.1+0.2" << true << "0.3";
@@ -106,6 +109,7 @@ void tst_SystemVerilogExpressionParser::parseExpression_data()
     QTest::newRow("array") << "{1,2,3}" << true << "{1,2,3}";
     QTest::newRow("apostrophe array") << "'{1, 2+3}" << true << "{1,5}";
     QTest::newRow("array of strings") << "{\"a\", 2}" << true << "{\"a\",2}";
+    QTest::newRow("array of calls with commas") << "{$pow(2,3), \"a,b\"}" << true << "{8,\"a,b\"}";
     QTest::newRow("array with a word") << "{1,x}" << false << "x";
     QTest::newRow("unclosed array") << "{1,2" << false << "x";
     QTest::newRow("nested array") << "{{1},2}" << false << "x";
@@ -117,7 +121,8 @@ void tst_SystemVerilogExpressionParser::parseExpression_data()
     QTest::newRow("greater or equal") << "1 >= 2" << true << "0";
     QTest::newRow("mended: real sides compare by value") << "1.5 > 1" << true << "1";
     QTest::newRow("mended: wide sides compare by value") << "5000000000 > 1" << true << "1";
-    QTest::newRow("mended: comparison split inside a group") << "(1 < 2) + 1" << true << "x";
+    QTest::newRow("comparison inside a group") << "(1 < 2) + 1" << true << "2";
+    QTest::newRow("comparisons from left to right") << "3 > 2 > 1" << true << "0";
     QTest::newRow("mended: no value on a side") << "1/0 < 1" << true << "x";
     QTest::newRow("mended: no value as an operand") << "1/0+2" << true << "x";
     QTest::newRow("mended: wide quotient") << "10000000000/2" << true << "5000000000";
@@ -129,6 +134,73 @@ void tst_SystemVerilogExpressionParser::parseExpression_data()
     QTest::newRow("mended: real out of range") << "'hFFFFFFFFFFFFFFF * 1000.0" << true << "x";
     QTest::newRow("parameter id") << "uuid_0a1b" << false << "x";
     QTest::newRow("name") << "width" << false << "x";
+
+    QTest::newRow("remainder") << "7 % 3" << true << "1";
+    QTest::newRow("remainder keeps the dividend's sign") << "-7 % 3" << true << "-1";
+    QTest::newRow("remainder binds like a product") << "1 + 7 % 3 * 2" << true << "3";
+    QTest::newRow("remainder by zero") << "7 % 0" << true << "x";
+    QTest::newRow("remainder of a real") << "7.5 % 2" << true << "x";
+    QTest::newRow("quotient of powers, remainder") << "('h12345678) / $pow(2,8) % $pow(2,16)" << true << "13398";
+    QTest::newRow("not") << "!0" << true << "1";
+    QTest::newRow("not of a number") << "!5" << true << "0";
+    QTest::newRow("and") << "2 && 3" << true << "1";
+    QTest::newRow("or of an assertion") << "0 || !0" << true << "1";
+    QTest::newRow("and binds tighter than or") << "1 || 0 && 0" << true << "1";
+    QTest::newRow("false side decides an and") << "0 && 1/0" << true << "0";
+    QTest::newRow("true side decides an or") << "1/0 || 1" << true << "1";
+    QTest::newRow("and with no value") << "1 && 1/0" << true << "x";
+    QTest::newRow("condition true") << "1 ? 2 : 3" << true << "2";
+    QTest::newRow("condition false") << "0 ? 2 : 3" << true << "3";
+    QTest::newRow("conditions nest to the right") << "0 ? 2 : 0 ? 3 : 4" << true << "4";
+    QTest::newRow("condition in a sum") << "(5 > 4 ? 10 : 20) + 1" << true << "11";
+    QTest::newRow("condition below or") << "0 || 1 ? 7 : 8" << true << "7";
+    QTest::newRow("branch not taken has no value") << "1 ? 5 : 1/0" << true << "5";
+    QTest::newRow("condition without a value") << "1/0 ? 1 : 2" << true << "x";
+    QTest::newRow("condition without alternative") << "1 ? 2" << false << "x";
+    QTest::newRow("alternative without condition") << "1 : 2" << false << "x";
+    QTest::newRow("bitwise and") << "12 & 10" << true << "8";
+    QTest::newRow("bitwise or") << "12 | 3" << true << "15";
+    QTest::newRow("bitwise exclusive or") << "12 ^ 10" << true << "6";
+    QTest::newRow("bitwise equivalence") << "12 ~^ 10" << true << "-7";
+    QTest::newRow("and before exclusive or before or") << "1 | 6 ^ 3 & 2" << true << "5";
+    QTest::newRow("complement in 64 bits") << "~0" << true << "-1";
+    QTest::newRow("bitwise of a real") << "1.5 & 1" << true << "x";
+    QTest::newRow("shift left") << "1 << 4" << true << "16";
+    QTest::newRow("sum before shift") << "1 << 2 + 1" << true << "8";
+    QTest::newRow("shift before comparison") << "1 << 3 > 7" << true << "1";
+    QTest::newRow("arithmetic shift right") << "-8 >>> 1" << true << "-4";
+    QTest::newRow("logical shift right in 64 bits") << "-8 >> 1" << true << "9223372036854775804";
+    QTest::newRow("shift into the sign bit") << "1 << 63" << true << "-9223372036854775808";
+    QTest::newRow("shift past 64 bits") << "1 << 64" << true << "0";
+    QTest::newRow("relation before equality") << "1 < 2 == 1" << true << "1";
+    QTest::newRow("equality before bitwise and") << "3 & 2 == 2" << true << "1";
+    QTest::newRow("unary minus before power") << "-2 ** 2" << true << "4";
+    QTest::newRow("largest 64-bit product") << "'h7FFFFFFFFFFFFFF * 16" << true << "9223372036854775792";
+    QTest::newRow("product past 64 bits") << "'h7FFFFFFFFFFFFFF * 17" << true << "x";
+    QTest::newRow("power function") << "$pow(2, 10)" << true << "1024";
+    QTest::newRow("power function exact in 64 bits") << "$pow(3, 39)" << true << "4052555153018976267";
+    QTest::newRow("power function of a negative exponent") << "$pow(2, -1)" << true << "0.5";
+    QTest::newRow("power function of zero to a negative power") << "$pow(0, -1)" << true << "x";
+    QTest::newRow("power function past 64 bits") << "$pow(2, 64)" << true << "x";
+    QTest::newRow("square root") << "$sqrt(16)" << true << "4";
+    QTest::newRow("square root in fifteen digits") << "$sqrt(2)" << true << "1.414213562373095";
+    QTest::newRow("square root of a negative") << "$sqrt(-1)" << true << "x";
+    QTest::newRow("natural logarithm") << "$ln(1)" << true << "0";
+    QTest::newRow("natural logarithm of zero") << "$ln(0)" << true << "x";
+    QTest::newRow("decimal logarithm") << "$log10(1000)" << true << "3";
+    QTest::newRow("exponential") << "$exp(1)" << true << "2.718281828459045";
+    QTest::newRow("exponential past 64 bits") << "$exp(1000)" << true << "x";
+    QTest::newRow("floor") << "$floor(-7.5)" << true << "-8";
+    QTest::newRow("ceiling") << "$ceil(7.2)" << true << "8";
+    QTest::newRow("ceiling of an integer") << "$ceil(7)" << true << "7";
+    QTest::newRow("functions nested") << "$clog2($pow(2, 10)) + $floor($sqrt(10))" << true << "13";
+    QTest::newRow("too few arguments") << "$pow(2)" << false << "x";
+    QTest::newRow("too many arguments") << "$sqrt(4, 1)" << false << "x";
+    QTest::newRow("unknown function") << "$foo(1)" << false << "x";
+    QTest::newRow("two numbers in a row") << "1 2" << false << "x";
+    QTest::newRow("lone equals sign") << "1 = 1" << false << "x";
+    QTest::newRow("hexadecimal of another language") << "0x1F" << false << "x";
+    QTest::newRow("size suffix") << "8K" << false << "x";
 }
 
 void tst_SystemVerilogExpressionParser::parseExpression()
@@ -204,8 +276,6 @@ void tst_SystemVerilogExpressionParser::badInputGivesNoValue_data()
 
     QTest::newRow("crossed nesting") << "(1))+((2)";
     QTest::newRow("crossed nesting inside clog2") << "$clog2(1))+((2)";
-    QTest::newRow("nesting thousands deep") << QString(5000, '(') + "1" + QString(5000, ')');
-    QTest::newRow("comparison chain thousands long") << QStringList(QVector<QString>(3000, "1").toList()).join("<");
     QTest::newRow("huge real") << QString(400, '9') + ".5 * 10.0";
     QTest::newRow("huge clog2 argument") << "$clog2(" + QString(400, '9') + ".0)";
     QTest::newRow("operators only") << "+-*/";
@@ -219,6 +289,46 @@ void tst_SystemVerilogExpressionParser::badInputGivesNoValue()
     QCOMPARE(parser_.parseExpression(expression), QString("x"));
     parser_.baseForExpression(expression);
     parser_.isPlainValue(expression);
+}
+
+namespace
+{
+QString nested(int depth, const QString& core)
+{
+    return QString(depth, '(') + core + QString(depth, ')');
+}
+
+QString chain(int operands, const QString& operand, const QString& operation)
+{
+    return QStringList(QVector<QString>(operands, operand).toList()).join(operation);
+}
+}
+
+void tst_SystemVerilogExpressionParser::valueAndValidityAgreeAtTheLimits_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("64 nested groups") << nested(64, "1+1") << true << "2";
+    QTest::newRow("65 nested groups") << nested(65, "1+1") << true << "2";
+    QTest::newRow("5000 nested groups") << nested(5000, "7") << true << "7";
+    QTest::newRow("5000 nested groups, one left open") << "(" + nested(5000, "7") << false << "x";
+    QTest::newRow("2000 nested calls") << QString("$clog2(").repeated(2000) + "5" + QString(2000, ')') << true << "1";
+    QTest::newRow("2999 comparisons in a row") << chain(3000, "1", "<") << true << "0";
+    QTest::newRow("600,000 characters") << chain(300000, "1", "+") << true << "300000";
+    QTest::newRow("600,000 characters ending in a fault") << chain(300000, "1", "+") + "+" << false << "x";
+    QTest::newRow("600,000 characters of conditions") << chain(150000, "0?1", ":") + ":9" << true << "9";
+}
+
+void tst_SystemVerilogExpressionParser::valueAndValidityAgreeAtTheLimits()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QFETCH(QString, value);
+
+    QCOMPARE(parser_.isValidExpression(expression), valid);
+    QCOMPARE(parser_.parseExpression(expression), value);
 }
 
 void tst_SystemVerilogExpressionParser::invalidTextsWithBlanksAreRejected()

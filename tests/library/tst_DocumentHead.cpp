@@ -2,6 +2,8 @@
 
 #include <docmodel/common/XmlParser.h>
 
+#include <HostileXml.h>
+
 #include <QDomDocument>
 #include <QtTest>
 
@@ -14,6 +16,8 @@ private slots:
     void agreesWithTheDocumentTree();
     void readsToTheEnd_data();
     void readsToTheEnd();
+    void refusesWhatTheParserRefuses_data();
+    void refusesWhatTheParserRefuses();
 };
 
 void tst_DocumentHead::agreesWithTheDocumentTree_data()
@@ -94,6 +98,28 @@ void tst_DocumentHead::readsToTheEnd()
     QDomDocument document;
     QVERIFY(!XmlParser::parse(content, document));
     QVERIFY(!DocumentHead::read(content).wellFormed);
+}
+
+void tst_DocumentHead::refusesWhatTheParserRefuses_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("nested 25,000 levels") << HostileXml::deepComponent();
+    QTest::newRow("entities expanding to 1.2 G characters") << HostileXml::expandingComponent();
+}
+
+// Refused with the parser's own reason, before the stream reader could expand anything.
+void tst_DocumentHead::refusesWhatTheParserRefuses()
+{
+    QFETCH(QByteArray, content);
+
+    const QString source = QStringLiteral("/library/hostile.xml");
+    XmlParser::Error error;
+    QVERIFY(!XmlParser::checkLimits(content, source, &error));
+    const DocumentHead head = DocumentHead::read(content, source);
+    QVERIFY(!head.wellFormed);
+    QCOMPARE(head.refusal, error.message);
+    QVERIFY(head.refusal.contains(source));
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentHead)

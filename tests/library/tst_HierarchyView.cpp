@@ -13,6 +13,7 @@
 #include "support/ScriptedUserDialogs.h"
 
 #include <QDialog>
+#include <QDrag>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void doubleClickOpensTheDesignOfItsComponent();
     void resetBetweenPressAndMoveDragsNothing();
     void rowsAreTaller();
+    void cutNamesKeepBothEndsAndTheWholeVlnvAsTip();
+    void fileNoProgramOpensReachesTheOutput();
 
 private:
     QModelIndex find(const VLNV& vlnv, const VLNV& parent = VLNV()) const;
@@ -299,8 +302,12 @@ void tst_HierarchyView::resetBetweenPressAndMoveDragsNothing()
     handler_->hierarchyModel()->onResetModel();
 
     QMouseEvent move(QEvent::MouseMove, start + QPoint(40, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
     QApplication::sendEvent(view()->viewport(), &move);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, start + QPoint(40, 40));
+    // A drag the move started would have been cancelled from its own loop, and its QDrag stays
+    // a child of the view.
+    QVERIFY(view()->findChildren<QDrag*>().isEmpty());
 }
 
 void tst_HierarchyView::rowsAreTaller()
@@ -310,6 +317,32 @@ void tst_HierarchyView::rowsAreTaller()
     const QModelIndex index = find(LONE);
     QStyleOptionViewItem option;
     QCOMPARE(delegate.sizeHint(option, index).height(), plain.sizeHint(option, index).height() + 10);
+}
+
+void tst_HierarchyView::cutNamesKeepBothEndsAndTheWholeVlnvAsTip()
+{
+    QCOMPARE(view()->textElideMode(), Qt::ElideMiddle);
+    const QString tip = find(SOC).data(Qt::ToolTipRole).toString();
+    for (const QString& part : {SOC.getVendor(), SOC.getLibrary(), SOC.getName(), SOC.getVersion()})
+    {
+        QVERIFY2(tip.contains(part), qPrintable(tip));
+    }
+}
+
+void tst_HierarchyView::fileNoProgramOpensReachesTheOutput()
+{
+    view()->setCurrentIndex(find(LONE));
+    QScopedPointer<QMenu> menu(view()->createContextMenu());
+    QAction* entry = findAction(menu.data(), "Open XML File");
+    QVERIFY(entry);
+    QSignalSpy errors(handler_.data(), &LibraryHandler::errorMessage);
+    // Unanswered, the request is the desktop finding no program for the file.
+    ScriptedUserDialogs::current().setFailOnUnexpected(false);
+    entry->trigger();
+    ScriptedUserDialogs::current().setFailOnUnexpected(true);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+        QString("No program could open %1.").arg(QDir::toNativeSeparators(handler_->getPath(LONE))));
 }
 
 QTEST_MAIN(tst_HierarchyView)

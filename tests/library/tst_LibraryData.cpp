@@ -3,13 +3,18 @@
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
+#include <library/TableViewDialog.h>
 
 #include <docmodel/common/Document.h>
+#include <docmodel/common/XmlParser.h>
+
+#include <HostileXml.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 using namespace LibraryFixture;
@@ -36,10 +41,17 @@ private slots:
     void integrityCheckDropsUnreadableEntries();
     void integrityCheckOverManyDocuments();
     void integrityCheckCancelledHalfway();
+    void hostileFilesAreReportedAndTheGoodOneFound();
     void validationRuleListsItsFindings();
     void componentIsValidatedOverItsOwnParameters();
     void systemConfigurationGoesToTheSystemValidator_data();
     void systemConfigurationGoesToTheSystemValidator();
+    void documentsTheStandardAllows_data();
+    void documentsTheStandardAllows();
+    void referencesToKindsWithoutModelAreFound();
+    void rescanParsesAndValidatesEachDocumentOnce_data();
+    void rescanParsesAndValidatesEachDocumentOnce();
+    void referrerOfAChainIsJudgedWithItAndTheReportListsIt();
 
 private:
     LibraryHandler* makeHandler();
@@ -269,9 +281,8 @@ void tst_LibraryData::loadDispatch()
     LibraryHandler* handler = makeHandler();
     handler->rescanLibrary();
     LibraryData* data = handler->libraryData();
-    // The integrity check after the scan drops what has no reader.
-    QCOMPARE(data->getItems().size(), 2);
-    QVERIFY(data->addVLNV(VLNV(VLNV::GENERATORCHAIN, "acme", "gen", "chain", "1.0"), root_ + "/chain.xml"));
+    // The integrity check after the scan keeps the generator chain, which no model reads.
+    QCOMPARE(data->getItems().size(), 3);
 
     const QSharedPointer<Document> com = data->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
     QVERIFY(com);
@@ -342,6 +353,12 @@ void tst_LibraryData::integrityCheckOverManyDocuments()
     QVERIFY(!handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d032", "1.0")));
     QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d034", "1.0")));
     QCOMPARE(notices_.value(1), QString("Total library object count: %1").arg(documents - 7));
+    QCOMPARE(errors_.size(), 8);
+    for (const int i : {0, 31, 32, 33, 63, 100, 149})
+    {
+        QVERIFY(errors_.takeFirst().startsWith(QString("File %1/d%2.xml could not be read: ")
+            .arg(root_).arg(i, 3, 10, QChar('0'))));
+    }
     QCOMPARE(errors_, QStringList("Total items containing errors: 13"));
 }
 
@@ -380,6 +397,40 @@ void tst_LibraryData::integrityCheckCancelledHalfway()
     // A later check starts over and reads everything afresh.
     handler->onCheckLibraryIntegrity();
     QCOMPARE(handler->libraryData()->getItems().size(), 99);
+}
+
+// The program starts on such a folder: it stays up, lists the good document and names every bad
+// file with its reason, at the scan, and at a later check for files that turned bad since.
+void tst_LibraryData::hostileFilesAreReportedAndTheGoodOneFound()
+{
+    writeFile(root_ + "/deep.xml", HostileXml::deepComponent());
+    writeFile(root_ + "/empty.xml", QByteArray());
+    writeFile(root_ + "/expanding.xml", HostileXml::expandingComponent());
+    writeFile(root_ + "/good.xml", component("vendor.test", "ip", "good", "1.0"));
+    writeFile(root_ + "/later.xml", component("vendor.test", "ip", "later", "1.0"));
+    writeFile(root_ + "/truncated.xml", component("vendor.test", "ip", "truncated", "1.0").left(200));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const QString limit = QString::number(XmlParser::MAX_DEPTH);
+    QCOMPARE(errors_, QStringList({
+        QString("File %1/deep.xml is nested more than %2 levels deep at line 4 and was not read.").arg(root_, limit),
+        QString("File %1/empty.xml was not valid xml and could not be read.").arg(root_),
+        QString("The entity references of file %1/expanding.xml expand to more than %2 characters; it was not read.")
+            .arg(root_).arg(XmlParser::MAX_ENTITY_EXPANSION),
+        QString("File %1/truncated.xml was not valid xml and could not be read.").arg(root_)}));
+    QCOMPARE(handler->libraryData()->getItems().size(), 2);
+    QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMPONENT, "vendor.test", "ip", "good", "1.0")));
+
+    writeFile(root_ + "/later.xml", HostileXml::deepComponent(25000, "later"));
+    errors_.clear();
+    handler->onCheckLibraryIntegrity();
+    QCOMPARE(errors_, QStringList(
+        QString("File %1/later.xml is nested more than %2 levels deep at line 4 and was not read.").arg(root_, limit)));
+    QCOMPARE(handler->libraryData()->getItems(),
+        QList<VLNV>({VLNV(VLNV::COMPONENT, "vendor.test", "ip", "good", "1.0")}));
+    QCOMPARE(handler->treeModel()->rowCount(), 1);
 }
 
 void tst_LibraryData::validationRuleListsItsFindings()
@@ -493,6 +544,224 @@ void tst_LibraryData::systemConfigurationGoesToTheSystemValidator()
     QVERIFY(model);
     QCOMPARE(handler->libraryData()->validateDocument(model), valid);
     QCOMPARE(handler->libraryData()->findErrorsInDocument(model).isEmpty(), valid);
+}
+
+namespace
+{
+// A block width that names the block's own parameter, a choice of booleans, a memory map
+// without address unit bits (so byte-addressed) and a field without access in a read-only
+// register: all as the standard allows.
+const char* const STANDARD_COMPONENT = R"(<ipxact:memoryMaps><ipxact:memoryMap><ipxact:name>map</ipxact:name>
+  <ipxact:addressBlock><ipxact:name>regs</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>
+    <ipxact:range>16</ipxact:range><ipxact:width>uuid_words*8</ipxact:width>
+    <ipxact:parameters><ipxact:parameter parameterId="uuid_words">
+      <ipxact:name>words</ipxact:name><ipxact:value>4</ipxact:value></ipxact:parameter></ipxact:parameters>
+    <ipxact:register><ipxact:name>status</ipxact:name><ipxact:addressOffset>12</ipxact:addressOffset>
+      <ipxact:size>32</ipxact:size><ipxact:access>read-only</ipxact:access>
+      <ipxact:field><ipxact:name>ready</ipxact:name><ipxact:bitOffset>0</ipxact:bitOffset>
+        <ipxact:bitWidth>1</ipxact:bitWidth></ipxact:field>
+    </ipxact:register>
+  </ipxact:addressBlock>
+</ipxact:memoryMap></ipxact:memoryMaps>
+<ipxact:choices><ipxact:choice><ipxact:name>onOff</ipxact:name>
+  <ipxact:enumeration>false</ipxact:enumeration><ipxact:enumeration>true</ipxact:enumeration></ipxact:choice></ipxact:choices>
+<ipxact:parameters><ipxact:parameter parameterId="uuid_fast" choiceRef="onOff">
+  <ipxact:name>fast</ipxact:name><ipxact:value>false</ipxact:value></ipxact:parameter></ipxact:parameters>
+)";
+
+// A port whose presence names the definition's own parameter.
+const char* const STANDARD_DEFINITION = R"(<ipxact:busType vendor="acme" library="lib" name="bus" version="1.0"/>
+<ipxact:ports><ipxact:port><ipxact:isPresent>uuid_irq</ipxact:isPresent><ipxact:logicalName>IRQ</ipxact:logicalName>
+  <ipxact:wire><ipxact:onMaster><ipxact:presence>required</ipxact:presence></ipxact:onMaster></ipxact:wire>
+</ipxact:port></ipxact:ports>
+<ipxact:parameters><ipxact:parameter parameterId="uuid_irq" type="bit">
+  <ipxact:name>hasIrq</ipxact:name><ipxact:value>1</ipxact:value></ipxact:parameter></ipxact:parameters>
+)";
+}
+
+void tst_LibraryData::documentsTheStandardAllows_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString component = "ipxact:component";
+    const QString definition = "ipxact:abstractionDefinition";
+    const QString blockContext = " within memory map map";
+    QTest::newRow("component as the standard allows") << component << QString() << QString() << QStringList();
+    QTest::newRow("block width naming no parameter") << component << "uuid_words*8" << "uuid_nowhere*8"
+        << QStringList({"Invalid width set for address block regs" + blockContext,
+               "Register status size must not be greater than the containing addressBlock regs width.",
+               "Width of address block regs is not a multiple of the address unit bits of memory map map"});
+    QTest::newRow("value outside its choice of booleans") << component
+        << "<ipxact:value>false</ipxact:value>" << "<ipxact:value>2</ipxact:value>"
+        << QStringList("Value '2' references unknown enumeration for choice onOff in parameter fast within "
+            "component acme:lib:c:1.0");
+    QTest::newRow("register beyond a byte-addressed block") << component
+        << "<ipxact:addressOffset>12</ipxact:addressOffset>" << "<ipxact:addressOffset>16</ipxact:addressOffset>"
+        << QStringList("Register status is not contained within addressBlock regs");
+    QTest::newRow("read-write field in the read-only register") << component
+        << "<ipxact:bitWidth>1</ipxact:bitWidth>" << "<ipxact:bitWidth>1</ipxact:bitWidth><ipxact:access>read-write</ipxact:access>"
+        << QStringList("Access cannot be set to read-write in field ready, where containing register status has "
+            "access read-only");
+    QTest::newRow("base address in another language's notation") << component
+        << "<ipxact:baseAddress>0</ipxact:baseAddress>" << "<ipxact:baseAddress>0x0</ipxact:baseAddress>"
+        << QStringList("Invalid baseAddress set for address block regs" + blockContext);
+    QTest::newRow("definition as the standard allows") << definition << QString() << QString() << QStringList();
+    QTest::newRow("presence naming no parameter") << definition
+        << "<ipxact:isPresent>uuid_irq</ipxact:isPresent>" << "<ipxact:isPresent>uuid_nmi</ipxact:isPresent>"
+        << QStringList("The presence 'uuid_nmi' of port IRQ is invalid.");
+}
+
+// Each document is valid as written; the one fault of each row is reported in the rule's own
+// words, and the two forms of the rule agree.
+void tst_LibraryData::documentsTheStandardAllows()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, original);
+    QFETCH(QString, faulty);
+    QFETCH(QStringList, messages);
+    const bool isComponent = root == QLatin1String("ipxact:component");
+    QString body = isComponent ? STANDARD_COMPONENT : STANDARD_DEFINITION;
+    if (!original.isEmpty())
+    {
+        QVERIFY(body.contains(original));
+        body.replace(original, faulty);
+    }
+    writeFile(root_ + "/bus.xml", document("ipxact:busDefinition", "acme", "lib", "bus", "1.0",
+        "<ipxact:directConnection>true</ipxact:directConnection><ipxact:isAddressable>true</ipxact:isAddressable>\n"));
+    writeFile(root_ + "/d.xml", document(root, "acme", "lib", isComponent ? "c" : "d", "1.0", body));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    const VLNV vlnv(isComponent ? VLNV::COMPONENT : VLNV::ABSTRACTIONDEFINITION, "acme", "lib",
+        isComponent ? "c" : "d", "1.0");
+    const QSharedPointer<Document> checked = handler->getModel(vlnv);
+    QVERIFY(checked);
+    const QStringList found = handler->libraryData()->findErrorsInDocument(checked).toList();
+    QVERIFY2(found == messages, qPrintable(found.join('\n')));
+    QCOMPARE(handler->libraryData()->validateDocument(checked), messages.isEmpty());
+}
+
+// No model reads abstractors and generator chains, yet the library holds them after its check,
+// so the documents that name them refer to something.
+void tst_LibraryData::referencesToKindsWithoutModelAreFound()
+{
+    writeFile(root_ + "/abstractor.xml", document("ipxact:abstractor", "acme", "lib", "bridge", "1.0"));
+    writeFile(root_ + "/chain.xml", document("ipxact:generatorChain", "acme", "lib", "flow", "1.0"));
+    writeFile(root_ + "/catalog.xml", document("ipxact:catalog", "acme", "lib", "all", "1.0",
+        "<ipxact:abstractors><ipxact:ipxactFile>" + vlnvAttributes("ipxact:vlnv", "bridge")
+        + "<ipxact:name>abstractor.xml</ipxact:name></ipxact:ipxactFile></ipxact:abstractors>\n"
+        "<ipxact:generatorChains><ipxact:ipxactFile>" + vlnvAttributes("ipxact:vlnv", "flow")
+        + "<ipxact:name>chain.xml</ipxact:name></ipxact:ipxactFile></ipxact:generatorChains>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    QVERIFY(handler->contains(VLNV(VLNV::ABSTRACTOR, "acme", "lib", "bridge", "1.0")));
+    QVERIFY(handler->contains(VLNV(VLNV::GENERATORCHAIN, "acme", "lib", "flow", "1.0")));
+    const QSharedPointer<Document> catalog = handler->getModel(VLNV(VLNV::CATALOG, "acme", "lib", "all", "1.0"));
+    QVERIFY(catalog);
+    QVERIFY(handler->libraryData()->findErrorsInDocument(catalog).isEmpty());
+    QVERIFY(handler->libraryData()->validateDocument(catalog));
+}
+
+void tst_LibraryData::rescanParsesAndValidatesEachDocumentOnce_data()
+{
+    QTest::addColumn<int>("fillers");
+    QTest::newRow("references within the read-ahead") << 0;
+    QTest::newRow("references beyond the read-ahead") << 100;
+}
+
+// In scan order the component comes before the design and the bus definition it refers to, and
+// the design before the component it instantiates; the abstractor has no model.
+void tst_LibraryData::rescanParsesAndValidatesEachDocumentOnce()
+{
+    QFETCH(int, fillers);
+    const auto reference = [](const QString& element, const QString& name) {
+        return QString("<%1 vendor=\"acme\" library=\"c\" name=\"%2\" version=\"1.0\"/>").arg(element, name);
+    };
+    writeFile(root_ + "/cpu.xml", document("ipxact:component", "acme", "a", "cpu", "1.0",
+        "<ipxact:busInterfaces><ipxact:busInterface><ipxact:name>bus</ipxact:name>"
+        + reference("ipxact:busType", "uart") + "<ipxact:slave/></ipxact:busInterface></ipxact:busInterfaces>\n"
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>hier</ipxact:name>"
+        "<ipxact:designInstantiationRef>d</ipxact:designInstantiationRef></ipxact:view></ipxact:views>"
+        "<ipxact:instantiations><ipxact:designInstantiation><ipxact:name>d</ipxact:name>"
+        + reference("ipxact:designRef", "cpu.design") + "</ipxact:designInstantiation></ipxact:instantiations>"
+        "</ipxact:model>\n"));
+    writeFile(root_ + "/bridge.xml", document("ipxact:abstractor", "acme", "a", "bridge", "1.0"));
+    for (int i = 0; i < fillers; ++i)
+    {
+        writeFile(root_ + QString("/f%1.xml").arg(i), comDefinition("acme", "b", QString("f%1").arg(i), "1.0"));
+    }
+    writeFile(root_ + "/design.xml", document("ipxact:design", "acme", "c", "cpu.design", "1.0",
+        "<ipxact:componentInstances><ipxact:componentInstance><ipxact:instanceName>t</ipxact:instanceName>"
+        + reference("ipxact:componentRef", "timer") + "</ipxact:componentInstance></ipxact:componentInstances>\n"));
+    writeFile(root_ + "/timer.xml", component("acme", "c", "timer", "1.0"));
+    writeFile(root_ + "/uart.xml", document("ipxact:busDefinition", "acme", "c", "uart", "1.0",
+        "<ipxact:directConnection>true</ipxact:directConnection><ipxact:isAddressable>false</ipxact:isAddressable>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    LibraryData* data = handler->libraryData();
+    handler->rescanLibrary();
+
+    // The abstractor stays listed, though no model reads it.
+    const int documents = 4 + fillers;
+    QCOMPARE(data->getItems().size(), documents + 1);
+    QCOMPARE(data->documentReads(), documents);
+    QCOMPARE(data->documentValidations(), documents);
+    QCOMPARE(data->unmodelledFiles(), (QMap<VLNV::IPXactType, QStringList>({
+        {VLNV::ABSTRACTOR, {QFileInfo(root_ + "/bridge.xml").absoluteFilePath()}}})));
+    QVERIFY(errors_.isEmpty());
+
+    // The validity cached is the one the library gives the documents afresh.
+    QVERIFY(handler->isValid(VLNV(VLNV::COMPONENT, "acme", "a", "cpu", "1.0")));
+    for (const VLNV& vlnv : data->getItems())
+    {
+        if (vlnv.getType() != VLNV::ABSTRACTOR)
+        {
+            QCOMPARE(handler->isValid(vlnv), data->validateDocument(data->getModel(vlnv)));
+        }
+    }
+}
+
+// The configuration comes before the generator chain it names: the chain has no model, but the
+// library holds it, so the configuration is valid; the report lists the chains by kind.
+void tst_LibraryData::referrerOfAChainIsJudgedWithItAndTheReportListsIt()
+{
+    writeFile(root_ + "/a.cfg.xml", document("ipxact:designConfiguration", "acme", "lib", "a.cfg", "1.0",
+        vlnvAttributes("ipxact:designRef", "b.design") + "\n"
+        + vlnvAttributes("ipxact:generatorChainConfiguration", "z.chain") + "\n"));
+    writeFile(root_ + "/b.design.xml", document("ipxact:design", "acme", "lib", "b.design", "1.0"));
+    writeFile(root_ + "/z.chain.xml", document("ipxact:generatorChain", "acme", "lib", "z.chain", "1.0"));
+    writeFile(root_ + "/z2.chain.xml", document("ipxact:generatorChain", "acme", "lib", "z2.chain", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+
+    QVERIFY(errors_.isEmpty());
+    const VLNV configuration(VLNV::DESIGNCONFIGURATION, "acme", "lib", "a.cfg", "1.0");
+    QVERIFY(handler->isValid(configuration));
+    QVERIFY(handler->isValid(VLNV(VLNV::DESIGN, "acme", "lib", "b.design", "1.0")));
+    QCOMPARE(handler->libraryData()->documentValidations(), 2);
+    QVERIFY(handler->libraryData()->validateDocument(handler->libraryData()->getModel(configuration)));
+
+    // A check on request after the scan lists them once more, not twice.
+    handler->onCheckLibraryIntegrity();
+    handler->onGenerateIntegrityReport();
+    const QAbstractItemModel* rows = handler->integrityReport()->view()->model();
+    QStringList chainRows;
+    for (int row = 0; row < rows->rowCount(); ++row)
+    {
+        if (rows->index(row, 1).data().toString().startsWith("no model"))
+        {
+            chainRows << rows->index(row, 1).data().toString() << rows->index(row, 2).data().toString();
+        }
+    }
+    QCOMPARE(chainRows, QStringList({"no model for generator chain documents: 2 files",
+        QFileInfo(root_ + "/z.chain.xml").absoluteFilePath() + "\n" + QFileInfo(root_ + "/z2.chain.xml").absoluteFilePath()}));
 }
 
 QTEST_MAIN(tst_LibraryData)

@@ -2,6 +2,7 @@
 
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <QStandardItemModel>
 #include <QtTest>
 
 class tst_LibraryFilter : public QObject
@@ -14,6 +15,8 @@ private slots:
     void patterns();
     void componentOptions_data();
     void componentOptions();
+    void sortsIgnoringCase_data();
+    void sortsIgnoringCase();
 };
 
 void tst_LibraryFilter::freshFilterPassesEverything()
@@ -123,3 +126,37 @@ void tst_LibraryFilter::componentOptions()
 
 QTEST_MAIN(tst_LibraryFilter)
 #include "tst_LibraryFilter.moc"
+
+void tst_LibraryFilter::sortsIgnoringCase_data()
+{
+    QTest::addColumn<QLocale>("locale");
+
+    // A fresh machine has only the C locale, where code points would put capitals first.
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void tst_LibraryFilter::sortsIgnoringCase()
+{
+    QFETCH(QLocale, locale);
+
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    QStandardItemModel source;
+    for (const char* text : {"Gamma", "beta", "Delta", "alpha"})
+    {
+        source.appendRow(new QStandardItem(QString::fromLatin1(text)));
+    }
+    LibraryFilter filter;
+    filter.setSourceModel(&source);
+    filter.sort(0);
+    QLocale::setDefault(previous);
+
+    QStringList order;
+    for (int row = 0; row < filter.rowCount(); ++row)
+    {
+        order.append(filter.index(row, 0).data().toString());
+    }
+    QCOMPARE(order, QStringList({"alpha", "beta", "Delta", "Gamma"}));
+}

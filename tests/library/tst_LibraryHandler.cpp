@@ -9,12 +9,17 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <ScriptedUserDialogs.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace LibraryFixture;
@@ -37,7 +42,10 @@ private slots:
     void namesWithPathSeparatorsAreRefused();
     void fileOfAnotherDocumentIsNotOverwritten();
     void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
+    void failingWriteKeepsTheOldFile_data();
     void failingWriteKeepsTheOldFile();
+    void newDocumentOverAFileOutsideTheLibraryAsksFirst_data();
+    void newDocumentOverAFileOutsideTheLibraryAsksFirst();
     void documentWithoutWriterLeavesTheFile();
     void registeredLinkIsWrittenThroughToItsTarget();
     void getDesignVLNV_data();
@@ -59,8 +67,106 @@ private:
     QScopedPointer<QTemporaryDir> libraryDir_;
     QScopedPointer<LibraryHandler> handler_;
     QStringList errors_;
+    QStringList notices_;
     QString root_;
 };
+
+namespace
+{
+// A folder in which no file can be made, while the files already in it can still be written.
+// Permissions bind the superuser too once the thread drops its power to override them.
+class FolderLock
+{
+public:
+    ~FolderLock()
+    {
+        if (!locked_)
+        {
+            return;
+        }
+        if (overrideDropped_)
+        {
+            setCapabilities(saved_);
+        }
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool lock(const QString& folder)
+    {
+        folder_ = folder;
+        locked_ = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (locked_ && geteuid() == 0)
+        {
+            overrideDropped_ = dropOverride();
+            return overrideDropped_;
+        }
+        return locked_;
+    }
+
+private:
+    bool dropOverride()
+    {
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header, saved_) != 0)
+        {
+            return false;
+        }
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        return setCapabilities(dropped);
+    }
+
+    static bool setCapabilities(__user_cap_data_struct* data)
+    {
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QString folder_;
+    bool locked_ = false;
+    bool overrideDropped_ = false;
+    __user_cap_data_struct saved_[2] = {};
+};
+
+// A file system of a few pages on the folder, so that a write fills it up; only the superuser
+// can mount one.
+class SmallDisk
+{
+public:
+    ~SmallDisk()
+    {
+        if (mounted_)
+        {
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+        }
+    }
+
+    bool mount(const QString& folder, int kilobytes)
+    {
+        folder_ = folder;
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = geteuid() == 0
+            && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        return mounted_;
+    }
+
+    // Writes a file as large as the space left allows.
+    void fill(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray block(4096, 'f');
+        while (file.write(block) == block.size() && file.flush())
+        {
+        }
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+}
 
 void tst_LibraryHandler::initTestCase()
 {
@@ -72,6 +178,7 @@ void tst_LibraryHandler::init()
     libraryDir_.reset(new QTemporaryDir);
     root_ = libraryDir_->path();
     errors_.clear();
+    notices_.clear();
 }
 
 void tst_LibraryHandler::cleanup()
@@ -84,6 +191,7 @@ LibraryHandler* tst_LibraryHandler::scan(const QStringList& locations)
     setActiveLocations(locations);
     handler_.reset(new LibraryHandler);
     connect(handler_.data(), &LibraryHandler::errorMessage, this, [this](const QString& m) { errors_.append(m); });
+    connect(handler_.data(), &LibraryHandler::noticeMessage, this, [this](const QString& m) { notices_.append(m); });
     handler_->rescanLibrary();
     return handler_.data();
 }
@@ -234,28 +342,126 @@ void tst_LibraryHandler::fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten
     QVERIFY(readFile(folder + "/cpu.1.1.xml").contains("first"));
 }
 
+void tst_LibraryHandler::failingWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("folder that takes no new file") << "locked folder" << "Could not write file %1.";
+    QTest::newRow("full disk") << "full disk" << "Could not write file %1.";
+    QTest::newRow("folder that takes no new file, on a full disk") << "locked folder, full disk"
+        << "Could not write file %1.";
+    QTest::newRow("target is a folder") << "folder" << "Could not open file %1 for writing.";
+}
+
+// Each failure binds the superuser too, who runs the tests on the build machines.
 void tst_LibraryHandler::failingWriteKeepsTheOldFile()
 {
-    if (geteuid() == 0)
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    const QString folder = root_ + "/lib";
+    SmallDisk disk;
+    if (failure.contains("full disk") && !disk.mount(folder, 64))
     {
-        QSKIP("File permissions do not bind the superuser.");
+        QSKIP("Only the superuser can mount the small file system that fills up.");
     }
-
-    const QString folder = root_ + "/locked";
-    writeFile(folder + "/a.xml", comDefinition("acme", "sw", "com", "1.0"));
-    LibraryHandler* handler = scan({root_});
-    const QByteArray original = readFile(folder + "/a.xml");
-
-    QFile::setPermissions(folder + "/a.xml", QFile::ReadOwner);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString path = folder + "/a.xml";
+    writeFile(path, comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({folder});
     QSharedPointer<Document> edited = handler->getModel(VLNV(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0"));
+    QVERIFY(edited);
     edited->setDescription("lost?");
-    const bool written = handler->writeModelToFile(edited);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(!written);
-    QCOMPARE(readFile(folder + "/a.xml"), original);
-    QVERIFY(!errors_.isEmpty());
+    // What must stay: the old document, or what the folder standing in its place holds.
+    QString kept = path;
+    FolderLock lock;
+    if (failure.contains("full disk"))
+    {
+        disk.fill(folder + "/filler");
+        edited->setDescription(QString(256 * 1024, QLatin1Char('x')));
+    }
+    if (failure.contains("locked folder"))
+    {
+        QVERIFY(lock.lock(folder));
+    }
+    else if (failure == "folder")
+    {
+        QVERIFY(QFile::remove(path));
+        kept = path + "/inside.txt";
+        writeFile(kept, "inside");
+    }
+    const QByteArray original = readFile(kept);
+
+    QVERIFY(!handler->writeModelToFile(edited));
+    QCOMPARE(readFile(kept), original);
+    QCOMPARE(errors_, QStringList(message.arg(path)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("a.xml."), QStringList());
+}
+
+void tst_LibraryHandler::newDocumentOverAFileOutsideTheLibraryAsksFirst_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("file the library does not hold, Yes") << "file" << true;
+    QTest::newRow("file the library does not hold, No") << "file" << false;
+    QTest::newRow("link out of the library, Yes") << "link" << true;
+    QTest::newRow("link out of the library, No") << "link" << false;
+    QTest::newRow("dangling link out of the library, No") << "dangling link" << false;
+}
+
+void tst_LibraryHandler::newDocumentOverAFileOutsideTheLibraryAsksFirst()
+{
+    QFETCH(QString, standing);
+    QFETCH(bool, yes);
+
+    const QString library = root_ + "/lib";
+    const QString folder = library + "/acme/sw/uart/1.0";
+    const QString path = folder + "/uart.1.0.xml";
+    const QString outside = root_ + "/elsewhere/notes.txt";
+    const QByteArray foreign = "<notes>the user's own</notes>\n";
+    QDir().mkpath(folder);
+    if (standing == "file")
+    {
+        writeFile(path, foreign);
+    }
+    else
+    {
+        if (standing == "link")
+        {
+            writeFile(outside, foreign);
+        }
+        QDir().mkpath(root_ + "/elsewhere");
+        QVERIFY(QFile::link(outside, path));
+    }
+    const QString written = standing == "file" ? path : outside;
+    LibraryHandler* handler = scan({library});
+
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    dialogs.reset();
+    dialogs.answerButton(yes ? QMessageBox::Yes : QMessageBox::No);
+    const bool saved = handler->writeModelToFile(folder, com("acme", "uart"));
+
+    QCOMPARE(dialogs.pendingAnswers(), 0);
+    QCOMPARE(dialogs.requests().size(), 1);
+    QVERIFY2(dialogs.requests().first().message.text.contains(path), qPrintable(dialogs.requests().first().message.text));
+    QCOMPARE(saved, yes);
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "uart", "1.0");
+    QCOMPARE(handler->contains(vlnv), yes);
+    if (yes)
+    {
+        QVERIFY(readFile(written).contains("acme uart"));
+    }
+    else
+    {
+        QCOMPARE(QFileInfo::exists(written), standing != "dangling link");
+        QCOMPARE(readFile(written), standing == "dangling link" ? QByteArray() : foreign);
+        QCOMPARE(notices_.last(), QString("File %1 was left as it was; the document acme:sw:uart:1.0 was not saved.")
+            .arg(path));
+    }
+    QCOMPARE(QFileInfo(path).isSymLink(), standing != "file");
+    QVERIFY(errors_.isEmpty());
 }
 
 void tst_LibraryHandler::documentWithoutWriterLeavesTheFile()

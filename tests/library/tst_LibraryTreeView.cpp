@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -339,7 +340,8 @@ void tst_LibraryTreeView::dragCarriesTheVLNV()
 }
 
 // A reset while the button is held deletes the pressed item; the move must not read it, and so
-// starts no drag (which would block the test in the drag's own loop).
+// starts no drag. A drag that did start is cancelled from its own loop and leaves its QDrag
+// behind as a child of the view.
 void tst_LibraryTreeView::resetBetweenPressAndMoveDragsNothing()
 {
     handler_->show();
@@ -351,15 +353,19 @@ void tst_LibraryTreeView::resetBetweenPressAndMoveDragsNothing()
     handler_->treeModel()->onResetModel();
 
     QMouseEvent move(QEvent::MouseMove, start + QPoint(40, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
     QApplication::sendEvent(view()->viewport(), &move);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, start + QPoint(40, 40));
+    QVERIFY(view()->findChildren<QDrag*>().isEmpty());
 
     // A press on a name row is no drag candidate either.
     const QPoint onName = view()->visualRect(viewIndex(FLAT, LibraryItem::NAME)).center();
     QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, onName);
     QMouseEvent moveName(QEvent::MouseMove, onName + QPoint(40, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
     QApplication::sendEvent(view()->viewport(), &moveName);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, onName);
+    QVERIFY(view()->findChildren<QDrag*>().isEmpty());
 }
 
 void tst_LibraryTreeView::selectItemExpandsAndReports()

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QSettings>
 #include <QtTest>
 
@@ -13,6 +14,7 @@ class tst_ExitScreen : public QObject
 private slots:
     void countdownClosesAfterElevenSeconds();
     void checkBoxStoresTheOppositeAtOnce();
+    void everyTextFitsTheScreen();
     void splashClosesOnPress();
 };
 
@@ -61,6 +63,26 @@ void tst_ExitScreen::checkBoxStoresTheOppositeAtOnce()
     QCOMPARE(QSettings().value("General/showExitScreen", true).toBool(), false);
     box->setChecked(false);
     QCOMPARE(QSettings().value("General/showExitScreen", false).toBool(), true);
+}
+
+void tst_ExitScreen::everyTextFitsTheScreen()
+{
+    ExitScreen screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QMetaObject::invokeMethod(&screen, "onTimerExpired");
+    screen.layout()->activate();
+    for (QLabel* label : screen.findChildren<QLabel*>())
+    {
+        const QRect place = label->geometry();
+        const QString what = label->text() + QString(" at %1,%2 %3x%4").arg(place.x()).arg(place.y())
+            .arg(place.width()).arg(place.height());
+        QVERIFY2(screen.rect().contains(place), qPrintable(what));
+        // Its whole text shows: wrapped to the label's width it needs no more than the label's height.
+        const int needed = label->wordWrap() ? label->heightForWidth(place.width()) : label->sizeHint().height();
+        QVERIFY2(label->sizeHint().width() <= place.width() || label->wordWrap(), qPrintable(what));
+        QVERIFY2(needed <= place.height(), qPrintable(what));
+    }
 }
 
 void tst_ExitScreen::splashClosesOnPress()

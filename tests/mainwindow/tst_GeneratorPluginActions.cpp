@@ -427,6 +427,8 @@ void tst_GeneratorPluginActions::screenshotHookListsTheShownGenerators()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto hook = new ScreenshotHook(&window, image, TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    // The hook shows the New dialog last.
+    ScriptedUserDialogs::current().answerDialog([](QDialog& dialog) { dialog.reject(); });
     hook->afterScan(60000);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
     QVERIFY(!QImage(image).isNull());

@@ -22,6 +22,7 @@ private slots:
     void isATopLevelWindowWithFixedContents();
     void closeEntryClosesTheWindow();
     void everyShowReturnsToTheIndexWithTopLevelExpanded();
+    void activatingAContentsEntryShowsItsPage_data();
     void activatingAContentsEntryShowsItsPage();
     void f1InTheMainWindowShowsContentsAndIndex();
 };
@@ -106,8 +107,16 @@ void tst_HelpWindow::everyShowReturnsToTheIndexWithTopLevelExpanded()
     QVERIFY(!contents->isExpanded(contents->model()->index(1, 0, manual)));
 }
 
+void tst_HelpWindow::activatingAContentsEntryShowsItsPage_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("return key") << false;
+    QTest::newRow("one click") << true;
+}
+
 void tst_HelpWindow::activatingAContentsEntryShowsItsPage()
 {
+    QFETCH(bool, click);
     HelpFixture help;
     REQUIRE_BUILT_COLLECTION(help);
     HelpWindow window(help.engine());
@@ -120,8 +129,15 @@ void tst_HelpWindow::activatingAContentsEntryShowsItsPage()
     const QModelIndex welcome = contents->model()->index(0, 0, manual);
     QCOMPARE(welcome.data().toString(), QString("Welcome to Corvena"));
 
-    contents->setCurrentIndex(welcome);
-    QTest::keyClick(contents, Qt::Key_Return);
+    if (click)
+    {
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier, contents->visualRect(welcome).center());
+    }
+    else
+    {
+        contents->setCurrentIndex(welcome);
+        QTest::keyClick(contents, Qt::Key_Return);
+    }
     QCOMPARE(browserOf(window)->source(), pageUrl("welcome.html"));
     QVERIFY(browserOf(window)->toPlainText().contains("Getting started"));
 }

@@ -10,6 +10,9 @@
 
 #include <common/TabDocument.h>
 #include <library/LibraryHandler.h>
+#include <library/LibraryTreeView.h>
+#include <library/LibraryTreeWidget.h>
+#include <library/VLNVDialer.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
@@ -26,6 +29,9 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTreeView>
 #include <QtTest>
 
 namespace
@@ -152,6 +158,13 @@ private slots:
     void newWorkspaceCopiesFilters();
     void deleteWorkspaceOffersOnlyOthers();
     void screenshotHookWritesImageAndRows();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void ribbonFitsTheWindow_data();
+    void ribbonFitsTheWindow();
+    void lockedDocumentExplainsItsDisabledCommands();
+    void crampedLibraryFoldsItsFilters_data();
+    void crampedLibraryFoldsItsFilters();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -185,7 +198,10 @@ void tst_MainWindow::firstStart()
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Corvena"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.0"));
     QCOMPARE(QSettings::defaultFormat(), QSettings::IniFormat);
-    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    // Centred at its size where the screen has room for it, maximised where it has not.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool roomy = screen.width() >= 1024 && screen.height() >= 768;
+    QCOMPARE(window.windowState(), roomy ? Qt::WindowNoState : Qt::WindowMaximized);
     QCOMPARE(window.size(), QSize(1024, 768));
 
     // Docks of the empty window: mask 519, context help off by default.
@@ -827,10 +843,13 @@ void tst_MainWindow::screenshotHookWritesImageAndRows()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto hook = new ScreenshotHook(&window, image);
+    auto hook = new ScreenshotHook(&window, image, VLNV(), QSize(1280, 800));
+    dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
     hook->afterScan(60000);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
     QVERIFY(messages().isEmpty());
+    QCOMPARE(dialogs().requests().last().dialogClass, QString("PropertyPageDialog"));
+    QCOMPARE(QImage(image).size(), QSize(1280, 800));
     QVERIFY(!QImage(image).isNull());
     QFile rows(image + ".rows.txt");
     QVERIFY(rows.open(QIODevice::ReadOnly));
@@ -839,6 +858,166 @@ void tst_MainWindow::screenshotHookWritesImageAndRows()
     QVERIFY2(texts.contains("apb.absDef"), qPrintable(texts.join(",")));
     // The user's own choice survives the closing for the picture.
     QCOMPARE(QSettings().value("General/showExitScreen").toBool(), true);
+
+    QFile ribbon(image + ".ribbon.txt");
+    QVERIFY(ribbon.open(QIODevice::ReadOnly));
+    const QStringList places = QString::fromUtf8(ribbon.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(places.first(), QString("window 1280 800"));
+    QVERIFY2(places.at(1).startsWith("group ") && places.at(1).endsWith(" File"), qPrintable(places.join('|')));
+    QVERIFY(places.contains("arrow scrollRight_ hidden"));
+    QFile icons(image + ".icons.txt");
+    QVERIFY(icons.open(QIODevice::ReadOnly));
+    const QStringList sources = QString::fromUtf8(icons.readAll()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(sources.contains("New (Ctrl+N)\tbreeze actions/32/document-new.svg: icons/common/graphics/file-new.png"));
+    for (const QString& line : sources)
+    {
+        QVERIFY2(!line.endsWith("\tunknown"), qPrintable(line));
+    }
+}
+
+void tst_MainWindow::placeOnScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("wide screen") << QRect(0, 0, 1920, 1080) << false << QRect(448, 156, 1024, 768);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << false << QRect(2048, 128, 1024, 768);
+    QTest::newRow("screen of the window's size") << QRect(0, 0, 1024, 768) << false << QRect(0, 0, 1024, 768);
+    QTest::newRow("narrow screen") << QRect(0, 0, 800, 600) << true << QRect();
+    QTest::newRow("low screen") << QRect(0, 0, 1366, 700) << true << QRect();
+}
+
+void tst_MainWindow::placeOnScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, maximised);
+    QFETCH(QRect, place);
+    QWidget window;
+    window.setWindowState(Qt::WindowMaximized);
+    MainWindow::placeOnScreen(window, screen);
+    QCOMPARE(window.windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    if (!maximised)
+    {
+        QCOMPARE(window.geometry(), place);
+    }
+}
+
+void tst_MainWindow::ribbonFitsTheWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("kind");
+    // Whether every group fits without scrolling; a design's many tools need more than 1024 px.
+    QTest::addColumn<bool>("fits");
+    for (int width : {1280, 1024})
+    {
+        const QByteArray size = QByteArray::number(width) + " px, ";
+        QTest::newRow(size + "no tab") << width << -1 << true;
+        QTest::newRow(size + "component editor") << width << int(ComponentKind) << true;
+        QTest::newRow(size + "HW design") << width << int(HWDesignKind) << (width >= 1280);
+        QTest::newRow(size + "memory design") << width << int(MemoryDesignKind) << true;
+    }
+}
+
+void tst_MainWindow::ribbonFitsTheWindow()
+{
+    QFETCH(int, width);
+    QFETCH(int, kind);
+    QFETCH(bool, fits);
+    MainWindow window;
+    window.onLibrarySearch();
+    if (kind >= 0)
+    {
+        openKind(window, Kind(kind), "1.0");
+    }
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    QWidget* ribbon = window.ribbonGroups().first()->parentWidget()->parentWidget()->parentWidget()->parentWidget();
+    QCOMPARE(ribbon->metaObject()->className(), "Ribbon");
+    // Arrows come only once the groups are as compact as they get.
+    QCOMPARE(ribbon->findChild<QPushButton*>("scrollRight_")->isHidden(), fits);
+    for (RibbonGroup* group : window.ribbonGroups())
+    {
+        if (group->isHidden())
+        {
+            continue;
+        }
+        if (!fits)
+        {
+            QCOMPARE(group->compactness(), RibbonGroup::ICON_SIZES.size() - 1);
+        }
+        const QRect place(group->mapTo(ribbon, QPoint(0, 0)), group->size());
+        const QRect inside = fits ? ribbon->rect() : QRect(place.left(), 0, place.width(), ribbon->height());
+        QVERIFY2(inside.contains(place), qPrintable(QString("%1 at %2,%3 %4x%5 in a ribbon %6 wide")
+            .arg(group->title()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+            .arg(ribbon->width())));
+        // No button reaches into the title band, which is at least 25 pixels high.
+        for (QAction* action : group->actions())
+        {
+            QWidget* button = group->widgetForAction(action);
+            if (button && !button->isHidden())
+            {
+                QVERIFY2(button->geometry().bottom() < group->height() - 25 && button->geometry().right() < group->width(),
+                    qPrintable(group->title() + ": " + action->text() + QString(" button %1,%2 %3x%4 group %5x%6").arg(button->geometry().x()).arg(button->geometry().y()).arg(button->width()).arg(button->height()).arg(group->width()).arg(group->height())));
+            }
+        }
+    }
+}
+
+void tst_MainWindow::lockedDocumentExplainsItsDisabledCommands()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openComponent(TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    QVERIFY(currentTab(window)->isProtected());
+    const QStringList generators{"Generate Documentation", "Generate Top-VHDL", "Import File to Component"};
+    for (const QString& text : generators)
+    {
+        QAction* action = actionNamed(window, text);
+        QVERIFY(action->isVisible());
+        QCOMPARE(action->toolTip(), text + "\nUnlock the document to generate");
+    }
+    // A command that unlocking leaves disabled says nothing of the lock.
+    QCOMPARE(actionNamed(window, "Undo (Ctrl+Z)")->toolTip(), QString("Undo (Ctrl+Z)"));
+
+    dialogs().answerButton(QMessageBox::Yes);
+    window.changeProtection(false);
+    QVERIFY(!currentTab(window)->isProtected());
+    for (const QString& text : generators)
+    {
+        QVERIFY(window.ribbonGroup("Generation")->isEnabled());
+        QCOMPARE(actionNamed(window, text)->toolTip(), text);
+    }
+}
+
+void tst_MainWindow::crampedLibraryFoldsItsFilters_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("default size") << 768 << true;
+    QTest::newRow("tall window") << 1600 << false;
+}
+
+void tst_MainWindow::crampedLibraryFoldsItsFilters()
+{
+    QFETCH(int, height);
+    QFETCH(bool, folded);
+    QSettings().remove("FilterWidget/Hidden");
+    MainWindow window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1024, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.findChild<VLNVDialer*>()->optionsHidden(), folded);
+    if (folded)
+    {
+        const QTreeView* tree = window.library()->treeWidget()->view();
+        // The folded panels leave the tree room for many rows.
+        QTRY_VERIFY2(tree->viewport()->height() >= 200, qPrintable(QString::number(tree->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -1,5 +1,5 @@
-// The main window's "Save Hierarchy", "Generate Documentation" and "Generate Top-VHDL" commands on
-// the test library.
+// The main window's "Save Hierarchy", "Generate Documentation", "Generate Top-VHDL" and unlocking
+// commands on the test library.
 #include "HierarchyFixture.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
@@ -71,11 +71,14 @@ private slots:
     void saveHierarchyRunsTheDialogOnTheTabsComponent_data();
     void saveHierarchyRunsTheDialogOnTheTabsComponent();
     void saveHierarchyWithoutATabDoesNothing();
+    void documentationIsWrittenAndHandedToTheSeam_data();
     void documentationIsWrittenAndHandedToTheSeam();
     void documentationStopsWithoutWriting_data();
     void documentationStopsWithoutWriting();
     void vhdlIsGeneratedByTheTab_data();
     void vhdlIsGeneratedByTheTab();
+    void unlockQuestionCountsTheOwners_data();
+    void unlockQuestionCountsTheOwners();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -89,6 +92,10 @@ void tst_MainWindowHierarchyCommands::initTestCase()
     library_->add(configuration("abc:lib:cpu.designcfg:1.0", "abc:lib:cpu.design:1.0"));
     library_->add(design("abc:lib:cpu.design:1.0", {{"alu0", "abc:lib:alu:1.0"}}));
     library_->add(component("abc:lib:alu:1.0"));
+    // The alu is used by two components, the fpu by one.
+    library_->add(hierarchicalComponent("abc:lib:dsp:1.0", "abc:lib:dsp.design:1.0", QString()));
+    library_->add(design("abc:lib:dsp.design:1.0", {{"alu0", "abc:lib:alu:1.0"}, {"fpu0", "abc:lib:fpu:1.0"}}));
+    library_->add(component("abc:lib:fpu:1.0"));
     QVERIFY(library_->errors().isEmpty());
 }
 
@@ -150,8 +157,16 @@ void tst_MainWindowHierarchyCommands::saveHierarchyWithoutATabDoesNothing()
     QVERIFY(dialogs().requests().isEmpty());
 }
 
+void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam_data()
+{
+    QTest::addColumn<bool>("browserOpens");
+    QTest::newRow("a browser shows the page") << true;
+    QTest::newRow("no program opens the page") << false;
+}
+
 void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam()
 {
+    QFETCH(bool, browserOpens);
     MainWindow window;
     window.onLibrarySearch();
     window.openComponent(CPU);
@@ -161,9 +176,17 @@ void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam()
     dialogs().reset();
     dialogs().answerPath(page);
     dialogs().answerButton(QMessageBox::Yes);
-    dialogs().answerPath(QString());
+    if (browserOpens)
+    {
+        dialogs().answerPath(QString());
+    }
+    // An unanswered page request is the desktop finding no program for it.
+    dialogs().setFailOnUnexpected(browserOpens);
+    QSignalSpy notices(&window, &MainWindow::noticeMessage);
+    QSignalSpy errors(&window, &MainWindow::errorMessage);
 
     window.generateDoc();
+    dialogs().setFailOnUnexpected(true);
 
     const auto& requests = dialogs().requests();
     QCOMPARE(requestKinds(), (Kinds{ScriptedUserDialogs::SaveFile,
@@ -172,6 +195,14 @@ void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam()
     QCOMPARE(requests.at(0).directory, QFileInfo(componentFile).absolutePath());
     QCOMPARE(requests.at(0).filter, QString("web pages (*.html)"));
     QCOMPARE(requests.at(2).url, QUrl::fromLocalFile(page));
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+        QString("The documentation was written to %1.").arg(QDir::toNativeSeparators(page)));
+    QCOMPARE(errors.count(), browserOpens ? 0 : 1);
+    if (!browserOpens)
+    {
+        QCOMPARE(errors.first().first().toString(), QString("No program could open %1.").arg(QDir::toNativeSeparators(page)));
+    }
     const QByteArray html = readFile(page);
     QVERIFY2(html.contains("documentation for component cpu 1.0"), html.left(400).constData());
     // Recorded in the component, whose tab is then reloaded from the library.
@@ -263,6 +294,42 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
     QCOMPARE(notices.first().first().toString(), notice);
     QVERIFY(dialogs().requests().isEmpty());
     QVERIFY(currentTab(window)->isModified());
+}
+
+void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("owners");
+    QTest::newRow("one owner") << "abc:lib:fpu:1.0" << "Changes to the document can affect 1 other document. "
+                               << QStringList{"abc:lib:dsp.design:1.0"};
+    QTest::newRow("two owners") << "abc:lib:alu:1.0" << "Changes to the document can affect 2 other documents. "
+                                << QStringList{"abc:lib:cpu.design:1.0", "abc:lib:dsp.design:1.0"};
+}
+
+void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, owners);
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openComponent(vlnvOf(VLNV::COMPONENT, component));
+    QVERIFY(currentTab(window) && currentTab(window)->isProtected());
+    dialogs().reset();
+    dialogs().answerButton(QMessageBox::No);
+
+    window.changeProtection(false);
+
+    QCOMPARE(dialogs().requests().size(), 1);
+    const UserDialogs::Message& question = dialogs().requests().first().message;
+    QCOMPARE(question.text, "Are you sure you want to unlock the document?\n" + sentence
+        + "If you choose yes, this will not be asked next time for this document.");
+    for (const QString& owner : owners)
+    {
+        QVERIFY2(question.detailedText.contains("* " + owner + "\n"), qPrintable(question.detailedText));
+    }
+    QVERIFY(currentTab(window)->isProtected());
 }
 
 QTEST_MAIN(tst_MainWindowHierarchyCommands)

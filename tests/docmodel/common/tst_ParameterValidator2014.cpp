@@ -110,17 +110,24 @@ QSharedPointer<Parameter> parameter(const QString& value, const QString& type)
 }
 
 // One choice "mode" with the enumerations 1 and 2.
-Choices modeChoice()
+QSharedPointer<Choice> choiceOf(const QString& name, const QStringList& values)
 {
     QSharedPointer<Choice> choice(new Choice());
-    choice->setName("mode");
-    for (const QString& value : {QString("1"), QString("2")})
+    choice->setName(name);
+    for (const QString& value : values)
     {
         QSharedPointer<Enumeration> enumeration(new Enumeration());
         enumeration->setValue(value);
         choice->enumerations()->append(enumeration);
     }
-    return Choices(new QList<QSharedPointer<Choice>>({choice}));
+    return choice;
+}
+
+Choices modeChoice()
+{
+    return Choices(new QList<QSharedPointer<Choice>>({choiceOf("mode", {"1", "2"}),
+        choiceOf("pace", {"\"slow\"", "\"fast\""}), choiceOf("address", {"268435456"}),
+        choiceOf("based", {"'h10000000"})}));
 }
 
 QVector<QString> errorsOf(const ParameterValidator2014& validator,
@@ -356,8 +363,15 @@ void tst_ParameterValidator2014::choice_data()
     QTest::newRow("reference letter case") << "1" << "Mode" << true << false << false;
     QTest::newRow("no choice list") << "1" << "mode" << false << false << false;
     QTest::newRow("array of listed values") << "{1,2}" << "mode" << true << true << true;
-    QTest::newRow("array with blank") << "{1, 2}" << "mode" << true << true << false;
-    QTest::newRow("array parts not evaluated") << "{1,1+1}" << "mode" << true << true << false;
+    QTest::newRow("array with blank, compared by value") << "{1, 2}" << "mode" << true << true << true;
+    QTest::newRow("array parts compared by value") << "{1,1+1}" << "mode" << true << true << true;
+    QTest::newRow("array part not listed") << "{1,3}" << "mode" << true << true << false;
+    QTest::newRow("string listed") << "\"fast\"" << "pace" << true << true << true;
+    QTest::newRow("string not listed") << "\"medium\"" << "pace" << true << true << false;
+    QTest::newRow("based value, decimal enumeration") << "'h10000000" << "address" << true << true << true;
+    QTest::newRow("based value, same enumeration text") << "'h10000000" << "based" << true << true << true;
+    QTest::newRow("decimal value, based enumeration") << "268435456" << "based" << true << true << true;
+    QTest::newRow("other value, based enumeration") << "268435457" << "based" << true << true << false;
     QTest::newRow("array, unknown choice") << "{1,2}" << "speed" << true << false << false;
 }
 

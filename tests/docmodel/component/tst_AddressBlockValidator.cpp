@@ -108,9 +108,8 @@ void tst_AddressBlockValidator::findErrorsIn_data()
         << "8" << QVector<QString>{"Volatile value cannot be set to false for addressBlock b containing a register or register field with volatile true"};
     QTest::newRow("volatile not given in the block")
         << block("4", QByteArray(), reg("r", "0", "32", "<ipxact:volatile>true</ipxact:volatile>")) << "8" << QVector<QString>();
-    QTest::newRow("register without access in a read-only block")
-        << block("4", "<ipxact:access>read-only</ipxact:access>", reg("r", "0")) << "8"
-        << QVector<QString>{"Access cannot be set to  in register r, where containing address block b has access read-only"};
+    QTest::newRow("register without access takes the read-only block's")
+        << block("4", "<ipxact:access>read-only</ipxact:access>", reg("r", "0")) << "8" << QVector<QString>();
     QTest::newRow("write once register in a write-only block")
         << block("4", "<ipxact:access>write-only</ipxact:access>", reg("r", "0", "32", "<ipxact:access>writeOnce</ipxact:access>", "<ipxact:access>writeOnce</ipxact:access>"))
         << "8" << QVector<QString>();

@@ -1,3 +1,4 @@
+#include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/ParameterValidator2014.h>
@@ -101,7 +102,8 @@ QSharedPointer<AbstractionType> abstractionType(const VLNV& reference, const QLi
     return abstraction;
 }
 
-// A valid master named cpu, mapping the required DATA and the optional ADDR.
+// A valid master named cpu, mapping the required DATA and the optional ADDR, and configuring the
+// definition's parameter SPARE to 0, which leaves out the required port of that name.
 QSharedPointer<BusInterface> validMaster()
 {
     QSharedPointer<BusInterface> busInterface(new BusInterface());
@@ -110,6 +112,8 @@ QSharedPointer<BusInterface> validMaster()
     busInterface->setInterfaceMode(General::MASTER);
     busInterface->getAbstractionTypes()->append(
         abstractionType(RTL, { portMap("DATA", "data"), portMap("ADDR", "addr") }));
+    busInterface->getAbstractionTypes()->first()->getAbstractionRef()->getConfigurableElementValues()->append(
+        QSharedPointer<ConfigurableElementValue>::create(QStringLiteral("0"), QStringLiteral("uuid_spare")));
     return busInterface;
 }
 
@@ -208,10 +212,18 @@ void tst_BusInterfaceValidator::initTestCase()
     QSharedPointer<PortAbstraction> ignoredInMaster = logicalPort("SLAVEONLY", PresenceTypes::REQUIRED,
                                                                   PresenceTypes::REQUIRED);
     ignoredInMaster->getWire()->setMasterPort(QSharedPointer<WirePort>());
-    library_.add(abstractionDefinition(RTL, {
+    QSharedPointer<PortAbstraction> spare = logicalPort("SPARE", PresenceTypes::REQUIRED, PresenceTypes::REQUIRED);
+    spare->setIsPresent(QStringLiteral("uuid_spare"));
+    QSharedPointer<AbstractionDefinition> rtl = abstractionDefinition(RTL, {
         logicalPort("DATA", PresenceTypes::REQUIRED, PresenceTypes::REQUIRED),
         logicalPort("ADDR", PresenceTypes::OPTIONAL, PresenceTypes::REQUIRED),
-        logicalPort("IRQ", PresenceTypes::ILLEGAL, PresenceTypes::OPTIONAL), ignoredInMaster }));
+        logicalPort("IRQ", PresenceTypes::ILLEGAL, PresenceTypes::OPTIONAL), ignoredInMaster, spare });
+    QSharedPointer<Parameter> spareParameter(new Parameter());
+    spareParameter->setName(QStringLiteral("SPARE"));
+    spareParameter->setValueId(QStringLiteral("uuid_spare"));
+    spareParameter->setValue(QStringLiteral("1"));
+    rtl->getParameters()->append(spareParameter);
+    library_.add(rtl);
     library_.add(abstractionDefinition(OTHER_RTL, { logicalPort("OTHER", PresenceTypes::REQUIRED,
                                                                 PresenceTypes::REQUIRED) }));
 
@@ -356,6 +368,14 @@ void tst_BusInterfaceValidator::abstractionTypes_data()
     addRows("required port not mapped", [](QSharedPointer<BusInterface> b) { b->getPortMaps()->removeFirst(); },
             { "Logical port DATA with presence 'REQUIRED' is not mapped within " + MASTER_CONTEXT + "." });
     addRows("optional port not mapped", [](QSharedPointer<BusInterface> b) { b->getPortMaps()->removeLast(); }, {});
+    addRows("required port that the abstraction type configures present", [](QSharedPointer<BusInterface> b) {
+                b->getAbstractionTypes()->first()->getAbstractionRef()->getConfigurableElementValues()->first()
+                    ->setConfigurableValue(QStringLiteral("1"));
+            },
+            { "Logical port SPARE with presence 'REQUIRED' is not mapped within " + MASTER_CONTEXT + "." });
+    addRows("required port present by its definition's own value", [](QSharedPointer<BusInterface> b) {
+                b->getAbstractionTypes()->first()->getAbstractionRef()->getConfigurableElementValues()->clear(); },
+            { "Logical port SPARE with presence 'REQUIRED' is not mapped within " + MASTER_CONTEXT + "." });
     addRows("illegal port mapped three times", [](QSharedPointer<BusInterface> b) {
                 b->getPortMaps()->append({ portMap("IRQ", "irq", "0", "0"), portMap("IRQ", "irq", "1", "1"),
                                            portMap("IRQ", "irq", "2", "2") });

@@ -21,13 +21,13 @@ public:
     QList<VLNV> getDependentVLNVs() const override { return QList<VLNV>(); }
 };
 
-// Knows documents by identifier and type; getModel finds every document it knows.
+// Knows documents by identifier and type; the read-only look-up finds every document it knows.
 class TypedLibrary : public FakeLibrary
 {
 public:
-    QSharedPointer<Document> getModel(const VLNV& vlnv) override
+    QSharedPointer<const Document> getModelReadOnly(const VLNV& vlnv) override
     {
-        return contains(vlnv) ? QSharedPointer<FakeDocument>::create(vlnv) : QSharedPointer<Document>();
+        return contains(vlnv) ? QSharedPointer<FakeDocument>::create(vlnv) : QSharedPointer<const Document>();
     }
 };
 

@@ -80,9 +80,10 @@ void tst_MemoryMapValidator::findErrorsIn_data()
         << block("a", "4294967296") + block("b", "4294967304") + bits
         << QVector<QString>{"Address blocks a and b overlap in memory map m"};
     QTest::newRow("no blocks, no address unit bits") << QByteArray() << QVector<QString>();
-    QTest::newRow("a block without address unit bits")
-        << block("a", "0")
-        << QVector<QString>{"Invalid address unit bits specified for memory map m within component c"};
+    QTest::newRow("a block without address unit bits, which are 8") << block("a", "0") << QVector<QString>();
+    QTest::newRow("without address unit bits, width not a multiple of 8")
+        << block("a", "0", "16", "12")
+        << QVector<QString>{"Width of address block a is not a multiple of the address unit bits of memory map m"};
     QTest::newRow("address unit bits 0")
         << block("a", "0") + "<ipxact:addressUnitBits>0</ipxact:addressUnitBits>"
         << QVector<QString>{"Width of address block a is not a multiple of the address unit bits of memory map m",

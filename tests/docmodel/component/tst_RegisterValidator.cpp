@@ -111,9 +111,12 @@ void tst_RegisterValidator::findErrorsIn_data()
         << reg(volatileField, QByteArray(), "<ipxact:volatile>false</ipxact:volatile>")
         << QVector<QString>{"Volatile cannot be set to false in register r, where contained field f has volatile true"};
 
-    QTest::newRow("field without access in a read-only register")
-        << reg(field("f", 0, 32), QByteArray(), "<ipxact:access>read-only</ipxact:access>")
-        << QVector<QString>{"Access cannot be set to  in field f, where containing register r has access read-only"};
+    QTest::newRow("field without access takes the read-only register's")
+        << reg(field("f", 0, 32), QByteArray(), "<ipxact:access>read-only</ipxact:access>") << QVector<QString>();
+    QTest::newRow("read-write field in a read-only register")
+        << reg(field("f", 0, 32, "<ipxact:access>read-write</ipxact:access>"), QByteArray(),
+               "<ipxact:access>read-only</ipxact:access>")
+        << QVector<QString>{"Access cannot be set to read-write in field f, where containing register r has access read-only"};
     QTest::newRow("write once field in a write-only register")
         << reg(field("f", 0, 32, "<ipxact:access>writeOnce</ipxact:access>"), QByteArray(), "<ipxact:access>write-only</ipxact:access>")
         << QVector<QString>();

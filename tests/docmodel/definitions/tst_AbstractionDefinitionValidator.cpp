@@ -120,9 +120,12 @@ void tst_AbstractionDefinitionValidator::judgesTheDefinition_data()
                </ipxact:mirroredModeConstraints>)"))
         << false
         << QStringList{"Invalid value '100' in timing constraint in port clk.",
-               "Invalid edge type in timing constraint in port clk.",
                "Invalid port name 'nope' referenced in timing constraint in port clk.",
                "Invalid value '123.457' in timing constraint in port clk."};
+    QTest::newRow("timing constraint without an edge, which is the rising one")
+        << document(wirePort("clk", R"(<ipxact:modeConstraints>
+               <ipxact:timingConstraint clockName="clk">50</ipxact:timingConstraint></ipxact:modeConstraints>)"))
+        << true << QStringList();
     QTest::newRow("timing constraint naming a port only")
         << document(wirePort("clk", R"(<ipxact:modeConstraints>
                <ipxact:timingConstraint clockEdge="fall" clockName="CLK">99.9</ipxact:timingConstraint>

@@ -173,6 +173,22 @@ void tst_InterconnectionValidator::monitorInterconnections_data()
                                 + " within design x was not found",
                        "Bus interface 'none' referenced by the monitor interface in " + M
                            + " within design x was not found"});
+    // A path names an instance of the sub-design at that path, which this design does not hold.
+    QTest::newRow("monitored instance of a sub-design") << MonitorChange([](MonitorInterconnection& c) {
+        c.setMonitoredctiveInterface(monitor("u_deep", "slave"));
+        c.getMonitoredActiveInterface()->setPath("u1/u_inner");
+        c.getMonitorInterfaces()->append(monitor("u2", "monitor"));
+    }) << true << QStringList();
+    QTest::newRow("same references at another path") << MonitorChange([](MonitorInterconnection& c) {
+        c.setMonitoredctiveInterface(monitor("u1", "slave"));
+        c.getMonitorInterfaces()->append(monitor("u1", "slave"));
+        c.getMonitorInterfaces()->last()->setPath("u1");
+    }) << true << QStringList();
+    QTest::newRow("sub-design reference without bus") << MonitorChange([](MonitorInterconnection& c) {
+        c.setMonitoredctiveInterface(monitor("u_deep", ""));
+        c.getMonitoredActiveInterface()->setPath("u1");
+        c.getMonitorInterfaces()->append(monitor("u2", "monitor"));
+    }) << false << QStringList({"No bus reference set for monitored active interface in " + M + " within design x"});
 }
 
 void tst_InterconnectionValidator::monitorInterconnections()

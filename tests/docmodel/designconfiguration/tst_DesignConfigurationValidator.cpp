@@ -161,8 +161,8 @@ void tst_DesignConfigurationValidator::singleChecks_data()
 
     ConfigurationPointer unreferenced = document(VLNV());
     unreferenced->addViewConfiguration("cpu0", "rtl");
-    QTest::newRow("no design reference for a view configuration") << unreferenced << false
-        << QStringList("No design reference set for " + CONTEXT);
+    QTest::newRow("no design reference: configurations checked against nothing") << unreferenced << true
+        << QStringList();
 
     QTest::newRow("design reference not in the library") << document(designVlnv("absent")) << false
         << QStringList("Design reference corvena.org:test:absent:1.0 within " + CONTEXT + " was not found in the library");

@@ -121,6 +121,11 @@ void tst_ExpressionEditor::setExpressionShowsNamesAndColours_data()
     QTest::newRow("comparison of two references") << "uuid_a<=uuid_b" << "WIDTH<=DEPTH" << QList<int>{0, 5, 7}
                                                   << QList<QColor>{DARK_GREEN, Qt::black, DARK_GREEN};
     QTest::newRow("string literal") << "\"text\"" << "\"text\"" << QList<int>{0} << QList<QColor>{Qt::black};
+    QTest::newRow("references in a condition") << "uuid_a?uuid_b:1" << "WIDTH?DEPTH:1" << QList<int>{0, 5, 6, 11, 12}
+                                               << QList<QColor>{DARK_GREEN, Qt::black, DARK_GREEN, Qt::black, Qt::black};
+    QTest::newRow("references beside logical and bitwise operators")
+        << "!uuid_a&&uuid_b%2|~uuid_a" << "!WIDTH&&DEPTH%2|~WIDTH" << QList<int>{0, 1, 6, 8, 13, 15, 16, 17}
+        << QList<QColor>{Qt::black, DARK_GREEN, Qt::black, DARK_GREEN, Qt::black, Qt::black, Qt::black, DARK_GREEN};
 }
 
 void tst_ExpressionEditor::setExpressionShowsNamesAndColours()

@@ -119,6 +119,8 @@ private slots:
     void genericValues();
     void namesAreReportedNotChanged();
     void textsAreWrittenInLatin1();
+    void transactionalComponentWritesNoFile();
+    void typeDefinitionOfAFileGivesNoUseClause();
     void recordingAddsFileSetViewAndInstantiation();
     void generationRunAsksThroughTheQuestions();
 
@@ -785,6 +787,53 @@ void tst_VhdlGenerator2::textsAreWrittenInLatin1()
     QVERIFY(text.contains("-- caf\xe9\n"));
     QVERIFY(text.contains("-- Created by   : two lines\n"));
     QVERIFY(text.contains("    b                : out std_logic_vector(0 downto 0)\n"));
+}
+
+void tst_VhdlGenerator2::transactionalComponentWritesNoFile()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Component> model = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "tlm_model"));
+    model->getPorts()->append(port("clk", DirectionTypes::IN, "std_logic"));
+    QSharedPointer<Port> socket = QSharedPointer<Port>::create("socket");
+    socket->setTransactional(QSharedPointer<Transactional>::create());
+    model->getPorts()->append(socket);
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/tlm", model));
+    QSharedPointer<Design> design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "tlm.design"));
+    design->getComponentInstances()->append(instance("m1", "tlm_model"));
+    variantTop(*library_, folder_.path() + "/lib/tlm", "tlm_top", design);
+
+    // Neither as the top nor as an instance: the run says so, names the component and writes nothing.
+    for (const QPair<QString, QString>& top : {qMakePair(QString("tlm_model"), QString()),
+             qMakePair(QString("tlm_top"), QString("structure"))})
+    {
+        Messages messages;
+        const QString path = folder_.path() + "/" + top.first + ".vhd";
+        QVERIFY(!run(top.first, top.second, path, &messages));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(messages.errors, QStringList("Component corvena.test:ip:tlm_model:1.0 has transactional ports "
+            "(socket), as a SystemC or TLM view has; VHDL cannot express them, so no vhdl file is written."));
+    }
+}
+
+void tst_VhdlGenerator2::typeDefinitionOfAFileGivesNoUseClause()
+{
+    using namespace VhdlFixture;
+    QSharedPointer<Component> typed = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "typed"));
+    typed->getPorts()->append(port("a", DirectionTypes::IN, "word_t"));
+    typed->getPorts()->first()->setTypeDefinition("word_t", "defs.vh");
+    typed->getPorts()->append(port("b", DirectionTypes::IN, "byte_t"));
+    typed->getPorts()->last()->setTypeDefinition("byte_t", "types_lib.pkg.all");
+    QVERIFY(library_->writeModelToFile(folder_.path() + "/lib/typed", typed));
+
+    Messages messages;
+    const QString path = folder_.path() + "/typed.vhd";
+    QVERIFY(run("typed", "", path, &messages));
+    const QByteArray text = readAll(path);
+    QVERIFY(!text.contains("defs"));
+    QVERIFY(text.contains("library types_lib;\n"));
+    QVERIFY(text.contains("use types_lib.pkg.all;\n"));
+    QVERIFY(messages.notices.contains("The type definition defs.vh of port a in component corvena.test:ip:typed:1.0 "
+        "is no VHDL package; no use clause is written for it."));
 }
 
 QTEST_MAIN(tst_VhdlGenerator2)

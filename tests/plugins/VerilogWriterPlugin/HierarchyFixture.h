@@ -6,10 +6,12 @@
 #include "ComponentFixture.h"
 
 #include <docmodel/common/ConfigurableElementValue.h>
+#include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/PartSelect.h>
 #include <docmodel/common/Range.h>
+#include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/ComponentWriter.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
@@ -290,5 +292,109 @@ inline void writeBus(const LibraryFolder& folder)
         abstraction->getLogicalPorts()->append(port);
     }
     folder.write(abstraction);
+}
+
+// A flat view "rtl" on an instantiation of that module name, with module parameters written
+// "NAME=value:resolve" whose ids are "id_" + the lower-case name + "_module".
+inline QSharedPointer<ComponentInstantiation> addRtlView(QSharedPointer<Component> component, const QString& moduleName,
+                                                        const QStringList& moduleParameters = QStringList())
+{
+    QSharedPointer<ComponentInstantiation> instantiation =
+        QSharedPointer<ComponentInstantiation>::create(component->getVlnv().getName() + "_rtl");
+    instantiation->setLanguage("verilog");
+    instantiation->setModuleName(moduleName);
+    for (const QString& text : moduleParameters)
+    {
+        QSharedPointer<ModuleParameter> parameter = QSharedPointer<ModuleParameter>::create();
+        const QString name = text.section('=', 0, 0);
+        parameter->setName(name);
+        parameter->setValueId("id_" + name.toLower() + "_module");
+        parameter->setValue(text.section('=', 1).section(':', 0, 0));
+        parameter->setValueResolve(text.section(':', 1));
+        instantiation->getModuleParameters()->append(parameter);
+    }
+    component->getComponentInstantiations()->append(instantiation);
+    QSharedPointer<View> view = QSharedPointer<View>::create("rtl");
+    view->setComponentInstantiationRef(instantiation->name());
+    component->getViews()->append(view);
+    return instantiation;
+}
+
+// One hierarchy that holds every case the generator must write as legal Verilog: ports that
+// several interfaces map bit by bit, wires named after ports and instances, names Verilog
+// refuses, ports driven twice, tie-offs, parameters of one name and a VHDL module name.
+inline void writeEveryCase(const LibraryFolder& folder)
+{
+    writeBus(folder);
+
+    QSharedPointer<Component> source = ComponentFixture::component("source");
+    ComponentFixture::addPort(source, "q", DirectionTypes::OUT);
+    ComponentFixture::addPort(source, "irq", DirectionTypes::OUT);
+    addBusInterface(source, "irq_out", {"VALID=irq"});
+    addRtlView(source, "source(rtl)");
+    folder.write(source);
+
+    QSharedPointer<Component> sink = ComponentFixture::component("sink");
+    addParameter(sink, "WIDTH", "8", "user");
+    addParameter(sink, "SEED", "3", "user");
+    ComponentFixture::addPort(sink, "clk", DirectionTypes::IN);
+    ComponentFixture::addPort(sink, "d", DirectionTypes::IN);
+    ComponentFixture::addPort(sink, "irq", DirectionTypes::IN, "3", "0");
+    ComponentFixture::addPort(sink, "t", DirectionTypes::IN, "id_width - 1", "0");
+    ComponentFixture::addPort(sink, "en0", DirectionTypes::IN);
+    ComponentFixture::addPort(sink, "en1", DirectionTypes::IN);
+    ComponentFixture::addPort(sink, "en2", DirectionTypes::IN);
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        const QString slice = QString::number(bit);
+        QSharedPointer<BusInterface> irq = addBusInterface(sink, "irq" + slice,
+                                                           {"VALID=irq[" + slice + ":" + slice + "]"});
+        if (bit == 0)
+        {
+            irq->getParameters()->append(ComponentFixture::parameter("BUS_DEPTH", "id_bus_depth", "4"));
+        }
+    }
+    addBusInterface(sink, "clk_if", {"VALID=clk"});
+    QSharedPointer<ComponentInstantiation> sinkRtl =
+        addRtlView(sink, "sink", {"WIDTH=id_width:generated", "DEPTH=id_bus_depth:generated", "FLAG=1:user"});
+    sinkRtl->getModuleParameters()->last()->setAttribute("dataType", "boolean");
+    folder.write(sink);
+
+    QSharedPointer<Component> chip = ComponentFixture::component("chip");
+    addParameter(chip, "WIDTH", "4");
+    ComponentFixture::addPort(chip, "clk", DirectionTypes::IN);
+    ComponentFixture::addPort(chip, "u_src0_q", DirectionTypes::OUT);
+    ComponentFixture::addPort(chip, "led", DirectionTypes::OUT, "8", "1");
+    ComponentFixture::addPort(chip, "flag", DirectionTypes::OUT);
+    ComponentFixture::addPort(chip, "tied", DirectionTypes::OUT);
+    addBusInterface(chip, "clk_top", {"VALID=clk"});
+    QSharedPointer<View> structure = addHierarchicalView(chip, "structure", "chip_design", "chip_cfg");
+    structure->setComponentInstantiationRef(addRtlView(chip, "chip", {"WIDTH=id_width:generated"})->name());
+    chip->getViews()->removeLast();
+    folder.write(chip);
+
+    QSharedPointer<Design> design = HierarchyFixture::design("chip_design");
+    QStringList views;
+    for (int index = 0; index < 4; ++index)
+    {
+        const QString name = "u_src" + QString::number(index);
+        addInstance(design, name, "source");
+        views.append(name + "=rtl");
+        addInterconnection(design, "ic" + QString::number(index), name + ".irq_out",
+                           {"u_sink.irq" + QString::number(index)});
+    }
+    addInstance(design, "u_sink", "sink");
+    views.append("u_sink=rtl");
+    addInterconnection(design, "icclk", "u_sink.clk_if", {}, {"clk_top"});
+    addAdHoc(design, "clk", {"u_sink.clk"}, {"clk"});
+    addAdHoc(design, "q_out", {"u_src0.q"}, {"u_src0_q"});
+    addAdHoc(design, "u_sink", {"u_src1.q", "u_sink.d"}, {});
+    addAdHoc(design, "led", {"u_src2.q"}, {"led[1:1]"});
+    addAdHoc(design, "two-drivers", {"u_src3.q", "u_src1.q"}, {"flag"});
+    addAdHoc(design, "tie_t", {"u_sink.t"}, {}, "8'hA5");
+    addAdHoc(design, "tie_both", {"u_sink.en0", "u_sink.en1"}, {}, "1");
+    addAdHoc(design, "tied", {"u_sink.en2"}, {"tied"}, "1'b0");
+    folder.write(design);
+    folder.write(configuration("chip_cfg", "chip_design", views));
 }
 }

@@ -47,4 +47,29 @@ inline QSet<QString> warningCodes(const QString& output)
     }
     return codes;
 }
+
+// Compiles the files with iverilog as SystemVerilog, which must say nothing, and lints them with
+// every warning of verilator, which must report no error. Empty when both pass, otherwise what
+// the failing tool said; the lint's output goes to lintOutput.
+inline QString compileAndLint(const QString& top, const QStringList& files, const QString& folder,
+                              QString* lintOutput = nullptr)
+{
+    const Result iverilog = run("iverilog", QStringList{"-g2012", "-s", top, "-o", folder + "/" + top + ".vvp"} + files,
+                                folder);
+    if (!iverilog.finished || iverilog.exitCode != 0 || !iverilog.output.isEmpty())
+    {
+        return "iverilog: " + iverilog.output;
+    }
+    const Result verilator = run("verilator", QStringList{"--lint-only", "-Wall", "-Wno-fatal", "--top-module", top} + files,
+                                 folder);
+    if (lintOutput)
+    {
+        *lintOutput = verilator.output;
+    }
+    if (!verilator.finished || verilator.exitCode != 0 || verilator.output.contains("%Error"))
+    {
+        return "verilator: " + verilator.output;
+    }
+    return QString();
+}
 }

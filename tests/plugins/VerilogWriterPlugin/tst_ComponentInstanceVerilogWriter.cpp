@@ -8,6 +8,9 @@
 #include <plugins/VerilogWriterPlugin/VerilogInterconnectionWriter.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/ModuleParameter.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/View.h>
 #include <docmodel/design/ComponentInstance.h>
 
 #include <QTextStream>
@@ -33,10 +36,10 @@ private slots:
 
 namespace
 {
-QSharedPointer<MetaInstance> instanceOf(QSharedPointer<Component> component)
+QSharedPointer<MetaInstance> instanceOf(QSharedPointer<Component> component,
+                                        QSharedPointer<View> view = QSharedPointer<View>())
 {
-    QSharedPointer<MetaInstance> model =
-        QSharedPointer<MetaInstance>::create(nullptr, nullptr, component, QSharedPointer<View>());
+    QSharedPointer<MetaInstance> model = QSharedPointer<MetaInstance>::create(nullptr, nullptr, component, view);
     model->parseInstance(QSharedPointer<ComponentInstance>::create(
                              "u1", QSharedPointer<ConfigurableVLNVReference>::create(component->getVlnv())),
                          QSharedPointer<ParameterFinder>(),
@@ -87,7 +90,8 @@ void tst_ComponentInstanceVerilogWriter::interfaceGroups()
                                          + connection("d", "u1_d") + ");\n"));
 }
 
-// Parameters written "name:resolve:value".
+// Parameters written "name:resolve:value", module parameters of the view's instantiation with a
+// "*" in front.
 void tst_ComponentInstanceVerilogWriter::parameterBlock_data()
 {
     QTest::addColumn<QStringList>("parameters");
@@ -101,6 +105,13 @@ void tst_ComponentInstanceVerilogWriter::parameterBlock_data()
         << "    m     u1(\n" + ports;
     QTest::newRow("long names are not cut") << QStringList{"A_VERY_LONG_PARAMETER_NAME:user:1"}
         << "    m #(\n        .A_VERY_LONG_PARAMETER_NAME(1))\n    u1(\n" + ports;
+    // Mended: a module written by hand declares its module parameters and no other; tools refuse
+    // to set a parameter that the module lacks, or one name twice.
+    QTest::newRow("mended: only the module parameters of an instantiation that has some")
+        << QStringList{"COUNT:user:16", "*WIDTH:generated:16"}
+        << "    m #(\n        .WIDTH               (16))\n    u1(\n" + ports;
+    QTest::newRow("mended: a name set once") << QStringList{"WIDTH:user:8", "*WIDTH:generated:8"}
+        << "    m #(\n        .WIDTH               (8))\n    u1(\n" + ports;
 }
 
 void tst_ComponentInstanceVerilogWriter::parameterBlock()
@@ -109,16 +120,36 @@ void tst_ComponentInstanceVerilogWriter::parameterBlock()
     QFETCH(QString, expected);
 
     QSharedPointer<Component> document = component("m");
-    for (const QString& text : parameters)
+    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
+    for (QString text : parameters)
     {
-        QSharedPointer<Parameter> parameter = ComponentFixture::parameter(text.section(':', 0, 0),
-            "id_" + text.section(':', 0, 0), text.section(':', 2));
+        const bool isModuleParameter = text.startsWith('*');
+        text.remove('*');
+        QSharedPointer<ModuleParameter> parameter = QSharedPointer<ModuleParameter>::create();
+        parameter->setName(text.section(':', 0, 0));
+        parameter->setValueId("id_" + text.section(':', 0, 0) + (isModuleParameter ? "_module" : ""));
+        parameter->setValue(text.section(':', 2));
         parameter->setValueResolve(text.section(':', 1, 1));
-        document->getParameters()->append(parameter);
+        if (isModuleParameter)
+        {
+            instantiation->getModuleParameters()->append(parameter);
+        }
+        else
+        {
+            document->getParameters()->append(QSharedPointer<Parameter>::create(*parameter));
+        }
     }
     addPort(document, "a", DirectionTypes::IN);
+    QSharedPointer<View> view;
+    if (!instantiation->getModuleParameters()->isEmpty())
+    {
+        document->getComponentInstantiations()->append(instantiation);
+        view = QSharedPointer<View>::create("rtl");
+        view->setComponentInstantiationRef("inst");
+        document->getViews()->append(view);
+    }
 
-    QCOMPARE(rendered(instanceOf(document)), expected);
+    QCOMPARE(rendered(instanceOf(document, view)), expected);
 }
 
 // Evaluated, a missing default is 0 as well.

@@ -1,6 +1,8 @@
 #include "HierarchyFixture.h"
+#include "VerilogTools.h"
 #include "library/LibraryFixture.h"
 #include "support/FakeLibrary.h"
+#include "support/SchemaCheck.h"
 #include "support/TestExpressionParser.h"
 
 #include <plugins/VerilogWriterPlugin/GenerationEngine.h>
@@ -98,9 +100,17 @@ private slots:
     void failedFileThenSuccess();
     void failedSave();
     void relativePathOutsideTheFolder();
+    void hierarchicalViewsFromTheComponentTab_data();
+    void hierarchicalViewsFromTheComponentTab();
+    void exampleLibrary();
+    void everyCaseIsWritten_data();
+    void everyCaseIsWritten();
+    void everyCaseCompilesAndLints();
 
 private:
     QSharedPointer<Component> loadChip();
+    // The files of the hierarchy that holds every case, generated once through the engine.
+    const QMap<QString, QString>& everyCaseFiles();
     GenerationInput input(QSharedPointer<Component> component);
 
     QTemporaryDir settings_;
@@ -110,6 +120,10 @@ private:
     QStringList errors_;
     QStringList notices_;
     GeneratorSettings generatorSettings_;
+    QTemporaryDir everyCaseFolder_;
+    QMap<QString, QString> everyCaseFiles_;
+    QStringList everyCaseErrors_;
+    QStringList everyCaseNotices_;
 };
 
 void tst_GenerationEngine::init()
@@ -390,6 +404,281 @@ void tst_GenerationEngine::relativePathOutsideTheFolder()
     engine.parseDocuments();
     QVERIFY(engine.writeFiles());
     QCOMPARE(loadChip()->getFileSets()->first()->getFiles()->first()->name(), QString("../chip.v"));
+}
+
+// Mended: from its component tab, a component whose views are all hierarchical was written as a
+// module of its ports alone, over the file of its design.
+void tst_GenerationEngine::hierarchicalViewsFromTheComponentTab_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<bool>("flatView");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<bool>("designGeneration");
+
+    QTest::newRow("design of the view") << "top_design" << "" << false << QStringList{"structure"} << true;
+    QTest::newRow("design of the view's configuration") << "" << "top_cfg" << false << QStringList{"structure"}
+                                                        << true;
+    QTest::newRow("design not in the library") << "gone_design" << "" << false << QStringList() << false;
+    QTest::newRow("a flat view beside") << "top_design" << "" << true << QStringList{"rtl"} << false;
+}
+
+void tst_GenerationEngine::hierarchicalViewsFromTheComponentTab()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, configuration);
+    QFETCH(bool, flatView);
+    QFETCH(bool, designGeneration);
+
+    QSharedPointer<Component> top = component("top");
+    addPort(top, "clk", DirectionTypes::IN);
+    addHierarchicalView(top, "structure", design, configuration);
+    if (flatView)
+    {
+        addView(top, "rtl", QString());
+    }
+    QSharedPointer<Design> topDesign = HierarchyFixture::design("top_design");
+    addInstance(topDesign, "u_leaf", "leaf");
+    QSharedPointer<Component> leaf = component("leaf");
+    FakeLibrary library;
+    library.add(topDesign);
+    library.add(HierarchyFixture::configuration("top_cfg", "top_design", {}));
+    library.add(leaf);
+    library.add(top);
+
+    VerilogWriterFactory factory(&library, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&library, &factory, input(top), &generatorSettings_);
+    QTEST(engine.getViewChoice()->getViewNames(), "views");
+    QCOMPARE(engine.isDesignGeneration(), designGeneration);
+    engine.parseDocuments();
+    QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    const QString content = engine.getOutputFileList()->getOutputs()->first()->content;
+    QCOMPARE(content.contains("leaf u_leaf("), designGeneration);
+
+    const QString portsAlone = "Component corvena.org:ip:top:1.0 has only hierarchical views, and the library "
+                               "holds none of their designs: the module holds the ports alone. Open the design "
+                               "to generate the hierarchy.";
+    QCOMPARE(errors_.contains(portsAlone), !designGeneration && !flatView);
+}
+
+// The shipped example as a user generates it, on a copy: cpu, which has no source, alone, then
+// soc from its component tab, which generates its design. Without file type settings the files
+// are recorded with the standard's type, and soc stays valid.
+void tst_GenerationEngine::exampleLibrary()
+{
+    QTemporaryDir copy;
+    // Beside this file, whatever folder the test runs in.
+    const QDir root(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../examples")));
+    QVERIFY(root.exists(QStringLiteral("corvena.org/ip/soc/1.0/soc.1.0.xml")));
+    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString source = files.next();
+        LibraryFixture::writeFile(copy.filePath(root.relativeFilePath(source)), LibraryFixture::readFile(source));
+    }
+    LibraryFixture::setActiveLocations({copy.path()});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    const auto generate = [&](const QString& name) {
+        GenerationInput given = input(handler.getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>());
+        VerilogWriterFactory factory(&handler, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+        GenerationEngine engine(&handler, &factory, given, &generatorSettings_);
+        engine.parseDocuments();
+        if (engine.getViewChoice()->getFileSetName().isEmpty())
+        {
+            engine.getViewChoice()->setFileSet("generated");
+        }
+        QString message;
+        QVERIFY2(engine.validate(message), qPrintable(message));
+        QVERIFY(engine.writeFiles());
+        QCOMPARE(engine.isDesignGeneration(), name == "soc");
+        QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    };
+    generate("cpu");
+    generate("soc");
+    QCOMPARE(errors_, QStringList({
+        "Design corvena.org:ip:soc.design:1.0: Port clk of instance cpu_0 is driven both by wire clk and by "
+        "wire cpu_0_bus_to_timer_0_ctrlCLK; only wire clk is written.",
+        "Design corvena.org:ip:soc.design:1.0: Port clk of instance timer_0 is driven both by wire clk and by "
+        "wire cpu_0_bus_to_timer_0_ctrlCLK; only wire clk is written."}));
+
+    const QString ip = copy.filePath("corvena.org/ip");
+    const QString soc = QString::fromLocal8Bit(LibraryFixture::readFile(ip + "/soc/1.0/soc.v"));
+    QVERIFY(soc.contains("    timer_0(\n"));
+    QVERIFY(!soc.contains(QRegularExpression("wire +clk;")));
+    QVERIFY(soc.contains("    assign cpu_0_clk = clk;\n"));
+    QVERIFY(!soc.contains("= cpu_0_bus_to_timer_0_ctrlCLK"));
+
+    if (VerilogTools::available())
+    {
+        const QStringList sources = {ip + "/cpu/1.0/cpu.v", ip + "/timer/1.0/timer.v", ip + "/soc/1.0/soc.v"};
+        QString lint;
+        const QString failure = VerilogTools::compileAndLint("soc", sources, copy.path(), &lint);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // The master's bus is wider than the timer as soc configures it; cpu has no body.
+        for (const QString& line : lint.split('\n').filter("soc.v:"))
+        {
+            QVERIFY2(line.contains("'cpu_0_bus_to_timer_0_ctrlWDATA'[31:16]"), qPrintable(line));
+        }
+    }
+
+    LibraryHandler reread;
+    reread.rescanLibrary();
+    const QSharedPointer<Component> saved = reread.getModel(vlnv(VLNV::COMPONENT, "soc")).dynamicCast<Component>();
+    QVERIFY(saved);
+    QCOMPARE(saved->getFileSets()->size(), 1);
+    QCOMPARE(*saved->getFileSets()->first()->getFiles()->first()->getFileTypes(), QStringList("verilogSource"));
+    QVector<QString> problems;
+    ComponentValidator(QSharedPointer<TestExpressionParser>::create(), &reread).findErrorsIn(problems, saved);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringList(problems.toList()).join('\n')));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(LibraryFixture::readFile(ip + "/soc/1.0/soc.1.0.xml"), &report),
+                 qPrintable(report));
+    }
+}
+
+const QMap<QString, QString>& tst_GenerationEngine::everyCaseFiles()
+{
+    if (!everyCaseFiles_.isEmpty())
+    {
+        return everyCaseFiles_;
+    }
+
+    const QString library = everyCaseFolder_.filePath("library");
+    writeEveryCase(LibraryFolder(library));
+    LibraryFixture::setActiveLocations({library});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    MessagePasser messages;
+    connect(&messages, &MessagePasser::errorMessage, this, [this](const QString& text) { everyCaseErrors_.append(text); });
+    connect(&messages, &MessagePasser::noticeMessage, this,
+            [this](const QString& text) { everyCaseNotices_.append(text); });
+    for (const QString& name : {QStringLiteral("source"), QStringLiteral("sink"), QStringLiteral("chip")})
+    {
+        GenerationInput given;
+        given.messages = &messages;
+        given.component = handler.getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>();
+        if (name == "chip")
+        {
+            given.design = handler.getModel(vlnv(VLNV::DESIGN, "chip_design")).dynamicCast<Design>();
+            given.designConfiguration =
+                handler.getModel(vlnv(VLNV::DESIGNCONFIGURATION, "chip_cfg")).dynamicCast<DesignConfiguration>();
+        }
+        VerilogWriterFactory factory(&handler, &messages, &generatorSettings_.writerFlag, "1.0", "2.0d");
+        GenerationEngine engine(&handler, &factory, given, &generatorSettings_);
+        engine.parseDocuments();
+        engine.getViewChoice()->setFileSet("rtl_files");
+        engine.getOutputFileList()->outputPath = everyCaseFolder_.path();
+        if (!engine.writeFiles())
+        {
+            everyCaseErrors_.append("Files of " + name + " were not written.");
+        }
+        for (const QSharedPointer<GenerationOutput>& output : *engine.getOutputFileList()->getOutputs())
+        {
+            everyCaseFiles_.insert(output->fileName, output->content);
+        }
+    }
+    return everyCaseFiles_;
+}
+
+// What each case writes, by the file and a pattern with the number of its matches; every row
+// shows a mended fault, the generated files failed to compile or wrote a wrong connection.
+void tst_GenerationEngine::everyCaseIsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("a wire named after a port it joins whole is that port") << "chip.v" << "wire +clk;" << 0;
+    QTest::newRow("no port is assigned to itself") << "chip.v" << "assign clk = clk;" << 0;
+    QTest::newRow("a port wire named after a port: the instance uses the wire") << "chip.v"
+        << "\\.q +\\(q_out\\)" << 1;
+    QTest::newRow("that port wire is not declared") << "chip.v" << "wire +u_src0_q;" << 0;
+    QTest::newRow("and the port reads the wire") << "chip.v" << "assign u_src0_q = q_out;" << 1;
+    QTest::newRow("a wire named after an instance is renamed") << "chip.v" << "wire +u_sink_1;" << 1;
+    QTest::newRow("a wire joining part of its port's name is renamed") << "chip.v" << "assign led\\[1\\] = led_1;"
+        << 1;
+    QTest::newRow("a name Verilog refuses is made legal") << "chip.v" << "wire +two_drivers;" << 1;
+    QTest::newRow("each interface drives its own bit") << "chip.v" << "assign u_sink_irq\\[(\\d)\\] = ic\\1VALID;"
+        << 4;
+    QTest::newRow("no bit of the port is assigned twice") << "chip.v" << "assign u_sink_irq" << 4;
+    QTest::newRow("a single tie-off") << "chip.v" << "assign u_sink_t\\[7:0\\] = 8'hA5;" << 1;
+    QTest::newRow("a tie-off of two ports drives their wire") << "chip.v" << "assign tie_both = 1;" << 1;
+    QTest::newRow("or the port their wire is") << "chip.v" << "assign tied = 1'b0;\\n(.|\\n)*assign u_sink_en2 = tied;"
+        << 1;
+    QTest::newRow("a port by bus and ad hoc gets one driver") << "chip.v" << "assign u_sink_clk = " << 1;
+    QTest::newRow("a wire of two outputs gets one driver") << "chip.v" << "assign two_drivers = " << 1;
+    QTest::newRow("a component and a module parameter of one name: one declaration") << "chip.v"
+        << "parameter +WIDTH +=" << 1;
+    QTest::newRow("instances set the module parameters only") << "chip.v" << "\\.SEED" << 0;
+    QTest::newRow("each once") << "chip.v" << "\\.WIDTH +\\(8\\)" << 1;
+    QTest::newRow("the leaf declares one WIDTH") << "sink.v" << "parameter +WIDTH +=" << 1;
+    QTest::newRow("never referring to itself") << "sink.v" << "WIDTH += WIDTH" << 0;
+    QTest::newRow("a bus interface parameter is written as its value") << "sink.v" << "parameter +DEPTH += 4" << 1;
+    QTest::newRow("a VHDL type is not copied") << "sink.v" << "boolean" << 0;
+    QTest::newRow("a VHDL module name is made legal") << "source.v" << "^module source\\(" << 1;
+    QTest::newRow("and instances name it") << "chip.v" << "^    source u_src\\d\\($" << 4;
+}
+
+void tst_GenerationEngine::everyCaseIsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    QFETCH(int, count);
+
+    const QMap<QString, QString>& files = everyCaseFiles();
+    QVERIFY2(files.contains(file), qPrintable(files.keys().join(' ')));
+    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+    int found = 0;
+    for (QRegularExpressionMatchIterator matches = expression.globalMatch(files.value(file)); matches.hasNext();
+         matches.next())
+    {
+        ++found;
+    }
+    QVERIFY2(found == count, qPrintable(files.value(file)));
+}
+
+void tst_GenerationEngine::everyCaseCompilesAndLints()
+{
+    QStringList paths;
+    for (const QString& fileName : everyCaseFiles().keys())
+    {
+        paths.append(everyCaseFolder_.filePath(fileName));
+    }
+    QCOMPARE(everyCaseFiles().keys(), QStringList({"chip.v", "sink.v", "source.v"}));
+
+    const QString design = "Design corvena.org:ip:chip_design:1.0: ";
+    for (const QString& expected : QStringList{
+             "Component corvena.org:ip:source:1.0: Module name source(rtl) is no legal Verilog identifier; "
+             "the module is written as source.",
+             design + "Port clk of instance u_sink is driven both by wire icclkVALID and by wire clk; "
+                      "only wire icclkVALID is written.",
+             design + "Wire two-drivers is driven both by port q of instance u_src1 and by port q of instance "
+                      "u_src3; only port q of instance u_src1 is written."})
+    {
+        QVERIFY2(everyCaseErrors_.contains(expected), qPrintable(everyCaseErrors_.join('\n')));
+    }
+    // The module name is reported once a run: in source's own and once for chip's four instances.
+    QVERIFY2(everyCaseErrors_.filter("Design").size() == 2 && everyCaseErrors_.filter("Module name").size() == 2,
+             qPrintable(everyCaseErrors_.join('\n')));
+    for (const QString& expected : QStringList{design + "Wire u_sink is written as u_sink_1.",
+             design + "Wire led is written as led_1.", design + "Wire two-drivers is written as two_drivers."})
+    {
+        QVERIFY2(everyCaseNotices_.contains(expected), qPrintable(everyCaseNotices_.join('\n')));
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = VerilogTools::compileAndLint("chip", paths, everyCaseFolder_.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(tst_GenerationEngine)

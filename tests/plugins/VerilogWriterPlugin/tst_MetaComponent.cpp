@@ -22,6 +22,8 @@ private slots:
     void sortParameters();
     void moduleNameAndParameters_data();
     void moduleNameAndParameters();
+    void formattedParameters_data();
+    void formattedParameters();
     void formatsWithNamesAndKeepsCopiesPrivate();
     void remapStates();
     void formatComponent_data();
@@ -74,28 +76,39 @@ void tst_MetaComponent::sortParameters()
 
 void tst_MetaComponent::moduleNameAndParameters_data()
 {
+    QTest::addColumn<QString>("vlnvName");
     QTest::addColumn<QString>("viewReference");
     QTest::addColumn<QString>("moduleName");
     QTest::addColumn<QString>("expectedModule");
     QTest::addColumn<QStringList>("expectedParameters");
+    QTest::addColumn<bool>("reported");
 
-    QTest::newRow("module name of the instantiation") << "inst" << "uart_top" << "uart_top"
-        << QStringList{"OWN", "MOD"};
-    QTest::newRow("empty module name gives the VLNV name") << "inst" << "" << "chip"
-        << QStringList{"OWN", "MOD"};
-    QTest::newRow("view naming no instantiation") << "missing" << "uart_top" << "chip"
-        << QStringList{"OWN"};
-    QTest::newRow("no view") << "" << "uart_top" << "chip" << QStringList{"OWN"};
+    QTest::newRow("module name of the instantiation") << "chip" << "inst" << "uart_top" << "uart_top"
+        << QStringList{"OWN", "MOD"} << false;
+    QTest::newRow("empty module name gives the VLNV name") << "chip" << "inst" << "" << "chip"
+        << QStringList{"OWN", "MOD"} << false;
+    QTest::newRow("view naming no instantiation") << "chip" << "missing" << "uart_top" << "chip"
+        << QStringList{"OWN"} << false;
+    QTest::newRow("no view") << "chip" << "" << "uart_top" << "chip" << QStringList{"OWN"} << false;
+    // Mended: a module name that Verilog refuses named the module, its file and its instances.
+    QTest::newRow("mended: VHDL entity(architecture)") << "chip" << "inst" << "uart(rtl)" << "chip"
+        << QStringList{"OWN", "MOD"} << true;
+    QTest::newRow("mended: a reserved word") << "chip" << "inst" << "module" << "chip"
+        << QStringList{"OWN", "MOD"} << true;
+    QTest::newRow("mended: dotted VLNV name") << "cpu.comp" << "" << "" << "cpu_comp" << QStringList{"OWN"} << true;
+    QTest::newRow("mended: both refused") << "2nd" << "inst" << "a(b)" << "_2nd" << QStringList{"OWN", "MOD"} << true;
 }
 
 void tst_MetaComponent::moduleNameAndParameters()
 {
+    QFETCH(QString, vlnvName);
     QFETCH(QString, viewReference);
     QFETCH(QString, moduleName);
     QFETCH(QString, expectedModule);
     QFETCH(QStringList, expectedParameters);
+    QFETCH(bool, reported);
 
-    QSharedPointer<Component> document = component();
+    QSharedPointer<Component> document = component(vlnvName);
     document->getParameters()->append(parameter("OWN", "id_own", "1"));
     QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
     instantiation->setModuleName(moduleName);
@@ -123,6 +136,84 @@ void tst_MetaComponent::moduleNameAndParameters()
         QVERIFY(copy.dynamicCast<ModuleParameter>().isNull());
     }
     QCOMPARE(names, expectedParameters);
+    // The writer factory reports it, once for all instances of the component.
+    QCOMPARE(model.getRefusedModuleName(), reported ? (moduleName.isEmpty() ? vlnvName : moduleName) : QString());
+}
+
+// Parameters are written "NAME=value" with the id "id_" + the lower-case name; every one of the
+// rows is mended: duplicate names, self references and undeclared names failed to compile.
+void tst_MetaComponent::formattedParameters_data()
+{
+    QTest::addColumn<QStringList>("componentParameters");
+    QTest::addColumn<QStringList>("moduleParameters");
+    QTest::addColumn<QStringList>("busParameters");
+    QTest::addColumn<QString>("portLeft");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("expectedLeft");
+
+    QTest::newRow("one name, the module's value referring to the component's") << QStringList{"WIDTH=8"}
+        << QStringList{"WIDTH=id_width"} << QStringList() << "id_width - 1" << QStringList{"WIDTH=8"} << "WIDTH - 1";
+    QTest::newRow("one name, the reference written in place") << QStringList{"WIDTH=8", "N=id_width"}
+        << QStringList{"WIDTH=id_width * 2"} << QStringList() << "id_n" << QStringList{"WIDTH=8 * 2", "N=WIDTH"}
+        << "N";
+    QTest::newRow("one name, the module's own value") << QStringList{"WIDTH=8"} << QStringList{"WIDTH=16"}
+        << QStringList() << "id_width" << QStringList{"WIDTH=16"} << "WIDTH";
+    QTest::newRow("bus interface parameter written as its value") << QStringList() << QStringList()
+        << QStringList{"BUS_W=4"} << "id_bus_w - 1" << QStringList() << "4 - 1";
+    QTest::newRow("its value refers to a declared parameter") << QStringList{"WIDTH=8"} << QStringList()
+        << QStringList{"BUS_W=id_width + 1"} << "id_bus_w" << QStringList{"WIDTH=8"} << "(WIDTH + 1)";
+    QTest::newRow("a module parameter refers to it") << QStringList() << QStringList{"MP=id_bus_w * 2"}
+        << QStringList{"BUS_W=4"} << "id_mp" << QStringList{"MP=4 * 2"} << "MP";
+}
+
+void tst_MetaComponent::formattedParameters()
+{
+    QFETCH(QStringList, componentParameters);
+    QFETCH(QStringList, moduleParameters);
+    QFETCH(QStringList, busParameters);
+    QFETCH(QString, portLeft);
+
+    const auto fill = [](QList<QSharedPointer<Parameter>>& list, const QStringList& texts, bool module) {
+        for (const QString& text : texts)
+        {
+            const QString name = text.section('=', 0, 0);
+            const QString id = "id_" + name.toLower();
+            QSharedPointer<Parameter> created = module ? QSharedPointer<ModuleParameter>::create()
+                                                       : QSharedPointer<Parameter>::create();
+            created->setName(name);
+            created->setValueId(id);
+            created->setValue(text.section('=', 1));
+            list.append(created);
+        }
+    };
+
+    QSharedPointer<Component> document = component();
+    fill(*document->getParameters(), componentParameters, false);
+    QSharedPointer<ComponentInstantiation> instantiation = QSharedPointer<ComponentInstantiation>::create("inst");
+    QList<QSharedPointer<Parameter>> modules;
+    fill(modules, moduleParameters, true);
+    for (const QSharedPointer<Parameter>& created : modules)
+    {
+        instantiation->getModuleParameters()->append(created.staticCast<ModuleParameter>());
+    }
+    document->getComponentInstantiations()->append(instantiation);
+    QSharedPointer<View> view = QSharedPointer<View>::create("rtl");
+    view->setComponentInstantiationRef("inst");
+    document->getViews()->append(view);
+    QSharedPointer<BusInterface> bus = addInterface(document, "bus", {});
+    fill(*bus->getParameters(), busParameters, false);
+    addPort(document, "data", DirectionTypes::OUT, portLeft, "0");
+
+    QSharedPointer<MetaComponent> model = QSharedPointer<MetaComponent>::create(nullptr, document, view);
+    model->formatComponent();
+
+    QStringList written;
+    for (const QSharedPointer<Parameter>& copy : *model->getParameters())
+    {
+        written.append(copy->name() + "=" + copy->getValue());
+    }
+    QTEST(written, "expected");
+    QTEST(model->getPorts()->value("data")->vectorBounds.first, "expectedLeft");
 }
 
 void tst_MetaComponent::formatsWithNamesAndKeepsCopiesPrivate()
@@ -225,10 +316,10 @@ void tst_MetaComponent::formatComponent_data()
 
     QTest::newRow("with the view") << true << QStringList{"WIDTH=8", "MP=WIDTH + 1"}
         << "MP - 1" << "WIDTH - id_gone" << "MP";
-    // Without active view the finder searches every view, though only the view's module
-    // parameters are declared.
-    QTest::newRow("without view") << false << QStringList{"WIDTH=8"}
-        << "MP - 1" << "WIDTH - id_gone" << "MP";
+    // Mended: without active view the finder names the view's module parameter, which the module
+    // does not declare; its value stands in its place.
+    QTest::newRow("mended: without view") << false << QStringList{"WIDTH=8"}
+        << "(WIDTH + 1) - 1" << "WIDTH - id_gone" << "(WIDTH + 1)";
 }
 
 void tst_MetaComponent::formatComponent()

@@ -30,8 +30,16 @@ void tst_ModuleParameterVerilogWriter::declaration_data()
         << "parameter~integer~~~~~~~~~~~~~~~~~~~~~~WIDTH~~~~~~~~~~~~=~8";
     QTest::newRow("array then vector, blanks removed") << "P" << "" << "" << QStringList{"0", " 3", "WIDTH - 1", "0"}
         << "4" << "parameter~~~~~~~~~[0:3][WIDTH-1:0]~~~~~P~~~~~~~~~~~~~~~~=~4";
-    QTest::newRow("long fields are not cut") << "A_VERY_LONG_PARAMETER_NAME" << "" << "longint_unsigned"
-        << none << "1" << "parameter~longint_unsigned~~~~~~~~~~~~~~~~~~~~~~A_VERY_LONG_PARAMETER_NAME~=~1";
+    QTest::newRow("long fields are not cut") << "A_VERY_LONG_PARAMETER_NAME" << "" << "realtime"
+        << none << "1" << "parameter~realtime~~~~~~~~~~~~~~~~~~~~~~A_VERY_LONG_PARAMETER_NAME~=~1";
+    // Mended: a VHDL or user type copied into the declaration is a syntax error.
+    QTest::newRow("mended: boolean written plain") << "B" << "" << "boolean" << none << "1"
+        << "parameter~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~B~~~~~~~~~~~~~~~~=~1";
+    QTest::newRow("mended: std_logic_vector as its range") << "V" << "" << "std_logic_vector"
+        << QStringList{"", "", "7", "0"} << "8'hA5"
+        << "parameter~~~~~~~~~[7:0]~~~~~~~~~~~~~~~~V~~~~~~~~~~~~~~~~=~8'hA5";
+    QTest::newRow("mended: user type written plain") << "C" << "" << "t_config" << none << "3"
+        << "parameter~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~C~~~~~~~~~~~~~~~~=~3";
     QTest::newRow("empty value ends after the padded name") << "N" << "" << "" << none << ""
         << "parameter~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~N~~~~~~~~~~~~~~~";
     QTest::newRow("non-string value loses blanks") << "N" << "" << "" << none << "4 * 2"

@@ -59,8 +59,10 @@ void tst_PortVerilogWriter::declaration_data()
         << "input~~~~~~~~~~[7:0]~~~~~~~~~~~~~~~~data";
     QTest::newRow("mended: std_logic left blank") << DirectionTypes::IN << "std_logic" << "" << ""
         << "input~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~data";
-    QTest::newRow("long fields are not cut") << DirectionTypes::IN << "wire_type" << "ADDRESS_WIDTH-1" << "BASE_OFFSET"
-        << "input~~wire_type~[ADDRESS_WIDTH-1:BASE_OFFSET]~data";
+    QTest::newRow("mended: user type left blank") << DirectionTypes::IN << "t_apb_in" << "" << ""
+        << "input~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~data";
+    QTest::newRow("long fields are not cut") << DirectionTypes::IN << "realtime" << "ADDRESS_WIDTH-1" << "BASE_OFFSET"
+        << "input~~realtime~[ADDRESS_WIDTH-1:BASE_OFFSET]~data";
 }
 
 void tst_PortVerilogWriter::declaration()

@@ -1,8 +1,11 @@
 #include "ComponentFixture.h"
+#include "HierarchyFixture.h"
 #include "library/LibraryFixture.h"
 #include "support/FakeLibrary.h"
 
+#include <plugins/VerilogWriterPlugin/GenerationInput.h>
 #include <plugins/VerilogWriterPlugin/MessagePasser.h>
+#include <plugins/VerilogWriterPlugin/MetaDesign.h>
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
 #include <plugins/VerilogWriterPlugin/VerilogDocument.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
@@ -23,6 +26,7 @@ private slots:
     void unreadableExistingFile();
     void illegalNamesAreReportedNotRenamed_data();
     void illegalNamesAreReportedNotRenamed();
+    void namesOfTheUserDeclaredTwice();
 
 private:
     QSharedPointer<GenerationOutput> output(QSharedPointer<Component> component);
@@ -117,10 +121,10 @@ void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed_data()
 {
     QTest::addColumn<QString>("moduleName");
     QTest::addColumn<QStringList>("ports");
+    // Module names that Verilog refuses are renamed by the model, so only port names are left.
     QTest::addColumn<QStringList>("illegal");
 
     QTest::newRow("all legal") << "chip" << QStringList{"clk", "_d$0"} << QStringList();
-    QTest::newRow("dotted module name") << "cpu.comp" << QStringList{"clk"} << QStringList{"cpu.comp"};
     // Ports come in name order.
     QTest::newRow("keyword and digit ports") << "chip" << QStringList{"wire", "1st", "ok"}
                                              << QStringList{"1st", "wire"};
@@ -153,6 +157,37 @@ void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed()
     {
         QVERIFY(document->content.contains(" " + port));
     }
+}
+
+// The names of ports, parameters and instances are the user's: where two meet, the design level
+// says so, and the generator's own wires keep clear of them.
+void tst_VerilogWriterFactory::namesOfTheUserDeclaredTwice()
+{
+    QSharedPointer<Component> top = component("top");
+    addPort(top, "u1", DirectionTypes::IN);
+    top->getParameters()->append(parameter("u1", "id_u1", "1"));
+    QSharedPointer<Design> design = HierarchyFixture::design("top_design");
+    HierarchyFixture::addInstance(design, "u1", "leaf");
+    HierarchyFixture::addAdHoc(design, "u1", {"u1.d"}, {"u1"});
+    QSharedPointer<Component> leaf = component("leaf");
+    addPort(leaf, "d", DirectionTypes::IN);
+    FakeLibrary library;
+    library.add(leaf);
+
+    GenerationInput input;
+    input.component = top;
+    input.design = design;
+    input.messages = &messages_;
+    const QList<QSharedPointer<MetaDesign>> levels = MetaDesign::parseHierarchy(&library, input, QSharedPointer<View>());
+    QCOMPARE(levels.size(), 1);
+    VerilogWriterFactory factory(&library, &messages_, &writerFlag_, "3.1", "2.0d");
+    QSharedPointer<GenerationOutput> document = factory.createDesignOutput(levels.first());
+    document->writeContent();
+
+    const QString twice = "Design corvena.org:ip:top_design:1.0: The name u1 is declared more than once in module top.";
+    QCOMPARE(errors_, QStringList({twice, twice}));
+    QVERIFY(document->content.contains("    assign u1_d = u1;\n"));
+    QVERIFY(!document->content.contains("wire        u1;"));
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogWriterFactory)

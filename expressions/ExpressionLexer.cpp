@@ -1,0 +1,224 @@
+#include "ExpressionLexer.h"
+
+#include "ExpressionValues.h"
+
+#include <QRegularExpression>
+
+
+namespace
+{
+using Kind = ExpressionLexer::Kind;
+
+bool isSpecial(QChar character)
+{
+    switch (character.unicode())
+    {
+    case '(': case ')': case ',': case '?': case ':': case '+': case '-': case '*': case '/': case '%':
+    case '<': case '>': case '=': case '!': case '&': case '|': case '^': case '~': case '"': case '{':
+    case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNameCharacter(QChar character)
+{
+    return !ExpressionLexer::isBlank(character) && !isSpecial(character);
+}
+
+struct LiteralPatterns
+{
+    LiteralPatterns()
+    {
+        literal.setPattern("^(?:" + ExpressionLexer::unsignedNumberPattern() + "|[0-9_]+[.][0-9_]+|(?i:true|false))$");
+        literal.optimize();
+    }
+
+    QRegularExpression literal;
+};
+
+const LiteralPatterns& literalPatterns()
+{
+    static const LiteralPatterns compiled;
+    return compiled;
+}
+
+// Decimal digits only, at most 18 of them: the most common literal, told without the pattern.
+bool isShortDecimal(const QStringRef& run)
+{
+    if (run.size() > 18)
+    {
+        return false;
+    }
+    for (const QChar character : run)
+    {
+        if (character < QLatin1Char('0') || character > QLatin1Char('9'))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The length of the operator at the position, longest first ("<<<" before "<<" and "<"); 0 for
+// a character that starts none.
+int operatorLength(const QString& text, int at)
+{
+    const auto next = [&text](int position) {
+        return position < text.size() ? text.at(position).unicode() : ushort(0);
+    };
+    const ushort first = text.at(at).unicode();
+    const ushort second = next(at + 1);
+    switch (first)
+    {
+    case '<':
+    case '>':
+        if (second == first)
+        {
+            return next(at + 2) == first ? 3 : 2;
+        }
+        return second == '=' ? 2 : 1;
+    case '*':
+    case '&':
+    case '|':
+        return second == first ? 2 : 1;
+    case '=':
+        return second == '=' ? 2 : 0;
+    case '!':
+        return second == '=' ? 2 : 1;
+    case '~':
+        return second == '^' ? 2 : 1;
+    case '^':
+        return second == '~' ? 2 : 1;
+    case '+':
+    case '-':
+    case '/':
+    case '%':
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+ExpressionLexer::Token punctuation(const QString& text, int at)
+{
+    switch (text.at(at).unicode())
+    {
+    case '(':
+        return {Kind::Open, at, 1};
+    case ')':
+        return {Kind::Close, at, 1};
+    case ',':
+        return {Kind::Comma, at, 1};
+    case '?':
+        return {Kind::Question, at, 1};
+    case ':':
+        return {Kind::Colon, at, 1};
+    case '{':
+    case '}':
+        return {Kind::Brace, at, 1};
+    default:
+        break;
+    }
+    const int length = operatorLength(text, at);
+    return length > 0 ? ExpressionLexer::Token{Kind::Operator, at, length}
+                      : ExpressionLexer::Token{Kind::Invalid, at, 1};
+}
+
+ExpressionLexer::Token stringAt(const QString& text, int at)
+{
+    const int close = text.indexOf(QLatin1Char('"'), at + 1);
+    return close < 0 ? ExpressionLexer::Token{Kind::Invalid, at, text.size() - at}
+                     : ExpressionLexer::Token{Kind::String, at, close - at + 1};
+}
+
+int skipBlanks(const QString& text, int at)
+{
+    while (at < text.size() && ExpressionLexer::isBlank(text.at(at)))
+    {
+        ++at;
+    }
+    return at;
+}
+
+// A run of name characters: a literal, a word, or a system function with its "(".
+ExpressionLexer::Token runAt(const QString& text, int at)
+{
+    int end = at;
+    while (end < text.size() && isNameCharacter(text.at(end)))
+    {
+        ++end;
+    }
+    const QStringRef run = text.midRef(at, end - at);
+    if (run.startsWith(QLatin1Char('$')))
+    {
+        const int open = skipBlanks(text, end);
+        if (open < text.size() && text.at(open) == QLatin1Char('('))
+        {
+            const Kind kind = ExpressionValues::isFunction(run.toString()) ? Kind::Call : Kind::Invalid;
+            return {kind, at, open - at + 1};
+        }
+    }
+    const bool literal = isShortDecimal(run) || literalPatterns().literal.match(run.toString()).hasMatch();
+    return {literal ? Kind::Literal : Kind::Word, at, end - at};
+}
+}
+
+QVector<ExpressionLexer::Token> ExpressionLexer::tokens(const QString& text)
+{
+    QVector<Token> found;
+    int at = skipBlanks(text, 0);
+    while (at < text.size())
+    {
+        const QChar character = text.at(at);
+        Token token{Kind::Invalid, at, 1};
+        if (character == QLatin1Char('"'))
+        {
+            token = stringAt(text, at);
+        }
+        else if (isSpecial(character))
+        {
+            token = punctuation(text, at);
+        }
+        else
+        {
+            token = runAt(text, at);
+        }
+        found.append(token);
+        at = skipBlanks(text, token.start + token.length);
+    }
+    return found;
+}
+
+QString ExpressionLexer::unsignedNumberPattern()
+{
+    const QString size = QStringLiteral("[1-9]?[0-9]*+");
+    const QString sign = QStringLiteral("[sS]?");
+    const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?[0-9_]{1,18}";
+    const QString hexadecimal = size + "'" + sign + "[hH][0-9a-fA-F_]{1,15}";
+    const QString octal = size + "'" + sign + "[oO][0-7_]{1,20}";
+    const QString binary = size + "'" + sign + "[bB][01_]{1,62}";
+    return "(?:" + hexadecimal + "|" + octal + "|" + binary + "|" + decimal + ")";
+}
+
+bool ExpressionLexer::isBlank(QChar character)
+{
+    // The blanks of the grammar's patterns: ASCII white space only.
+    const ushort code = character.unicode();
+    return code == ' ' || (code >= '\t' && code <= '\r');
+}
+
+QString ExpressionLexer::textOf(const QString& text, const Token& token)
+{
+    if (token.kind != Kind::Call)
+    {
+        return text.mid(token.start, token.length);
+    }
+    int end = token.start + 1;
+    while (end < text.size() && isNameCharacter(text.at(end)))
+    {
+        ++end;
+    }
+    return text.mid(token.start, end - token.start) + QLatin1Char('(');
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VhdlPortSorter.h"
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+class VhdlGeneric;
+class VhdlPort;
+class VhdlValueResolver;
+
+// Completes the generics and ports of an entity or component declaration from the model's
+// expressions: each generic gets a type and a default that are VHDL, each array port its range,
+// in the declaration's generic names where the bounds use only those, and each input port the
+// default value of its model.
+class VhdlDeclarationBuilder
+{
+public:
+    // The resolver evaluates in the scope of the declared component, which the name names in
+    // messages.
+    VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName);
+
+    void declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+        const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
+
+    // The generic that stands for the parameter id in the declaration: the one of that id, or
+    // the one whose value is that id alone. Empty for none.
+    static QString genericFor(const QString& id, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+        const VhdlValueResolver& resolver);
+
+private:
+    void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
+    void declarePort(VhdlPort& port);
+    QString boundText(const QString& expression, const QString& owner);
+
+    VhdlValueResolver& resolver_;
+    QString componentName_;
+    // Generic names by the parameter ids that they stand for.
+    QMap<QString, QString> genericNames_;
+};

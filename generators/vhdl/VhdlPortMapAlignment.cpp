@@ -1,0 +1,104 @@
+#include "VhdlPortMapAlignment.h"
+
+#include <docmodel/common/ExpressionParser.h>
+#include <docmodel/common/PartSelect.h>
+#include <docmodel/common/PortAlignment.h>
+#include <docmodel/common/PortSlice.h>
+#include <docmodel/common/Range.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/PortMap.h>
+
+PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
+    QSharedPointer<ExpressionParser> parser)
+{
+    const QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
+    const PortSlice slice = PortSlice::ofPort(physical ? physical->partSelect : QSharedPointer<PartSelect>(), left,
+        right, *parser);
+    return PortAlignment(int(slice.high()), int(slice.low()));
+}
+
+namespace
+{
+bool hasLogicalRange(QSharedPointer<PortMap> portMap)
+{
+    return portMap->getLogicalPort() && portMap->getLogicalPort()->range;
+}
+
+int logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionParser> parser, bool higher)
+{
+    if (!hasLogicalRange(portMap))
+    {
+        return 0;
+    }
+    const int left = parser->parseExpression(portMap->getLogicalPort()->range->getLeft()).toInt();
+    const int right = parser->parseExpression(portMap->getLogicalPort()->range->getRight()).toInt();
+    return higher ? qMax(left, right) : qMin(left, right);
+}
+}
+
+bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> portMap2)
+{
+    return portMap1 && portMap2 && portMap1->getLogicalPort() && portMap2->getLogicalPort() &&
+        portMap1->getPhysicalPort() && portMap2->getPhysicalPort() &&
+        portMap1->getLogicalPort()->name == portMap2->getLogicalPort()->name;
+}
+
+QList<QSharedPointer<PortMap>> portMapsOf(QSharedPointer<BusInterface> busInterface)
+{
+    const QSharedPointer<QList<QSharedPointer<PortMap>>> maps = busInterface->getPortMaps();
+    QList<QSharedPointer<PortMap>> present;
+    if (maps)
+    {
+        for (const QSharedPointer<PortMap>& map : *maps)
+        {
+            if (map)
+            {
+                present.append(map);
+            }
+        }
+    }
+    return present;
+}
+
+General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QString& left1,
+    const QString& right1, QSharedPointer<ExpressionParser> parser1, QSharedPointer<PortMap> portMap2,
+    const QString& left2, const QString& right2, QSharedPointer<ExpressionParser> parser2)
+{
+    General::PortAlignment alignment;
+    if (!sameLogicalPort(portMap1, portMap2))
+    {
+        return alignment;
+    }
+    const PortAlignment physical1 = physicalBounds(portMap1, left1, right1, parser1);
+    const PortAlignment physical2 = physicalBounds(portMap2, left2, right2, parser2);
+
+    if (hasLogicalRange(portMap1) && hasLogicalRange(portMap2))
+    {
+        const int high1 = logicalBound(portMap1, parser1, true);
+        const int low1 = logicalBound(portMap1, parser1, false);
+        const int high2 = logicalBound(portMap2, parser2, true);
+        const int low2 = logicalBound(portMap2, parser2, false);
+        // Logical ranges that share no bit connect nothing.
+        if (high2 < low1 || high1 < low2)
+        {
+            return alignment;
+        }
+        const int top = qMin(high1, high2);
+        const int bottom = qMax(low1, low2);
+        alignment.firstLeft = QString::number(physical1.getLeftAlignment() - (high1 - top));
+        alignment.firstRight = QString::number(physical1.getRightAlignment() + (bottom - low1));
+        alignment.secondLeft = QString::number(physical2.getLeftAlignment() - (high2 - top));
+        alignment.secondRight = QString::number(physical2.getRightAlignment() + (bottom - low2));
+    }
+    else
+    {
+        alignment.firstLeft = QString::number(physical1.getLeftAlignment());
+        alignment.firstRight = QString::number(physical1.getRightAlignment());
+        alignment.secondLeft = QString::number(physical2.getLeftAlignment());
+        alignment.secondRight = QString::number(physical2.getRightAlignment());
+    }
+    alignment.misaligned = alignment.firstLeft.toInt() - alignment.firstRight.toInt() !=
+        alignment.secondLeft.toInt() - alignment.secondRight.toInt();
+    return alignment;
+}
+

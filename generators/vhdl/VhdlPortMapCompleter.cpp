@@ -1,0 +1,269 @@
+#include "VhdlPortMapCompleter.h"
+
+#include "VhdlComponentDeclaration.h"
+#include "VhdlComponentInstance.h"
+#include "VhdlGeneral.h"
+#include "VhdlGenerator2.h"
+#include "VhdlPort.h"
+#include "VhdlPortMap.h"
+#include "VhdlSignal.h"
+#include "VhdlValueResolver.h"
+
+#include <docmodel/common/PartSelect.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/design/PortReference.h>
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace
+{
+const QString SCALAR_BOUND = QStringLiteral("-1");
+}
+
+VhdlPortMapCompleter::VhdlPortMapCompleter(VhdlGenerator2& generator) : generator_(generator)
+{
+}
+
+void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QString& tiedValue,
+    const QList<InstancePortSlice>& slices, const QList<QSharedPointer<PortReference>>& externalReferences)
+{
+    // "open" leaves the ports unconnected and "default" to their default values.
+    if (tiedValue.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0 ||
+        tiedValue.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+    {
+        return;
+    }
+    const QString owner = VhdlGenerator2::tr("the tied value of connection %1").arg(connectionName);
+    for (const InstancePortSlice& slice : slices)
+    {
+        const QSharedPointer<Port> port = slice.instance->componentModel()->getPort(slice.portName);
+        if (port->getDirection() != DirectionTypes::IN)
+        {
+            emit generator_.errorMessage(VhdlGenerator2::tr("Port %1 of instance %2 is no input; the tied value of connection %3 does not "
+                "reach it.").arg(slice.portName, slice.instance->getName(), connectionName));
+            continue;
+        }
+        const QString type = slice.instance->portType(slice.portName);
+        const bool scalar = slice.instance->declaration()->isScalarPort(slice.portName);
+        const QString left = scalar ? SCALAR_BOUND : QString::number(slice.left);
+        const QString right = scalar ? SCALAR_BOUND : QString::number(slice.right);
+        VhdlPortMap portEnd(slice.portName, left, right, type);
+        portEnd.setPartial(!scalar && !generator_.isWholePort(slice.instance, slice.portName, left, right));
+        // A single bit of a vector takes a literal of the element type.
+        const bool element = portEnd.isPartial() && slice.left == slice.right;
+        const QString literal = generator_.resolverOf(slice.instance).literal(tiedValue, element ? vhdlElementType(type) : type,
+            scalar ? -1 : qAbs(slice.left - slice.right) + 1, owner);
+        if (!literal.isEmpty())
+        {
+            slice.instance->addPortMap(portEnd, VhdlPortMap(literal));
+        }
+    }
+    for (const QSharedPointer<PortReference>& reference : externalReferences)
+    {
+        const QSharedPointer<VhdlPort> topPort = generator_.findTopPort(reference->getPortRef());
+        if (!topPort)
+        {
+            emit generator_.errorMessage(VhdlGenerator2::tr("The port %1 is not found in top component %2")
+                .arg(reference->getPortRef(), generator_.topComponent->getVlnv().toString()));
+            continue;
+        }
+        if (topPort->getDirection() != DirectionTypes::OUT)
+        {
+            emit generator_.errorMessage(VhdlGenerator2::tr("Port %1 of top component %2 is no output; the tied value of connection %3 does "
+                "not reach it.").arg(topPort->getName(), generator_.topComponent->getVlnv().toString(), connectionName));
+            continue;
+        }
+        const bool scalar = isScalarVhdlType(topPort->getType());
+        const QSharedPointer<PartSelect> select = reference->getPartSelect();
+        const int left = generator_.topResolver_->evaluate(select ? select->getLeftRange() : topPort->getLeftBound(), owner);
+        const int right = generator_.topResolver_->evaluate(select ? select->getRightRange() : topPort->getRightBound(), owner);
+        QString target = topPort->getVhdlLegalName();
+        QString type = topPort->getType();
+        if (!scalar && !generator_.isWholeTopPort(topPort->getName(), QString::number(left), QString::number(right)))
+        {
+            target += vhdlRangeText(QString::number(left), QString::number(right), left == right);
+            type = left == right ? vhdlElementType(type) : type;
+        }
+        const QString literal = generator_.topResolver_->literal(tiedValue, type, scalar ? -1 : qAbs(left - right) + 1, owner);
+        if (!literal.isEmpty())
+        {
+            topPort->setCommented(false);
+            generator_.connectionAssignments_.append(target + QStringLiteral(" <= ") + literal);
+        }
+    }
+}
+
+void VhdlPortMapCompleter::joinSignalsToTopPorts()
+{
+    // VHDL associates a formal once: an instance port that reaches a signal and a top port keeps
+    // the association that its top port's direction needs, and an assignment joins the other.
+    QSet<QString> signalNames;
+    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(generator_.signalTable))
+    {
+        signalNames.insert(signal->getName());
+    }
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(generator_.instances))
+    {
+        const QMultiMap<VhdlPortMap, VhdlPortMap> portMap = instance->portMap();
+        for (const VhdlPortMap& formal : portMap.uniqueKeys())
+        {
+            const QList<VhdlPortMap> actuals = portMap.values(formal);
+            const auto signalEnd = std::find_if(actuals.cbegin(), actuals.cend(),
+                [&signalNames](const VhdlPortMap& actual) { return signalNames.contains(actual.getName()); });
+            if (signalEnd == actuals.cend())
+            {
+                continue;
+            }
+            for (const VhdlPortMap& actual : actuals)
+            {
+                const QSharedPointer<VhdlPort> topPort = generator_.findTopPort(actual.getName());
+                if (!topPort || signalNames.contains(actual.getName()))
+                {
+                    continue;
+                }
+                const bool input = topPort->getDirection() == DirectionTypes::IN;
+                if (input || topPort->getDirection() == DirectionTypes::OUT)
+                {
+                    const QString assignment = input
+                        ? signalEnd->getMappingText() + QStringLiteral(" <= ") + actual.getMappingText()
+                        : actual.getMappingText() + QStringLiteral(" <= ") + signalEnd->getMappingText();
+                    if (!generator_.connectionAssignments_.contains(assignment))
+                    {
+                        generator_.connectionAssignments_.append(assignment);
+                    }
+                    instance->removePortMap(formal, input ? *signalEnd : actual);
+                }
+                else
+                {
+                    emit generator_.errorMessage(VhdlGenerator2::tr("Port %1 of instance %2 reaches signal %3 and the inout port %4 of the top "
+                        "component; VHDL cannot join them.").arg(formal.getName(), instance->getName(),
+                        signalEnd->getName(), topPort->getName()));
+                }
+            }
+        }
+    }
+}
+
+void VhdlPortMapCompleter::coverPartialFormals()
+{
+    // VHDL associates a formal either whole or element by element, every element exactly once:
+    // the bits of a partly connected port that no connection reaches get a signal of their own.
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(generator_.instances))
+    {
+        QSet<QString> whole;
+        QMap<QString, QList<QPair<int, int>>> partial;
+        const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap = instance->portMap();
+        for (auto entry = portMap.cbegin(); entry != portMap.cend(); ++entry)
+        {
+            if (entry.key().isPartial())
+            {
+                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toInt(),
+                    entry.key().getRight().toInt()));
+            }
+            else
+            {
+                whole.insert(entry.key().getName().toLower());
+            }
+        }
+        for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
+        {
+            if (!whole.contains(formal.key().toLower()))
+            {
+                coverFormal(instance, formal.key(), formal.value());
+            }
+        }
+    }
+}
+
+void VhdlPortMapCompleter::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
+    const QList<QPair<int, int>>& slices)
+{
+    VhdlValueResolver& resolver = generator_.resolverOf(instance);
+    const QString owner = VhdlGenerator2::tr("port %1 of instance %2").arg(portName, instance->getName());
+    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
+    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
+    const int high = qMax(fullLeft, fullRight);
+    const int low = qMin(fullLeft, fullRight);
+    const int maximumWidth = 1 << 16;
+    if (high - low >= maximumWidth)
+    {
+        return;
+    }
+    QVector<bool> covered(high - low + 1, false);
+    for (const QPair<int, int>& slice : slices)
+    {
+        for (int bit = qMax(low, qMin(slice.first, slice.second)); bit <= qMin(high, qMax(slice.first, slice.second));
+             ++bit)
+        {
+            covered[bit - low] = true;
+        }
+    }
+
+    const QString type = instance->portType(portName);
+    int bit = high;
+    while (bit >= low)
+    {
+        if (covered[bit - low])
+        {
+            --bit;
+            continue;
+        }
+        const int top = bit;
+        while (bit >= low && !covered[bit - low])
+        {
+            --bit;
+        }
+        const int bottom = bit + 1;
+        const int width = top - bottom + 1;
+        const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
+        const QString signalType = width == 1 ? vhdlElementType(type) : type;
+        generator_.fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
+        // The slice keeps the direction of the port's own range.
+        const bool ascending = fullLeft < fullRight;
+        VhdlPortMap formal(portName, QString::number(ascending ? bottom : top),
+            QString::number(ascending ? top : bottom), type);
+        formal.setPartial(true);
+        instance->addPortMap(formal, VhdlPortMap(name));
+        emit generator_.noticeMessage(VhdlGenerator2::tr("Bits %1 to %2 of port %3 of instance %4 are connected to signal %5 alone.")
+            .arg(top).arg(bottom).arg(portName, instance->getName(), name));
+    }
+}
+
+void VhdlPortMapCompleter::mapDefaultValues()
+{
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(generator_.instances))
+    {
+        VhdlValueResolver& resolver = generator_.resolverOf(instance);
+        QMap<QString, QString> literals;
+        for (const QSharedPointer<Port>& port : *instance->componentModel()->getPorts())
+        {
+            // Only an input takes a value as its actual; the VHDL holds no phantom port at all.
+            const QString name = port->name();
+            if (port->getDirection() != DirectionTypes::IN || instance->hasConnection(name))
+            {
+                literals.insert(name, QString());
+                continue;
+            }
+            const QString type = instance->portType(name);
+            const QString owner = VhdlGenerator2::tr("port %1 of instance %2").arg(name, instance->getName());
+            const int width = isVhdlArrayType(type) ? resolver.width(port->getLeftBound(), port->getRightBound(), owner) : -1;
+            QString literal = resolver.literal(port->getDefaultValue(), type, width, owner);
+            if (literal.isEmpty())
+            {
+                // VHDL refuses an input without a default that nothing drives.
+                literal = vhdlUndrivenValue(type);
+                emit generator_.errorMessage(literal.isEmpty()
+                    ? VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing and has no default value.")
+                          .arg(name, instance->getName())
+                    : VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing and has no default value; it is tied "
+                         "to %3.").arg(name, instance->getName(), literal));
+            }
+            literals.insert(name, literal);
+        }
+        instance->useDefaultsForOtherPorts(literals);
+    }
+}
+

@@ -1,0 +1,387 @@
+#include "VhdlValueResolver.h"
+
+#include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ParameterFinder.h>
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace
+{
+const QString NO_VALUE = QStringLiteral("x");
+
+// References nested deeper than the parser follows them have no value either.
+constexpr int MAX_REFERENCE_DEPTH = 25;
+
+// Beyond this width a bit string would be a text of no use to anyone.
+constexpr int MAX_BIT_STRING_WIDTH = 1 << 16;
+
+enum class Kind
+{
+    Logic,
+    Character,
+    Array,
+    Integer,
+    Real,
+    Boolean,
+    String,
+    Time,
+    Untyped,
+    Other
+};
+
+Kind kindOf(const QString& type)
+{
+    static const QHash<QString, Kind> kinds = {{QStringLiteral("bit"), Kind::Logic},
+        {QStringLiteral("std_logic"), Kind::Logic}, {QStringLiteral("std_ulogic"), Kind::Logic},
+        {QStringLiteral("character"), Kind::Character}, {QStringLiteral("bit_vector"), Kind::Array},
+        {QStringLiteral("std_logic_vector"), Kind::Array}, {QStringLiteral("std_ulogic_vector"), Kind::Array},
+        {QStringLiteral("signed"), Kind::Array}, {QStringLiteral("unsigned"), Kind::Array},
+        {QStringLiteral("integer"), Kind::Integer}, {QStringLiteral("natural"), Kind::Integer},
+        {QStringLiteral("positive"), Kind::Integer}, {QStringLiteral("real"), Kind::Real},
+        {QStringLiteral("boolean"), Kind::Boolean}, {QStringLiteral("string"), Kind::String},
+        {QStringLiteral("time"), Kind::Time}};
+    const QString name = type.trimmed().toLower();
+    if (name.isEmpty())
+    {
+        return Kind::Untyped;
+    }
+    return kinds.value(name, Kind::Other);
+}
+
+bool isBitType(const QString& type)
+{
+    const QString name = type.trimmed().toLower();
+    return name == QLatin1String("bit") || name == QLatin1String("bit_vector");
+}
+
+bool matches(const QString& pattern, const QString& text)
+{
+    return QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern)).match(text).hasMatch();
+}
+
+const QString LOGIC_CHARACTER = QStringLiteral("'[01UXZWLHuxzwlh-]'");
+const QString BIT_CHARACTER = QStringLiteral("'[01]'");
+
+bool isVhdlArrayLiteral(const QString& text, bool bitsOnly)
+{
+    const QString elements = bitsOnly ? QStringLiteral("01_") : QStringLiteral("01UXZWLHuxzwlh_-");
+    return matches(QStringLiteral("\"[%1]*\"").arg(elements), text) ||
+        matches(QStringLiteral("[bBoOxX]\"[0-9a-fA-F_]+\""), text) ||
+        matches(QStringLiteral("\\(\\s*others\\s*=>\\s*%1\\s*\\)").arg(bitsOnly ? BIT_CHARACTER : LOGIC_CHARACTER), text);
+}
+
+bool readInteger(const QString& value, qint64* number)
+{
+    bool ok = false;
+    *number = value.toLongLong(&ok);
+    return ok;
+}
+
+bool isNumber(const QString& value)
+{
+    bool ok = false;
+    value.toDouble(&ok);
+    return ok;
+}
+
+bool isStringLiteral(const QString& text)
+{
+    return text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
+}
+
+// A string literal of the expression language as a VHDL string literal: an escaped quote
+// becomes a doubled one.
+QString vhdlString(const QString& literal)
+{
+    QString inner = literal.mid(1, literal.size() - 2);
+    inner.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// The width's bits of the number, two's complement for a negative one; false in fits when the
+// number needs more bits.
+QString bitString(qint64 number, int width, bool* fits)
+{
+    if (width >= 64)
+    {
+        *fits = true;
+    }
+    else if (number >= 0)
+    {
+        *fits = number < (qint64(1) << width);
+    }
+    else
+    {
+        *fits = number >= -(qint64(1) << (width - 1));
+    }
+    QString bits(width, QLatin1Char('0'));
+    for (int bit = 0; bit < width; ++bit)
+    {
+        const bool set = bit < 63 ? ((number >> bit) & 1) != 0 : number < 0;
+        if (set)
+        {
+            bits[width - 1 - bit] = QLatin1Char('1');
+        }
+    }
+    return QLatin1Char('"') + bits + QLatin1Char('"');
+}
+
+QString arrayLiteral(const QString& text, const QString& value, const QString& type, int width, bool* ok)
+{
+    if (isVhdlArrayLiteral(text, isBitType(type)))
+    {
+        return text;
+    }
+    qint64 number = 0;
+    if (!readInteger(value, &number))
+    {
+        *ok = false;
+        return QString();
+    }
+    if (width > 0 && width <= MAX_BIT_STRING_WIDTH)
+    {
+        return bitString(number, width, ok);
+    }
+    if (width > MAX_BIT_STRING_WIDTH && number == 0)
+    {
+        return QStringLiteral("(others => '0')");
+    }
+    // Without a known width (an unconstrained generic) the shortest bit string of the number
+    // stands for it, since an aggregate of others has no bounds there.
+    *ok = number >= 0 && width <= 0;
+    return QLatin1Char('"') + QString::number(number, 2) + QLatin1Char('"');
+}
+
+QString untypedLiteral(const QString& text, const QString& value, bool* ok)
+{
+    const QString lower = text.toLower();
+    if (lower == QLatin1String("true") || lower == QLatin1String("false"))
+    {
+        return lower;
+    }
+    if (isStringLiteral(value))
+    {
+        return vhdlString(value);
+    }
+    *ok = isNumber(value);
+    return *ok ? value : QString();
+}
+}
+
+QString vhdlLiteralOf(const QString& text, const QString& value, const QString& type, int width, bool* ok)
+{
+    *ok = true;
+    const QString written = text.trimmed();
+    qint64 number = 0;
+    const bool isInteger = readInteger(value, &number);
+    switch (kindOf(type))
+    {
+    case Kind::Logic:
+        if (matches(isBitType(type) ? BIT_CHARACTER : LOGIC_CHARACTER, written))
+        {
+            return written;
+        }
+        *ok = isInteger && (number == 0 || number == 1);
+        return *ok ? QStringLiteral("'%1'").arg(number) : QString();
+    case Kind::Character:
+        *ok = matches(QStringLiteral("'.'"), written);
+        return *ok ? written : QString();
+    case Kind::Array:
+        return arrayLiteral(written, value, type, width, ok);
+    case Kind::Integer:
+        *ok = isInteger;
+        return *ok ? value : QString();
+    case Kind::Real:
+        *ok = isNumber(value);
+        if (!*ok)
+        {
+            return QString();
+        }
+        return value.contains(QLatin1Char('.')) ? value : value + QStringLiteral(".0");
+    case Kind::Boolean:
+        if (written.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            written.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        {
+            return written.toLower();
+        }
+        *ok = isInteger;
+        return *ok ? (number != 0 ? QStringLiteral("true") : QStringLiteral("false")) : QString();
+    case Kind::String:
+        if (isStringLiteral(value))
+        {
+            return vhdlString(value);
+        }
+        *ok = value != NO_VALUE && !value.isEmpty();
+        return *ok ? QLatin1Char('"') + value + QLatin1Char('"') : QString();
+    case Kind::Time:
+        *ok = matches(QStringLiteral("[0-9]+(\\.[0-9]+)?\\s*(fs|ps|ns|us|ms|sec|min|hr)"), written);
+        return *ok ? written : QString();
+    case Kind::Untyped:
+        return untypedLiteral(written, value, ok);
+    case Kind::Other:
+        break;
+    }
+    // A type of the user's: a number, or a name such as an enumeration literal.
+    if (isNumber(value))
+    {
+        return value;
+    }
+    *ok = matches(QStringLiteral("[A-Za-z](_?[A-Za-z0-9])*"), written);
+    return *ok ? written : QString();
+}
+
+QString vhdlUndrivenValue(const QString& type)
+{
+    const QString name = type.trimmed().toLower();
+    switch (kindOf(type))
+    {
+    case Kind::Logic:
+        return name == QLatin1String("bit") ? QStringLiteral("'0'") : QStringLiteral("'Z'");
+    case Kind::Array:
+        if (name == QLatin1String("bit_vector"))
+        {
+            return QStringLiteral("(others => '0')");
+        }
+        return QStringLiteral("(others => 'Z')");
+    case Kind::Integer:
+        return name == QLatin1String("positive") ? QStringLiteral("1") : QStringLiteral("0");
+    case Kind::Real:
+        return QStringLiteral("0.0");
+    case Kind::Boolean:
+        return QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+VhdlValueResolver::VhdlValueResolver(QSharedPointer<ParameterFinder> finder, QObject* parent) :
+    QObject(parent), finder_(finder), parser_(QSharedPointer<IPXactSystemVerilogParser>::create(finder))
+{
+}
+
+QSharedPointer<ParameterFinder> VhdlValueResolver::finder() const
+{
+    return finder_;
+}
+
+QSharedPointer<ExpressionParser> VhdlValueResolver::parser() const
+{
+    return parser_;
+}
+
+QStringList VhdlValueResolver::idsIn(const QString& expression) const
+{
+    return idsIn(expression, *finder_);
+}
+
+QStringList VhdlValueResolver::idsIn(const QString& expression, const ParameterFinder& finder)
+{
+    static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
+    QStringList ids;
+    QRegularExpressionMatchIterator tokens = token.globalMatch(expression);
+    while (tokens.hasNext())
+    {
+        const QString candidate = tokens.next().captured(0);
+        if (finder.hasId(candidate))
+        {
+            ids.append(candidate);
+        }
+    }
+    return ids;
+}
+
+bool VhdlValueResolver::dependsOn(const QString& expression, const QString& id) const
+{
+    QSet<QString> seen;
+    QStringList pending = idsIn(expression);
+    for (int depth = 0; depth < MAX_REFERENCE_DEPTH && !pending.isEmpty(); ++depth)
+    {
+        QStringList next;
+        for (const QString& reference : qAsConst(pending))
+        {
+            if (reference == id)
+            {
+                return true;
+            }
+            if (!seen.contains(reference))
+            {
+                seen.insert(reference);
+                next.append(idsIn(finder_->valueForId(reference)));
+            }
+        }
+        pending = next;
+    }
+    return false;
+}
+
+int VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
+{
+    if (expression.trimmed().isEmpty())
+    {
+        return 0;
+    }
+    bool ok = false;
+    const int value = parser_->parseExpression(expression).toInt(&ok);
+    if (!ok)
+    {
+        emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
+        return 0;
+    }
+    return value;
+}
+
+int VhdlValueResolver::width(const QString& left, const QString& right, const QString& owner)
+{
+    return qAbs(evaluate(left, owner) - evaluate(right, owner)) + 1;
+}
+
+QString VhdlValueResolver::literal(const QString& expression, const QString& type, int width, const QString& owner)
+{
+    if (expression.trimmed().isEmpty())
+    {
+        return QString();
+    }
+    bool ok = false;
+    const QString result =
+        vhdlLiteralOf(followReferences(expression), parser_->parseExpression(expression), type, width, &ok);
+    if (!ok)
+    {
+        emit errorMessage(tr("The value %1 of %2 has no VHDL form of type %3; it is not written.")
+            .arg(expression, owner, type.isEmpty() ? tr("(none)") : type));
+        return QString();
+    }
+    return result;
+}
+
+QString VhdlValueResolver::typeForValue(const QString& expression) const
+{
+    const QString text = followReferences(expression);
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    {
+        return QStringLiteral("boolean");
+    }
+    const QString value = parser_->parseExpression(expression);
+    if (isStringLiteral(value))
+    {
+        return QStringLiteral("string");
+    }
+    if (isNumber(value) && value.contains(QLatin1Char('.')))
+    {
+        return QStringLiteral("real");
+    }
+    return QStringLiteral("integer");
+}
+
+QString VhdlValueResolver::followReferences(const QString& expression) const
+{
+    QString text = expression.trimmed();
+    for (int depth = 0; depth < MAX_REFERENCE_DEPTH && finder_->hasId(text); ++depth)
+    {
+        text = finder_->valueForId(text).trimmed();
+    }
+    return text;
+}

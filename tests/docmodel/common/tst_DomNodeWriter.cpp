@@ -1,0 +1,81 @@
+#include <docmodel/common/DomNodeWriter.h>
+#include <docmodel/common/XmlParser.h>
+
+#include <QDomDocument>
+#include <QThread>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+class tst_DomNodeWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesNodesAsRead_data();
+    void writesNodesAsRead();
+    void deepTreeOnASmallStack();
+};
+
+namespace
+{
+QString written(const QDomNode& node)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    DomNodeWriter::write(writer, node);
+    return text;
+}
+}
+
+// The whole root, and its first child alone, which leaves the siblings out.
+void tst_DomNodeWriter::writesNodesAsRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("firstChild");
+
+    QTest::newRow("attributes in a fixed order") << QByteArray("<a z=\"1\" xmlns:v=\"u\" b=\"2\" xmlns=\"d\"/>")
+        << "<a xmlns=\"d\" xmlns:v=\"u\" b=\"2\" z=\"1\"/>" << QString();
+    QTest::newRow("every kind of child") << QByteArray("<a><!--c-->t<?p d?><![CDATA[<x>]]><e/>&amp;</a>")
+        << "<a><!--c-->t<?p d?><![CDATA[<x>]]><e/>&amp;</a>" << "<!--c-->";
+    QTest::newRow("siblings after a subtree") << QByteArray("<a><b><c><d/></c>x</b><e>1</e>2<f/></a>")
+        << "<a><b><c><d/></c>x</b><e>1</e>2<f/></a>" << "<b><c><d/></c>x</b>";
+}
+
+void tst_DomNodeWriter::writesNodesAsRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, root);
+    QFETCH(QString, firstChild);
+
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(content, document));
+    QCOMPARE(written(document.documentElement()), root);
+    QCOMPARE(written(document), root);
+    QCOMPARE(written(document.documentElement().firstChild()), firstChild);
+}
+
+// Far deeper than the parser lets a document be, on a stack that recursion would overflow.
+void tst_DomNodeWriter::deepTreeOnASmallStack()
+{
+    const int levels = 10000;
+    QDomDocument document(QStringLiteral("deep"));
+    QDomNode parent = document;
+    for (int i = 0; i < levels; ++i)
+    {
+        parent = parent.appendChild(document.createElement(QStringLiteral("a")));
+    }
+    parent.appendChild(document.createTextNode(QStringLiteral("leaf")));
+
+    QString text;
+    QThread* thread = QThread::create([&text, &document]() { text = written(document); });
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    delete thread;
+
+    QCOMPARE(text, QString("<a>").repeated(levels) + "leaf" + QString("</a>").repeated(levels));
+}
+
+QTEST_GUILESS_MAIN(tst_DomNodeWriter)
+#include "tst_DomNodeWriter.moc"

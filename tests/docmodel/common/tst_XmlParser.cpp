@@ -1,0 +1,154 @@
+#include <docmodel/common/XmlParser.h>
+
+#include <HostileXml.h>
+
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_XmlParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limits_data();
+    void limits();
+    void entitiesWithinTheLimitAreExpanded_data();
+    void entitiesWithinTheLimitAreExpanded();
+    void refusalNamesTheFileAndTheDepth();
+};
+
+namespace
+{
+QByteArray repeated(const QByteArray& text, int times)
+{
+    QByteArray result;
+    result.reserve(text.size() * times);
+    for (int i = 0; i < times; ++i)
+    {
+        result += text;
+    }
+    return result;
+}
+
+QByteArray nested(const QByteArray& open, const QByteArray& close, int levels)
+{
+    return repeated(open, levels) + repeated(close, levels);
+}
+
+QByteArray utf16WithMark(const QByteArray& utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// Each entity holds ten of the one before: the last expands to ten billion characters.
+QByteArray nestedEntities()
+{
+    QByteArray declarations = "<!ENTITY e0 \"xxxxxxxxxx\">\n";
+    for (int i = 1; i < 10; ++i)
+    {
+        declarations += "<!ENTITY e" + QByteArray::number(i) + " \""
+            + repeated("&e" + QByteArray::number(i - 1) + ";", 10) + "\">\n";
+    }
+    return "<!DOCTYPE a [\n" + declarations + "]>\n<a>&e9;</a>";
+}
+}
+
+void tst_XmlParser::limits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<bool>("overLimit");
+
+    using namespace HostileXml;
+    const int limit = XmlParser::MAX_DEPTH;
+    QTest::newRow("nested 25,000 levels") << deepComponent() << false << true;
+    QTest::newRow("nested as deep as allowed") << deepComponent(limit) << true << false;
+    QTest::newRow("one level deeper") << deepComponent(limit + 1) << false << true;
+    QTest::newRow("opened 25,000 levels and never closed")
+        << componentHead("open") + repeated("<a>", 25000) << false << true;
+    QTest::newRow("quoted markup ends no tag")
+        << nested("<a v=\"/>\" w='>'>", "</a>", limit + 1) << false << true;
+    QTest::newRow("nested with a document type")
+        << "<!DOCTYPE a>\n" + nested("<a>", "</a>", limit + 1) << false << true;
+    QTest::newRow("nested in UTF-16") << utf16WithMark(nested("<a>", "</a>", limit + 1)) << false << true;
+    QTest::newRow("markup in a comment is no element")
+        << "<r><!--" + repeated("<a>", 25000) + "--></r>" << true << false;
+    QTest::newRow("markup in character data is no element")
+        << "<r><![CDATA[" + repeated("<a>", 25000) + "]]></r>" << true << false;
+    QTest::newRow("siblings stay shallow") << "<r>" + repeated("<a/><b x='1'></b>", 50000) + "</r>" << true << false;
+    QTest::newRow("entity referred to 300,000 times") << expandingComponent() << false << true;
+    QTest::newRow("entities nested ten deep") << nestedEntities() << false << true;
+    QTest::newRow("entity referring to itself")
+        << QByteArray("<!DOCTYPE a [<!ENTITY e \"x&e;\">]><a>&e;</a>") << false << true;
+    QTest::newRow("malformed after a document type")
+        << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</b>") << false << false;
+    QTest::newRow("malformed") << QByteArray("<a><b></a>") << false << false;
+}
+
+void tst_XmlParser::limits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, parses);
+    QFETCH(bool, overLimit);
+
+    QDomDocument document;
+    XmlParser::Error error;
+    QCOMPARE(XmlParser::parse(content, document, &error), parses);
+    QCOMPARE(error.overLimit, overLimit);
+    QCOMPARE(error.message.isEmpty(), parses);
+    if (parses || overLimit)
+    {
+        QCOMPARE(XmlParser::checkLimits(content, QString()), parses);
+    }
+}
+
+void tst_XmlParser::entitiesWithinTheLimitAreExpanded_data()
+{
+    QTest::addColumn<int>("references");
+    QTest::addColumn<int>("entityLength");
+
+    QTest::newRow("a short entity often") << 100 << 4000;
+    QTest::newRow("one long entity") << 2 << 100000;
+}
+
+void tst_XmlParser::entitiesWithinTheLimitAreExpanded()
+{
+    QFETCH(int, references);
+    QFETCH(int, entityLength);
+
+    QDomDocument document;
+    XmlParser::Error error;
+    QVERIFY2(XmlParser::parse(HostileXml::expandingComponent(references, entityLength), document, &error),
+        qPrintable(error.message));
+    const QDomElement description = document.documentElement().firstChildElement("ipxact:description");
+    QCOMPARE(description.text().size(), references * entityLength);
+}
+
+void tst_XmlParser::refusalNamesTheFileAndTheDepth()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("deep.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HostileXml::deepComponent());
+    file.close();
+
+    QDomDocument document;
+    XmlParser::Error error;
+    QVERIFY(!XmlParser::parseFile(path, document, &error));
+    QCOMPARE(error.message, QString("File %1 is nested more than 512 levels deep at line 4 and was not read.").arg(path));
+    QCOMPARE(error.line, 4);
+    QVERIFY(document.documentElement().isNull());
+
+    XmlParser::Error expansion;
+    QVERIFY(!XmlParser::checkLimits(HostileXml::expandingComponent(), path, &expansion));
+    QCOMPARE(expansion.message, QString("The entity references of file %1 expand to more than 8388608 characters; "
+        "it was not read.").arg(path));
+}
+
+QTEST_GUILESS_MAIN(tst_XmlParser)
+#include "tst_XmlParser.moc"

@@ -1,0 +1,393 @@
+// The generator's files of whole hierarchies, run through ghdl: a fixture library written as
+// other tools write IP-XACT (ids as plain names, values in SystemVerilog notation) and the
+// example library that the project ships.
+
+#include <generators/vhdl/VhdlGenerator2.h>
+#include <library/LibraryHandler.h>
+
+#include <docmodel/component/Component.h>
+#include <expressions/SystemVerilogExpressionParser.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+const QString HEAD = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ipxact:%1 xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014">
+<ipxact:vendor>acme.example</ipxact:vendor><ipxact:library>hier</ipxact:library>
+<ipxact:name>%2</ipxact:name><ipxact:version>1.0</ipxact:version>
+)";
+
+QString document(const QString& kind, const QString& name, const QString& body)
+{
+    return HEAD.arg(kind, name) + body + QStringLiteral("</ipxact:%1>\n").arg(kind);
+}
+
+QString busInterface(const QString& name, const QString& mode, const QStringList& maps)
+{
+    QString portMaps;
+    for (int i = 0; i + 1 < maps.size(); i += 2)
+    {
+        // "=value" ties the logical port off instead of mapping it onto a port.
+        const QString physical = maps.at(i + 1);
+        const QString target = physical.startsWith('=')
+            ? QStringLiteral("<ipxact:logicalTieOff>%1</ipxact:logicalTieOff>").arg(physical.mid(1))
+            : QStringLiteral("<ipxact:physicalPort><ipxact:name>%1</ipxact:name></ipxact:physicalPort>").arg(physical);
+        portMaps += QStringLiteral("<ipxact:portMap><ipxact:logicalPort><ipxact:name>%1</ipxact:name>"
+            "</ipxact:logicalPort>%2</ipxact:portMap>").arg(maps.at(i), target);
+    }
+    return QStringLiteral("<ipxact:busInterface><ipxact:name>%1</ipxact:name>"
+        "<ipxact:busType vendor=\"acme.example\" library=\"hier\" name=\"bus\" version=\"1.0\"/>"
+        "<ipxact:abstractionTypes><ipxact:abstractionType>"
+        "<ipxact:abstractionRef vendor=\"acme.example\" library=\"hier\" name=\"bus.absDef\" version=\"1.0\"/>"
+        "<ipxact:portMaps>%3</ipxact:portMaps></ipxact:abstractionType></ipxact:abstractionTypes>%2"
+        "</ipxact:busInterface>").arg(name, mode, portMaps);
+}
+
+// A port: direction, then optionally the vector bounds, a default value and a user type.
+QString port(const QString& name, const QString& direction, const QString& left = QString(),
+    const QString& right = QString(), const QString& defaultValue = QString(), const QString& type = QString())
+{
+    QString wire = QStringLiteral("<ipxact:direction>%1</ipxact:direction>").arg(direction);
+    if (!left.isEmpty())
+    {
+        wire += QStringLiteral("<ipxact:vectors><ipxact:vector><ipxact:left>%1</ipxact:left>"
+            "<ipxact:right>%2</ipxact:right></ipxact:vector></ipxact:vectors>").arg(left, right);
+    }
+    if (!type.isEmpty())
+    {
+        wire += QStringLiteral("<ipxact:wireTypeDefs><ipxact:wireTypeDef><ipxact:typeName>%1</ipxact:typeName>"
+            "<ipxact:typeDefinition>dac_lib.types.%1</ipxact:typeDefinition></ipxact:wireTypeDef>"
+            "</ipxact:wireTypeDefs>").arg(type);
+    }
+    if (!defaultValue.isEmpty())
+    {
+        wire += QStringLiteral("<ipxact:drivers><ipxact:driver><ipxact:defaultValue>%1</ipxact:defaultValue>"
+            "</ipxact:driver></ipxact:drivers>").arg(defaultValue);
+    }
+    return QStringLiteral("<ipxact:port><ipxact:name>%1</ipxact:name><ipxact:wire>%2</ipxact:wire></ipxact:port>")
+        .arg(name, wire);
+}
+
+// A model with one view: a flat one names only its instantiation, a hierarchical one its design.
+QString model(const QString& name, const QString& ports, const QString& moduleParameters = QString(),
+    const QString& design = QString(), const QString& fileSetRef = QString())
+{
+    const QString designReference = design.isEmpty() ? QString()
+        : QStringLiteral("<ipxact:designInstantiationRef>design</ipxact:designInstantiationRef>");
+    const QString designInstantiation = design.isEmpty() ? QString()
+        : QStringLiteral("<ipxact:designInstantiation><ipxact:name>design</ipxact:name><ipxact:designRef "
+              "vendor=\"acme.example\" library=\"hier\" name=\"%1\" version=\"1.0\"/></ipxact:designInstantiation>")
+              .arg(design);
+    return QStringLiteral("<ipxact:model><ipxact:views><ipxact:view><ipxact:name>%1</ipxact:name>"
+        "<ipxact:componentInstantiationRef>implementation</ipxact:componentInstantiationRef>%2</ipxact:view>"
+        "</ipxact:views><ipxact:instantiations><ipxact:componentInstantiation><ipxact:name>implementation"
+        "</ipxact:name><ipxact:language>vhdl</ipxact:language><ipxact:moduleName>%3</ipxact:moduleName>%4%5"
+        "</ipxact:componentInstantiation>%6</ipxact:instantiations><ipxact:ports>%7</ipxact:ports>"
+        "</ipxact:model>")
+        .arg(design.isEmpty() ? QStringLiteral("rtl") : QStringLiteral("structural"), designReference, name,
+            moduleParameters.isEmpty() ? QString()
+                                       : "<ipxact:moduleParameters>" + moduleParameters + "</ipxact:moduleParameters>",
+            fileSetRef, designInstantiation, ports);
+}
+
+QString instance(const QString& name, const QString& component, const QString& values = QString())
+{
+    return QStringLiteral("<ipxact:componentInstance><ipxact:instanceName>%1</ipxact:instanceName>"
+        "<ipxact:componentRef vendor=\"acme.example\" library=\"hier\" name=\"%2\" version=\"1.0\">%3"
+        "</ipxact:componentRef></ipxact:componentInstance>").arg(name, component, values);
+}
+
+QString adHoc(const QString& name, const QString& references, const QString& tiedValue = QString())
+{
+    const QString tie = tiedValue.isEmpty() ? QString()
+        : QStringLiteral("<ipxact:tiedValue>%1</ipxact:tiedValue>").arg(tiedValue);
+    return QStringLiteral("<ipxact:adHocConnection><ipxact:name>%1</ipxact:name>%2<ipxact:portReferences>%3"
+        "</ipxact:portReferences></ipxact:adHocConnection>").arg(name, tie, references);
+}
+
+QString internal(const QString& instanceName, const QString& portName, const QString& left = QString(),
+    const QString& right = QString())
+{
+    const QString select = left.isEmpty() ? QString()
+        : QStringLiteral("<ipxact:partSelect><ipxact:range><ipxact:left>%1</ipxact:left><ipxact:right>%2"
+              "</ipxact:right></ipxact:range></ipxact:partSelect>").arg(left, right);
+    return QStringLiteral("<ipxact:internalPortReference componentRef=\"%1\" portRef=\"%2\">%3"
+        "</ipxact:internalPortReference>").arg(instanceName, portName, select);
+}
+
+QString external(const QString& portName)
+{
+    return QStringLiteral("<ipxact:externalPortReference portRef=\"%1\"/>").arg(portName);
+}
+
+// The leaves, a sub-system of two of them and the top over the sub-system and a monitor.
+QMap<QString, QString> hierarchyDocuments()
+{
+    const QString slave = QStringLiteral("<ipxact:slave/>");
+    QMap<QString, QString> documents;
+    documents.insert("dac", document("component", "dac",
+        "<ipxact:busInterfaces>" + busInterface("data", slave, {"DATA", "code", "SENSE", "ghost", "TRIM", "trim"}) +
+        busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
+        model("dac",
+            port("clk", "in") + port("code", "in", "resolution-1", "0") +
+            port("word", "out", QString(), QString(), QString(), "dac_word_type") +
+            port("mode", "in", "3", "0", "'h0") + port("en", "in", QString(), QString(), "1'b1") +
+            port("trim", "in", "1", "0") +
+            port("ghost", "phantom"),
+            R"(<ipxact:moduleParameter parameterId="dac_width" resolve="generated"><ipxact:name>WIDTH</ipxact:name><ipxact:value>resolution</ipxact:value></ipxact:moduleParameter>
+<ipxact:moduleParameter parameterId="dac_enabled"><ipxact:name>ENABLED</ipxact:name><ipxact:value>true</ipxact:value></ipxact:moduleParameter>
+<ipxact:moduleParameter parameterId="dac_offset" dataType="std_logic_vector"><ipxact:name>OFFSET</ipxact:name><ipxact:value>'h5</ipxact:value></ipxact:moduleParameter>)",
+            QString(), "<ipxact:fileSetRef><ipxact:localName>rtl_files</ipxact:localName></ipxact:fileSetRef>") +
+        R"(<ipxact:fileSets><ipxact:fileSet><ipxact:name>rtl_files</ipxact:name><ipxact:file><ipxact:name>dac_types.vhd</ipxact:name>
+<ipxact:fileType>vhdlSource</ipxact:fileType><ipxact:logicalName>dac_lib</ipxact:logicalName></ipxact:file></ipxact:fileSet></ipxact:fileSets>
+<ipxact:parameters><ipxact:parameter parameterId="resolution" resolve="user"><ipxact:name>RESOLUTION</ipxact:name><ipxact:value>12</ipxact:value></ipxact:parameter></ipxact:parameters>
+)"));
+    documents.insert("ctrl", document("component", "ctrl",
+        "<ipxact:busInterfaces>" + busInterface("data", "<ipxact:master/>", {"DATA", "data", "SENSE", "sense", "TRIM", "=2"}) +
+        busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
+        model("ctrl", port("clk", "in") + port("start", "in") + port("data", "out", "7", "0") + port("sense", "out"))));
+    documents.insert("mon", document("component", "mon",
+        "<ipxact:busInterfaces>" +
+        busInterface("watch", "<ipxact:monitor interfaceMode=\"slave\"/>", {"DATA", "probe"}) +
+        "</ipxact:busInterfaces>" + model("mon", port("clk", "in") + port("probe", "in", "7", "0"))));
+
+    const QString subPorts = port("clk", "in") + port("start", "in") +
+        port("word", "out", QString(), QString(), QString(), "dac_word_type");
+    documents.insert("sub", document("component", "sub",
+        "<ipxact:busInterfaces>" + busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
+        model("sub", subPorts, QString(), "sub.design")));
+    const QString setting = R"(<ipxact:configurableElementValues><ipxact:configurableElementValue referenceId="resolution">8</ipxact:configurableElementValue></ipxact:configurableElementValues>)";
+    documents.insert("sub.design", document("design", "sub.design",
+        "<ipxact:componentInstances>" + instance("u_ctrl", "ctrl") + instance("u_dac", "dac", setting) +
+        "</ipxact:componentInstances><ipxact:interconnections>"
+        R"(<ipxact:interconnection><ipxact:name>bus</ipxact:name><ipxact:activeInterface componentRef="u_ctrl" busRef="data"/><ipxact:activeInterface componentRef="u_dac" busRef="data"/></ipxact:interconnection>
+<ipxact:interconnection><ipxact:name>clocks</ipxact:name><ipxact:activeInterface componentRef="u_ctrl" busRef="clock"/><ipxact:activeInterface componentRef="u_dac" busRef="clock"/><ipxact:hierInterface busRef="clock"/></ipxact:interconnection>)"
+        "</ipxact:interconnections><ipxact:adHocConnections>" +
+        adHoc("start", internal("u_ctrl", "start") + external("start")) +
+        adHoc("word", internal("u_dac", "word") + external("word")) +
+        adHoc("logic_zero", internal("u_dac", "mode", "3", "2") + internal("u_dac", "en"), "0") +
+        adHoc("logic_one", internal("u_dac", "mode", "1", "0"), "3") + "</ipxact:adHocConnections>"));
+
+    documents.insert("top", document("component", "top",
+        "<ipxact:busInterfaces>" + busInterface("clock", slave, {"CLK", "clk"}) + "</ipxact:busInterfaces>" +
+        model("top", subPorts, QString(), "top.design")));
+    documents.insert("top.design", document("design", "top.design",
+        "<ipxact:componentInstances>" + instance("u_sub", "sub") + instance("u_mon", "mon") +
+        "</ipxact:componentInstances><ipxact:interconnections>"
+        R"(<ipxact:interconnection><ipxact:name>clocks</ipxact:name><ipxact:activeInterface componentRef="u_sub" busRef="clock"/><ipxact:hierInterface busRef="clock"/></ipxact:interconnection>
+<ipxact:monitorInterconnection><ipxact:name>watch</ipxact:name><ipxact:monitoredActiveInterface componentRef="u_dac" busRef="data" path="u_sub"/><ipxact:monitorInterface componentRef="u_mon" busRef="watch"/></ipxact:monitorInterconnection>)"
+        "</ipxact:interconnections><ipxact:adHocConnections>" +
+        adHoc("start", internal("u_sub", "start") + external("start")) +
+        adHoc("word", internal("u_sub", "word") + external("word")) +
+        adHoc("mon_clk", internal("u_mon", "clk") + external("clk")) + "</ipxact:adHocConnections>"));
+    return documents;
+}
+
+const QString DAC_TYPES = QStringLiteral("library IEEE;\nuse IEEE.std_logic_1164.all;\npackage types is\n"
+    "  subtype dac_word_type is std_logic_vector(11 downto 0);\nend package types;\n");
+
+bool writeText(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll());
+}
+
+struct Run
+{
+    bool written = false;
+    QStringList errors;
+    QStringList notices;
+};
+
+struct Ghdl
+{
+    int exitCode = 0;
+    QString output;
+};
+
+// One ghdl step in the folder, every library kept there.
+Ghdl ghdl(const QString& folder, const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStandardPaths::findExecutable("ghdl"), arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAll())};
+}
+
+// Analyses the files in order into work and elaborates the top, all with VHDL-2008.
+void analyseAndElaborate(const QString& folder, const QStringList& files, const QString& top)
+{
+    const QStringList common = {"--std=08", "--workdir=" + folder, "-P" + folder};
+    for (const QString& file : files)
+    {
+        const Ghdl result = ghdl(folder, QStringList{"-a"} + common + QStringList{file});
+        QVERIFY2(result.exitCode == 0, qPrintable(file + ":\n" + result.output + "\n" + readText(folder + "/" + file)));
+    }
+    const Ghdl result = ghdl(folder, QStringList{"-e"} + common + QStringList{top});
+    QVERIFY2(result.exitCode == 0, qPrintable(top + ":\n" + result.output));
+}
+}
+
+class tst_VhdlGenerator2Ghdl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hierarchyAnalysesAndElaborates();
+    void exampleSystemAnalysesAndElaborates();
+
+private:
+    Run generate(LibraryHandler& library, const VLNV& vlnv, const QString& view, const QString& path);
+    void useLibrary(const QString& location);
+
+    QTemporaryDir folder_;
+    QScopedPointer<LibraryHandler> library_;
+};
+
+void tst_VhdlGenerator2Ghdl::initTestCase()
+{
+    QVERIFY(folder_.isValid());
+    QSettings().setValue("General/Username", "tester");
+}
+
+void tst_VhdlGenerator2Ghdl::useLibrary(const QString& location)
+{
+    QSettings settings;
+    settings.setValue("Library/ActiveLocations", QStringList(location));
+    settings.sync();
+    library_.reset(new LibraryHandler);
+    library_->rescanLibrary();
+}
+
+Run tst_VhdlGenerator2Ghdl::generate(LibraryHandler& library, const VLNV& vlnv, const QString& view,
+    const QString& path)
+{
+    Run run;
+    VhdlGenerator2 generator(QSharedPointer<SystemVerilogExpressionParser>::create(), &library);
+    connect(&generator, &VhdlGenerator2::errorMessage, [&run](const QString& m) { run.errors.append(m); });
+    connect(&generator, &VhdlGenerator2::noticeMessage, [&run](const QString& m) { run.notices.append(m); });
+    const QSharedPointer<Component> component = library.getModel(vlnv).dynamicCast<Component>();
+    run.written = component && generator.parse(component, view) && generator.generate(path);
+    return run;
+}
+
+void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
+{
+    const QString location = folder_.path() + "/hierarchy";
+    const QMap<QString, QString> documents = hierarchyDocuments();
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value()));
+    }
+    useLibrary(location);
+
+    const QString out = folder_.path() + "/hierarchy_vhdl";
+    QVERIFY(QDir().mkpath(out));
+    QMap<QString, Run> runs;
+    for (const QString name : {"dac", "ctrl", "mon", "sub", "top"})
+    {
+        const QString view = documents.contains(QString(name) + ".design") ? "structural" : "";
+        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "acme.example", "hier", name, "1.0"), view,
+            out + "/" + name + ".vhd"));
+        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
+    }
+
+    const QString dac = readText(out + "/dac.vhd");
+    const QString sub = readText(out + "/sub.vhd");
+    const QString top = readText(out + "/top.vhd");
+    // Generics typed from their values, defaults as literals, ranges in generic names.
+    QVERIFY2(dac.contains("    WIDTH            : integer := 12\n"), qPrintable(dac));
+    QVERIFY(dac.contains("    ENABLED          : boolean := true;\n"));
+    QVERIFY(dac.contains("    OFFSET           : std_logic_vector := \"101\";\n"));
+    QVERIFY(dac.contains("    code             : in std_logic_vector(WIDTH-1 downto 0);\n"));
+    QVERIFY(dac.contains("    mode             : in std_logic_vector(3 downto 0) := \"0000\";\n"));
+    QVERIFY(dac.contains("    en               : in std_logic := '1';\n"));
+    QVERIFY(dac.contains("library dac_lib;\n") && dac.contains("use dac_lib.types.dac_word_type;\n"));
+    // The instance's setting of RESOLUTION reaches WIDTH, whose value it is.
+    QVERIFY2(sub.contains("      WIDTH            => 8\n"), qPrintable(sub));
+    QVERIFY(sub.contains("  signal bus_DATA         : std_logic_vector(7 downto 0);\n"));
+    QVERIFY(sub.contains("      mode(3 downto 2) => \"00\",\n"));
+    QVERIFY(sub.contains("      mode(1 downto 0) => \"11\",\n"));
+    QVERIFY(sub.contains("      en               => '0',\n"));
+    // The driver ties the logical port off; the dac's input takes the value.
+    QVERIFY(sub.contains("      trim             => \"10\",\n"));
+    QCOMPARE(sub.count("      clk              => clk"), 2);
+    QVERIFY(top.contains("      probe            => (others => 'Z')\n"));
+    QVERIFY(top.contains("library dac_lib;\n"));
+    for (const QString& text : {dac, sub, top})
+    {
+        QVERIFY(!text.contains("ghost") && !text.contains("undefined port"));
+    }
+
+    QCOMPARE(runs.value("dac").errors, QStringList());
+    QCOMPARE(runs.value("sub").errors, QStringList());
+    QCOMPARE(runs.value("top").errors, QStringList("Input port probe of instance u_mon is connected to nothing and "
+        "has no default value; it is tied to (others => 'Z')."));
+
+    if (QStandardPaths::findExecutable("ghdl").isEmpty())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    QVERIFY(writeText(out + "/dac_types.vhd", DAC_TYPES));
+    const Ghdl types = ghdl(out, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + out, "dac_types.vhd"});
+    QVERIFY2(types.exitCode == 0, qPrintable(types.output));
+    analyseAndElaborate(out, {"dac.vhd", "ctrl.vhd", "mon.vhd", "sub.vhd", "top.vhd"}, "top");
+}
+
+void tst_VhdlGenerator2Ghdl::exampleSystemAnalysesAndElaborates()
+{
+    const QString examples = QFINDTESTDATA("../../examples");
+    QVERIFY2(!examples.isEmpty(), "the example library was not found");
+    useLibrary(QDir(examples).absolutePath());
+
+    const QString out = folder_.path() + "/example_vhdl";
+    QVERIFY(QDir().mkpath(out));
+    QMap<QString, Run> runs;
+    for (const QString name : {"cpu", "timer", "soc"})
+    {
+        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "corvena.org", "ip", name, "1.0"),
+            name == QLatin1String("soc") ? "structural" : "", out + "/" + name + ".vhd"));
+        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
+    }
+    const QString timer = readText(out + "/timer.vhd");
+    const QString soc = readText(out + "/soc.vhd");
+    QVERIFY2(timer.contains("    WIDTH            : integer := 32\n"), qPrintable(timer));
+    QVERIFY(timer.contains("    wdata            : in std_logic_vector(WIDTH-1 downto 0)"));
+    QVERIFY2(soc.contains("      WIDTH            => 16\n"), qPrintable(soc));
+    // The clock reaches both instances from the top port; the bus's clock signal follows it.
+    QCOMPARE(soc.count("      clk              => clk,\n"), 2);
+    QVERIFY(soc.contains("  cpu_0_bus_to_timer_0_ctrl_CLK <= clk;\n"));
+    // The timer's instance takes 16 bits of write data, the cpu drives 32: said, not dropped silently.
+    QCOMPARE(runs.value("soc").errors, QStringList()
+        << "The logical port WDATA maps port wdata of instance cpu_0 and port wdata of instance timer_0 onto bits "
+           "that do not line up; these ports are not connected."
+        << "Input port wdata of instance timer_0 is connected to nothing and has no default value; it is tied to "
+           "(others => 'Z').");
+
+    if (QStandardPaths::findExecutable("ghdl").isEmpty())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"cpu.vhd", "timer.vhd", "soc.vhd"}, "soc");
+}
+
+QTEST_MAIN(tst_VhdlGenerator2Ghdl)
+#include "tst_VhdlGenerator2Ghdl.moc"

@@ -1,0 +1,146 @@
+#include <generators/vhdl/VhdlValueResolver.h>
+
+#include <docmodel/common/Parameter.h>
+#include <docmodel/component/Component.h>
+#include <expressions/ComponentParameterFinder.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace
+{
+// Parameters whose ids are plain names, as other tools write them.
+QSharedPointer<Component> scope()
+{
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(
+        VLNV(VLNV::COMPONENT, QStringLiteral("acme.example"), QStringLiteral("ip"), QStringLiteral("scope"),
+            QStringLiteral("1.0")));
+    const QList<QPair<QString, QString>> parameters = {{"width", "8"}, {"double_width", "width * 2"},
+        {"flag", "true"}, {"label", "\"abc\""}, {"reset_value", "'h0"}, {"step", "1.5"}};
+    for (const auto& entry : parameters)
+    {
+        QSharedPointer<Parameter> parameter = QSharedPointer<Parameter>::create();
+        parameter->setName(entry.first.toUpper());
+        parameter->setValueId(entry.first);
+        parameter->setValue(entry.second);
+        component->getParameters()->append(parameter);
+    }
+    return component;
+}
+}
+
+class tst_VhdlValueResolver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void literal_data();
+    void literal();
+    void literalWithoutVhdlForm_data();
+    void literalWithoutVhdlForm();
+    void typeForValue_data();
+    void typeForValue();
+    void dependsOn();
+};
+
+void tst_VhdlValueResolver::literal_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("based zero on a bit") << "'h0" << "std_logic" << -1 << "'0'";
+    QTest::newRow("sized one on a bit") << "1'b1" << "std_logic" << -1 << "'1'";
+    QTest::newRow("a parameter naming a literal") << "reset_value" << "std_ulogic" << -1 << "'0'";
+    QTest::newRow("a VHDL character stays") << "'Z'" << "std_logic" << -1 << "'Z'";
+    QTest::newRow("bit type") << "1" << "bit" << -1 << "'1'";
+    QTest::newRow("zero on a vector of 8") << "'h0" << "std_logic_vector" << 8 << "\"00000000\"";
+    QTest::newRow("number on an unsigned of 4") << "5" << "unsigned" << 4 << "\"0101\"";
+    QTest::newRow("negative on a signed of 4") << "-1" << "signed" << 4 << "\"1111\"";
+    QTest::newRow("vector of unknown width") << "'h5" << "std_logic_vector" << -1 << "\"101\"";
+    QTest::newRow("VHDL hex string stays") << "x\"0F\"" << "std_logic_vector" << 8 << "x\"0F\"";
+    QTest::newRow("VHDL aggregate stays") << "(others => '1')" << "std_logic_vector" << 8 << "(others => '1')";
+    QTest::newRow("a plain-name id") << "width" << "integer" << -1 << "8";
+    QTest::newRow("an expression over ids") << "double_width + 1" << "natural" << -1 << "17";
+    QTest::newRow("boolean by name") << "flag" << "boolean" << -1 << "true";
+    QTest::newRow("boolean from a number") << "0" << "boolean" << -1 << "false";
+    QTest::newRow("string literal") << "\"abc\"" << "string" << -1 << "\"abc\"";
+    QTest::newRow("string by name") << "label" << "String" << -1 << "\"abc\"";
+    QTest::newRow("whole number as real") << "3" << "real" << -1 << "3.0";
+    QTest::newRow("real by name") << "step" << "real" << -1 << "1.5";
+    QTest::newRow("time") << "10 ns" << "time" << -1 << "10 ns";
+    QTest::newRow("enumeration literal of a user type") << "IDLE" << "state_type" << -1 << "IDLE";
+    QTest::newRow("number of a user type") << "width" << "word_type" << -1 << "8";
+    QTest::newRow("no type: boolean") << "flag" << "" << -1 << "true";
+    QTest::newRow("no type: number") << "width - 1" << "" << -1 << "7";
+    QTest::newRow("empty value") << "" << "integer" << -1 << "";
+}
+
+void tst_VhdlValueResolver::literal()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, type);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(scope()));
+    QSignalSpy errors(&resolver, &VhdlValueResolver::errorMessage);
+    QCOMPARE(resolver.literal(expression, type, width, "generic G"), expected);
+    QCOMPARE(errors.count(), 0);
+}
+
+void tst_VhdlValueResolver::literalWithoutVhdlForm_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("two on a bit") << "2" << "std_logic" << -1;
+    QTest::newRow("too wide for the vector") << "256" << "std_logic_vector" << 8;
+    QTest::newRow("unknown name on an integer") << "nothing" << "integer" << -1;
+    QTest::newRow("text on a vector") << "label" << "std_logic_vector" << 8;
+}
+
+void tst_VhdlValueResolver::literalWithoutVhdlForm()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, type);
+    QFETCH(int, width);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(scope()));
+    QSignalSpy errors(&resolver, &VhdlValueResolver::errorMessage);
+    QCOMPARE(resolver.literal(expression, type, width, "port p of instance u1"), QString());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QString("The value %1 of port p of instance u1 has no VHDL form of "
+        "type %2; it is not written.").arg(expression, type));
+}
+
+void tst_VhdlValueResolver::typeForValue_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("whole number") << "'h10" << "integer";
+    QTest::newRow("reference to a number") << "double_width" << "integer";
+    QTest::newRow("reference to a boolean") << "flag" << "boolean";
+    QTest::newRow("reference to a string") << "label" << "string";
+    QTest::newRow("decimal") << "step" << "real";
+}
+
+void tst_VhdlValueResolver::typeForValue()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, type);
+    const VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(scope()));
+    QCOMPARE(resolver.typeForValue(expression), type);
+}
+
+void tst_VhdlValueResolver::dependsOn()
+{
+    const VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(scope()));
+    QVERIFY(resolver.dependsOn("double_width + 1", "width"));
+    QVERIFY(resolver.dependsOn("width", "width"));
+    QVERIFY(!resolver.dependsOn("flag", "width"));
+    QVERIFY(!resolver.dependsOn("8", "width"));
+}
+
+QTEST_GUILESS_MAIN(tst_VhdlValueResolver)
+#include "tst_VhdlValueResolver.moc"
