@@ -2,53 +2,21 @@
 // and a system side, and compares the rates with a plain DOM parse of the same text.
 //   bench_abstractionDefinition [seconds per measurement, default 2]
 
+#include "BenchTiming.h"
+#include "LargeAbstraction.h"
+
 #include <docmodel/common/XmlParser.h>
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/AbstractionDefinitionWriter.h>
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QTextStream>
 #include <QXmlStreamWriter>
-
-#include <functional>
 
 namespace
 {
 const int PORT_COUNT = 1000;
-
-QSharedPointer<WirePort> side(DirectionTypes::Direction direction, const QString& group = QString())
-{
-    QSharedPointer<WirePort> port(new WirePort());
-    port->setSystemGroup(group);
-    port->setPresence(PresenceTypes::REQUIRED);
-    port->setWidth(QStringLiteral("32"));
-    port->setDirection(direction);
-    return port;
-}
-
-QSharedPointer<AbstractionDefinition> largeDefinition()
-{
-    QSharedPointer<AbstractionDefinition> definition(new AbstractionDefinition());
-    definition->setVlnv(VLNV(VLNV::ABSTRACTIONDEFINITION, "corvena.org", "bench", "large.absDef", "1.0"));
-    definition->setBusType(VLNV(VLNV::BUSDEFINITION, "corvena.org", "bench", "large", "1.0"));
-    for (int i = 0; i < PORT_COUNT; ++i)
-    {
-        QSharedPointer<WireAbstraction> wire(new WireAbstraction());
-        wire->setQualifier(Qualifier::DATA);
-        wire->setMasterPort(side(DirectionTypes::OUT));
-        wire->setSlavePort(side(DirectionTypes::IN));
-        wire->addSystemPort(side(DirectionTypes::IN, QStringLiteral("system")));
-        wire->setDefaultValue(QStringLiteral("0"));
-        QSharedPointer<PortAbstraction> port(new PortAbstraction());
-        port->setLogicalName(QStringLiteral("SIGNAL_%1").arg(i));
-        port->setDescription(QStringLiteral("Signal number %1").arg(i));
-        port->setWire(wire);
-        definition->getLogicalPorts()->append(port);
-    }
-    return definition;
-}
 
 QByteArray write(QSharedPointer<AbstractionDefinition> definition)
 {
@@ -58,21 +26,6 @@ QByteArray write(QSharedPointer<AbstractionDefinition> definition)
     AbstractionDefinitionWriter().writeAbstractionDefinition(writer, definition);
     return text;
 }
-
-// Runs the operation for about the given time and gives the rate per second.
-double perSecond(const std::function<void()>& operation, double seconds)
-{
-    operation();
-    QElapsedTimer timer;
-    timer.start();
-    int runs = 0;
-    while (timer.nsecsElapsed() < seconds * 1e9)
-    {
-        operation();
-        ++runs;
-    }
-    return runs / (timer.nsecsElapsed() / 1e9);
-}
 }
 
 int main(int argc, char* argv[])
@@ -80,7 +33,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 2.0;
 
-    const QSharedPointer<AbstractionDefinition> definition = largeDefinition();
+    const QSharedPointer<AbstractionDefinition> definition = LargeAbstraction::create(PORT_COUNT);
     const QByteArray text = write(definition);
     QDomDocument parsed;
     XmlParser::parse(text, parsed);

@@ -5,6 +5,7 @@
 //   shot_HDLGenerationDialog <picture.png> <examples folder>
 
 #include "BenchLibrary.h"
+#include "ShotSettle.h"
 
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>
@@ -19,14 +20,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 namespace
 {
@@ -54,18 +53,6 @@ public:
 private:
     LibraryInterface* library_;
 };
-
-// Lets the window system show and paint the dialog.
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
 
 struct Counts
 {

@@ -4,8 +4,7 @@
 #include <QGraphicsObject>
 #include <QStringList>
 
-#include "ConnectionEndpoint.h"
-
+class ConnectionEndpoint;
 
 // Draws a component as a box with its name and its interface names in the component's fill.
 // The design editors' own items take its place once they exist.

@@ -10,6 +10,8 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/designconfiguration/SWInstance.h>
 
+#include <QMetaMethod>
+
 ComponentPreviewBox::ComponentPreviewBox(LibraryInterface* libraryInterface, QWidget* parent)
     : QGraphicsView(parent), library_(libraryInterface), scene_(new GridScene(this))
 {
@@ -51,7 +53,9 @@ void ComponentPreviewBox::updatePreview()
     default:
         return;
     }
-    connect(item, &ComponentBoxItem::endpointMoved, this, &ComponentPreviewBox::endpointsRearranged);
+    // By meta-method: the endpoint is only declared down here, too little for a typed connection.
+    connect(item, QMetaMethod::fromSignal(&ComponentBoxItem::endpointMoved), this,
+        QMetaMethod::fromSignal(&ComponentPreviewBox::endpointsRearranged));
     scene_->addItem(item);
 }
 

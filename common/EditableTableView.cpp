@@ -1,5 +1,6 @@
 #include "EditableTableView.h"
 
+#include "CellClipboard.h"
 #include "CsvLine.h"
 #include "UserDialogs.h"
 
@@ -280,41 +281,17 @@ void EditableTableView::onRemoveAction()
     setCurrentIndex(QModelIndex());
 }
 
-QString EditableTableView::selectionText(bool clearCells)
-{
-    const QModelIndexList selection = sortedSelection();
-    const int rightEdge = selection.last().column();
-    QString text;
-    for (const QModelIndex& index : selection)
-    {
-        text += index.data(Qt::EditRole).toString();
-        text += index.column() < rightEdge ? QLatin1Char('\t') : QLatin1Char('\n');
-        if (clearCells)
-        {
-            model()->setData(index, QVariant(), Qt::EditRole);
-        }
-    }
-    return text;
-}
-
 void EditableTableView::onCopyAction()
 {
-    if (!currentIndex().isValid() || selectedIndexes().isEmpty())
+    if (currentIndex().isValid())
     {
-        return;
+        CellClipboard::copyCells(*model(), sortedSelection(), false);
     }
-    WaitCursor wait;
-    QApplication::clipboard()->setText(selectionText(false), QClipboard::Clipboard);
 }
 
 void EditableTableView::onCutAction()
 {
-    if (selectedIndexes().isEmpty())
-    {
-        return;
-    }
-    WaitCursor wait;
-    QApplication::clipboard()->setText(selectionText(true), QClipboard::Clipboard);
+    CellClipboard::copyCells(*model(), sortedSelection(), true);
 }
 
 void EditableTableView::onClearAction()
@@ -508,7 +485,13 @@ void EditableTableView::onCSVImport(const QString& filePath)
             record += QLatin1Char('\n') + stream.readLine();
             parts = CsvLine::split(record, &more);
         }
+        const int rowsBefore = table->rowCount();
         emit addItem(QModelIndex());
+        // A model that refused the row must not have its last row written over.
+        if (table->rowCount() == rowsBefore)
+        {
+            break;
+        }
         const int row = table->rowCount() - 1;
         for (int i = 0; i < columns && i < parts.size(); ++i)
         {
@@ -526,6 +509,21 @@ bool EditableTableView::clipboardHoldsElements() const
     }
     const QStringList types = model()->mimeTypes();
     return !types.isEmpty() && data->hasFormat(types.last());
+}
+
+QAction* EditableTableView::tableAction(TableAction which)
+{
+    switch (which)
+    {
+    case TableAction::AddRow: return &addRowAction_;
+    case TableAction::RemoveRow: return &removeRowAction_;
+    case TableAction::Cut: return &cutAction_;
+    case TableAction::Copy: return &copyAction_;
+    case TableAction::Paste: return &pasteAction_;
+    case TableAction::Clear: return &clearAction_;
+    case TableAction::Import: return &importAction_;
+    default: return &exportAction_;
+    }
 }
 
 QMenu* EditableTableView::createContextMenu(const QPoint& position)

@@ -24,7 +24,7 @@ public:
     void setElementCopyEnabled(bool enabled);
 
     // The context menu at a position of the viewport; the caller owns it.
-    QMenu* createContextMenu(const QPoint& position);
+    virtual QMenu* createContextMenu(const QPoint& position);
 
 public slots:
     void setItemsDraggable(bool draggable);
@@ -40,6 +40,10 @@ signals:
     void pasteRows();
 
 protected:
+    enum class TableAction { AddRow, RemoveRow, Cut, Copy, Paste, Clear, Import, Export };
+    // For views that compose menus of their own from the shared actions.
+    QAction* tableAction(TableAction which);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,7 +66,6 @@ private:
     QModelIndex fromSource(const QModelIndex& index) const;
     QAbstractItemModel* sourceModel() const;
     QModelIndexList sortedSelection() const;
-    QString selectionText(bool clearCells);
     QString uniqueName(const QString& text) const;
     bool clipboardHoldsElements() const;
     void paintCornerButton(class QAbstractButton* button);

@@ -6,11 +6,12 @@
 #include <QString>
 
 class Component;
+class CSourceTextEdit;
 class LibraryInterface;
-class PendingEditorForm;
+class TextEditProvider;
 
-// The tab of a C source file of a component. Until the source editor is built it shows which
-// file it is, and changes nothing. It has no VLNV: open tabs are found by their file.
+// The tab of a C source file of a component. It reads and writes the file as UTF-8 itself and
+// has no VLNV: open tabs are found by their file.
 class CSourceWidget : public TabDocument
 {
     Q_OBJECT
@@ -20,12 +21,35 @@ public:
         QWidget* mainWnd, QWidget* parent);
 
     VLNV getIdentifyingVLNV() const override;
+    void applySettings(QSettings& settings) override;
+    // The text edit's own undo history, so that the window's undo and redo reach it.
+    QSharedPointer<IEditProvider> getEditProvider() const override;
+
     QString getFileName() const;
+    CSourceTextEdit* textEdit() const;
+
+public slots:
+    bool save() override;
+    // Writes the text to a file the user chooses, which the tab then shows.
+    bool saveAs() override;
+    void print() override;
+    void onContentChanged();
+
+private slots:
+    void onTextChanged();
 
 private:
+    void addApiData(QSharedPointer<Component> component, LibraryInterface* library);
+    bool readFile(QWidget* dialogParent);
+    bool writeFile(const QString& path) const;
+    QString fileText() const;
+    bool refuseUnreadFile();
+
     QString fileName_;
-    QSharedPointer<Component> component_;
-    LibraryInterface* library_;
-    QWidget* mainWnd_;
-    PendingEditorForm* form_;
+    CSourceTextEdit* editor_;
+    QSharedPointer<TextEditProvider> editProvider_;
+    // False when the file could not be read: its content is not in the tab, so it is never written.
+    bool read_ = false;
+    // The file's lines end in CR LF, and are written so again.
+    bool windowsLineEnds_ = false;
 };

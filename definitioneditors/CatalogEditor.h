@@ -1,18 +1,60 @@
 #pragma once
 
-#include <componenteditor/PendingDocumentTab.h>
-#include <docmodel/definitions/Catalog.h>
+#include <common/TabDocument.h>
 
-// The tab of a catalog. Until its editor is built it shows what the catalog is and where it is
-// stored, and changes nothing.
-class CatalogEditor : public PendingDocumentTab<Catalog>
+#include <QSharedPointer>
+
+class Catalog;
+class CatalogFileModel;
+class CatalogFileView;
+class LibraryInterface;
+class QTextEdit;
+class VLNVDisplayer;
+
+// The tab of a catalog: where it is, its description, and its file entries by document kind.
+class CatalogEditor : public TabDocument
 {
     Q_OBJECT
 
 public:
     CatalogEditor(LibraryInterface* libHandler, QSharedPointer<Catalog> catalog, QWidget* parent);
+    ~CatalogEditor() override;
+
+    VLNV getIdentifyingVLNV() const override;
+    void refresh() override;
+    void setProtection(bool locked) override;
+    VLNV getDocumentVLNV() const override;
+
+    CatalogFileView* fileView() const;
+    CatalogFileModel* fileModel() const;
+
+public slots:
+    bool validate(QVector<QString>& errorList) override;
+    bool save() override;
+    bool saveAs() override;
 
 signals:
     void openCatalog(const VLNV& vlnv);
     void openComponent(const VLNV& vlnv);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void onDescriptionChanged();
+
+private:
+    bool reload();
+    QString lostMessage() const;
+    void showCatalog();
+    void arrangeTree();
+    void showDocumentName();
+    void setupLayout();
+
+    LibraryInterface* library_;
+    QSharedPointer<Catalog> catalog_;
+    VLNVDisplayer* catalogDisplayer_;
+    QTextEdit* descriptionEditor_;
+    CatalogFileView* fileView_;
+    CatalogFileModel* fileModel_;
 };

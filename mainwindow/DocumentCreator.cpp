@@ -43,6 +43,7 @@
 #include <generators/documentation/DocumentGenerator.h>
 #include <library/LibraryHandler.h>
 #include <library/SystemDesignGeneration.h>
+#include <settings/VersionHelper.h>
 #include <wizards/ComponentWizard.h>
 #include <wizards/ImportWizard.h>
 
@@ -57,9 +58,6 @@
 
 namespace
 {
-// The program's document version, stamped on every document it creates.
-const QString DOCUMENT_VERSION = QStringLiteral("3,4,0,0");
-
 VLNV withType(const VLNV& vlnv, VLNV::IPXactType type)
 {
     VLNV typed(vlnv);
@@ -108,7 +106,7 @@ QSharedPointer<Design> newDesign(const VLNV& vlnv, CorvenaAttribute::Implementat
 {
     auto design = QSharedPointer<Design>::create(withType(vlnv, VLNV::DESIGN));
     design->setDesignImplementation(implementation);
-    design->setVersion(DOCUMENT_VERSION);
+    design->setVersion(getDocumentVersionString());
     for (const ColumnSpec& column : columns)
     {
         design->addColumn(QSharedPointer<ColumnDesc>::create(QString::fromLatin1(column.name), column.contentType,
@@ -123,7 +121,7 @@ QSharedPointer<DesignConfiguration> newConfiguration(const VLNV& vlnv, const VLN
     auto configuration = QSharedPointer<DesignConfiguration>::create(withType(vlnv, VLNV::DESIGNCONFIGURATION));
     configuration->setDesignRef(designVLNV);
     configuration->setDesignConfigImplementation(implementation);
-    configuration->setVersion(DOCUMENT_VERSION);
+    configuration->setVersion(getDocumentVersionString());
     return configuration;
 }
 
@@ -187,7 +185,7 @@ QSharedPointer<Component> newSystemComponent(const VLNV& vlnv)
     component->setHierarchy(CorvenaAttribute::PRODUCT);
     component->setFirmness(CorvenaAttribute::FIXED);
     component->setImplementation(CorvenaAttribute::SYSTEM);
-    component->setVersion(DOCUMENT_VERSION);
+    component->setVersion(getDocumentVersionString());
     return component;
 }
 
@@ -273,7 +271,7 @@ void DocumentCreator::createNew()
 
 bool DocumentCreator::writeNewDocument(const QString& directory, QSharedPointer<Document> document)
 {
-    document->setVersion(DOCUMENT_VERSION);
+    document->setVersion(getDocumentVersionString());
     return library()->writeModelToFile(directory, document);
 }
 
@@ -449,7 +447,7 @@ void DocumentCreator::createDesign(CorvenaAttribute::ProductHierarchy prodHier, 
     component->setHierarchy(prodHier);
     component->setFirmness(firmness);
     component->setImplementation(CorvenaAttribute::HW);
-    component->setVersion(DOCUMENT_VERSION);
+    component->setVersion(getDocumentVersionString());
     const bool structural = prodHier == CorvenaAttribute::SOC || prodHier == CorvenaAttribute::IP;
     addHierarchicalView(*component, structural ? QStringLiteral("structural") : QStringLiteral("hierarchical"), configurationVLNV);
 
@@ -474,7 +472,7 @@ void DocumentCreator::createSWDesign(const VLNV& vlnv, const QString& directory)
 
     auto component = QSharedPointer<Component>::create(componentVLNV);
     component->setImplementation(CorvenaAttribute::SW);
-    component->setVersion(DOCUMENT_VERSION);
+    component->setVersion(getDocumentVersionString());
     addHierarchicalView(*component, viewName, configurationVLNV);
 
     auto design = newDesign(designVLNV, CorvenaAttribute::SW, SW_COLUMNS);
@@ -497,7 +495,7 @@ QSharedPointer<Component> DocumentCreator::existingComponent(const VLNV& vlnv)
         emit window_.errorMessage(tr("VLNV %1 was not found in the library").arg(vlnv.toString(QStringLiteral(":"))));
         return component;
     }
-    component->setVersion(DOCUMENT_VERSION);
+    component->setVersion(getDocumentVersionString());
     return component;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QtPlugin>
 
@@ -35,3 +36,5 @@ public:
 };
 
 Q_DECLARE_INTERFACE(IPlugin, "com.xal.Corvena.IPlugin/1.0")
+// The settings page's plug-in items carry their plug-in in their data.
+Q_DECLARE_METATYPE(IPlugin*)

@@ -58,6 +58,14 @@ void PluginManager::loadPlugins(const QStringList& pluginPaths)
     settings.endGroup();
 }
 
+void PluginManager::registerPluginForTests(IPlugin* plugin)
+{
+    if (plugin)
+    {
+        plugins_.append(plugin);
+    }
+}
+
 QList<IPlugin*> PluginManager::getAllPlugins() const
 {
     return plugins_;

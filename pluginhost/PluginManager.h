@@ -15,6 +15,9 @@ public:
     // program's folder. The first file of a name and version wins.
     void loadPlugins(const QStringList& pluginPaths);
 
+    // For tests only: lists a plug-in object that no folder holds (not owned), after those loaded.
+    void registerPluginForTests(IPlugin* plugin);
+
     QList<IPlugin*> getAllPlugins() const;
     // The plug-ins whose "Active" setting is true, read anew at every call.
     QList<IPlugin*> getActivePlugins() const;

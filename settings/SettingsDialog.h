@@ -2,10 +2,12 @@
 
 #include <common/PropertyPageDialog.h>
 
+#include <QSettings>
+
 class PluginManager;
 
-// The dialog of the program's settings. Its pages come with a later version; until then it
-// says so and is rejected at once when run.
+// The program's settings in seven pages. Every page reads the settings when the dialog is
+// built; nothing is stored until every page has validated on OK.
 class SettingsDialog : public PropertyPageDialog
 {
     Q_OBJECT
@@ -13,9 +15,6 @@ class SettingsDialog : public PropertyPageDialog
 public:
     SettingsDialog(PluginManager& pluginMgr, QWidget* parent);
 
-public slots:
-    int exec() override;
-
 private:
-    PluginManager& pluginMgr_;
+    QSettings settings_;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
@@ -50,33 +51,63 @@ QVariant highlightStyle(const QStringList& items)
     return QVariant::fromValue(style);
 }
 
+// A line without the words its command needs does nothing: an empty key would name the whole
+// settings file.
 void runCommand(QSettings& settings, const QString& command, QTextStream& line)
 {
+    const QString key = word(line);
+    if (key.isEmpty())
+    {
+        return;
+    }
     if (command == QLatin1String("add"))
     {
-        const QString key = word(line);
         if (!settings.contains(key))
         {
             settings.setValue(key, readTypedValue(line));
         }
+        return;
     }
-    else if (command == QLatin1String("remove"))
+    if (command == QLatin1String("remove"))
     {
-        settings.remove(word(line));
+        if (settings.contains(key))
+        {
+            settings.remove(key);
+        }
+        return;
     }
-    else if (command == QLatin1String("rename"))
+    const QString target = word(line);
+    if (target.isEmpty())
     {
-        const QString from = word(line);
-        const QString to = word(line);
-        const QVariant value = settings.value(from);
-        settings.remove(from);
-        settings.setValue(to, value);
+        return;
+    }
+    if (command == QLatin1String("rename"))
+    {
+        const QVariant value = settings.value(key);
+        settings.remove(key);
+        settings.setValue(target, value);
     }
     else if (command == QLatin1String("copy"))
     {
-        const QString from = word(line);
-        settings.setValue(word(line), settings.value(from));
+        settings.setValue(target, settings.value(key));
     }
+}
+
+// Family and point size; without a size, the application's default size.
+QFont fontValue(const QStringList& items)
+{
+    QFont font(items.value(0));
+    bool ok = false;
+    const int size = items.value(1).trimmed().toInt(&ok, 10);
+    if (ok && size > 0)
+    {
+        font.setPointSize(size);
+    }
+    else if (QGuiApplication::font().pointSizeF() > 0)
+    {
+        font.setPointSizeF(QGuiApplication::font().pointSizeF());
+    }
+    return font;
 }
 }
 
@@ -142,15 +173,7 @@ QVariant readTypedValue(QTextStream& stream)
     }
     if (type == QLatin1String("Font"))
     {
-        const QStringList items = restOfLine(stream).split(QLatin1Char(','));
-        QFont font(items.value(0));
-        bool ok = false;
-        const int size = items.value(1).toInt(&ok, 10);
-        if (ok)
-        {
-            font.setPointSize(size);
-        }
-        return font;
+        return fontValue(restOfLine(stream).split(QLatin1Char(',')));
     }
     if (type == QLatin1String("HighlightStyle"))
     {

@@ -64,6 +64,18 @@ ICONS = {
     'appicon.png': (DARK, 'CV'),
 }
 
+MAGENTA = (0xd0, 0x20, 0xd0)
+GREEN = (0x1f, 0xa8, 0x3c)
+RED = (0xd8, 0x2c, 0x2c)
+
+# The lights of a file's change status: file name -> colour.
+TRAFFIC_LIGHTS = {
+    'traffic-light_gray.png': (0x9a, 0x9a, 0x9a),
+    'traffic-light_green.png': GREEN,
+    'traffic-light_yellow.png': (0xf0, 0xc0, 0x18),
+    'traffic-light_red.png': RED,
+}
+
 
 def png(width, height, pixels):
     """Encodes rows of (r, g, b, a) tuples as a PNG file."""
@@ -115,6 +127,75 @@ def tile(size, colour, label):
     return pixels
 
 
+def light(size, colour):
+    """A lit disc with a darker rim."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    centre = (size - 1) / 2
+    radius = size / 2 - 2
+    rim = tuple(int(c * 0.6) for c in colour) + (255,)
+    for y in range(size):
+        for x in range(size):
+            distance = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
+            if distance <= radius - 1.5:
+                shine = max(0.0, 1.0 - ((x - centre + 3) ** 2 + (y - centre + 3) ** 2) ** 0.5 / radius)
+                pixels[y][x] = tuple(min(255, int(c + (255 - c) * 0.5 * shine)) for c in colour) + (255,)
+            elif distance <= radius:
+                pixels[y][x] = rim
+    return pixels
+
+
+def fill(pixels, left, top, right, bottom, colour):
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            pixels[y][x] = colour
+
+
+def head(pixels, tip, row, direction, colour):
+    """A filled arrow head pointing left (-1) or right (1) with its tip at column tip."""
+    for step in range(6):
+        x = tip - direction * step
+        fill(pixels, x, row - step, x, row + step, colour)
+
+
+def dependency(size, colour, two_way, label=None):
+    """A dependency arrow as the graph draws it: a dot at its start, or a head at both ends."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    paint = colour + (255,)
+    row = size // 2 + (4 if label else 0)
+    fill(pixels, 3, row - 1, size - 4, row + 1, paint)
+    head(pixels, size - 2, row, 1, paint)
+    if two_way:
+        head(pixels, 1, row, -1, paint)
+    else:
+        fill(pixels, 1, row - 3, 6, row + 3, paint)
+    if label:
+        draw_text(pixels, label, 1, (size - text_width(label, 1)) // 2, 1, paint)
+    return pixels
+
+
+def difference(size):
+    """A green plus over a red minus: records added and removed."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    green = GREEN + (255,)
+    red = RED + (255,)
+    fill(pixels, 4, 6, 13, 8, green)
+    fill(pixels, 8, 2, 9, 12, green)
+    fill(pixels, 10, 16, 19, 18, red)
+    return pixels
+
+
+# Pictures drawn as shapes: file name -> function of the size.
+SHAPES = dict(
+    {name: (lambda size, colour=colour: light(size, colour)) for name, colour in TRAFFIC_LIGHTS.items()},
+    **{
+        'dependency_twoway.png': lambda size: dependency(size, DARK, True),
+        'dependency_oneway.png': lambda size: dependency(size, DARK, False),
+        'dependency_manual.png': lambda size: dependency(size, MAGENTA, False),
+        'dependency_auto.png': lambda size: dependency(size, DARK, False, 'A'),
+        'diff.png': difference,
+    })
+
+
 def splash(width, height):
     pixels = []
     for y in range(height):
@@ -137,6 +218,9 @@ def main():
         size = 64 if name == 'appicon.png' else 24
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(png(size, size, tile(size, colour, label)))
+    for name, draw in SHAPES.items():
+        path = root / 'icons/common/graphics' / name
+        path.write_bytes(png(24, 24, draw(24)))
     splash_path = root / 'common/graphics/splash.png'
     splash_path.parent.mkdir(parents=True, exist_ok=True)
     splash_path.write_bytes(png(600, 400, splash(600, 400)))

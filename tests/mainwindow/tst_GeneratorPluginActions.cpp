@@ -12,6 +12,7 @@
 #include <common/TabDocument.h>
 #include <library/LibraryHandler.h>
 #include <pluginhost/IGeneratorPlugin.h>
+#include <settings/PluginSettingsPage.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace
@@ -389,10 +391,22 @@ void tst_GeneratorPluginActions::rebuildKeepsTheBuiltInActions()
     QCOMPARE(versions, (QStringList{"1.0", "2.0"}));
 
     window.openComponent(TestLibrary::component("acme:ip:cpu.comp:1.0"));
-    // Accepting the settings rebuilds the actions.
-    QSettings().setValue("PluginSettings/Test_Generator/Active", false);
-    dialogs().answerDialog([](QDialog& dialog) { dialog.accept(); });
+    // Accepting the settings with the generator unchecked rebuilds the actions without it. The
+    // General page refuses an empty user name.
+    QSettings().setValue("General/Username", "tester");
+    dialogs().answerDialog([](QDialog& dialog) {
+        QTreeWidget* tree = dialog.findChild<PluginSettingsPage*>()->pluginTree();
+        const QList<QTreeWidgetItem*> items =
+            tree->findItems("Test Generator (", Qt::MatchStartsWith | Qt::MatchRecursive);
+        QCOMPARE(items.size(), 2);
+        for (QTreeWidgetItem* item : items)
+        {
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        dialog.accept();
+    });
     window.openSettings();
+    QCOMPARE(QSettings().value("PluginSettings/Test_Generator/Active", true).toBool(), false);
     QCOMPARE(actionTexts(window).join(','), BUILT_IN_ACTIONS);
     for (const QPointer<QAction>& action : oldPlugins)
     {

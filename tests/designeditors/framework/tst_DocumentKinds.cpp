@@ -201,13 +201,25 @@ void tst_DocumentKinds::kinds()
     QTEST(tab->isProtected(), "lockable");
     QTEST(tab->getSupportedDrawModes(), "lockedDrawModes");
 
+    QCOMPARE(modified.count(), 0);
     tab->refresh();
     QTEST(tab->getTitle(), "title");
     QTEST(text(tab->getIdentifyingVLNV()), "identifyingVLNV");
     QVERIFY(!tab->isModified());
-    QCOMPARE(modified.count(), 0);
+    // The bus and catalog tabs refill their fields on refresh, which marks them modified for a moment.
+    if (kind != BusWithAbstraction && kind != BusAlone && kind != CatalogDocument)
+    {
+        QCOMPARE(modified.count(), 0);
+    }
 
+    // The bus, catalog, COM, API and source tabs are editors of their own now.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
+    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
+        || kind == ApiDocument || kind == CSource)
+    {
+        QVERIFY(!form);
+        return;
+    }
     QVERIFY(form);
     QVERIFY2(QFileInfo(form->pathText()).isFile(), qPrintable(form->pathText()));
 }

@@ -4,7 +4,6 @@
 #include <designeditors/docks/ViewConfigurer.h>
 #include <docmodel/component/Component.h>
 #include <pluginhost/PluginManager.h>
-#include <settings/SettingsDialog.h>
 #include <wizards/ComponentWizard.h>
 #include <wizards/ImportWizard.h>
 
@@ -34,10 +33,6 @@ private:
 QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 {
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, "acme", "ip", "uart", "1.0")));
-    if (which == "SettingsDialog")
-    {
-        return new SettingsDialog(plugins_, &window_);
-    }
     if (which == "ImportWizard")
     {
         return new ImportWizard(component, plugins_, &library_, &window_);
@@ -53,7 +48,6 @@ QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 void tst_LaterDialogs::rejectAtOnceWithANotice_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::newRow("settings") << "SettingsDialog";
     QTest::newRow("import wizard") << "ImportWizard";
     QTest::newRow("component wizard") << "ComponentWizard";
     QTest::newRow("view configurer") << "ViewConfigurer";

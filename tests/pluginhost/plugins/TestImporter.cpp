@@ -11,14 +11,20 @@
 
 namespace
 {
+// Its settings do not validate while "Invalid" is stored true; saving stores "Saved".
 class RecordingSettings : public PluginSettingsModel
 {
 public:
-    void loadSettings(QSettings& settings) override { loadedFrom = settings.group(); }
-    void saveSettings(QSettings&) override {}
-    bool validateSettings() const override { return true; }
+    void loadSettings(QSettings& settings) override
+    {
+        loadedFrom = settings.group();
+        valid = !settings.value(QStringLiteral("Invalid")).toBool();
+    }
+    void saveSettings(QSettings& settings) override { settings.setValue(QStringLiteral("Saved"), true); }
+    bool validateSettings() const override { return valid; }
 
     QString loadedFrom;
+    bool valid = true;
 };
 }
 

@@ -1,0 +1,27 @@
+#include "CellClipboard.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+
+void CellClipboard::copyCells(QAbstractItemModel& model, const QModelIndexList& cells, bool clearCells)
+{
+    if (cells.isEmpty())
+    {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int rightEdge = cells.last().column();
+    QString text;
+    for (const QModelIndex& index : cells)
+    {
+        text += index.data(Qt::EditRole).toString();
+        text += index.column() < rightEdge ? QLatin1Char('\t') : QLatin1Char('\n');
+        if (clearCells)
+        {
+            model.setData(index, QVariant(), Qt::EditRole);
+        }
+    }
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,79 @@
+#include "DiagramUtilities.h"
+
+#include "ConnectionEndpoint.h"
+
+#include <QFontMetrics>
+#include <QGraphicsScene>
+
+#include <limits>
+
+namespace
+{
+const qreal GRID_SIZE = 10.0;
+const qreal ELIDE_MARGIN = 20.0;
+
+qreal squaredDistance(const QPointF& point, const QRectF& rect)
+{
+    const qreal dx = qMax(qMax(rect.left() - point.x(), point.x() - rect.right()), 0.0);
+    const qreal dy = qMax(qMax(rect.top() - point.y(), point.y() - rect.bottom()), 0.0);
+    return dx * dx + dy * dy;
+}
+}
+
+QPointF snapPointToGrid(const QPointF& point)
+{
+    const QPoint rounded = QPointF(point.x() / GRID_SIZE, point.y() / GRID_SIZE).toPoint();
+    return QPointF(rounded) * GRID_SIZE;
+}
+
+qreal getTextWidth(const QString& text, const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+QString elideName(const QString& text, const QFont& font, qreal width)
+{
+    if (width >= getTextWidth(text, font) + ELIDE_MARGIN || text.size() <= 1)
+    {
+        return text;
+    }
+
+    QString candidate;
+    for (int removed = 1; removed < text.size(); ++removed)
+    {
+        candidate = text.left(text.size() - removed);
+        if (width > getTextWidth(candidate, font) + ELIDE_MARGIN)
+        {
+            const QString kept = candidate.size() >= 2 ? candidate.left(candidate.size() - 2) : candidate;
+            return kept + QStringLiteral("...");
+        }
+    }
+    return candidate;
+}
+
+ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance)
+{
+    if (!scene)
+    {
+        return nullptr;
+    }
+
+    ConnectionEndpoint* nearest = nullptr;
+    qreal nearestDistance = std::numeric_limits<qreal>::max();
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* item : items)
+    {
+        auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item);
+        if (!endpoint)
+        {
+            continue;
+        }
+        const qreal distance = squaredDistance(point, endpoint->sceneBoundingRect());
+        if (distance < nearestDistance)
+        {
+            nearest = endpoint;
+            nearestDistance = distance;
+        }
+    }
+    return nearestDistance <= tolerance * tolerance ? nearest : nullptr;
+}

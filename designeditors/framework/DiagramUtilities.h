@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+class ConnectionEndpoint;
+class QGraphicsScene;
+
+// The diagram's grid: the point rounded to the nearest multiple of 10 in each coordinate, halves
+// away from zero as QPointF::toPoint rounds them.
+QPointF snapPointToGrid(const QPointF& point);
+
+// The width of the text in the font.
+qreal getTextWidth(const QString& text, const QFont& font);
+
+// The text shortened with "..." until it fits the width with 20 units to spare.
+QString elideName(const QString& text, const QFont& font, qreal width);
+
+// The endpoint of the scene whose bounding rectangle lies nearest to the point, within the
+// tolerance; among equally near ones the first in descending stacking order; null when none.
+ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance);

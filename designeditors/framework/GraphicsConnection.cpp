@@ -1,0 +1,997 @@
+#include "GraphicsConnection.h"
+
+#include "ComponentItem.h"
+#include "ConnectionEndpoint.h"
+#include "ConnectionMoveCommand.h"
+#include "ConnectionRouting.h"
+#include "CrossingMarks.h"
+#include "DesignDiagram.h"
+#include "DiagramUtilities.h"
+
+#include <common/IEditProvider.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+namespace
+{
+const qreal CONNECTION_Z = -1000;
+const int DEFAULT_PEN_WIDTH = 2;
+const int AD_HOC_PEN_WIDTH = 1;
+const qreal END_TOLERANCE = 10;
+const qreal MOVE_PRECISION = 1e-12;
+const qreal SEGMENT_DISTANCE = 20;
+const qreal HORIZONTAL_DISTANCE = 10;
+// The item type of an off-page connector.
+const int OFFPAGE_CONNECTOR_TYPE = QGraphicsItem::UserType + 9;
+
+const QColor OFFPAGE_COLOR(180, 180, 180);
+const QColor COM_COLOR(49, 132, 61);
+
+bool sameRoute(const QList<QPointF>& a, const QList<QPointF>& b)
+{
+    if (a.size() != b.size())
+    {
+        return false;
+    }
+    for (int i = 0; i < a.size(); ++i)
+    {
+        if (qAbs(a.at(i).x() - b.at(i).x()) > MOVE_PRECISION || qAbs(a.at(i).y() - b.at(i).y()) > MOVE_PRECISION)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool samePoint(const QPointF& a, const QPointF& b)
+{
+    return qAbs(a.x() - b.x()) <= MOVE_PRECISION && qAbs(a.y() - b.y()) <= MOVE_PRECISION;
+}
+
+// The endpoint's name, after its instance's name when it sits on one.
+QString endName(const ConnectionEndpoint* endpoint)
+{
+    if (endpoint->getOwnerItem())
+    {
+        return endpoint->getOwnerItem()->name() + QLatin1Char('_') + endpoint->name();
+    }
+    return endpoint->name();
+}
+}
+
+GraphicsConnection::GraphicsConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
+    bool autoConnect, const QString& name, const QString& description, DesignDiagram* parent)
+    : QObject(parent), QGraphicsPathItem(), diagram_(parent), name_(name), description_(description),
+      endpoint1_(endpoint1), endpoint2_(endpoint2)
+{
+    applyItemSettings();
+    createRoute(endpoint1_, endpoint2_);
+    if (endpoint1_ && endpoint1_->isAdHoc())
+    {
+        QPen adHocPen = pen();
+        adHocPen.setWidth(AD_HOC_PEN_WIDTH);
+        setPen(adHocPen);
+    }
+    if (autoConnect)
+    {
+        attachEnds();
+        if (name_.isEmpty())
+        {
+            name_ = createDefaultName();
+        }
+    }
+    else
+    {
+        // Not yet in the ends' lists, so their destructors would not tell it.
+        for (ConnectionEndpoint* end : {endpoint1_, endpoint2_})
+        {
+            if (end)
+            {
+                connect(end, &ConnectionEndpoint::destroyed, this, &GraphicsConnection::forgetEndpoint,
+                    Qt::UniqueConnection);
+            }
+        }
+    }
+    setDefaultColor();
+}
+
+GraphicsConnection::GraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2,
+    const QVector2D& dir2, DesignDiagram* parent)
+    : QObject(parent), QGraphicsPathItem(), diagram_(parent)
+{
+    applyItemSettings();
+    createRoute(p1, p2, dir1, dir2);
+    setDefaultColor();
+}
+
+GraphicsConnection::~GraphicsConnection()
+{
+    disconnectEnds();
+    emit destroyed(this);
+}
+
+bool GraphicsConnection::connectEnds()
+{
+    if (!scene() || route_.isEmpty())
+    {
+        return false;
+    }
+
+    ConnectionEndpoint* first = findEndpointAt(route_.first(), scene(), END_TOLERANCE);
+    ConnectionEndpoint* last = findEndpointAt(route_.last(), scene(), END_TOLERANCE);
+    if (!first || !last)
+    {
+        return false;
+    }
+
+    prepareGeometryChange();
+    disconnectEnds();
+
+    // An end on an instance comes first.
+    const bool reversed = !first->getOwnerItem();
+    if (reversed)
+    {
+        std::swap(first, last);
+        std::reverse(route_.begin(), route_.end());
+    }
+
+    bool accepted = first->onConnect(last);
+    if (accepted && !last->onConnect(first))
+    {
+        first->onDisconnect(last);
+        accepted = false;
+    }
+    if (!accepted)
+    {
+        if (reversed)
+        {
+            std::reverse(route_.begin(), route_.end());
+        }
+        return false;
+    }
+
+    endpoint1_ = first;
+    endpoint2_ = last;
+    validate();
+    endpoint1_->addConnection(this);
+    endpoint2_->addConnection(this);
+    simplifyPath();
+    setRoute(route_);
+    updatePosition();
+    setName(createDefaultName());
+    return true;
+}
+
+void GraphicsConnection::toggleOffPage()
+{
+    if (!endpoint1_ || !endpoint2_)
+    {
+        return;
+    }
+
+    ConnectionEndpoint* new1 = nullptr;
+    ConnectionEndpoint* new2 = nullptr;
+    if (endpoint1_->type() == OFFPAGE_CONNECTOR_TYPE)
+    {
+        new1 = dynamic_cast<ConnectionEndpoint*>(endpoint1_->parentItem());
+        new2 = dynamic_cast<ConnectionEndpoint*>(endpoint2_->parentItem());
+    }
+    else
+    {
+        new1 = endpoint1_->getOffPageConnector();
+        new2 = endpoint2_->getOffPageConnector();
+    }
+    if (!new1 || !new2)
+    {
+        return;
+    }
+
+    endpoint1_->removeConnection(this);
+    endpoint2_->removeConnection(this);
+    endpoint1_ = new1;
+    endpoint2_ = new2;
+    endpoint1_->addConnection(this);
+    endpoint2_->addConnection(this);
+    updatePosition();
+}
+
+void GraphicsConnection::setRoute(QList<QPointF> route)
+{
+    if (route.size() < 2)
+    {
+        return;
+    }
+
+    const int n = route.size();
+    const QVector2D firstDirection = QVector2D(route.at(1) - route.at(0)).normalized();
+    const QVector2D lastDirection = QVector2D(route.at(n - 2) - route.at(n - 1)).normalized();
+    // Endpoints that may turn face their connection.
+    if (endpoint1_ && !endpoint1_->isDirectionFixed() &&
+        QVector2D::dotProduct(firstDirection, endpoint1_->getDirection()) < 0)
+    {
+        endpoint1_->setDirection(firstDirection);
+    }
+    if (endpoint2_ && !endpoint2_->isDirectionFixed() &&
+        QVector2D::dotProduct(lastDirection, endpoint2_->getDirection()) < 0)
+    {
+        endpoint2_->setDirection(lastDirection);
+    }
+
+    route_ = route;
+    updatePath();
+}
+
+void GraphicsConnection::updatePosition()
+{
+    if (!endpoint1_ && !endpoint2_)
+    {
+        return;
+    }
+
+    if (routingMode_ == ROUTING_MODE_OFFPAGE)
+    {
+        if (!route_.isEmpty())
+        {
+            setRoute(QList<QPointF>{endPosition(1), endPosition(2)});
+        }
+        else if (endpoint1_ && endpoint2_)
+        {
+            setRoute(QList<QPointF>{endpoint1_->scenePos(), endpoint2_->scenePos()});
+        }
+        return;
+    }
+
+    if (route_.size() < 2)
+    {
+        createRoute(endpoint1_, endpoint2_);
+        return;
+    }
+
+    QList<QPointF> adapted = route_;
+    switch (ConnectionRouting::adaptRoute(adapted, endPosition(1), endDirection(1), endPosition(2), endDirection(2)))
+    {
+    case ConnectionRouting::EndMove::Unchanged:
+        break;
+    case ConnectionRouting::EndMove::Translated:
+        setRoute(adapted);
+        break;
+    case ConnectionRouting::EndMove::Adapted:
+        route_ = adapted;
+        simplifyPath();
+        setRoute(route_);
+        break;
+    case ConnectionRouting::EndMove::Reroute:
+        createRouteFromEnds();
+        break;
+    }
+}
+
+void GraphicsConnection::setName(const QString& name)
+{
+    name_ = name;
+    emit contentChanged();
+}
+
+void GraphicsConnection::setDescription(const QString& description)
+{
+    description_ = description;
+    emit contentChanged();
+}
+
+QString GraphicsConnection::name() const
+{
+    return name_;
+}
+
+QString GraphicsConnection::description() const
+{
+    return description_;
+}
+
+void GraphicsConnection::changeConnectionComponentReference(const QString&, const QString&)
+{
+}
+
+void GraphicsConnection::reconnectEnds(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2)
+{
+    disconnectEnds();
+    endpoint1_ = endpoint1;
+    endpoint2_ = endpoint2;
+    attachEnds();
+    update();
+}
+
+ConnectionEndpoint* GraphicsConnection::endpoint1() const
+{
+    return endpoint1_;
+}
+
+ConnectionEndpoint* GraphicsConnection::endpoint2() const
+{
+    return endpoint2_;
+}
+
+QList<QPointF> GraphicsConnection::route() const
+{
+    return route_;
+}
+
+bool GraphicsConnection::isInvalid() const
+{
+    return invalid_;
+}
+
+int GraphicsConnection::getConnectionType() const
+{
+    if (endpoint1_ && endpoint1_->getType() != ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED)
+    {
+        return endpoint1_->getType();
+    }
+    return endpoint2_ ? endpoint2_->getType() : ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED;
+}
+
+GraphicsConnection::RoutingMode GraphicsConnection::getRoutingMode() const
+{
+    return routingMode_;
+}
+
+bool GraphicsConnection::isOffPage() const
+{
+    return routingMode_ == ROUTING_MODE_OFFPAGE;
+}
+
+void GraphicsConnection::setRoutingMode(RoutingMode mode)
+{
+    routingMode_ = mode;
+}
+
+void GraphicsConnection::setDefaultColor()
+{
+    QColor color = Qt::black;
+    if (isSelected())
+    {
+        color = Qt::blue;
+    }
+    else if (invalid_)
+    {
+        color = Qt::red;
+    }
+    else if (routingMode_ == ROUTING_MODE_OFFPAGE)
+    {
+        color = OFFPAGE_COLOR;
+    }
+    else if (getConnectionType() == ConnectionEndpoint::ENDPOINT_TYPE_COM)
+    {
+        color = COM_COLOR;
+    }
+
+    QPen linePen = pen();
+    linePen.setColor(color);
+    setPen(linePen);
+}
+
+void GraphicsConnection::validate()
+{
+    if (endpoint1_ && endpoint2_)
+    {
+        invalid_ = !(endpoint1_->canConnect(endpoint2_) && endpoint2_->canConnect(endpoint1_));
+    }
+    else
+    {
+        // A connection that lost an end answers for the end that is left.
+        const ConnectionEndpoint* remaining = endpoint1_ ? endpoint1_ : endpoint2_;
+        invalid_ = remaining && remaining->isInvalid();
+    }
+
+    setDefaultColor();
+    if (endpoint1_)
+    {
+        endpoint1_->updateInterface();
+    }
+    if (endpoint2_)
+    {
+        endpoint2_->updateInterface();
+    }
+}
+
+void GraphicsConnection::disconnectEnds()
+{
+    if (endpoint1_)
+    {
+        endpoint1_->removeConnection(this);
+        if (endpoint2_)
+        {
+            endpoint1_->onDisconnect(endpoint2_);
+        }
+        endpoint1_->setSelectionHighlight(false);
+    }
+    if (endpoint2_)
+    {
+        endpoint2_->removeConnection(this);
+        if (endpoint1_)
+        {
+            endpoint2_->onDisconnect(endpoint1_);
+        }
+        endpoint2_->setSelectionHighlight(false);
+    }
+    endpoint1_ = nullptr;
+    endpoint2_ = nullptr;
+}
+
+void GraphicsConnection::setEndpoint1(ConnectionEndpoint* endpoint)
+{
+    replaceEndpoint(endpoint1_, endpoint2_, endpoint);
+}
+
+void GraphicsConnection::setEndpoint2(ConnectionEndpoint* endpoint)
+{
+    replaceEndpoint(endpoint2_, endpoint1_, endpoint);
+}
+
+void GraphicsConnection::forgetEndpoint(ConnectionEndpoint* endpoint)
+{
+    if (endpoint1_ == endpoint)
+    {
+        endpoint1_ = nullptr;
+    }
+    if (endpoint2_ == endpoint)
+    {
+        endpoint2_ = nullptr;
+    }
+    update();
+}
+
+QString GraphicsConnection::createDefaultName() const
+{
+    if (!endpoint1_ || !endpoint2_)
+    {
+        const ConnectionEndpoint* remaining = endpoint1_ ? endpoint1_ : endpoint2_;
+        return remaining ? endName(remaining) : QString();
+    }
+
+    const bool firstOnInstance = endpoint1_->getOwnerItem() != nullptr;
+    const ConnectionEndpoint* a = firstOnInstance ? endpoint1_ : endpoint2_;
+    const ConnectionEndpoint* b = firstOnInstance ? endpoint2_ : endpoint1_;
+    return endName(a) + QStringLiteral("_to_") + endName(b);
+}
+
+void GraphicsConnection::beginUpdatePosition()
+{
+    pathBeforeMove_ = route_;
+}
+
+QUndoCommand* GraphicsConnection::endUpdatePosition(QUndoCommand* parent)
+{
+    if (!isLocked())
+    {
+        const QList<QPointF> beforeTidying = route_;
+        simplifyPath();
+        fixOverlap();
+        // Subclasses keep the route in the design: the tidied one is the one to keep.
+        if (!sameRoute(route_, beforeTidying))
+        {
+            setRoute(route_);
+        }
+    }
+
+    QUndoCommand* command = nullptr;
+    if (!sameRoute(route_, pathBeforeMove_))
+    {
+        command = new ConnectionMoveCommand(this, pathBeforeMove_, parent);
+    }
+    pathBeforeMove_.clear();
+    return command;
+}
+
+void GraphicsConnection::createRoute(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2)
+{
+    if (!endpoint1 || !endpoint2)
+    {
+        return;
+    }
+
+    const QPointF p1 = endpoint1->scenePos();
+    const QPointF p2 = endpoint2->scenePos();
+    const bool rightwards = p2.x() >= p1.x();
+    if (!endpoint1->isDirectionFixed())
+    {
+        endpoint1->setDirection(QVector2D(rightwards ? 1.0f : -1.0f, 0.0f));
+    }
+    if (!endpoint2->isDirectionFixed())
+    {
+        endpoint2->setDirection(QVector2D(rightwards ? -1.0f : 1.0f, 0.0f));
+    }
+    createRoute(p1, p2, endpoint1->getDirection(), endpoint2->getDirection());
+}
+
+void GraphicsConnection::createRoute(const QPointF& p1, const QPointF& p2, const QVector2D& dir1,
+    const QVector2D& dir2)
+{
+    route_ = ConnectionRouting::createRoute(p1, p2, dir1, dir2);
+    simplifyPath();
+    updatePath();
+}
+
+void GraphicsConnection::simplifyPath()
+{
+    if (ConnectionRouting::simplifyPath(route_))
+    {
+        selected_ = -1;
+        selectionType_ = SELECTION_NONE;
+    }
+}
+
+void GraphicsConnection::fixOverlap()
+{
+    if (routingMode_ != ROUTING_MODE_NORMAL || !scene())
+    {
+        return;
+    }
+
+    QList<QList<QPointF>> obstacles;
+    const QList<QGraphicsItem*> items = scene()->items();
+    for (QGraphicsItem* item : items)
+    {
+        auto* other = dynamic_cast<GraphicsConnection*>(item);
+        if (other && other != this && !sharesEndpointWith(other))
+        {
+            obstacles.append(other->route_);
+        }
+    }
+    ConnectionRouting::fixOverlap(route_, obstacles);
+    updatePath();
+}
+
+QPointF GraphicsConnection::connectionPoint(const QPointF& otherEnd) const
+{
+    QList<QPointF> candidates;
+    if (otherEnd.isNull() || routingMode_ == ROUTING_MODE_OFFPAGE || route_.size() < 2)
+    {
+        if (!route_.isEmpty())
+        {
+            candidates << route_.first() << route_.last();
+        }
+    }
+    else
+    {
+        for (int i = 0; i + 1 < route_.size(); ++i)
+        {
+            candidates.append((route_.at(i) + route_.at(i + 1)) / 2);
+        }
+    }
+
+    QPointF nearest;
+    qreal nearestDistance = -1;
+    for (const QPointF& candidate : candidates)
+    {
+        const qreal distance = QLineF(candidate, otherEnd).length();
+        if (nearestDistance < 0 || distance < nearestDistance)
+        {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void GraphicsConnection::mousePressEvent(QGraphicsSceneMouseEvent* mouseEvent)
+{
+    pathBeforeMove_ = route_;
+    endpoint1BeforeMove_ = endpoint1_;
+    endpoint2BeforeMove_ = endpoint2_;
+    nameBeforeMove_ = name_;
+    endDragged_ = false;
+
+    const QPointF position = snapPointToGrid(mouseEvent->scenePos());
+    const int n = route_.size();
+    if (n > 0 && samePoint(position, route_.first()))
+    {
+        selectionType_ = SELECTION_END;
+        selected_ = 0;
+    }
+    else if (n > 0 && samePoint(position, route_.last()))
+    {
+        selectionType_ = SELECTION_END;
+        selected_ = n - 1;
+    }
+    else if (n < 2)
+    {
+        selectionType_ = SELECTION_NONE;
+        selected_ = -1;
+    }
+    else
+    {
+        for (int i = 0; i < n - 1; ++i)
+        {
+            if ((i == 0 && endpoint1_) || (i == n - 2 && endpoint2_))
+            {
+                continue;
+            }
+            const QPointF& a = route_.at(i);
+            const QPointF& b = route_.at(i + 1);
+            if ((qFuzzyCompare(a.x(), position.x()) && qFuzzyCompare(b.x(), position.x())) ||
+                (qFuzzyCompare(a.y(), position.y()) && qFuzzyCompare(b.y(), position.y())))
+            {
+                selectionType_ = SELECTION_SEGMENT;
+                selected_ = i;
+            }
+        }
+    }
+
+    QGraphicsPathItem::mousePressEvent(mouseEvent);
+}
+
+void GraphicsConnection::mouseMoveEvent(QGraphicsSceneMouseEvent* mouseEvent)
+{
+    if (isLocked())
+    {
+        return;
+    }
+
+    const QPointF position = snapPointToGrid(mouseEvent->scenePos());
+    if (selectionType_ == SELECTION_END)
+    {
+        dragEnd(position);
+    }
+    else if (selectionType_ == SELECTION_SEGMENT)
+    {
+        dragSegment(position);
+    }
+
+    QGraphicsPathItem::mouseMoveEvent(mouseEvent);
+}
+
+void GraphicsConnection::mouseReleaseEvent(QGraphicsSceneMouseEvent* mouseEvent)
+{
+    if (selectionType_ == SELECTION_END && endDragged_)
+    {
+        releaseEnd();
+    }
+    else if (selectionType_ == SELECTION_SEGMENT && !isLocked())
+    {
+        simplifyPath();
+        fixOverlap();
+        setRoute(route_);
+        if (!sameRoute(route_, pathBeforeMove_))
+        {
+            recordMove(new ConnectionMoveCommand(this, pathBeforeMove_));
+        }
+    }
+
+    // The next press chooses anew: a click that moved nothing leaves no drag behind.
+    selectionType_ = SELECTION_NONE;
+    selected_ = -1;
+    endDragged_ = false;
+    QGraphicsPathItem::mouseReleaseEvent(mouseEvent);
+}
+
+QVariant GraphicsConnection::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged)
+    {
+        setDefaultColor();
+        const bool selected = value.toBool();
+        if (endpoint1_)
+        {
+            endpoint1_->setSelectionHighlight(selected);
+        }
+        if (endpoint2_)
+        {
+            endpoint2_->setSelectionHighlight(selected);
+        }
+    }
+    return QGraphicsPathItem::itemChange(change, value);
+}
+
+DesignDiagram* GraphicsConnection::getDiagram() const
+{
+    return diagram_;
+}
+
+void GraphicsConnection::applyItemSettings()
+{
+    setZValue(CONNECTION_Z);
+    setFlag(ItemIsSelectable);
+    setPen(QPen(Qt::black, DEFAULT_PEN_WIDTH, Qt::SolidLine));
+}
+
+void GraphicsConnection::updatePath()
+{
+    if (route_.isEmpty())
+    {
+        setPath(QPainterPath());
+        return;
+    }
+
+    QPainterPath path(route_.first());
+    for (int i = 1; i < route_.size(); ++i)
+    {
+        path.lineTo(route_.at(i));
+    }
+    setPath(QPainterPathStroker().createStroke(path));
+}
+
+void GraphicsConnection::attachEnds()
+{
+    if (endpoint1_ && endpoint2_)
+    {
+        endpoint1_->onConnect(endpoint2_);
+        endpoint2_->onConnect(endpoint1_);
+    }
+    validate();
+    if (endpoint1_)
+    {
+        endpoint1_->addConnection(this);
+    }
+    if (endpoint2_)
+    {
+        endpoint2_->addConnection(this);
+    }
+}
+
+void GraphicsConnection::replaceEndpoint(ConnectionEndpoint*& end, ConnectionEndpoint* other,
+    ConnectionEndpoint* endpoint)
+{
+    if (end)
+    {
+        end->removeConnection(this);
+        if (other)
+        {
+            end->onDisconnect(other);
+        }
+    }
+    end = endpoint;
+    if (end)
+    {
+        if (other)
+        {
+            end->onConnect(other);
+        }
+        validate();
+        end->addConnection(this);
+    }
+    updatePosition();
+    setName(createDefaultName());
+}
+
+void GraphicsConnection::createRouteFromEnds()
+{
+    if (endpoint1_ && endpoint2_)
+    {
+        createRoute(endpoint1_, endpoint2_);
+    }
+    else
+    {
+        createRoute(endPosition(1), endPosition(2), endDirection(1), endDirection(2));
+    }
+}
+
+QPointF GraphicsConnection::endPosition(int end) const
+{
+    const ConnectionEndpoint* endpoint = end == 1 ? endpoint1_ : endpoint2_;
+    if (endpoint)
+    {
+        return endpoint->scenePos();
+    }
+    return end == 1 ? route_.first() : route_.last();
+}
+
+QVector2D GraphicsConnection::endDirection(int end) const
+{
+    const ConnectionEndpoint* endpoint = end == 1 ? endpoint1_ : endpoint2_;
+    if (endpoint)
+    {
+        return endpoint->getDirection();
+    }
+    // A lost end keeps facing along its stub.
+    const int n = route_.size();
+    if (n < 2)
+    {
+        return QVector2D();
+    }
+    return end == 1 ? QVector2D(route_.at(1) - route_.at(0)).normalized()
+                    : QVector2D(route_.at(n - 2) - route_.at(n - 1)).normalized();
+}
+
+bool GraphicsConnection::isLocked() const
+{
+    return diagram_ && diagram_->isProtected();
+}
+
+void GraphicsConnection::dragEnd(const QPointF& position)
+{
+    // A move within the grid cell of the end is no drag yet: a plain click leaves the ends alone.
+    if (!endDragged_ && selected_ >= 0 && selected_ < route_.size() && samePoint(position, route_.at(selected_)))
+    {
+        return;
+    }
+    disconnectEnds();
+    endDragged_ = true;
+
+    const int n = route_.size();
+    const int index = selected_;
+    if (n > 2)
+    {
+        const bool last = index == n - 1;
+        const int neighbour = last ? n - 2 : 1;
+        const int beyond = last ? n - 3 : 2;
+        if (qFuzzyCompare(route_.at(beyond).x(), route_.at(neighbour).x()))
+        {
+            route_[neighbour].setY(position.y());
+        }
+        else
+        {
+            route_[neighbour].setX(position.x());
+        }
+        route_[index] = position;
+        setRoute(route_);
+    }
+    else if (n == 2)
+    {
+        const QPointF previous = route_.at(index);
+        if (qFuzzyCompare(route_.at(0).x(), route_.at(1).x()))
+        {
+            route_[index].setY(position.y());
+        }
+        else
+        {
+            route_[index].setX(position.x());
+        }
+        if (route_.at(0) == route_.at(1))
+        {
+            route_[index] = previous;
+        }
+        else
+        {
+            setRoute(route_);
+        }
+    }
+}
+
+void GraphicsConnection::dragSegment(const QPointF& position)
+{
+    const int n = route_.size();
+    const int i = selected_;
+    // The first or last segment of a free end has no neighbour on one side: it stays.
+    if (i < 1 || i + 2 >= n)
+    {
+        return;
+    }
+
+    const QPointF& previous = route_.at(i - 1);
+    const QPointF& next = route_.at(i + 2);
+    if (qFuzzyCompare(route_.at(i).x(), route_.at(i + 1).x()))
+    {
+        const qreal c = route_.at(i).x();
+        qreal dx = position.x() - c;
+        dx = c > next.x() ? qMax(dx, next.x() + SEGMENT_DISTANCE - c) : qMin(dx, next.x() - SEGMENT_DISTANCE - c);
+        dx = c > previous.x() ? qMax(dx, previous.x() + SEGMENT_DISTANCE - c)
+                              : qMin(dx, previous.x() - SEGMENT_DISTANCE - c);
+        route_[i].rx() += dx;
+        route_[i + 1].rx() += dx;
+    }
+    else if (qAbs(position.y() - previous.y()) >= HORIZONTAL_DISTANCE &&
+        qAbs(position.y() - next.y()) >= HORIZONTAL_DISTANCE)
+    {
+        route_[i].setY(position.y());
+        route_[i + 1].setY(position.y());
+    }
+    setRoute(route_);
+}
+
+void GraphicsConnection::releaseEnd()
+{
+    ConnectionEndpoint* first = findEndpointAt(route_.first(), scene(), END_TOLERANCE);
+    ConnectionEndpoint* last = findEndpointAt(route_.last(), scene(), END_TOLERANCE);
+    const bool attached = first && last && first->isConnectionAllowed(last) && last->isConnectionAllowed(first) &&
+        connectEnds();
+    if (!attached)
+    {
+        restoreStateBeforeMove();
+        return;
+    }
+
+    if (endpoint1_ != endpoint1BeforeMove_ || endpoint2_ != endpoint2BeforeMove_ ||
+        !sameRoute(route_, pathBeforeMove_) || name_ != nameBeforeMove_)
+    {
+        recordMove(new ConnectionMoveCommand(this, pathBeforeMove_, endpoint1BeforeMove_, endpoint2BeforeMove_,
+            nameBeforeMove_));
+    }
+}
+
+void GraphicsConnection::restoreStateBeforeMove()
+{
+    reconnectEnds(endpoint1BeforeMove_, endpoint2BeforeMove_);
+    setRoute(pathBeforeMove_);
+    if (name_ != nameBeforeMove_)
+    {
+        setName(nameBeforeMove_);
+    }
+}
+
+void GraphicsConnection::recordMove(QUndoCommand* command)
+{
+    QSharedPointer<QUndoCommand> shared(command);
+    if (diagram_ && diagram_->getEditProvider())
+    {
+        diagram_->getEditProvider()->addCommand(shared);
+    }
+    shared->redo();
+}
+
+void GraphicsConnection::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    // No selection frame: a selected line shows in blue.
+    QStyleOptionGraphicsItem plainOption(*option);
+    plainOption.state = QStyle::State_None;
+    QGraphicsPathItem::paint(painter, &plainOption, widget);
+
+    if (!isSelected() && routingMode_ == ROUTING_MODE_NORMAL)
+    {
+        drawJumps(painter);
+    }
+
+    if (route_.isEmpty())
+    {
+        return;
+    }
+    // A free end shows as a small red square.
+    const QSizeF freeEndSize(4, 4);
+    if (!endpoint1_)
+    {
+        painter->fillRect(QRectF(route_.first() - QPointF(2, 2), freeEndSize), Qt::red);
+    }
+    if (!endpoint2_)
+    {
+        painter->fillRect(QRectF(route_.last() - QPointF(2, 2), freeEndSize), Qt::red);
+    }
+}
+
+void GraphicsConnection::drawJumps(QPainter* painter)
+{
+    if (!scene())
+    {
+        return;
+    }
+
+    // Scene order, by bounding rectangle: the scene's index misses some thin lines that cross
+    // this one, and the segment tests below find the exact crossings anyway.
+    const QRectF bounds = sceneBoundingRect();
+    const QList<QGraphicsItem*> items = scene()->items();
+    for (QGraphicsItem* item : items)
+    {
+        if (item == this || !item->sceneBoundingRect().intersects(bounds))
+        {
+            continue;
+        }
+        if (auto* other = dynamic_cast<GraphicsConnection*>(item))
+        {
+            const bool thick = pen().widthF() >= 3 && other->pen().widthF() >= 3;
+            CrossingMarks::drawConnectionCrossings(painter, route_, other->route_, sharesEndpointWith(other),
+                thick, pen().width());
+        }
+        else if (auto* box = dynamic_cast<ComponentItem*>(item))
+        {
+            CrossingMarks::drawBoxCrossings(painter, route_, box->rect().translated(box->scenePos()), pen().width());
+        }
+    }
+}
+
+bool GraphicsConnection::sharesEndpointWith(const GraphicsConnection* other) const
+{
+    const QList<const ConnectionEndpoint*> own{endpoint1_, endpoint2_};
+    for (const ConnectionEndpoint* end : own)
+    {
+        if (end && (end == other->endpoint1_ || end == other->endpoint2_))
+        {
+            return true;
+        }
+    }
+    return false;
+}

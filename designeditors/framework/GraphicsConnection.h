@@ -1,0 +1,154 @@
+#pragma once
+
+#include "Associable.h"
+
+#include <QGraphicsPathItem>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QVector2D>
+
+class ConnectionEndpoint;
+class DesignDiagram;
+class QUndoCommand;
+
+// The line between two connection endpoints of a design diagram: a route of axis-parallel
+// segments, its name and description, validation and colours, end and segment dragging with
+// one undo step per drag, and the marks painted where it crosses other lines and boxes.
+class GraphicsConnection : public QObject, public QGraphicsPathItem, public Associable
+{
+    Q_OBJECT
+
+public:
+    enum RoutingMode
+    {
+        // Routed between the endpoints.
+        ROUTING_MODE_NORMAL = 0,
+        // A straight line between two off-page connectors.
+        ROUTING_MODE_OFFPAGE
+    };
+
+    // A connection between two existing endpoints; autoConnect attaches it to them at once.
+    GraphicsConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2, bool autoConnect,
+        const QString& name, const QString& description, DesignDiagram* parent);
+    // A connection without endpoints, following the mouse while it is drawn.
+    GraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2, const QVector2D& dir2,
+        DesignDiagram* parent);
+    // Leaves both endpoints, then tells the receivers of destroyed.
+    ~GraphicsConnection() override;
+
+    // Attaches the connection to the endpoints under its route's ends.
+    virtual bool connectEnds();
+    // Moves both ends between the endpoints and their off-page connectors.
+    virtual void toggleOffPage();
+    // Fewer than two points are ignored.
+    virtual void setRoute(QList<QPointF> route);
+    // Re-routes after an endpoint moved.
+    virtual void updatePosition();
+    virtual void setName(const QString& name);
+    virtual void setDescription(const QString& description);
+    virtual QString name() const;
+    virtual QString description() const;
+    // The subclasses rewrite the instance name inside their design element.
+    virtual void changeConnectionComponentReference(const QString& oldName, const QString& newName);
+    // Leaves the current ends for the given ones, which accepted each other before: the undo of
+    // an end drag. The name and route stay.
+    virtual void reconnectEnds(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2);
+
+    ConnectionEndpoint* endpoint1() const;
+    ConnectionEndpoint* endpoint2() const;
+    QList<QPointF> route() const;
+    bool isInvalid() const;
+    int getConnectionType() const;
+    RoutingMode getRoutingMode() const;
+    bool isOffPage() const;
+    // Set by the off-page connectors as the connection comes to them and leaves them.
+    void setRoutingMode(RoutingMode mode);
+
+    void setDefaultColor();
+    void validate();
+    void disconnectEnds();
+    void setEndpoint1(ConnectionEndpoint* endpoint);
+    void setEndpoint2(ConnectionEndpoint* endpoint);
+    // The endpoint is being destroyed: the connection keeps no pointer to it.
+    void forgetEndpoint(ConnectionEndpoint* endpoint);
+    QString createDefaultName() const;
+
+    // An item whose move drags this connection along begins and ends the move with these: the
+    // end returns a route command under the parent, or null when the route did not change.
+    void beginUpdatePosition();
+    QUndoCommand* endUpdatePosition(QUndoCommand* parent);
+
+    // Routing, also reached by the diagrams.
+    void createRoute(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2);
+    void createRoute(const QPointF& p1, const QPointF& p2, const QVector2D& dir1, const QVector2D& dir2);
+    void simplifyPath();
+    void fixOverlap();
+
+    QPointF connectionPoint(const QPointF& otherEnd) const override;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    void contentChanged();
+    void errorMessage(const QString& errorMessage);
+    void destroyed(GraphicsConnection* connection);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* mouseEvent) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* mouseEvent) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* mouseEvent) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    DesignDiagram* getDiagram() const;
+
+private:
+    enum SelectionKind
+    {
+        SELECTION_END = 0,
+        SELECTION_SEGMENT,
+        SELECTION_NONE
+    };
+
+    void applyItemSettings();
+    void updatePath();
+    // Tells both ends of each other, validates and registers with them.
+    void attachEnds();
+    void replaceEndpoint(ConnectionEndpoint*& end, ConnectionEndpoint* other, ConnectionEndpoint* endpoint);
+    void createRouteFromEnds();
+    QPointF endPosition(int end) const;
+    QVector2D endDirection(int end) const;
+    bool isLocked() const;
+
+    void dragEnd(const QPointF& position);
+    void dragSegment(const QPointF& position);
+    void releaseEnd();
+    void restoreStateBeforeMove();
+    void recordMove(QUndoCommand* command);
+
+    // Marks where this line crosses other lines and boxes.
+    void drawJumps(QPainter* painter);
+    bool sharesEndpointWith(const GraphicsConnection* other) const;
+
+    // Not owned.
+    DesignDiagram* diagram_;
+    QString name_;
+    QString description_;
+    // Not owned; null while the connection is drawn or an end is dragged.
+    ConnectionEndpoint* endpoint1_ = nullptr;
+    ConnectionEndpoint* endpoint2_ = nullptr;
+    QList<QPointF> route_;
+    int selected_ = -1;
+    SelectionKind selectionType_ = SELECTION_NONE;
+    QList<QPointF> pathBeforeMove_;
+    RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
+    bool invalid_ = false;
+
+    // What a press saw, so that an end drag that attaches nowhere puts the connection back.
+    QPointer<ConnectionEndpoint> endpoint1BeforeMove_;
+    QPointer<ConnectionEndpoint> endpoint2BeforeMove_;
+    QString nameBeforeMove_;
+    bool endDragged_ = false;
+};

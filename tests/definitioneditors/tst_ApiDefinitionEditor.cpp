@@ -1,0 +1,339 @@
+#include "DefinitionTabFixture.h"
+#include "support/ScriptedUserDialogs.h"
+#include "support/TestLibrary.h"
+#include "support/WidgetTexts.h"
+
+#include <common/EditableListView.h>
+#include <common/ListManager.h>
+#include <common/ListManagerModel.h>
+#include <common/VLNVEditor.h>
+#include <definitioneditors/ApiDefinitionEditor.h>
+#include <definitioneditors/ApiFunctionEditor.h>
+#include <definitioneditors/ApiFunctionModel.h>
+#include <definitioneditors/ApiFunctionParameterDelegate.h>
+#include <definitioneditors/ApiFunctionParameterModel.h>
+#include <docmodel/designconfiguration/ApiFunction.h>
+#include <docmodel/designconfiguration/ApiFunctionParameter.h>
+#include <docmodel/designconfiguration/ComDefinition.h>
+#include <docmodel/designconfiguration/ComProperty.h>
+#include <library/LibraryHandler.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QtTest>
+
+using namespace DefinitionTabFixture;
+
+namespace
+{
+const VLNV COM_VLNV(VLNV::COMDEFINITION, "corvena.org", "sw", "mcapi_com", "1.0");
+
+VLNV apiVlnv(const QString& name, const QString& version = QStringLiteral("draft"))
+{
+    return VLNV(VLNV::APIDEFINITION, "corvena.org", "sw", name, version);
+}
+
+QStringList functionNames(const ApiDefinition& api)
+{
+    QStringList names;
+    for (const QSharedPointer<ApiFunction>& function : *api.getFunctions())
+    {
+        names.append(function->name());
+    }
+    return names;
+}
+}
+
+// The API definition tab: lock, data types and COM data reaching the function editor,
+// validate, save, save as and refresh through the library.
+class tst_ApiDefinitionEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void lockedUnlessDraft_data();
+    void lockedUnlessDraft();
+    void dataTypeReachesBothCombos();
+    void comReferenceResolvedAtOnce();
+    void validateSaveAndReadBack();
+    void failedSaveStaysModified();
+    void saveAsWritesTheCopy();
+    void failedSaveAsKeepsTheDocument();
+    void refreshDropsEdits();
+    void refreshOfAMissingDocumentKeepsEdits();
+    void showRequestsHelp();
+    void firstFunctionFromThePlaceholderIsShown();
+
+private:
+    ApiDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
+    static ApiFunctionEditor* functions(ApiDefinitionEditor& tab);
+
+    QScopedPointer<TestLibrary> library_;
+};
+
+void tst_ApiDefinitionEditor::initTestCase()
+{
+    library_.reset(new TestLibrary);
+    auto com = QSharedPointer<ComDefinition>::create(COM_VLNV);
+    com->setTransferTypes({"packet"});
+    auto property = QSharedPointer<ComProperty>::create();
+    property->setName("node_id");
+    com->addProperty(property);
+    QVERIFY(library_->add(com));
+}
+
+void tst_ApiDefinitionEditor::init()
+{
+    ScriptedUserDialogs::current().reset();
+}
+
+ApiDefinitionEditor* tst_ApiDefinitionEditor::openTab(const QString& name, const QString& version)
+{
+    const VLNV vlnv = apiVlnv(name, version);
+    if (!library_->handler()->contains(vlnv))
+    {
+        auto api = QSharedPointer<ApiDefinition>::create(vlnv);
+        api->setDataTypes({"port_t"});
+        auto function = QSharedPointer<ApiFunction>::create();
+        function->setName("open_port");
+        auto parameter = QSharedPointer<ApiFunctionParameter>::create();
+        parameter->setName("port");
+        parameter->setType("port_t");
+        function->addParam(parameter);
+        api->getFunctions()->append(function);
+        library_->add(api);
+    }
+    const auto copy = library_->handler()->getModel(vlnv).dynamicCast<ApiDefinition>();
+    return copy ? new ApiDefinitionEditor(nullptr, library_->handler(), copy) : nullptr;
+}
+
+ApiFunctionEditor* tst_ApiDefinitionEditor::functions(ApiDefinitionEditor& tab)
+{
+    return tab.findChild<ApiFunctionEditor*>();
+}
+
+void tst_ApiDefinitionEditor::lockedUnlessDraft_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("locked");
+
+    QTest::newRow("release") << "1.0" << true;
+    QTest::newRow("draft") << "draft" << false;
+}
+
+void tst_ApiDefinitionEditor::lockedUnlessDraft()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, locked);
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("lock", version));
+    QCOMPARE(tab->getFlags(), 8u);
+    QCOMPARE(tab->getTitle(), "lock (" + version + ") [API Definition]");
+    QCOMPARE(tab->isProtected(), locked);
+    QCOMPARE(tab->isEnabled(), !locked);
+    QVERIFY(!tab->isModified());
+
+    tab->setProtection(!locked);
+    QCOMPARE(tab->isEnabled(), locked);
+}
+
+void tst_ApiDefinitionEditor::dataTypeReachesBothCombos()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("types"));
+    ApiFunctionEditor* editor = functions(*tab);
+    editor->selectionFunctionChanged(editor->functionModel()->index(0));
+    auto* returnType = editor->findChild<QComboBox*>();
+    returnType->setEditText("my_status_t");
+    QVERIFY(tab->isModified());
+    tab->setModified(false);
+    QSignalSpy functionEdits(editor, &ApiFunctionEditor::contentChanged);
+
+    ListManagerModel* types = tab->findChild<ListManager*>()->model();
+    types->addItem(QModelIndex());
+    QVERIFY(types->setData(types->index(1), "Packet"));
+    QVERIFY(tab->isModified());
+
+    // Refilling the combo keeps the typed type and is no edit of it.
+    QCOMPARE(functionEdits.count(), 0);
+    QCOMPARE(returnType->currentText(), QStringLiteral("my_status_t"));
+    QCOMPARE(editor->functionModel()->functionAt(editor->functionModel()->index(0))->getReturnValueType(),
+        QStringLiteral("my_status_t"));
+    const QStringList offered = itemTexts(*returnType);
+    QCOMPARE(offered, editor->parameterDelegate()->typeList());
+    QCOMPARE(offered.first(), QStringLiteral("Packet"));
+    QVERIFY(offered.contains("port_t"));
+    QVERIFY(offered.contains("unsigned short"));
+}
+
+void tst_ApiDefinitionEditor::comReferenceResolvedAtOnce()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("com"));
+    ApiFunctionEditor* editor = functions(*tab);
+    editor->selectionFunctionChanged(editor->functionModel()->index(0));
+    const QModelIndex source = editor->parameterModel()->index(0, ApiFunctionParameterModel::SOURCE);
+    const auto sourceItems = [&]() {
+        QWidget parent;
+        QScopedPointer<QWidget> combo(editor->parameterDelegate()->createEditor(&parent, QStyleOptionViewItem(), source));
+        return itemTexts(*qobject_cast<QComboBox*>(combo.data()));
+    };
+    QCOMPARE(sourceItems(), QStringList({"", "Name"}));
+
+    tab->findChild<VLNVEditor*>()->setVLNV(COM_VLNV);
+    QCOMPARE(sourceItems(), QStringList({"", "Name", "node_id"}));
+    QVERIFY(tab->isModified());
+
+    // An API definition in the reference's place gives no COM data.
+    tab->findChild<VLNVEditor*>()->setVLNV(apiVlnv("com"));
+    QCOMPARE(sourceItems(), QStringList({"", "Name"}));
+}
+
+void tst_ApiDefinitionEditor::validateSaveAndReadBack()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("saved"));
+    ApiFunctionEditor* editor = functions(*tab);
+    editor->functionModel()->addItem(QModelIndex());
+    editor->selectionFunctionChanged(editor->functionModel()->index(1));
+    editor->descriptionEdited("sends");
+    tab->findChild<VLNVEditor*>()->setVLNV(COM_VLNV);
+    QVERIFY(tab->isModified());
+
+    QVector<QString> errors;
+    QVERIFY2(tab->validate(errors), qPrintable(QStringList(errors.toList()).join("\n")));
+    errors.append("an earlier message");
+    QVERIFY(!tab->validate(errors));
+
+    QSignalSpy saved(tab.data(), &TabDocument::documentSaved);
+    QVERIFY(tab->save());
+    QVERIFY(!tab->isModified());
+    QCOMPARE(saved.count(), 1);
+
+    const auto reread = library_->handler()->getModel(apiVlnv("saved")).dynamicCast<ApiDefinition>();
+    QCOMPARE(functionNames(*reread), QStringList({"open_port", "function"}));
+    QCOMPARE(reread->getFunctions()->at(1)->getDescription(), QStringLiteral("sends"));
+    QCOMPARE(reread->getComDefinitionRef(), COM_VLNV);
+    QCOMPARE(*reread->getDataTypes(), QStringList{"port_t"});
+
+    // A second function of the same name.
+    editor->functionModel()->addItem(QModelIndex());
+    errors.clear();
+    QVERIFY(!tab->validate(errors));
+    QVERIFY(!errors.isEmpty());
+}
+
+void tst_ApiDefinitionEditor::failedSaveStaysModified()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("unwritable"));
+    functions(*tab)->functionModel()->addItem(QModelIndex());
+    const QString path = library_->handler()->getPath(apiVlnv("unwritable"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+
+    QVERIFY(!tab->save());
+    QVERIFY(tab->isModified());
+    QVERIFY(library_->errors().last().contains(path));
+}
+
+void tst_ApiDefinitionEditor::saveAsWritesTheCopy()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("copied"));
+    const QString original = library_->handler()->getPath(apiVlnv("copied"));
+    QFile originalFile(original);
+    QVERIFY(originalFile.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = originalFile.readAll();
+    functions(*tab)->functionModel()->addItem(QModelIndex());
+
+    answerSaveAs(QString());
+    QVERIFY(!tab->saveAs());
+    QVERIFY(tab->isModified());
+    QCOMPARE(tab->getDocumentVLNV(), apiVlnv("copied"));
+
+    answerSaveAs("2.0");
+    QVERIFY(tab->saveAs());
+    QCOMPARE(tab->getDocumentVLNV(), apiVlnv("copied", "2.0"));
+    QCOMPARE(tab->getTitle(), QStringLiteral("copied (2.0) [API Definition]"));
+    QVERIFY(!tab->isModified());
+    QVERIFY(QFileInfo::exists(savedAsPath(library_->path(), apiVlnv("copied", "2.0"))));
+    const auto copy = library_->handler()->getModel(apiVlnv("copied", "2.0")).dynamicCast<ApiDefinition>();
+    QCOMPARE(functionNames(*copy), QStringList({"open_port", "function"}));
+    QVERIFY(originalFile.seek(0));
+    QCOMPARE(originalFile.readAll(), originalBytes);
+}
+
+void tst_ApiDefinitionEditor::failedSaveAsKeepsTheDocument()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("blocked"));
+    functions(*tab)->functionModel()->addItem(QModelIndex());
+    QVERIFY(QDir().mkpath(savedAsPath(library_->path(), apiVlnv("blocked", "3.0"))));
+
+    answerSaveAs("3.0");
+    QVERIFY(!tab->saveAs());
+    QCOMPARE(tab->getDocumentVLNV(), apiVlnv("blocked"));
+    QCOMPARE(tab->getTitle(), QStringLiteral("blocked (draft) [API Definition]*"));
+    QVERIFY(!library_->handler()->contains(apiVlnv("blocked", "3.0")));
+
+    // The tab's own file is still the one saved.
+    QVERIFY(tab->save());
+    const auto reread = library_->handler()->getModel(apiVlnv("blocked")).dynamicCast<ApiDefinition>();
+    QCOMPARE(functionNames(*reread), QStringList({"open_port", "function"}));
+}
+
+void tst_ApiDefinitionEditor::refreshDropsEdits()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("refreshed"));
+    functions(*tab)->functionModel()->addItem(QModelIndex());
+    QSignalSpy refreshed(tab.data(), &TabDocument::refreshed);
+    tab->refresh();
+    QCOMPARE(refreshed.count(), 1);
+    QVERIFY(!tab->isModified());
+    QCOMPARE(functions(*tab)->functionModel()->functionCount(), 1);
+    QCOMPARE(tab->getTitle(), QStringLiteral("refreshed (draft) [API Definition]"));
+}
+
+void tst_ApiDefinitionEditor::refreshOfAMissingDocumentKeepsEdits()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("removed"));
+    functions(*tab)->functionModel()->addItem(QModelIndex());
+    library_->handler()->removeObject(apiVlnv("removed"));
+
+    QSignalSpy errors(tab.data(), &TabDocument::errorMessage);
+    QSignalSpy refreshed(tab.data(), &TabDocument::refreshed);
+    tab->refresh();
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.first().first().toString().contains("corvena.org:sw:removed:draft"));
+    QVERIFY(tab->isModified());
+    QCOMPARE(functions(*tab)->functionModel()->functionCount(), 2);
+}
+
+void tst_ApiDefinitionEditor::showRequestsHelp()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("help"));
+    QSignalSpy help(tab.data(), &TabDocument::helpUrlRequested);
+    tab->show();
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.first().first().toString(), QStringLiteral("definitions/apidefinition.html"));
+}
+
+void tst_ApiDefinitionEditor::firstFunctionFromThePlaceholderIsShown()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("placeholder"));
+    ApiFunctionEditor* editor = functions(*tab);
+    ApiFunctionModel* model = editor->functionModel();
+    editor->functionList()->setCurrentIndex(model->index(0));
+    model->remove(model->index(0));
+    auto* description = editor->findChild<QLineEdit*>();
+    QVERIFY(!description->isEnabled());
+
+    editor->functionList()->setCurrentIndex(model->index(0));
+    QVERIFY(model->setData(model->index(0), "first"));
+    QVERIFY(description->isEnabled());
+    QVERIFY(editor->parameterModel()->function());
+    QCOMPARE(editor->parameterModel()->function()->name(), QStringLiteral("first"));
+}
+
+QTEST_MAIN(tst_ApiDefinitionEditor)
+#include "tst_ApiDefinitionEditor.moc"
