@@ -2,7 +2,8 @@
 
 #include "MemoryMapsModel.h"
 
-#include <common/CsvLine.h>
+#include <common/CsvFile.h>
+#include <common/ProxyMapping.h>
 #include <common/UserDialogs.h>
 #include <common/WaitCursor.h>
 
@@ -10,13 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
-#include <QSortFilterProxyModel>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -335,34 +332,31 @@ void MemoryMapsView::onCSVExport(const QString& filePath)
         }
     }
     QAbstractItemModel* viewModel = model();
-    QSaveFile file(path);
-    if (!viewModel || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!viewModel)
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
         return;
     }
 
     WaitCursor wait;
-    QTextStream stream(&file);
     QStringList headers;
     for (int column = 0; column < viewModel->columnCount(); ++column)
     {
         headers.append(viewModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
     }
-    stream << CsvLine::compose(headers) << '\n';
+    // The memory maps only, in the view's order; the description goes whole, since quoting keeps
+    // its lines in one cell.
+    QList<QStringList> rows;
     for (int row = 0; row < viewModel->rowCount(); ++row)
     {
         QStringList cells;
         for (int column = 0; column < viewModel->columnCount(); ++column)
         {
-            // The description goes whole: quoting keeps its lines in one cell.
             const int role = column == MemoryMapsModel::DESCRIPTION ? Qt::EditRole : Qt::DisplayRole;
             cells.append(viewModel->index(row, column).data(role).toString());
         }
-        stream << CsvLine::compose(cells) << '\n';
+        rows.append(cells);
     }
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    if (!CsvFile::write(path, headers, rows))
     {
         UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
     }
@@ -385,34 +379,24 @@ void MemoryMapsView::onCSVImport(const QString& filePath)
             return;
         }
     }
-    QFile file(path);
-    QAbstractItemModel* target = sourceModel();
-    if (!target || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QList<QStringList> records;
+    if (!CsvFile::read(path, records))
     {
         UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for reading").arg(path));
         return;
     }
+    QAbstractItemModel* target = sourceModel();
+    if (!target)
+    {
+        return;
+    }
 
     WaitCursor wait;
-    QTextStream stream(&file);
-    const auto readRecord = [&stream]() {
-        bool more = false;
-        QString record = stream.readLine();
-        QStringList parts = CsvLine::split(record, &more);
-        while (more && !stream.atEnd())
-        {
-            record += QLatin1Char('\n') + stream.readLine();
-            parts = CsvLine::split(record, &more);
-        }
-        return record.isEmpty() ? QStringList() : parts;
-    };
-
-    readRecord();
     const int columns = target->columnCount();
-    while (!stream.atEnd())
+    for (const QStringList& parts : records)
     {
-        const QStringList parts = readRecord();
-        if (parts.isEmpty())
+        // An empty line is no memory map.
+        if (parts.join(QString()).isEmpty())
         {
             continue;
         }
@@ -453,20 +437,12 @@ int MemoryMapsView::rowCountOf(const QModelIndexList& sortedIndexes)
 
 QModelIndex MemoryMapsView::toSource(const QModelIndex& index) const
 {
-    if (auto* proxy = qobject_cast<QSortFilterProxyModel*>(model()))
-    {
-        return proxy->mapToSource(index);
-    }
-    return index;
+    return ProxyMapping::toSource(model(), index);
 }
 
 QAbstractItemModel* MemoryMapsView::sourceModel() const
 {
-    if (auto* proxy = qobject_cast<QSortFilterProxyModel*>(model()))
-    {
-        return proxy->sourceModel();
-    }
-    return model();
+    return ProxyMapping::sourceModel(model());
 }
 
 bool MemoryMapsView::clipboardAllowsPaste(bool onRow) const
