@@ -2,8 +2,8 @@
 
 #include "CellClipboard.h"
 #include "CsvFile.h"
+#include "CsvFileChooser.h"
 #include "ProxyMapping.h"
-#include "UserDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -384,24 +384,15 @@ void EditableTableView::onCopyElementAction()
 
 void EditableTableView::onCSVExport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::exportPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().saveFileName(this, tr("Set name and location for csv-file"),
-            defaultImportExportPath_, tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
+        return;
     }
 
     WaitCursor wait;
     QAbstractItemModel* viewModel = model();
-    QStringList headers;
-    for (int column = 0; column < viewModel->columnCount(); ++column)
-    {
-        headers.append(viewModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
-    }
+    const QStringList headers = CsvFileChooser::headerOf(viewModel);
     QList<QStringList> rows;
     for (int row = 0; row < viewModel->rowCount(); ++row)
     {
@@ -414,26 +405,21 @@ void EditableTableView::onCSVExport(const QString& filePath)
     }
     if (!CsvFile::write(path, headers, rows))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
+        CsvFileChooser::reportUnwritable(this, path);
     }
 }
 
 void EditableTableView::onCSVImport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::importPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().openFileName(this, tr("Open file"), defaultImportExportPath_,
-            tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
+        return;
     }
     QList<QStringList> records;
     if (!CsvFile::read(path, records))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for reading").arg(path));
+        CsvFileChooser::reportUnreadable(this, path);
         return;
     }
 

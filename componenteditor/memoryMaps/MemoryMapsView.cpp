@@ -3,8 +3,8 @@
 #include "MemoryMapsModel.h"
 
 #include <common/CsvFile.h>
+#include <common/CsvFileChooser.h>
 #include <common/ProxyMapping.h>
-#include <common/UserDialogs.h>
 #include <common/WaitCursor.h>
 
 #include <QAction>
@@ -321,15 +321,10 @@ void MemoryMapsView::onCSVExport()
 
 void MemoryMapsView::onCSVExport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::exportPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().saveFileName(this, tr("Set name and location for csv-file"),
-            defaultImportExportPath_, tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
+        return;
     }
     QAbstractItemModel* viewModel = model();
     if (!viewModel)
@@ -338,11 +333,7 @@ void MemoryMapsView::onCSVExport(const QString& filePath)
     }
 
     WaitCursor wait;
-    QStringList headers;
-    for (int column = 0; column < viewModel->columnCount(); ++column)
-    {
-        headers.append(viewModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
-    }
+    const QStringList headers = CsvFileChooser::headerOf(viewModel);
     // The memory maps only, in the view's order; the description goes whole, since quoting keeps
     // its lines in one cell.
     QList<QStringList> rows;
@@ -358,7 +349,7 @@ void MemoryMapsView::onCSVExport(const QString& filePath)
     }
     if (!CsvFile::write(path, headers, rows))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
+        CsvFileChooser::reportUnwritable(this, path);
     }
 }
 
@@ -369,20 +360,15 @@ void MemoryMapsView::onCSVImport()
 
 void MemoryMapsView::onCSVImport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::importPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().openFileName(this, tr("Open file"), defaultImportExportPath_,
-            tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
+        return;
     }
     QList<QStringList> records;
     if (!CsvFile::read(path, records))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for reading").arg(path));
+        CsvFileChooser::reportUnreadable(this, path);
         return;
     }
     QAbstractItemModel* target = sourceModel();
