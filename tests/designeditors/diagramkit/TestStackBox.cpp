@@ -15,7 +15,10 @@ TestStackBox* TestStackBox::create(const QString& instanceName)
     auto component = QSharedPointer<Component>::create(vlnv);
     auto instance = QSharedPointer<ComponentInstance>::create(instanceName,
         QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
-    return new TestStackBox(instance, component);
+    auto* box = new TestStackBox(instance, component);
+    // As tall as a mapping box holding a few items.
+    box->setRect(-110, 0, 220, 200);
+    return box;
 }
 
 void TestStackBox::addItem(QGraphicsItem* item, bool)

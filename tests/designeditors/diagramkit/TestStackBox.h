@@ -6,8 +6,8 @@
 
 #include <QList>
 
-// A box that stacks other boxes, as a mapping box of the system design does: it takes every kit
-// box and keeps them in arrival order.
+// A box 200 high that stacks other boxes, as a mapping box of the system design does: it takes
+// every kit box and keeps them in arrival order.
 class TestStackBox : public TestBox, public IGraphicsItemStack
 {
     Q_OBJECT
