@@ -2,6 +2,8 @@
 // centred in a label wider than the column, a wide column stacking three boxes, a yellow sticky
 // note with its time stamp and pin, and the dashed association line from the note to a box. The
 // program checks the grey headers, the note's yellow and the line's black where it drew them.
+#include "ShotColours.h"
+
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestColumn.h"
 #include "designeditors/diagramkit/TestDiagram.h"
@@ -19,25 +21,6 @@
 
 #include <cstdio>
 
-namespace
-{
-bool holds(const QImage& image, const QPoint& at, const QColor& colour)
-{
-    for (int dx = -1; dx <= 1; ++dx)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-        {
-            const QColor found = image.pixelColor(at + QPoint(dx, dy));
-            if (qAbs(found.red() - colour.red()) + qAbs(found.green() - colour.green()) +
-                    qAbs(found.blue() - colour.blue()) < 40)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-}
 
 int main(int argc, char* argv[])
 {
@@ -113,7 +96,7 @@ int main(int argc, char* argv[])
     int missing = 0;
     for (const auto& sample : samples)
     {
-        if (!holds(image, sample.at, sample.colour))
+        if (!holdsColour(image, sample.at, sample.colour))
         {
             std::fprintf(stderr, "The %s is missing from %s.\n", sample.what, argv[1]);
             ++missing;
@@ -124,7 +107,7 @@ int main(int argc, char* argv[])
     const int steps = 40;
     for (int i = 0; i <= steps; ++i)
     {
-        black += holds(image, pixel(line->line().pointAt(qreal(i) / steps)), Qt::black) ? 1 : 0;
+        black += holdsColour(image, pixel(line->line().pointAt(qreal(i) / steps)), Qt::black) ? 1 : 0;
     }
     if (black == 0 || black > steps)
     {

@@ -88,6 +88,11 @@ void GraphicsColumnLayout::onMoveColumn(GraphicsColumn* column)
     layout_->updateItemMove(columns_, column, 0);
 }
 
+void GraphicsColumnLayout::onReleaseColumn(GraphicsColumn* column)
+{
+    onMoveColumn(column);
+}
+
 void GraphicsColumnLayout::updateColumnPositions()
 {
     layout_->updateItemPositions(columns_, 0, 0);

@@ -32,6 +32,9 @@ public:
     GraphicsColumn* findColumnAt(const QPointF& scenePoint) const;
     // A drag step of the column: clamped to the diagram's width and reordered.
     void onMoveColumn(GraphicsColumn* column);
+    // A column dropped where it stands, as when a diagram puts a new one in: clamped and reordered
+    // as on a drag step.
+    void onReleaseColumn(GraphicsColumn* column);
     void updateColumnPositions();
     // Keeps the headers in sight while the view scrolls vertically.
     void setOffsetY(qreal y);

@@ -3,13 +3,8 @@
 #include "AssociationRemoveCommand.h"
 #include "StickyNote.h"
 
-#include <QGraphicsScene>
-
 StickyNoteRemoveCommand::StickyNoteRemoveCommand(StickyNote* note, QGraphicsScene* scene, QUndoCommand* parent)
-    : QObject()
-    , QUndoCommand(parent)
-    , note_(note)
-    , scene_(scene)
+    : StickyNotePlacementCommand(note, scene, true, parent)
 {
     for (Association* association : note->getAssociations())
     {
@@ -17,32 +12,14 @@ StickyNoteRemoveCommand::StickyNoteRemoveCommand(StickyNote* note, QGraphicsScen
     }
 }
 
-StickyNoteRemoveCommand::~StickyNoteRemoveCommand()
-{
-    if (del_)
-    {
-        delete note_;
-    }
-}
-
 void StickyNoteRemoveCommand::undo()
 {
-    if (note_->scene() != scene_)
-    {
-        scene_->addItem(note_);
-    }
-    del_ = false;
-    emit addVendorExtension(note_->getVendorExtension());
+    putOn();
     QUndoCommand::undo();
 }
 
 void StickyNoteRemoveCommand::redo()
 {
-    if (note_->scene() == scene_)
-    {
-        scene_->removeItem(note_);
-    }
-    del_ = true;
-    emit removeVendorExtension(note_->getVendorExtension());
+    takeOff();
     QUndoCommand::redo();
 }
