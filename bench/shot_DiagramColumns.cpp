@@ -3,6 +3,7 @@
 // note with its time stamp and pin, and the dashed association line from the note to a box. The
 // program checks the grey headers, the note's yellow and the line's black where it drew them.
 #include "ShotColours.h"
+#include "ShotRender.h"
 
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestColumn.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -67,13 +67,7 @@ int main(int argc, char* argv[])
     addLine.redo();
 
     const QRectF source(-20, -10, 700, 460);
-    QImage image(source.size().toSize() * 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        diagram.render(&painter, QRectF(QPointF(0, 0), image.size()), source);
-    }
+    const QImage image = renderAtDoubleSize(diagram, source);
     if (!image.save(argv[1]))
     {
         std::fprintf(stderr, "Cannot write %s\n", argv[1]);

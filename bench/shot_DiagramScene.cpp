@@ -4,6 +4,7 @@
 // connection and a grey off-page connection between two off-page connectors. The program checks
 // that the picture holds the blue, grey, red and junction colours where it drew them.
 #include "ShotColours.h"
+#include "ShotRender.h"
 
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -87,13 +87,7 @@ int main(int argc, char* argv[])
     selected->setSelected(true);
 
     const QRectF source(-160, -80, 840, 280);
-    QImage image(source.size().toSize() * 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        diagram.render(&painter, QRectF(QPointF(0, 0), image.size()), source);
-    }
+    const QImage image = renderAtDoubleSize(diagram, source);
     if (!image.save(argv[1]))
     {
         std::fprintf(stderr, "Cannot write %s\n", argv[1]);
