@@ -361,7 +361,8 @@ void MemoryConnectionItem::condenseToUnCutAddresses(ItemList condensedItems, QVe
 
         if (cut != 0)
         {
-            connectionHeight_ = boundingRect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT;
+            // The band's own height: the bounding height holds the pen.
+            connectionHeight_ -= qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT;
             reDrawWhenDetached();
         }
     }

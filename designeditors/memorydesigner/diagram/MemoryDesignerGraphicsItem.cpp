@@ -121,9 +121,11 @@ void MemoryDesignerGraphicsItem::compressToUnCutAddresses(QVector<quint64> unCut
         previous = address;
     }
 
+    // The rectangle's own height: the bounding height holds the pen, which would grow the box by
+    // a pen width at every cut.
     if (cut != 0)
     {
-        changeHeight(boundingRect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT);
+        changeHeight(rect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT);
     }
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <designeditors/memorydesigner/ConnectivityInstance.h>
+#include <designeditors/memorydesigner/MemoryItem.h>
+#include <designeditors/memorydesigner/diagram/MainMemoryGraphicsItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignerChildGraphicsItem.h>
+
+#include <QPainterPath>
+#include <QSharedPointer>
+#include <QStringList>
+
+// Concrete boxes for the tests of the item bases: a plain box, a sub-item and a main box whose
+// sub-items are the children of type "block" of its memory item.
+namespace MemoryTestBoxes
+{
+inline QSharedPointer<MemoryItem> memory(const QString& name, const QString& type, quint64 address,
+    const QString& range)
+{
+    QSharedPointer<MemoryItem> item(new MemoryItem(name, type));
+    item->setAddress(QString::number(address));
+    item->setOffset(QString::number(address));
+    item->setRange(range);
+    return item;
+}
+
+inline QSharedPointer<MemoryItem> memory(const QString& name, const QString& type, quint64 address, quint64 range)
+{
+    return memory(name, type, address, QString::number(range));
+}
+
+inline QSharedPointer<ConnectivityInstance> instance(const QString& name, const QString& vlnv)
+{
+    QSharedPointer<ConnectivityInstance> created(new ConnectivityInstance(name));
+    created->setVlnv(vlnv);
+    return created;
+}
+
+class PlainBox : public MemoryDesignerGraphicsItem
+{
+public:
+    using MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem;
+    void setLabelPositions() override {}
+    int type() const override { return UserType + 90; }
+
+    void setOwnRange(quint64 first, quint64 last)
+    {
+        firstAddress_ = first;
+        lastAddress_ = last;
+    }
+};
+
+class SubBox : public MemoryDesignerChildGraphicsItem
+{
+public:
+    using MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem;
+    void setLabelPositions() override {}
+    int type() const override { return UserType + 91; }
+};
+
+class MainBox : public MainMemoryGraphicsItem
+{
+public:
+    // A box of the given width over first to last; sub-items are set up unless filtered.
+    MainBox(QSharedPointer<MemoryItem> item, quint64 first, quint64 last, bool filterSubItems = true,
+        QSharedPointer<ConnectivityInstance> owner = QSharedPointer<ConnectivityInstance>(),
+        QGraphicsItem* parent = nullptr, qreal width = 200) :
+        MainMemoryGraphicsItem(item, owner, QStringLiteral("block"), filterSubItems, {}, parent)
+    {
+        setRect(-width / 2, 0, width, (qreal(last - first) + 1) * 15);
+        setupLabels(first, last);
+        firstAddress_ = first;
+        lastAddress_ = last;
+        setupSubItems(-width / 4, QStringLiteral("block"), item);
+    }
+
+    void setLabelPositions() override {}
+    void condenseItemAndChildItems(ItemList) override {}
+    int type() const override { return UserType + 92; }
+
+protected:
+    MemoryDesignerChildGraphicsItem* createNewSubItem(QSharedPointer<MemoryItem> subItem, bool isEmpty) override
+    {
+        auto* created = new SubBox(subItem, QStringLiteral("Block"), subItem->getAddress().toULongLong(),
+            subItem->getRange().toULongLong(), boundingRect().width() / 2, getIdentifierChain(),
+            getContainingInstance(), this);
+        created->setColors(Qt::cyan, isEmpty);
+        return created;
+    }
+
+    MemoryDesignerChildGraphicsItem* createEmptySubItem(quint64 beginAddress, quint64 rangeEnd) override
+    {
+        return createNewSubItem(memory(QStringLiteral("Empty"), QStringLiteral("block"), beginAddress,
+                                    rangeEnd - beginAddress + 1),
+            true);
+    }
+};
+
+// The path as "M(x,y)" and "L(x,y)" steps, one per element.
+inline QStringList pathSteps(const QPainterPath& path)
+{
+    QStringList steps;
+    for (int i = 0; i < path.elementCount(); ++i)
+    {
+        const QPainterPath::Element element = path.elementAt(i);
+        steps.append(QStringLiteral("%1(%2,%3)")
+                         .arg(element.isMoveTo() ? QStringLiteral("M") : QStringLiteral("L"))
+                         .arg(element.x, 0, 'f', 1)
+                         .arg(element.y, 0, 'f', 1));
+    }
+    return steps;
+}
+}
