@@ -3,6 +3,7 @@
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
 #include <designeditors/memorydesigner/diagram/MainMemoryGraphicsItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerChildGraphicsItem.h>
 
 #include <QPainterPath>
