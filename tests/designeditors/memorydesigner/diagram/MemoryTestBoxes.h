@@ -6,6 +6,7 @@
 #include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerChildGraphicsItem.h>
 
+#include <QGraphicsTextItem>
 #include <QPainterPath>
 #include <QSharedPointer>
 #include <QStringList>
@@ -50,11 +51,22 @@ public:
     }
 };
 
+// Places the name right-aligned in the middle and the range labels at the left corners.
+inline void placeLabels(MemoryDesignerGraphicsItem* item)
+{
+    const QRectF bounds = item->boundingRect();
+    QGraphicsTextItem* name = item->getNameLabel();
+    name->setPos(bounds.right() - name->boundingRect().width(), bounds.height() / 2 - name->boundingRect().height() / 2);
+    item->getFirstAddressLabel()->setPos(bounds.left(), bounds.top());
+    QGraphicsTextItem* last = item->getLastAddressLabel();
+    last->setPos(bounds.left(), bounds.bottom() - last->boundingRect().height());
+}
+
 class SubBox : public MemoryDesignerChildGraphicsItem
 {
 public:
     using MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem;
-    void setLabelPositions() override {}
+    void setLabelPositions() override { placeLabels(this); }
     int type() const override { return UserType + 91; }
 };
 
@@ -84,7 +96,8 @@ protected:
         auto* created = new SubBox(subItem, QStringLiteral("Block"), subItem->getAddress().toULongLong(),
             subItem->getRange().toULongLong(), boundingRect().width() / 2, getIdentifierChain(),
             getContainingInstance(), this);
-        created->setColors(Qt::cyan, isEmpty);
+        created->setColors(QColor(194, 214, 244), isEmpty);
+        created->setLabelPositions();
         return created;
     }
 
