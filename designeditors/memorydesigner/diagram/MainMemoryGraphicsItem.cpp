@@ -277,9 +277,44 @@ QVector<MainMemoryGraphicsItem*> MainMemoryGraphicsItem::getChainedStartItems() 
 
 MemoryDiagram::ConnectionMap MainMemoryGraphicsItem::getAllConnectionsFromConnectedItems(ItemList visitedItems) const
 {
-    MemoryDiagram::ConnectionMap result = getMemoryConnections();
-    const MemoryDiagram::ConnectionMap own = result;
-    QSet<MemoryConnectionItem*> held(own.cbegin(), own.cend());
+    // Merging each reached box's own result into its caller's keeps, under each key, the order in
+    // which the connections first appear in a depth-first walk; one shared list gives the same
+    // order without merging whole maps at every level.
+    QVector<MemoryConnectionItem*> found;
+    QSet<MemoryConnectionItem*> held;
+    collectConnections(visitedItems, found, held);
+
+    QMap<quint64, QVector<MemoryConnectionItem*>> byKey;
+    for (MemoryConnectionItem* connection : found)
+    {
+        byKey[connection->getFirstAddress()].append(connection);
+    }
+
+    MemoryDiagram::ConnectionMap result;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    {
+        // QMultiMap puts a new value first among equal keys.
+        for (int i = it.value().size() - 1; i >= 0; --i)
+        {
+            result.insert(it.key(), it.value().at(i));
+        }
+    }
+    return result;
+}
+
+void MainMemoryGraphicsItem::collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
+    QSet<MemoryConnectionItem*>& held) const
+{
+    const MemoryDiagram::ConnectionMap own = getMemoryConnections();
+    for (MemoryConnectionItem* connection : own)
+    {
+        if (!held.contains(connection))
+        {
+            held.insert(connection);
+            found.append(connection);
+        }
+    }
+
     for (MemoryConnectionItem* connection : own)
     {
         MainMemoryGraphicsItem* other = connection->getConnectionStartItem();
@@ -291,20 +326,9 @@ MemoryDiagram::ConnectionMap MainMemoryGraphicsItem::getAllConnectionsFromConnec
         {
             continue;
         }
-
         visitedItems->append(other);
-        const MemoryDiagram::ConnectionMap reached = other->getAllConnectionsFromConnectedItems(visitedItems);
-        for (auto it = reached.cbegin(); it != reached.cend(); ++it)
-        {
-            if (held.contains(it.value()))
-            {
-                continue;
-            }
-            held.insert(it.value());
-            MemoryDiagram::appendConnection(result, it.key(), it.value());
-        }
+        other->collectConnections(visitedItems, found, held);
     }
-    return result;
 }
 
 qreal MainMemoryGraphicsItem::getLowestPointOfConnectedItems()

@@ -3,6 +3,7 @@
 #include "MemoryDesignerGraphicsItem.h"
 #include "SubMemoryLayout.h"
 
+#include <QSet>
 #include <QSharedPointer>
 #include <QVector>
 
@@ -56,6 +57,9 @@ public:
     qreal getLowestPointOfConnectedItems();
 
 private:
+    void collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
+        QSet<MemoryConnectionItem*>& held) const;
+
     QGraphicsTextItem* instanceNameLabel_;
     QSharedPointer<MemoryItem> memoryItem_;
     QVector<MemoryCollisionItem*> memoryCollisions_;

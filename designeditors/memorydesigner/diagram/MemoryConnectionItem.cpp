@@ -163,22 +163,16 @@ QGraphicsItem* MemoryConnectionItem::columnOf(QGraphicsItem* item) const
 
 void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow)
 {
-    if (!scene())
-    {
-        return;
-    }
-    const QList<QGraphicsItem*> hits = collidingItems(Qt::IntersectsItemBoundingRect);
-    if (hits.isEmpty())
+    QGraphicsItem* startColumn = columnOf(startItem_);
+    QGraphicsItem* endColumn = columnOf(endItem_);
+    if (!scene() || !startColumn || !endColumn)
     {
         return;
     }
 
-    QGraphicsItem* startColumn = columnOf(startItem_);
-    QGraphicsItem* endColumn = columnOf(endItem_);
-    if (!startColumn || !endColumn)
-    {
-        return;
-    }
+    // Bounding rectangles are all that count: the scene's index answers that without the shape
+    // tests of collidingItems, which dominate when thousands of bands are redrawn.
+    const QList<QGraphicsItem*> hits = scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect);
 
     QMap<qreal, QPair<QPointF, QPointF>> topGaps;
     QMap<qreal, QPair<QPointF, QPointF>> lowGaps;
