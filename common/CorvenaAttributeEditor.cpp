@@ -47,12 +47,15 @@ void CorvenaAttributeEditor::setAttributes(CorvenaAttribute::ProductHierarchy hi
 
 CorvenaAttribute::ProductHierarchy CorvenaAttributeEditor::getProductHierarchy() const
 {
-    return static_cast<CorvenaAttribute::ProductHierarchy>(hierarchySelector_->currentIndex());
+    // No choice (an unset value was shown) stays unset.
+    const int index = hierarchySelector_->currentIndex();
+    return index < 0 ? CorvenaAttribute::HIERARCHY_COUNT : static_cast<CorvenaAttribute::ProductHierarchy>(index);
 }
 
 CorvenaAttribute::Firmness CorvenaAttributeEditor::getFirmness() const
 {
-    return static_cast<CorvenaAttribute::Firmness>(firmnessSelector_->currentIndex());
+    const int index = firmnessSelector_->currentIndex();
+    return index < 0 ? CorvenaAttribute::FIRMNESS_COUNT : static_cast<CorvenaAttribute::Firmness>(index);
 }
 
 void CorvenaAttributeEditor::setImplementation(CorvenaAttribute::Implementation implementation)

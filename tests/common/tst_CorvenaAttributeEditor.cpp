@@ -28,6 +28,11 @@ void tst_CorvenaAttributeEditor::attributesByIndex()
     editor.setAttributes(CorvenaAttribute::CHIP, CorvenaAttribute::FIXED);
     QCOMPARE(editor.getProductHierarchy(), CorvenaAttribute::CHIP);
     QCOMPARE(editor.getFirmness(), CorvenaAttribute::FIXED);
+
+    // A document without the attributes shows no choice and gets none back.
+    editor.setAttributes(CorvenaAttribute::HIERARCHY_COUNT, CorvenaAttribute::FIRMNESS_COUNT);
+    QCOMPARE(editor.getProductHierarchy(), CorvenaAttribute::HIERARCHY_COUNT);
+    QCOMPARE(editor.getFirmness(), CorvenaAttribute::FIRMNESS_COUNT);
 }
 
 void tst_CorvenaAttributeEditor::implementationRowShownWhenSet()

@@ -1,25 +1,96 @@
-#include "support/FakeLibrary.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/TestLibrary.h"
 
+#include <common/CorvenaAttributeEditor.h>
+#include <common/VLNVEditor.h>
 #include <componenteditor/ComponentEditor.h>
+#include <componenteditor/ComponentEditorGroupSlot.h>
+#include <componenteditor/general/GeneralEditor.h>
+#include <componenteditor/ports/PortsEditor.h>
+#include <componenteditor/treeStructure/ComponentTreeView.h>
+#include <docmodel/common/Parameter.h>
+#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/component/View.h>
+#include <expressions/editors/ParameterReferenceTree.h>
+#include <expressions/editors/ParametersEditor.h>
+#include <expressions/editors/ParametersModel.h>
+#include <library/LibraryHandler.h>
 #include <pluginhost/PluginManager.h>
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CorvenaAttribute::Implementation)
 
 namespace
 {
-const VLNV componentVLNV(VLNV::COMPONENT, QStringLiteral("acme"), QStringLiteral("ip"), QStringLiteral("uart"),
-    QStringLiteral("1.0"));
-
-QSharedPointer<Component> component(CorvenaAttribute::Implementation implementation)
+ScriptedUserDialogs& dialogs()
 {
-    QSharedPointer<Component> component(new Component(componentVLNV));
-    component->setImplementation(implementation);
-    return component;
+    return ScriptedUserDialogs::current();
+}
+
+VLNV timerVLNV(const QString& version = "1.0")
+{
+    return VLNV(VLNV::COMPONENT, "acme", "ip", "timer", version);
+}
+
+QSharedPointer<Parameter> parameter(const QString& name, const QString& value)
+{
+    auto added = QSharedPointer<Parameter>::create();
+    added->setName(name);
+    added->setValueId("uuid_" + name);
+    added->setValue(value);
+    return added;
+}
+
+QSharedPointer<Port> port(const QString& name)
+{
+    return QSharedPointer<Port>::create(name, DirectionTypes::IN);
+}
+
+QStringList rowTexts(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+    {
+        texts.append(model->index(row, 0, parent).data().toString());
+    }
+    return texts;
+}
+
+QModelIndex rowOf(const QAbstractItemModel* model, const QString& text)
+{
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, text, 1,
+        Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+void writeFile(const QString& path, const QByteArray& content = "-- source\n")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QString filterKey(const QString& group, const QString& row)
+{
+    return "Workspaces/Default/ComponentEditorFilters/" + group + "/" + row;
 }
 }
 
@@ -28,17 +99,88 @@ class tst_ComponentEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ScriptedUserDialogs::current().reset(); }
+    void init();
+    void cleanup();
 
     void rowNamesOfTheFilters();
-    void implementation_data();
-    void implementation();
-    void commandsOfLaterVersionsRefuseWithANotice();
-    void refreshTakesTheLibrarysCopy();
+    void rowsPerImplementation_data();
+    void rowsPerImplementation();
+    void layoutOfANewTab();
+    void rowsShowContentAndErrors_data();
+    void rowsShowContentAndErrors();
+    void filtersHideRowsOfTheirGroup_data();
+    void filtersHideRowsOfTheirGroup();
+    void hierarchyChangeAppliesItsFilters();
+    void pagesFollowTheLock();
+    void openItemShowsTheNamedRow();
+    void saveWritesOrReports();
+    void saveAsCopiesTheFiles();
+    void failedSaveAsKeepsTheComponent();
+    void refreshReloadsAndKeepsTheLock();
+    void refreshWithoutTheComponentKeepsTheTree();
+    void vhdlOfAHierarchicalComponentIsRefused();
+    void vhdlIsRecordedOnConsent_data();
+    void vhdlIsRecordedOnConsent();
+    void clearedValueLowersTheUsageCount();
+    void referenceTreeOpensModeless();
+    void interfaceFromThePortsPageGetsARow();
+    void errorsOfRowsAreShownInAWarning();
 
 private:
+    ComponentEditor* open(const QSharedPointer<Component>& component);
+    QSharedPointer<Component> timer(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW);
+
+    QScopedPointer<TestLibrary> library_;
     PluginManager plugins_;
+    QScopedPointer<ComponentEditor> editor_;
+    // The tab's own copy.
+    QSharedPointer<Component> edited_;
 };
+
+void tst_ComponentEditor::init()
+{
+    QSettings settings;
+    settings.remove("Workspaces");
+    settings.setValue("Workspaces/CurrentWorkspace", "Default");
+    library_.reset(new TestLibrary());
+    // The library's scan runs its progress dialog: only what the tab asks counts.
+    dialogs().reset();
+}
+
+void tst_ComponentEditor::cleanup()
+{
+    editor_.reset();
+    edited_.clear();
+    library_.reset();
+    QCOMPARE(dialogs().pendingAnswers(), 0);
+}
+
+QSharedPointer<Component> tst_ComponentEditor::timer(CorvenaAttribute::Implementation implementation)
+{
+    auto component = QSharedPointer<Component>::create(timerVLNV());
+    component->setImplementation(implementation);
+    component->setHierarchy(CorvenaAttribute::IP);
+    return component;
+}
+
+ComponentEditor* tst_ComponentEditor::open(const QSharedPointer<Component>& component)
+{
+    // The test library holds a timer of its own: the fixture takes its place.
+    if (library_->handler()->contains(component->getVlnv()))
+    {
+        if (!library_->handler()->writeModelToFile(component))
+        {
+            qWarning("The fixture was not written.");
+        }
+    }
+    else
+    {
+        library_->add(component);
+    }
+    edited_ = library_->handler()->getModel(component->getVlnv()).dynamicCast<Component>();
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    return editor_.data();
+}
 
 void tst_ComponentEditor::rowNamesOfTheFilters()
 {
@@ -49,59 +191,501 @@ void tst_ComponentEditor::rowNamesOfTheFilters()
         "Software_views", "COM_interfaces", "API_interfaces", "Software_properties"}));
 }
 
-void tst_ComponentEditor::implementation_data()
+void tst_ComponentEditor::rowsPerImplementation_data()
 {
     QTest::addColumn<CorvenaAttribute::Implementation>("implementation");
-    QTest::addColumn<bool>("hardware");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("HW") << CorvenaAttribute::HW << true << "uart (1.0) [HW Component]";
-    QTest::newRow("SW") << CorvenaAttribute::SW << false << "uart (1.0) [SW Component]";
-    QTest::newRow("system") << CorvenaAttribute::SYSTEM << false << "uart (1.0) [Unmapped System]";
+    QTest::newRow("HW") << CorvenaAttribute::HW << "timer (1.0) [HW Component]"
+        << QStringList({"General", "File sets", "Choices", "Parameters", "Memory maps", "Address spaces",
+               "Instantiations", "Views", "System views", "Ports", "Bus interfaces", "Channels", "Remap states",
+               "Cpus", "Other clock drivers", "COM interfaces", "Software properties"});
+    QTest::newRow("SW") << CorvenaAttribute::SW << "timer (1.0) [SW Component]"
+        << QStringList({"General", "File sets", "Instantiations", "Views", "API interfaces", "COM interfaces",
+               "Software properties"});
+    QTest::newRow("SYS") << CorvenaAttribute::SYSTEM << "timer (1.0) [Unmapped System]"
+        << QStringList({"General", "File sets", "Instantiations", "Views", "System views", "COM interfaces",
+               "Software properties"});
 }
 
-void tst_ComponentEditor::implementation()
+void tst_ComponentEditor::rowsPerImplementation()
 {
     QFETCH(CorvenaAttribute::Implementation, implementation);
-    FakeLibrary library;
-    ComponentEditor editor(&library, plugins_, component(implementation), nullptr);
+    ComponentEditor* editor = open(timer(implementation));
 
-    QTEST(editor.isHWImplementation(), "hardware");
-    QTEST(editor.getTitle(), "title");
-    QCOMPARE(editor.objectName(), QString("ComponentEditor"));
-    QCOMPARE(editor.getRelatedVLNVs(), QList<VLNV>({componentVLNV}));
+    QTEST(rowTexts(editor->findChild<ComponentTreeView*>()->model()), "rows");
+    QTEST(editor->getTitle(), "title");
+    QCOMPARE(editor->isHWImplementation(), implementation == CorvenaAttribute::HW);
+    QCOMPARE(editor->getRelatedVLNVs(), QList<VLNV>({timerVLNV()}));
+    QCOMPARE(editor->getDocumentVLNV(), timerVLNV());
+    QVERIFY(editor->getFlags() & TabDocument::ProtectionSupport);
+    QCOMPARE(editor->getMinZoomLevel(), 100);
+    QCOMPARE(editor->getMaxZoomLevel(), 100);
 }
 
-void tst_ComponentEditor::commandsOfLaterVersionsRefuseWithANotice()
+void tst_ComponentEditor::layoutOfANewTab()
 {
-    FakeLibrary library;
-    ComponentEditor editor(&library, plugins_, component(CorvenaAttribute::HW), nullptr);
-    QSignalSpy notices(&editor, &TabDocument::noticeMessage);
-    QSignalSpy saved(&editor, &TabDocument::documentSaved);
+    ComponentEditor* editor = open(timer());
 
-    editor.openItem({"Views", "rtl"});
-    QVERIFY(!editor.onVhdlGenerate());
-    QVERIFY(!editor.saveAs());
-
-    QCOMPARE(notices.count(), 2);
-    QCOMPARE(saved.count(), 0);
-    QVERIFY(!editor.isModified());
-    QVERIFY(!library.contains(componentVLNV));
+    QCOMPARE(editor->objectName(), QString("ComponentEditor"));
+    auto navigation = editor->findChild<QSplitter*>("NavigationSplitter");
+    QVERIFY(navigation && editor->findChild<QSplitter*>("EditorVisualizerSplitter"));
+    QVERIFY(editor->findChild<QAbstractItemModel*>("ComponentEditorTreeModel"));
+    editor->resize(5 + 180 + navigation->handleWidth() + 720 + 5, 600);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(navigation->sizes(), QList<int>({180, 720}));
+    QCOMPARE(editor->layout()->contentsMargins(), QMargins(5, 5, 5, 5));
+    auto editorSlot = editor->findChild<ComponentEditorGroupSlot*>("EditorSlot");
+    QVERIFY(qobject_cast<GeneralEditor*>(editorSlot->getWidget()));
+    QVERIFY(!editor->findChild<ComponentEditorGroupSlot*>("VisualizerSlot")->getWidget());
+    // The tab opens locked until the main window applies its choice.
+    QVERIFY(!editorSlot->getWidget()->isEnabled());
 }
 
-void tst_ComponentEditor::refreshTakesTheLibrarysCopy()
+void tst_ComponentEditor::rowsShowContentAndErrors_data()
 {
-    FakeLibrary library;
-    QSharedPointer<Component> stored = component(CorvenaAttribute::SW);
-    library.add(stored);
-    ComponentEditor editor(&library, plugins_, component(CorvenaAttribute::HW), nullptr);
-    QSignalSpy refreshed(&editor, &TabDocument::refreshed);
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
 
-    editor.refresh();
+    QTest::newRow("General") << "General" << true << QColor(Qt::black);
+    QTest::newRow("repeated parameter names") << "Parameters" << true << QColor(Qt::red);
+    QTest::newRow("valid ports") << "Ports" << true << QColor(Qt::black);
+    QTest::newRow("empty choices") << "Choices" << false << QColor(Qt::black);
+    QTest::newRow("views with an invalid one") << "Views" << true << QColor(Qt::red);
+    QTest::newRow("a view without references") << "structure" << false << QColor(Qt::black);
+    QTest::newRow("view of a missing instantiation") << "rtl" << false << QColor(Qt::red);
+    QTest::newRow("bus interface without a bus") << "apb" << false << QColor(Qt::red);
+    QTest::newRow("interfaces") << "Bus interfaces" << true << QColor(Qt::red);
+    QTest::newRow("empty memory maps") << "Memory maps" << false << QColor(Qt::black);
+}
 
-    QCOMPARE(refreshed.count(), 1);
-    QVERIFY(!editor.isHWImplementation());
-    QCOMPARE(editor.getTitle(), QString("uart (1.0) [SW Component]"));
+void tst_ComponentEditor::rowsShowContentAndErrors()
+{
+    QFETCH(QString, row);
+    QSharedPointer<Component> component = timer();
+    component->getParameters()->append({parameter("width", "8"), parameter("width", "4")});
+    component->getPorts()->append({port("clk"), port("clk_fast")});
+    auto flat = QSharedPointer<View>::create("rtl");
+    flat->setComponentInstantiationRef("missing");
+    auto hierarchical = QSharedPointer<View>::create("structure");
+    component->getViews()->append({flat, hierarchical});
+    auto busInterface = QSharedPointer<BusInterface>::create();
+    busInterface->setName("apb");
+    component->getBusInterfaces()->append(busInterface);
+    ComponentEditor* editor = open(component);
+    const QAbstractItemModel* model = editor->findChild<ComponentTreeView*>()->model();
+
+    const QModelIndex index = rowOf(model, row);
+    QVERIFY(index.isValid());
+    QTEST(index.data(Qt::FontRole).value<QFont>().bold(), "bold");
+    QTEST(index.data(Qt::ForegroundRole).value<QColor>(), "colour");
+}
+
+void tst_ComponentEditor::filtersHideRowsOfTheirGroup_data()
+{
+    QTest::addColumn<CorvenaAttribute::Implementation>("implementation");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QStringList>("present");
+
+    QTest::newRow("HW by its hierarchy") << CorvenaAttribute::HW
+        << QStringList({"HW/IP/Ports", "HW/IP/Memory_maps", "HW/Chip/Views", "SW/Cpus"})
+        << QStringList({"Ports", "Memory maps"}) << QStringList({"Views", "Cpus", "Choices"});
+    QTest::newRow("a nested row of a hidden name") << CorvenaAttribute::HW << QStringList({"HW/IP/rtl"})
+        << QStringList({"rtl"}) << QStringList({"Views", "gate"});
+    QTest::newRow("an invalid row stays") << CorvenaAttribute::HW << QStringList({"HW/IP/Parameters"})
+        << QStringList() << QStringList({"Parameters"});
+    QTest::newRow("system by the SW keys") << CorvenaAttribute::SYSTEM
+        << QStringList({"SW/Views", "HW/IP/File_sets"}) << QStringList({"Views"}) << QStringList({"File sets"});
+}
+
+void tst_ComponentEditor::filtersHideRowsOfTheirGroup()
+{
+    QFETCH(CorvenaAttribute::Implementation, implementation);
+    QFETCH(QStringList, hidden);
+    QSettings settings;
+    for (const QString& key : hidden)
+    {
+        settings.setValue(filterKey(key.section('/', 0, -2), key.section('/', -1)), false);
+    }
+    settings.setValue(filterKey("HW/IP", "Choices"), true);
+    QSharedPointer<Component> component = timer(implementation);
+    component->getParameters()->append({parameter("width", "8"), parameter("width", "4")});
+    component->getViews()->append({QSharedPointer<View>::create("rtl"), QSharedPointer<View>::create("gate")});
+    ComponentEditor* editor = open(component);
+    const QAbstractItemModel* model = editor->findChild<ComponentTreeView*>()->model();
+
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, present);
+    for (const QString& row : absent)
+    {
+        QVERIFY2(!rowOf(model, row).isValid(), qPrintable(row));
+    }
+    for (const QString& row : present)
+    {
+        QVERIFY2(rowOf(model, row).isValid(), qPrintable(row));
+    }
+
+    for (const QString& key : hidden)
+    {
+        settings.setValue(filterKey(key.section('/', 0, -2), key.section('/', -1)), true);
+    }
+    editor->applySettings(settings);
+    for (const QString& row : absent)
+    {
+        QVERIFY2(rowOf(model, row).isValid(), qPrintable(row));
+    }
+}
+
+void tst_ComponentEditor::hierarchyChangeAppliesItsFilters()
+{
+    QSettings settings;
+    settings.setValue(filterKey("HW/Chip", "Ports"), false);
+    ComponentEditor* editor = open(timer());
+    editor->setProtection(false);
+    const QAbstractItemModel* model = editor->findChild<ComponentTreeView*>()->model();
+    QVERIFY(rowOf(model, "Ports").isValid());
+    QSignalSpy changed(editor, &TabDocument::contentChanged);
+
+    auto general = editor->findChild<GeneralEditor*>();
+    general->findChild<CorvenaAttributeEditor*>()->findChildren<QComboBox*>().first()->setCurrentIndex(
+        CorvenaAttribute::CHIP);
+
+    QVERIFY(!rowOf(model, "Ports").isValid());
+    QVERIFY(changed.count() > 0);
+    QVERIFY(editor->isModified());
+}
+
+void tst_ComponentEditor::pagesFollowTheLock()
+{
+    ComponentEditor* editor = open(timer());
+    auto view = editor->findChild<ComponentTreeView*>();
+    auto editorSlot = editor->findChild<ComponentEditorGroupSlot*>("EditorSlot");
+
+    view->setCurrentIndex(rowOf(view->model(), "Ports"));
+    QVERIFY(qobject_cast<PortsEditor*>(editorSlot->getWidget()));
+    QVERIFY(!editorSlot->getWidget()->isEnabled());
+
+    editor->setProtection(false);
+    QVERIFY(editorSlot->getWidget()->isEnabled());
+    QVERIFY(!editor->isProtected());
+    // The General page was out of the slot while the lock changed: it follows all the same.
+    view->setCurrentIndex(rowOf(view->model(), "General"));
+    QVERIFY(qobject_cast<GeneralEditor*>(editorSlot->getWidget()));
+    QVERIFY(editorSlot->getWidget()->isEnabled());
+}
+
+void tst_ComponentEditor::openItemShowsTheNamedRow()
+{
+    QSharedPointer<Component> component = timer();
+    component->getViews()->append(QSharedPointer<View>::create("rtl"));
+    ComponentEditor* editor = open(component);
+    auto view = editor->findChild<ComponentTreeView*>();
+
+    editor->openItem({"VIEWS", "rtl"});
+    QVERIFY(view->isExpanded(rowOf(view->model(), "Views")));
+
+    editor->openItem({"Ports"});
+    QVERIFY(qobject_cast<PortsEditor*>(editor->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget()));
+    editor->openItem({"nothing"});
+    QVERIFY(qobject_cast<PortsEditor*>(editor->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget()));
+}
+
+void tst_ComponentEditor::saveWritesOrReports()
+{
+    ComponentEditor* editor = open(timer());
+    editor->setModified(true);
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+    QSignalSpy saved(editor, &TabDocument::documentSaved);
+
+    QVERIFY(editor->save());
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!editor->isModified());
+
+    const QString path = library_->handler()->getPath(timerVLNV());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    editor->setModified(true);
+    QVERIFY(!editor->save());
+    QCOMPARE(errors.last().first().toString(), QString("Component was not saved to disk."));
+    QVERIFY(editor->isModified());
+}
+
+void tst_ComponentEditor::saveAsCopiesTheFiles()
+{
+    QSharedPointer<Component> component = timer();
+    auto fileSet = QSharedPointer<FileSet>::create("rtl");
+    for (const QString& name : QStringList{"../shared/pkg.vhd", "src/timer.vhd", "https://acme.example/timer.pdf",
+             "/opt/vendor.test/cells.v", "gen/out.vhd"})
+    {
+        fileSet->getFiles()->append(QSharedPointer<File>::create(name));
+    }
+    component->getFileSets()->append(fileSet);
+    ComponentEditor* editor = open(component);
+    const QString source = QFileInfo(library_->handler()->getPath(timerVLNV())).absolutePath();
+    writeFile(source + "/../shared/pkg.vhd");
+    writeFile(source + "/src/timer.vhd");
+    writeFile(source + "/gen/out.vhd");
+    const QString target = library_->path() + "/acme/ip/timer/2.0";
+    // A plain file where the folder of gen/out.vhd must go: no copy there, for root too.
+    writeFile(target + "/gen");
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+    dialogs().answerDialog([](QDialog& dialog) {
+        dialog.findChild<VLNVEditor*>()->findChildren<QLineEdit*>().at(3)->setText("2.0");
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        {
+            if (button->text().contains("OK", Qt::CaseInsensitive))
+            {
+                button->click();
+            }
+        }
+    });
+
+    QVERIFY(editor->saveAs());
+
+    QCOMPARE(editor->getDocumentVLNV(), timerVLNV("2.0"));
+    QCOMPARE(editor->getTitle(), QString("timer (2.0) [HW Component]"));
+    QVERIFY(QFile::exists(target + "/src/timer.vhd"));
+    QVERIFY(!QFile::exists(target + "/shared/pkg.vhd") && !QDir(target + "/opt").exists());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.first().first().toString().contains("gen/out.vhd"), qPrintable(errors.first().first().toString()));
+    auto written = library_->handler()->getModel(timerVLNV("2.0")).dynamicCast<Component>();
+    QVERIFY(written);
+    QCOMPARE(written->getFileSets()->first()->getFileNames(), QStringList({
+        QDir::cleanPath(source + "/../shared/pkg.vhd"), "src/timer.vhd", "https://acme.example/timer.pdf",
+        "/opt/vendor.test/cells.v", "gen/out.vhd"}));
+    QCOMPARE(written->getHierarchy(), CorvenaAttribute::IP);
+    // The original keeps its references.
+    auto original = library_->handler()->getModel(timerVLNV()).dynamicCast<Component>();
+    QCOMPARE(original->getFileSets()->first()->getFileNames().first(), QString("../shared/pkg.vhd"));
+}
+
+void tst_ComponentEditor::failedSaveAsKeepsTheComponent()
+{
+    ComponentEditor* editor = open(timer(CorvenaAttribute::SW));
+    QVERIFY(QDir().mkpath(library_->path() + "/acme/ip/timer/3.0/timer.3.0.xml"));
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+    QString title;
+    dialogs().answerDialog([&title](QDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.findChild<VLNVEditor*>()->findChildren<QLineEdit*>().at(3)->setText("3.0");
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        {
+            if (button->text().contains("OK", Qt::CaseInsensitive))
+            {
+                button->click();
+            }
+        }
+    });
+
+    QVERIFY(!editor->saveAs());
+
+    QCOMPARE(title, QString("Save As"));
+    QCOMPARE(errors.last().first().toString(), QString("Component was not saved to disk."));
+    QCOMPARE(editor->getDocumentVLNV(), timerVLNV());
+    QCOMPARE(editor->getTitle(), QString("timer (1.0) [SW Component]"));
+
+    dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
+    QVERIFY(!editor->saveAs());
+    QCOMPARE(editor->getDocumentVLNV(), timerVLNV());
+}
+
+void tst_ComponentEditor::refreshReloadsAndKeepsTheLock()
+{
+    ComponentEditor* editor = open(timer());
+    editor->setProtection(false);
+    auto stored = library_->handler()->getModel(timerVLNV()).dynamicCast<Component>();
+    stored->getPorts()->append(port("irq"));
+    QVERIFY(library_->handler()->writeModelToFile(stored));
+    editor->setModified(true);
+    QStringList events;
+    connect(editor, &TabDocument::modifiedChanged, this,
+        [&events](bool modified) { events.append(modified ? "modified" : "unmodified"); });
+    connect(editor, &TabDocument::refreshed, this, [&events] { events.append("refreshed"); });
+
+    editor->refresh();
+
+    QCOMPARE(events, QStringList({"unmodified", "refreshed"}));
+    QVERIFY(!editor->isProtected());
+    QVERIFY(!QApplication::overrideCursor());
+    auto view = editor->findChild<ComponentTreeView*>();
+    QVERIFY(rowOf(view->model(), "Ports").data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(qobject_cast<GeneralEditor*>(editor->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget()));
+    QVERIFY(editor->findChild<GeneralEditor*>()->isEnabled());
+}
+
+void tst_ComponentEditor::refreshWithoutTheComponentKeepsTheTree()
+{
+    ComponentEditor* editor = open(timer());
+    auto view = editor->findChild<ComponentTreeView*>();
+    const QStringList rows = rowTexts(view->model());
+    QVERIFY(QFile::remove(library_->handler()->getPath(timerVLNV())));
+    library_->handler()->rescanLibrary();
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+    QSignalSpy refreshed(editor, &TabDocument::refreshed);
+
+    editor->refresh();
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QString("VLNV acme:ip:timer:1.0 was not found in the library"));
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(rowTexts(view->model()), rows);
+    QVERIFY(editor->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_ComponentEditor::vhdlOfAHierarchicalComponentIsRefused()
+{
+    ComponentEditor* editor = open(library_->handler()->getModel(TestLibrary::component("acme:ip:soc:1.0"))
+                                       .dynamicCast<Component>());
+    dialogs().answerButton(QMessageBox::Ok);
+
+    QVERIFY(!editor->onVhdlGenerate());
+
+    QCOMPARE(dialogs().requests().size(), 1);
+    const UserDialogs::Message& message = dialogs().requests().first().message;
+    QCOMPARE(message.icon, QMessageBox::Information);
+    QCOMPARE(message.title, QString("Corvena component editor"));
+    QCOMPARE(message.text, QString("This component contains hierarchical views so you must open it in a design "
+                                   "editor and run the vhdl generator there."));
+}
+
+void tst_ComponentEditor::vhdlIsRecordedOnConsent_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("notSaved");
+
+    QTest::newRow("recorded on Yes") << "Yes" << false << true << true << 1 << false;
+    QTest::newRow("not recorded on No") << "No" << false << true << false << 1 << false;
+    QTest::newRow("already listed, not asked") << "" << true << true << false << 0 << false;
+    QTest::newRow("recording not written") << "Yes" << false << false << false << 1 << true;
+    QTest::newRow("file chooser cancelled") << "cancel" << false << true << false << 0 << false;
+}
+
+void tst_ComponentEditor::vhdlIsRecordedOnConsent()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, listed);
+    QFETCH(bool, writable);
+    QSharedPointer<Component> component = timer();
+    component->getPorts()->append(port("clk"));
+    if (listed)
+    {
+        auto fileSet = QSharedPointer<FileSet>::create("vhdl");
+        fileSet->getFiles()->append(QSharedPointer<File>::create("timer.vhd"));
+        component->getFileSets()->append(fileSet);
+    }
+    ComponentEditor* editor = open(component);
+    const QString xmlPath = library_->handler()->getPath(timerVLNV());
+    const QString output = QFileInfo(xmlPath).absolutePath() + "/timer.vhd";
+    if (!writable)
+    {
+        QVERIFY(QFile::remove(xmlPath));
+        QVERIFY(QDir().mkdir(xmlPath));
+    }
+    dialogs().answerPath(answer == "cancel" ? QString() : output);
+    if (answer == "Yes" || answer == "No")
+    {
+        dialogs().answerButton(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No);
+    }
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+
+    QTEST(editor->onVhdlGenerate(), "result");
+
+    const ScriptedUserDialogs::Request& chooser = dialogs().requests().first();
+    QCOMPARE(chooser.kind, ScriptedUserDialogs::SaveFile);
+    QCOMPARE(chooser.caption, QString("Set the directory where the vhdl file is created to"));
+    QCOMPARE(chooser.directory, output);
+    QCOMPARE(chooser.filter, QString("Vhdl files (*.vhd)"));
+    QTEST(int(dialogs().requests().size() - 1), "questions");
+    if (dialogs().requests().size() > 1)
+    {
+        QCOMPARE(dialogs().requests().at(1).message.title, QString("Save generated file to metadata?"));
+        QCOMPARE(dialogs().requests().at(1).message.text,
+            QString("Would you like to save the generated vhdl-file to IP-Xact metadata?"));
+        QCOMPARE(dialogs().requests().at(1).message.defaultButton, QMessageBox::Yes);
+    }
+    QCOMPARE(QFile::exists(output), answer != "cancel");
+    QFETCH(bool, notSaved);
+    QCOMPARE(errors.count() > 0 && errors.last().first().toString() == "Component was not saved to disk.", notSaved);
+}
+
+void tst_ComponentEditor::clearedValueLowersTheUsageCount()
+{
+    QSharedPointer<Component> component = timer();
+    QSharedPointer<Parameter> width = parameter("width", "8");
+    width->setAttribute("usageCount", "2");
+    component->getParameters()->append({width, parameter("depth", "uuid_width * 2")});
+    ComponentEditor* editor = open(component);
+    editor->setProtection(false);
+    editor->openItem({"Parameters"});
+    auto page = editor->findChild<ParametersEditor*>();
+    QVERIFY(page);
+    auto model = page->findChild<ParametersModel*>();
+    QVERIFY(model);
+
+    QVERIFY(model->setData(model->index(1, ParametersModel::VALUE), QVariant(), Qt::EditRole));
+
+    QCOMPARE(edited_->getParameters()->first()->getAttribute("usageCount"), QString("1"));
+    QVERIFY(edited_->getParameters()->last()->getValue().isEmpty());
+}
+
+void tst_ComponentEditor::referenceTreeOpensModeless()
+{
+    QSharedPointer<Component> component = timer();
+    component->getParameters()->append(parameter("width", "8"));
+    ComponentEditor* editor = open(component);
+
+    editor->openReferenceTree("uuid_width");
+    editor->openReferenceTree("uuid_width");
+
+    const QList<QDialog*> opened = editor->findChildren<QDialog*>();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.first()->windowTitle(), QString("References to width"));
+    QCOMPARE(opened.first()->minimumSize(), QSize(600, 400));
+    QVERIFY(!opened.first()->isModal() && opened.first()->isVisible());
+    QVERIFY(opened.first()->findChild<ParameterReferenceTree*>());
+    QVERIFY(dialogs().requests().isEmpty());
+}
+
+void tst_ComponentEditor::interfaceFromThePortsPageGetsARow()
+{
+    QSharedPointer<Component> component = timer();
+    component->getPorts()->append(port("clk"));
+    ComponentEditor* editor = open(component);
+    editor->openItem({"Ports"});
+    auto page = editor->findChild<PortsEditor*>();
+    auto view = editor->findChild<ComponentTreeView*>();
+    auto busInterface = QSharedPointer<BusInterface>::create();
+    busInterface->setName("clk_if");
+    edited_->getBusInterfaces()->append(busInterface);
+
+    emit page->createInterface();
+
+    const QModelIndex interfaces = rowOf(view->model(), "Bus interfaces");
+    QCOMPARE(rowTexts(view->model(), interfaces), QStringList({"clk_if"}));
+    QVERIFY(view->isExpanded(interfaces));
+    QCOMPARE(view->model()->index(0, 0, interfaces).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+void tst_ComponentEditor::errorsOfRowsAreShownInAWarning()
+{
+    ComponentEditor* editor = open(timer());
+    dialogs().answerButton(QMessageBox::Ok);
+
+    QVERIFY(QMetaObject::invokeMethod(editor, "onErrorDialog", Q_ARG(QString, "The view could not be opened.")));
+
+    const UserDialogs::Message& message = dialogs().requests().first().message;
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(message.title, QString("Component editor"));
+    QCOMPARE(message.text, QString("The view could not be opened."));
 }
 
 QTEST_MAIN(tst_ComponentEditor)

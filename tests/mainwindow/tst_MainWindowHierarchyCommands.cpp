@@ -271,14 +271,19 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab_data()
 {
     QTest::addColumn<bool>("designTab");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("HW design tab") << true << "VHDL generation for designs is not available in this version.";
-    QTest::newRow("component editor") << false << "VHDL generation for components is not available in this version.";
+    QTest::addColumn<QString>("box");
+    QTest::newRow("HW design tab") << true << "VHDL generation for designs is not available in this version."
+                                   << QString();
+    QTest::newRow("hierarchical component editor") << false << QString()
+        << "This component contains hierarchical views so you must open it in a design editor and run the vhdl "
+           "generator there.";
 }
 
 void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
 {
     QFETCH(bool, designTab);
     QFETCH(QString, notice);
+    QFETCH(QString, box);
     MainWindow window;
     window.onLibrarySearch();
     openCpuTab(window, designTab);
@@ -287,12 +292,24 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
     currentTab(window)->setModified(true);
     QSignalSpy notices(window.drawingBoard(), &DrawingBoard::noticeMessage);
     dialogs().reset();
+    if (!box.isEmpty())
+    {
+        dialogs().answerButton(QMessageBox::Ok);
+    }
 
     window.generateVHDL();
 
-    QCOMPARE(notices.count(), 1);
-    QCOMPARE(notices.first().first().toString(), notice);
-    QVERIFY(dialogs().requests().isEmpty());
+    QCOMPARE(notices.count(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty())
+    {
+        QCOMPARE(notices.first().first().toString(), notice);
+    }
+    QCOMPARE(dialogs().requests().size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+    {
+        QCOMPARE(dialogs().requests().first().message.icon, QMessageBox::Information);
+        QCOMPARE(dialogs().requests().first().message.text, box);
+    }
     QVERIFY(currentTab(window)->isModified());
 }
 

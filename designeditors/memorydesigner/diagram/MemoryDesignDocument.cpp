@@ -1,24 +1,11 @@
 #include "MemoryDesignDocument.h"
 
+#include <common/WaitCursor.h>
 #include <componenteditor/PendingEditorForm.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 
-#include <QApplication>
 #include <QVBoxLayout>
-
-namespace
-{
-// Keeps the wait cursor up while a design loads, on every way out.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-}
 
 MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* parent)
     : TabDocument(parent, ZoomSupport | PrintSupport, 30, 300),

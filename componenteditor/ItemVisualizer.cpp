@@ -1,0 +1,6 @@
+#include "ItemVisualizer.h"
+
+ItemVisualizer::ItemVisualizer(QWidget* parent) :
+    QWidget(parent)
+{
+}

@@ -1,0 +1,99 @@
+#include "ComponentEditorBusInterfacesItem.h"
+
+#include "ComponentEditorBusInterfaceItem.h"
+
+#include <docmodel/common/ParameterValidator2014.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/BusInterfaceValidator.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/PortMapValidator.h>
+
+namespace
+{
+QSharedPointer<BusInterfaceValidator> createValidator(QSharedPointer<ExpressionParser> parser,
+    QSharedPointer<Component> component, LibraryInterface* library)
+{
+    QSharedPointer<PortMapValidator> portMapValidator(new PortMapValidator(parser, component->getPorts(), library));
+    QSharedPointer<ParameterValidator2014> parameterValidator(
+        new ParameterValidator2014(parser, component->getChoices()));
+    return QSharedPointer<BusInterfaceValidator>(new BusInterfaceValidator(parser, component->getChoices(),
+        component->getViews(), component->getPorts(), component->getAddressSpaces(), component->getMemoryMaps(),
+        component->getBusInterfaces(), component->getFileSets(), component->getRemapStates(), portMapValidator,
+        parameterValidator, library));
+}
+}
+
+ComponentEditorBusInterfacesItem::ComponentEditorBusInterfacesItem(ComponentEditorTreeModel* model,
+    LibraryInterface* libHandler, QSharedPointer<Component> component,
+    QSharedPointer<ReferenceCounter> referenceCounter, QSharedPointer<ParameterFinder> parameterFinder,
+    QSharedPointer<ExpressionFormatter> expressionFormatter, QSharedPointer<ExpressionParser> expressionParser,
+    ComponentEditorItem* parent, QWidget* parentWnd) :
+    ComponentEditorItem(model, libHandler, component, parent),
+    busInterfaces_(component->getBusInterfaces()),
+    parentWnd_(parentWnd),
+    expressionParser_(expressionParser),
+    validator_(createValidator(expressionParser, component, libHandler))
+{
+    referenceCounter_ = referenceCounter;
+    parameterFinder_ = parameterFinder;
+    expressionFormatter_ = expressionFormatter;
+    for (const QSharedPointer<BusInterface>& busInterface : *busInterfaces_)
+    {
+        childItems_.append(createInterfaceItem(busInterface));
+    }
+}
+
+QFont ComponentEditorBusInterfacesItem::getFont() const
+{
+    return fontBoldWhen(component_->hasInterfaces());
+}
+
+void ComponentEditorBusInterfacesItem::createChildItem(int index)
+{
+    if (index < 0 || index >= busInterfaces_->size() || index > childItems_.size())
+    {
+        return;
+    }
+    QSharedPointer<ComponentEditorItem> interfaceItem = createInterfaceItem(busInterfaces_->at(index));
+    interfaceItem->setLocked(locked_);
+    childItems_.insert(index, interfaceItem);
+}
+
+QString ComponentEditorBusInterfacesItem::getTooltip() const
+{
+    return tr("Contains the bus interfaces specified for a component");
+}
+
+QString ComponentEditorBusInterfacesItem::text() const
+{
+    return tr("Bus interfaces");
+}
+
+ItemEditor* ComponentEditorBusInterfacesItem::editor()
+{
+    return nullptr;
+}
+
+QSharedPointer<ComponentEditorItem> ComponentEditorBusInterfacesItem::getBusInterfaceItem(
+    const QString& interfaceName) const
+{
+    for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
+    {
+        if (childItem->text() == interfaceName)
+        {
+            return childItem;
+        }
+    }
+    return QSharedPointer<ComponentEditorItem>();
+}
+
+QSharedPointer<ComponentEditorItem> ComponentEditorBusInterfacesItem::createInterfaceItem(
+    QSharedPointer<BusInterface> busInterface)
+{
+    QSharedPointer<ComponentEditorItem> interfaceItem(new ComponentEditorBusInterfaceItem(busInterface, model_,
+        libHandler_, component_, referenceCounter_, parameterFinder_, expressionFormatter_, expressionParser_,
+        validator_, this, parentWnd_));
+    connect(interfaceItem.data(), &ComponentEditorItem::openReferenceTree, this,
+        &ComponentEditorItem::openReferenceTree, Qt::UniqueConnection);
+    return interfaceItem;
+}

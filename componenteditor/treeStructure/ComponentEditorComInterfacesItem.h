@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ComponentEditorItem.h"
+
+// The "COM interfaces" row; the interface rows and pages come in a later version.
+class ComponentEditorComInterfacesItem : public ComponentEditorItem
+{
+    Q_OBJECT
+
+public:
+    ComponentEditorComInterfacesItem(ComponentEditorTreeModel* model, LibraryInterface* libHandler,
+        QSharedPointer<Component> component, ComponentEditorItem* parent);
+    ~ComponentEditorComInterfacesItem() override = default;
+
+    QFont getFont() const override;
+    QString getTooltip() const override;
+    QString text() const override;
+    ItemEditor* editor() override;
+};
