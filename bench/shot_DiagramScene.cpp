@@ -6,6 +6,8 @@
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 
+#include "ShotPixels.h"
+
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QApplication>
@@ -37,23 +39,6 @@ GraphicsConnection* connect(TestDiagram& diagram, ConnectionEndpoint* from, Conn
     return connection;
 }
 
-bool holds(const QImage& image, const QPoint& at, const QColor& colour)
-{
-    // Antialiasing blends the edges of thin lines: a 3 x 3 neighbourhood is searched.
-    for (int dx = -1; dx <= 1; ++dx)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-        {
-            const QColor found = image.pixelColor(at + QPoint(dx, dy));
-            if (qAbs(found.red() - colour.red()) + qAbs(found.green() - colour.green()) +
-                    qAbs(found.blue() - colour.blue()) < 40)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 }
 
 int main(int argc, char* argv[])

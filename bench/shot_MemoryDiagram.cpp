@@ -3,12 +3,11 @@
 // to another memory map that breaks over a box of the middle column, a blue stepped band to the
 // local map and a green inset band to another address space, all with their address labels. The
 // program checks those colours and the gap where it drew them.
+#include "ShotPixels.h"
 #include "designeditors/memorydesigner/diagram/MemoryTestBoxes.h"
 
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
-#include <designeditors/memorydesigner/diagram/MemoryColumn.h>
 #include <designeditors/memorydesigner/diagram/MemoryMapGraphicsItem.h>
-#include <docmodel/designconfiguration/ColumnDesc.h>
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -21,18 +20,6 @@ using namespace MemoryTestBoxes;
 
 namespace
 {
-MemoryColumn* addColumn(QGraphicsScene& scene, const QString& name, qreal x)
-{
-    QSharedPointer<ColumnDesc> description(new ColumnDesc());
-    description->setName(name);
-    description->setMinimumWidth(300);
-    description->setWidth(300);
-    auto* column = new MemoryColumn(description);
-    scene.addItem(column);
-    column->setPos(x, 0);
-    return column;
-}
-
 // The names in the middle of the strip right of the sub-items, the range labels at its corners.
 void placeMainLabels(MainMemoryGraphicsItem* box)
 {
@@ -48,27 +35,6 @@ void placeMainLabels(MainMemoryGraphicsItem* box)
     last->setPos(bounds.right() - last->boundingRect().width(), bounds.bottom() - last->boundingRect().height());
 }
 
-bool near(const QColor& found, const QColor& colour)
-{
-    return qAbs(found.red() - colour.red()) + qAbs(found.green() - colour.green()) +
-        qAbs(found.blue() - colour.blue()) < 40;
-}
-
-bool holds(const QImage& image, QPointF at, const QColor& colour)
-{
-    // Antialiasing blends the edges of thin lines: a 3 x 3 neighbourhood is searched.
-    for (int dx = -1; dx <= 1; ++dx)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-        {
-            if (near(image.pixelColor(at.toPoint() + QPoint(dx, dy)), colour))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 }
 
 int main(int argc, char* argv[])
@@ -155,7 +121,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     auto expect = [&failures, &image](const char* what, QPointF at, const QColor& colour) {
-        if (!holds(image, at, colour))
+        if (!holds(image, at.toPoint(), colour))
         {
             const QColor found = image.pixelColor(at.toPoint());
             std::fprintf(stderr, "%s: (%d, %d, %d) at (%.0f, %.0f)\n", what, found.red(), found.green(), found.blue(),

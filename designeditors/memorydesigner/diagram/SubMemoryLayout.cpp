@@ -54,6 +54,10 @@ void SubMemoryLayout::setupSubItems(qreal subItemPositionX, const QString& subIt
                 continue;
             }
             MemoryDesignerChildGraphicsItem* subItem = createNewSubItem(child, false);
+            if (!subItem)
+            {
+                continue;
+            }
             if (subItem->getShownFirstAddress() > mainLast || subItem->getShownLastAddress() > mainLast)
             {
                 subItem->setBrush(QBrush(UiColors::INVALID_ITEM, Qt::SolidPattern));
@@ -96,6 +100,10 @@ void SubMemoryLayout::setupSubItems(qreal subItemPositionX, const QString& subIt
 void SubMemoryLayout::positionNewSubItem(qreal subItemPositionX, quint64 mainItemBaseAddress,
     quint64 subItemBaseAddress, MemoryDesignerChildGraphicsItem* subItem)
 {
+    if (!subItem)
+    {
+        return;
+    }
     // A sub-item below the box's first address is drawn above the box rather than far below it.
     const qreal rows = subItemBaseAddress >= mainItemBaseAddress ? qreal(subItemBaseAddress - mainItemBaseAddress) :
         -qreal(mainItemBaseAddress - subItemBaseAddress);

@@ -4,8 +4,11 @@
 #include <designeditors/memorydesigner/MemoryItem.h>
 #include <designeditors/memorydesigner/diagram/MainMemoryGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryColumn.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerChildGraphicsItem.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
 
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPainterPath>
 #include <QSharedPointer>
@@ -35,6 +38,19 @@ inline QSharedPointer<ConnectivityInstance> instance(const QString& name, const 
     QSharedPointer<ConnectivityInstance> created(new ConnectivityInstance(name));
     created->setVlnv(vlnv);
     return created;
+}
+
+// A memory column 300 wide at x in the scene.
+inline MemoryColumn* addColumn(QGraphicsScene& scene, const QString& name, qreal x)
+{
+    QSharedPointer<ColumnDesc> description(new ColumnDesc());
+    description->setName(name);
+    description->setMinimumWidth(300);
+    description->setWidth(300);
+    auto* column = new MemoryColumn(description);
+    scene.addItem(column);
+    column->setPos(x, 0);
+    return column;
 }
 
 class PlainBox : public MemoryDesignerGraphicsItem

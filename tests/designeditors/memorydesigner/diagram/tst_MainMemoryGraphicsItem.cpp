@@ -19,6 +19,23 @@ MainBox* addBox(QGraphicsScene& scene, const QString& name, qreal x, qreal y, qu
     return box;
 }
 
+// Two spaces reach three maps; the middle map is reached from both.
+struct TwoSpacesThreeMaps
+{
+    QGraphicsScene scene;
+    MainBox* spaceA = addBox(scene, QStringLiteral("a"), 0, 0);
+    MainBox* spaceB = addBox(scene, QStringLiteral("b"), 0, 5000);
+    MainBox* map1 = addBox(scene, QStringLiteral("m1"), 500, 0, 0xF);
+    MainBox* shared = addBox(scene, QStringLiteral("m2"), 500, 300, 0xF);
+    MainBox* map3 = addBox(scene, QStringLiteral("m3"), 500, 5000, 0xF);
+    MemoryConnectionItem* a1 = new MemoryConnectionItem(spaceA, 0x0, 0xF, map1, &scene, 0);
+    MemoryConnectionItem* a2 = new MemoryConnectionItem(spaceA, 0x20, 0x2F, shared, &scene, 300);
+    MemoryConnectionItem* b2 = new MemoryConnectionItem(spaceB, 0x0, 0xF, shared, &scene, 0);
+    MemoryConnectionItem* b3 = new MemoryConnectionItem(spaceB, 0x10, 0x1F, map3, &scene, 240);
+
+    QVector<MainBox*> boxes() const { return {spaceA, spaceB, map1, shared, map3}; }
+};
+
 QSet<MemoryConnectionItem*> asSet(const MemoryDiagram::ConnectionMap& connections)
 {
     QSet<MemoryConnectionItem*> set;
@@ -66,58 +83,39 @@ void tst_MainMemoryGraphicsItem::instanceLabelIsBoldAndItemWatchesItsGeometry()
 
 void tst_MainMemoryGraphicsItem::groupWalkReturnsEachConnectionOnce()
 {
-    // Two spaces reach three maps; the middle map is reached from both.
-    QGraphicsScene scene;
-    MainBox* spaceA = addBox(scene, QStringLiteral("a"), 0, 0);
-    MainBox* spaceB = addBox(scene, QStringLiteral("b"), 0, 5000);
-    MainBox* map1 = addBox(scene, QStringLiteral("m1"), 500, 0, 0xF);
-    MainBox* shared = addBox(scene, QStringLiteral("m2"), 500, 300, 0xF);
-    MainBox* map3 = addBox(scene, QStringLiteral("m3"), 500, 5000, 0xF);
-    auto* a1 = new MemoryConnectionItem(spaceA, 0x0, 0xF, map1, &scene, 0);
-    auto* a2 = new MemoryConnectionItem(spaceA, 0x20, 0x2F, shared, &scene, 300);
-    auto* b2 = new MemoryConnectionItem(spaceB, 0x0, 0xF, shared, &scene, 0);
-    auto* b3 = new MemoryConnectionItem(spaceB, 0x10, 0x1F, map3, &scene, 240);
-    const QSet<MemoryConnectionItem*> all{a1, a2, b2, b3};
+    TwoSpacesThreeMaps group;
+    const QSet<MemoryConnectionItem*> all{group.a1, group.a2, group.b2, group.b3};
 
-    for (MainBox* start : {spaceA, spaceB, map1, shared, map3})
+    for (MainBox* start : group.boxes())
     {
         MainMemoryGraphicsItem::ItemList visited(new QVector<MainMemoryGraphicsItem*>({start}));
-        const MemoryDiagram::ConnectionMap group = start->getAllConnectionsFromConnectedItems(visited);
-        QCOMPARE(group.size(), 4);
-        QCOMPARE(asSet(group), all);
+        const MemoryDiagram::ConnectionMap reached = start->getAllConnectionsFromConnectedItems(visited);
+        QCOMPARE(reached.size(), 4);
+        QCOMPARE(asSet(reached), all);
         QCOMPARE(visited->size(), 5);
     }
 }
 
 void tst_MainMemoryGraphicsItem::groupMovesTogetherEachBoxOnce()
 {
-    QGraphicsScene scene;
-    MainBox* spaceA = addBox(scene, QStringLiteral("a"), 0, 0);
-    MainBox* spaceB = addBox(scene, QStringLiteral("b"), 0, 5000);
-    MainBox* map1 = addBox(scene, QStringLiteral("m1"), 500, 0, 0xF);
-    MainBox* shared = addBox(scene, QStringLiteral("m2"), 500, 300, 0xF);
-    MainBox* map3 = addBox(scene, QStringLiteral("m3"), 500, 5000, 0xF);
-    MainBox* alone = addBox(scene, QStringLiteral("alone"), 1000, 0, 0xF);
-    new MemoryConnectionItem(spaceA, 0x0, 0xF, map1, &scene, 0);
-    auto* a2 = new MemoryConnectionItem(spaceA, 0x20, 0x2F, shared, &scene, 300);
-    new MemoryConnectionItem(spaceB, 0x0, 0xF, shared, &scene, 0);
-    new MemoryConnectionItem(spaceB, 0x10, 0x1F, map3, &scene, 240);
+    TwoSpacesThreeMaps group;
+    MainBox* alone = addBox(group.scene, QStringLiteral("alone"), 1000, 0, 0xF);
 
     QMap<MainBox*, qreal> before;
-    for (MainBox* box : {spaceA, spaceB, map1, shared, map3, alone})
+    for (MainBox* box : group.boxes() + QVector<MainBox*>{alone})
     {
         before.insert(box, box->y());
     }
 
-    map1->moveConnectedItems(100);
+    group.map1->moveConnectedItems(100);
 
-    for (MainBox* box : {spaceA, spaceB, map1, shared, map3})
+    for (MainBox* box : group.boxes())
     {
         QCOMPARE(box->y(), before.value(box) + 100);
     }
     QCOMPARE(alone->y(), before.value(alone));
     // The band follows its boxes.
-    QCOMPARE(a2->path().elementAt(0).y, spaceA->sceneBoundingRect().top() + 300 + 0.5);
+    QCOMPARE(group.a2->path().elementAt(0).y, group.spaceA->sceneBoundingRect().top() + 300 + 0.5);
 }
 
 void tst_MainMemoryGraphicsItem::groupWalkKeepsSameKeyOrder()

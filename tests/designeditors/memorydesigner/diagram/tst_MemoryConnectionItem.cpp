@@ -24,21 +24,9 @@ struct ThreeColumns
 
     ThreeColumns()
     {
-        spaces = column(QStringLiteral("Address Space"), 0);
-        middle = column(QStringLiteral("Middle"), 400);
-        maps = column(QStringLiteral("Memory Maps"), 800);
-    }
-
-    MemoryColumn* column(const QString& name, qreal x)
-    {
-        QSharedPointer<ColumnDesc> description(new ColumnDesc());
-        description->setName(name);
-        description->setMinimumWidth(300);
-        description->setWidth(300);
-        auto* created = new MemoryColumn(description);
-        scene.addItem(created);
-        created->setPos(x, 0);
-        return created;
+        spaces = addColumn(scene, QStringLiteral("Address Space"), 0);
+        middle = addColumn(scene, QStringLiteral("Middle"), 400);
+        maps = addColumn(scene, QStringLiteral("Memory Maps"), 800);
     }
 
     AddressSpaceGraphicsItem* space(QSharedPointer<MemoryItem> item, MemoryColumn* into, qreal y)
