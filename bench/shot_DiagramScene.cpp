@@ -9,6 +9,8 @@
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 
+#include "ShotPixels.h"
+
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QApplication>
