@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_fileSetTree
 
 #include "BenchLibrary.h"
+#include "BenchTiming.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <docmodel/component/Component.h>
@@ -21,7 +22,6 @@
 #include <QTextStream>
 #include <QTreeView>
 
-#include <algorithm>
 
 namespace
 {
@@ -36,12 +36,6 @@ public:
 private:
     QString folder_;
 };
-
-double medianMs(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
 }
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 // scan) and of a File page, for CI. Ends with 1 when a page lacks what it must show.
 //   shot_FileSets <file-sets.png> <file-page.png>
 
+#include "ShotFiles.h"
 #include "ShotSettle.h"
 #include "support/FakeLibrary.h"
 
@@ -47,21 +48,6 @@ private:
     QString folder_;
 };
 
-void write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-    {
-        file.write(content);
-    }
-}
-
-int fail(const QString& message)
-{
-    QTextStream(stderr) << message << "\n";
-    return 1;
-}
 }
 
 int main(int argc, char* argv[])
@@ -73,17 +59,17 @@ int main(int argc, char* argv[])
     initResources();
     if (argc < 3)
     {
-        return fail(QStringLiteral("usage: shot_FileSets <file-sets.png> <file-page.png>"));
+        return shotFailed(QStringLiteral("usage: shot_FileSets <file-sets.png> <file-page.png>"));
     }
     QSettings settings;
     settings.setValue(QStringLiteral("FileTypes/vhdlSource/Extensions"), QStringLiteral("vhd;vhdl"));
     settings.setValue(QStringLiteral("FileTypes/verilogSource/Extensions"), QStringLiteral("v"));
 
     const QString folder = scratch.filePath(QStringLiteral("uart"));
-    write(folder + QStringLiteral("/uart.xml"), "<component/>");
-    write(folder + QStringLiteral("/rtl/uart_top.vhd"), "entity uart_top is end;\n");
-    write(folder + QStringLiteral("/rtl/uart_tx.vhd"), "entity uart_tx is end;\n");
-    write(folder + QStringLiteral("/tb/uart_tb.v"), "module uart_tb; endmodule\n");
+    writeShotFile(folder + QStringLiteral("/uart.xml"), "<component/>");
+    writeShotFile(folder + QStringLiteral("/rtl/uart_top.vhd"), "entity uart_top is end;\n");
+    writeShotFile(folder + QStringLiteral("/rtl/uart_tx.vhd"), "entity uart_tx is end;\n");
+    writeShotFile(folder + QStringLiteral("/tb/uart_tb.v"), "module uart_tb; endmodule\n");
 
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, QStringLiteral("corvena.org"),
         QStringLiteral("ip"), QStringLiteral("uart"), QStringLiteral("1.0"))));
@@ -132,15 +118,15 @@ int main(int argc, char* argv[])
     settle(500);
     if (fileSets.model()->rowCount() != 2)
     {
-        return fail(QStringLiteral("the summary does not list the two file sets"));
+        return shotFailed(QStringLiteral("the summary does not list the two file sets"));
     }
     if (fileSets.dependencyEditor()->isScanning())
     {
-        return fail(QStringLiteral("the dependency scan did not end"));
+        return shotFailed(QStringLiteral("the dependency scan did not end"));
     }
     if (!fileSets.grab().toImage().save(QString::fromLocal8Bit(argv[1]), "PNG"))
     {
-        return fail(QStringLiteral("cannot write the file sets picture"));
+        return shotFailed(QStringLiteral("cannot write the file sets picture"));
     }
 
     FileEditor filePage(&library, component, top, finder, parser);
@@ -156,11 +142,11 @@ int main(int argc, char* argv[])
     }
     if (!pathShown)
     {
-        return fail(QStringLiteral("the file page does not show the file's path"));
+        return shotFailed(QStringLiteral("the file page does not show the file's path"));
     }
     if (!filePage.grab().toImage().save(QString::fromLocal8Bit(argv[2]), "PNG"))
     {
-        return fail(QStringLiteral("cannot write the file page picture"));
+        return shotFailed(QStringLiteral("cannot write the file page picture"));
     }
     return 0;
 }

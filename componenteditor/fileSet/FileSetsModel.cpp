@@ -2,11 +2,11 @@
 
 #include "FileSetReferences.h"
 
+#include <componenteditor/memoryMaps/MemoryTableRules.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/FileSet.h>
 
 #include <QColor>
-#include <QRegularExpression>
 
 FileSetsModel::FileSetsModel(QSharedPointer<Component> component, QSharedPointer<ParameterFinder> parameterFinder,
     QObject* parent) :
@@ -75,9 +75,7 @@ QVariant FileSetsModel::data(const QModelIndex& index, int role) const
         case GROUPS:
             return fileSet->getGroups()->join(QLatin1Char(' '));
         case DESCRIPTION:
-            return fileSet->description().replace(
-                QRegularExpression(QStringLiteral("\n.*$"), QRegularExpression::DotMatchesEverythingOption),
-                QStringLiteral("..."));
+            return MemoryTableRules::firstLine(fileSet->description());
         default:
             return QVariant();
         }

@@ -3,6 +3,7 @@
 #include "FileLocation.h"
 #include "FileSetReferences.h"
 
+#include <componenteditor/memoryMaps/MemoryTableRules.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
@@ -12,7 +13,6 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -92,9 +92,7 @@ QVariant FilesModel::data(const QModelIndex& index, int role) const
             {
                 return file->getDescription();
             }
-            return file->getDescription().replace(
-                QRegularExpression(QStringLiteral("\n.*$"), QRegularExpression::DotMatchesEverythingOption),
-                QStringLiteral("..."));
+            return MemoryTableRules::firstLine(file->getDescription());
         default:
             return QVariant();
         }
@@ -140,7 +138,8 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     switch (index.column())
     {
     case PATH:
-        if (value.toString().isEmpty())
+        // A path of blanks names no file any more than an empty one.
+        if (value.toString().trimmed().isEmpty())
         {
             return false;
         }
@@ -192,7 +191,8 @@ bool FilesModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int,
     }
     for (const QUrl& url : data->urls())
     {
-        if (url.isLocalFile())
+        // A folder is no file of a file set; folders are the dependent directories' business.
+        if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isDir())
         {
             onAddItem(QModelIndex(), url.toLocalFile());
         }

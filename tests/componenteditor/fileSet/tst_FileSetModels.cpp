@@ -280,6 +280,7 @@ void tst_FileSetModels::droppedLocalFilesAreAppendedWithTypes()
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(inFolder), QUrl::fromLocalFile(below), QUrl::fromLocalFile(sibling),
         QUrl(QStringLiteral("https://vendor.test/ip/top.vhd")), QUrl::fromLocalFile(below),
+        QUrl::fromLocalFile(fixture.componentFolder() + QStringLiteral("/src")),
         QUrl::fromLocalFile(fixture.componentFolder() + QStringLiteral("/missing.vhd"))});
     QVERIFY(model.mimeTypes().contains(QStringLiteral("text/uri-list")));
     QVERIFY(model.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
@@ -340,6 +341,7 @@ void tst_FileSetModels::emptyRowAndEmptyPath()
 
     QVERIFY(model.setData(path, QStringLiteral("src/new.vhd")));
     QVERIFY(!model.setData(path, QString()));
+    QVERIFY(!model.setData(path, QStringLiteral("   ")));
     QCOMPARE(fixture.fileSet->getFiles()->first()->name(), QStringLiteral("src/new.vhd"));
     QCOMPARE(changed.count(), 2);
 

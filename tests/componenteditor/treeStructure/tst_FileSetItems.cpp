@@ -98,6 +98,13 @@ void tst_FileSetItems::textsToolTipsAndFont()
     QCOMPARE(fileItem(0, 0)->text(), QStringLiteral("top.vhd"));
     QCOMPARE(fileItem(0, 0)->getTooltip(), QStringLiteral("Specifies a single file associated with the file set"));
     QVERIFY(fileItem(0, 0)->canBeOpened());
+
+    // An edit on the file page repaints the "File sets" row first, then the usual rows.
+    QSignalSpy repainted(fileItem(0, 0), qOverload<ComponentEditorItem*>(&ComponentEditorItem::contentChanged));
+    emit fileItem(0, 0)->editor()->contentChanged();
+    QCOMPARE(repainted.count(), 3);
+    QCOMPARE(repainted.at(0).first().value<ComponentEditorItem*>(), static_cast<ComponentEditorItem*>(item));
+    QCOMPARE(repainted.at(1).first().value<ComponentEditorItem*>(), item->child(0).data());
 }
 
 void tst_FileSetItems::validityFollowsTheDisk()
