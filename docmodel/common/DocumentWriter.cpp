@@ -22,8 +22,29 @@ void DocumentWriter::writeTopComments(QXmlStreamWriter& writer, QSharedPointer<D
 {
     for (const QString& comment : document->getTopComments())
     {
-        writer.writeComment(comment);
+        writer.writeComment(commentSafeText(comment));
     }
+}
+
+QString DocumentWriter::commentSafeText(const QString& text)
+{
+    // XML forbids "--" inside a comment and a "-" before its end; a blank between neighbouring
+    // hyphens and after a final one keeps the document readable.
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar character : text)
+    {
+        if (character == QLatin1Char('-') && safe.endsWith(QLatin1Char('-')))
+        {
+            safe.append(QLatin1Char(' '));
+        }
+        safe.append(character);
+    }
+    if (safe.endsWith(QLatin1Char('-')))
+    {
+        safe.append(QLatin1Char(' '));
+    }
+    return safe;
 }
 
 void DocumentWriter::writeXMLProcessingInstructions(QXmlStreamWriter& writer, QSharedPointer<Document> document) const

@@ -11,6 +11,9 @@ class DOCMODEL_EXPORT DocumentWriter : public CommonItemsWriter
 public:
     explicit DocumentWriter(QObject* parent = nullptr);
 
+    // The text as the body of an XML comment: no "--" and no final "-".
+    static QString commentSafeText(const QString& text);
+
 protected:
     using CommonItemsWriter::writeParameters;
 
