@@ -6,6 +6,7 @@
 #include <docmodel/component/Model.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/component/PortValidator.h>
+#include <docmodel/component/Wire.h>
 #include <expressions/ExpressionFormatter.h>
 #include <generators/vhdl/VhdlGeneral.h>
 
@@ -16,6 +17,17 @@ namespace
 const QString STD_LOGIC = QStringLiteral("std_logic");
 const QString STD_LOGIC_VECTOR = QStringLiteral("std_logic_vector");
 const QString NOT_AVAILABLE = QStringLiteral("n/a");
+
+// A port without a vector is scalar: its bounds are not written, and the cells show none.
+QString leftBoundOf(const QSharedPointer<Port>& port)
+{
+    return port->getWire() && port->getWire()->getVector() ? port->getLeftBound() : QString();
+}
+
+QString rightBoundOf(const QSharedPointer<Port>& port)
+{
+    return port->getWire() && port->getWire()->getVector() ? port->getRightBound() : QString();
+}
 
 bool isDecimalInteger(const QString& text)
 {
@@ -276,12 +288,12 @@ bool PortsModel::validateIndex(const QModelIndex& index) const
     case LEFT_BOUND:
     case RIGHT_BOUND:
     {
-        if (port->getLeftBound().isEmpty() && port->getRightBound().isEmpty())
+        if (leftBoundOf(port).isEmpty() && rightBoundOf(port).isEmpty())
         {
             return true;
         }
         return portValidator_->portBoundIsValid(
-            index.column() == LEFT_BOUND ? port->getLeftBound() : port->getRightBound());
+            index.column() == LEFT_BOUND ? leftBoundOf(port) : rightBoundOf(port));
     }
     case DEFAULT_VALUE: return portValidator_->hasValidDefaultValue(port);
     case ARRAY_LEFT: return portValidator_->arrayValueIsValid(port->getArrayLeft());
@@ -298,7 +310,7 @@ int PortsModel::getAllReferencesToIdInItemOnRow(const int& row, const QString& v
         return 0;
     }
     int count = 0;
-    for (const QString& expression : {port->getLeftBound(), port->getRightBound(), port->getDefaultValue(),
+    for (const QString& expression : {leftBoundOf(port), rightBoundOf(port), port->getDefaultValue(),
              port->getArrayLeft(), port->getArrayRight()})
     {
         count += ExpressionFormatter::countIdOccurrences(expression, valueID);
@@ -450,7 +462,7 @@ QVariant PortsModel::valueForIndex(const QModelIndex& index) const
     {
         // A bound that an import could not read is stored as "n/a": the cell offers it empty.
         const bool left = index.column() == LEFT_BOUND;
-        const QString bound = left ? port->getLeftBound() : port->getRightBound();
+        const QString bound = left ? leftBoundOf(port) : rightBoundOf(port);
         if (bound == NOT_AVAILABLE)
         {
             if (left)
@@ -497,8 +509,8 @@ QVariant PortsModel::backgroundFor(const QModelIndex& index, QSharedPointer<Port
 
 int PortsModel::portWidth(QSharedPointer<Port> port) const
 {
-    const int left = evaluatedInteger(port->getLeftBound());
-    const int right = evaluatedInteger(port->getRightBound());
+    const int left = evaluatedInteger(leftBoundOf(port));
+    const int right = evaluatedInteger(rightBoundOf(port));
     return qAbs(left - right) + 1;
 }
 
@@ -515,8 +527,8 @@ int PortsModel::evaluatedInteger(const QString& expression) const
 
 bool PortsModel::hasNumericBound(QSharedPointer<Port> port) const
 {
-    const QString left = port->getLeftBound();
-    const QString right = port->getRightBound();
+    const QString left = leftBoundOf(port);
+    const QString right = rightBoundOf(port);
     return (!left.isEmpty() || !right.isEmpty()) && (isDecimalInteger(left) || isDecimalInteger(right));
 }
 
@@ -557,8 +569,8 @@ bool PortsModel::writeExpression(QSharedPointer<Port> port, int column, const QV
     QString oldValue;
     switch (column)
     {
-    case LEFT_BOUND: oldValue = port->getLeftBound(); break;
-    case RIGHT_BOUND: oldValue = port->getRightBound(); break;
+    case LEFT_BOUND: oldValue = leftBoundOf(port); break;
+    case RIGHT_BOUND: oldValue = rightBoundOf(port); break;
     case DEFAULT_VALUE: oldValue = port->getDefaultValue(); break;
     case ARRAY_LEFT: oldValue = port->getArrayLeft(); break;
     case ARRAY_RIGHT: oldValue = port->getArrayRight(); break;
