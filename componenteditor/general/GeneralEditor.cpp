@@ -83,13 +83,14 @@ void GeneralEditor::refresh()
     disconnectFields();
 
     const QSharedPointer<Component> edited = component();
-    const bool hardware = edited->getImplementation() == CorvenaAttribute::HW;
+    const CorvenaAttribute::Implementation implementation = storedImplementation();
+    const bool hardware = implementation == CorvenaAttribute::HW;
     attributes_->setProductAttributesVisible(hardware);
     if (hardware)
     {
         attributes_->setAttributes(edited->getHierarchy(), edited->getFirmness());
     }
-    attributes_->setImplementation(edited->getImplementation());
+    attributes_->setImplementation(implementation);
 
     authorEditor_->setText(edited->getAuthor());
     licenseEditor_->setText(edited->getLicense());
@@ -109,7 +110,7 @@ void GeneralEditor::showEvent(QShowEvent* event)
 void GeneralEditor::onAttributesChange()
 {
     const QSharedPointer<Component> edited = component();
-    if (edited->getImplementation() == CorvenaAttribute::HW)
+    if (storedImplementation() == CorvenaAttribute::HW)
     {
         // A combo box without a selection keeps the stored value, unset included.
         const CorvenaAttribute::ProductHierarchy hierarchy = attributes_->getProductHierarchy();
@@ -152,6 +153,13 @@ void GeneralEditor::onLicenseChange()
 {
     component()->setLicense(licenseEditor_->text());
     emit contentChanged();
+}
+
+CorvenaAttribute::Implementation GeneralEditor::storedImplementation() const
+{
+    // The document reads an unset implementation as HW; the page shows it as unset.
+    const QSharedPointer<Component> edited = component();
+    return edited->hasImplementation() ? edited->getImplementation() : CorvenaAttribute::IMPLEMENTATION_COUNT;
 }
 
 void GeneralEditor::connectFields()

@@ -2,6 +2,8 @@
 
 #include <componenteditor/ItemEditor.h>
 
+#include <docmodel/common/CorvenaAttribute.h>
+
 class ComponentPreviewBox;
 class CorvenaAttributeEditor;
 class QLineEdit;
@@ -37,6 +39,7 @@ private slots:
     void onLicenseChange();
 
 private:
+    CorvenaAttribute::Implementation storedImplementation() const;
     void connectFields();
     void disconnectFields();
 
