@@ -3,6 +3,7 @@
 #include "Assertion.h"
 #include "Document.h"
 #include "NameGroupWriter.h"
+#include "XmlUtils.h"
 
 #include <QXmlStreamWriter>
 
@@ -22,29 +23,8 @@ void DocumentWriter::writeTopComments(QXmlStreamWriter& writer, QSharedPointer<D
 {
     for (const QString& comment : document->getTopComments())
     {
-        writer.writeComment(commentSafeText(comment));
+        XmlUtils::writeComment(writer, comment);
     }
-}
-
-QString DocumentWriter::commentSafeText(const QString& text)
-{
-    // XML forbids "--" inside a comment and a "-" before its end; a blank between neighbouring
-    // hyphens and after a final one keeps the document readable.
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar character : text)
-    {
-        if (character == QLatin1Char('-') && safe.endsWith(QLatin1Char('-')))
-        {
-            safe.append(QLatin1Char(' '));
-        }
-        safe.append(character);
-    }
-    if (safe.endsWith(QLatin1Char('-')))
-    {
-        safe.append(QLatin1Char(' '));
-    }
-    return safe;
 }
 
 void DocumentWriter::writeXMLProcessingInstructions(QXmlStreamWriter& writer, QSharedPointer<Document> document) const
@@ -66,8 +46,9 @@ void DocumentWriter::writeNamespaceDeclarations(QXmlStreamWriter& writer, QShare
         }
     }
     writer.writeAttribute(QStringLiteral("xsi:schemaLocation"),
-        QStringLiteral("http://www.accellera.org/XMLSchema/IPXACT/1685-2014/ "
+        QStringLiteral("http://www.accellera.org/XMLSchema/IPXACT/1685-2014 "
                        "http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd"));
+    document->getRetainedElements().attachTo(writer);
 }
 
 void DocumentWriter::writeDescription(QXmlStreamWriter& writer, QSharedPointer<Document> document) const
@@ -97,6 +78,7 @@ void DocumentWriter::writeAssertions(QXmlStreamWriter& writer, QSharedPointer<Do
         if (assertion)
         {
             writer.writeStartElement(QStringLiteral("ipxact:assertion"));
+            assertion->getRetainedElements().attachTo(writer);
             nameWriter.writeNameGroup(writer, assertion);
             writer.writeTextElement(QStringLiteral("ipxact:assert"), assertion->getAssert());
             writer.writeEndElement();

@@ -11,15 +11,13 @@ class DOCMODEL_EXPORT DocumentWriter : public CommonItemsWriter
 public:
     explicit DocumentWriter(QObject* parent = nullptr);
 
-    // The text as the body of an XML comment: no "--" and no final "-".
-    static QString commentSafeText(const QString& text);
-
 protected:
     using CommonItemsWriter::writeParameters;
 
     void writeTopComments(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeXMLProcessingInstructions(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
-    // On the root element just started, followed by the fixed schema location.
+    // On the root element just started, followed by the fixed schema location; the document's
+    // retained content is attached there too.
     void writeNamespaceDeclarations(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeDescription(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeParameters(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
