@@ -7,6 +7,7 @@
 
 #include "support/FakeLibrary.h"
 
+#include "ShotCells.h"
 #include "ShotSettle.h"
 
 #include <componenteditor/general/GeneralEditor.h>
@@ -49,33 +50,6 @@ QSharedPointer<Port> port(const QString& name, DirectionTypes::Direction directi
         made->setTypeDefinition(type, QStringLiteral("IEEE.std_logic_1164.all"));
     }
     return made;
-}
-
-int countInCell(const QImage& image, QWidget* window, EditableTableView* view, int row, int column,
-    const std::function<bool(QColor)>& matches)
-{
-    const QRect cell = view->visualRect(view->model()->index(row, column)).adjusted(2, 2, -2, -2);
-    const QRect area(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        for (int x = area.left(); x <= area.right(); ++x)
-        {
-            count += matches(image.pixelColor(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-bool isRedText(const QColor& colour)
-{
-    return colour.red() > 200 && colour.green() < 90 && colour.blue() < 90;
-}
-
-bool isGreyText(const QColor& colour)
-{
-    return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() > 150 &&
-        colour.red() < 235;
 }
 
 // The row that the sorted view shows the port on.

@@ -10,12 +10,15 @@
 
 #include <common/ListEditor.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentReader.h>
+#include <docmodel/component/ComponentWriter.h>
 #include <docmodel/component/Model.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/component/PortValidator.h>
 #include <docmodel/component/View.h>
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
@@ -85,6 +88,7 @@ private slots:
     void selectedNamesOnce();
     void referencesAreCounted();
     void newComponentLocksItsPorts();
+    void editsSurviveSaving();
 };
 
 void tst_PortsEditor::init()
@@ -279,6 +283,41 @@ void tst_PortsEditor::newComponentLocksItsPorts()
     QVERIFY(!(model->flags(test.cell(0, PortsModel::NAME)) & Qt::ItemIsEditable));
     QVERIFY(model->flags(test.cell(0, PortsModel::LEFT_BOUND)) & Qt::ItemIsEditable);
     QVERIFY(model->flags(test.cell(2, PortsModel::NAME)) & Qt::ItemIsEditable);
+}
+
+void tst_PortsEditor::editsSurviveSaving()
+{
+    PageUnderTest test;
+    QAbstractItemModel* model = test.view()->model();
+    QVERIFY(model->setData(test.cell(0, PortsModel::NAME), "rxd"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::LEFT_BOUND), "uuid_w-1"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::RIGHT_BOUND), "0"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::TYPE_NAME), "std_logic_vector"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::ARRAY_LEFT), "3"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::TAGS), "serial, fast"));
+    QVERIFY(model->setData(test.cell(0, PortsModel::ADHOC_VISIBILITY), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model->setData(test.cell(0, PortsModel::DESCRIPTION), "Receive\nline"));
+    QVERIFY(model->setData(test.cell(1, PortsModel::DEFAULT_VALUE), "1"));
+
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    ComponentWriter().writeComponent(writer, test.component);
+    QDomDocument document;
+    QVERIFY(document.setContent(text));
+    const QSharedPointer<Component> saved = ComponentReader().createComponentFrom(document);
+    QVERIFY(saved);
+    const QSharedPointer<Port> rxd = saved->getModel()->getPort("rxd");
+    QVERIFY(rxd);
+    QCOMPARE(rxd->getLeftBound(), QString("uuid_w-1"));
+    QCOMPARE(rxd->getRightBound(), QString("0"));
+    QCOMPARE(rxd->getTypeName(), QString("std_logic_vector"));
+    QCOMPARE(rxd->getTypeDefinition("std_logic_vector"), QString("IEEE.std_logic_1164.all"));
+    QCOMPARE(rxd->getArrayLeft(), QString("3"));
+    QCOMPARE(rxd->getArrayRight(), QString("0"));
+    QCOMPARE(rxd->getPortTags(), QString("serial, fast"));
+    QVERIFY(rxd->isAdHocVisible());
+    QCOMPARE(rxd->description(), QString("Receive\nline"));
+    QCOMPARE(saved->getModel()->getPort("tx")->getDefaultValue(), QString("1"));
 }
 
 QTEST_MAIN(tst_PortsEditor)
