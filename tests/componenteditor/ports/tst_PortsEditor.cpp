@@ -89,6 +89,7 @@ private slots:
     void referencesAreCounted();
     void newComponentLocksItsPorts();
     void editsSurviveSaving();
+    void csvLinesOfAnyLength();
 };
 
 void tst_PortsEditor::init()
@@ -318,6 +319,33 @@ void tst_PortsEditor::editsSurviveSaving()
     QVERIFY(rxd->isAdHocVisible());
     QCOMPARE(rxd->description(), QString("Receive\nline"));
     QCOMPARE(saved->getModel()->getPort("tx")->getDefaultValue(), QString("1"));
+}
+
+void tst_PortsEditor::csvLinesOfAnyLength()
+{
+    PageUnderTest test;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("ports.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("#;Name;Direction;Left;Right;Width;Type;Definition;Default;Array left;Array right;Tags;Ad-hoc;"
+               "Description\n"
+               "1;short\n"
+               "2;long;out;3;0;4;std_logic_vector;;;;;;true;A port;extra;parts\n"
+               "3;odd;sideways;n/a\n");
+    file.close();
+
+    test.view()->onCSVImport(file.fileName());
+
+    const auto ports = test.component->getPorts();
+    QCOMPARE(ports->size(), 5);
+    QCOMPARE(ports->at(2)->name(), QString("short"));
+    QCOMPARE(ports->at(2)->getDirection(), DirectionTypes::IN);
+    QCOMPARE(ports->at(3)->name(), QString("long"));
+    QCOMPARE(ports->at(3)->getLeftBound(), QString("3"));
+    QVERIFY(ports->at(3)->isAdHocVisible());
+    QCOMPARE(ports->at(3)->description(), QString("A port"));
+    QCOMPARE(ports->at(4)->getDirection(), DirectionTypes::DIRECTION_INVALID);
+    QCOMPARE(test.cell(4, PortsModel::LEFT_BOUND).data().toString(), QString());
 }
 
 QTEST_MAIN(tst_PortsEditor)
