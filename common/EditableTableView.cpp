@@ -1,23 +1,21 @@
 #include "EditableTableView.h"
 
 #include "CellClipboard.h"
-#include "CsvLine.h"
-#include "UserDialogs.h"
+#include "CsvFile.h"
+#include "CsvFileChooser.h"
+#include "ProxyMapping.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -197,29 +195,17 @@ void EditableTableView::setDefaultImportExportPath(const QString& path)
 
 QModelIndex EditableTableView::toSource(const QModelIndex& index) const
 {
-    if (auto* proxy = qobject_cast<QSortFilterProxyModel*>(model()))
-    {
-        return proxy->mapToSource(index);
-    }
-    return index;
+    return ProxyMapping::toSource(model(), index);
 }
 
 QModelIndex EditableTableView::fromSource(const QModelIndex& index) const
 {
-    if (auto* proxy = qobject_cast<QSortFilterProxyModel*>(model()))
-    {
-        return proxy->mapFromSource(index);
-    }
-    return index;
+    return ProxyMapping::fromSource(model(), index);
 }
 
 QAbstractItemModel* EditableTableView::sourceModel() const
 {
-    if (auto* proxy = qobject_cast<QSortFilterProxyModel*>(model()))
-    {
-        return proxy->sourceModel();
-    }
-    return model();
+    return ProxyMapping::sourceModel(model());
 }
 
 QModelIndexList EditableTableView::sortedSelection() const
@@ -398,32 +384,16 @@ void EditableTableView::onCopyElementAction()
 
 void EditableTableView::onCSVExport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::exportPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().saveFileName(this, tr("Set name and location for csv-file"),
-            defaultImportExportPath_, tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
         return;
     }
 
     WaitCursor wait;
     QAbstractItemModel* viewModel = model();
-    QTextStream stream(&file);
-    QStringList headers;
-    for (int column = 0; column < viewModel->columnCount(); ++column)
-    {
-        headers.append(viewModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
-    }
-    stream << CsvLine::compose(headers) << '\n';
+    const QStringList headers = CsvFileChooser::headerOf(viewModel);
+    QList<QStringList> rows;
     for (int row = 0; row < viewModel->rowCount(); ++row)
     {
         QStringList cells;
@@ -431,31 +401,25 @@ void EditableTableView::onCSVExport(const QString& filePath)
         {
             cells.append(viewModel->index(row, column).data(Qt::DisplayRole).toString());
         }
-        stream << CsvLine::compose(cells) << '\n';
+        rows.append(cells);
     }
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    if (!CsvFile::write(path, headers, rows))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for writing").arg(path));
+        CsvFileChooser::reportUnwritable(this, path);
     }
 }
 
 void EditableTableView::onCSVImport(const QString& filePath)
 {
-    QString path = filePath;
+    const QString path = CsvFileChooser::importPath(this, filePath, defaultImportExportPath_);
     if (path.isEmpty())
     {
-        path = UserDialogs::instance().openFileName(this, tr("Open file"), defaultImportExportPath_,
-            tr("csv-files (*.csv)"));
-        if (path.isEmpty())
-        {
-            return;
-        }
+        return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QList<QStringList> records;
+    if (!CsvFile::read(path, records))
     {
-        UserDialogs::critical(this, tr("Error opening file"), tr("Could not open file %1 for reading").arg(path));
+        CsvFileChooser::reportUnreadable(this, path);
         return;
     }
 
@@ -465,26 +429,9 @@ void EditableTableView::onCSVImport(const QString& filePath)
         return;
     }
     WaitCursor wait;
-    QTextStream stream(&file);
-    bool more = false;
-    QString record = stream.readLine();
-    CsvLine::split(record, &more);
-    while (more && !stream.atEnd())
-    {
-        record += QLatin1Char('\n') + stream.readLine();
-        CsvLine::split(record, &more);
-    }
-
     const int columns = table->columnCount();
-    while (!stream.atEnd())
+    for (const QStringList& parts : records)
     {
-        record = stream.readLine();
-        QStringList parts = CsvLine::split(record, &more);
-        while (more && !stream.atEnd())
-        {
-            record += QLatin1Char('\n') + stream.readLine();
-            parts = CsvLine::split(record, &more);
-        }
         const int rowsBefore = table->rowCount();
         emit addItem(QModelIndex());
         // A model that refused the row must not have its last row written over.

@@ -1,0 +1,59 @@
+#include "CsvFile.h"
+
+#include "CsvLine.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace
+{
+QStringList readRecord(QTextStream& stream)
+{
+    bool more = false;
+    QString record = stream.readLine();
+    QStringList parts = CsvLine::split(record, &more);
+    while (more && !stream.atEnd())
+    {
+        record += QLatin1Char('\n') + stream.readLine();
+        parts = CsvLine::split(record, &more);
+    }
+    return parts;
+}
+}
+
+namespace CsvFile
+{
+bool write(const QString& path, const QStringList& header, const QList<QStringList>& rows)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << CsvLine::compose(header) << '\n';
+    for (const QStringList& row : rows)
+    {
+        stream << CsvLine::compose(row) << '\n';
+    }
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.commit();
+}
+
+bool read(const QString& path, QList<QStringList>& records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        return false;
+    }
+    QTextStream stream(&file);
+    readRecord(stream);
+    while (!stream.atEnd())
+    {
+        records.append(readRecord(stream));
+    }
+    return true;
+}
+}
