@@ -2,7 +2,7 @@
 
 #include <common/UiColors.h>
 #include <componenteditor/memoryMaps/MemoryVisualizationItem.h>
-#include <docmodel/component/MemoryValues.h>
+#include <componenteditor/memoryMaps/VisualizedValues.h>
 
 #include <algorithm>
 #include <limits>
@@ -25,7 +25,7 @@ AddressSpaceVisualizationItem::AddressSpaceVisualizationItem(const QString& addr
 
 int AddressSpaceVisualizationItem::getBitWidth() const
 {
-    const qint64 width = MemoryValues::toSigned(*expressionParser_, addressSpaceWidth_);
+    const qint64 width = VisualizedValues::signedValue(*expressionParser_, addressSpaceWidth_);
     return static_cast<int>(std::clamp<qint64>(width, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -1,6 +1,6 @@
 #include "VisualizedValues.h"
 
-#include <docmodel/component/MemoryValues.h>
+#include <docmodel/common/ExpressionParser.h>
 
 #include <limits>
 
@@ -9,9 +9,8 @@ namespace VisualizedValues
 
 quint64 unsignedValue(const ExpressionParser& parser, const QString& expression)
 {
-    bool ok = false;
-    const quint64 value = MemoryValues::toUnsigned(parser, expression, &ok);
-    return ok ? value : 0;
+    // toULongLong gives 0 for a text that is no such number.
+    return parser.parseExpression(expression).toULongLong(nullptr, 10);
 }
 
 int intValue(const ExpressionParser& parser, const QString& expression)
@@ -20,9 +19,14 @@ int intValue(const ExpressionParser& parser, const QString& expression)
     return static_cast<int>(std::min<quint64>(value, std::numeric_limits<int>::max()));
 }
 
+qint64 signedValue(const ExpressionParser& parser, const QString& expression)
+{
+    return parser.parseExpression(expression).toLongLong(nullptr, 10);
+}
+
 bool isPresent(const ExpressionParser& parser, const QString& isPresent)
 {
-    return isPresent.isEmpty() || MemoryValues::toSigned(parser, isPresent) == 1;
+    return isPresent.isEmpty() || signedValue(parser, isPresent) == 1;
 }
 
 }
