@@ -5,7 +5,7 @@ Choice::Choice() : enumerations_(new QList<QSharedPointer<Enumeration>>())
 }
 
 Choice::Choice(const Choice& other) :
-    name_(other.name_), enumerations_(new QList<QSharedPointer<Enumeration>>())
+    name_(other.name_), enumerations_(new QList<QSharedPointer<Enumeration>>()), retained_(other.retained_)
 {
     copyEnumerationsFrom(other);
 }
@@ -15,6 +15,7 @@ Choice& Choice::operator=(const Choice& other)
     if (this != &other)
     {
         name_ = other.name_;
+        retained_ = other.retained_;
         enumerations_->clear();
         copyEnumerationsFrom(other);
     }
@@ -66,3 +67,7 @@ void Choice::copyEnumerationsFrom(const Choice& other)
         enumerations_->append(QSharedPointer<Enumeration>(new Enumeration(*enumeration)));
     }
 }
+
+RetainedElements& Choice::getRetainedElements() { return retained_; }
+
+const RetainedElements& Choice::getRetainedElements() const { return retained_; }

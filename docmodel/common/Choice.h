@@ -2,6 +2,7 @@
 
 #include "DocmodelExport.h"
 #include "Enumeration.h"
+#include "RetainedElements.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -30,9 +31,14 @@ public:
     // Each enumeration's text, or its value when it has no text.
     QStringList getEnumerationValues() const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyEnumerationsFrom(const Choice& other);
 
     QString name_;
     QSharedPointer<QList<QSharedPointer<Enumeration>>> enumerations_;
+    RetainedElements retained_;
 };

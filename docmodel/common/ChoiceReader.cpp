@@ -1,5 +1,6 @@
 #include "ChoiceReader.h"
 
+#include "RetentionScope.h"
 #include "XmlUtils.h"
 
 #include <QDomElement>
@@ -12,6 +13,7 @@ ChoiceReader::ChoiceReader(QObject* parent) : QObject(parent)
 QSharedPointer<Choice> ChoiceReader::createChoiceFrom(const QDomNode& choiceNode) const
 {
     QSharedPointer<Choice> choice(new Choice());
+    const RetentionScope retention(choiceNode.toElement(), choice->getRetainedElements());
     for (QDomNode child = choiceNode.firstChild(); !child.isNull(); child = child.nextSibling())
     {
         if (child.nodeName() == QLatin1String("ipxact:name"))
@@ -32,6 +34,7 @@ QSharedPointer<Enumeration> ChoiceReader::createEnumerationFrom(
     const QDomElement element = enumerationNode.toElement();
 
     QSharedPointer<Enumeration> enumeration(new Enumeration());
+    const RetentionScope retention(element, enumeration->getRetainedElements());
     enumeration->setValue(element.firstChild().nodeValue());
     enumeration->setText(element.attribute(QStringLiteral("text")));
     enumeration->setHelp(element.attribute(QStringLiteral("help")));

@@ -14,6 +14,7 @@ void ChoiceWriter::writeChoice(QXmlStreamWriter& writer, QSharedPointer<Choice> 
     }
 
     writer.writeStartElement(QStringLiteral("ipxact:choice"));
+    choice->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:name"), choice->name());
     for (const QSharedPointer<Enumeration>& enumeration : *choice->enumerations())
     {
@@ -34,6 +35,7 @@ void ChoiceWriter::writeEnumeration(QXmlStreamWriter& writer,
     {
         writer.writeAttribute(QStringLiteral("help"), enumeration->getHelp());
     }
+    enumeration->getRetainedElements().attachTo(writer);
     writer.writeCharacters(enumeration->getValue());
     writer.writeEndElement();
 }

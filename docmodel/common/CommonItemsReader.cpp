@@ -6,6 +6,7 @@
 #include "GenericVendorExtension.h"
 #include "Parameter.h"
 #include "ParameterReader.h"
+#include "RetentionScope.h"
 
 #include <docmodel/common/ChildText.h>
 
@@ -54,7 +55,10 @@ QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableEle
     const QDomNode& node) const
 {
     QSharedPointer<ConfigurableElementValue> value(new ConfigurableElementValue());
+    const RetentionScope retention(node.toElement(), value->getRetainedElements());
     value->setConfigurableValue(node.firstChild().nodeValue());
+
+    RetentionScope::keepAttributes(node);
 
     const QDomNamedNodeMap attributes = node.attributes();
     for (int i = 0; i < attributes.count(); ++i)

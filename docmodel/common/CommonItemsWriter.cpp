@@ -81,6 +81,7 @@ void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
         {
             writer.writeAttribute(it.key(), it.value());
         }
+        value->getRetainedElements().attachTo(writer);
         writer.writeCharacters(value->getConfigurableValue());
         writer.writeEndElement();
     }

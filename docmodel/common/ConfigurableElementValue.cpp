@@ -28,3 +28,7 @@ void ConfigurableElementValue::insertAttribute(const QString& name, const QStrin
 {
     attributes_.insert(name, value);
 }
+
+RetainedElements& ConfigurableElementValue::getRetainedElements() { return retained_; }
+
+const RetainedElements& ConfigurableElementValue::getRetainedElements() const { return retained_; }

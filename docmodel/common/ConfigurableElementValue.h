@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "RetainedElements.h"
 
 #include <QMap>
 #include <QString>
@@ -22,7 +23,12 @@ public:
     QMap<QString, QString> getAttributes() const;
     void insertAttribute(const QString& name, const QString& value);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString value_;
     QMap<QString, QString> attributes_;
+    RetainedElements retained_;
 };

@@ -22,7 +22,8 @@ ConfigurableVLNVReference::ConfigurableVLNVReference(const IPXactType& type, con
 
 ConfigurableVLNVReference::ConfigurableVLNVReference(const ConfigurableVLNVReference& other) :
     VLNV(other),
-    values_(new QList<QSharedPointer<ConfigurableElementValue>>())
+    values_(new QList<QSharedPointer<ConfigurableElementValue>>()),
+    retained_(other.retained_)
 {
     copyValues(other);
 }
@@ -32,6 +33,7 @@ ConfigurableVLNVReference& ConfigurableVLNVReference::operator=(const Configurab
     if (this != &other)
     {
         VLNV::operator=(other);
+        retained_ = other.retained_;
         const ConfigurableVLNVReference source(other);
         values_->clear();
         copyValues(source);
@@ -88,3 +90,7 @@ void ConfigurableVLNVReference::copyValues(const ConfigurableVLNVReference& othe
         }
     }
 }
+
+RetainedElements& ConfigurableVLNVReference::getRetainedElements() { return retained_; }
+
+const RetainedElements& ConfigurableVLNVReference::getRetainedElements() const { return retained_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RetainedElements.h"
 #include "VLNV.h"
 
 #include <QList>
@@ -32,9 +33,14 @@ public:
     bool hasConfigurableElementValue(const QString& referenceId) const;
     QString getSingleConfigurableElementValue(const QString& referenceId) const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QSharedPointer<ConfigurableElementValue> find(const QString& referenceId) const;
     void copyValues(const ConfigurableVLNVReference& other);
 
     QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values_;
+    RetainedElements retained_;
 };

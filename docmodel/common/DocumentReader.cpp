@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "NameGroupReader.h"
 #include "Parameter.h"
+#include "RetentionScope.h"
 
 #include <docmodel/common/ChildText.h>
 
@@ -101,6 +102,7 @@ void DocumentReader::parseAssertions(const QDomNode& root, QSharedPointer<Docume
     for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
         QSharedPointer<Assertion> assertion(new Assertion());
+        const RetentionScope retention(child, assertion->getRetainedElements());
         assertion->setName(nameReader.parseName(child));
         assertion->setDisplayName(nameReader.parseDisplayName(child));
         assertion->setDescription(nameReader.parseDescription(child));

@@ -3,6 +3,7 @@
 #include "Assertion.h"
 #include "Document.h"
 #include "NameGroupWriter.h"
+#include "XmlUtils.h"
 
 #include <QXmlStreamWriter>
 
@@ -22,7 +23,7 @@ void DocumentWriter::writeTopComments(QXmlStreamWriter& writer, QSharedPointer<D
 {
     for (const QString& comment : document->getTopComments())
     {
-        writer.writeComment(comment);
+        XmlUtils::writeComment(writer, comment);
     }
 }
 
@@ -45,8 +46,9 @@ void DocumentWriter::writeNamespaceDeclarations(QXmlStreamWriter& writer, QShare
         }
     }
     writer.writeAttribute(QStringLiteral("xsi:schemaLocation"),
-        QStringLiteral("http://www.accellera.org/XMLSchema/IPXACT/1685-2014/ "
+        QStringLiteral("http://www.accellera.org/XMLSchema/IPXACT/1685-2014 "
                        "http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd"));
+    document->getRetainedElements().attachTo(writer);
 }
 
 void DocumentWriter::writeDescription(QXmlStreamWriter& writer, QSharedPointer<Document> document) const
@@ -76,6 +78,7 @@ void DocumentWriter::writeAssertions(QXmlStreamWriter& writer, QSharedPointer<Do
         if (assertion)
         {
             writer.writeStartElement(QStringLiteral("ipxact:assertion"));
+            assertion->getRetainedElements().attachTo(writer);
             nameWriter.writeNameGroup(writer, assertion);
             writer.writeTextElement(QStringLiteral("ipxact:assert"), assertion->getAssert());
             writer.writeEndElement();

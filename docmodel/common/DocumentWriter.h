@@ -16,7 +16,8 @@ protected:
 
     void writeTopComments(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeXMLProcessingInstructions(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
-    // On the root element just started, followed by the fixed schema location.
+    // On the root element just started, followed by the fixed schema location; the document's
+    // retained content is attached there too.
     void writeNamespaceDeclarations(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeDescription(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;
     void writeParameters(QXmlStreamWriter& writer, QSharedPointer<Document> document) const;

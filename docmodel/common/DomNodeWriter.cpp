@@ -1,5 +1,7 @@
 #include "DomNodeWriter.h"
 
+#include "XmlUtils.h"
+
 #include <QDomNode>
 #include <QDomProcessingInstruction>
 #include <QStringList>
@@ -47,7 +49,7 @@ bool DomNodeWriter::open(QXmlStreamWriter& writer, const QDomNode& node)
         writer.writeCDATA(node.nodeValue());
         return false;
     case QDomNode::CommentNode:
-        writer.writeComment(node.nodeValue());
+        XmlUtils::writeComment(writer, node.nodeValue());
         return false;
     case QDomNode::ProcessingInstructionNode:
     {

@@ -29,3 +29,7 @@ void Enumeration::setHelp(const QString& help)
 {
     help_ = help;
 }
+
+RetainedElements& Enumeration::getRetainedElements() { return retained_; }
+
+const RetainedElements& Enumeration::getRetainedElements() const { return retained_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "RetainedElements.h"
 
 #include <QString>
 
@@ -22,8 +23,13 @@ public:
     QString getHelp() const;
     void setHelp(const QString& help);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString value_;
     QString text_;
     QString help_;
+    RetainedElements retained_;
 };

@@ -8,6 +8,7 @@ Extendable::Extendable() : vendorExtensions_(QSharedPointer<QList<QSharedPointer
 Extendable::Extendable(const Extendable& other) : Extendable()
 {
     copyVendorExtensions(other);
+    retained_ = other.retained_;
 }
 
 Extendable& Extendable::operator=(const Extendable& other)
@@ -16,6 +17,7 @@ Extendable& Extendable::operator=(const Extendable& other)
     {
         vendorExtensions_->clear();
         copyVendorExtensions(other);
+        retained_ = other.retained_;
     }
     return *this;
 }
@@ -26,6 +28,10 @@ QSharedPointer<QList<QSharedPointer<VendorExtension>>> Extendable::getVendorExte
 {
     return vendorExtensions_;
 }
+
+RetainedElements& Extendable::getRetainedElements() { return retained_; }
+
+const RetainedElements& Extendable::getRetainedElements() const { return retained_; }
 
 void Extendable::copyVendorExtensions(const Extendable& other)
 {

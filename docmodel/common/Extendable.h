@@ -1,13 +1,15 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "RetainedElements.h"
 
 #include <QList>
 #include <QSharedPointer>
 
 class VendorExtension;
 
-// An element that carries vendor extensions, in the order they are written.
+// An element that carries vendor extensions, in the order they are written, and the standard
+// content its model has no field for.
 class DOCMODEL_EXPORT Extendable
 {
 public:
@@ -15,6 +17,9 @@ public:
 
     // The live list itself.
     QSharedPointer<QList<QSharedPointer<VendorExtension>>> getVendorExtensions() const;
+
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
 
 protected:
     Extendable();
@@ -33,4 +38,5 @@ protected:
 
 private:
     QSharedPointer<QList<QSharedPointer<VendorExtension>>> vendorExtensions_;
+    RetainedElements retained_;
 };

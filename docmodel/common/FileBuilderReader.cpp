@@ -1,5 +1,7 @@
 #include "FileBuilderReader.h"
 
+#include "RetentionScope.h"
+
 #include <QDomElement>
 
 FileBuilderReader::FileBuilderReader(QObject* parent) : CommonItemsReader(parent)
@@ -11,6 +13,7 @@ QSharedPointer<FileBuilder> FileBuilderReader::createDefaultFileBuilderFrom(
 {
     QSharedPointer<FileBuilder> fileBuilder(new FileBuilder());
     const QDomElement element = fileBuilderNode.toElement();
+    const RetentionScope retention(element, fileBuilder->getRetainedElements());
 
     const QDomElement typeElement = element.firstChildElement(QStringLiteral("ipxact:fileType"));
     QString fileType = typeElement.firstChild().nodeValue();

@@ -17,6 +17,7 @@ void FileBuilderWriter::writeDefaultFileBuilder(QXmlStreamWriter& writer,
     }
 
     writer.writeStartElement(QStringLiteral("ipxact:defaultFileBuilder"));
+    fileBuilder->getRetainedElements().attachTo(writer);
 
     writer.writeStartElement(QStringLiteral("ipxact:fileType"));
     if (!FileTypes::isIpXactFileType(fileBuilder->getFileType()))

@@ -1,11 +1,13 @@
 #include "GenericVendorExtension.h"
 
 #include "DomNodeWriter.h"
+#include "RetentionScope.h"
 
 GenericVendorExtension::GenericVendorExtension(const QDomNode& node)
 {
     if (!node.isNull())
     {
+        RetentionScope::keepWhole(node);
         node_ = document_.importNode(node, true);
     }
 }

@@ -15,3 +15,7 @@ void InterfaceRef::setBusRef(const QString& busRef) { busRef_ = busRef; }
 
 QString InterfaceRef::getIsPresent() const { return isPresent_; }
 void InterfaceRef::setIsPresent(const QString& isPresent) { isPresent_ = isPresent; }
+
+RetainedElements& InterfaceRef::getRetainedElements() { return retained_; }
+
+const RetainedElements& InterfaceRef::getRetainedElements() const { return retained_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocmodelExport.h"
+#include "RetainedElements.h"
 
 #include <QString>
 
@@ -22,8 +23,13 @@ public:
     QString getIsPresent() const;
     void setIsPresent(const QString& isPresent);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString componentRef_;
     QString busRef_;
     QString isPresent_;
+    RetainedElements retained_;
 };

@@ -4,6 +4,7 @@
 #include "GenericVendorExtension.h"
 #include "NameGroupReader.h"
 #include "Parameter.h"
+#include "RetentionScope.h"
 #include "Vector.h"
 
 #include <docmodel/common/ChildText.h>
@@ -37,6 +38,7 @@ QSharedPointer<Parameter> ParameterReader::createParameterFrom(const QDomNode& p
 
 void ParameterReader::parseParameter(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
 {
+    const RetentionScope retention(parameterNode.toElement(), parameter->getRetainedElements());
     parseAttributes(parameterNode, parameter);
     NameGroupReader().parseNameGroup(parameterNode, parameter);
     parseVectors(parameterNode, parameter);
@@ -49,6 +51,7 @@ void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPoin
 {
     // Empty values are not stored; skipping them keeps the fresh identifier when the file's
     // "parameterId" is empty, instead of leaving the parameter with none.
+    RetentionScope::keepAttributes(parameterNode);
     const QDomNamedNodeMap attributes = parameterNode.attributes();
     for (int i = 0; i < attributes.count(); ++i)
     {
@@ -74,6 +77,7 @@ void ParameterReader::parseValue(const QDomNode& parameterNode, QSharedPointer<P
 {
     const QDomElement valueElement = parameterNode.firstChildElement(QStringLiteral("ipxact:value"));
     parameter->setValue(valueElement.firstChild().nodeValue());
+    RetentionScope::keepAttributes(valueElement);
 
     const QDomNamedNodeMap attributes = valueElement.attributes();
     for (int i = 0; i < attributes.count(); ++i)

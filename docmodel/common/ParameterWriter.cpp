@@ -56,6 +56,7 @@ void ParameterWriter::writeParameter(QXmlStreamWriter& writer, QSharedPointer<Pa
 void ParameterWriter::writeParameterContent(QXmlStreamWriter& writer, QSharedPointer<Parameter> parameter) const
 {
     writeAttributes(writer, parameter);
+    parameter->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, parameter);
     writeVectors(writer, parameter);
     writeArrays(writer, parameter);

@@ -7,7 +7,8 @@ Protocol::Protocol(const Protocol& other) :
     payloadName_(other.payloadName_),
     payloadType_(other.payloadType_),
     payloadExtension_(other.payloadExtension_),
-    payloadExtensionMandatory_(other.payloadExtensionMandatory_)
+    payloadExtensionMandatory_(other.payloadExtensionMandatory_),
+    payloadExtensionMandatoryStated_(other.payloadExtensionMandatoryStated_)
 {
 }
 
@@ -75,3 +76,7 @@ bool Protocol::hasPayload() const
 {
     return !payloadType_.isEmpty() || !payloadName_.isEmpty() || !payloadExtension_.isEmpty();
 }
+
+bool Protocol::isPayloadExtensionMandatoryStated() const { return payloadExtensionMandatoryStated_; }
+
+void Protocol::setPayloadExtensionMandatoryStated(bool stated) { payloadExtensionMandatoryStated_ = stated; }

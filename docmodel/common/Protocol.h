@@ -29,6 +29,9 @@ public:
     QString getPayloadExtension() const;
     bool hasMandatoryPayloadExtension() const;
     void setPayloadExtension(const QString& extension, bool mandatory);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isPayloadExtensionMandatoryStated() const;
+    void setPayloadExtensionMandatoryStated(bool stated);
 
     // True when the payload has a type, a name or an extension.
     bool hasPayload() const;
@@ -40,4 +43,5 @@ private:
     QString payloadType_;
     QString payloadExtension_;
     bool payloadExtensionMandatory_ = false;
+    bool payloadExtensionMandatoryStated_ = false;
 };

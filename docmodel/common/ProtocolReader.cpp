@@ -43,6 +43,8 @@ void ProtocolReader::parsePayload(const QDomElement& payloadElement,
         payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
     protocol->setPayloadExtension(extension.firstChild().nodeValue(),
         extension.attribute(QStringLiteral("mandatory")) == QLatin1String("true"));
+    protocol->setPayloadExtensionMandatoryStated(
+        extension.attribute(QStringLiteral("mandatory")) == QLatin1String("false"));
 
     const QDomElement extensions =
         payloadElement.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));

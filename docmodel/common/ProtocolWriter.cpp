@@ -1,6 +1,7 @@
 #include "ProtocolWriter.h"
 
 #include "CommonItemsWriter.h"
+#include "XmlUtils.h"
 
 #include <QXmlStreamWriter>
 
@@ -62,10 +63,8 @@ void ProtocolWriter::writePayload(QXmlStreamWriter& writer, QSharedPointer<Proto
     if (!protocol->getPayloadExtension().isEmpty())
     {
         writer.writeStartElement(QStringLiteral("ipxact:extension"));
-        if (protocol->hasMandatoryPayloadExtension())
-        {
-            writer.writeAttribute(QStringLiteral("mandatory"), QStringLiteral("true"));
-        }
+        XmlUtils::writeFlagAttribute(writer, QStringLiteral("mandatory"), protocol->hasMandatoryPayloadExtension(),
+            protocol->isPayloadExtensionMandatoryStated());
         writer.writeCharacters(protocol->getPayloadExtension());
         writer.writeEndElement();
     }

@@ -2,7 +2,11 @@
 
 #include "ChildElements.h"
 #include "DomNodeWriter.h"
+#include "RetainedContent.h"
+#include "RetainedOutput.h"
+#include "RetentionScope.h"
 
+#include <QHash>
 #include <QXmlStreamWriter>
 
 RetainedElements& RetainedElements::operator=(const RetainedElements& other)
@@ -10,6 +14,7 @@ RetainedElements& RetainedElements::operator=(const RetainedElements& other)
     // The old elements go before the document that owns them.
     entries_ = other.entries_;
     store_ = other.store_;
+    content_ = other.content_;
     return *this;
 }
 
@@ -21,27 +26,31 @@ void RetainedElements::retainUnknownChildren(const QDomNode& parent, const QStri
 void RetainedElements::retainUnknownChildren(const ChildElements& children, const QStringList& knownNames)
 {
     QString anchor;
+    int anchorIndex = -1;
+    QHash<QString, int> counts;
     for (int i = 0; i < children.count(); ++i)
     {
         const QString& tagName = children.tagName(i);
         if (knownNames.contains(tagName))
         {
             anchor = tagName;
+            anchorIndex = counts[tagName]++;
         }
         else
         {
-            retain(children.at(i), anchor);
+            retain(children.at(i), anchor, anchorIndex);
         }
     }
 }
 
-void RetainedElements::retain(const QDomElement& element, const QString& anchor)
+void RetainedElements::retain(const QDomElement& element, const QString& anchor, int anchorIndex)
 {
     if (element.isNull())
     {
         return;
     }
-    entries_.append({anchor, store_.importNode(element, true).toElement()});
+    RetentionScope::keepWhole(element);
+    entries_.append({anchor, anchorIndex, store_.importNode(element, true).toElement()});
 }
 
 void RetainedElements::write(QXmlStreamWriter& writer, const QString& anchor) const
@@ -55,8 +64,28 @@ void RetainedElements::write(QXmlStreamWriter& writer, const QString& anchor) co
     }
 }
 
+void RetainedElements::writeAfter(QXmlStreamWriter& writer, const QString& anchor, int index, bool isLast) const
+{
+    for (const Entry& entry : entries_)
+    {
+        if (entry.anchor == anchor && (entry.index == index || (isLast && (entry.index > index || entry.index < 0))))
+        {
+            DomNodeWriter::write(writer, entry.element);
+        }
+    }
+}
+
+void RetainedElements::attachTo(QXmlStreamWriter& writer) const
+{
+    if (content_)
+    {
+        RetainedOutput::attach(writer, content_);
+    }
+}
+
 bool RetainedElements::isEmpty() const { return entries_.isEmpty(); }
 
+bool RetainedElements::hasContent() const { return content_ != nullptr; }
 QVector<QDomElement> RetainedElements::elements() const
 {
     QVector<QDomElement> kept;
@@ -82,7 +111,11 @@ bool RetainedElements::operator==(const RetainedElements& other) const
             return false;
         }
     }
-    return true;
+    if (!content_ || !other.content_)
+    {
+        return !content_ && !other.content_;
+    }
+    return *content_ == *other.content_;
 }
 
 bool RetainedElements::operator!=(const RetainedElements& other) const { return !(*this == other); }

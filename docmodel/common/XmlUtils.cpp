@@ -1,5 +1,7 @@
 #include "XmlUtils.h"
 
+#include "RetentionScope.h"
+
 #include <QDomNamedNodeMap>
 #include <QDomNode>
 #include <QXmlStreamWriter>
@@ -27,6 +29,7 @@ void XmlUtils::writeAttributes(QXmlStreamWriter& writer, const QMap<QString, QSt
 
 QMap<QString, QString> XmlUtils::parseAttributes(const QDomNode& node)
 {
+    RetentionScope::keepAttributes(node);
     QMap<QString, QString> result;
     const QDomNamedNodeMap attributes = node.attributes();
     for (int i = 0; i < attributes.count(); ++i)
@@ -35,4 +38,31 @@ QMap<QString, QString> XmlUtils::parseAttributes(const QDomNode& node)
         result.insert(attribute.nodeName(), attribute.nodeValue());
     }
     return result;
+}
+
+void XmlUtils::writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool value, bool statedFalse)
+{
+    if (value || statedFalse)
+    {
+        writer.writeAttribute(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+}
+
+void XmlUtils::writeComment(QXmlStreamWriter& writer, const QString& text)
+{
+    QString comment;
+    comment.reserve(text.size());
+    for (const QChar character : text)
+    {
+        if (character == QLatin1Char('-') && comment.endsWith(QLatin1Char('-')))
+        {
+            comment.append(QLatin1Char(' '));
+        }
+        comment.append(character);
+    }
+    if (comment.endsWith(QLatin1Char('-')))
+    {
+        comment.append(QLatin1Char(' '));
+    }
+    writer.writeComment(comment);
 }

@@ -22,6 +22,16 @@ DOCMODEL_EXPORT QPointF parsePoint(const QDomNode& node);
 DOCMODEL_EXPORT void writeAttributes(QXmlStreamWriter& writer,
     const QMap<QString, QString>& attributes);
 
-// Every attribute of the node, its qualified name mapped to its value.
+// Every attribute of the node, its qualified name mapped to its value. The model keeps them all,
+// so the reading scope retains none of them.
 DOCMODEL_EXPORT QMap<QString, QString> parseAttributes(const QDomNode& node);
+
+// Writes a boolean attribute of the element just started: "true" when set, "false" when the file
+// stated it false, nothing otherwise.
+DOCMODEL_EXPORT void writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool value,
+    bool statedFalse);
+
+// Writes the text as a comment that keeps the file well-formed: a blank goes between two
+// hyphens and after a final one, which a comment may not hold.
+DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);
 }

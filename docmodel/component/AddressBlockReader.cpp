@@ -5,6 +5,7 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 
 AddressBlockReader::AddressBlockReader(QObject* parent)
@@ -19,6 +20,7 @@ QSharedPointer<AddressBlock> AddressBlockReader::createAddressBlockFrom(
 {
     const QDomElement element = addressBlockNode.toElement();
     QSharedPointer<AddressBlock> block(new AddressBlock());
+    const RetentionScope retention(element, block->getRetainedElements());
 
     parseNameGroup(addressBlockNode, block);
     parsePresence(element, block);

@@ -16,6 +16,7 @@ void AddressBlockWriter::writeAddressBlock(QXmlStreamWriter& writer,
                                            QSharedPointer<AddressBlock> block) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:addressBlock"));
+    block->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, block);
     writeIsPresent(writer, block->getIsPresent());
     writer.writeTextElement(QStringLiteral("ipxact:baseAddress"), block->getBaseAddress());

@@ -20,8 +20,7 @@ AddressSpace::AddressSpace(const AddressSpace& other)
       width_(other.width_),
       segments_(new QList<QSharedPointer<Segment> >()),
       addressUnitBits_(other.addressUnitBits_),
-      parameters_(new QList<QSharedPointer<Parameter> >()),
-      retained_(other.retained_)
+      parameters_(new QList<QSharedPointer<Parameter> >())
 {
     ListCopy::copyInto(other.segments_, segments_);
     ListCopy::copyInto(other.parameters_, parameters_);
@@ -38,7 +37,6 @@ AddressSpace& AddressSpace::operator=(const AddressSpace& other)
         range_ = other.range_;
         width_ = other.width_;
         addressUnitBits_ = other.addressUnitBits_;
-        retained_ = other.retained_;
         copyLocalMemoryMap(other);
         ListCopy::replaceWithCopies(other.segments_, segments_);
         ListCopy::replaceWithCopies(other.parameters_, parameters_);
@@ -134,12 +132,3 @@ void AddressSpace::setParameters(QSharedPointer<QList<QSharedPointer<Parameter> 
                                    new QList<QSharedPointer<Parameter> >());
 }
 
-RetainedElements& AddressSpace::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& AddressSpace::getRetainedElements() const
-{
-    return retained_;
-}

@@ -7,7 +7,6 @@
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -44,11 +43,6 @@ public:
 
     QSharedPointer<QList<QSharedPointer<Parameter> > > getParameters() const;
     void setParameters(QSharedPointer<QList<QSharedPointer<Parameter> > > parameters);
-
-    // Content kept as read and written back in place: executable images.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
 private:
     void copyLocalMemoryMap(const AddressSpace& other);
 
@@ -59,5 +53,4 @@ private:
     QString addressUnitBits_;
     QSharedPointer<MemoryMapBase> localMemoryMap_;
     QSharedPointer<QList<QSharedPointer<Parameter> > > parameters_;
-    RetainedElements retained_;
 };

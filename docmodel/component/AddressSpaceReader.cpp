@@ -4,11 +4,12 @@
 #include "MemoryXml.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 AddressSpaceReader::AddressSpaceReader(QObject* parent)
     : CommonItemsReader(parent)
@@ -21,6 +22,7 @@ QSharedPointer<AddressSpace> AddressSpaceReader::createAddressSpaceFrom(
     const QDomNode& addressSpaceNode) const
 {
     QSharedPointer<AddressSpace> space(new AddressSpace());
+    const RetentionScope retention(addressSpaceNode.toElement(), space->getRetainedElements());
 
     parseNameGroup(addressSpaceNode, space);
     space->setIsPresent(parseIsPresent(
@@ -60,15 +62,14 @@ void AddressSpaceReader::readSegments(const QDomNode& node, QSharedPointer<Addre
     if (segmentsElement.isNull())
         return;
 
-    const QDomNodeList segmentNodes =
-        segmentsElement.elementsByTagName(QStringLiteral("ipxact:segment"));
-    for (int i = 0; i < segmentNodes.count(); ++i)
-        space->getSegments()->append(createSegmentFrom(segmentNodes.at(i)));
+    for (const QDomElement& segmentElement : ItemElements::find(segmentsElement, QStringLiteral("ipxact:segment")))
+        space->getSegments()->append(createSegmentFrom(segmentElement));
 }
 
 QSharedPointer<Segment> AddressSpaceReader::createSegmentFrom(const QDomNode& segmentNode) const
 {
     QSharedPointer<Segment> segment(new Segment());
+    const RetentionScope retention(segmentNode.toElement(), segment->getRetainedElements());
     NameGroupReader().parseNameGroup(segmentNode, segment);
     segment->setIsPresent(
         parseIsPresent(segmentNode.firstChildElement(QStringLiteral("ipxact:isPresent"))));
@@ -111,6 +112,7 @@ void AddressSpaceReader::parseLocalMemoryMap(const QDomNode& node,
         return;
 
     QSharedPointer<MemoryMapBase> localMap(new MemoryMapBase());
+    const RetentionScope retention(mapElement, localMap->getRetainedElements());
     MemoryMapBaseReader().readMemoryMapBase(mapElement, localMap);
     space->setLocalMemoryMap(localMap);
 }

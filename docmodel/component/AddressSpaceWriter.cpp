@@ -16,6 +16,7 @@ void AddressSpaceWriter::writeAddressSpace(QXmlStreamWriter& writer,
                                            QSharedPointer<AddressSpace> space) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:addressSpace"));
+    space->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, space);
     writeIsPresent(writer, space->getIsPresent());
     writeBlockSize(writer, space);
@@ -54,6 +55,7 @@ void AddressSpaceWriter::writeSingleSegment(QXmlStreamWriter& writer,
                                             QSharedPointer<Segment> segment) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:segment"));
+    segment->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, segment);
     writeIsPresent(writer, segment->getIsPresent());
 
@@ -112,6 +114,7 @@ void AddressSpaceWriter::writeLocalMemoryMap(QXmlStreamWriter& writer,
         return;
 
     writer.writeStartElement(QStringLiteral("ipxact:localMemoryMap"));
+    space->getLocalMemoryMap()->getRetainedElements().attachTo(writer);
     MemoryMapBaseWriter().writeMemoryMapBase(writer, space->getLocalMemoryMap());
     writer.writeEndElement();
 }

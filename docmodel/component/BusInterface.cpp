@@ -69,7 +69,6 @@ void BusInterface::copyContentFrom(const BusInterface& other)
     bitSteeringAttributes_ = other.bitSteeringAttributes_;
     endianness_ = other.endianness_;
     systemGroup_ = other.systemGroup_;
-    retained_ = other.retained_;
     retainedBitSteering_ = other.retainedBitSteering_;
 
     for (const QSharedPointer<AbstractionType>& abstraction : *other.abstractionTypes_) {
@@ -440,16 +439,6 @@ void BusInterface::setMCAPIPortID(int id)
     parameter->setName(PORT_ID_NAME);
     parameter->setValue(QString::number(id));
     parameters_->append(parameter);
-}
-
-RetainedElements& BusInterface::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& BusInterface::getRetainedElements() const
-{
-    return retained_;
 }
 
 RetainedElements& BusInterface::getRetainedBitSteering()

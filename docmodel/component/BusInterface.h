@@ -128,10 +128,6 @@ public:
     int getMCAPIPortID() const;
     void setMCAPIPortID(int id);
 
-    // Standard content read from the document that has no field here, written back in place.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
     // A bit steering element whose value is neither "on" nor "off" (an expression), kept as read
     // and written back while the bit steering stays unspecified.
     RetainedElements& getRetainedBitSteering();
@@ -158,6 +154,5 @@ private:
     QString systemGroup_;
     QSharedPointer<MonitorInterface> monitor_;
     QSharedPointer<MirroredSlaveInterface> mirroredSlave_;
-    RetainedElements retained_;
     RetainedElements retainedBitSteering_;
 };

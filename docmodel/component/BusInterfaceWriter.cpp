@@ -44,6 +44,7 @@ void BusInterfaceWriter::writebusinterface(QXmlStreamWriter& writer, QSharedPoin
 
     writer.writeStartElement(QStringLiteral("ipxact:busInterface"));
     XmlUtils::writeAttributes(writer, busInterface->getAttributes());
+    retained.attachTo(writer);
     retained.write(writer, QString());
     writeNameGroup(writer, busInterface);
     writeIsPresent(writer, busInterface);
@@ -118,6 +119,7 @@ void BusInterfaceWriter::writeAbstractionType(QXmlStreamWriter& writer,
     const RetainedElements& retained = abstractionType->getRetainedElements();
 
     writer.writeStartElement(QStringLiteral("ipxact:abstractionType"));
+    retained.attachTo(writer);
     retained.write(writer, QString());
     if (!abstractionType->getViewRef().isEmpty()) {
         writer.writeTextElement(QStringLiteral("ipxact:viewRef"), abstractionType->getViewRef());
@@ -161,6 +163,7 @@ void BusInterfaceWriter::writePortMap(QXmlStreamWriter& writer, QSharedPointer<P
     if (!portMap->getInvert().toString().isEmpty()) {
         writer.writeAttribute(QStringLiteral("invert"), portMap->getInvert().toString());
     }
+    portMap->getRetainedElements().attachTo(writer);
     CommonItemsWriter::writeIsPresent(writer, portMap->getIsPresent());
     if (portMap->getLogicalPort()) {
         writeLogicalPort(writer, portMap->getLogicalPort());
@@ -292,6 +295,7 @@ void BusInterfaceWriter::writeSlaveInterface(QXmlStreamWriter& writer, QSharedPo
         }
         writer.writeStartElement(QStringLiteral("ipxact:transparentBridge"));
         writer.writeAttribute(QStringLiteral("masterRef"), bridge->masterRef);
+        bridge->retained.attachTo(writer);
         CommonItemsWriter::writeIsPresent(writer, bridge->isPresent);
         writer.writeEndElement();
     }
@@ -301,6 +305,7 @@ void BusInterfaceWriter::writeSlaveInterface(QXmlStreamWriter& writer, QSharedPo
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:fileSetRefGroup"));
+        group->retained.attachTo(writer);
         // The group is optional and must be a name when present.
         if (!group->group.isEmpty()) {
             writer.writeTextElement(QStringLiteral("ipxact:group"), group->group);
@@ -346,6 +351,7 @@ void BusInterfaceWriter::writeMirroredSlaveInterface(QXmlStreamWriter& writer,
                 writer.writeAttribute(QStringLiteral("state"), address->state);
             }
             XmlUtils::writeAttributes(writer, address->remapAttributes);
+            address->retained.attachTo(writer);
             writer.writeCharacters(address->remapAddress);
             writer.writeEndElement();
         }

@@ -7,12 +7,13 @@
 #include "SlaveInterface.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 
 #include <QDomNamedNodeMap>
-#include <QDomNodeList>
 
 namespace
 {
@@ -30,16 +31,6 @@ QString normalisedChildText(const QDomNode& node, const QString& childName)
 bool booleanFrom(const QString& text)
 {
     return text == QLatin1String("true") || text == QLatin1String("1");
-}
-
-QList<QDomElement> elementsBelow(const QDomElement& parent, const QString& name)
-{
-    QList<QDomElement> elements;
-    const QDomNodeList nodes = parent.elementsByTagName(name);
-    for (int i = 0; i < nodes.count(); ++i) {
-        elements.append(nodes.at(i).toElement());
-    }
-    return elements;
 }
 
 const QStringList KNOWN_CHILDREN = {
@@ -64,6 +55,7 @@ QSharedPointer<BusInterface> BusinterfaceReader::createbusinterfaceFrom(const QD
 {
     QSharedPointer<BusInterface> busInterface(new BusInterface());
     const QDomElement busInterfaceElement = busInterfaceNode.toElement();
+    const RetentionScope retention(busInterfaceElement, busInterface->getRetainedElements());
 
     busInterface->setAttributes(XmlUtils::parseAttributes(busInterfaceNode));
     parseNameGroup(busInterfaceNode, busInterface);
@@ -109,7 +101,8 @@ void BusinterfaceReader::parseBusType(const QDomNode& busInterfaceNode, QSharedP
 void BusinterfaceReader::parseAbstractionTypes(const QDomElement& abstractionTypesElement,
                                                QSharedPointer<BusInterface> busInterface) const
 {
-    for (const QDomElement& element : elementsBelow(abstractionTypesElement, QStringLiteral("ipxact:abstractionType"))) {
+    const QString itemName = QStringLiteral("ipxact:abstractionType");
+    for (const QDomElement& element : ItemElements::find(abstractionTypesElement, itemName)) {
         busInterface->getAbstractionTypes()->append(readAbstractionType(element));
     }
 }
@@ -117,6 +110,7 @@ void BusinterfaceReader::parseAbstractionTypes(const QDomElement& abstractionTyp
 QSharedPointer<AbstractionType> BusinterfaceReader::readAbstractionType(const QDomElement& abstractionTypeElement) const
 {
     QSharedPointer<AbstractionType> abstractionType(new AbstractionType());
+    const RetentionScope retention(abstractionTypeElement, abstractionType->getRetainedElements());
 
     const QString viewRefName = QStringLiteral("ipxact:viewRef");
     QDomElement viewRefElement = abstractionTypeElement.firstChildElement(viewRefName);
@@ -146,7 +140,7 @@ QSharedPointer<AbstractionType> BusinterfaceReader::readAbstractionType(const QD
 void BusinterfaceReader::readPortMaps(const QDomElement& portMapsElement,
                                       QSharedPointer<AbstractionType> abstractionType) const
 {
-    for (const QDomElement& element : elementsBelow(portMapsElement, QStringLiteral("ipxact:portMap"))) {
+    for (const QDomElement& element : ItemElements::find(portMapsElement, QStringLiteral("ipxact:portMap"))) {
         abstractionType->getPortMaps()->append(readPortMap(element));
     }
 }
@@ -154,6 +148,7 @@ void BusinterfaceReader::readPortMaps(const QDomElement& portMapsElement,
 QSharedPointer<PortMap> BusinterfaceReader::readPortMap(const QDomElement& portMapElement) const
 {
     QSharedPointer<PortMap> portMap(new PortMap());
+    const RetentionScope retention(portMapElement, portMap->getRetainedElements());
 
     if (portMapElement.hasAttribute(QStringLiteral("invert"))) {
         portMap->setInvert(booleanFrom(portMapElement.attribute(QStringLiteral("invert"))));
@@ -209,7 +204,7 @@ void BusinterfaceReader::readPhysicalPort(const QDomElement& physicalPortElement
                                                              childText(rangeElement, QStringLiteral("ipxact:right"))));
 
         const QDomElement indicesElement = partSelectElement.firstChildElement(QStringLiteral("ipxact:indices"));
-        for (const QDomElement& index : elementsBelow(indicesElement, QStringLiteral("ipxact:index"))) {
+        for (const QDomElement& index : ItemElements::find(indicesElement, QStringLiteral("ipxact:index"))) {
             partSelect->getIndices()->append(textOf(index));
         }
         physicalPort->partSelect = partSelect;
@@ -309,17 +304,20 @@ void BusinterfaceReader::readSlaveInterface(const QDomElement& slaveElement, QSh
     const QDomElement memoryMapElement = slaveElement.firstChildElement(QStringLiteral("ipxact:memoryMapRef"));
     slave->setMemoryMapRef(XmlUtils::removeWhiteSpace(memoryMapElement.attribute(QStringLiteral("memoryMapRef"))));
 
-    for (const QDomElement& bridgeElement : elementsBelow(slaveElement, QStringLiteral("ipxact:transparentBridge"))) {
+    const QString bridgeName = QStringLiteral("ipxact:transparentBridge");
+    for (const QDomElement& bridgeElement : ItemElements::find(slaveElement, bridgeName)) {
         QSharedPointer<SlaveInterface::Bridge> bridge(new SlaveInterface::Bridge());
+        const RetentionScope retention(bridgeElement, bridge->retained);
         bridge->masterRef = XmlUtils::removeWhiteSpace(bridgeElement.attribute(QStringLiteral("masterRef")));
         bridge->isPresent = childText(bridgeElement, QStringLiteral("ipxact:isPresent"));
         slave->getBridges()->append(bridge);
     }
 
-    for (const QDomElement& groupElement : elementsBelow(slaveElement, QStringLiteral("ipxact:fileSetRefGroup"))) {
+    for (const QDomElement& groupElement : ItemElements::find(slaveElement, QStringLiteral("ipxact:fileSetRefGroup"))) {
         QSharedPointer<SlaveInterface::FileSetRefGroup> group(new SlaveInterface::FileSetRefGroup());
+        const RetentionScope retention(groupElement, group->retained);
         group->group = normalisedChildText(groupElement, QStringLiteral("ipxact:group"));
-        for (const QDomElement& reference : elementsBelow(groupElement, QStringLiteral("ipxact:fileSetRef"))) {
+        for (const QDomElement& reference : ItemElements::find(groupElement, QStringLiteral("ipxact:fileSetRef"))) {
             group->fileSetRefs.append(childText(reference, QStringLiteral("ipxact:localName")));
         }
         slave->getFileSetRefGroup()->append(group);
@@ -334,9 +332,10 @@ void BusinterfaceReader::parseMirroredSlaveInterface(const QDomElement& mirrored
         return;
     }
 
-    for (const QDomElement& element : elementsBelow(baseAddresses, QStringLiteral("ipxact:remapAddress"))) {
+    for (const QDomElement& element : ItemElements::find(baseAddresses, QStringLiteral("ipxact:remapAddress"))) {
         QSharedPointer<MirroredSlaveInterface::RemapAddress> remapAddress(
             new MirroredSlaveInterface::RemapAddress(textOf(element)));
+        const RetentionScope retention(element, remapAddress->retained);
         QMap<QString, QString> attributes = XmlUtils::parseAttributes(element);
         remapAddress->state = attributes.take(QStringLiteral("state"));
         remapAddress->remapAttributes = attributes;

@@ -3,12 +3,13 @@
 #include "ComponentXml.h"
 #include "Cpu.h"
 
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/ParameterReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 CPUReader::CPUReader(QObject* parent) : CommonItemsReader(parent)
 {
@@ -19,6 +20,7 @@ CPUReader::~CPUReader() = default;
 QSharedPointer<Cpu> CPUReader::createCPUFrom(const QDomNode& cpuNode) const
 {
     QSharedPointer<Cpu> cpu(new Cpu());
+    const RetentionScope retention(cpuNode.toElement(), cpu->getRetainedElements());
     parseNameGroup(cpuNode, cpu);
     parseIsPresent(cpuNode, cpu);
     parseAddressSpaceRefs(cpuNode, cpu);
@@ -43,13 +45,11 @@ void CPUReader::parseIsPresent(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu)
 
 void CPUReader::parseAddressSpaceRefs(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
 {
-    const QDomNodeList referenceNodes =
-        cpuNode.toElement().elementsByTagName(QStringLiteral("ipxact:addressSpaceRef"));
-    for (int i = 0; i < referenceNodes.count(); ++i)
+    for (const QDomElement& referenceElement : ItemElements::find(cpuNode, QStringLiteral("ipxact:addressSpaceRef")))
     {
-        const QDomElement referenceElement = referenceNodes.at(i).toElement();
         QSharedPointer<Cpu::AddressSpaceRef> reference(
             new Cpu::AddressSpaceRef(referenceElement.attribute(QStringLiteral("addressSpaceRef"))));
+        const RetentionScope retention(referenceElement, reference->retained_);
 
         const QDomElement isPresent = referenceElement.firstChildElement(QStringLiteral("ipxact:isPresent"));
         if (!isPresent.isNull())

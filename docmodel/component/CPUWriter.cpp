@@ -15,6 +15,7 @@ CPUWriter::~CPUWriter() = default;
 void CPUWriter::writeCPU(QXmlStreamWriter& writer, QSharedPointer<Cpu> cpu) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:cpu"));
+    cpu->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, cpu);
     writeIsPresent(writer, cpu);
     writeAddressSpaceRefs(writer, cpu);
@@ -46,6 +47,7 @@ void CPUWriter::writeAddressSpaceRefs(QXmlStreamWriter& writer, QSharedPointer<C
         }
         writer.writeStartElement(QStringLiteral("ipxact:addressSpaceRef"));
         writer.writeAttribute(QStringLiteral("addressSpaceRef"), reference->addressSpaceRef_);
+        reference->retained_.attachTo(writer);
         if (!reference->isPresent_.isEmpty())
         {
             writer.writeTextElement(QStringLiteral("ipxact:isPresent"), reference->isPresent_);

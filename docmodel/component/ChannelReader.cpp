@@ -2,10 +2,11 @@
 
 #include "Channel.h"
 
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 ChannelReader::ChannelReader(QObject* parent) : CommonItemsReader(parent)
 {
@@ -16,12 +17,14 @@ ChannelReader::~ChannelReader() = default;
 QSharedPointer<Channel> ChannelReader::createChannelFrom(const QDomNode& channelNode) const
 {
     QSharedPointer<Channel> channel(new Channel());
-    parseIsPresent(channelNode, channel);
-    parseNameGroup(channelNode, channel);
-    parseReferences(channelNode, channel);
+    const RetentionScope retention(channelNode.toElement(), channel->getRetainedElements());
+    // Kept first: the references are collected at any depth, but not from inside what is kept.
     channel->getRetainedElements().retainUnknownChildren(channelNode,
         { QStringLiteral("ipxact:name"), QStringLiteral("ipxact:displayName"), QStringLiteral("ipxact:description"),
           QStringLiteral("ipxact:isPresent"), QStringLiteral("ipxact:busInterfaceRef") });
+    parseIsPresent(channelNode, channel);
+    parseNameGroup(channelNode, channel);
+    parseReferences(channelNode, channel);
     return channel;
 }
 
@@ -43,9 +46,7 @@ void ChannelReader::parseReferences(const QDomNode& channelNode, QSharedPointer<
 {
     QStringList references;
     QVector<RetainedElements> retained;
-    const QDomNodeList referenceNodes = channelNode.toElement().elementsByTagName(QStringLiteral("ipxact:busInterfaceRef"));
-    for (int i = 0; i < referenceNodes.count(); ++i) {
-        const QDomNode referenceNode = referenceNodes.at(i);
+    for (const QDomElement& referenceNode : ItemElements::find(channelNode, QStringLiteral("ipxact:busInterfaceRef"))) {
         references.append(referenceNode.firstChildElement(QStringLiteral("ipxact:localName")).firstChild().nodeValue());
 
         RetainedElements referenceContent;

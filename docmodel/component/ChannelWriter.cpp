@@ -15,6 +15,7 @@ void ChannelWriter::writeChannel(QXmlStreamWriter& writer, QSharedPointer<Channe
     const RetainedElements& retained = channel->getRetainedElements();
 
     writer.writeStartElement(QStringLiteral("ipxact:channel"));
+    retained.attachTo(writer);
     retained.write(writer, QString());
     writeNameGroup(writer, channel);
     writeIsPresent(writer, channel);

@@ -131,8 +131,7 @@ Component::Component(const Component& other)
       fileSets_(newList<FileSet>()),
       cpus_(newList<Cpu>()),
       otherClockDrivers_(newList<OtherClockDriver>()),
-      pendingFileDependencies_(other.pendingFileDependencies_),
-      retained_(other.retained_)
+      pendingFileDependencies_(other.pendingFileDependencies_)
 {
     copyElements(other);
 }
@@ -143,7 +142,6 @@ Component& Component::operator=(const Component& other)
     {
         Document::operator=(other);
         pendingFileDependencies_ = other.pendingFileDependencies_;
-        retained_ = other.retained_;
         emptyLists();
         copyElements(other);
     }
@@ -1034,12 +1032,3 @@ QList<QSharedPointer<Port>> Component::getPorts(const QString& interfaceName) co
     return ports;
 }
 
-RetainedElements& Component::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& Component::getRetainedElements() const
-{
-    return retained_;
-}

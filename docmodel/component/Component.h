@@ -2,7 +2,6 @@
 
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/Document.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -198,11 +197,6 @@ public:
     QSharedPointer<QList<QSharedPointer<BusInterface>>> getInterfacesUsedByPort(const QString& portName) const;
     // The interface's ports in the component's port order, each once.
     QList<QSharedPointer<Port>> getPorts(const QString& interfaceName) const;
-
-    // Standard content of the component that has no field here, written back in place.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
 private:
     void copyElements(const Component& other);
     void emptyLists();
@@ -226,5 +220,4 @@ private:
     QSharedPointer<QList<QSharedPointer<Cpu>>> cpus_;
     QSharedPointer<QList<QSharedPointer<OtherClockDriver>>> otherClockDrivers_;
     QList<QSharedPointer<FileDependency>> pendingFileDependencies_;
-    RetainedElements retained_;
 };

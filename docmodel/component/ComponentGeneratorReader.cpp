@@ -6,6 +6,7 @@
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/ParameterReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
 
@@ -19,6 +20,7 @@ QSharedPointer<ComponentGenerator> ComponentGeneratorReader::createComponentGene
     const QDomNode& generatorNode) const
 {
     QSharedPointer<ComponentGenerator> generator(new ComponentGenerator());
+    const RetentionScope retention(generatorNode.toElement(), generator->getRetainedElements());
 
     NameGroupReader().parseNameGroup(generatorNode, generator);
     readAttributes(generatorNode, generator);

@@ -17,6 +17,7 @@ void ComponentGeneratorWriter::writeComponentGenerator(QXmlStreamWriter& writer,
 {
     writer.writeStartElement(QStringLiteral("ipxact:componentGenerator"));
     writeAttributes(writer, generator);
+    generator->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, generator);
 
     if (!generator->getPhase().isEmpty())
@@ -64,10 +65,13 @@ void ComponentGeneratorWriter::writeAttributes(QXmlStreamWriter& writer,
 void ComponentGeneratorWriter::writeApiType(QXmlStreamWriter& writer,
     QSharedPointer<ComponentGenerator> generator) const
 {
-    // The base interface is the standard's default and is left out.
+    // The base interface is the standard's default, but a file that states it keeps it.
     QString text;
     switch (generator->getApiType())
     {
+    case ComponentGenerator::TGI_2014_BASE:
+        text = QStringLiteral("TGI_2014_BASE");
+        break;
     case ComponentGenerator::TGI_2014_EXTENDED:
         text = QStringLiteral("TGI_2014_EXTENDED");
         break;

@@ -13,14 +13,15 @@ ComponentInstantiation::ComponentInstantiation(const ComponentInstantiation& oth
     NameGroup(other),
     Extendable(other),
     isVirtual_(other.isVirtual_),
+    isVirtualStated_(other.isVirtualStated_),
     language_(other.language_),
     languageStrict_(other.languageStrict_),
+    languageStrictStated_(other.languageStrictStated_),
     libraryName_(other.libraryName_),
     packageName_(other.packageName_),
     moduleName_(other.moduleName_),
     architectureName_(other.architectureName_),
     configurationName_(other.configurationName_),
-    retained_(other.retained_),
     fileSetRefContent_(other.fileSetRefContent_)
 {
     copyLists(other);
@@ -33,14 +34,15 @@ ComponentInstantiation& ComponentInstantiation::operator=(const ComponentInstant
         NameGroup::operator=(other);
         Extendable::operator=(other);
         isVirtual_ = other.isVirtual_;
+        isVirtualStated_ = other.isVirtualStated_;
         language_ = other.language_;
         languageStrict_ = other.languageStrict_;
+        languageStrictStated_ = other.languageStrictStated_;
         libraryName_ = other.libraryName_;
         packageName_ = other.packageName_;
         moduleName_ = other.moduleName_;
         architectureName_ = other.architectureName_;
         configurationName_ = other.configurationName_;
-        retained_ = other.retained_;
         fileSetRefContent_ = other.fileSetRefContent_;
         copyLists(other);
     }
@@ -175,16 +177,6 @@ void ComponentInstantiation::setParameters(QSharedPointer<QList<QSharedPointer<P
     ListCopy::emptyAndReplace(parameters_, parameters);
 }
 
-RetainedElements& ComponentInstantiation::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& ComponentInstantiation::getRetainedElements() const
-{
-    return retained_;
-}
-
 void ComponentInstantiation::retainFileSetRefContent(const QString& reference,
                                                      const RetainedElements& content)
 {
@@ -200,3 +192,11 @@ RetainedElements ComponentInstantiation::getFileSetRefContent(const QString& ref
     }
     return RetainedElements();
 }
+
+bool ComponentInstantiation::isLanguageStrictnessStated() const { return languageStrictStated_; }
+
+void ComponentInstantiation::setLanguageStrictnessStated(bool stated) { languageStrictStated_ = stated; }
+
+bool ComponentInstantiation::isVirtualStated() const { return isVirtualStated_; }
+
+void ComponentInstantiation::setVirtualStated(bool stated) { isVirtualStated_ = stated; }

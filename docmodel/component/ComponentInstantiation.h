@@ -27,11 +27,17 @@ public:
 
     bool isVirtual() const;
     void setVirtual(bool isVirtual);
+    // Whether the file gave the flag: a stated false is written back as stated.
+    bool isVirtualStated() const;
+    void setVirtualStated(bool stated);
 
     QString getLanguage() const;
     void setLanguage(const QString& language);
     bool isLanguageStrict() const;
     void setLanguageStrictness(bool strict);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isLanguageStrictnessStated() const;
+    void setLanguageStrictnessStated(bool stated);
 
     QString getLibraryName() const;
     void setLibraryName(const QString& name);
@@ -57,8 +63,6 @@ public:
     QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
     void setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
     // Content kept inside one file set reference (its presence), found again by the reference
     // text and by how many references of that text come before it.
@@ -69,8 +73,11 @@ private:
     void copyLists(const ComponentInstantiation& other);
 
     bool isVirtual_ = false;
+
+    bool isVirtualStated_ = false;
     QString language_;
     bool languageStrict_ = false;
+    bool languageStrictStated_ = false;
     QString libraryName_;
     QString packageName_;
     QString moduleName_;
@@ -83,6 +90,5 @@ private:
     QSharedPointer<QStringList> fileSetReferences_ = QSharedPointer<QStringList>::create();
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =
         QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
-    RetainedElements retained_;
     QList<QPair<QString, RetainedElements>> fileSetRefContent_;
 };

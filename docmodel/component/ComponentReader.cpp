@@ -27,7 +27,9 @@
 
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceReader.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/designconfiguration/ApiInterface.h>
 #include <docmodel/designconfiguration/ComInterface.h>
@@ -36,7 +38,6 @@
 #include <docmodel/designconfiguration/SystemView.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 #include <functional>
 
@@ -58,7 +59,8 @@ const QStringList ITEM_ELEMENTS = { QStringLiteral("ipxact:busInterface"), QStri
     QStringLiteral("ipxact:componentGenerator"), QStringLiteral("ipxact:choice"), QStringLiteral("ipxact:fileSet"),
     QStringLiteral("ipxact:cpu"), QStringLiteral("ipxact:otherClockDriver") };
 
-// Every item element among the descendants of the parent's first wrapper, in document order.
+// Every item element among the descendants of the parent's first wrapper, in document order, but
+// none from inside what is kept whole.
 void forEachItem(const QDomNode& parent, const QString& wrapperName, const QString& itemName,
     const std::function<void(const QDomNode&)>& read)
 {
@@ -68,10 +70,9 @@ void forEachItem(const QDomNode& parent, const QString& wrapperName, const QStri
         return;
     }
 
-    const QDomNodeList items = wrapper.elementsByTagName(itemName);
-    for (int i = 0; i < items.count(); ++i)
+    for (const QDomElement& item : ItemElements::find(wrapper, itemName))
     {
-        read(items.at(i));
+        read(item);
     }
 }
 
@@ -118,6 +119,7 @@ QSharedPointer<Component> ComponentReader::createComponentFrom(const QDomDocumen
     parseXMLProcessingInstructions(document, component);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, component->getRetainedElements());
     parseNamespaceDeclarations(root, component);
     parseVLNVElements(root, component, VLNV::COMPONENT);
     component->getRetainedElements().retainUnknownChildren(root, KNOWN_ELEMENTS + ITEM_ELEMENTS);
@@ -259,36 +261,32 @@ void ComponentReader::parsePorts(const QDomNode& modelNode, QSharedPointer<Model
 void ComponentReader::parseComponentInstantiations(const QDomNode& instantiationsNode,
     QSharedPointer<Model> model) const
 {
-    const QDomNodeList items =
-        instantiationsNode.toElement().elementsByTagName(QStringLiteral("ipxact:componentInstantiation"));
     const InstantiationsReader reader;
-    for (int i = 0; i < items.count(); ++i)
+    const QString itemName = QStringLiteral("ipxact:componentInstantiation");
+    for (const QDomElement& item : ItemElements::find(instantiationsNode, itemName))
     {
-        model->getComponentInstantiations()->append(reader.createComponentInstantiationFrom(items.at(i)));
+        model->getComponentInstantiations()->append(reader.createComponentInstantiationFrom(item));
     }
 }
 
 void ComponentReader::parseDesignInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const
 {
-    const QDomNodeList items =
-        instantiationsNode.toElement().elementsByTagName(QStringLiteral("ipxact:designInstantiation"));
     const InstantiationsReader reader;
-    for (int i = 0; i < items.count(); ++i)
+    for (const QDomElement& item : ItemElements::find(instantiationsNode, QStringLiteral("ipxact:designInstantiation")))
     {
-        model->getDesignInstantiations()->append(reader.createDesignInstantiationFrom(items.at(i)));
+        model->getDesignInstantiations()->append(reader.createDesignInstantiationFrom(item));
     }
 }
 
 void ComponentReader::parseDesignConfigurationInstantiations(const QDomNode& instantiationsNode,
     QSharedPointer<Model> model) const
 {
-    const QDomNodeList items =
-        instantiationsNode.toElement().elementsByTagName(QStringLiteral("ipxact:designConfigurationInstantiation"));
     const InstantiationsReader reader;
-    for (int i = 0; i < items.count(); ++i)
+    const QString itemName = QStringLiteral("ipxact:designConfigurationInstantiation");
+    for (const QDomElement& item : ItemElements::find(instantiationsNode, itemName))
     {
         model->getDesignConfigurationInstantiations()->append(
-            reader.createDesignConfigurationInstantiationFrom(items.at(i)));
+            reader.createDesignConfigurationInstantiationFrom(item));
     }
 }
 

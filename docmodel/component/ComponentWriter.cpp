@@ -26,6 +26,7 @@
 
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceWriter.h>
+#include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
 
@@ -70,6 +71,12 @@ ComponentWriter::ComponentWriter(QObject* parent) : DocumentWriter(parent)
 ComponentWriter::~ComponentWriter() = default;
 
 void ComponentWriter::writeComponent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
+{
+    RetainedOutput::write(writer,
+        [this, &component](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, component); });
+}
+
+void ComponentWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     if (!component)
     {

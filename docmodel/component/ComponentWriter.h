@@ -20,6 +20,8 @@ public:
     void writeComponent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Component> component) const;
     void writeBusInterfaces(QXmlStreamWriter& writer, QSharedPointer<Component> component) const;
     void writeChannels(QXmlStreamWriter& writer, QSharedPointer<Component> component) const;
     void writeRemapStates(QXmlStreamWriter& writer, QSharedPointer<Component> component) const;

@@ -1,7 +1,8 @@
 #include "ComponentXml.h"
 
+#include <docmodel/common/ItemElements.h>
+
 #include <QDomElement>
-#include <QDomNodeList>
 
 namespace ComponentXml
 {
@@ -19,9 +20,17 @@ QString textOf(const QDomNode& node)
 QStringList textsBelow(const QDomNode& node, const QString& elementName)
 {
     QStringList texts;
-    const QDomNodeList elements = node.toElement().elementsByTagName(elementName);
-    for (int i = 0; i < elements.count(); ++i)
-        texts.append(textOf(elements.at(i)));
+    for (const QDomElement& element : ItemElements::find(node, elementName))
+        texts.append(textOf(element));
+    return texts;
+}
+
+QStringList childTexts(const QDomNode& node, const QString& elementName)
+{
+    QStringList texts;
+    for (QDomElement element = node.firstChildElement(elementName); !element.isNull();
+         element = element.nextSiblingElement(elementName))
+        texts.append(textOf(element));
     return texts;
 }
 

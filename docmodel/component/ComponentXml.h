@@ -13,8 +13,11 @@ namespace ComponentXml
 // processing instruction, untrimmed; empty for a null node or an element without text.
 DOCMODEL_EXPORT QString textOf(const QDomNode& node);
 
-// The texts of every element of that name below the node, at any depth, in document order.
+// The texts of every element of that name below the node, at any depth, in document order, but
+// not from inside what is kept whole (ItemElements).
 DOCMODEL_EXPORT QStringList textsBelow(const QDomNode& node, const QString& elementName);
+// The texts of the node's own child elements of that name, in document order.
+DOCMODEL_EXPORT QStringList childTexts(const QDomNode& node, const QString& elementName);
 
 // Reads an XML boolean: "true" or "1" and "false" or "0" (white space around allowed);
 // any other text gives otherwise.

@@ -3,6 +3,7 @@
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -21,6 +22,7 @@ public:
 
         QString addressSpaceRef_;
         QString isPresent_;
+        RetainedElements retained_;
     };
 
     explicit Cpu(const QString& name = QString());

@@ -24,8 +24,8 @@ DesignConfigurationInstantiation::DesignConfigurationInstantiation(const DesignC
     Extendable(other),
     language_(other.language_),
     languageStrict_(other.languageStrict_),
-    designConfigurationReference_(copyReference(other.designConfigurationReference_)),
-    retained_(other.retained_)
+    languageStrictStated_(other.languageStrictStated_),
+    designConfigurationReference_(copyReference(other.designConfigurationReference_))
 {
     ListCopy::copyInto(other.parameters_, parameters_);
 }
@@ -39,8 +39,8 @@ DesignConfigurationInstantiation& DesignConfigurationInstantiation::operator=(
         Extendable::operator=(other);
         language_ = other.language_;
         languageStrict_ = other.languageStrict_;
+        languageStrictStated_ = other.languageStrictStated_;
         designConfigurationReference_ = copyReference(other.designConfigurationReference_);
-        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.parameters_, parameters_);
     }
     return *this;
@@ -87,12 +87,6 @@ void DesignConfigurationInstantiation::setParameters(QSharedPointer<QList<QShare
     parameters_ = parameters ? parameters : QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
 }
 
-RetainedElements& DesignConfigurationInstantiation::getRetainedElements()
-{
-    return retained_;
-}
+bool DesignConfigurationInstantiation::isLanguageStrictnessStated() const { return languageStrictStated_; }
 
-const RetainedElements& DesignConfigurationInstantiation::getRetainedElements() const
-{
-    return retained_;
-}
+void DesignConfigurationInstantiation::setLanguageStrictnessStated(bool stated) { languageStrictStated_ = stated; }

@@ -5,7 +5,6 @@
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -26,6 +25,9 @@ public:
     void setLanguage(const QString& language);
     bool isLangugageStrict() const;
     void setLanguageStrict(bool strict);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isLanguageStrictnessStated() const;
+    void setLanguageStrictnessStated(bool stated);
 
     QSharedPointer<ConfigurableVLNVReference> getDesignConfigurationReference() const;
     void setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference> reference);
@@ -33,15 +35,13 @@ public:
     QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
     void setParameters(QSharedPointer<QList<QSharedPointer<Parameter>>> parameters);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
 private:
     QString language_;
     bool languageStrict_ = false;
+    bool languageStrictStated_ = false;
     QSharedPointer<ConfigurableVLNVReference> designConfigurationReference_ =
         QSharedPointer<ConfigurableVLNVReference>::create();
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters_ =
         QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
-    RetainedElements retained_;
 };

@@ -20,8 +20,7 @@ DesignInstantiation::DesignInstantiation(const QString& name, const QString& dis
 DesignInstantiation::DesignInstantiation(const DesignInstantiation& other) :
     NameGroup(other),
     Extendable(other),
-    designReference_(copyReference(other.designReference_)),
-    retained_(other.retained_)
+    designReference_(copyReference(other.designReference_))
 {
 }
 
@@ -32,7 +31,6 @@ DesignInstantiation& DesignInstantiation::operator=(const DesignInstantiation& o
         NameGroup::operator=(other);
         Extendable::operator=(other);
         designReference_ = copyReference(other.designReference_);
-        retained_ = other.retained_;
     }
     return *this;
 }
@@ -47,12 +45,3 @@ void DesignInstantiation::setDesignReference(QSharedPointer<ConfigurableVLNVRefe
     designReference_ = reference;
 }
 
-RetainedElements& DesignInstantiation::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& DesignInstantiation::getRetainedElements() const
-{
-    return retained_;
-}

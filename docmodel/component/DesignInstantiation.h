@@ -4,7 +4,6 @@
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -22,11 +21,8 @@ public:
     QSharedPointer<ConfigurableVLNVReference> getDesignReference() const;
     void setDesignReference(QSharedPointer<ConfigurableVLNVReference> reference);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
 private:
     QSharedPointer<ConfigurableVLNVReference> designReference_ =
         QSharedPointer<ConfigurableVLNVReference>::create();
-    RetainedElements retained_;
 };

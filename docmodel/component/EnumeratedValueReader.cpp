@@ -4,6 +4,7 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
 
@@ -18,6 +19,7 @@ QSharedPointer<EnumeratedValue> EnumeratedValueReader::createEnumeratedValueFrom
     const QDomNode& node) const
 {
     QSharedPointer<EnumeratedValue> value(new EnumeratedValue());
+    const RetentionScope retention(node.toElement(), value->getRetainedElements());
     parseUsage(node.toElement(), value);
     parseNameGroup(node, value);
     parseValue(node, value);

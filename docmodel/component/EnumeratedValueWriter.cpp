@@ -14,6 +14,7 @@ void EnumeratedValueWriter::writeEnumeratedValue(QXmlStreamWriter& writer,
 {
     writer.writeStartElement(QStringLiteral("ipxact:enumeratedValue"));
     writeUsage(writer, value);
+    value->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, value);
     writeValue(writer, value);
     writeVendorExtensions(writer, value);

@@ -4,9 +4,10 @@
 #include "MemoryXml.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
-#include <QDomNodeList>
 
 FieldReader::FieldReader(QObject* parent)
     : CommonItemsReader(parent)
@@ -19,6 +20,7 @@ QSharedPointer<Field> FieldReader::createFieldFrom(const QDomNode& fieldNode) co
 {
     const QDomElement fieldElement = fieldNode.toElement();
     QSharedPointer<Field> field(new Field());
+    const RetentionScope retention(fieldElement, field->getRetainedElements());
 
     parseID(fieldElement, field);
     parseNameGroup(fieldNode, field);
@@ -71,14 +73,14 @@ void FieldReader::parseResets(const QDomElement& fieldElement, QSharedPointer<Fi
     if (resetsElement.isNull())
         return;
 
-    const QDomNodeList resetNodes = resetsElement.elementsByTagName(QStringLiteral("ipxact:reset"));
-    for (int i = 0; i < resetNodes.count(); ++i)
-        field->getResets()->append(parseReset(resetNodes.at(i).toElement()));
+    for (const QDomElement& resetElement : ItemElements::find(resetsElement, QStringLiteral("ipxact:reset")))
+        field->getResets()->append(parseReset(resetElement));
 }
 
 QSharedPointer<FieldReset> FieldReader::parseReset(const QDomElement& resetElement) const
 {
     QSharedPointer<FieldReset> reset(new FieldReset());
+    const RetentionScope retention(resetElement, reset->getRetainedElements());
     if (resetElement.hasAttribute(QStringLiteral("resetTypeRef")))
         reset->setResetTypeReference(resetElement.attribute(QStringLiteral("resetTypeRef")));
 
@@ -129,10 +131,8 @@ void FieldReader::parseEnumeratedValues(const QDomElement& fieldElement,
         return;
 
     EnumeratedValueReader valueReader;
-    const QDomNodeList valueNodes =
-        valuesElement.elementsByTagName(QStringLiteral("ipxact:enumeratedValue"));
-    for (int i = 0; i < valueNodes.count(); ++i)
-        field->getEnumeratedValues()->append(valueReader.createEnumeratedValueFrom(valueNodes.at(i)));
+    for (const QDomElement& valueElement : ItemElements::find(valuesElement, QStringLiteral("ipxact:enumeratedValue")))
+        field->getEnumeratedValues()->append(valueReader.createEnumeratedValueFrom(valueElement));
 }
 
 void FieldReader::parseModifiedWriteValue(const QDomElement& fieldElement,

@@ -36,3 +36,7 @@ bool FieldReset::isEmpty() const
 {
     return resetTypeReference_.isEmpty() && resetValue_.isEmpty() && resetMask_.isEmpty();
 }
+
+RetainedElements& FieldReset::getRetainedElements() { return retained_; }
+
+const RetainedElements& FieldReset::getRetainedElements() const { return retained_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QString>
 
@@ -26,8 +27,13 @@ public:
     // True when the type reference, the value and the mask are all empty.
     bool isEmpty() const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString resetTypeReference_;
     QString resetValue_;
     QString resetMask_;
+    RetainedElements retained_;
 };

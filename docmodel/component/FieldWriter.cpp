@@ -15,6 +15,7 @@ void FieldWriter::writeField(QXmlStreamWriter& writer, QSharedPointer<Field> fie
 {
     writer.writeStartElement(QStringLiteral("ipxact:field"));
     writeID(writer, field->getId());
+    field->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, field);
     writeIsPresent(writer, field->getIsPresent());
     writer.writeTextElement(QStringLiteral("ipxact:bitOffset"), field->getBitOffset());
@@ -67,6 +68,7 @@ void FieldWriter::writeReset(QXmlStreamWriter& writer, QSharedPointer<FieldReset
     writer.writeStartElement(QStringLiteral("ipxact:reset"));
     if (!reset->getResetTypeReference().isEmpty())
         writer.writeAttribute(QStringLiteral("resetTypeRef"), reset->getResetTypeReference());
+    reset->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:value"), reset->getResetValue());
     if (!reset->getResetMask().isEmpty())
         writer.writeTextElement(QStringLiteral("ipxact:mask"), reset->getResetMask());
@@ -166,7 +168,9 @@ void FieldWriter::writeTestable(QXmlStreamWriter& writer, QSharedPointer<Field> 
         return;
 
     writer.writeStartElement(QStringLiteral("ipxact:testable"));
-    const QString constraint = General::testConstraint2Str(field->getTestConstraint());
+    // The standard's word is "unconstrained", whatever the text form the editors show.
+    const QString constraint = field->getTestConstraint() == General::TEST_UNCONSTRAINED
+        ? QStringLiteral("unconstrained") : General::testConstraint2Str(field->getTestConstraint());
     if (!constraint.isEmpty())
         writer.writeAttribute(QStringLiteral("testConstraint"), constraint);
     writer.writeCharacters(text);

@@ -62,10 +62,14 @@ void File::copyFrom(const File& other)
     fileName_ = other.fileName_;
     isPresent_ = other.isPresent_;
     structural_ = other.structural_;
+    structuralStated_ = other.structuralStated_;
     includeFile_ = other.includeFile_;
+    includeFileStated_ = other.includeFileStated_;
     externalDeclarations_ = other.externalDeclarations_;
+    externalDeclarationsStated_ = other.externalDeclarationsStated_;
     logicalName_ = other.logicalName_;
     logicalNameDefault_ = other.logicalNameDefault_;
+    logicalNameDefaultStated_ = other.logicalNameDefaultStated_;
     description_ = other.description_;
     pendingHash_ = other.pendingHash_;
 
@@ -417,3 +421,19 @@ bool File::hasFileTypeAmong(const QStringList& types, Qt::CaseSensitivity sensit
     }
     return false;
 }
+
+bool File::isExternalDeclarationsStated() const { return externalDeclarationsStated_; }
+
+void File::setExternalDeclarationsStated(bool stated) { externalDeclarationsStated_ = stated; }
+
+bool File::isLogicalNameDefaultStated() const { return logicalNameDefaultStated_; }
+
+void File::setLogicalNameDefaultStated(bool stated) { logicalNameDefaultStated_ = stated; }
+
+bool File::isStructuralStated() const { return structuralStated_; }
+
+void File::setStructuralStated(bool stated) { structuralStated_ = stated; }
+
+bool File::isIncludeFileStated() const { return includeFileStated_; }
+
+void File::setIncludeFileStated(bool stated) { includeFileStated_ = stated; }

@@ -54,18 +54,30 @@ public:
 
     bool isStructural() const;
     void setStructural(bool structural);
+    // Whether the file gave the flag: a stated false is written back as stated.
+    bool isStructuralStated() const;
+    void setStructuralStated(bool stated);
 
     bool isIncludeFile() const;
     void setIncludeFile(bool includeFile);
+    // Whether the file gave the flag: a stated false is written back as stated.
+    bool isIncludeFileStated() const;
+    void setIncludeFileStated(bool stated);
 
     bool hasExternalDeclarations() const;
     void setExternalDeclarations(bool externalDeclarations);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isExternalDeclarationsStated() const;
+    void setExternalDeclarationsStated(bool stated);
 
     QString getLogicalName() const;
     void setLogicalName(const QString& logicalName);
 
     bool isLogicalNameDefault() const;
     void setLogicalNameDefault(bool logicalNameDefault);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isLogicalNameDefaultStated() const;
+    void setLogicalNameDefaultStated(bool stated);
 
     QSharedPointer<QStringList> getExportedNames() const;
     void setExportedNames(QSharedPointer<QStringList> exportedNames);
@@ -115,10 +127,14 @@ private:
     QString isPresent_;
     QSharedPointer<QStringList> fileTypes_;
     bool structural_ = false;
+    bool structuralStated_ = false;
     bool includeFile_ = false;
+    bool includeFileStated_ = false;
     bool externalDeclarations_ = false;
+    bool externalDeclarationsStated_ = false;
     QString logicalName_;
     bool logicalNameDefault_ = false;
+    bool logicalNameDefaultStated_ = false;
     QSharedPointer<QStringList> exportedNames_;
     QSharedPointer<BuildCommand> buildCommand_;
     QSharedPointer<QStringList> dependencies_;

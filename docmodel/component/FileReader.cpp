@@ -1,3 +1,6 @@
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
+#include <docmodel/component/ComponentXml.h>
 #include <docmodel/component/FileReader.h>
 
 #include <docmodel/component/BuildCommand.h>
@@ -7,18 +10,16 @@
 #include <docmodel/common/NameValuePair.h>
 #include <docmodel/common/XmlUtils.h>
 
-#include <QDomNodeList>
-
 namespace
 {
-    // The texts of every element of the name at any depth below the element, in document order.
+    // The texts of every element of the name at any depth below the element, in document order,
+    // but none from inside what is kept whole.
     QStringList textsAtAnyDepth(const QDomElement& element, const QString& name)
     {
         QStringList texts;
-        const QDomNodeList nodes = element.elementsByTagName(name);
-        for (int i = 0; i < nodes.count(); ++i)
+        for (const QDomElement& item : ItemElements::find(element, name))
         {
-            texts.append(FileReader::textOf(nodes.item(i).toElement()));
+            texts.append(FileReader::textOf(item));
         }
         return texts;
     }
@@ -40,6 +41,7 @@ QSharedPointer<File> FileReader::createFileFrom(const QDomNode& fileNode) const
 {
     const QDomElement fileElement = fileNode.toElement();
     QSharedPointer<File> file(new File(childText(fileElement, QStringLiteral("ipxact:name"))));
+    const RetentionScope retention(fileElement, file->getRetainedElements());
 
     parseFileAttributes(fileElement, file);
     file->setIsPresent(parseIsPresent(fileElement.firstChildElement(QStringLiteral("ipxact:isPresent"))));
@@ -100,6 +102,7 @@ QString FileReader::parseFileType(const QDomElement& fileTypeElement)
 
 void FileReader::parseNameValuePair(const QDomElement& element, QSharedPointer<NameValuePair> pair) const
 {
+    const RetentionScope retention(element, pair->getRetainedElements());
     NameGroupReader nameReader;
     nameReader.parseNameGroup(element, pair);
     pair->setValue(childText(element, QStringLiteral("ipxact:value")));
@@ -122,10 +125,9 @@ void FileReader::parseFileAttributes(const QDomElement& fileElement, QSharedPoin
 
 void FileReader::parseFileTypes(const QDomElement& fileElement, QSharedPointer<File> file) const
 {
-    const QDomNodeList typeNodes = fileElement.elementsByTagName(QStringLiteral("ipxact:fileType"));
-    for (int i = 0; i < typeNodes.count(); ++i)
+    for (const QDomElement& typeElement : ItemElements::find(fileElement, QStringLiteral("ipxact:fileType")))
     {
-        file->getFileTypes()->append(parseFileType(typeNodes.item(i).toElement()));
+        file->getFileTypes()->append(parseFileType(typeElement));
     }
 }
 
@@ -135,6 +137,7 @@ void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointe
     if (!structural.isNull())
     {
         file->setStructural(parseBoolean(textOf(structural), true));
+        file->setStructuralStated(ComponentXml::statesFalse(textOf(structural)));
     }
 }
 
@@ -147,9 +150,12 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
     }
 
     file->setIncludeFile(parseBoolean(textOf(include), true));
+    file->setIncludeFileStated(ComponentXml::statesFalse(textOf(include)));
     if (include.hasAttribute(QStringLiteral("externalDeclarations")))
     {
         file->setExternalDeclarations(parseBoolean(include.attribute(QStringLiteral("externalDeclarations")), true));
+        file->setExternalDeclarationsStated(
+            ComponentXml::statesFalse(include.attribute(QStringLiteral("externalDeclarations"))));
     }
 }
 
@@ -160,6 +166,7 @@ void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer
     if (logicalName.hasAttribute(QStringLiteral("default")))
     {
         file->setLogicalNameDefault(parseBoolean(logicalName.attribute(QStringLiteral("default")), true));
+        file->setLogicalNameDefaultStated(ComponentXml::statesFalse(logicalName.attribute(QStringLiteral("default"))));
     }
 }
 
@@ -220,11 +227,10 @@ void FileReader::parseDependencies(const QDomElement& fileElement, QSharedPointe
 
 void FileReader::parseDefines(const QDomElement& fileElement, QSharedPointer<File> file) const
 {
-    const QDomNodeList defineNodes = fileElement.elementsByTagName(QStringLiteral("ipxact:define"));
-    for (int i = 0; i < defineNodes.count(); ++i)
+    for (const QDomElement& defineElement : ItemElements::find(fileElement, QStringLiteral("ipxact:define")))
     {
         QSharedPointer<NameValuePair> define(new NameValuePair(QString(), QString()));
-        parseNameValuePair(defineNodes.item(i).toElement(), define);
+        parseNameValuePair(defineElement, define);
         file->getDefines()->append(define);
     }
 }

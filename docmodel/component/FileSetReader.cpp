@@ -1,3 +1,6 @@
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
+#include <docmodel/component/ComponentXml.h>
 #include <docmodel/component/FileSetReader.h>
 
 #include <docmodel/component/File.h>
@@ -11,8 +14,6 @@
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/XmlUtils.h>
 
-#include <QDomNodeList>
-
 FileSetReader::FileSetReader(QObject* parent) :
     CommonItemsReader(parent)
 {
@@ -24,6 +25,7 @@ QSharedPointer<FileSet> FileSetReader::createFileSetFrom(const QDomNode& fileSet
 {
     const QDomElement fileSetElement = fileSetNode.toElement();
     QSharedPointer<FileSet> fileSet(new FileSet());
+    const RetentionScope retention(fileSetElement, fileSet->getRetainedElements());
 
     NameGroupReader nameReader;
     nameReader.parseNameGroup(fileSetElement, fileSet);
@@ -39,41 +41,29 @@ QSharedPointer<FileSet> FileSetReader::createFileSetFrom(const QDomNode& fileSet
 
 void FileSetReader::parseGroups(const QDomElement& fileSetElement, QSharedPointer<FileSet> fileSet) const
 {
-    const QDomNodeList groupNodes = fileSetElement.elementsByTagName(QStringLiteral("ipxact:group"));
-    for (int i = 0; i < groupNodes.count(); ++i)
+    for (const QDomElement& groupElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:group")))
     {
-        fileSet->getGroups()->append(FileReader::textOf(groupNodes.item(i).toElement()));
+        fileSet->getGroups()->append(FileReader::textOf(groupElement));
     }
 }
 
 void FileSetReader::parseFiles(const QDomElement& fileSetElement, QSharedPointer<FileSet> fileSet) const
 {
-    const QDomNodeList fileNodes = fileSetElement.elementsByTagName(QStringLiteral("ipxact:file"));
-    if (fileNodes.isEmpty())
-    {
-        return;
-    }
-
     FileReader fileReader;
-    for (int i = 0; i < fileNodes.count(); ++i)
+    for (const QDomElement& fileElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:file")))
     {
-        fileSet->getFiles()->append(fileReader.createFileFrom(fileNodes.item(i)));
+        fileSet->getFiles()->append(fileReader.createFileFrom(fileElement));
     }
 }
 
 void FileSetReader::parseDefaultFileBuilders(const QDomElement& fileSetElement,
     QSharedPointer<FileSet> fileSet) const
 {
-    const QDomNodeList builderNodes = fileSetElement.elementsByTagName(QStringLiteral("ipxact:defaultFileBuilder"));
-    if (builderNodes.isEmpty())
-    {
-        return;
-    }
-
     FileBuilderReader builderReader;
-    for (int i = 0; i < builderNodes.count(); ++i)
+    for (const QDomElement& builderElement :
+         ItemElements::find(fileSetElement, QStringLiteral("ipxact:defaultFileBuilder")))
     {
-        fileSet->getDefaultFileBuilders()->append(builderReader.createDefaultFileBuilderFrom(builderNodes.item(i)));
+        fileSet->getDefaultFileBuilders()->append(builderReader.createDefaultFileBuilderFrom(builderElement));
     }
 }
 
@@ -89,17 +79,18 @@ void FileSetReader::parseDependencies(const QDomElement& fileSetElement, QShared
 
 void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPointer<FileSet> fileSet) const
 {
-    const QDomNodeList functionNodes = fileSetElement.elementsByTagName(QStringLiteral("ipxact:function"));
-    for (int i = 0; i < functionNodes.count(); ++i)
+    for (const QDomElement& functionElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:function")))
     {
-        const QDomElement functionElement = functionNodes.item(i).toElement();
         QSharedPointer<Function> function(
             new Function(FileReader::textOf(functionElement.firstChildElement(QStringLiteral("ipxact:fileRef")))));
+        const RetentionScope retention(functionElement, function->getRetainedElements());
 
         if (functionElement.hasAttribute(QStringLiteral("replicate")))
         {
             function->setReplicate(
                 FileReader::parseBoolean(functionElement.attribute(QStringLiteral("replicate")), true));
+            function->setReplicateStated(
+                ComponentXml::statesFalse(functionElement.attribute(QStringLiteral("replicate"))));
         }
 
         parseFunctionEntryPoint(functionElement, function);
@@ -147,16 +138,9 @@ void FileSetReader::parseFunctionReturnType(const QDomElement& functionElement,
 void FileSetReader::parseFunctionArguments(const QDomElement& functionElement,
     QSharedPointer<Function> function) const
 {
-    const QDomNodeList argumentNodes = functionElement.elementsByTagName(QStringLiteral("ipxact:argument"));
-    if (argumentNodes.isEmpty())
-    {
-        return;
-    }
-
     FileReader pairReader;
-    for (int i = 0; i < argumentNodes.count(); ++i)
+    for (const QDomElement& argumentElement : ItemElements::find(functionElement, QStringLiteral("ipxact:argument")))
     {
-        const QDomElement argumentElement = argumentNodes.item(i).toElement();
         QSharedPointer<FunctionArgument> argument(new FunctionArgument());
         pairReader.parseNameValuePair(argumentElement, argument);
         argument->setAttributes(XmlUtils::parseAttributes(argumentElement));
@@ -178,12 +162,12 @@ void FileSetReader::parseFunctionDisabled(const QDomElement& functionElement,
 void FileSetReader::parseFunctionSourceFiles(const QDomElement& functionElement,
     QSharedPointer<Function> function) const
 {
-    const QDomNodeList sourceNodes = functionElement.elementsByTagName(QStringLiteral("ipxact:sourceFile"));
-    for (int i = 0; i < sourceNodes.count(); ++i)
+    for (const QDomElement& sourceElement : ItemElements::find(functionElement, QStringLiteral("ipxact:sourceFile")))
     {
-        const QDomElement sourceElement = sourceNodes.item(i).toElement();
-        function->getSourceFiles()->append(QSharedPointer<Function::SourceFile>(new Function::SourceFile(
+        QSharedPointer<Function::SourceFile> sourceFile(new Function::SourceFile(
             FileReader::textOf(sourceElement.firstChildElement(QStringLiteral("ipxact:sourceName"))),
-            FileReader::parseFileType(sourceElement.firstChildElement(QStringLiteral("ipxact:fileType"))))));
+            FileReader::parseFileType(sourceElement.firstChildElement(QStringLiteral("ipxact:fileType")))));
+        const RetentionScope retention(sourceElement, sourceFile->retained);
+        function->getSourceFiles()->append(sourceFile);
     }
 }

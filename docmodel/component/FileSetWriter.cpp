@@ -25,6 +25,7 @@ void FileSetWriter::writeFileSet(QXmlStreamWriter& writer, QSharedPointer<FileSe
     }
 
     writer.writeStartElement(QStringLiteral("ipxact:fileSet"));
+    fileSet->getRetainedElements().attachTo(writer);
 
     NameGroupWriter nameWriter;
     nameWriter.writeNameGroup(writer, fileSet);
@@ -88,10 +89,9 @@ void FileSetWriter::writeFunctions(QXmlStreamWriter& writer,
         }
 
         writer.writeStartElement(QStringLiteral("ipxact:function"));
-        if (function->getReplicate())
-        {
-            writer.writeAttribute(QStringLiteral("replicate"), QStringLiteral("true"));
-        }
+        XmlUtils::writeFlagAttribute(writer, QStringLiteral("replicate"), function->getReplicate(),
+            function->isReplicateStated());
+        function->getRetainedElements().attachTo(writer);
 
         writeFunctionEntryPoint(writer, function);
         writer.writeTextElement(QStringLiteral("ipxact:fileRef"), function->getFileRef());
@@ -160,6 +160,7 @@ void FileSetWriter::writeFunctionSourceFiles(QXmlStreamWriter& writer,
         }
 
         writer.writeStartElement(QStringLiteral("ipxact:sourceFile"));
+        sourceFile->retained.attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:sourceName"), sourceFile->sourceName);
         FileWriter::writeFileType(writer, sourceFile->fileType);
         writer.writeEndElement();

@@ -24,6 +24,7 @@ void FileWriter::writeFile(QXmlStreamWriter& writer, QSharedPointer<File> file) 
 
     writer.writeStartElement(QStringLiteral("ipxact:file"));
     writeAttributes(writer, file);
+    file->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:name"), file->name());
     writeIsPresent(writer, file->getIsPresent());
     writeFileTypes(writer, file);
@@ -60,6 +61,7 @@ void FileWriter::writeNameValuePair(QXmlStreamWriter& writer, const QString& ele
 {
     writer.writeStartElement(elementName);
     XmlUtils::writeAttributes(writer, attributes);
+    pair->getRetainedElements().attachTo(writer);
 
     NameGroupWriter nameWriter;
     nameWriter.writeNameGroup(writer, pair);
@@ -90,25 +92,24 @@ void FileWriter::writeFileTypes(QXmlStreamWriter& writer, QSharedPointer<File> f
 
 void FileWriter::writeIsStructural(QXmlStreamWriter& writer, QSharedPointer<File> file) const
 {
-    if (file->isStructural())
+    if (file->isStructural() || file->isStructuralStated())
     {
-        writer.writeTextElement(QStringLiteral("ipxact:isStructural"), QStringLiteral("true"));
+        writer.writeTextElement(QStringLiteral("ipxact:isStructural"),
+            file->isStructural() ? QStringLiteral("true") : QStringLiteral("false"));
     }
 }
 
 void FileWriter::writeIsIncludeFile(QXmlStreamWriter& writer, QSharedPointer<File> file) const
 {
-    if (!file->isIncludeFile())
+    if (!file->isIncludeFile() && !file->isIncludeFileStated())
     {
         return;
     }
 
     writer.writeStartElement(QStringLiteral("ipxact:isIncludeFile"));
-    if (file->hasExternalDeclarations())
-    {
-        writer.writeAttribute(QStringLiteral("externalDeclarations"), QStringLiteral("true"));
-    }
-    writer.writeCharacters(QStringLiteral("true"));
+    XmlUtils::writeFlagAttribute(writer, QStringLiteral("externalDeclarations"), file->hasExternalDeclarations(),
+        file->isExternalDeclarationsStated());
+    writer.writeCharacters(file->isIncludeFile() ? QStringLiteral("true") : QStringLiteral("false"));
     writer.writeEndElement();
 }
 
@@ -120,10 +121,8 @@ void FileWriter::writeLogicalName(QXmlStreamWriter& writer, QSharedPointer<File>
     }
 
     writer.writeStartElement(QStringLiteral("ipxact:logicalName"));
-    if (file->isLogicalNameDefault())
-    {
-        writer.writeAttribute(QStringLiteral("default"), QStringLiteral("true"));
-    }
+    XmlUtils::writeFlagAttribute(writer, QStringLiteral("default"), file->isLogicalNameDefault(),
+        file->isLogicalNameDefaultStated());
     writer.writeCharacters(file->getLogicalName());
     writer.writeEndElement();
 }

@@ -51,6 +51,8 @@ Function::~Function() = default;
 void Function::copyFrom(const Function& other)
 {
     replicate_ = other.replicate_;
+    replicateStated_ = other.replicateStated_;
+    retained_ = other.retained_;
     entryPoint_ = other.entryPoint_;
     fileRef_ = other.fileRef_;
     returnType_ = other.returnType_;
@@ -154,3 +156,11 @@ void Function::setSourceFiles(QSharedPointer<QList<QSharedPointer<SourceFile> > 
     sourceFiles_ = sourceFiles.isNull() ? QSharedPointer<QList<QSharedPointer<SourceFile> > >(
         new QList<QSharedPointer<SourceFile> >()) : sourceFiles;
 }
+
+RetainedElements& Function::getRetainedElements() { return retained_; }
+
+const RetainedElements& Function::getRetainedElements() const { return retained_; }
+
+bool Function::isReplicateStated() const { return replicateStated_; }
+
+void Function::setReplicateStated(bool stated) { replicateStated_ = stated; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QMap>
@@ -20,6 +21,7 @@ public:
         QString sourceName;
         // An IP-XACT file type name or a type of the user's own.
         QString fileType;
+        RetainedElements retained;
     };
 
     explicit Function(const QString& fileRef = QString());
@@ -29,6 +31,9 @@ public:
 
     bool getReplicate() const;
     void setReplicate(bool replicate);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isReplicateStated() const;
+    void setReplicateStated(bool stated);
 
     QString getEntryPoint() const;
     void setEntryPoint(const QString& entryPoint);
@@ -53,10 +58,16 @@ public:
     QSharedPointer<QList<QSharedPointer<SourceFile> > > getSourceFiles() const;
     void setSourceFiles(QSharedPointer<QList<QSharedPointer<SourceFile> > > sourceFiles);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyFrom(const Function& other);
 
     bool replicate_ = false;
+
+    bool replicateStated_ = false;
     QString entryPoint_;
     QString fileRef_;
     QString returnType_;
@@ -64,4 +75,5 @@ private:
     QString disabled_;
     QMap<QString, QString> disabledAttributes_;
     QSharedPointer<QList<QSharedPointer<SourceFile> > > sourceFiles_;
+    RetainedElements retained_;
 };

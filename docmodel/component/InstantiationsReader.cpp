@@ -3,11 +3,12 @@
 #include "ComponentXml.h"
 
 #include <docmodel/common/FileBuilderReader.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ModuleParameterReader.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 using ComponentXml::textOf;
 
@@ -42,16 +43,24 @@ QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInst
     const QDomNode& node) const
 {
     auto instantiation = QSharedPointer<ComponentInstantiation>::create();
+    const RetentionScope retention(node.toElement(), instantiation->getRetainedElements());
+    // Kept first: file builders and file set references are collected at any depth, but not
+    // from inside what is kept.
+    instantiation->getRetainedElements().retainUnknownChildren(node, COMPONENT_INSTANTIATION_CHILDREN);
 
     NameGroupReader nameReader;
     nameReader.parseNameGroup(node, instantiation);
 
     const QDomElement isVirtual = node.firstChildElement(QStringLiteral("ipxact:isVirtual"));
     if (!isVirtual.isNull())
+    {
         instantiation->setVirtual(ComponentXml::toFlag(textOf(isVirtual), true));
+        instantiation->setVirtualStated(ComponentXml::statesFalse(textOf(isVirtual)));
+    }
 
     instantiation->setLanguage(parseLanguageFrom(node));
     instantiation->setLanguageStrictness(parseLanguageStrictnessFrom(node));
+    instantiation->setLanguageStrictnessStated(isLanguageStrictnessStatedFalse(node));
 
     parseNameReferences(node, instantiation);
     parseModuleParameters(node, instantiation);
@@ -59,14 +68,13 @@ QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInst
     parseFileSetReferences(node, instantiation);
     instantiation->setParameters(parseAndCreateParameters(node));
     parseVendorExtensions(node, instantiation);
-
-    instantiation->getRetainedElements().retainUnknownChildren(node, COMPONENT_INSTANTIATION_CHILDREN);
     return instantiation;
 }
 
 QSharedPointer<DesignInstantiation> InstantiationsReader::createDesignInstantiationFrom(const QDomNode& node) const
 {
     auto instantiation = QSharedPointer<DesignInstantiation>::create();
+    const RetentionScope retention(node.toElement(), instantiation->getRetainedElements());
 
     NameGroupReader nameReader;
     nameReader.parseNameGroup(node, instantiation);
@@ -83,12 +91,14 @@ QSharedPointer<DesignConfigurationInstantiation> InstantiationsReader::createDes
     const QDomNode& node) const
 {
     auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create();
+    const RetentionScope retention(node.toElement(), instantiation->getRetainedElements());
 
     NameGroupReader nameReader;
     nameReader.parseNameGroup(node, instantiation);
 
     instantiation->setLanguage(parseLanguageFrom(node));
     instantiation->setLanguageStrict(parseLanguageStrictnessFrom(node));
+    instantiation->setLanguageStrictnessStated(isLanguageStrictnessStatedFalse(node));
     instantiation->setDesignConfigurationReference(parseConfigurableVLNVReference(
         node.firstChildElement(QStringLiteral("ipxact:designConfigurationRef")), VLNV::DESIGNCONFIGURATION));
     instantiation->setParameters(parseAndCreateParameters(node));
@@ -109,6 +119,12 @@ bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) con
     if (!language.hasAttribute(QStringLiteral("strict")))
         return false;
     return ComponentXml::toFlag(language.attribute(QStringLiteral("strict")), true);
+}
+
+bool InstantiationsReader::isLanguageStrictnessStatedFalse(const QDomNode& node) const
+{
+    const QDomElement language = node.firstChildElement(QStringLiteral("ipxact:language"));
+    return ComponentXml::statesFalse(language.attribute(QStringLiteral("strict")));
 }
 
 void InstantiationsReader::parseNameReferences(const QDomNode& node,
@@ -137,27 +153,23 @@ void InstantiationsReader::parseModuleParameters(const QDomNode& node,
         return;
 
     ModuleParameterReader parameterReader;
-    const QDomNodeList parameters = listElement.elementsByTagName(QStringLiteral("ipxact:moduleParameter"));
-    for (int i = 0; i < parameters.count(); ++i)
-        instantiation->getModuleParameters()->append(parameterReader.createModuleParameterFrom(parameters.at(i)));
+    for (const QDomElement& parameter : ItemElements::find(listElement, QStringLiteral("ipxact:moduleParameter")))
+        instantiation->getModuleParameters()->append(parameterReader.createModuleParameterFrom(parameter));
 }
 
 void InstantiationsReader::parseDefaultFileBuilders(const QDomNode& node,
                                                     QSharedPointer<ComponentInstantiation> instantiation) const
 {
     FileBuilderReader builderReader;
-    const QDomNodeList builders = node.toElement().elementsByTagName(QStringLiteral("ipxact:defaultFileBuilder"));
-    for (int i = 0; i < builders.count(); ++i)
-        instantiation->getDefaultFileBuilders()->append(builderReader.createDefaultFileBuilderFrom(builders.at(i)));
+    for (const QDomElement& builder : ItemElements::find(node, QStringLiteral("ipxact:defaultFileBuilder")))
+        instantiation->getDefaultFileBuilders()->append(builderReader.createDefaultFileBuilderFrom(builder));
 }
 
 void InstantiationsReader::parseFileSetReferences(const QDomNode& node,
                                                   QSharedPointer<ComponentInstantiation> instantiation) const
 {
-    const QDomNodeList references = node.toElement().elementsByTagName(QStringLiteral("ipxact:fileSetRef"));
-    for (int i = 0; i < references.count(); ++i)
+    for (const QDomElement& reference : ItemElements::find(node, QStringLiteral("ipxact:fileSetRef")))
     {
-        const QDomNode reference = references.at(i);
         const QString localName = textOf(reference.firstChildElement(QStringLiteral("ipxact:localName")));
         instantiation->getFileSetReferences()->append(localName);
 

@@ -26,6 +26,7 @@ public:
 private:
     QString parseLanguageFrom(const QDomNode& node) const;
     bool parseLanguageStrictnessFrom(const QDomNode& node) const;
+    bool isLanguageStrictnessStatedFalse(const QDomNode& node) const;
     void parseNameReferences(const QDomNode& node, QSharedPointer<ComponentInstantiation> instantiation) const;
     void parseModuleParameters(const QDomNode& node, QSharedPointer<ComponentInstantiation> instantiation) const;
     void parseDefaultFileBuilders(const QDomNode& node, QSharedPointer<ComponentInstantiation> instantiation) const;

@@ -3,6 +3,7 @@
 #include <docmodel/common/FileBuilderWriter.h>
 #include <docmodel/common/ModuleParameterWriter.h>
 #include <docmodel/common/NameGroupWriter.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QHash>
 
@@ -24,14 +25,19 @@ void InstantiationsWriter::writeComponentInstantiation(QXmlStreamWriter& writer,
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:componentInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
     // The standard puts isVirtual before language.
-    if (instantiation->isVirtual())
-        writer.writeTextElement(QStringLiteral("ipxact:isVirtual"), QStringLiteral("true"));
+    if (instantiation->isVirtual() || instantiation->isVirtualStated())
+    {
+        writer.writeTextElement(QStringLiteral("ipxact:isVirtual"),
+            instantiation->isVirtual() ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     retained.write(writer, QStringLiteral("ipxact:isVirtual"));
 
-    writeLanguage(writer, instantiation->getLanguage(), instantiation->isLanguageStrict());
+    writeLanguage(writer, instantiation->getLanguage(), instantiation->isLanguageStrict(),
+        instantiation->isLanguageStrictnessStated());
     retained.write(writer, QStringLiteral("ipxact:language"));
 
     writeNameReferences(writer, instantiation);
@@ -52,6 +58,7 @@ void InstantiationsWriter::writeDesignInstantiation(QXmlStreamWriter& writer,
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:designInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
     writeReference(writer, instantiation->getDesignReference(), QStringLiteral("ipxact:designRef"));
@@ -67,9 +74,11 @@ void InstantiationsWriter::writeDesignConfigurationInstantiation(
 {
     const RetainedElements& retained = instantiation->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:designConfigurationInstantiation"));
+    retained.attachTo(writer);
     writeNameGroup(writer, instantiation, retained);
 
-    writeLanguage(writer, instantiation->getLanguage(), instantiation->isLangugageStrict());
+    writeLanguage(writer, instantiation->getLanguage(), instantiation->isLangugageStrict(),
+        instantiation->isLanguageStrictnessStated());
     retained.write(writer, QStringLiteral("ipxact:language"));
 
     writeReference(writer, instantiation->getDesignConfigurationReference(),
@@ -95,14 +104,14 @@ void InstantiationsWriter::writeNameGroup(QXmlStreamWriter& writer, QSharedPoint
     retained.write(writer, QStringLiteral("ipxact:description"));
 }
 
-void InstantiationsWriter::writeLanguage(QXmlStreamWriter& writer, const QString& language, bool strict) const
+void InstantiationsWriter::writeLanguage(QXmlStreamWriter& writer, const QString& language, bool strict,
+                                         bool strictStatedFalse) const
 {
     if (language.isEmpty())
         return;
 
     writer.writeStartElement(QStringLiteral("ipxact:language"));
-    if (strict)
-        writer.writeAttribute(QStringLiteral("strict"), QStringLiteral("true"));
+    XmlUtils::writeFlagAttribute(writer, QStringLiteral("strict"), strict, strictStatedFalse);
     writer.writeCharacters(language);
     writer.writeEndElement();
 }

@@ -27,7 +27,7 @@ public:
 private:
     void writeNameGroup(QXmlStreamWriter& writer, QSharedPointer<NameGroup> nameGroup,
                         const RetainedElements& retained) const;
-    void writeLanguage(QXmlStreamWriter& writer, const QString& language, bool strict) const;
+    void writeLanguage(QXmlStreamWriter& writer, const QString& language, bool strict, bool strictStatedFalse) const;
     void writeReference(QXmlStreamWriter& writer, QSharedPointer<ConfigurableVLNVReference> reference,
                         const QString& elementName) const;
     void writeNameReferences(QXmlStreamWriter& writer, QSharedPointer<ComponentInstantiation> instantiation) const;

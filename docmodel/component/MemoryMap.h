@@ -16,6 +16,9 @@ public:
     MemoryMap& operator=(const MemoryMap& other);
     virtual ~MemoryMap();
 
+    // The map's record is the one every memory map base keeps.
+    using MemoryMapBase::getRetainedElements;
+
     QSharedPointer<QList<QSharedPointer<MemoryRemap> > > getMemoryRemaps() const;
     void setMemoryRemaps(QSharedPointer<QList<QSharedPointer<MemoryRemap> > > remaps);
 

@@ -40,11 +40,20 @@ void MemoryMapBaseWriter::writeMemoryBlocks(QXmlStreamWriter& writer,
         retained.write(writer, anchor);
     }
 
-    AddressBlockWriter blockWriter;
+    // A kept element that stood between two blocks comes back after the same block.
+    const QString blockName = QStringLiteral("ipxact:addressBlock");
+    QList<QSharedPointer<AddressBlock>> blocks;
     for (const QSharedPointer<MemoryBlockBase>& block : *memoryMap->getMemoryBlocks())
     {
         if (QSharedPointer<AddressBlock> addressBlock = block.dynamicCast<AddressBlock>())
-            blockWriter.writeAddressBlock(writer, addressBlock);
+            blocks.append(addressBlock);
     }
-    retained.write(writer, QStringLiteral("ipxact:addressBlock"));
+    AddressBlockWriter blockWriter;
+    for (int i = 0; i < blocks.size(); ++i)
+    {
+        blockWriter.writeAddressBlock(writer, blocks.at(i));
+        retained.writeAfter(writer, blockName, i, i == blocks.size() - 1);
+    }
+    if (blocks.isEmpty())
+        retained.write(writer, blockName);
 }

@@ -1,6 +1,8 @@
 #include "MemoryMapReader.h"
 
-#include <QDomNodeList>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
+
 
 MemoryMapReader::MemoryMapReader(QObject* parent)
     : MemoryMapBaseReader(parent)
@@ -12,6 +14,7 @@ MemoryMapReader::~MemoryMapReader() = default;
 QSharedPointer<MemoryMap> MemoryMapReader::createMemoryMapFrom(const QDomNode& memoryMapNode) const
 {
     QSharedPointer<MemoryMap> target(new MemoryMap());
+    const RetentionScope retention(memoryMapNode.toElement(), target->getRetainedElements());
 
     readMemoryMapBase(memoryMapNode, target);
     parseMemoryRemaps(memoryMapNode, target);
@@ -24,16 +27,15 @@ QSharedPointer<MemoryMap> MemoryMapReader::createMemoryMapFrom(const QDomNode& m
 void MemoryMapReader::parseMemoryRemaps(const QDomNode& memoryMapNode,
                                         QSharedPointer<MemoryMap> target) const
 {
-    const QDomNodeList remapNodes =
-        memoryMapNode.toElement().elementsByTagName(QStringLiteral("ipxact:memoryRemap"));
-    for (int i = 0; i < remapNodes.count(); ++i)
-        target->getMemoryRemaps()->append(createSingleMemoryRemap(remapNodes.at(i).toElement()));
+    for (const QDomElement& remapElement : ItemElements::find(memoryMapNode, QStringLiteral("ipxact:memoryRemap")))
+        target->getMemoryRemaps()->append(createSingleMemoryRemap(remapElement));
 }
 
 QSharedPointer<MemoryRemap> MemoryMapReader::createSingleMemoryRemap(
     const QDomElement& remapElement) const
 {
     QSharedPointer<MemoryRemap> remap(new MemoryRemap());
+    const RetentionScope retention(remapElement, remap->getRetainedElements());
     remap->setRemapState(remapElement.attribute(QStringLiteral("state")));
 
     readMemoryMapBase(remapElement, remap);

@@ -11,6 +11,7 @@ void MemoryMapWriter::writeMemoryMap(QXmlStreamWriter& writer,
                                      QSharedPointer<MemoryMap> memoryMap) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:memoryMap"));
+    memoryMap->getRetainedElements().attachTo(writer);
     writeMemoryMapBase(writer, memoryMap);
     writeMemoryRemaps(writer, memoryMap);
     writeAddressUnitBits(writer, memoryMap);
@@ -28,6 +29,7 @@ void MemoryMapWriter::writeMemoryRemaps(QXmlStreamWriter& writer,
             continue;
         writer.writeStartElement(QStringLiteral("ipxact:memoryRemap"));
         writer.writeAttribute(QStringLiteral("state"), remap->getRemapState());
+        remap->getRetainedElements().attachTo(writer);
         writeMemoryMapBase(writer, remap);
         writer.writeEndElement();
     }

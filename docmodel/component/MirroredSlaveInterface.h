@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QMap>
@@ -20,6 +21,7 @@ public:
         QString state;
         // The further attributes of the remap address element.
         QMap<QString, QString> remapAttributes;
+        RetainedElements retained;
     };
 
     MirroredSlaveInterface();

@@ -24,7 +24,8 @@ OtherClockDriver::OtherClockDriver(const OtherClockDriver& other)
       clockPeriod_(new ClockUnit()),
       clockPulseOffset_(new ClockUnit()),
       clockPulseValue_(other.clockPulseValue_),
-      clockPulseDuration_(new ClockUnit())
+      clockPulseDuration_(new ClockUnit()),
+      retained_(other.retained_)
 {
     copyUnits(other);
 }
@@ -36,6 +37,7 @@ OtherClockDriver& OtherClockDriver::operator=(const OtherClockDriver& other)
         clockName_ = other.clockName_;
         clockSource_ = other.clockSource_;
         clockPulseValue_ = other.clockPulseValue_;
+        retained_ = other.retained_;
         copyUnits(other);
     }
     return *this;
@@ -118,3 +120,7 @@ void OtherClockDriver::setClockPulseDuration(QSharedPointer<ClockUnit> clockPuls
 {
     clockPulseDuration_ = clockPulseDuration;
 }
+
+RetainedElements& OtherClockDriver::getRetainedElements() { return retained_; }
+
+const RetainedElements& OtherClockDriver::getRetainedElements() const { return retained_; }

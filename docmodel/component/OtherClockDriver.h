@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     QSharedPointer<ClockUnit> getClockPulseDuration() const;
     void setClockPulseDuration(QSharedPointer<ClockUnit> clockPulseDuration);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyUnits(const OtherClockDriver& other);
 
@@ -46,4 +51,5 @@ private:
     QSharedPointer<ClockUnit> clockPulseOffset_;
     QString clockPulseValue_;
     QSharedPointer<ClockUnit> clockPulseDuration_;
+    RetainedElements retained_;
 };

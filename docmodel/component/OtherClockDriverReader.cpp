@@ -4,6 +4,7 @@
 #include "OtherClockDriver.h"
 
 #include <docmodel/common/ClockUnit.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
 
@@ -16,6 +17,7 @@ OtherClockDriverReader::~OtherClockDriverReader() = default;
 QSharedPointer<OtherClockDriver> OtherClockDriverReader::createOtherClockDriverFrom(const QDomNode& driverNode) const
 {
     QSharedPointer<OtherClockDriver> driver(new OtherClockDriver());
+    const RetentionScope retention(driverNode.toElement(), driver->getRetainedElements());
     parseClockDriverAttributes(driverNode, driver);
     driver->setClockPeriod(parseClockUnit(driverNode, QStringLiteral("ipxact:clockPeriod")));
     driver->setClockPulseOffset(parseClockUnit(driverNode, QStringLiteral("ipxact:clockPulseOffset")));

@@ -17,6 +17,7 @@ void OtherClockDriverWriter::writeOtherClockDriver(QXmlStreamWriter& writer,
 {
     writer.writeStartElement(QStringLiteral("ipxact:otherClockDriver"));
     writeClockDriverAttributes(writer, driver);
+    driver->getRetainedElements().attachTo(writer);
     writeClockUnit(writer, driver->getClockPeriod(), QStringLiteral("ipxact:clockPeriod"));
     writeClockUnit(writer, driver->getClockPulseOffset(), QStringLiteral("ipxact:clockPulseOffset"));
     writer.writeTextElement(QStringLiteral("ipxact:clockPulseValue"), driver->getClockPulseValue());

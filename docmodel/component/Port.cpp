@@ -31,8 +31,7 @@ Port::Port(QSharedPointer<Wire> wire) :
 Port::Port(const Port& other) :
     NameGroup(other),
     Extendable(other),
-    isPresent_(other.isPresent_),
-    retained_(other.retained_)
+    isPresent_(other.isPresent_)
 {
     copyBodiesAndArrays(other);
 }
@@ -44,7 +43,6 @@ Port& Port::operator=(const Port& other)
         NameGroup::operator=(other);
         Extendable::operator=(other);
         isPresent_ = other.isPresent_;
-        retained_ = other.retained_;
         copyBodiesAndArrays(other);
     }
     return *this;
@@ -321,16 +319,6 @@ void Port::setDefaultPos(const QPointF& position)
         getVendorExtensions()->append(QSharedPointer<CorvenaPosition>::create(position));
     else if (auto kept = entry.dynamicCast<CorvenaPosition>())
         kept->setPosition(position);
-}
-
-RetainedElements& Port::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& Port::getRetainedElements() const
-{
-    return retained_;
 }
 
 QSharedPointer<VendorExtension> Port::findVendorExtension(const QString& type) const

@@ -8,7 +8,6 @@
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/NameGroup.h>
-#include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/VendorExtension.h>
 
 #include <QList>
@@ -78,8 +77,6 @@ public:
     QPointF getDefaultPos() const;
     void setDefaultPos(const QPointF& position);
 
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
 
 private:
     QSharedPointer<VendorExtension> findVendorExtension(const QString& type) const;
@@ -91,5 +88,4 @@ private:
     QSharedPointer<Wire> wire_;
     QSharedPointer<Transactional> transactional_;
     QSharedPointer<QList<QSharedPointer<Array>>> arrays_ = QSharedPointer<QList<QSharedPointer<Array>>>::create();
-    RetainedElements retained_;
 };

@@ -14,7 +14,8 @@ PortMap::PortMap(const PortMap& other)
     : invert_(other.invert_),
       isPresent_(other.isPresent_),
       logicalTieOff_(other.logicalTieOff_),
-      isInformative_(other.isInformative_)
+      isInformative_(other.isInformative_),
+      retained_(other.retained_)
 {
     copyPortsFrom(other);
 }
@@ -27,6 +28,7 @@ PortMap& PortMap::operator=(const PortMap& other)
         isPresent_ = other.isPresent_;
         logicalTieOff_ = other.logicalTieOff_;
         isInformative_ = other.isInformative_;
+        retained_ = other.retained_;
         copyPortsFrom(other);
     }
     return *this;
@@ -123,3 +125,7 @@ void PortMap::clearIsInformative()
 {
     isInformative_.setUnspecified();
 }
+
+RetainedElements& PortMap::getRetainedElements() { return retained_; }
+
+const RetainedElements& PortMap::getRetainedElements() const { return retained_; }

@@ -4,6 +4,7 @@
 #include <docmodel/common/BooleanValue.h>
 #include <docmodel/common/PartSelect.h>
 #include <docmodel/common/Range.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -56,6 +57,10 @@ public:
     void setIsInformative(bool informative);
     void clearIsInformative();
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyPortsFrom(const PortMap& other);
 
@@ -65,4 +70,5 @@ private:
     QSharedPointer<PhysicalPort> physicalPort_;
     QString logicalTieOff_;
     BooleanValue isInformative_;
+    RetainedElements retained_;
 };

@@ -3,10 +3,11 @@
 #include "ComponentXml.h"
 
 #include <docmodel/common/ChildElements.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/ProtocolReader.h>
+#include <docmodel/common/RetentionScope.h>
 
-#include <QDomNodeList>
 
 using ComponentXml::textOf;
 
@@ -53,16 +54,14 @@ QSharedPointer<Port> PortReader::createPortFrom(const QDomNode& portNode) const
 {
     const ChildElements children(portNode);
 
-    // The port is built with the wire it reads, so no default wire is made only to be replaced.
+    // A port with a body of its own gets no default wire, only to replace it.
     const QDomElement wireElement = children.first(QStringLiteral("ipxact:wire"));
     const QDomElement transactionalElement = children.first(QStringLiteral("ipxact:transactional"));
-    QSharedPointer<Port> port;
+    const QSharedPointer<Port> port = wireElement.isNull() && transactionalElement.isNull()
+        ? QSharedPointer<Port>::create() : QSharedPointer<Port>::create(QSharedPointer<Wire>());
+    const RetentionScope retention(portNode.toElement(), port->getRetainedElements());
     if (!wireElement.isNull())
-        port = QSharedPointer<Port>::create(createWireFrom(wireElement));
-    else if (!transactionalElement.isNull())
-        port = QSharedPointer<Port>::create(QSharedPointer<Wire>());
-    else
-        port = QSharedPointer<Port>::create();
+        port->setWire(createWireFrom(wireElement));
 
     NameGroupReader nameReader;
     nameReader.parseNameGroup(children, port);
@@ -84,6 +83,8 @@ QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) 
 
     auto wire = QSharedPointer<Wire>::create();
     wire->setAllLogicalDirectionsAllowed(attributeFlag(wireElement, QStringLiteral("allLogicalDirectionsAllowed")));
+    wire->setAllLogicalDirectionsAllowedStated(
+        ComponentXml::statesFalse(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))));
     wire->setDirection(DirectionTypes::str2Direction(
         textOf(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
@@ -105,7 +106,7 @@ void PortReader::parseWireVectors(const QDomElement& vectorsElement, QSharedPoin
 {
     if (vectorsElement.isNull())
         return;
-    const QDomNodeList vectors = vectorsElement.elementsByTagName(QStringLiteral("ipxact:vector"));
+    const QList<QDomElement> vectors = ItemElements::find(vectorsElement, QStringLiteral("ipxact:vector"));
     const int count = vectors.count();
     if (count == 0)
         return;
@@ -115,16 +116,15 @@ void PortReader::parseWireVectors(const QDomElement& vectorsElement, QSharedPoin
     wire->setVectorRightBound(textOf(bounds.first(QStringLiteral("ipxact:right"))));
 
     for (int i = 1; i < count; ++i)
-        wire->getRetainedVectors().retain(vectors.at(i).toElement(), QStringLiteral("ipxact:vector"));
+        wire->getRetainedVectors().retain(vectors.at(i), QStringLiteral("ipxact:vector"));
 }
 
 QSharedPointer<QList<QSharedPointer<WireTypeDef>>> PortReader::parseWireTypeDefinitions(
     const QDomElement& listElement, const QString& entryName, const QString& flagAttribute) const
 {
     auto typeDefs = QSharedPointer<QList<QSharedPointer<WireTypeDef>>>::create();
-    const QDomNodeList entries = listElement.elementsByTagName(entryName);
-    for (int i = 0; i < entries.count(); ++i)
-        typeDefs->append(parseTypeDefinitions(entries.at(i).toElement(), flagAttribute));
+    for (const QDomElement& entry : ItemElements::find(listElement, entryName))
+        typeDefs->append(parseTypeDefinitions(entry, flagAttribute));
     return typeDefs;
 }
 
@@ -133,11 +133,13 @@ QSharedPointer<WireTypeDef> PortReader::parseTypeDefinitions(const QDomElement& 
 {
     const QDomElement typeNameElement = entryElement.firstChildElement(QStringLiteral("ipxact:typeName"));
     auto entry = QSharedPointer<WireTypeDef>::create(textOf(typeNameElement));
+    const RetentionScope retention(entryElement, entry->getRetainedElements());
 
     entry->setConstrained(attributeFlag(typeNameElement, flagAttribute));
     entry->setUnconstrainedStated(ComponentXml::statesFalse(typeNameElement.attribute(flagAttribute)));
 
-    const QStringList definitions = ComponentXml::textsBelow(entryElement, QStringLiteral("ipxact:typeDefinition"));
+    // Only the entry's own definitions: those of its type parameters stay in the kept element.
+    const QStringList definitions = ComponentXml::childTexts(entryElement, QStringLiteral("ipxact:typeDefinition"));
     if (!definitions.isEmpty())
         entry->setTypeDefinitions(definitions);
 
@@ -148,7 +150,7 @@ QSharedPointer<WireTypeDef> PortReader::parseTypeDefinitions(const QDomElement& 
 
 void PortReader::parseViewReferences(const QDomElement& entryElement, QSharedPointer<WireTypeDef> entry) const
 {
-    const QStringList viewRefs = ComponentXml::textsBelow(entryElement, QStringLiteral("ipxact:viewRef"));
+    const QStringList viewRefs = ComponentXml::childTexts(entryElement, QStringLiteral("ipxact:viewRef"));
     if (!viewRefs.isEmpty())
         entry->setViewRefs(viewRefs);
 }
@@ -158,18 +160,18 @@ void PortReader::parseWireDefaultValue(const QDomElement& driversElement, QShare
     if (driversElement.isNull())
         return;
 
-    const QDomNodeList drivers = driversElement.elementsByTagName(QStringLiteral("ipxact:driver"));
+    const QList<QDomElement> drivers = ItemElements::find(driversElement, QStringLiteral("ipxact:driver"));
     int modelled = -1;
     for (int i = 0; i < drivers.count(); ++i)
     {
-        if (isPlainDriver(drivers.at(i).toElement()))
+        if (isPlainDriver(drivers.at(i)))
             modelled = i;
     }
 
     // The last plain driver gives the default value; the others are kept in their place.
     for (int i = 0; i < drivers.count(); ++i)
     {
-        const QDomElement driver = drivers.at(i).toElement();
+        const QDomElement& driver = drivers.at(i);
         if (i == modelled)
             wire->setDefaultDriverValue(textOf(driver.firstChildElement(QStringLiteral("ipxact:defaultValue"))));
         else
@@ -182,6 +184,8 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
     auto transactional = QSharedPointer<Transactional>::create();
     transactional->setAllLogicalInitiativesAllowed(
         attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
+    transactional->setAllLogicalInitiativesAllowedStated(
+        ComponentXml::statesFalse(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed"))));
     transactional->setInitiative(textOf(transactionalElement.firstChildElement(QStringLiteral("ipxact:initiative"))));
 
     const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));
@@ -243,10 +247,9 @@ void PortReader::parseArrays(const QDomElement& arraysElement, QSharedPointer<Po
 {
     if (arraysElement.isNull())
         return;
-    const QDomNodeList arrays = arraysElement.elementsByTagName(QStringLiteral("ipxact:array"));
-    for (int i = 0; i < arrays.count(); ++i)
+    for (const QDomElement& array : ItemElements::find(arraysElement, QStringLiteral("ipxact:array")))
     {
-        const ChildElements bounds(arrays.at(i));
+        const ChildElements bounds(array);
         port->getArrays()->append(QSharedPointer<Array>::create(
             textOf(bounds.first(QStringLiteral("ipxact:left"))),
             textOf(bounds.first(QStringLiteral("ipxact:right")))));

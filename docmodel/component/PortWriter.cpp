@@ -3,6 +3,7 @@
 #include <docmodel/common/NameGroupWriter.h>
 #include <docmodel/common/ProtocolWriter.h>
 #include <docmodel/common/TransactionalTypes.h>
+#include <docmodel/common/XmlUtils.h>
 
 PortWriter::PortWriter(QObject* parent) : CommonItemsWriter(parent)
 {
@@ -12,6 +13,7 @@ void PortWriter::writePort(QXmlStreamWriter& writer, QSharedPointer<Port> port) 
 {
     const RetainedElements& retained = port->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:port"));
+    retained.attachTo(writer);
     retained.write(writer, QString());
 
     NameGroupWriter nameWriter;
@@ -43,8 +45,8 @@ void PortWriter::writeWire(QXmlStreamWriter& writer, QSharedPointer<Wire> wire) 
 {
     const RetainedElements& retained = wire->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:wire"));
-    if (wire->getAllLogicalDirectionsAllowed())
-        writer.writeAttribute(QStringLiteral("allLogicalDirectionsAllowed"), QStringLiteral("true"));
+    XmlUtils::writeFlagAttribute(writer, QStringLiteral("allLogicalDirectionsAllowed"),
+        wire->getAllLogicalDirectionsAllowed(), wire->isAllLogicalDirectionsAllowedStated());
     retained.write(writer, QString());
 
     writer.writeTextElement(QStringLiteral("ipxact:direction"), DirectionTypes::direction2Str(wire->getDirection()));
@@ -101,15 +103,13 @@ void PortWriter::writeSingleTypeDefinition(QXmlStreamWriter& writer, QSharedPoin
 {
     const RetainedElements& retained = entry->getRetainedElements();
     writer.writeStartElement(elementName);
+    retained.attachTo(writer);
     retained.write(writer, QString());
 
     if (!entry->getTypeName().isEmpty())
     {
         writer.writeStartElement(QStringLiteral("ipxact:typeName"));
-        if (entry->isConstrained())
-            writer.writeAttribute(flagAttribute, QStringLiteral("true"));
-        else if (entry->isUnconstrainedStated())
-            writer.writeAttribute(flagAttribute, QStringLiteral("false"));
+        XmlUtils::writeFlagAttribute(writer, flagAttribute, entry->isConstrained(), entry->isUnconstrainedStated());
         writer.writeCharacters(entry->getTypeName());
         writer.writeEndElement();
     }
@@ -148,8 +148,8 @@ void PortWriter::writeTransactional(QXmlStreamWriter& writer, QSharedPointer<Tra
 {
     const RetainedElements& retained = transactional->getRetainedElements();
     writer.writeStartElement(QStringLiteral("ipxact:transactional"));
-    if (transactional->getAllLogicalInitiativesAllowed())
-        writer.writeAttribute(QStringLiteral("allLogicalInitiativesAllowed"), QStringLiteral("true"));
+    XmlUtils::writeFlagAttribute(writer, QStringLiteral("allLogicalInitiativesAllowed"),
+        transactional->getAllLogicalInitiativesAllowed(), transactional->isAllLogicalInitiativesAllowedStated());
     retained.write(writer, QString());
 
     writer.writeTextElement(QStringLiteral("ipxact:initiative"), transactional->getInitiative());

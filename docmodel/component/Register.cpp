@@ -15,8 +15,7 @@ Register::Register(const Register& other)
       dimension_(other.dimension_),
       addressOffset_(other.addressOffset_),
       size_(other.size_),
-      alternateRegisters_(new QList<QSharedPointer<AlternateRegister> >()),
-      retained_(other.retained_)
+      alternateRegisters_(new QList<QSharedPointer<AlternateRegister> >())
 {
     ListCopy::copyInto(other.alternateRegisters_, alternateRegisters_);
 }
@@ -29,7 +28,6 @@ Register& Register::operator=(const Register& other)
         dimension_ = other.dimension_;
         addressOffset_ = other.addressOffset_;
         size_ = other.size_;
-        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.alternateRegisters_, alternateRegisters_);
     }
     return *this;
@@ -83,12 +81,3 @@ void Register::setAlternateRegisters(
     ListCopy::emptyAndReplace(alternateRegisters_, registers);
 }
 
-RetainedElements& Register::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& Register::getRetainedElements() const
-{
-    return retained_;
-}

@@ -4,7 +4,6 @@
 #include "RegisterDefinition.h"
 
 #include <docmodel/common/DocmodelExport.h>
-#include <docmodel/common/RetainedElements.h>
 
 // An ipxact:register: a register definition at an offset of its block or register file.
 class DOCMODEL_EXPORT Register : public RegisterDefinition
@@ -30,15 +29,9 @@ public:
     QSharedPointer<QList<QSharedPointer<AlternateRegister> > > getAlternateRegisters() const;
     // Empties the list held until now (unless it is the given one) and holds the given one.
     void setAlternateRegisters(QSharedPointer<QList<QSharedPointer<AlternateRegister> > > registers);
-
-    // Content kept as read and written back in place: the second and later dimensions.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
 private:
     QString dimension_;
     QString addressOffset_;
     QString size_;
     QSharedPointer<QList<QSharedPointer<AlternateRegister> > > alternateRegisters_;
-    RetainedElements retained_;
 };

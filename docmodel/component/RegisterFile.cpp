@@ -15,8 +15,7 @@ RegisterFile::RegisterFile(const RegisterFile& other)
       dimension_(other.dimension_),
       addressOffset_(other.addressOffset_),
       range_(other.range_),
-      registerData_(new QList<QSharedPointer<RegisterBase> >()),
-      retained_(other.retained_)
+      registerData_(new QList<QSharedPointer<RegisterBase> >())
 {
     ListCopy::cloneInto(other.registerData_, registerData_);
 }
@@ -29,7 +28,6 @@ RegisterFile& RegisterFile::operator=(const RegisterFile& other)
         dimension_ = other.dimension_;
         addressOffset_ = other.addressOffset_;
         range_ = other.range_;
-        retained_ = other.retained_;
         ListCopy::replaceWithClones(other.registerData_, registerData_);
     }
     return *this;
@@ -84,12 +82,3 @@ void RegisterFile::setRegisterData(QSharedPointer<QList<QSharedPointer<RegisterB
                                        new QList<QSharedPointer<RegisterBase> >());
 }
 
-RetainedElements& RegisterFile::getRetainedElements()
-{
-    return retained_;
-}
-
-const RetainedElements& RegisterFile::getRetainedElements() const
-{
-    return retained_;
-}

@@ -3,7 +3,6 @@
 #include "RegisterBase.h"
 
 #include <docmodel/common/DocmodelExport.h>
-#include <docmodel/common/RetainedElements.h>
 
 // An ipxact:registerFile: a named, offset group of registers and further register files.
 class DOCMODEL_EXPORT RegisterFile : public RegisterBase
@@ -30,15 +29,9 @@ public:
     QSharedPointer<QList<QSharedPointer<RegisterBase> > > getRegisterData() const;
     // Holds the given list; the previous list keeps its entries.
     void setRegisterData(QSharedPointer<QList<QSharedPointer<RegisterBase> > > registerData);
-
-    // Content kept as read and written back in place: the second and later dimensions.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
 private:
     QString dimension_;
     QString addressOffset_;
     QString range_;
     QSharedPointer<QList<QSharedPointer<RegisterBase> > > registerData_;
-    RetainedElements retained_;
 };

@@ -4,9 +4,10 @@
 #include "MemoryXml.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
-#include <QDomNodeList>
 
 namespace
 {
@@ -37,6 +38,7 @@ QSharedPointer<Register> RegisterReader::createRegisterfrom(const QDomNode& regi
 {
     const QDomElement element = registerNode.toElement();
     QSharedPointer<Register> target(new Register());
+    const RetentionScope retention(element, target->getRetainedElements());
 
     parseNameGroup(registerNode, target);
     parsePresence(element, target);
@@ -58,6 +60,7 @@ QSharedPointer<RegisterFile> RegisterReader::createRegisterFileFrom(
 {
     const QDomElement element = registerFileNode.toElement();
     QSharedPointer<RegisterFile> target(new RegisterFile());
+    const RetentionScope retention(element, target->getRetainedElements());
 
     parseNameGroup(registerFileNode, target);
     parsePresence(element, target);
@@ -153,12 +156,10 @@ void RegisterReader::parseAlternateRegisters(const QDomElement& element,
     if (alternatesElement.isNull())
         return;
 
-    const QDomNodeList alternateNodes =
-        alternatesElement.elementsByTagName(QStringLiteral("ipxact:alternateRegister"));
-    for (int i = 0; i < alternateNodes.count(); ++i)
+    for (const QDomElement& alternateElement :
+         ItemElements::find(alternatesElement, QStringLiteral("ipxact:alternateRegister")))
     {
-        target->getAlternateRegisters()->append(
-            parseSingleAlternateRegister(alternateNodes.at(i).toElement()));
+        target->getAlternateRegisters()->append(parseSingleAlternateRegister(alternateElement));
     }
 }
 
@@ -166,6 +167,7 @@ QSharedPointer<AlternateRegister> RegisterReader::parseSingleAlternateRegister(
     const QDomElement& element) const
 {
     QSharedPointer<AlternateRegister> alternate(new AlternateRegister());
+    const RetentionScope retention(element, alternate->getRetainedElements());
     parseNameGroup(element, alternate);
     parsePresence(element, alternate);
     parseAlternateGroups(element, alternate);
@@ -186,10 +188,8 @@ void RegisterReader::parseAlternateGroups(const QDomElement& element,
     if (groupsElement.isNull())
         return;
 
-    const QDomNodeList groupNodes =
-        groupsElement.elementsByTagName(QStringLiteral("ipxact:alternateGroup"));
-    for (int i = 0; i < groupNodes.count(); ++i)
-        target->getAlternateGroups()->append(groupNodes.at(i).firstChild().nodeValue());
+    for (const QDomElement& groupElement : ItemElements::find(groupsElement, QStringLiteral("ipxact:alternateGroup")))
+        target->getAlternateGroups()->append(groupElement.firstChild().nodeValue());
 }
 
 void RegisterReader::parseRegisterFileDimension(const QDomElement& element,

@@ -23,6 +23,7 @@ void RegisterWriter::writeRegisterData(QXmlStreamWriter& writer,
 void RegisterWriter::writeRegister(QXmlStreamWriter& writer, QSharedPointer<Register> target) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:register"));
+    target->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, target);
     writeIsPresent(writer, target->getIsPresent());
     writeDimension(writer, target->getDimension(), target->getRetainedElements());
@@ -42,6 +43,7 @@ void RegisterWriter::writeRegisterFile(QXmlStreamWriter& writer,
                                        QSharedPointer<RegisterFile> target) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:registerFile"));
+    target->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, target);
     writeIsPresent(writer, target->getIsPresent());
     writeDimension(writer, target->getDimension(), target->getRetainedElements());
@@ -80,6 +82,7 @@ void RegisterWriter::writeSingleAlternateRegister(QXmlStreamWriter& writer,
                                                   QSharedPointer<AlternateRegister> alternate) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:alternateRegister"));
+    alternate->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, alternate);
     writeIsPresent(writer, alternate->getIsPresent());
     writeAlternateGroups(writer, alternate);

@@ -33,3 +33,7 @@ void RemapPort::setPortIndex(const QString& portIndex)
 {
     portIndex_ = portIndex;
 }
+
+RetainedElements& RemapPort::getRetainedElements() { return retained_; }
+
+const RetainedElements& RemapPort::getRetainedElements() const { return retained_; }

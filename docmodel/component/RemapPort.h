@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QString>
 
@@ -20,8 +21,13 @@ public:
     QString getPortIndex() const;
     void setPortIndex(const QString& portIndex);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString value_;
     QString portNameRef_;
     QString portIndex_;
+    RetainedElements retained_;
 };

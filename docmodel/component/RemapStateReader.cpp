@@ -3,10 +3,11 @@
 #include "ComponentXml.h"
 #include "RemapState.h"
 
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 RemapStateReader::RemapStateReader(QObject* parent) : CommonItemsReader(parent)
 {
@@ -17,6 +18,7 @@ RemapStateReader::~RemapStateReader() = default;
 QSharedPointer<RemapState> RemapStateReader::createRemapStateFrom(const QDomNode& remapStateNode) const
 {
     QSharedPointer<RemapState> remapState(new RemapState());
+    const RetentionScope retention(remapStateNode.toElement(), remapState->getRetainedElements());
     parseNameGroup(remapStateNode, remapState);
     parseRemapPorts(remapStateNode, remapState);
     parseVendorExtensions(remapStateNode, remapState);
@@ -31,11 +33,10 @@ void RemapStateReader::parseNameGroup(const QDomNode& remapStateNode, QSharedPoi
 void RemapStateReader::parseRemapPorts(const QDomNode& remapStateNode, QSharedPointer<RemapState> remapState) const
 {
     const QDomElement list = remapStateNode.firstChildElement(QStringLiteral("ipxact:remapPorts"));
-    const QDomNodeList portNodes = list.elementsByTagName(QStringLiteral("ipxact:remapPort"));
-    for (int i = 0; i < portNodes.count(); ++i)
+    for (const QDomElement& portElement : ItemElements::find(list, QStringLiteral("ipxact:remapPort")))
     {
-        const QDomElement portElement = portNodes.at(i).toElement();
         QSharedPointer<RemapPort> remapPort(new RemapPort(portElement.attribute(QStringLiteral("portRef"))));
+        const RetentionScope retention(portElement, remapPort->getRetainedElements());
         parseRemapPortIndex(portElement, remapPort);
         parseRemapPortValue(portElement, remapPort);
         remapState->getRemapPorts()->append(remapPort);

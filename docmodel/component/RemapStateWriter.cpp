@@ -15,6 +15,7 @@ RemapStateWriter::~RemapStateWriter() = default;
 void RemapStateWriter::writeRemapState(QXmlStreamWriter& writer, QSharedPointer<RemapState> remapState) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:remapState"));
+    remapState->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, remapState);
     writeRemapPorts(writer, remapState);
     writeVendorExtensions(writer, remapState);
@@ -48,6 +49,7 @@ void RemapStateWriter::writeSingleRemapPort(QXmlStreamWriter& writer, QSharedPoi
 {
     writer.writeStartElement(QStringLiteral("ipxact:remapPort"));
     writer.writeAttribute(QStringLiteral("portRef"), remapPort->getPortNameRef());
+    remapPort->getRetainedElements().attachTo(writer);
     if (!remapPort->getPortIndex().isEmpty())
     {
         writer.writeTextElement(QStringLiteral("ipxact:portIndex"), remapPort->getPortIndex());

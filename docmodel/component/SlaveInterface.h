@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -16,12 +17,14 @@ public:
     {
         QString masterRef;
         QString isPresent;
+        RetainedElements retained;
     };
 
     struct FileSetRefGroup
     {
         QString group;
         QStringList fileSetRefs;
+        RetainedElements retained;
     };
 
     SlaveInterface();

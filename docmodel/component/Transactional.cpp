@@ -4,6 +4,7 @@
 
 Transactional::Transactional(const Transactional& other) :
     allLogicalInitiativesAllowed_(other.allLogicalInitiativesAllowed_),
+    allLogicalInitiativesAllowedStated_(other.allLogicalInitiativesAllowedStated_),
     initiative_(other.initiative_),
     kind_(other.kind_),
     busWidth_(other.busWidth_),
@@ -21,6 +22,7 @@ Transactional& Transactional::operator=(const Transactional& other)
     if (this != &other)
     {
         allLogicalInitiativesAllowed_ = other.allLogicalInitiativesAllowed_;
+        allLogicalInitiativesAllowedStated_ = other.allLogicalInitiativesAllowedStated_;
         initiative_ = other.initiative_;
         kind_ = other.kind_;
         busWidth_ = other.busWidth_;
@@ -166,3 +168,7 @@ const RetainedElements& Transactional::getRetainedElements() const
 {
     return retained_;
 }
+
+bool Transactional::isAllLogicalInitiativesAllowedStated() const { return allLogicalInitiativesAllowedStated_; }
+
+void Transactional::setAllLogicalInitiativesAllowedStated(bool stated) { allLogicalInitiativesAllowedStated_ = stated; }

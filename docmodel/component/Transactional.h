@@ -21,6 +21,9 @@ public:
 
     bool getAllLogicalInitiativesAllowed() const;
     void setAllLogicalInitiativesAllowed(bool allowed);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isAllLogicalInitiativesAllowedStated() const;
+    void setAllLogicalInitiativesAllowedStated(bool stated);
 
     QString getInitiative() const;
     // Keeps only "requires", "provides", "both" and "phantom"; other texts change nothing.
@@ -57,6 +60,7 @@ public:
 
 private:
     bool allLogicalInitiativesAllowed_ = false;
+    bool allLogicalInitiativesAllowedStated_ = false;
     QString initiative_;
     QString kind_;
     QString busWidth_;

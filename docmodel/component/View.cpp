@@ -15,7 +15,8 @@ View::View(const View& other) :
     isPresent_(other.isPresent_),
     componentInstantiationRef_(other.componentInstantiationRef_),
     designInstantiationRef_(other.designInstantiationRef_),
-    designConfigurationInstantiationRef_(other.designConfigurationInstantiationRef_)
+    designConfigurationInstantiationRef_(other.designConfigurationInstantiationRef_),
+    retained_(other.retained_)
 {
     copyIdentifiers(other);
 }
@@ -29,6 +30,7 @@ View& View::operator=(const View& other)
         componentInstantiationRef_ = other.componentInstantiationRef_;
         designInstantiationRef_ = other.designInstantiationRef_;
         designConfigurationInstantiationRef_ = other.designConfigurationInstantiationRef_;
+        retained_ = other.retained_;
         envIdentifiers_->clear();
         copyIdentifiers(other);
     }
@@ -112,3 +114,7 @@ bool View::isHierarchical() const
 {
     return !designInstantiationRef_.isEmpty() || !designConfigurationInstantiationRef_.isEmpty();
 }
+
+RetainedElements& View::getRetainedElements() { return retained_; }
+
+const RetainedElements& View::getRetainedElements() const { return retained_; }

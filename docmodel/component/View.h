@@ -2,6 +2,7 @@
 
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/NameGroup.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -46,6 +47,10 @@ public:
     // True when the view leads to a design or a design configuration.
     bool isHierarchical() const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyIdentifiers(const View& other);
 
@@ -55,4 +60,5 @@ private:
     QString componentInstantiationRef_;
     QString designInstantiationRef_;
     QString designConfigurationInstantiationRef_;
+    RetainedElements retained_;
 };

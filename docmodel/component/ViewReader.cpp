@@ -3,9 +3,9 @@
 #include "ComponentXml.h"
 
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 namespace
 {
@@ -22,6 +22,7 @@ ViewReader::ViewReader(QObject* parent) : QObject(parent)
 QSharedPointer<View> ViewReader::createViewFrom(const QDomNode& viewNode) const
 {
     auto view = QSharedPointer<View>::create();
+    const RetentionScope retention(viewNode.toElement(), view->getRetainedElements());
     parseNameGroup(viewNode, view);
     parseIsPresent(viewNode, view);
     parseEnvIdentifiers(viewNode, view);

@@ -18,6 +18,7 @@ ViewWriter::ViewWriter(QObject* parent) : QObject(parent)
 void ViewWriter::writeView(QXmlStreamWriter& writer, QSharedPointer<View> view) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:view"));
+    view->getRetainedElements().attachTo(writer);
     writeNameGroup(writer, view);
     writeIsPresent(writer, view);
     writeEnvIdentifiers(writer, view);

@@ -12,6 +12,7 @@ Wire::Wire(DirectionTypes::Direction direction, int left, int right, const QStri
 Wire::Wire(const Wire& other) :
     direction_(other.direction_),
     allLogicalDirectionsAllowed_(other.allLogicalDirectionsAllowed_),
+    allLogicalDirectionsAllowedStated_(other.allLogicalDirectionsAllowedStated_),
     vector_(other.vector_ ? QSharedPointer<Vector>::create(*other.vector_) : QSharedPointer<Vector>()),
     wireTypeDefs_(other.wireTypeDefs_ ? WireTypeDefList::copy(other.wireTypeDefs_)
                                       : QSharedPointer<QList<QSharedPointer<WireTypeDef>>>()),
@@ -29,6 +30,7 @@ Wire& Wire::operator=(const Wire& other)
         Wire copy(other);
         direction_ = copy.direction_;
         allLogicalDirectionsAllowed_ = copy.allLogicalDirectionsAllowed_;
+        allLogicalDirectionsAllowedStated_ = copy.allLogicalDirectionsAllowedStated_;
         vector_ = copy.vector_;
         wireTypeDefs_ = copy.wireTypeDefs_;
         defaultDriverValue_ = copy.defaultDriverValue_;
@@ -191,3 +193,7 @@ void Wire::ensureVector(const QString& initialBound)
     if (!vector_)
         vector_ = QSharedPointer<Vector>::create(initialBound, initialBound);
 }
+
+bool Wire::isAllLogicalDirectionsAllowedStated() const { return allLogicalDirectionsAllowedStated_; }
+
+void Wire::setAllLogicalDirectionsAllowedStated(bool stated) { allLogicalDirectionsAllowedStated_ = stated; }

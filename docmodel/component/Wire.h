@@ -27,6 +27,9 @@ public:
 
     bool getAllLogicalDirectionsAllowed() const;
     void setAllLogicalDirectionsAllowed(bool allowed);
+    // Whether the file stated the flag false: it is written back as stated while it stays false.
+    bool isAllLogicalDirectionsAllowedStated() const;
+    void setAllLogicalDirectionsAllowedStated(bool stated);
 
     QString getDefaultDriverValue() const;
     void setDefaultDriverValue(const QString& value);
@@ -67,6 +70,7 @@ private:
 
     DirectionTypes::Direction direction_ = DirectionTypes::DIRECTION_INVALID;
     bool allLogicalDirectionsAllowed_ = false;
+    bool allLogicalDirectionsAllowedStated_ = false;
     QSharedPointer<Vector> vector_;
     QSharedPointer<QList<QSharedPointer<WireTypeDef>>> wireTypeDefs_ =
         QSharedPointer<QList<QSharedPointer<WireTypeDef>>>::create();

@@ -1,11 +1,12 @@
 #include "AbstractionDefinitionReader.h"
 
 #include <docmodel/common/ChildElements.h>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/definitions/TransactionalAbstractionReader.h>
 #include <docmodel/definitions/WireAbstractionReader.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 AbstractionDefinitionReader::AbstractionDefinitionReader(QObject* parent):
     DocumentReader(parent)
@@ -20,6 +21,7 @@ QSharedPointer<AbstractionDefinition> AbstractionDefinitionReader::createAbstrac
     parseXMLProcessingInstructions(document, definition);
 
     const QDomElement root = document.firstChildElement(QStringLiteral("ipxact:abstractionDefinition"));
+    const RetentionScope retention(root, definition->getRetainedElements());
     parseNamespaceDeclarations(root, definition);
     parseVLNVElements(root, definition, VLNV::ABSTRACTIONDEFINITION);
     parseBusType(root, definition);
@@ -53,10 +55,9 @@ void AbstractionDefinitionReader::parsePorts(const QDomElement& root,
     QSharedPointer<AbstractionDefinition> definition) const
 {
     const QDomElement portsElement = root.firstChildElement(QStringLiteral("ipxact:ports"));
-    const QDomNodeList portElements = portsElement.elementsByTagName(QStringLiteral("ipxact:port"));
-    for (int i = 0; i < portElements.size(); ++i)
+    for (const QDomElement& portElement : ItemElements::find(portsElement, QStringLiteral("ipxact:port")))
     {
-        definition->getLogicalPorts()->append(parsePort(portElements.at(i).toElement()));
+        definition->getLogicalPorts()->append(parsePort(portElement));
     }
 }
 
@@ -64,6 +65,7 @@ QSharedPointer<PortAbstraction> AbstractionDefinitionReader::parsePort(const QDo
 {
     const ChildElements children(portElement);
     QSharedPointer<PortAbstraction> port(new PortAbstraction());
+    const RetentionScope retention(portElement, port->getRetainedElements());
     port->setIsPresent(children.text(QStringLiteral("ipxact:isPresent")));
     port->setLogicalName(children.text(QStringLiteral("ipxact:logicalName")));
     port->setDisplayName(children.text(QStringLiteral("ipxact:displayName")));

@@ -1,5 +1,6 @@
 #include "AbstractionDefinitionWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
 #include <docmodel/definitions/TransactionalAbstractionWriter.h>
 #include <docmodel/definitions/WireAbstractionWriter.h>
 
@@ -9,6 +10,13 @@ AbstractionDefinitionWriter::AbstractionDefinitionWriter(QObject* parent):
 }
 
 void AbstractionDefinitionWriter::writeAbstractionDefinition(QXmlStreamWriter& writer,
+    QSharedPointer<AbstractionDefinition> definition) const
+{
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+}
+
+void AbstractionDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer,
     QSharedPointer<AbstractionDefinition> definition) const
 {
     writer.writeStartDocument();
@@ -65,6 +73,7 @@ void AbstractionDefinitionWriter::writePorts(QXmlStreamWriter& writer,
 void AbstractionDefinitionWriter::writePort(QXmlStreamWriter& writer, QSharedPointer<PortAbstraction> port) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:port"));
+    port->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, port->isPresent());
     writer.writeTextElement(QStringLiteral("ipxact:logicalName"), port->getLogicalName());
     if (!port->displayName().isEmpty())

@@ -16,6 +16,8 @@ public:
     void writeAbstractionDefinition(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const;
     void writeBusType(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const;
     void writeExtends(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const;
     void writePorts(QXmlStreamWriter& writer, QSharedPointer<AbstractionDefinition> definition) const;

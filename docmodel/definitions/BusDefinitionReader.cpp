@@ -1,6 +1,7 @@
 #include "BusDefinitionReader.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
 
@@ -25,6 +26,7 @@ QSharedPointer<BusDefinition> BusDefinitionReader::createBusDefinitionFrom(const
     parseXMLProcessingInstructions(document, busDefinition);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, busDefinition->getRetainedElements());
     parseNamespaceDeclarations(root, busDefinition);
     parseVLNVElements(root, busDefinition, VLNV::BUSDEFINITION);
     parseDirectConnection(root, busDefinition);

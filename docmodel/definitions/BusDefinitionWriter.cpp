@@ -1,11 +1,21 @@
 #include "BusDefinitionWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 BusDefinitionWriter::BusDefinitionWriter(QObject* parent):
     DocumentWriter(parent)
 {
 }
 
-void BusDefinitionWriter::writeBusDefinition(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeBusDefinition(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
+{
+    RetainedOutput::write(writer,
+        [this, &busDefinition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, busDefinition); });
+}
+
+void BusDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, busDefinition);
@@ -47,7 +57,8 @@ void BusDefinitionWriter::writeExtends(QXmlStreamWriter& writer, QSharedPointer<
     }
 }
 
-void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     if (!busDefinition->getMaxMasters().isEmpty())
     {
@@ -55,7 +66,8 @@ void BusDefinitionWriter::writeMaximumMasters(QXmlStreamWriter& writer, QSharedP
     }
 }
 
-void BusDefinitionWriter::writeMaximumSlaves(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const
+void BusDefinitionWriter::writeMaximumSlaves(QXmlStreamWriter& writer,
+    QSharedPointer<BusDefinition> busDefinition) const
 {
     if (!busDefinition->getMaxSlaves().isEmpty())
     {

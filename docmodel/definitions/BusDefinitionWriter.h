@@ -16,6 +16,8 @@ public:
     void writeBusDefinition(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const;
     void writeBroadcast(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const;
     void writeExtends(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const;
     void writeMaximumMasters(QXmlStreamWriter& writer, QSharedPointer<BusDefinition> busDefinition) const;

@@ -1,8 +1,9 @@
 #include "CatalogReader.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
 
-#include <QDomNodeList>
 
 CatalogReader::CatalogReader(QObject* parent):
     DocumentReader(parent)
@@ -16,6 +17,7 @@ QSharedPointer<Catalog> CatalogReader::createCatalogFrom(const QDomNode& documen
     parseXMLProcessingInstructions(document, catalog);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, catalog->getRetainedElements());
     parseNamespaceDeclarations(root, catalog);
     parseVLNVElements(root, catalog, VLNV::CATALOG);
     parseDescription(root, catalog);
@@ -83,10 +85,9 @@ void CatalogReader::parseGroup(const QDomNode& root, const QString& elementName,
 QList<QSharedPointer<IpxactFile>> CatalogReader::parseIpxactFileList(QDomElement& groupElement) const
 {
     QList<QSharedPointer<IpxactFile>> files;
-    const QDomNodeList entries = groupElement.elementsByTagName(QStringLiteral("ipxact:ipxactFile"));
-    for (int i = 0; i < entries.size(); ++i)
+    for (const QDomElement& entry : ItemElements::find(groupElement, QStringLiteral("ipxact:ipxactFile")))
     {
-        files.append(createIpxactFileFrom(entries.at(i)));
+        files.append(createIpxactFileFrom(entry));
     }
     return files;
 }
@@ -94,6 +95,7 @@ QList<QSharedPointer<IpxactFile>> CatalogReader::parseIpxactFileList(QDomElement
 QSharedPointer<IpxactFile> CatalogReader::createIpxactFileFrom(const QDomNode& entryElement) const
 {
     QSharedPointer<IpxactFile> file(new IpxactFile());
+    const RetentionScope retention(entryElement.toElement(), file->getRetainedElements());
     file->setVlnv(parseVLNVAttributes(entryElement.firstChildElement(QStringLiteral("ipxact:vlnv")), VLNV::CATALOG));
     file->setName(childText(entryElement, QStringLiteral("ipxact:name")));
     file->setDescription(childText(entryElement, QStringLiteral("ipxact:description")));

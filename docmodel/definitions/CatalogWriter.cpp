@@ -1,11 +1,19 @@
 #include "CatalogWriter.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 CatalogWriter::CatalogWriter(QObject* parent):
     DocumentWriter(parent)
 {
 }
 
 void CatalogWriter::writeCatalog(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const
+{
+    RetainedOutput::write(writer,
+        [this, &catalog](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, catalog); });
+}
+
+void CatalogWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, catalog);
@@ -87,6 +95,7 @@ void CatalogWriter::writeIpxactFileGroup(QXmlStreamWriter& writer, Catalog::File
 void CatalogWriter::writeIpxactFile(QXmlStreamWriter& writer, QSharedPointer<IpxactFile> file) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:ipxactFile"));
+    file->getRetainedElements().attachTo(writer);
     writer.writeEmptyElement(QStringLiteral("ipxact:vlnv"));
     writeVLNVAttributes(writer, file->getVlnv());
     writer.writeTextElement(QStringLiteral("ipxact:name"), file->getName());

@@ -16,6 +16,8 @@ public:
     void writeCatalog(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const;
     void writeCatalogs(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const;
     void writeBusDefinitions(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const;
     void writeAbstractionDefinitions(QXmlStreamWriter& writer, QSharedPointer<Catalog> catalog) const;

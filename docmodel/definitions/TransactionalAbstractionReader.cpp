@@ -1,10 +1,11 @@
 #include "TransactionalAbstractionReader.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ProtocolReader.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 TransactionalAbstractionReader::TransactionalAbstractionReader(QObject* parent):
     QObject(parent)
@@ -19,10 +20,8 @@ QSharedPointer<TransactionalAbstraction> TransactionalAbstractionReader::createT
 
     parseQualifier(element, transactional);
 
-    const QDomNodeList systemElements = element.elementsByTagName(QStringLiteral("ipxact:onSystem"));
-    for (int i = 0; i < systemElements.size(); ++i)
+    for (const QDomElement& systemElement : ItemElements::find(element, QStringLiteral("ipxact:onSystem")))
     {
-        const QDomElement systemElement = systemElements.at(i).toElement();
         QSharedPointer<TransactionalPort> systemPort = parseTransactionalPort(systemElement);
         systemPort->setSystemGroup(childText(systemElement, QStringLiteral("ipxact:group")));
         transactional->addSystemPort(systemPort);
@@ -65,6 +64,7 @@ QSharedPointer<TransactionalPort> TransactionalAbstractionReader::parseTransacti
     const QDomElement& portElement) const
 {
     QSharedPointer<TransactionalPort> port(new TransactionalPort());
+    const RetentionScope retention(portElement, port->getRetainedElements());
     port->setPresence(PresenceTypes::str2Presence(childText(portElement, QStringLiteral("ipxact:presence")),
         PresenceTypes::UNSPECIFIED));
     port->setInitiative(childText(portElement, QStringLiteral("ipxact:initiative")));

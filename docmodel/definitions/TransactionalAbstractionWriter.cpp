@@ -15,6 +15,7 @@ void TransactionalAbstractionWriter::writeTransactional(QXmlStreamWriter& writer
     for (const QSharedPointer<TransactionalPort>& systemPort : *transactional->getSystemPorts())
     {
         writer.writeStartElement(QStringLiteral("ipxact:onSystem"));
+        systemPort->getRetainedElements().attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:group"), systemPort->getSystemGroup());
         writeTransactionalPortContent(writer, systemPort);
         writer.writeEndElement();
@@ -53,6 +54,7 @@ void TransactionalAbstractionWriter::writeTransactionalPort(QXmlStreamWriter& wr
     }
 
     writer.writeStartElement(elementName);
+    port->getRetainedElements().attachTo(writer);
     writeTransactionalPortContent(writer, port);
     writer.writeEndElement();
 }

@@ -8,7 +8,8 @@ TransactionalPort::TransactionalPort(const TransactionalPort& other):
     initiative_(other.initiative_),
     kind_(other.kind_),
     busWidth_(other.busWidth_),
-    protocol_(ListCopy::copyOf(other.protocol_))
+    protocol_(ListCopy::copyOf(other.protocol_)),
+    retained_(other.retained_)
 {
 }
 
@@ -76,3 +77,7 @@ void TransactionalPort::setProtocol(QSharedPointer<Protocol> protocol)
 {
     protocol_ = protocol;
 }
+
+RetainedElements& TransactionalPort::getRetainedElements() { return retained_; }
+
+const RetainedElements& TransactionalPort::getRetainedElements() const { return retained_; }

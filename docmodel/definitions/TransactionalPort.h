@@ -3,6 +3,7 @@
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/PresenceTypes.h>
 #include <docmodel/common/Protocol.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -35,6 +36,10 @@ public:
     QSharedPointer<Protocol> getProtocol() const;
     void setProtocol(QSharedPointer<Protocol> protocol);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString systemGroup_;
     PresenceTypes::Presence presence_ = PresenceTypes::UNSPECIFIED;
@@ -42,4 +47,5 @@ private:
     QString kind_;
     QString busWidth_;
     QSharedPointer<Protocol> protocol_;
+    RetainedElements retained_;
 };

@@ -1,9 +1,10 @@
 #include "WireAbstractionReader.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 namespace
 {
@@ -47,10 +48,8 @@ QSharedPointer<WireAbstraction> WireAbstractionReader::createWireAbstractionFrom
 
     parseQualifier(element, wire);
 
-    const QDomNodeList systemElements = element.elementsByTagName(QStringLiteral("ipxact:onSystem"));
-    for (int i = 0; i < systemElements.size(); ++i)
+    for (const QDomElement& systemElement : ItemElements::find(element, QStringLiteral("ipxact:onSystem")))
     {
-        const QDomElement systemElement = systemElements.at(i).toElement();
         QSharedPointer<WirePort> systemPort = parseWirePort(systemElement);
         systemPort->setSystemGroup(childText(systemElement, QStringLiteral("ipxact:group")));
         wire->addSystemPort(systemPort);
@@ -119,6 +118,7 @@ void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedP
 QSharedPointer<WirePort> WireAbstractionReader::parseWirePort(const QDomElement& portElement) const
 {
     QSharedPointer<WirePort> port(new WirePort());
+    const RetentionScope retention(portElement, port->getRetainedElements());
     port->setPresence(PresenceTypes::str2Presence(childText(portElement, QStringLiteral("ipxact:presence")),
         PresenceTypes::UNSPECIFIED));
     port->setWidth(childText(portElement, QStringLiteral("ipxact:width")));

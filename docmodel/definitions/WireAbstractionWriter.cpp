@@ -93,6 +93,7 @@ void WireAbstractionWriter::writeQualifier(QXmlStreamWriter& writer, const Quali
 void WireAbstractionWriter::writeSystemPort(QXmlStreamWriter& writer, QSharedPointer<WirePort> port) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:onSystem"));
+    port->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:group"), port->getSystemGroup());
     writeWirePortContent(writer, port);
     writer.writeEndElement();
@@ -107,6 +108,7 @@ void WireAbstractionWriter::writeWirePort(QXmlStreamWriter& writer, const QStrin
     }
 
     writer.writeStartElement(elementName);
+    port->getRetainedElements().attachTo(writer);
     writeWirePortContent(writer, port);
     writer.writeEndElement();
 }

@@ -14,7 +14,8 @@ WirePort::WirePort(const WirePort& other):
     mirroredDriveConstraint_(ListCopy::copyOf(other.mirroredDriveConstraint_)),
     mirroredLoadConstraint_(ListCopy::copyOf(other.mirroredLoadConstraint_)),
     retainedModeConstraints_(other.retainedModeConstraints_),
-    retainedMirroredModeConstraints_(other.retainedMirroredModeConstraints_)
+    retainedMirroredModeConstraints_(other.retainedMirroredModeConstraints_),
+    retained_(other.retained_)
 {
 }
 
@@ -137,3 +138,7 @@ const RetainedElements& WirePort::getRetainedMirroredModeConstraints() const
 {
     return retainedMirroredModeConstraints_;
 }
+
+RetainedElements& WirePort::getRetainedElements() { return retained_; }
+
+const RetainedElements& WirePort::getRetainedElements() const { return retained_; }

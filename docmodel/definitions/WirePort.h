@@ -54,6 +54,10 @@ public:
     RetainedElements& getRetainedMirroredModeConstraints();
     const RetainedElements& getRetainedMirroredModeConstraints() const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString systemGroup_;
     PresenceTypes::Presence presence_ = PresenceTypes::UNSPECIFIED;
@@ -67,4 +71,5 @@ private:
     QSharedPointer<CellSpecification> mirroredLoadConstraint_;
     RetainedElements retainedModeConstraints_;
     RetainedElements retainedMirroredModeConstraints_;
+    RetainedElements retained_;
 };

@@ -5,20 +5,23 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-#include <QDomNodeList>
 
 ComponentInstanceReader::ComponentInstanceReader(QObject* parent) : CommonItemsReader(parent) {}
 
 QSharedPointer<ComponentInstance> ComponentInstanceReader::createComponentInstanceFrom(
     const QDomNode& instanceNode) const
 {
+    RetentionScope retention(instanceNode.toElement());
     const QSharedPointer<ConfigurableVLNVReference> reference = parseConfigurableVLNVReference(
         instanceNode.firstChildElement(QStringLiteral("ipxact:componentRef")), VLNV::COMPONENT);
 
     QSharedPointer<ComponentInstance> instance(
         new ComponentInstance(childText(instanceNode, QStringLiteral("ipxact:instanceName")), reference));
+    retention.setRetained(instance->getRetainedElements());
     instance->setIsPresent(childText(instanceNode, QStringLiteral("ipxact:isPresent")));
     instance->setDisplayName(childText(instanceNode, QStringLiteral("ipxact:displayName")));
     instance->setDescription(childText(instanceNode, QStringLiteral("ipxact:description")));
@@ -139,10 +142,8 @@ void ComponentInstanceReader::parsePropertyValues(const QDomElement& groupElemen
         return;
     }
     QMap<QString, QString> values;
-    const QDomNodeList items = groupElement.elementsByTagName(QStringLiteral("corvena:propertyValue"));
-    for (int i = 0; i < items.count(); ++i)
+    for (const QDomElement& item : ItemElements::find(groupElement, QStringLiteral("corvena:propertyValue")))
     {
-        const QDomElement item = items.at(i).toElement();
         values.insert(item.attribute(QStringLiteral("name")), item.attribute(QStringLiteral("value")));
     }
     instance->setPropertyValues(values);
@@ -156,10 +157,8 @@ QMap<QString, QPointF> ComponentInstanceReader::createMappedPositions(const QDom
     {
         return positions;
     }
-    const QDomNodeList items = groupElement.elementsByTagName(itemName);
-    for (int i = 0; i < items.count(); ++i)
+    for (const QDomElement& item : ItemElements::find(groupElement, itemName))
     {
-        const QDomElement item = items.at(i).toElement();
         // An older layout nests the point in a child element.
         const QDomElement pointElement = item.hasAttribute(QStringLiteral("x"))
             ? item : item.firstChildElement(QStringLiteral("corvena:position"));

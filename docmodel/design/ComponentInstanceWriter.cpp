@@ -27,6 +27,7 @@ void ComponentInstanceWriter::writeComponentInstance(QXmlStreamWriter& writer,
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:componentInstance"));
+    instance->getRetainedElements().attachTo(writer);
     writer.writeTextElement(QStringLiteral("ipxact:instanceName"), instance->getInstanceName());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:displayName"), instance->getDisplayName());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), instance->getDescription());

@@ -104,8 +104,7 @@ Design::Design(const Design& other)
       componentInstances_(new InstanceList()),
       interconnections_(new InterconnectionList()),
       monitorInterconnections_(new MonitorInterconnectionList()),
-      adHocConnections_(new AdHocConnectionList()),
-      retained_(other.retained_)
+      adHocConnections_(new AdHocConnectionList())
 {
     copySharedLists(other);
 }
@@ -120,7 +119,6 @@ Design& Design::operator=(const Design& other)
         refill(monitorInterconnections_);
         refill(adHocConnections_);
         copySharedLists(other);
-        retained_ = other.retained_;
     }
     return *this;
 }
@@ -287,9 +285,6 @@ bool Design::hasInterconnection(const QString& instanceName, const QString& busI
     }
     return false;
 }
-
-RetainedElements& Design::getRetainedElements() { return retained_; }
-const RetainedElements& Design::getRetainedElements() const { return retained_; }
 
 void Design::copySharedLists(const Design& other)
 {

@@ -2,7 +2,6 @@
 
 #include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/common/Document.h>
-#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QMap>
@@ -104,11 +103,6 @@ public:
     QList<QSharedPointer<InterfaceGraphicsData>> getInterfaceGraphicsData() const;
     // The first record of that interface name.
     void removeInterfaceGraphicsData(const QString& name);
-
-    // Standard elements of the design element that have no field here.
-    RetainedElements& getRetainedElements();
-    const RetainedElements& getRetainedElements() const;
-
 private:
     void copySharedLists(const Design& other);
     QSharedPointer<ComponentInstance> findInstanceIgnoringCase(const QString& instanceName) const;
@@ -122,5 +116,4 @@ private:
     QSharedPointer<InterconnectionList> interconnections_;
     QSharedPointer<MonitorInterconnectionList> monitorInterconnections_;
     QSharedPointer<AdHocConnectionList> adHocConnections_;
-    RetainedElements retained_;
 };

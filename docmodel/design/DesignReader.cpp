@@ -15,8 +15,10 @@
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/GenericVendorExtension.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/designconfiguration/ApiInterconnection.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
@@ -27,7 +29,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 
 namespace
 {
@@ -74,10 +75,9 @@ QSharedPointer<ConnectionRoute> createRoute(const QDomElement& routeElement)
 {
     QSharedPointer<ConnectionRoute> route(new ConnectionRoute(routeElement.attribute(QStringLiteral("corvena:connRef"))));
     route->setOffpage(routeElement.attribute(QStringLiteral("corvena:offPage")) == QLatin1String("true"));
-    const QDomNodeList positions = routeElement.elementsByTagName(QStringLiteral("corvena:position"));
-    for (int i = 0; i < positions.count(); ++i)
+    for (const QDomElement& position : ItemElements::find(routeElement, QStringLiteral("corvena:position")))
     {
-        route->addPoint(CoordinateText::parsePoint(positions.at(i)));
+        route->addPoint(CoordinateText::parsePoint(position));
     }
     return route;
 }
@@ -89,10 +89,9 @@ QSharedPointer<PartSelect> createPartSelect(const QDomElement& partSelectElement
         childText(range, QStringLiteral("ipxact:right"))));
 
     const QDomElement indices = partSelectElement.firstChildElement(QStringLiteral("ipxact:indices"));
-    const QDomNodeList indexElements = indices.elementsByTagName(QStringLiteral("ipxact:index"));
-    for (int i = 0; i < indexElements.count(); ++i)
+    for (const QDomElement& index : ItemElements::find(indices, QStringLiteral("ipxact:index")))
     {
-        partSelect->getIndices()->append(indexElements.at(i).firstChild().nodeValue());
+        partSelect->getIndices()->append(index.firstChild().nodeValue());
     }
     return partSelect;
 }
@@ -107,6 +106,7 @@ QSharedPointer<Design> DesignReader::createDesignFrom(const QDomDocument& docume
     parseXMLProcessingInstructions(document, design);
 
     const QDomElement designElement = document.firstChildElement();
+    const RetentionScope retention(designElement, design->getRetainedElements());
     parseNamespaceDeclarations(designElement, design);
     parseVLNVElements(designElement, design, VLNV::DESIGN);
     design->getRetainedElements().retainUnknownChildren(designElement, DESIGN_ELEMENTS);
@@ -153,6 +153,7 @@ void DesignReader::parseInterconnections(const QDomElement& designElement, QShar
 QSharedPointer<Interconnection> DesignReader::parseSingleInterconnection(
     const QDomElement& interconnectionElement) const
 {
+    RetentionScope retention(interconnectionElement);
     const NameGroupReader nameReader;
     const QSharedPointer<ActiveInterface> start = parseActiveInterface(
         interconnectionElement.firstChildElement(QStringLiteral("ipxact:activeInterface")));
@@ -160,6 +161,7 @@ QSharedPointer<Interconnection> DesignReader::parseSingleInterconnection(
     QSharedPointer<Interconnection> interconnection(new Interconnection(nameReader.parseName(interconnectionElement),
         start, nameReader.parseDisplayName(interconnectionElement),
         nameReader.parseDescription(interconnectionElement)));
+    retention.setRetained(interconnection->getRetainedElements());
     interconnection->setIsPresent(childText(interconnectionElement, QStringLiteral("ipxact:isPresent")));
 
     parseComponentInterconnection(interconnectionElement, interconnection);
@@ -183,6 +185,7 @@ void DesignReader::parseComponentInterconnection(const QDomElement& interconnect
          hier = hier.nextSiblingElement(hierName))
     {
         QSharedPointer<HierInterface> hierInterface(new HierInterface());
+        const RetentionScope retention(hier, hierInterface->getRetainedElements());
         parseHierInterface(hier, hierInterface);
         interconnection->getHierInterfaces()->append(hierInterface);
     }
@@ -191,6 +194,7 @@ void DesignReader::parseComponentInterconnection(const QDomElement& interconnect
 QSharedPointer<ActiveInterface> DesignReader::parseActiveInterface(const QDomElement& interfaceElement) const
 {
     QSharedPointer<ActiveInterface> activeInterface(new ActiveInterface());
+    const RetentionScope retention(interfaceElement, activeInterface->getRetainedElements());
     parseHierInterface(interfaceElement, activeInterface);
     activeInterface->setComponentReference(interfaceElement.attribute(QStringLiteral("componentRef")));
 
@@ -230,12 +234,14 @@ void DesignReader::parseInterconnectionExtensions(const QDomElement& interconnec
 
 QSharedPointer<MonitorInterconnection> DesignReader::parseMonitorInterconnection(const QDomElement& element) const
 {
+    RetentionScope retention(element);
     const NameGroupReader nameReader;
     const QSharedPointer<MonitorInterface> monitored =
         parseMonitorInterface(element.firstChildElement(QStringLiteral("ipxact:monitoredActiveInterface")));
 
     QSharedPointer<MonitorInterconnection> connection(new MonitorInterconnection(nameReader.parseName(element),
         monitored, nameReader.parseDisplayName(element), nameReader.parseDescription(element)));
+    retention.setRetained(connection->getRetainedElements());
     connection->setIsPresent(childText(element, QStringLiteral("ipxact:isPresent")));
 
     const QString monitorName = QStringLiteral("ipxact:monitorInterface");
@@ -251,6 +257,7 @@ QSharedPointer<MonitorInterface> DesignReader::parseMonitorInterface(const QDomE
 {
     QSharedPointer<MonitorInterface> monitorInterface(new MonitorInterface(
         interfaceElement.attribute(QStringLiteral("componentRef")), interfaceElement.attribute(QStringLiteral("busRef"))));
+    const RetentionScope retention(interfaceElement, monitorInterface->getRetainedElements());
     monitorInterface->setPath(interfaceElement.attribute(QStringLiteral("path")));
     monitorInterface->setDescription(childText(interfaceElement, QStringLiteral("ipxact:description")));
     monitorInterface->setIsPresent(childText(interfaceElement, QStringLiteral("ipxact:isPresent")));
@@ -274,6 +281,7 @@ QSharedPointer<AdHocConnection> DesignReader::parseSingleAdHocConnection(const Q
     QSharedPointer<AdHocConnection> connection(new AdHocConnection(nameReader.parseName(connectionElement),
         nameReader.parseDisplayName(connectionElement), nameReader.parseDescription(connectionElement),
         childText(connectionElement, QStringLiteral("ipxact:tiedValue"))));
+    const RetentionScope retention(connectionElement, connection->getRetainedElements());
     connection->setIsPresent(childText(connectionElement, QStringLiteral("ipxact:isPresent")));
 
     const QDomElement references = connectionElement.firstChildElement(QStringLiteral("ipxact:portReferences"));
@@ -286,10 +294,9 @@ QSharedPointer<AdHocConnection> DesignReader::parseSingleAdHocConnection(const Q
 void DesignReader::parseInternalPortReferences(const QDomElement& referencesElement,
     QSharedPointer<AdHocConnection> connection) const
 {
-    const QDomNodeList internals = referencesElement.elementsByTagName(QStringLiteral("ipxact:internalPortReference"));
-    for (int i = 0; i < internals.count(); ++i)
+    for (const QDomElement& element :
+         ItemElements::find(referencesElement, QStringLiteral("ipxact:internalPortReference")))
     {
-        const QDomElement element = internals.at(i).toElement();
         QSharedPointer<PortReference> reference = createPortReference(element);
         reference->setComponentRef(element.attribute(QStringLiteral("componentRef")));
         connection->getInternalPortReferences()->append(reference);
@@ -299,16 +306,17 @@ void DesignReader::parseInternalPortReferences(const QDomElement& referencesElem
 void DesignReader::parseExternalPortReferences(const QDomElement& referencesElement,
     QSharedPointer<AdHocConnection> connection) const
 {
-    const QDomNodeList externals = referencesElement.elementsByTagName(QStringLiteral("ipxact:externalPortReference"));
-    for (int i = 0; i < externals.count(); ++i)
+    for (const QDomElement& element :
+         ItemElements::find(referencesElement, QStringLiteral("ipxact:externalPortReference")))
     {
-        connection->getExternalPortReferences()->append(createPortReference(externals.at(i).toElement()));
+        connection->getExternalPortReferences()->append(createPortReference(element));
     }
 }
 
 QSharedPointer<PortReference> DesignReader::createPortReference(const QDomElement& referenceElement) const
 {
     QSharedPointer<PortReference> reference(new PortReference(referenceElement.attribute(QStringLiteral("portRef"))));
+    const RetentionScope retention(referenceElement, reference->getRetainedElements());
     reference->setIsPresent(childText(referenceElement, QStringLiteral("ipxact:isPresent")));
 
     const QDomElement partSelect = referenceElement.firstChildElement(QStringLiteral("ipxact:partSelect"));
@@ -334,10 +342,9 @@ QList<QPointF> DesignReader::parseRoute(const QDomElement& element) const
 {
     QList<QPointF> route;
     const QDomElement routeElement = extensionsOf(element).firstChildElement(QStringLiteral("corvena:route"));
-    const QDomNodeList positions = routeElement.elementsByTagName(QStringLiteral("corvena:position"));
-    for (int i = 0; i < positions.count(); ++i)
+    for (const QDomElement& position : ItemElements::find(routeElement, QStringLiteral("corvena:position")))
     {
-        route.append(CoordinateText::parsePoint(positions.at(i)));
+        route.append(CoordinateText::parsePoint(position));
     }
     return route;
 }
@@ -434,36 +441,21 @@ void DesignReader::parseComConnections(const QDomElement& extensionsElement, QSh
 void DesignReader::parseInterfaceGraphicsAndNotes(const QDomElement& extensionsElement,
     QSharedPointer<Design> design) const
 {
-    QList<QDomElement> graphics;
-    QList<QDomElement> notes;
-    findInterfaceGraphicsAndNotes(extensionsElement, graphics, notes);
-    for (const QDomElement& graphicsElement : graphics)
+    const QString graphicsName = QStringLiteral("corvena:interfaceGraphics");
+    const QList<QDomElement> items =
+        ItemElements::find(extensionsElement, {graphicsName, QStringLiteral("corvena:note")});
+    for (const QDomElement& item : items)
     {
-        parseInterfaceGraphics(graphicsElement, design);
-    }
-    for (const QDomElement& noteElement : notes)
-    {
-        parseNotes(noteElement, design);
-    }
-}
-
-void DesignReader::findInterfaceGraphicsAndNotes(const QDomElement& element, QList<QDomElement>& graphics,
-    QList<QDomElement>& notes) const
-{
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-    {
-        const QString name = child.tagName();
-        if (name == QLatin1String("corvena:interfaceGraphics"))
+        if (item.tagName() == graphicsName)
         {
-            graphics.append(child);
+            parseInterfaceGraphics(item, design);
         }
-        else if (name == QLatin1String("corvena:note"))
+    }
+    for (const QDomElement& item : items)
+    {
+        if (item.tagName() != graphicsName)
         {
-            notes.append(child);
-        }
-        else if (name.startsWith(QLatin1String("corvena:")))
-        {
-            findInterfaceGraphicsAndNotes(child, graphics, notes);
+            parseNotes(item, design);
         }
     }
 }

@@ -63,8 +63,6 @@ private:
     // Interface graphics and notes at any depth, but not inside an element that is kept whole
     // (a note, another tool's extension), which would keep and add them twice.
     void parseInterfaceGraphicsAndNotes(const QDomElement& extensionsElement, QSharedPointer<Design> design) const;
-    void findInterfaceGraphicsAndNotes(const QDomElement& element, QList<QDomElement>& graphics,
-        QList<QDomElement>& notes) const;
     void parseInterfaceGraphics(const QDomElement& graphicsElement, QSharedPointer<Design> design) const;
     void parseNotes(const QDomElement& noteElement, QSharedPointer<Design> design) const;
 };

@@ -13,6 +13,7 @@
 
 #include <docmodel/common/NameGroupWriter.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
 
@@ -43,6 +44,12 @@ void writeTextIfNotEmpty(QXmlStreamWriter& writer, const QString& name, const QS
 DesignWriter::DesignWriter(QObject* parent) : DocumentWriter(parent) {}
 
 void DesignWriter::writeDesign(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
+{
+    RetainedOutput::write(writer,
+        [this, &design](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, design); });
+}
+
+void DesignWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
     if (!design)
     {
@@ -131,6 +138,7 @@ void DesignWriter::writeSingleInterconncetion(QXmlStreamWriter& writer,
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:interconnection"));
+    interconnection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, interconnection);
     writeIsPresent(writer, interconnection->getIsPresent());
 
@@ -158,6 +166,7 @@ void DesignWriter::writeActiveInterface(QXmlStreamWriter& writer, QSharedPointer
     writer.writeStartElement(QStringLiteral("ipxact:activeInterface"));
     writer.writeAttribute(QStringLiteral("componentRef"), activeInterface->getComponentReference());
     writer.writeAttribute(QStringLiteral("busRef"), activeInterface->getBusReference());
+    activeInterface->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, activeInterface->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), activeInterface->getDescription());
 
@@ -183,6 +192,7 @@ void DesignWriter::writeHierInterface(QXmlStreamWriter& writer, QSharedPointer<H
     }
     writer.writeStartElement(QStringLiteral("ipxact:hierInterface"));
     writer.writeAttribute(QStringLiteral("busRef"), hierInterface->getBusReference());
+    hierInterface->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, hierInterface->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), hierInterface->getDescription());
     writeVendorExtensions(writer, hierInterface);
@@ -197,6 +207,7 @@ void DesignWriter::writeMonitorInterconnection(QXmlStreamWriter& writer,
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:monitorInterconnection"));
+    interconnection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, interconnection);
     writeIsPresent(writer, interconnection->getIsPresent());
 
@@ -225,6 +236,7 @@ void DesignWriter::writeMonitorInterface(QXmlStreamWriter& writer, QSharedPointe
     {
         writer.writeAttribute(QStringLiteral("path"), monitorInterface->getPath());
     }
+    monitorInterface->getRetainedElements().attachTo(writer);
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:description"), monitorInterface->getDescription());
     writeVendorExtensions(writer, monitorInterface);
     writeIsPresent(writer, monitorInterface->getIsPresent());
@@ -246,13 +258,15 @@ void DesignWriter::writeAdHocConnections(QXmlStreamWriter& writer, QSharedPointe
     writer.writeEndElement();
 }
 
-void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer, QSharedPointer<AdHocConnection> connection) const
+void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer,
+    QSharedPointer<AdHocConnection> connection) const
 {
     if (!connection)
     {
         return;
     }
     writer.writeStartElement(QStringLiteral("ipxact:adHocConnection"));
+    connection->getRetainedElements().attachTo(writer);
     NameGroupWriter().writeNameGroup(writer, connection);
     writeIsPresent(writer, connection->getIsPresent());
     writeTextIfNotEmpty(writer, QStringLiteral("ipxact:tiedValue"), connection->getTiedValue());
@@ -294,6 +308,7 @@ void DesignWriter::writePortReference(QXmlStreamWriter& writer, QSharedPointer<P
         writer.writeAttribute(QStringLiteral("componentRef"), reference->getComponentRef());
     }
     writer.writeAttribute(QStringLiteral("portRef"), reference->getPortRef());
+    reference->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, reference->getIsPresent());
     writePartSelect(writer, reference->getPartSelect());
     writer.writeEndElement();

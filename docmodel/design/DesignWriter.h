@@ -22,6 +22,8 @@ public:
     void writeDesign(QXmlStreamWriter& writer, QSharedPointer<Design> design) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<Design> design) const;
     void writeDesignStart(QXmlStreamWriter& writer, QSharedPointer<Design> design) const;
     void writeComponentInstances(QXmlStreamWriter& writer, QSharedPointer<Design> design) const;
     void writeInterconnections(QXmlStreamWriter& writer, QSharedPointer<Design> design) const;

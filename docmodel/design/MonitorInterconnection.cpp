@@ -15,7 +15,8 @@ MonitorInterconnection::MonitorInterconnection(QString name, QSharedPointer<Moni
 }
 
 MonitorInterconnection::MonitorInterconnection(const MonitorInterconnection& other)
-    : NameGroup(other), isPresent_(other.isPresent_), monitorInterfaces_(new QList<QSharedPointer<MonitorInterface>>())
+    : NameGroup(other), isPresent_(other.isPresent_), monitorInterfaces_(new QList<QSharedPointer<MonitorInterface>>()),
+      retained_(other.retained_)
 {
     copyInterfaces(other);
 }
@@ -26,6 +27,7 @@ MonitorInterconnection& MonitorInterconnection::operator=(const MonitorInterconn
     {
         NameGroup::operator=(other);
         isPresent_ = other.isPresent_;
+        retained_ = other.retained_;
         if (!monitorInterfaces_)
         {
             monitorInterfaces_.reset(new QList<QSharedPointer<MonitorInterface>>());
@@ -79,3 +81,7 @@ void MonitorInterconnection::copyInterfaces(const MonitorInterconnection& other)
         }
     }
 }
+
+RetainedElements& MonitorInterconnection::getRetainedElements() { return retained_; }
+
+const RetainedElements& MonitorInterconnection::getRetainedElements() const { return retained_; }

@@ -4,6 +4,7 @@
 
 #include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/NameGroup.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -31,10 +32,15 @@ public:
     QSharedPointer<QList<QSharedPointer<MonitorInterface>>> getMonitorInterfaces() const;
     void setMonitorInterfaces(QSharedPointer<QList<QSharedPointer<MonitorInterface>>> monitorInterfaces);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyInterfaces(const MonitorInterconnection& other);
 
     QString isPresent_;
     QSharedPointer<MonitorInterface> monitoredInterface_;
     QSharedPointer<QList<QSharedPointer<MonitorInterface>>> monitorInterfaces_;
+    RetainedElements retained_;
 };

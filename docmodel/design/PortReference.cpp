@@ -19,7 +19,8 @@ PortReference::PortReference(const PortReference& other)
     : portRef_(other.portRef_),
       componentRef_(other.componentRef_),
       isPresent_(other.isPresent_),
-      partSelect_(copyOf(other.partSelect_))
+      partSelect_(copyOf(other.partSelect_)),
+      retained_(other.retained_)
 {
 }
 
@@ -31,6 +32,7 @@ PortReference& PortReference::operator=(const PortReference& other)
         componentRef_ = other.componentRef_;
         isPresent_ = other.isPresent_;
         partSelect_ = copyOf(other.partSelect_);
+        retained_ = other.retained_;
     }
     return *this;
 }
@@ -45,3 +47,7 @@ QString PortReference::getIsPresent() const { return isPresent_; }
 void PortReference::setIsPresent(const QString& isPresent) { isPresent_ = isPresent; }
 QSharedPointer<PartSelect> PortReference::getPartSelect() const { return partSelect_; }
 void PortReference::setPartSelect(QSharedPointer<PartSelect> partSelect) { partSelect_ = partSelect; }
+
+RetainedElements& PortReference::getRetainedElements() { return retained_; }
+
+const RetainedElements& PortReference::getRetainedElements() const { return retained_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -29,9 +30,14 @@ public:
     QSharedPointer<PartSelect> getPartSelect() const;
     void setPartSelect(QSharedPointer<PartSelect> partSelect);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString portRef_;
     QString componentRef_;
     QString isPresent_;
     QSharedPointer<PartSelect> partSelect_;
+    RetainedElements retained_;
 };

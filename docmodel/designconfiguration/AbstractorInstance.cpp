@@ -9,7 +9,8 @@ AbstractorInstance::AbstractorInstance(const AbstractorInstance& other) :
     displayName_(other.displayName_),
     description_(other.description_),
     abstractorRef_(new ConfigurableVLNVReference(*other.abstractorRef_)),
-    viewName_(other.viewName_)
+    viewName_(other.viewName_),
+    retained_(other.retained_)
 {
 }
 
@@ -22,6 +23,7 @@ AbstractorInstance& AbstractorInstance::operator=(const AbstractorInstance& othe
         description_ = other.description_;
         abstractorRef_.reset(new ConfigurableVLNVReference(*other.abstractorRef_));
         viewName_ = other.viewName_;
+        retained_ = other.retained_;
     }
     return *this;
 }
@@ -47,3 +49,7 @@ void AbstractorInstance::setAbstractorRef(QSharedPointer<ConfigurableVLNVReferen
 
 QString AbstractorInstance::getViewName() const { return viewName_; }
 void AbstractorInstance::setViewName(const QString& viewName) { viewName_ = viewName; }
+
+RetainedElements& AbstractorInstance::getRetainedElements() { return retained_; }
+
+const RetainedElements& AbstractorInstance::getRetainedElements() const { return retained_; }

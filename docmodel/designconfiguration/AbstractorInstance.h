@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -36,10 +37,15 @@ public:
     QString getViewName() const;
     void setViewName(const QString& viewName);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString instanceName_;
     QString displayName_;
     QString description_;
     QSharedPointer<ConfigurableVLNVReference> abstractorRef_;
     QString viewName_;
+    RetainedElements retained_;
 };

@@ -4,6 +4,8 @@
 #include "ApiFunction.h"
 #include "RecordXml.h"
 
+#include <docmodel/common/RetentionScope.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
@@ -16,6 +18,7 @@ QSharedPointer<ApiDefinition> ApiDefinitionReader::createApiDefinitionFrom(const
     parseXMLProcessingInstructions(document, definition);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, definition->getRetainedElements());
     parseNamespaceDeclarations(root, definition);
     definition->setVlnv(createVLNVFrom(root, VLNV::APIDEFINITION));
 

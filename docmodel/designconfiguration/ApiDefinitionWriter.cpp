@@ -4,11 +4,19 @@
 #include "ApiFunction.h"
 #include "RecordXml.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 #include <QXmlStreamWriter>
 
 ApiDefinitionWriter::ApiDefinitionWriter(QObject* parent) : DocumentWriter(parent) {}
 
 void ApiDefinitionWriter::writeApiDefinition(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const
+{
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+}
+
+void ApiDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, definition);

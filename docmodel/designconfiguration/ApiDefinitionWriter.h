@@ -16,6 +16,8 @@ public:
     void writeApiDefinition(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const;
     void writeLanguage(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const;
     void writeDataTypes(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const;
     void writeFunctions(QXmlStreamWriter& writer, QSharedPointer<ApiDefinition> definition) const;

@@ -2,6 +2,8 @@
 
 #include "ApiFunctionParameter.h"
 
+#include <docmodel/common/RetentionScope.h>
+
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
@@ -12,6 +14,7 @@ ApiFunction::ApiFunction() = default;
 
 ApiFunction::ApiFunction(const QDomNode& node)
 {
+    const RetentionScope retention(node.toElement(), retained_);
     const QDomNamedNodeMap attributes = node.attributes();
     name_ = attributes.namedItem(QStringLiteral("name")).nodeValue();
     returnValueType_ = attributes.namedItem(QStringLiteral("returnType")).nodeValue();
@@ -36,7 +39,8 @@ ApiFunction::ApiFunction(const ApiFunction& other) :
     name_(other.name_),
     returnValueType_(other.returnValueType_),
     returnValueDescription_(other.returnValueDescription_),
-    description_(other.description_)
+    description_(other.description_),
+    retained_(other.retained_)
 {
     copyParams(other);
 }
@@ -49,6 +53,7 @@ ApiFunction& ApiFunction::operator=(const ApiFunction& other)
         returnValueType_ = other.returnValueType_;
         returnValueDescription_ = other.returnValueDescription_;
         description_ = other.description_;
+        retained_ = other.retained_;
         params_.clear();
         copyParams(other);
     }
@@ -105,6 +110,7 @@ void ApiFunction::write(QXmlStreamWriter& writer) const
     writer.writeStartElement(QStringLiteral("corvena:function"));
     writer.writeAttribute(QStringLiteral("name"), name_);
     writer.writeAttribute(QStringLiteral("description"), description_);
+    retained_.attachTo(writer);
 
     writer.writeEmptyElement(QStringLiteral("corvena:returnValue"));
     writer.writeAttribute(QStringLiteral("type"), returnValueType_);
@@ -184,3 +190,7 @@ void ApiFunction::generateToolTipText(int paramIndex, QString& text) const
         text += QStringLiteral("<br><b>Parameter:</b> ") + params_.at(paramIndex)->getDescription().toHtmlEscaped();
     }
 }
+
+RetainedElements& ApiFunction::getRetainedElements() { return retained_; }
+
+const RetainedElements& ApiFunction::getRetainedElements() const { return retained_; }

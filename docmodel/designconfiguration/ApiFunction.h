@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -47,6 +48,10 @@ public:
     // Rich text showing the call with the parameter at paramIndex in bold.
     void generateToolTipText(int paramIndex, QString& text) const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     void copyParams(const ApiFunction& other);
 
@@ -55,4 +60,5 @@ private:
     QString returnValueDescription_;
     QString description_;
     QList<QSharedPointer<ApiFunctionParameter>> params_;
+    RetainedElements retained_;
 };

@@ -1,5 +1,7 @@
 #include "ApiFunctionParameter.h"
 
+#include <docmodel/common/RetentionScope.h>
+
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
@@ -9,6 +11,7 @@ ApiFunctionParameter::ApiFunctionParameter() = default;
 
 ApiFunctionParameter::ApiFunctionParameter(const QDomNode& node)
 {
+    const RetentionScope retention(node.toElement(), retained_);
     const QDomNamedNodeMap attributes = node.attributes();
     auto attribute = [&attributes](const char* name) {
         return attributes.namedItem(QLatin1String(name)).nodeValue();
@@ -55,6 +58,7 @@ void ApiFunctionParameter::write(QXmlStreamWriter& writer) const
     writer.writeAttribute(QStringLiteral("contentSource"), contentSource_);
     writer.writeAttribute(QStringLiteral("dependentParamIndex"), QString::number(dependentParameterIndex_));
     writer.writeAttribute(QStringLiteral("description"), description_);
+    retained_.attachTo(writer);
 }
 
 bool ApiFunctionParameter::validate() const
@@ -76,3 +80,7 @@ void ApiFunctionParameter::findErrors(QVector<QString>& errors, const QString& c
         errors.append(QCoreApplication::translate("ApiFunctionParameter", "No type specified for %1").arg(ownContext));
     }
 }
+
+RetainedElements& ApiFunctionParameter::getRetainedElements() { return retained_; }
+
+const RetainedElements& ApiFunctionParameter::getRetainedElements() const { return retained_; }

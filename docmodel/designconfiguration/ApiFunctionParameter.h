@@ -2,6 +2,7 @@
 
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QString>
 #include <QVector>
@@ -39,6 +40,10 @@ public:
     bool validate() const;
     void findErrors(QVector<QString>& errors, const QString& context) const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString name_;
     QString type_;
@@ -47,4 +52,5 @@ private:
     QString contentSource_;
     int dependentParameterIndex_ = -1;
     QString description_;
+    RetainedElements retained_;
 };

@@ -3,6 +3,8 @@
 #include "ComDefinition.h"
 #include "ComProperty.h"
 
+#include <docmodel/common/RetentionScope.h>
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
@@ -15,6 +17,7 @@ QSharedPointer<ComDefinition> ComDefinitionReader::createComDefinitionFrom(const
     parseXMLProcessingInstructions(document, definition);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, definition->getRetainedElements());
     parseNamespaceDeclarations(root, definition);
     definition->setVlnv(createVLNVFrom(root, VLNV::COMDEFINITION));
 

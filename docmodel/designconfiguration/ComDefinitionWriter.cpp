@@ -3,11 +3,19 @@
 #include "ComDefinition.h"
 #include "ComProperty.h"
 
+#include <docmodel/common/RetainedOutput.h>
+
 #include <QXmlStreamWriter>
 
 ComDefinitionWriter::ComDefinitionWriter(QObject* parent) : DocumentWriter(parent) {}
 
 void ComDefinitionWriter::writeComDefinition(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const
+{
+    RetainedOutput::write(writer,
+        [this, &definition](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, definition); });
+}
+
+void ComDefinitionWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const
 {
     writer.writeStartDocument();
     writeTopComments(writer, definition);

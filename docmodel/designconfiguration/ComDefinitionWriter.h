@@ -16,6 +16,8 @@ public:
     void writeComDefinition(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const;
     void writeTransferTypes(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const;
     void writeProperties(QXmlStreamWriter& writer, QSharedPointer<ComDefinition> definition) const;
 };

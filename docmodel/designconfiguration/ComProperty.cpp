@@ -1,6 +1,7 @@
 #include "ComProperty.h"
 
 #include <docmodel/common/General.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
@@ -11,6 +12,7 @@ ComProperty::ComProperty() = default;
 
 ComProperty::ComProperty(const QDomNode& node)
 {
+    const RetentionScope retention(node.toElement(), retained_);
     const QDomNamedNodeMap attributes = node.attributes();
     name_ = attributes.namedItem(QStringLiteral("name")).nodeValue();
     required_ = General::str2Bool(attributes.namedItem(QStringLiteral("required")).nodeValue(), false);
@@ -33,6 +35,7 @@ void ComProperty::write(QXmlStreamWriter& writer) const
     writer.writeAttribute(QStringLiteral("propertyType"), type_);
     writer.writeAttribute(QStringLiteral("defaultValue"), defaultValue_);
     writer.writeAttribute(QStringLiteral("description"), description_);
+    retained_.attachTo(writer);
 }
 
 QString ComProperty::name() const { return name_; }
@@ -64,3 +67,7 @@ void ComProperty::findErrors(QVector<QString>& errors, const QString& context) c
         errors.append(QCoreApplication::translate("ComProperty", "No type specified for %1").arg(ownContext));
     }
 }
+
+RetainedElements& ComProperty::getRetainedElements() { return retained_; }
+
+const RetainedElements& ComProperty::getRetainedElements() const { return retained_; }

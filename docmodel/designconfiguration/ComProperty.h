@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/VendorExtension.h>
 
 #include <QString>
@@ -37,10 +38,15 @@ public:
     bool validate() const;
     void findErrors(QVector<QString>& errors, const QString& context) const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString name_;
     bool required_ = true;
     QString type_ = QStringLiteral("string");
     QString defaultValue_;
     QString description_;
+    RetainedElements retained_;
 };

@@ -10,10 +10,11 @@
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
+#include <docmodel/common/ItemElements.h>
+#include <docmodel/common/RetentionScope.h>
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 
 namespace
 {
@@ -22,15 +23,6 @@ QString attributeValue(const QDomNode& node, const QString& name)
     return node.attributes().namedItem(name).nodeValue();
 }
 
-QList<QDomNode> asList(const QDomNodeList& nodes)
-{
-    QList<QDomNode> found;
-    for (int i = 0; i < nodes.count(); ++i)
-    {
-        found.append(nodes.at(i));
-    }
-    return found;
-}
 }
 
 DesignConfigurationReader::DesignConfigurationReader(QObject* parent) : DocumentReader(parent) {}
@@ -45,12 +37,13 @@ QSharedPointer<DesignConfiguration> DesignConfigurationReader::createDesignConfi
     parseXMLProcessingInstructions(document, configuration);
 
     const QDomElement root = document.firstChildElement();
+    const RetentionScope retention(root, configuration->getRetainedElements());
     parseNamespaceDeclarations(root, configuration);
     parseVLNVElements(root, configuration, VLNV::DESIGNCONFIGURATION);
     parseDesignReference(root, configuration);
-    parseGeneratorChainConfigurations(document, configuration);
-    parseInterconnectionConfigurations(document, configuration);
-    parseViewConfigurations(document, configuration);
+    parseGeneratorChainConfigurations(root, configuration);
+    parseInterconnectionConfigurations(root, configuration);
+    parseViewConfigurations(root, configuration);
     parseDescription(root, configuration);
     parseParameters(root, configuration);
     parseAssertions(root, configuration);
@@ -65,11 +58,10 @@ void DesignConfigurationReader::parseDesignReference(const QDomNode& root,
         parseVLNVAttributes(root.firstChildElement(QStringLiteral("ipxact:designRef")), VLNV::DESIGN));
 }
 
-void DesignConfigurationReader::parseGeneratorChainConfigurations(const QDomDocument& document,
+void DesignConfigurationReader::parseGeneratorChainConfigurations(const QDomElement& root,
     QSharedPointer<DesignConfiguration> configuration) const
 {
-    const auto chains = document.elementsByTagName(QStringLiteral("ipxact:generatorChainConfiguration"));
-    for (const QDomNode& chainNode : asList(chains))
+    for (const QDomElement& chainNode : ItemElements::find(root, QStringLiteral("ipxact:generatorChainConfiguration")))
     {
         parseSingleGeneratorChainConfiguration(chainNode, configuration);
     }
@@ -78,16 +70,20 @@ void DesignConfigurationReader::parseGeneratorChainConfigurations(const QDomDocu
 void DesignConfigurationReader::parseSingleGeneratorChainConfiguration(const QDomNode& chainNode,
     QSharedPointer<DesignConfiguration> configuration) const
 {
-    configuration->getGeneratorChainConfs()->append(parseConfigurableVLNVReference(chainNode, VLNV::GENERATORCHAIN));
+    RetentionScope retention(chainNode.toElement());
+    const QSharedPointer<ConfigurableVLNVReference> chain =
+        parseConfigurableVLNVReference(chainNode, VLNV::GENERATORCHAIN);
+    retention.setRetained(chain->getRetainedElements());
+    configuration->getGeneratorChainConfs()->append(chain);
 }
 
-void DesignConfigurationReader::parseInterconnectionConfigurations(const QDomDocument& document,
+void DesignConfigurationReader::parseInterconnectionConfigurations(const QDomElement& root,
     QSharedPointer<DesignConfiguration> configuration) const
 {
-    const auto nodes = document.elementsByTagName(QStringLiteral("ipxact:interconnectionConfiguration"));
-    for (const QDomNode& node : asList(nodes))
+    for (const QDomElement& node : ItemElements::find(root, QStringLiteral("ipxact:interconnectionConfiguration")))
     {
         QSharedPointer<InterconnectionConfiguration> interconnection(new InterconnectionConfiguration());
+        const RetentionScope retention(node, interconnection->getRetainedElements());
         interconnection->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
         interconnection->setInterconnectionReference(childText(node, QStringLiteral("ipxact:interconnectionRef")));
         for (const QDomNode& groupNode : getNamedChildNodes(node, QStringLiteral("ipxact:abstractorInstances")))
@@ -102,6 +98,7 @@ QSharedPointer<MultipleAbstractorInstances> DesignConfigurationReader::parseMult
     const QDomNode& groupNode) const
 {
     QSharedPointer<MultipleAbstractorInstances> group(new MultipleAbstractorInstances());
+    const RetentionScope retention(groupNode.toElement(), group->getRetainedElements());
     group->setIsPresent(childText(groupNode, QStringLiteral("ipxact:isPresent")));
     parseInterfaceReferences(groupNode, group);
     parseAbstractorInstances(groupNode, group);
@@ -113,9 +110,10 @@ void DesignConfigurationReader::parseInterfaceReferences(const QDomNode& groupNo
 {
     for (const QDomNode& node : getNamedChildNodes(groupNode, QStringLiteral("ipxact:interfaceRef")))
     {
-        group->getInterfaceReferences()->append(QSharedPointer<InterfaceRef>(new InterfaceRef(
-            attributeValue(node, QStringLiteral("componentRef")), attributeValue(node, QStringLiteral("busRef")),
-            childText(node, QStringLiteral("ipxact:isPresent")))));
+        QSharedPointer<InterfaceRef> reference(new InterfaceRef(attributeValue(node, QStringLiteral("componentRef")),
+            attributeValue(node, QStringLiteral("busRef")), childText(node, QStringLiteral("ipxact:isPresent"))));
+        const RetentionScope retention(node.toElement(), reference->getRetainedElements());
+        group->getInterfaceReferences()->append(reference);
     }
 }
 
@@ -125,6 +123,7 @@ void DesignConfigurationReader::parseAbstractorInstances(const QDomNode& groupNo
     for (const QDomNode& node : getNamedChildNodes(groupNode, QStringLiteral("ipxact:abstractorInstance")))
     {
         QSharedPointer<AbstractorInstance> instance(new AbstractorInstance());
+        const RetentionScope retention(node.toElement(), instance->getRetainedElements());
         instance->setInstanceName(childText(node, QStringLiteral("ipxact:instanceName")));
         instance->setDisplayName(childText(node, QStringLiteral("ipxact:displayName")));
         instance->setDescription(childText(node, QStringLiteral("ipxact:description")));
@@ -135,13 +134,13 @@ void DesignConfigurationReader::parseAbstractorInstances(const QDomNode& groupNo
     }
 }
 
-void DesignConfigurationReader::parseViewConfigurations(const QDomDocument& document,
+void DesignConfigurationReader::parseViewConfigurations(const QDomElement& root,
     QSharedPointer<DesignConfiguration> configuration) const
 {
-    const auto nodes = document.elementsByTagName(QStringLiteral("ipxact:viewConfiguration"));
-    for (const QDomNode& node : asList(nodes))
+    for (const QDomElement& node : ItemElements::find(root, QStringLiteral("ipxact:viewConfiguration")))
     {
         QSharedPointer<ViewConfiguration> view(new ViewConfiguration(childText(node, QStringLiteral("ipxact:instanceName"))));
+        const RetentionScope retention(node, view->getRetainedElements());
         view->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
 
         const QDomElement viewElement = node.firstChildElement(QStringLiteral("ipxact:view"));
@@ -178,12 +177,11 @@ void DesignConfigurationReader::parseDesignConfigurationExtensions(const QDomNod
 void DesignConfigurationReader::parseInstanceConfigurableElementValues(const QDomNode& valuesNode,
     QSharedPointer<DesignConfiguration> configuration) const
 {
-    const auto instances = valuesNode.toElement().elementsByTagName(QStringLiteral("corvena:componentInstance"));
-    for (const QDomNode& instance : asList(instances))
+    for (const QDomElement& instance : ItemElements::find(valuesNode, QStringLiteral("corvena:componentInstance")))
     {
         QMap<QString, QString> values;
-        const auto entries = instance.toElement().elementsByTagName(QStringLiteral("corvena:configurableElementValue"));
-        for (const QDomNode& entry : asList(entries))
+        const QString entryName = QStringLiteral("corvena:configurableElementValue");
+        for (const QDomElement& entry : ItemElements::find(instance, entryName))
         {
             values.insert(attributeValue(entry, QStringLiteral("referenceId")),
                 attributeValue(entry, QStringLiteral("value")));
@@ -196,8 +194,7 @@ void DesignConfigurationReader::parseViewOverrides(const QDomNode& overridesNode
     QSharedPointer<DesignConfiguration> configuration) const
 {
     QMap<QString, QString> overrides;
-    const auto entries = overridesNode.toElement().elementsByTagName(QStringLiteral("corvena:instanceView"));
-    for (const QDomNode& entry : asList(entries))
+    for (const QDomElement& entry : ItemElements::find(overridesNode, QStringLiteral("corvena:instanceView")))
     {
         overrides.insert(attributeValue(entry, QStringLiteral("id")), attributeValue(entry, QStringLiteral("viewName")));
     }

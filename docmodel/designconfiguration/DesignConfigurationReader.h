@@ -8,6 +8,7 @@
 class DesignConfiguration;
 class MultipleAbstractorInstances;
 class QDomDocument;
+class QDomElement;
 
 // Reads a design configuration document; never fails.
 class DOCMODEL_EXPORT DesignConfigurationReader : public DocumentReader
@@ -24,16 +25,16 @@ private:
     void parseDesignReference(const QDomNode& root, QSharedPointer<DesignConfiguration> configuration) const;
 
     // These collect their elements from anywhere in the document, in document order.
-    void parseGeneratorChainConfigurations(const QDomDocument& document,
+    void parseGeneratorChainConfigurations(const QDomElement& root,
         QSharedPointer<DesignConfiguration> configuration) const;
     void parseSingleGeneratorChainConfiguration(const QDomNode& chainNode,
         QSharedPointer<DesignConfiguration> configuration) const;
-    void parseInterconnectionConfigurations(const QDomDocument& document,
+    void parseInterconnectionConfigurations(const QDomElement& root,
         QSharedPointer<DesignConfiguration> configuration) const;
     QSharedPointer<MultipleAbstractorInstances> parseMultipleAbstractors(const QDomNode& groupNode) const;
     void parseInterfaceReferences(const QDomNode& groupNode, QSharedPointer<MultipleAbstractorInstances> group) const;
     void parseAbstractorInstances(const QDomNode& groupNode, QSharedPointer<MultipleAbstractorInstances> group) const;
-    void parseViewConfigurations(const QDomDocument& document,
+    void parseViewConfigurations(const QDomElement& root,
         QSharedPointer<DesignConfiguration> configuration) const;
 
     void parseDesignConfigurationExtensions(const QDomNode& root,

@@ -8,6 +8,7 @@
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
+#include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
 
@@ -27,6 +28,13 @@ DesignConfigurationWriter::DesignConfigurationWriter(QObject* parent) : Document
 DesignConfigurationWriter::~DesignConfigurationWriter() = default;
 
 void DesignConfigurationWriter::writeDesignConfiguration(QXmlStreamWriter& writer,
+    QSharedPointer<DesignConfiguration> configuration) const
+{
+    RetainedOutput::write(writer,
+        [this, &configuration](QXmlStreamWriter& buffer) { writeDocumentContent(buffer, configuration); });
+}
+
+void DesignConfigurationWriter::writeDocumentContent(QXmlStreamWriter& writer,
     QSharedPointer<DesignConfiguration> configuration) const
 {
     writer.writeStartDocument();
@@ -72,6 +80,7 @@ void DesignConfigurationWriter::writeGeneratorChainConfiguration(QXmlStreamWrite
         {
             writer.writeStartElement(QStringLiteral("ipxact:generatorChainConfiguration"));
             writeVLNVAttributes(writer, *chain);
+            chain->getRetainedElements().attachTo(writer);
             writeConfigurableElementValues(writer, chain->getConfigurableElementValues());
             writer.writeEndElement();
         }
@@ -88,6 +97,7 @@ void DesignConfigurationWriter::writeInterConnectionConfiguration(QXmlStreamWrit
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:interconnectionConfiguration"));
+        interconnection->getRetainedElements().attachTo(writer);
         writeIsPresent(writer, interconnection->getIsPresent());
         writer.writeTextElement(QStringLiteral("ipxact:interconnectionRef"),
             interconnection->getInterconnectionReference());
@@ -106,6 +116,7 @@ void DesignConfigurationWriter::writeMultipleAbstractorInstances(QXmlStreamWrite
     QSharedPointer<MultipleAbstractorInstances> group) const
 {
     writer.writeStartElement(QStringLiteral("ipxact:abstractorInstances"));
+    group->getRetainedElements().attachTo(writer);
     writeIsPresent(writer, group->getIsPresent());
     writeInterfaceReferences(writer, group->getInterfaceReferences());
     writeAbstractorInstances(writer, group->getAbstractorInstances());
@@ -124,6 +135,7 @@ void DesignConfigurationWriter::writeInterfaceReferences(QXmlStreamWriter& write
         writer.writeStartElement(QStringLiteral("ipxact:interfaceRef"));
         writer.writeAttribute(QStringLiteral("componentRef"), reference->getComponentRef());
         writer.writeAttribute(QStringLiteral("busRef"), reference->getBusRef());
+        reference->getRetainedElements().attachTo(writer);
         writeIsPresent(writer, reference->getIsPresent());
         writer.writeEndElement();
     }
@@ -139,6 +151,7 @@ void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& write
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:abstractorInstance"));
+        instance->getRetainedElements().attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:instanceName"), instance->getInstanceName());
         writeOptional(writer, QStringLiteral("ipxact:displayName"), instance->getDisplayName());
         writeOptional(writer, QStringLiteral("ipxact:description"), instance->getDescription());
@@ -163,6 +176,7 @@ void DesignConfigurationWriter::writeViewConfigurations(QXmlStreamWriter& writer
             continue;
         }
         writer.writeStartElement(QStringLiteral("ipxact:viewConfiguration"));
+        view->getRetainedElements().attachTo(writer);
         writer.writeTextElement(QStringLiteral("ipxact:instanceName"), view->getInstanceName());
         writeIsPresent(writer, view->getIsPresent());
         writer.writeStartElement(QStringLiteral("ipxact:view"));

@@ -23,6 +23,8 @@ public:
     void writeDesignConfiguration(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const;
 
 private:
+    // The document itself, written into the buffer of a RetainedOutput.
+    void writeDocumentContent(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const;
     void writeDesignConfigurationStart(QXmlStreamWriter& writer,
         QSharedPointer<DesignConfiguration> configuration) const;
     // Only a valid reference is written.

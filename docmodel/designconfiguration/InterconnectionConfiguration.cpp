@@ -9,7 +9,8 @@ InterconnectionConfiguration::InterconnectionConfiguration() : abstractorInstanc
 InterconnectionConfiguration::InterconnectionConfiguration(const InterconnectionConfiguration& other) :
     isPresent_(other.isPresent_),
     interconnectionReference_(other.interconnectionReference_),
-    abstractorInstances_(new AbstractorGroupList())
+    abstractorInstances_(new AbstractorGroupList()),
+    retained_(other.retained_)
 {
     ListCopy::copyInto(other.abstractorInstances_, abstractorInstances_);
 }
@@ -20,6 +21,7 @@ InterconnectionConfiguration& InterconnectionConfiguration::operator=(const Inte
     {
         isPresent_ = other.isPresent_;
         interconnectionReference_ = other.interconnectionReference_;
+        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.abstractorInstances_, abstractorInstances_);
     }
     return *this;
@@ -61,3 +63,7 @@ QList<VLNV> InterconnectionConfiguration::getDependantVLNVs() const
     }
     return references;
 }
+
+RetainedElements& InterconnectionConfiguration::getRetainedElements() { return retained_; }
+
+const RetainedElements& InterconnectionConfiguration::getRetainedElements() const { return retained_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/VLNV.h>
 
 #include <QList>
@@ -36,8 +37,13 @@ public:
     // The abstractor references of every group, in order, valid or not.
     QList<VLNV> getDependantVLNVs() const;
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString isPresent_;
     QString interconnectionReference_;
     QSharedPointer<AbstractorGroupList> abstractorInstances_;
+    RetainedElements retained_;
 };

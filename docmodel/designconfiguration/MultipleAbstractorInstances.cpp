@@ -15,7 +15,8 @@ MultipleAbstractorInstances::MultipleAbstractorInstances() :
 MultipleAbstractorInstances::MultipleAbstractorInstances(const MultipleAbstractorInstances& other) :
     isPresent_(other.isPresent_),
     interfaceReferences_(new InterfaceRefList()),
-    abstractorInstances_(new AbstractorInstanceList())
+    abstractorInstances_(new AbstractorInstanceList()),
+    retained_(other.retained_)
 {
     ListCopy::copyInto(other.interfaceReferences_, interfaceReferences_);
     ListCopy::copyInto(other.abstractorInstances_, abstractorInstances_);
@@ -26,6 +27,7 @@ MultipleAbstractorInstances& MultipleAbstractorInstances::operator=(const Multip
     if (this != &other)
     {
         isPresent_ = other.isPresent_;
+        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.interfaceReferences_, interfaceReferences_);
         ListCopy::replaceWithCopies(other.abstractorInstances_, abstractorInstances_);
     }
@@ -73,3 +75,7 @@ QList<VLNV> MultipleAbstractorInstances::getDependantVLNVs() const
     }
     return references;
 }
+
+RetainedElements& MultipleAbstractorInstances::getRetainedElements() { return retained_; }
+
+const RetainedElements& MultipleAbstractorInstances::getRetainedElements() const { return retained_; }

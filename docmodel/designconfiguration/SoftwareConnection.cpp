@@ -4,13 +4,13 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/General.h>
+#include <docmodel/common/ItemElements.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/design/ActiveInterface.h>
 #include <docmodel/design/Interconnection.h>
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
-#include <QDomNodeList>
 #include <QXmlStreamWriter>
 
 namespace
@@ -50,10 +50,9 @@ void SoftwareConnection::readConnection(const QDomNode& node, Interconnection& c
     {
         return;
     }
-    const QDomNodeList activeInterfaces = node.toElement().elementsByTagName(names.activeInterface);
-    for (int i = 0; i < activeInterfaces.count(); ++i)
+    for (const QDomElement& activeInterface : ItemElements::find(node, names.activeInterface))
     {
-        setInterface(readActiveInterface(activeInterfaces.at(i), names.reference));
+        setInterface(readActiveInterface(activeInterface, names.reference));
     }
     const QDomElement hierInterface = node.firstChildElement(names.hierInterface);
     if (!hierInterface.isNull())

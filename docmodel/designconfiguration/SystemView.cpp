@@ -3,10 +3,10 @@
 #include "RecordXml.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/ItemElements.h>
 
 #include <QCoreApplication>
 #include <QDomElement>
-#include <QDomNodeList>
 #include <QXmlStreamWriter>
 
 SystemView::SystemView() = default;
@@ -26,10 +26,9 @@ SystemView::SystemView(const QDomNode& node)
     }
     hwViewRef_ = childText(node, QStringLiteral("corvena:hwViewRef"));
 
-    const QDomNodeList fileSetRefs = node.toElement().elementsByTagName(QStringLiteral("corvena:fileSetRef"));
-    for (int i = 0; i < fileSetRefs.count(); ++i)
+    for (const QDomElement& fileSetRef : ItemElements::find(node, QStringLiteral("corvena:fileSetRef")))
     {
-        fileSetRefs_.append(fileSetRefs.at(i).firstChild().nodeValue());
+        fileSetRefs_.append(fileSetRef.firstChild().nodeValue());
     }
 }
 

@@ -13,7 +13,8 @@ ViewConfiguration::ViewConfiguration(const ViewConfiguration& other) :
     instanceName_(other.instanceName_),
     isPresent_(other.isPresent_),
     viewReference_(other.viewReference_),
-    viewConfigurableElements_(new ValueList())
+    viewConfigurableElements_(new ValueList()),
+    retained_(other.retained_)
 {
     ListCopy::copyInto(other.viewConfigurableElements_, viewConfigurableElements_);
 }
@@ -25,6 +26,7 @@ ViewConfiguration& ViewConfiguration::operator=(const ViewConfiguration& other)
         instanceName_ = other.instanceName_;
         isPresent_ = other.isPresent_;
         viewReference_ = other.viewReference_;
+        retained_ = other.retained_;
         ListCopy::replaceWithCopies(other.viewConfigurableElements_, viewConfigurableElements_);
     }
     return *this;
@@ -50,3 +52,7 @@ void ViewConfiguration::setViewConfigurableElements(QSharedPointer<ValueList> va
 {
     viewConfigurableElements_ = values ? values : QSharedPointer<ValueList>(new ValueList());
 }
+
+RetainedElements& ViewConfiguration::getRetainedElements() { return retained_; }
+
+const RetainedElements& ViewConfiguration::getRetainedElements() const { return retained_; }

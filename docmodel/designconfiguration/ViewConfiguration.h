@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/DocmodelExport.h>
+#include <docmodel/common/RetainedElements.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -34,9 +35,14 @@ public:
     QSharedPointer<ValueList> getViewConfigurableElements() const;
     void setViewConfigurableElements(QSharedPointer<ValueList> values);
 
+    // What the element held when read that the model has no field for.
+    RetainedElements& getRetainedElements();
+    const RetainedElements& getRetainedElements() const;
+
 private:
     QString instanceName_;
     QString isPresent_;
     QString viewReference_;
     QSharedPointer<ValueList> viewConfigurableElements_;
+    RetainedElements retained_;
 };

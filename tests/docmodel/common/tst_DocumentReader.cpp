@@ -186,7 +186,7 @@ void tst_DocumentReader::namespaceDeclarations()
     const QByteArray root =
         R"(<ipxact:design xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
         R"(xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" xmlns:corvena="http://corvena.org/xmlns/1.0" )"
-        R"(xmlns:x="urn:x" xmlns:z="urn:z" xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014/ )"
+        R"(xmlns:x="urn:x" xmlns:z="urn:z" xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014 )"
         R"(http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">)";
     QVERIFY2(text.contains(root), text.constData());
 }

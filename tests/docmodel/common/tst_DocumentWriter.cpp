@@ -33,7 +33,7 @@ void tst_DocumentWriter::bareDocument()
     QCOMPARE(written(document), QString(
         R"(<?xml version="1.0" encoding="UTF-8"?><?tool ?><ipxact:design xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
         R"(xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" xmlns:corvena="http://corvena.org/xmlns/1.0" )"
-        R"(xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014/ http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">)"
+        R"(xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014 http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">)"
         "<ipxact:vendor>v</ipxact:vendor><ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name>"
         "<ipxact:version>1</ipxact:version></ipxact:design>\n"));
 }

@@ -15,6 +15,8 @@ private slots:
     void parsePoint_data();
     void parsePoint();
     void attributesRoundTrip();
+    void commentsStayWellFormed_data();
+    void commentsStayWellFormed();
 };
 
 void tst_XmlUtils::removeWhiteSpace_data()
@@ -71,6 +73,38 @@ void tst_XmlUtils::attributesRoundTrip()
     XmlUtils::writeAttributes(writer, attributes);
     writer.writeEndElement();
     QCOMPARE(output, QByteArray(R"(<e alpha="" ipxact:id="a" zeta="1"/>)"));
+}
+
+
+void tst_XmlUtils::commentsStayWellFormed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain text as it stands") << " a - b " << "<!-- a - b -->";
+    QTest::newRow("two hyphens apart") << "a--b" << "<!--a- -b-->";
+    QTest::newRow("a run of hyphens") << "---" << "<!--- - - -->";
+    QTest::newRow("a final hyphen") << "end-" << "<!--end- -->";
+    QTest::newRow("empty") << "" << "<!---->";
+}
+
+void tst_XmlUtils::commentsStayWellFormed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    XmlUtils::writeComment(writer, text);
+    QCOMPARE(xml, written);
+
+    // Read back and written again, the text stays as it was written the first time.
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(("<r>" + xml + "</r>").toUtf8(), document));
+    QString again;
+    QXmlStreamWriter againWriter(&again);
+    XmlUtils::writeComment(againWriter, document.documentElement().firstChild().nodeValue());
+    QCOMPARE(again, written);
 }
 
 QTEST_GUILESS_MAIN(tst_XmlUtils)

@@ -52,8 +52,9 @@ void tst_ComponentGeneratorWriter::roundTrip_data()
         << generator(" hidden=\"false\" scope=\"instance\"", "") << generator(" hidden=\"false\" scope=\"instance\"", "");
     QTest::newRow("unknown attribute texts are dropped")
         << generator(" hidden=\"True\" scope=\"Entity\"", "") << generator("", "");
-    QTest::newRow("base api type is left out")
-        << generator("", "<ipxact:apiType>TGI_2014_BASE</ipxact:apiType>") << generator("", "");
+    QTest::newRow("a stated base api type is kept")
+        << generator("", "<ipxact:apiType>TGI_2014_BASE</ipxact:apiType>")
+        << generator("", "<ipxact:apiType>TGI_2014_BASE</ipxact:apiType>");
     QTest::newRow("other api types are kept")
         << generator("", "<ipxact:apiType>none</ipxact:apiType>")
         << generator("", "<ipxact:apiType>none</ipxact:apiType>");

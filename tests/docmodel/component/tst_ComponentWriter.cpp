@@ -205,10 +205,8 @@ void tst_ComponentWriter::sampleComponentComesBack()
     const QByteArray source = file.readAll();
     const QByteArray written = write(read(source));
 
-    // Two known differences: module parameters without an id get one, and the base generator
-    // interface, the standard's default, is not written.
-    QString expected = content(source);
-    expected.remove(QStringLiteral("<ipxact:apiType>TGI_2014_BASE</ipxact:apiType>"));
+    // One known difference: module parameters without an id get one.
+    const QString expected = content(source);
     QString actual = content(written);
     actual.replace(QRegularExpression(QStringLiteral("<ipxact:moduleParameter parameterId=\"uuid_[^\"]*\"")),
         QStringLiteral("<ipxact:moduleParameter"));

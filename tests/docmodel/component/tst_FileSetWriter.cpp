@@ -169,12 +169,12 @@ void tst_FileSetWriter::writesOnlyWhatIsSet_data()
         << "<ipxact:fileSet><ipxact:name>n</ipxact:name><ipxact:group/><ipxact:dependency/></ipxact:fileSet>"
         << "<ipxact:fileSet>\n    <ipxact:name>n</ipxact:name>\n    <ipxact:group></ipxact:group>\n"
            "    <ipxact:dependency></ipxact:dependency>\n</ipxact:fileSet>";
-    QTest::newRow("function: false replicate, empty file reference, source without name")
+    QTest::newRow("function: stated false replicate, empty file reference, source without name")
         << "<ipxact:fileSet><ipxact:name>n</ipxact:name><ipxact:function replicate=\"false\">"
            "<ipxact:returnType>float</ipxact:returnType><ipxact:disabled/>"
            "<ipxact:sourceFile><ipxact:fileType>asmSource</ipxact:fileType></ipxact:sourceFile>"
            "</ipxact:function></ipxact:fileSet>"
-        << "<ipxact:fileSet>\n    <ipxact:name>n</ipxact:name>\n    <ipxact:function>\n"
+        << "<ipxact:fileSet>\n    <ipxact:name>n</ipxact:name>\n    <ipxact:function replicate=\"false\">\n"
            "        <ipxact:fileRef></ipxact:fileRef>\n        <ipxact:sourceFile>\n"
            "            <ipxact:sourceName></ipxact:sourceName>\n"
            "            <ipxact:fileType>asmSource</ipxact:fileType>\n        </ipxact:sourceFile>\n"

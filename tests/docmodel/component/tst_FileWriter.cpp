@@ -109,10 +109,11 @@ void tst_FileWriter::writesOnlyWhatIsSet_data()
     QTest::newRow("fileId first, then the other attributes by name")
         << R"(<ipxact:file z="3" fileId="f" B="2" a="1"><ipxact:name>n</ipxact:name></ipxact:file>)"
         << "<ipxact:file fileId=\"f\" B=\"2\" a=\"1\" z=\"3\">\n    <ipxact:name>n</ipxact:name>\n</ipxact:file>";
-    QTest::newRow("false flags are not written")
+    QTest::newRow("stated false flags are written back false")
         << "<ipxact:file><ipxact:name>n</ipxact:name><ipxact:isStructural>false</ipxact:isStructural>"
            "<ipxact:isIncludeFile externalDeclarations=\"true\">0</ipxact:isIncludeFile></ipxact:file>"
-        << "<ipxact:file>\n    <ipxact:name>n</ipxact:name>\n</ipxact:file>";
+        << "<ipxact:file>\n    <ipxact:name>n</ipxact:name>\n    <ipxact:isStructural>false</ipxact:isStructural>\n"
+           "    <ipxact:isIncludeFile externalDeclarations=\"true\">false</ipxact:isIncludeFile>\n</ipxact:file>";
     QTest::newRow("logical name default without logical name")
         << "<ipxact:file><ipxact:name>n</ipxact:name><ipxact:logicalName default=\"true\"/></ipxact:file>"
         << "<ipxact:file>\n    <ipxact:name>n</ipxact:name>\n</ipxact:file>";

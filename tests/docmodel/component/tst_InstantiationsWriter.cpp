@@ -169,7 +169,8 @@ void tst_InstantiationsWriter::falseFlagsComeBackFalse()
         "<ipxact:componentInstantiation><ipxact:name>i</ipxact:name><ipxact:isVirtual>false</ipxact:isVirtual>"
         "<ipxact:language strict=\"false\">vhdl</ipxact:language></ipxact:componentInstantiation>"));
     QCOMPARE(output, QByteArray("<ipxact:componentInstantiation><ipxact:name>i</ipxact:name>"
-                                "<ipxact:language>vhdl</ipxact:language></ipxact:componentInstantiation>"));
+                                "<ipxact:isVirtual>false</ipxact:isVirtual><ipxact:language strict=\"false\">vhdl"
+                                "</ipxact:language></ipxact:componentInstantiation>"));
 }
 
 void tst_InstantiationsWriter::emptyReferenceIsWrittenWithFourAttributes()

@@ -153,8 +153,8 @@ void tst_MemoryMapReader::writtenBack_data()
         << map("<ipxact:shared>YES</ipxact:shared>") << map("");
     QTest::newRow("a bank before the blocks stays there")
         << map(bank + block) << map(bank + block);
-    QTest::newRow("banks among the blocks follow them")
-        << map(block + bank + block) << map(block + block + bank);
+    QTest::newRow("a bank between blocks stays between them")
+        << map(block + bank + block) << map(block + bank + block);
     QTest::newRow("a bank after the remaps moves to the blocks")
         << map(block + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>" + bank)
         << map(block + bank + "<ipxact:memoryRemap state=\"s\"><ipxact:name>r</ipxact:name></ipxact:memoryRemap>");

@@ -34,7 +34,7 @@ namespace
 // Every element that an abstraction definition may hold, in the form in which it is written.
 const QByteArray FULL_DEFINITION = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- Every element of an abstraction definition -->
-<ipxact:abstractionDefinition xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" xmlns:corvena="http://corvena.org/xmlns/1.0" xmlns:x="urn:example:x" xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014/ http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">
+<ipxact:abstractionDefinition xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" xmlns:corvena="http://corvena.org/xmlns/1.0" xmlns:x="urn:example:x" xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014 http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">
   <ipxact:vendor>corvena.org</ipxact:vendor>
   <ipxact:library>test</ipxact:library>
   <ipxact:name>full.absDef</ipxact:name>

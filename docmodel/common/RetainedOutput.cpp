@@ -1,0 +1,399 @@
+#include "RetainedOutput.h"
+
+#include "RetainedContent.h"
+#include "XmlUtils.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QVector>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+struct Output
+{
+    QXmlStreamWriter* buffer = nullptr;
+    // The attribute that marks an attached element in the buffer; random, so that no attribute
+    // of a kept element can pass for it.
+    QString marker;
+    QVector<QSharedPointer<const RetainedContent>> attached;
+    Output* previous = nullptr;
+};
+
+thread_local Output* current = nullptr;
+
+void writeNodes(QXmlStreamWriter& writer, const QVector<RetainedContent::Node>& nodes)
+{
+    for (const RetainedContent::Node& node : nodes)
+    {
+        if (node.isComment)
+        {
+            XmlUtils::writeComment(writer, node.text);
+        }
+        else
+        {
+            writer.writeProcessingInstruction(node.target, node.text);
+        }
+    }
+}
+
+// One attached content being put back, with what of it has been written.
+class Placement
+{
+public:
+    explicit Placement(const RetainedContent& content) : content_(content), written_(content.placedNodes.size(), false)
+    {
+        for (int i = 0; i < content.attributes.size(); ++i)
+        {
+            attributes_.insert(content.attributes.at(i).path, i);
+        }
+        for (int i = 0; i < content.placedNodes.size(); ++i)
+        {
+            nodesByParent_[content.placedNodes.at(i).parentPath].append(i);
+        }
+    }
+
+    // Whether anything goes inside the element or below it, apart from its own attributes.
+    bool reachesChildren() const
+    {
+        return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0);
+    }
+
+    void writeLeading(QXmlStreamWriter& writer) const { writeNodes(writer, content_.leading); }
+
+    const QVector<QPair<QString, QString>>* attributesAt(const QString& path) const
+    {
+        const auto found = attributes_.constFind(path);
+        return found == attributes_.cend() ? nullptr : &content_.attributes.at(found.value()).attributes;
+    }
+
+    void writeBeforeText(QXmlStreamWriter& writer, const QString& path)
+    {
+        writeBefore(writer, path, QString(), RetainedContent::BEFORE_TEXT);
+    }
+
+    void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index)
+    {
+        const auto found = nodesByParent_.constFind(parentPath);
+        if (found == nodesByParent_.cend())
+        {
+            return;
+        }
+        for (int i : found.value())
+        {
+            const RetainedContent::PlacedNodes& placed = content_.placedNodes.at(i);
+            if (!written_.at(i) && placed.beforeIndex == index && placed.beforeName == name)
+            {
+                writeEntry(writer, i);
+            }
+        }
+    }
+
+    // The nodes at the end of the element at path, and those whose place inside it is gone.
+    void writeEnd(QXmlStreamWriter& writer, const QString& path)
+    {
+        const auto found = nodesByParent_.constFind(path);
+        if (found != nodesByParent_.cend())
+        {
+            for (int i : found.value())
+            {
+                if (!written_.at(i))
+                {
+                    writeEntry(writer, i);
+                }
+            }
+        }
+    }
+
+    void writeRest(QXmlStreamWriter& writer)
+    {
+        for (int i = 0; i < written_.size(); ++i)
+        {
+            if (!written_.at(i))
+            {
+                writeEntry(writer, i);
+            }
+        }
+    }
+
+private:
+    bool ownAttributes() const { return attributes_.contains(QString()); }
+
+    void writeEntry(QXmlStreamWriter& writer, int i)
+    {
+        written_[i] = true;
+        writeNodes(writer, content_.placedNodes.at(i).nodes);
+    }
+
+    const RetainedContent& content_;
+    QVector<bool> written_;
+    QHash<QString, int> attributes_;
+    QHash<QString, QVector<int>> nodesByParent_;
+};
+
+struct Frame
+{
+    Placement* placement = nullptr;
+    QString path;
+    bool isAttached = false;
+    bool hasChildren = false;
+    qint64 startOffset = 0;
+    QVector<QPair<QString, int>> counts;
+
+    int nextIndex(const QString& name)
+    {
+        for (QPair<QString, int>& count : counts)
+        {
+            if (count.first == name)
+            {
+                return count.second++;
+            }
+        }
+        counts.append({name, 1});
+        return 0;
+    }
+};
+
+// Whether the text refers to an entity the XML standard does not predefine: a kept element
+// that held one writes it as a reference, which does not read back without its declaration.
+bool refersToUndeclaredEntities(const QString& text)
+{
+    static const QStringList predefined = {QStringLiteral("amp;"), QStringLiteral("lt;"), QStringLiteral("gt;"),
+        QStringLiteral("quot;"), QStringLiteral("apos;")};
+    for (int at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at + 1))
+    {
+        const QStringRef rest = text.midRef(at + 1, 5);
+        const bool known = rest.startsWith(QLatin1Char('#')) ||
+            std::any_of(predefined.cbegin(), predefined.cend(),
+                [&rest](const QString& name) { return rest.startsWith(name); });
+        if (!known)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Copies the buffer to the writer, putting the attached contents back.
+class Copy
+{
+public:
+    Copy(const QString& text, const Output& output, QXmlStreamWriter& writer)
+        : reader_(text), output_(output), writer_(writer)
+    {
+        reader_.setNamespaceProcessing(false);
+    }
+
+    void run()
+    {
+        bool hasDeclaration = false;
+        while (!reader_.atEnd())
+        {
+            switch (reader_.readNext())
+            {
+            case QXmlStreamReader::StartDocument:
+                hasDeclaration = !reader_.documentVersion().isEmpty();
+                if (hasDeclaration)
+                {
+                    writer_.writeStartDocument();
+                }
+                break;
+            case QXmlStreamReader::EndDocument:
+                if (hasDeclaration)
+                {
+                    writer_.writeEndDocument();
+                }
+                break;
+            case QXmlStreamReader::StartElement:
+                startElement();
+                break;
+            case QXmlStreamReader::EndElement:
+                endElement();
+                break;
+            case QXmlStreamReader::Characters:
+                noteText();
+                if (reader_.isCDATA())
+                {
+                    writer_.writeCDATA(reader_.text().toString());
+                }
+                else
+                {
+                    writer_.writeCharacters(reader_.text().toString());
+                }
+                break;
+            case QXmlStreamReader::Comment:
+                noteChild();
+                writer_.writeComment(reader_.text().toString());
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                noteChild();
+                writer_.writeProcessingInstruction(reader_.processingInstructionTarget().toString(),
+                    reader_.processingInstructionData().toString());
+                break;
+            case QXmlStreamReader::EntityReference:
+                noteChild();
+                writer_.writeEntityReference(reader_.name().toString());
+                break;
+            case QXmlStreamReader::DTD:
+                writer_.writeDTD(reader_.text().toString());
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    void noteChild()
+    {
+        if (!frames_.isEmpty())
+        {
+            frames_.last().hasChildren = true;
+        }
+    }
+
+    void noteText()
+    {
+        noteChild();
+        if (!frames_.isEmpty() && frames_.last().placement && !reader_.isWhitespace())
+        {
+            frames_.last().placement->writeBeforeText(writer_, frames_.last().path);
+        }
+    }
+
+    Placement* takeAttachment(QXmlStreamAttributes& attributes)
+    {
+        for (int i = 0; i < attributes.size(); ++i)
+        {
+            if (attributes.at(i).qualifiedName() == output_.marker)
+            {
+                const int index = attributes.at(i).value().toInt();
+                attributes.remove(i);
+                if (index < 0 || index >= output_.attached.size())
+                {
+                    return nullptr;
+                }
+                placements_.push_back(std::make_unique<Placement>(*output_.attached.at(index)));
+                return placements_.back().get();
+            }
+        }
+        return nullptr;
+    }
+
+    void startElement()
+    {
+        noteChild();
+        const QString name = reader_.qualifiedName().toString();
+        QXmlStreamAttributes attributes = reader_.attributes();
+        Placement* attached = takeAttachment(attributes);
+
+        Frame frame;
+        if (!frames_.isEmpty())
+        {
+            Frame& parent = frames_.last();
+            const int index = parent.nextIndex(name);
+            if (parent.placement)
+            {
+                parent.placement->writeBefore(writer_, parent.path, name, index);
+                frame.placement = parent.placement;
+                frame.path = RetainedContent::childPath(parent.path, name, index);
+            }
+        }
+        if (attached)
+        {
+            attached->writeLeading(writer_);
+            frame.placement = attached->reachesChildren() ? attached : nullptr;
+            frame.path.clear();
+            frame.isAttached = true;
+        }
+
+        writer_.writeStartElement(name);
+        for (const QXmlStreamAttribute& attribute : attributes)
+        {
+            writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        }
+        writeRetainedAttributes(attached ? attached : frame.placement, frame.path, attributes);
+        frame.startOffset = reader_.characterOffset();
+        frames_.append(frame);
+    }
+
+    void writeRetainedAttributes(const Placement* placement, const QString& path,
+        const QXmlStreamAttributes& written)
+    {
+        const auto* retained = placement ? placement->attributesAt(path) : nullptr;
+        if (!retained)
+        {
+            return;
+        }
+        for (const auto& attribute : *retained)
+        {
+            if (!written.hasAttribute(attribute.first))
+            {
+                writer_.writeAttribute(attribute.first, attribute.second);
+            }
+        }
+    }
+
+    void endElement()
+    {
+        const Frame frame = frames_.takeLast();
+        if (frame.placement)
+        {
+            frame.placement->writeEnd(writer_, frame.path);
+            if (frame.isAttached)
+            {
+                frame.placement->writeRest(writer_);
+            }
+        }
+        // An element written with an end tag keeps it.
+        if (!frame.hasChildren && reader_.characterOffset() != frame.startOffset)
+        {
+            writer_.writeCharacters(QString());
+        }
+        writer_.writeEndElement();
+    }
+
+    QXmlStreamReader reader_;
+    const Output& output_;
+    QXmlStreamWriter& writer_;
+    QVector<Frame> frames_;
+    std::vector<std::unique_ptr<Placement>> placements_;
+};
+}
+
+void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QXmlStreamWriter&)>& writeDocument)
+{
+    QString text;
+    QXmlStreamWriter buffer(&text);
+    Output output;
+    output.buffer = &buffer;
+    output.marker = QStringLiteral("corvena-retained-") + QString::number(QRandomGenerator::global()->generate64(), 16);
+    output.previous = current;
+    current = &output;
+    writeDocument(buffer);
+    current = output.previous;
+
+    // Without anything to put back, writing the document again is cheaper than copying it.
+    if (output.attached.isEmpty() || refersToUndeclaredEntities(text))
+    {
+        writeDocument(writer);
+    }
+    else
+    {
+        Copy(text, output, writer).run();
+    }
+}
+
+void RetainedOutput::attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content)
+{
+    if (current && current->buffer == &writer && content)
+    {
+        writer.writeAttribute(current->marker, QString::number(current->attached.size()));
+        current->attached.append(content);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DocmodelExport.h"
+
+#include <QSharedPointer>
+
+#include <functional>
+
+class QXmlStreamWriter;
+struct RetainedContent;
+
+// Writes a document so that what its model elements retained when read comes back in its
+// place. The document's writers write into a buffer, where each model element's writer attaches
+// its record to the element it starts (RetainedElements::attachTo); the buffer is then copied to
+// the writer, each attached element and the children its model wrote with their retained
+// attributes (an attribute the writer wrote itself wins), the retained comments and processing
+// instructions before the same element inside the same parent. Those whose element is no longer
+// written go to the end of their parent, or of the attached element when that parent is gone too.
+// When nothing was attached, or the buffer would not read back as XML (it refers to entities
+// without their declarations), the document is written once more, straight to the writer.
+class DOCMODEL_EXPORT RetainedOutput
+{
+public:
+    static void write(QXmlStreamWriter& writer, const std::function<void(QXmlStreamWriter&)>& writeDocument);
+
+    // The element just started on writer holds the content. Nothing happens unless the writer is
+    // the buffer of a document being written.
+    static void attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content);
+};

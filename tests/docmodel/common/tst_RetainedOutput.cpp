@@ -1,0 +1,199 @@
+#include <docmodel/common/RetainedElements.h>
+#include <docmodel/common/RetainedOutput.h>
+#include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlParser.h>
+
+#include <QDomDocument>
+#include <QtTest>
+
+#include <functional>
+
+// What a reading scope gathers and a retained output puts back, with writers that write more,
+// less or other than was read.
+class tst_RetainedOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void putsBackWhatWasGathered_data();
+    void putsBackWhatWasGathered();
+    void innerScopesAndKeptElementsAreLeftToThemselves();
+    void writersOutsideAnOutputWriteNothingRetained();
+    void outputThatDoesNotReadBackIsWrittenAsItStands();
+};
+
+namespace
+{
+using Write = std::function<void(QXmlStreamWriter&, const RetainedElements&)>;
+
+RetainedElements gather(const QByteArray& xml)
+{
+    QDomDocument document;
+    const bool parsed = XmlParser::parse(xml, document);
+    Q_ASSERT(parsed);
+    RetainedElements retained;
+    {
+        const RetentionScope scope(document.documentElement(), retained);
+    }
+    return retained;
+}
+
+QString output(const std::function<void(QXmlStreamWriter&)>& write)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    RetainedOutput::write(writer, write);
+    return text;
+}
+
+// The root with the record attached, then the rest of the writer's content.
+Write root(const std::function<void(QXmlStreamWriter&)>& content)
+{
+    return [content](QXmlStreamWriter& writer, const RetainedElements& retained) {
+        writer.writeStartElement(QStringLiteral("ipxact:r"));
+        retained.attachTo(writer);
+        content(writer);
+        writer.writeEndElement();
+    };
+}
+}
+
+Q_DECLARE_METATYPE(Write)
+
+void tst_RetainedOutput::putsBackWhatWasGathered_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<QString>("expected");
+
+    const auto nameAndValue = root([](QXmlStreamWriter& writer) {
+        writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+        writer.writeTextElement(QStringLiteral("ipxact:value"), QStringLiteral("v"));
+    });
+    QTest::newRow("comments, instructions and attributes in their places")
+        << QByteArray("<ipxact:r xml:id=\"r\"><!--a--><ipxact:name x:y=\"1\">n</ipxact:name><?t d?>"
+                      "<ipxact:value><!--b-->v</ipxact:value><!--c--></ipxact:r>")
+        << nameAndValue
+        << QString("<ipxact:r xml:id=\"r\"><!--a--><ipxact:name x:y=\"1\">n</ipxact:name><?t d?>"
+                   "<ipxact:value><!--b-->v</ipxact:value><!--c--></ipxact:r>");
+    QTest::newRow("a comment whose element is not written goes to the end of its parent")
+        << QByteArray("<ipxact:r><ipxact:name>n</ipxact:name><!--gone--><ipxact:displayName>d</ipxact:displayName>"
+                      "<ipxact:value>v</ipxact:value></ipxact:r>")
+        << nameAndValue
+        << QString("<ipxact:r><ipxact:name>n</ipxact:name><ipxact:value>v</ipxact:value><!--gone--></ipxact:r>");
+    QTest::newRow("a comment whose parent is gone goes to the end of the element")
+        << QByteArray("<ipxact:r><ipxact:name>n</ipxact:name><ipxact:list><!--gone--><ipxact:item/></ipxact:list>"
+                      "</ipxact:r>")
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "n"); })
+        << QString("<ipxact:r><ipxact:name>n</ipxact:name><!--gone--></ipxact:r>");
+    QTest::newRow("an attribute of an element no longer written goes with it")
+        << QByteArray("<ipxact:r><ipxact:displayName xml:id=\"d\">d</ipxact:displayName></ipxact:r>")
+        << root([](QXmlStreamWriter&) {})
+        << QString("<ipxact:r/>");
+    QTest::newRow("what the writer writes itself wins")
+        << QByteArray("<ipxact:r xml:id=\"old\" x:a=\"1\"/>")
+        << Write([](QXmlStreamWriter& writer, const RetainedElements& retained) {
+               writer.writeStartElement(QStringLiteral("ipxact:r"));
+               writer.writeAttribute(QStringLiteral("xml:id"), QStringLiteral("new"));
+               retained.attachTo(writer);
+               writer.writeEndElement();
+           })
+        << QString("<ipxact:r xml:id=\"new\" x:a=\"1\"/>");
+    QTest::newRow("an element written with an end tag keeps it")
+        << QByteArray("<ipxact:r><!--a--><ipxact:name></ipxact:name></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), QString()); })
+        << QString("<ipxact:r><!--a--><ipxact:name></ipxact:name></ipxact:r>");
+    QTest::newRow("typed, own and frame attributes are left to the writers")
+        << QByteArray("<ipxact:r><ipxact:wire allLogicalDirectionsAllowed=\"true\" xmlns:q=\"urn:q\" q:b=\"2\"/>"
+                      "<corvena:route corvena:connRef=\"c\" corvena:x=\"1\" other=\"o\" xml:id=\"i\"/></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) {
+               writer.writeEmptyElement(QStringLiteral("ipxact:wire"));
+               writer.writeEmptyElement(QStringLiteral("corvena:route"));
+           })
+        << QString("<ipxact:r><ipxact:wire q:b=\"2\" xmlns:q=\"urn:q\"/><corvena:route xml:id=\"i\"/></ipxact:r>");
+    QTest::newRow("one element written twice gets its content twice")
+        << QByteArray("<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r>")
+        << Write([](QXmlStreamWriter& writer, const RetainedElements& retained) {
+               writer.writeStartElement(QStringLiteral("ipxact:list"));
+               for (int i = 0; i < 2; ++i)
+               {
+                   writer.writeStartElement(QStringLiteral("ipxact:r"));
+                   retained.attachTo(writer);
+                   writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+                   writer.writeEndElement();
+               }
+               writer.writeEndElement();
+           })
+        << QString("<ipxact:list><ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r>"
+                   "<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r></ipxact:list>");
+}
+
+void tst_RetainedOutput::putsBackWhatWasGathered()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(Write, write);
+    QFETCH(QString, expected);
+
+    const RetainedElements retained = gather(input);
+    QCOMPARE(output([&](QXmlStreamWriter& writer) { write(writer, retained); }), expected);
+}
+
+void tst_RetainedOutput::innerScopesAndKeptElementsAreLeftToThemselves()
+{
+    QDomDocument document;
+    QVERIFY(XmlParser::parse("<ipxact:r><!--before item--><ipxact:item xml:id=\"i\"><!--in item--></ipxact:item>"
+                             "<!--before kept--><other:kept a=\"1\"><!--in kept--></other:kept></ipxact:r>",
+        document));
+    const QDomElement rootElement = document.documentElement();
+    RetainedElements outer;
+    RetainedElements inner;
+    {
+        const RetentionScope outerScope(rootElement, outer);
+        outer.retain(rootElement.firstChildElement(QStringLiteral("other:kept")), QStringLiteral("ipxact:item"));
+        const RetentionScope innerScope(rootElement.firstChildElement(QStringLiteral("ipxact:item")), inner);
+    }
+
+    const QString written = output([&](QXmlStreamWriter& writer) {
+        writer.writeStartElement(QStringLiteral("ipxact:r"));
+        outer.attachTo(writer);
+        writer.writeStartElement(QStringLiteral("ipxact:item"));
+        inner.attachTo(writer);
+        writer.writeEndElement();
+        outer.write(writer, QStringLiteral("ipxact:item"));
+        writer.writeEndElement();
+    });
+    QCOMPARE(written, QString("<ipxact:r><!--before item--><ipxact:item xml:id=\"i\"><!--in item--></ipxact:item>"
+                              "<!--before kept--><other:kept a=\"1\"><!--in kept--></other:kept></ipxact:r>"));
+}
+
+void tst_RetainedOutput::writersOutsideAnOutputWriteNothingRetained()
+{
+    const RetainedElements retained = gather("<ipxact:r xml:id=\"r\"><!--a--></ipxact:r>");
+    QVERIFY(retained.hasContent());
+
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.writeStartElement(QStringLiteral("ipxact:r"));
+    retained.attachTo(writer);
+    writer.writeEndElement();
+    QCOMPARE(text, QString("<ipxact:r/>"));
+}
+
+void tst_RetainedOutput::outputThatDoesNotReadBackIsWrittenAsItStands()
+{
+    const RetainedElements retained = gather("<ipxact:r xml:id=\"r\"/>");
+    const auto write = [&](QXmlStreamWriter& writer) {
+        writer.writeStartElement(QStringLiteral("ipxact:r"));
+        retained.attachTo(writer);
+        writer.writeEntityReference(QStringLiteral("undeclared"));
+        writer.writeEndElement();
+    };
+
+    QString direct;
+    QXmlStreamWriter directWriter(&direct);
+    write(directWriter);
+    QCOMPARE(output(write), direct);
+}
+
+QTEST_GUILESS_MAIN(tst_RetainedOutput)
+#include "tst_RetainedOutput.moc"
