@@ -61,15 +61,20 @@ void MemoryVisualizationItem::addChild(MemoryVisualizationItem* child)
 
 void MemoryVisualizationItem::removeChild(MemoryVisualizationItem* child)
 {
+    removeFromChildMap(child);
+    updateExpansionArrow();
+}
+
+void MemoryVisualizationItem::removeFromChildMap(MemoryVisualizationItem* child)
+{
     for (auto it = childMap_.cbegin(); it != childMap_.cend(); ++it)
     {
         if (it.value() == child)
         {
             childMap_.remove(it.key(), child);
-            break;
+            return;
         }
     }
-    updateExpansionArrow();
 }
 
 void MemoryVisualizationItem::onChildDestroyed(QObject* child)

@@ -78,6 +78,8 @@ protected:
     // insert goes before the entries of its key, they end ordered by increasing tie value.
     static void orderEqualKeys(ChildMap& map, quint64 (*tieValue)(const MemoryVisualizationItem*));
 
+    // Takes out every entry of the child under the key of its first entry.
+    void removeFromChildMap(MemoryVisualizationItem* child);
     void updateExpansionArrow();
     void deleteGapItems();
     QSharedPointer<ExpressionParser> expressionParser() const { return expressionParser_; }

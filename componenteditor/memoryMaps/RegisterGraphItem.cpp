@@ -90,14 +90,7 @@ void RegisterGraphItem::setWidth(qreal width)
 
 void RegisterGraphItem::removeChild(MemoryVisualizationItem* child)
 {
-    for (auto it = childMap_.cbegin(); it != childMap_.cend(); ++it)
-    {
-        if (it.value() == child)
-        {
-            childMap_.remove(it.key(), child);
-            return;
-        }
-    }
+    removeFromChildMap(child);
 }
 
 void RegisterGraphItem::setDimensionIndex(int index)

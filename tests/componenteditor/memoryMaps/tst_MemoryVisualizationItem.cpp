@@ -49,7 +49,7 @@ private:
     int bitWidth_ = 8;
 };
 
-struct ChildSpec
+struct ChildRange
 {
     QString name;
     quint64 first;
@@ -81,7 +81,7 @@ QStringList describeChildren(const MemoryVisualizationItem& parent)
 }
 }
 
-Q_DECLARE_METATYPE(QList<ChildSpec>)
+Q_DECLARE_METATYPE(QList<ChildRange>)
 
 class tst_MemoryVisualizationItem : public QObject
 {
@@ -105,48 +105,48 @@ private slots:
 void tst_MemoryVisualizationItem::layout_data()
 {
     QTest::addColumn<quint64>("parentLast");
-    QTest::addColumn<QList<ChildSpec>>("children");
+    QTest::addColumn<QList<ChildRange>>("children");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("gaps around and between")
-        << quint64(0x4F) << QList<ChildSpec>{{"a", 0x10, 0x1F, true}, {"b", 0x30, 0x3F, true}}
+        << quint64(0x4F) << QList<ChildRange>{{"a", 0x10, 0x1F, true}, {"b", 0x30, 0x3F, true}}
         << QStringList{"Reserved 00..0F", "a 10..1F", "Reserved 20..2F", "b 30..3F", "Reserved 40..4F"};
     QTest::newRow("partial overlap")
-        << quint64(0x2F) << QList<ChildSpec>{{"a", 0x00, 0x1F, true}, {"b", 0x10, 0x2F, true}}
+        << quint64(0x2F) << QList<ChildRange>{{"a", 0x00, 0x1F, true}, {"b", 0x10, 0x2F, true}}
         << QStringList{"a 00..0F c", "conflicted 10..1F c", "b 20..2F c"};
     QTest::newRow("child inside a child")
-        << quint64(0x1F) << QList<ChildSpec>{{"outer", 0x00, 0x1F, true}, {"inner", 0x10, 0x13, true}}
+        << quint64(0x1F) << QList<ChildRange>{{"outer", 0x00, 0x1F, true}, {"inner", 0x10, 0x13, true}}
         << QStringList{"outer 00..1F c", "inner 10..13 c"};
     QTest::newRow("middle child completely overlapped")
         << quint64(0x3F)
-        << QList<ChildSpec>{{"a", 0x00, 0x1F, true}, {"b", 0x10, 0x2F, true}, {"c", 0x18, 0x3F, true}}
+        << QList<ChildRange>{{"a", 0x00, 0x1F, true}, {"b", 0x10, 0x2F, true}, {"c", 0x18, 0x3F, true}}
         << QStringList{"a 00..0F c", "conflicted 10..1F c", "b .. co", "conflicted 18..2F c", "c 30..3F c"};
     QTest::newRow("equal first addresses ordered by last address")
-        << quint64(0x2F) << QList<ChildSpec>{{"long", 0x00, 0x2F, true}, {"short", 0x00, 0x0F, true}}
+        << quint64(0x2F) << QList<ChildRange>{{"long", 0x00, 0x2F, true}, {"short", 0x00, 0x0F, true}}
         << QStringList{"conflicted 00..0F c", "short 00..0F c", "long 10..2F c"};
     QTest::newRow("child past the parent's end")
-        << quint64(0x1F) << QList<ChildSpec>{{"a", 0x10, 0x2F, true}}
+        << quint64(0x1F) << QList<ChildRange>{{"a", 0x10, 0x2F, true}}
         << QStringList{"Reserved 00..0F", "a 10..2F c"};
     QTest::newRow("absent first child")
-        << quint64(0x3F) << QList<ChildSpec>{{"a", 0x00, 0x0F, false}, {"b", 0x20, 0x2F, true}}
+        << quint64(0x3F) << QList<ChildRange>{{"a", 0x00, 0x0F, false}, {"b", 0x20, 0x2F, true}}
         << QStringList{"Reserved 00..1F", "a 00..0F h", "b 20..2F", "Reserved 30..3F"};
     QTest::newRow("all children absent")
-        << quint64(0x3F) << QList<ChildSpec>{{"a", 0x10, 0x1F, false}}
+        << quint64(0x3F) << QList<ChildRange>{{"a", 0x10, 0x1F, false}}
         << QStringList{"Reserved 00..3F", "a 10..1F h"};
     QTest::newRow("child of one address")
-        << quint64(0x10) << QList<ChildSpec>{{"a", 0x10, 0x10, true}}
+        << quint64(0x10) << QList<ChildRange>{{"a", 0x10, 0x10, true}}
         << QStringList{"Reserved 00..0F", "a 10.."};
 }
 
 void tst_MemoryVisualizationItem::layout()
 {
     QFETCH(quint64, parentLast);
-    QFETCH(QList<ChildSpec>, children);
+    QFETCH(QList<ChildRange>, children);
     QFETCH(QStringList, expected);
 
     FixedItem parent(QStringLiteral("map"), 0, parentLast);
-    for (const ChildSpec& spec : children)
-        parent.addChild(new FixedItem(spec.name, spec.first, spec.last, &parent, spec.present));
+    for (const ChildRange& range : children)
+        parent.addChild(new FixedItem(range.name, range.first, range.last, &parent, range.present));
     parent.expandCollapseControl()->expand();
 
     QCOMPARE(describeChildren(parent), expected);
