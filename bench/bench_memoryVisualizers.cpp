@@ -22,6 +22,11 @@
 
 #include <cstdio>
 
+static void initResources()
+{
+    Q_INIT_RESOURCE(corvena);
+}
+
 namespace
 {
 const int BLOCKS = 256;
@@ -38,6 +43,7 @@ double milliseconds(const QElapsedTimer& timer)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    initResources();
     QSharedPointer<ExpressionParser> parser(new TestExpressionParser());
 
     QSharedPointer<MemoryMap> map(new MemoryMap(QStringLiteral("big")));
