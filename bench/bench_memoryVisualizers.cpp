@@ -29,7 +29,6 @@ static void initResources()
 
 namespace
 {
-const int BLOCKS = 256;
 const int REGISTERS = 32;
 const int FIELDS = 8;
 const int SEGMENTS = 2000;
@@ -44,6 +43,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     initResources();
+    // The number of blocks may be given; 256 by default.
+    const int BLOCKS = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 256;
     QSharedPointer<ExpressionParser> parser(new TestExpressionParser());
 
     QSharedPointer<MemoryMap> map(new MemoryMap(QStringLiteral("big")));
@@ -109,6 +110,7 @@ int main(int argc, char* argv[])
     std::printf("address space of %d segments and %d blocks: refresh %.0f ms (%d items)\n", SEGMENTS, SEGMENTS,
         milliseconds(timer), spaceScene.items().size());
 
+    scene.removeMemoryMapItem(mapItem);
     delete mapItem;
     return 0;
 }
