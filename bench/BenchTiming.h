@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -17,4 +20,11 @@ inline double perSecond(const std::function<void()>& operation, double seconds)
         ++runs;
     }
     return runs / (timer.nsecsElapsed() / 1e9);
+}
+
+// The middle of the samples, in their unit.
+inline double medianMs(QList<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
 }

@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_componentEditorTree
 
 #include "BenchLibrary.h"
+#include "BenchTiming.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <docmodel/common/Parameter.h>
@@ -56,12 +57,6 @@ bool namesUniquePairwise(const QList<QSharedPointer<Port>>& ports)
         }
     }
     return true;
-}
-
-double medianMs(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
 }
 }
 

@@ -3,14 +3,18 @@
 // invalid endpoint with a line being drawn from it (red outline, red free ends), a selected blue
 // connection and a grey off-page connection between two off-page connectors. The program checks
 // that the picture holds the blue, grey, red and junction colours where it drew them.
+#include "ShotColours.h"
+#include "ShotRender.h"
+
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
+
+#include "ShotPixels.h"
 
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -37,23 +41,6 @@ GraphicsConnection* connect(TestDiagram& diagram, ConnectionEndpoint* from, Conn
     return connection;
 }
 
-bool holds(const QImage& image, const QPoint& at, const QColor& colour)
-{
-    // Antialiasing blends the edges of thin lines: a 3 x 3 neighbourhood is searched.
-    for (int dx = -1; dx <= 1; ++dx)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-        {
-            const QColor found = image.pixelColor(at + QPoint(dx, dy));
-            if (qAbs(found.red() - colour.red()) + qAbs(found.green() - colour.green()) +
-                    qAbs(found.blue() - colour.blue()) < 40)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 }
 
 int main(int argc, char* argv[])
@@ -102,13 +89,7 @@ int main(int argc, char* argv[])
     selected->setSelected(true);
 
     const QRectF source(-160, -80, 840, 280);
-    QImage image(source.size().toSize() * 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        diagram.render(&painter, QRectF(QPointF(0, 0), image.size()), source);
-    }
+    const QImage image = renderAtDoubleSize(diagram, source);
     if (!image.save(argv[1]))
     {
         std::fprintf(stderr, "Cannot write %s\n", argv[1]);
@@ -131,7 +112,7 @@ int main(int argc, char* argv[])
     int missing = 0;
     for (const auto& sample : samples)
     {
-        if (!holds(image, sample.at, sample.colour))
+        if (!holdsColour(image, sample.at, sample.colour))
         {
             std::fprintf(stderr, "The %s is missing from %s.\n", sample.what, argv[1]);
             ++missing;

@@ -3,6 +3,7 @@
 // file (red) and the warning of a refused drawing. Ends with 1 when the picture lacks one of them.
 //   shot_FileDependencyEditor <picture.png>
 
+#include "ShotFiles.h"
 #include "support/FakeSourceAnalyzer.h"
 
 #include <componenteditor/dependencies/FileDependencyEditor.h>
@@ -36,16 +37,6 @@ static void initResources()
 
 namespace
 {
-void write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-    {
-        file.write(content);
-    }
-}
-
 FileDependencyDesc uses(const QString& fileName, const QString& description)
 {
     FileDependencyDesc dependency;
@@ -67,11 +58,6 @@ int countColour(const QImage& image, const QColor& colour)
     return count;
 }
 
-int fail(const QString& message)
-{
-    QTextStream(stderr) << message << "\n";
-    return 1;
-}
 }
 
 int main(int argc, char* argv[])
@@ -85,7 +71,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("shot_FileDependencyEditor"));
     if (argc < 2)
     {
-        return fail(QStringLiteral("usage: shot_FileDependencyEditor <picture.png>"));
+        return shotFailed(QStringLiteral("usage: shot_FileDependencyEditor <picture.png>"));
     }
     {
         QSettings settings;
@@ -94,11 +80,11 @@ int main(int argc, char* argv[])
     }
 
     const QString base = scratch.filePath(QStringLiteral("timer"));
-    write(base + "/rtl/timer_top.vhd", "entity timer_top is end;\n");
-    write(base + "/rtl/counter.vhd", "entity counter is end;\n");
-    write(base + "/rtl/prescaler.vhd", "entity prescaler is end;\n");
-    write(base + "/rtl/timer_pkg.vhd", "package timer_pkg is end;\n");
-    write(base + "/rtl/regs.vhd", "entity regs is end;\n");
+    writeShotFile(base + "/rtl/timer_top.vhd", "entity timer_top is end;\n");
+    writeShotFile(base + "/rtl/counter.vhd", "entity counter is end;\n");
+    writeShotFile(base + "/rtl/prescaler.vhd", "entity prescaler is end;\n");
+    writeShotFile(base + "/rtl/timer_pkg.vhd", "package timer_pkg is end;\n");
+    writeShotFile(base + "/rtl/regs.vhd", "entity regs is end;\n");
 
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, QStringLiteral("corvena.org"),
         QStringLiteral("ip"), QStringLiteral("timer"), QStringLiteral("1.0"))));
@@ -147,7 +133,7 @@ int main(int argc, char* argv[])
     }
     if (editor.isScanning())
     {
-        return fail(QStringLiteral("the analysis did not end"));
+        return shotFailed(QStringLiteral("the analysis did not end"));
     }
     QTest::qWait(200);
 
@@ -178,28 +164,28 @@ int main(int argc, char* argv[])
     const QImage image = editor.grab().toImage();
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG"))
     {
-        return fail(QStringLiteral("cannot write the picture"));
+        return shotFailed(QStringLiteral("cannot write the picture"));
     }
     if (view->getSelectedDependency() != selected || !selected)
     {
-        return fail(QStringLiteral("no arrow was selected"));
+        return shotFailed(QStringLiteral("no arrow was selected"));
     }
     if (countColour(image, QColor(Qt::blue)) < 20 || countColour(image, QColor(Qt::magenta)) < 20)
     {
-        return fail(QStringLiteral("the picture lacks the blue or the magenta arrow"));
+        return shotFailed(QStringLiteral("the picture lacks the blue or the magenta arrow"));
     }
     if (countColour(image, QColor(255, 215, 215)) < 100)
     {
-        return fail(QStringLiteral("the picture lacks the missing file's row"));
+        return shotFailed(QStringLiteral("the picture lacks the missing file's row"));
     }
     if (editor.getGraphWidget()->getWarningLabel()->text().isEmpty())
     {
-        return fail(QStringLiteral("no warning is shown"));
+        return shotFailed(QStringLiteral("no warning is shown"));
     }
     if (model->findFileItem(QStringLiteral("rtl/timer_top.vhd"))->getStatus() !=
         FileDependencyItem::STATUS_DEPENDENCIES_CHANGED)
     {
-        return fail(QStringLiteral("the changed top is not marked"));
+        return shotFailed(QStringLiteral("the changed top is not marked"));
     }
     return 0;
 }

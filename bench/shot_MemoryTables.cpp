@@ -5,6 +5,8 @@
 // absent block.
 //   shot_MemoryTables <picture.png>
 
+#include "ShotCells.h"
+
 #include <componenteditor/memoryMaps/AddressBlockEditor.h>
 #include <componenteditor/memoryMaps/AddressBlockModel.h>
 #include <componenteditor/memoryMaps/MemoryMapEditor.h>
@@ -75,38 +77,9 @@ void settle(int milliseconds)
     }
 }
 
-// The pixels of the picture inside the cell (its grid lines left out) that match.
-int countInCell(const QImage& image, QWidget* window, EditableTableView* view, int row, int column,
-    const std::function<bool(QColor)>& matches)
-{
-    const QRect cell = view->visualRect(view->model()->index(row, column)).adjusted(2, 2, -2, -2);
-    const QRect area(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        for (int x = area.left(); x <= area.right(); ++x)
-        {
-            count += matches(image.pixelColor(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 bool isLemonChiffon(const QColor& colour)
 {
     return colour == QColor("LemonChiffon");
-}
-
-bool isRedText(const QColor& colour)
-{
-    return colour.red() > 200 && colour.green() < 90 && colour.blue() < 90;
-}
-
-// Light grey text: grey, neither the white of the cell nor the black of valid text.
-bool isGreyText(const QColor& colour)
-{
-    return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() > 150 &&
-        colour.red() < 235;
 }
 }
 

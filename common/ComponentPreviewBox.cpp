@@ -64,6 +64,12 @@ QSharedPointer<Component> ComponentPreviewBox::component() const
     return component_;
 }
 
+void ComponentPreviewBox::setComponent(QSharedPointer<Component> component)
+{
+    component_ = component;
+    updatePreview();
+}
+
 void ComponentPreviewBox::setComponent(const VLNV& vlnv)
 {
     component_.clear();

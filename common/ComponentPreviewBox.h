@@ -20,6 +20,8 @@ public:
 
     void updatePreview();
     QSharedPointer<Component> component() const;
+    // Shows this very object, so that edits of it appear at the next redraw.
+    void setComponent(QSharedPointer<Component> component);
 
 public slots:
     void setComponent(const VLNV& vlnv);

@@ -21,6 +21,12 @@ QString QtUserDialogs::openFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
+QStringList QtUserDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+    const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
+}
+
 QString QtUserDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
     const QString& filter)
 {

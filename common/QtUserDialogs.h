@@ -9,6 +9,8 @@ public:
     QMessageBox::StandardButton showMessage(const Message& message) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+        const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& directory) override;

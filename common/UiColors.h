@@ -43,6 +43,9 @@ const QColor MEMORY_MAP = QColor(165, 195, 239);
 const QColor ADDRESS_BLOCK = QColor(194, 214, 244);
 const QColor REGISTER = QColor(216, 229, 248);
 const QColor FIELD = QColor(235, 241, 251);
+const QColor LOCAL_MEMORY_CONNECTION = QColor(0, 128, 255);
+const QColor MEMORY_CONNECTION_TO_SPACE = QColor(60, 153, 60);
+const QColor EMPTY_MEMORY_TEXT = QColor(180, 180, 180);
 
 // The fill of an interface endpoint by its interface mode (master 0 … monitor 6).
 inline QColor interfaceColor(int interfaceMode)

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QDialog;
@@ -29,6 +30,9 @@ public:
     virtual QMessageBox::StandardButton showMessage(const Message& message) = 0;
     // Each answers the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
+        const QString& filter) = 0;
+    // The chosen files in the chooser's order; empty when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) = 0;

@@ -227,7 +227,8 @@ void MainWindow::setupDocks()
     previewBox_ = new ComponentPreviewBox(libraryHandler_, this);
     QDockWidget* previewDock = addDock(tr("Component Preview"), tr("ComponentPreview"),
         sidesAndBottom, Qt::LeftDockWidgetArea, previewBox_);
-    connect(libraryHandler_, &LibraryHandler::itemSelected, previewBox_, &ComponentPreviewBox::setComponent);
+    connect(libraryHandler_, &LibraryHandler::itemSelected, previewBox_,
+        qOverload<const VLNV&>(&ComponentPreviewBox::setComponent));
 
     setupHelpDock();
     helpDock->setWidget(contextHelpBrowser_);

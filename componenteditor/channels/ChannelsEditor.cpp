@@ -1,22 +1,19 @@
 #include "ChannelsEditor.h"
 
-#include <docmodel/component/Channel.h>
+#include "ChannelsDelegate.h"
+#include "ChannelsModel.h"
+
 #include <docmodel/component/Component.h>
+#include <docmodel/component/ChannelValidator.h>
 
 ChannelsEditor::ChannelsEditor(QSharedPointer<Component> component, LibraryInterface* handler,
     QSharedPointer<ChannelValidator> validator) :
-    PendingItemEditor(tr("Channels"), component, handler),
-    validator_(validator)
+    NamedReferencesEditor(component, handler)
 {
-    refresh();
-}
+    auto* model = new ChannelsModel(component->getChannels(), validator, this);
+    setUp(tr("Channels"), QStringLiteral("channelListing.csv"), QStringLiteral("channels.html"), model,
+        new ChannelsDelegate(component, this));
 
-QStringList ChannelsEditor::elementNames() const
-{
-    QStringList names;
-    for (const auto& channel : *component()->getChannels())
-    {
-        names.append(channel->name());
-    }
-    return names;
+    connect(model, &ChannelsModel::channelAdded, this, &ChannelsEditor::childAdded, Qt::UniqueConnection);
+    connect(model, &ChannelsModel::channelRemoved, this, &ChannelsEditor::childRemoved, Qt::UniqueConnection);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/other/NamedReferencesEditor.h>
 
 class ChannelValidator;
 
-// The channels of a component, listed until the page edits them.
-class ChannelsEditor : public PendingItemEditor
+// The channels of a component: mirrored bus interfaces joined by name.
+class ChannelsEditor : public NamedReferencesEditor
 {
     Q_OBJECT
 
@@ -13,10 +13,4 @@ public:
     ChannelsEditor(QSharedPointer<Component> component, LibraryInterface* handler,
         QSharedPointer<ChannelValidator> validator);
     ~ChannelsEditor() override = default;
-
-protected:
-    QStringList elementNames() const override;
-
-private:
-    QSharedPointer<ChannelValidator> validator_;
 };

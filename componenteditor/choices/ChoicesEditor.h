@@ -1,11 +1,14 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/ItemEditor.h>
 
 class ChoiceValidator;
+class ChoicesModel;
+class EditableTableView;
+class QShowEvent;
 
-// The choices of a component, listed until the page edits them.
-class ChoicesEditor : public PendingItemEditor
+// The choices of a component: named lists of enumerations that parameters choose from.
+class ChoicesEditor : public ItemEditor
 {
     Q_OBJECT
 
@@ -13,9 +16,15 @@ public:
     ChoicesEditor(QSharedPointer<Component> component, QSharedPointer<ChoiceValidator> validator);
     ~ChoicesEditor() override = default;
 
+    // False when two choices share a name or a choice is invalid.
+    bool isValid() const override;
+    void refresh() override;
+
 protected:
-    QStringList elementNames() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QSharedPointer<ChoiceValidator> validator_;
+    EditableTableView* view_;
+    ChoicesModel* model_;
 };

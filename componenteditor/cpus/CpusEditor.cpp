@@ -1,22 +1,19 @@
 #include "CpusEditor.h"
 
-#include <docmodel/component/Cpu.h>
+#include "CpusDelegate.h"
+#include "CpusModel.h"
+
 #include <docmodel/component/Component.h>
+#include <docmodel/component/CPUValidator.h>
 
 CpusEditor::CpusEditor(QSharedPointer<Component> component, LibraryInterface* handler,
     QSharedPointer<CPUValidator> validator) :
-    PendingItemEditor(tr("Cpus"), component, handler),
-    validator_(validator)
+    NamedReferencesEditor(component, handler)
 {
-    refresh();
-}
+    auto* model = new CpusModel(component, validator, this);
+    setUp(tr("CPUs"), QStringLiteral("cpusListing.csv"), QStringLiteral("cpus.html"), model,
+        new CpusDelegate(component, this));
 
-QStringList CpusEditor::elementNames() const
-{
-    QStringList names;
-    for (const auto& cpu : *component()->getCpus())
-    {
-        names.append(cpu->name());
-    }
-    return names;
+    connect(model, &CpusModel::cpuAdded, this, &CpusEditor::childAdded, Qt::UniqueConnection);
+    connect(model, &CpusModel::cpuRemoved, this, &CpusEditor::childRemoved, Qt::UniqueConnection);
 }

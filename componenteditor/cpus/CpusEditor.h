@@ -1,11 +1,11 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/other/NamedReferencesEditor.h>
 
 class CPUValidator;
 
-// The programmable cores of a component, listed until the page edits them.
-class CpusEditor : public PendingItemEditor
+// The programmable cores of a component and the address spaces they see.
+class CpusEditor : public NamedReferencesEditor
 {
     Q_OBJECT
 
@@ -13,10 +13,4 @@ public:
     CpusEditor(QSharedPointer<Component> component, LibraryInterface* handler,
         QSharedPointer<CPUValidator> validator);
     ~CpusEditor() override = default;
-
-protected:
-    QStringList elementNames() const override;
-
-private:
-    QSharedPointer<CPUValidator> validator_;
 };

@@ -2,12 +2,18 @@
 
 #include <componenteditor/ItemEditor.h>
 
-class CorvenaAttributeEditor;
-class PendingEditorForm;
-class QSettings;
+#include <docmodel/common/CorvenaAttribute.h>
 
-// The general data of a component: what it is and where it is stored, and its product hierarchy
-// and firmness. The rest of the page comes in a later version.
+class ComponentPreviewBox;
+class CorvenaAttributeEditor;
+class QLineEdit;
+class QPlainTextEdit;
+class QSettings;
+class QShowEvent;
+class VLNVDisplayer;
+
+// Who the component is and where its file lies, its document attributes, author, licence,
+// description and XML header, beside a preview of the component as designs draw it.
 class GeneralEditor : public ItemEditor
 {
     Q_OBJECT
@@ -22,10 +28,26 @@ signals:
     // After every change of the attributes, with the user's settings.
     void hierarchyChanged(QSettings& settings);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onAttributesChange();
+    void onDescriptionChange();
+    void onHeaderChange();
+    void onAuthorChange();
+    void onLicenseChange();
 
 private:
-    PendingEditorForm* form_;
+    CorvenaAttribute::Implementation storedImplementation() const;
+    void connectFields();
+    void disconnectFields();
+
+    VLNVDisplayer* vlnvDisplayer_;
     CorvenaAttributeEditor* attributes_;
+    QLineEdit* authorEditor_;
+    QLineEdit* licenseEditor_;
+    QPlainTextEdit* descriptionEditor_;
+    QPlainTextEdit* headerEditor_;
+    ComponentPreviewBox* previewBox_;
 };

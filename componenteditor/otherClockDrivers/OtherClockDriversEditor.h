@@ -1,11 +1,14 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/ItemEditor.h>
 
+class EditableTableView;
 class OtherClockDriverValidator;
+class OtherClockDriversModel;
+class QShowEvent;
 
-// The other clock drivers of a component, listed until the page edits them.
-class OtherClockDriversEditor : public PendingItemEditor
+// The clock waveforms that the component defines apart from its ports.
+class OtherClockDriversEditor : public ItemEditor
 {
     Q_OBJECT
 
@@ -14,9 +17,12 @@ public:
         QSharedPointer<OtherClockDriverValidator> validator);
     ~OtherClockDriversEditor() override = default;
 
+    void refresh() override;
+
 protected:
-    QStringList elementNames() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QSharedPointer<OtherClockDriverValidator> validator_;
+    EditableTableView* view_;
+    OtherClockDriversModel* model_;
 };

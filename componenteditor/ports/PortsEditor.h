@@ -1,14 +1,19 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/ItemEditor.h>
 
 class ExpressionFormatter;
 class ParameterFinder;
 class PortValidator;
+class PortsDelegate;
+class PortsModel;
+class PortsView;
+class QShowEvent;
+class QSortFilterProxyModel;
 
-// The external ports of a component, listed until the page edits them. The page reports a bus
-// interface that it has appended to the component with createInterface().
-class PortsEditor : public PendingItemEditor
+// Every port of the component in one table, edited in place. The page reports a bus interface
+// that it has appended to the component with createInterface().
+class PortsEditor : public ItemEditor
 {
     Q_OBJECT
 
@@ -18,14 +23,28 @@ public:
         QSharedPointer<PortValidator> portValidator, QWidget* parent = nullptr);
     ~PortsEditor() override = default;
 
+    void refresh() override;
+
+    // Edits the ports of another component, with the name, direction and type of each of them
+    // fixed: what an import run brought in stays as it came.
+    void setComponent(QSharedPointer<Component> component);
+
+    void setImportExportEnabled(bool enabled);
+
 signals:
     void createInterface();
 
 protected:
-    QStringList elementNames() const override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void onCreateNewInteface(const QStringList& selectedPorts);
+    void onCreateInterface(const QStringList& selectedPorts);
 
 private:
-    QSharedPointer<ParameterFinder> parameterFinder_;
-    QSharedPointer<ExpressionFormatter> expressionFormatter_;
-    QSharedPointer<PortValidator> portValidator_;
+    QSharedPointer<Component> component_;
+    PortsView* view_;
+    QSortFilterProxyModel* proxy_;
+    PortsModel* model_;
+    PortsDelegate* delegate_;
 };

@@ -3,9 +3,12 @@
 #include "ComponentEditorItem.h"
 
 class ExpressionParser;
+class File;
+class FileSetValidator;
+class FileValidator;
 class PluginManager;
 
-// The "File sets" row; the file set rows and pages come in a later version.
+// The "File sets" row, with one row per file set of the component.
 class ComponentEditorFileSetsItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -22,8 +25,19 @@ public:
     QString getTooltip() const override;
     QString text() const override;
     ItemEditor* editor() override;
+    void createChildItem(int index) override;
+
+signals:
+    void refreshDependencyModel();
+
+private slots:
+    void onFileAdded(File* file);
 
 private:
+    QSharedPointer<ComponentEditorItem> makeChild(int index);
+
     PluginManager& pluginMgr_;
     QSharedPointer<ExpressionParser> expressionParser_;
+    QSharedPointer<FileValidator> fileValidator_;
+    QSharedPointer<FileSetValidator> fileSetValidator_;
 };

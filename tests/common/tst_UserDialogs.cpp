@@ -18,6 +18,7 @@ private slots:
     void scriptedAnswersAreGivenInOrderAndRecorded();
     void dialogScriptFillsAndEndsTheDialog();
     void selfEndingDialogRunsUnderTimeLimit();
+    void severalFilesAreAnsweredAsOneListAndNotAsOnePath();
     void unexpectedRequestFailsAndRefuses();
 };
 
@@ -73,6 +74,25 @@ void tst_UserDialogs::selfEndingDialogRunsUnderTimeLimit()
     QDialog dialog;
     QTimer::singleShot(10, &dialog, &QDialog::accept);
     QCOMPARE(UserDialogs::instance().runDialog(dialog), int(QDialog::Accepted));
+}
+
+void tst_UserDialogs::severalFilesAreAnsweredAsOneListAndNotAsOnePath()
+{
+    auto& dialogs = ScriptedUserDialogs::current();
+    const QStringList chosen = {QStringLiteral("/tmp/a.vhd"), QStringLiteral("/tmp/b.v")};
+    dialogs.answerPaths(chosen);
+    dialogs.answerPaths(QStringList());
+    QCOMPARE(UserDialogs::instance().openFileNames(nullptr, "Add", "/start", QString()), chosen);
+    QCOMPARE(UserDialogs::instance().openFileNames(nullptr, "Add", "/start", QString()), QStringList());
+    QCOMPARE(dialogs.requests().first().kind, ScriptedUserDialogs::OpenFiles);
+    QCOMPARE(dialogs.requests().first().directory, QStringLiteral("/start"));
+
+    // A single-path answer does not fit a request for several files.
+    dialogs.setFailOnUnexpected(false);
+    dialogs.answerPath(QStringLiteral("/tmp/a.vhd"));
+    QCOMPARE(UserDialogs::instance().openFileNames(nullptr, "Add", QString(), QString()), QStringList());
+    QCOMPARE(dialogs.unexpectedRequests(), 1);
+    dialogs.reset();
 }
 
 void tst_UserDialogs::unexpectedRequestFailsAndRefuses()

@@ -51,6 +51,14 @@ void ScriptedUserDialogs::answerPath(const QString& path)
     answers_.enqueue(answer);
 }
 
+void ScriptedUserDialogs::answerPaths(const QStringList& paths)
+{
+    Answer answer;
+    answer.type = Answer::Paths;
+    answer.paths = paths;
+    answers_.enqueue(answer);
+}
+
 void ScriptedUserDialogs::answerDialog(const DialogScript& script)
 {
     Answer answer;
@@ -154,6 +162,18 @@ QString ScriptedUserDialogs::openFileName(QWidget*, const QString& caption, cons
     const QString& filter)
 {
     return pathRequest(OpenFile, caption, directory, filter);
+}
+
+QStringList ScriptedUserDialogs::openFileNames(QWidget*, const QString& caption, const QString& directory,
+    const QString& filter)
+{
+    Request request;
+    request.kind = OpenFiles;
+    request.caption = caption;
+    request.directory = directory;
+    request.filter = filter;
+    Answer answer;
+    return takeAnswer(Answer::Paths, request, answer) ? answer.paths : QStringList();
 }
 
 QString ScriptedUserDialogs::saveFileName(QWidget*, const QString& caption, const QString& directory,

@@ -15,7 +15,7 @@
 class ScriptedUserDialogs : public UserDialogs
 {
 public:
-    enum Kind { MessageBox, OpenFile, SaveFile, Directory, Dialog, Url };
+    enum Kind { MessageBox, OpenFile, OpenFiles, SaveFile, Directory, Dialog, Url };
 
     struct Request
     {
@@ -36,6 +36,8 @@ public:
 
     void answerButton(QMessageBox::StandardButton button);
     void answerPath(const QString& path);
+    // For a chooser of several files; an empty list stands for a cancelled one.
+    void answerPaths(const QStringList& paths);
     void answerDialog(const DialogScript& script);
     // The next dialog runs for real and must end by itself within the time limit.
     void letDialogRun(int timeLimitMs = 5000);
@@ -55,6 +57,8 @@ public:
     QMessageBox::StandardButton showMessage(const Message& message) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+        const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& directory) override;
@@ -64,9 +68,10 @@ public:
 private:
     struct Answer
     {
-        enum Type { Button, Path, Script, Run } type = Button;
+        enum Type { Button, Path, Paths, Script, Run } type = Button;
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QString path;
+        QStringList paths;
         DialogScript script;
         int timeLimitMs = 0;
     };

@@ -70,7 +70,7 @@ void MemoryDesignDocument::setZoomLevel(int level)
     emit zoomChanged();
 }
 
-void MemoryDesignDocument::setProtection(bool /*locked*/)
+void MemoryDesignDocument::setProtection(bool)
 {
     // Nothing in the memory designer can be edited, so there is nothing to lock.
     TabDocument::setProtection(false);

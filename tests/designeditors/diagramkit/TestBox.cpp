@@ -4,6 +4,8 @@
 #include <docmodel/component/Component.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <designeditors/framework/IGraphicsItemStack.h>
+
 namespace
 {
 const qreal WIDTH = 220;
@@ -62,4 +64,22 @@ TestEndpoint* TestBox::addEndpoint(const QString& name, const QPointF& position,
     auto* endpoint = new TestEndpoint(name, this, options);
     endpoint->setPos(position);
     return endpoint;
+}
+
+void TestBox::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    ComponentItem::mouseMoveEvent(event);
+    if (IGraphicsItemStack* stack = getParentStack())
+    {
+        stack->onMoveItem(this);
+    }
+}
+
+void TestBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    ComponentItem::mouseReleaseEvent(event);
+    if (IGraphicsItemStack* stack = getParentStack())
+    {
+        stack->onReleaseItem(this);
+    }
 }

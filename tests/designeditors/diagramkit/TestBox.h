@@ -36,6 +36,11 @@ public:
     TestEndpoint* addEndpoint(const QString& name, const QPointF& position,
         const TestEndpoint::Options& options = TestEndpoint::Options());
 
+protected:
+    // A drag step and the drop go to the stack that holds the box, as the editors' boxes do.
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
     int itemType_ = DEFAULT_TYPE;
     bool packaged_ = false;

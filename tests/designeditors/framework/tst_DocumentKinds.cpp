@@ -3,6 +3,7 @@
 
 #include <common/DockWindowFlag.h>
 #include <componenteditor/ComponentEditor.h>
+#include <componenteditor/general/GeneralEditor.h>
 #include <componenteditor/PendingEditorForm.h>
 #include <definitioneditors/ApiDefinitionEditor.h>
 #include <definitioneditors/BusDefinitionEditor.h>
@@ -212,8 +213,15 @@ void tst_DocumentKinds::kinds()
         QCOMPARE(modified.count(), 0);
     }
 
-    // The bus, catalog, COM, API and source tabs are editors of their own now.
+    // The bus, catalog, COM, API and source tabs are editors of their own now, and a component
+    // tab opens on its general page.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
+    if (kind == HwComponent || kind == SwComponent)
+    {
+        QVERIFY(!form);
+        QVERIFY(tab->findChild<GeneralEditor*>());
+        return;
+    }
     if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
         || kind == ApiDocument || kind == CSource)
     {

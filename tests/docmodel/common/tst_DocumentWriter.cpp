@@ -9,6 +9,8 @@ class tst_DocumentWriter : public QObject
 private slots:
     void bareDocument();
     void assertions();
+    void topCommentsStayReadable_data();
+    void topCommentsStayReadable();
 };
 
 namespace
@@ -56,6 +58,42 @@ void tst_DocumentWriter::assertions()
         "</ipxact:assertion><ipxact:assertion><ipxact:name>b</ipxact:name><ipxact:displayName>B</ipxact:displayName>"
         "<ipxact:description>d</ipxact:description><ipxact:assert>1 == 1</ipxact:assert></ipxact:assertion>"
         "</ipxact:assertions>"));
+}
+
+void tst_DocumentWriter::topCommentsStayReadable_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("comment");
+
+    QTest::newRow("plain") << "Copyright acme.example" << "Copyright acme.example";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("double hyphen") << "a--b" << "a- -b";
+    QTest::newRow("rule") << "----" << "- - - - ";
+    QTest::newRow("final hyphen") << "ends with -" << "ends with - ";
+    QTest::newRow("single hyphen") << "-" << "- ";
+}
+
+void tst_DocumentWriter::topCommentsStayReadable()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, comment);
+    QSharedPointer<FrameDocument::Kind> document(new FrameDocument::Kind());
+    document->setVlnv(VLNV(VLNV::DESIGN, "v", "l", "n", "1"));
+    document->setTopComments(QStringList({line, "second"}));
+
+    QDomDocument parsed;
+    QString error;
+    QVERIFY2(parsed.setContent(written(document), &error), qPrintable(error));
+    QStringList comments;
+    for (QDomNode node = parsed.firstChild(); !node.isNull(); node = node.nextSibling())
+    {
+        if (node.isComment())
+        {
+            comments.append(node.toComment().data());
+        }
+    }
+    QCOMPARE(comments, QStringList({comment, "second"}));
+    QCOMPARE(document->getTopComments().first(), line);
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentWriter)

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "IGraphicsItemStack.h"
+#include "IVGraphicsLayout.h"
+
+#include <QGraphicsRectItem>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSharedPointer>
+
+class ColumnDesc;
+class GraphicsColumnLayout;
+class QGraphicsTextItem;
+class QUndoCommand;
+
+// A column of a design diagram: a grey header carrying the column's name, and below it the items
+// it stacks in the order its item layout keeps. Dragged sideways it reorders the columns, dragged
+// at its right edge it resizes.
+class GraphicsColumn : public QObject, public QGraphicsRectItem, public IGraphicsItemStack
+{
+    Q_OBJECT
+
+public:
+    // The lowest y of a stacked item.
+    static constexpr qreal MIN_Y_PLACEMENT = 60;
+
+    GraphicsColumn(QSharedPointer<ColumnDesc> desc, GraphicsColumnLayout* layout, bool itemsCanMoveBetweenColumns);
+    ~GraphicsColumn() override;
+
+    // Whether an item of this kind may stand in a column with the given allowed-items mask.
+    virtual bool isItemAllowed(QGraphicsItem* item, unsigned int allowedItems) const = 0;
+    // Remembers connection routes before the column moves; nothing here.
+    virtual void storeConnectionRoutes();
+    // The command of the column move that just ended.
+    virtual QSharedPointer<QUndoCommand> createMoveUndoCommand();
+
+    // The allowed items follow the content type for the fixed kinds; the item layout is renewed.
+    void setColumnDesc(QSharedPointer<ColumnDesc> desc);
+    QSharedPointer<ColumnDesc> getColumnDesc() const;
+    QString name() const;
+    QList<QGraphicsItem*> getItems() const;
+
+    void setWidth(unsigned int width);
+    // Keeps the header in sight while the view scrolls vertically.
+    void setOffsetY(qreal y);
+    // Whether every stacked item passes the mask.
+    bool isAllowedItemsValid(unsigned int allowedItems) const;
+
+    void addItem(QGraphicsItem* item, bool load = false) override;
+    void removeItem(QGraphicsItem* item) override;
+    void onMoveItem(QGraphicsItem* item) override;
+    void onReleaseItem(QGraphicsItem* item) override;
+    void updateItemPositions() override;
+    QPointF mapStackToScene(const QPointF& pos) const override;
+    QPointF mapStackFromScene(const QPointF& pos) const override;
+    bool isItemAllowed(QGraphicsItem* item) const override;
+    ColumnTypes::ColumnContentType getContentType() const override;
+
+protected:
+    // Every connection of the scene remembers its route.
+    void storeAllConnectionRoutes();
+    // The move command with a route child for every connection whose route changed.
+    QSharedPointer<QUndoCommand> createMoveUndoCommandWithRoutes();
+
+    // Lets a derived column arrange its items otherwise than its content type chose.
+    void setItemLayout(QSharedPointer<IVGraphicsLayout<QGraphicsItem>> itemLayout);
+
+    GraphicsColumnLayout* getLayout() const;
+    QPointF getOldPosition() const;
+
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void updateNameLabel();
+    void setStackedItemsX();
+    void moveItemToColumn(QGraphicsItem* item, GraphicsColumn* column);
+    int halfWidth() const;
+    // Locked only in a design diagram that refuses edits.
+    bool isLocked() const;
+    bool isNearRightEdge(const QPointF& pos) const;
+
+    // Not owned.
+    GraphicsColumnLayout* layout_;
+    QSharedPointer<ColumnDesc> desc_;
+    QGraphicsTextItem* nameLabel_;
+    QSharedPointer<IVGraphicsLayout<QGraphicsItem>> itemLayout_;
+    QList<QGraphicsItem*> items_;
+    QPointF oldPos_;
+    bool nearResizeArea_ = false;
+    unsigned int oldWidth_ = 0;
+    bool itemsCanMoveBetweenColumns_;
+};

@@ -1,0 +1,345 @@
+#include "MainMemoryGraphicsItem.h"
+
+#include "MemoryCollisionItem.h"
+#include "MemoryConnectionItem.h"
+#include "MemoryDesignerChildGraphicsItem.h"
+
+#include <designeditors/memorydesigner/ConnectivityInstance.h>
+#include <designeditors/memorydesigner/MemoryItem.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPen>
+#include <QSet>
+
+
+MainMemoryGraphicsItem::MainMemoryGraphicsItem(QSharedPointer<MemoryItem> memoryItem,
+    QSharedPointer<ConnectivityInstance> containingInstance, const QString& subItemType, bool filterSubItems,
+    const QVector<QString>& identifierChain, QGraphicsItem* parent) :
+    MemoryDesignerGraphicsItem(memoryItem->getName(), memoryItem->getDisplayName(), identifierChain,
+        containingInstance, parent),
+    SubMemoryLayout(memoryItem, subItemType, filterSubItems, this),
+    instanceNameLabel_(new QGraphicsTextItem(containingInstance ? containingInstance->getName() : QString(), this)),
+    memoryItem_(memoryItem)
+{
+    instanceNameLabel_->setFont(getNameLabel()->font());
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    setFlag(QGraphicsItem::ItemSendsScenePositionChanges);
+}
+
+void MainMemoryGraphicsItem::addMemoryConnection(MemoryConnectionItem* connection)
+{
+    MemoryDesignerGraphicsItem::addMemoryConnection(connection);
+    addConnectionToSubItems(connection);
+}
+
+void MainMemoryGraphicsItem::changeAddressRange(quint64 offset)
+{
+    setupLabels(firstAddress_ + offset, lastAddress_ + offset);
+    changeChildItemRanges(offset);
+}
+
+void MainMemoryGraphicsItem::compressToUnCutAddresses(QVector<quint64> unCutAddresses, int cutModifier)
+{
+    if (!subItemsAreFiltered())
+    {
+        condenseChildItems(unCutAddresses, cutModifier);
+    }
+    MemoryDesignerGraphicsItem::compressToUnCutAddresses(unCutAddresses, cutModifier);
+    compressed_ = true;
+}
+
+bool MainMemoryGraphicsItem::labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const
+{
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        if (connection->labelCollidesWithRanges(label, fontHeight, this))
+        {
+            return true;
+        }
+    }
+    return MemoryDesignerGraphicsItem::labelCollidesWithRangeLabels(label, fontHeight);
+}
+
+qreal MainMemoryGraphicsItem::getItemWidth() const
+{
+    qreal width = boundingRect().width() - 1;
+    if (!subItemsAreFiltered())
+    {
+        const SubItemMap subItems = getSubMemoryItems();
+        if (!subItems.isEmpty())
+        {
+            width -= subItems.first()->boundingRect().width();
+        }
+    }
+    return width;
+}
+
+void MainMemoryGraphicsItem::changeChildItemRanges(quint64 offset)
+{
+    SubMemoryLayout::changeChildItemRanges(offset);
+}
+
+QSharedPointer<MemoryItem> MainMemoryGraphicsItem::getMemoryItem() const
+{
+    return memoryItem_;
+}
+
+QGraphicsTextItem* MainMemoryGraphicsItem::getInstanceNameLabel() const
+{
+    return instanceNameLabel_;
+}
+
+QVector<MemoryCollisionItem*> MainMemoryGraphicsItem::getMemoryCollisions() const
+{
+    return memoryCollisions_;
+}
+
+bool MainMemoryGraphicsItem::isCompressed() const
+{
+    return compressed_;
+}
+
+void MainMemoryGraphicsItem::setCompressed(bool compressed)
+{
+    compressed_ = compressed;
+}
+
+MemoryExtensionGraphicsItem* MainMemoryGraphicsItem::getExtensionItem() const
+{
+    return extensionItem_;
+}
+
+void MainMemoryGraphicsItem::setExtensionItem(MemoryExtensionGraphicsItem* extension)
+{
+    extensionItem_ = extension;
+}
+
+void MainMemoryGraphicsItem::moveConnectedItems(qreal yTransfer)
+{
+    moveBy(0, yTransfer);
+
+    ItemList visited(new QVector<MainMemoryGraphicsItem*>({this}));
+    const MemoryDiagram::ConnectionMap connections = getAllConnectionsFromConnectedItems(visited);
+
+    ItemList moved(new QVector<MainMemoryGraphicsItem*>());
+    for (MemoryConnectionItem* connection : connections)
+    {
+        connection->moveConnectionWithItem(moved, this, yTransfer);
+    }
+}
+
+void MainMemoryGraphicsItem::reDrawConnections()
+{
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        if (connection->getConnectionStartItem() != this)
+        {
+            continue;
+        }
+        MainMemoryGraphicsItem* endItem = connection->getConnectionEndItem();
+        const QRectF bounds = connection->sceneBoundingRect();
+        if (endItem && bounds.x() + bounds.width() != endItem->sceneBoundingRect().left())
+        {
+            connection->reDrawConnection();
+            connection->repositionLabels();
+        }
+        for (QGraphicsTextItem* label : connection->getRangeLabels())
+        {
+            connection->separateRangeLabel(label);
+        }
+    }
+}
+
+quint64 MainMemoryGraphicsItem::getSceneEndPoint() const
+{
+    const qint64 bottom = MemoryDiagram::wholeNumber(sceneBoundingRect().bottom());
+    qint64 result = bottom;
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        result = qMax(result, qint64(connection->getConnectionLowPoint()));
+    }
+    result = qMax(result, bottom + qint64(getSubItemExtension()));
+    return result < 0 ? 0 : quint64(result);
+}
+
+MemoryConnectionItem* MainMemoryGraphicsItem::getFirstConnection() const
+{
+    MemoryConnectionItem* first = nullptr;
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        if (!first || connection->getFirstAddress() <= first->getFirstAddress())
+        {
+            first = connection;
+        }
+    }
+    return first;
+}
+
+MemoryConnectionItem* MainMemoryGraphicsItem::getLastConnection() const
+{
+    MemoryConnectionItem* last = nullptr;
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        if (!last || connection->getLastAddress() >= last->getLastAddress())
+        {
+            last = connection;
+        }
+    }
+    return last;
+}
+
+void MainMemoryGraphicsItem::hideFirstAndLastSubItemRangeLabels()
+{
+    const SubItemMap subItems = getSubMemoryItems();
+    if (subItems.isEmpty())
+    {
+        return;
+    }
+    subItems.first()->getFirstAddressLabel()->hide();
+    subItems.last()->getLastAddressLabel()->hide();
+}
+
+void MainMemoryGraphicsItem::createOverlappingConnectionMarkers()
+{
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    if (connections.size() < 2)
+    {
+        return;
+    }
+
+    const QVector<MemoryConnectionItem*> ordered = connections.values().toVector();
+    for (int i = 0; i < ordered.size(); ++i)
+    {
+        MemoryConnectionItem* first = ordered.at(i);
+        if (first->getConnectionStartItem() != this)
+        {
+            continue;
+        }
+        const QRectF firstRect = first->sceneBoundingRect();
+        const qreal firstPen = first->pen().widthF();
+        for (int j = i + 1; j < ordered.size(); ++j)
+        {
+            MemoryConnectionItem* second = ordered.at(j);
+            if (second == first || second->getConnectionStartItem() != this)
+            {
+                continue;
+            }
+            const QRectF secondRect = second->sceneBoundingRect();
+            const qreal secondPen = second->pen().widthF();
+            if (MemoryDiagram::bandsOverlap(firstRect.top() + firstPen, firstRect.bottom() - firstPen,
+                    secondRect.top() + secondPen, secondRect.bottom() - secondPen))
+            {
+                memoryCollisions_.append(new MemoryCollisionItem(first, second, scene()));
+            }
+        }
+    }
+}
+
+bool MainMemoryGraphicsItem::hasConnectionFromItems(const QVector<MainMemoryGraphicsItem*>& items) const
+{
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        MainMemoryGraphicsItem* start = connection->getConnectionStartItem();
+        if (!start || start == this)
+        {
+            continue;
+        }
+        if (items.contains(start) || start->hasConnectionFromItems(items))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<MainMemoryGraphicsItem*> MainMemoryGraphicsItem::getChainedStartItems() const
+{
+    QVector<MainMemoryGraphicsItem*> chained;
+    const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
+    for (MemoryConnectionItem* connection : connections)
+    {
+        MainMemoryGraphicsItem* start = connection->getConnectionStartItem();
+        if (start && start != this)
+        {
+            chained.append(start);
+            chained.append(start->getChainedStartItems());
+        }
+    }
+    return chained;
+}
+
+MemoryDiagram::ConnectionMap MainMemoryGraphicsItem::getAllConnectionsFromConnectedItems(ItemList visitedItems) const
+{
+    // Merging each reached box's own result into its caller's keeps, under each key, the order in
+    // which the connections first appear in a depth-first walk; one shared list gives the same
+    // order without merging whole maps at every level.
+    QVector<MemoryConnectionItem*> found;
+    QSet<MemoryConnectionItem*> held;
+    collectConnections(visitedItems, found, held);
+
+    QMap<quint64, QVector<MemoryConnectionItem*>> byKey;
+    for (MemoryConnectionItem* connection : found)
+    {
+        byKey[connection->getFirstAddress()].append(connection);
+    }
+
+    MemoryDiagram::ConnectionMap result;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    {
+        // QMultiMap puts a new value first among equal keys.
+        for (int i = it.value().size() - 1; i >= 0; --i)
+        {
+            result.insert(it.key(), it.value().at(i));
+        }
+    }
+    return result;
+}
+
+void MainMemoryGraphicsItem::collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
+    QSet<MemoryConnectionItem*>& held) const
+{
+    const MemoryDiagram::ConnectionMap own = getMemoryConnections();
+    for (MemoryConnectionItem* connection : own)
+    {
+        if (!held.contains(connection))
+        {
+            held.insert(connection);
+            found.append(connection);
+        }
+    }
+
+    for (MemoryConnectionItem* connection : own)
+    {
+        MainMemoryGraphicsItem* other = connection->getConnectionStartItem();
+        if (other == this)
+        {
+            other = connection->getConnectionEndItem();
+        }
+        if (!other || visitedItems->contains(other))
+        {
+            continue;
+        }
+        visitedItems->append(other);
+        other->collectConnections(visitedItems, found, held);
+    }
+}
+
+qreal MainMemoryGraphicsItem::getLowestPointOfConnectedItems()
+{
+    const qreal bottom = sceneBoundingRect().bottom();
+    qreal lowest = bottom;
+    ItemList visited(new QVector<MainMemoryGraphicsItem*>());
+    const MemoryDiagram::ConnectionMap connections = getAllConnectionsFromConnectedItems(visited);
+    for (MemoryConnectionItem* connection : connections)
+    {
+        lowest = qMax(lowest, connection->getMaximumBottom(this));
+    }
+    return qMax(lowest, bottom);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "MemoryDesignerGraphicsItem.h"
+#include "SubMemoryLayout.h"
+
+#include <QSet>
+#include <QSharedPointer>
+#include <QVector>
+
+class MemoryCollisionItem;
+class MemoryExtensionGraphicsItem;
+
+// A top-level box of the memory diagram (an address space or a memory map): the box, its
+// sub-items, the instance name, and the questions about its whole group of connected boxes.
+class MainMemoryGraphicsItem : public MemoryDesignerGraphicsItem, public SubMemoryLayout
+{
+    Q_OBJECT
+
+public:
+    using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
+
+    MainMemoryGraphicsItem(QSharedPointer<MemoryItem> memoryItem,
+        QSharedPointer<ConnectivityInstance> containingInstance, const QString& subItemType, bool filterSubItems,
+        const QVector<QString>& identifierChain, QGraphicsItem* parent);
+    ~MainMemoryGraphicsItem() override = default;
+
+    void addMemoryConnection(MemoryConnectionItem* connection) override;
+    void changeAddressRange(quint64 offset) override;
+    void compressToUnCutAddresses(QVector<quint64> unCutAddresses, int cutModifier) override;
+    bool labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const override;
+    qreal getItemWidth() const override;
+
+    virtual void changeChildItemRanges(quint64 offset);
+    virtual void condenseItemAndChildItems(ItemList movedItems) = 0;
+
+    QSharedPointer<MemoryItem> getMemoryItem() const;
+    QGraphicsTextItem* getInstanceNameLabel() const;
+    QVector<MemoryCollisionItem*> getMemoryCollisions() const;
+
+    bool isCompressed() const;
+    void setCompressed(bool compressed);
+    MemoryExtensionGraphicsItem* getExtensionItem() const;
+    void setExtensionItem(MemoryExtensionGraphicsItem* extension);
+
+    // Moves this box and every box reachable through connections, each once.
+    void moveConnectedItems(qreal yTransfer);
+    void reDrawConnections();
+    quint64 getSceneEndPoint() const;
+    MemoryConnectionItem* getFirstConnection() const;
+    MemoryConnectionItem* getLastConnection() const;
+    void hideFirstAndLastSubItemRangeLabels();
+    void createOverlappingConnectionMarkers();
+    bool hasConnectionFromItems(const QVector<MainMemoryGraphicsItem*>& items) const;
+    QVector<MainMemoryGraphicsItem*> getChainedStartItems() const;
+    // Every connection of the group, each once; visitedItems is shared by the whole walk.
+    MemoryDiagram::ConnectionMap getAllConnectionsFromConnectedItems(ItemList visitedItems) const;
+    qreal getLowestPointOfConnectedItems();
+
+private:
+    void collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
+        QSet<MemoryConnectionItem*>& held) const;
+
+    QGraphicsTextItem* instanceNameLabel_;
+    QSharedPointer<MemoryItem> memoryItem_;
+    QVector<MemoryCollisionItem*> memoryCollisions_;
+    bool compressed_ = false;
+    MemoryExtensionGraphicsItem* extensionItem_ = nullptr;
+};

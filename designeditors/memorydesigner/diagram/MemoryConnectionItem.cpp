@@ -1,0 +1,439 @@
+#include "MemoryConnectionItem.h"
+
+#include "MainMemoryGraphicsItem.h"
+#include "MemoryColumn.h"
+#include "MemoryDiagram.h"
+#include "MemoryExtensionGraphicsItem.h"
+#include "MemoryMapGraphicsItem.h"
+
+#include <common/UiColors.h>
+#include <designeditors/memorydesigner/MemoryItem.h>
+
+#include <QFont>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMap>
+#include <QPainterPath>
+#include <QPen>
+
+MemoryConnectionItem::MemoryConnectionItem(MainMemoryGraphicsItem* startItem, quint64 firstAddress,
+    quint64 lastAddress, MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, qint64 yTransfer) :
+    QGraphicsPathItem(),
+    startFirstLabel_(new QGraphicsTextItem(this)),
+    startLastLabel_(new QGraphicsTextItem(this)),
+    endFirstLabel_(new QGraphicsTextItem(this)),
+    endLastLabel_(new QGraphicsTextItem(this)),
+    startItem_(startItem),
+    endItem_(endItem),
+    firstAddress_(firstAddress),
+    lastAddress_(lastAddress),
+    yTransfer_(yTransfer),
+    // A reversed range is drawn one row high rather than wrapping into a huge band.
+    connectionHeight_(lastAddress >= firstAddress ?
+            (qreal(lastAddress - firstAddress) + 1) * MemoryDiagram::ADDRESS_HEIGHT :
+            MemoryDiagram::ADDRESS_HEIGHT)
+{
+    const QPair<QString, QString> texts = MemoryDiagram::addressTexts(firstAddress, lastAddress);
+    startFirstLabel_->setPlainText(texts.first);
+    endFirstLabel_->setPlainText(texts.first);
+    startLastLabel_->setPlainText(texts.second);
+    endLastLabel_->setPlainText(texts.second);
+
+    if (firstAddress == lastAddress)
+    {
+        startLastLabel_->hide();
+        endLastLabel_->hide();
+    }
+
+    if (containingScene)
+    {
+        containingScene->addItem(this);
+    }
+    setZValue(10000);
+
+    if (startItem_)
+    {
+        startItem_->addMemoryConnection(this);
+    }
+    if (endItem_)
+    {
+        endItem_->addMemoryConnection(this);
+    }
+
+    reDrawConnection();
+}
+
+void MemoryConnectionItem::reDrawConnection()
+{
+    setPath(QPainterPath());
+    if (!startItem_ || !endItem_)
+    {
+        return;
+    }
+
+    const QRectF startRect = startItem_->sceneBoundingRect();
+    const qreal endLeft = endItem_->sceneBoundingRect().left();
+    const qreal top = startRect.top() + qreal(yTransfer_) + 0.5;
+    const qreal bottom = top + connectionHeight_;
+
+    const QPointF startTop(startRect.right(), top);
+    const QPointF startLow(startRect.right(), bottom);
+    const QPointF endTop(endLeft, top);
+    const QPointF endLow(endLeft, bottom);
+
+    setPath(createConnectionPath(startTop, startLow, endTop, endLow));
+    avoidCollisions(startTop, endTop, startLow, endLow);
+}
+
+bool MemoryConnectionItem::isLocalMapConnection() const
+{
+    if (!startItem_ || !endItem_ || !startItem_->getMemoryItem() || !endItem_->getMemoryItem())
+    {
+        return false;
+    }
+    const MemoryItem* endMemory = endItem_->getMemoryItem().data();
+    for (const QSharedPointer<MemoryItem>& child : startItem_->getMemoryItem()->getChildItems())
+    {
+        if (child.data() == endMemory)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QPainterPath MemoryConnectionItem::createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop,
+    QPointF endLow)
+{
+    QPen linePen = pen();
+    linePen.setWidth(1);
+
+    const qreal x0 = startTop.x();
+    const qreal x1 = endTop.x();
+    const qreal top = startTop.y();
+    const qreal bottom = startLow.y();
+
+    QPainterPath path;
+    const bool local = isLocalMapConnection();
+    if (!local && dynamic_cast<MemoryMapGraphicsItem*>(endItem_))
+    {
+        path.moveTo(startTop);
+        path.lineTo(endTop);
+        path.moveTo(startLow);
+        path.lineTo(endLow);
+    }
+    else
+    {
+        // Steps for a space's own map, slanted insets for a band to another space.
+        const qreal bend = local ? 20 : 10;
+        linePen.setColor(local ? UiColors::LOCAL_MEMORY_CONNECTION : UiColors::MEMORY_CONNECTION_TO_SPACE);
+
+        path.moveTo(startTop);
+        path.lineTo(x0 + bend, top);
+        path.lineTo(x0 + 20, top + 10);
+        path.lineTo(x1 - 20, top + 10);
+        path.lineTo(x1 - bend, top);
+        path.lineTo(endTop);
+
+        path.moveTo(startLow);
+        path.lineTo(x0 + bend, bottom);
+        path.lineTo(x0 + 20, bottom - 10);
+        path.lineTo(x1 - 20, bottom - 10);
+        path.lineTo(x1 - bend, bottom);
+        path.lineTo(endLow);
+    }
+    setPen(linePen);
+    return path;
+}
+
+QGraphicsItem* MemoryConnectionItem::columnOf(QGraphicsItem* item) const
+{
+    QGraphicsItem* parent = item ? item->parentItem() : nullptr;
+    if (dynamic_cast<MemoryColumn*>(parent))
+    {
+        return parent;
+    }
+    if (dynamic_cast<MemoryExtensionGraphicsItem*>(item) && dynamic_cast<MainMemoryGraphicsItem*>(parent))
+    {
+        QGraphicsItem* column = parent->parentItem();
+        return dynamic_cast<MemoryColumn*>(column) ? column : nullptr;
+    }
+    return nullptr;
+}
+
+void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow)
+{
+    QGraphicsItem* startColumn = columnOf(startItem_);
+    QGraphicsItem* endColumn = columnOf(endItem_);
+    if (!scene() || !startColumn || !endColumn)
+    {
+        return;
+    }
+
+    // Bounding rectangles are all that count: the scene's index answers that without the shape
+    // tests of collidingItems, which dominate when thousands of bands are redrawn.
+    const QList<QGraphicsItem*> hits = scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect);
+
+    QMap<qreal, QPair<QPointF, QPointF>> topGaps;
+    QMap<qreal, QPair<QPointF, QPointF>> lowGaps;
+    for (QGraphicsItem* hit : hits)
+    {
+        if (hit == startItem_ || hit == endItem_ ||
+            (!dynamic_cast<MainMemoryGraphicsItem*>(hit) && !dynamic_cast<MemoryExtensionGraphicsItem*>(hit)))
+        {
+            continue;
+        }
+        QGraphicsItem* column = columnOf(hit);
+        if (!column || column == startColumn || column == endColumn)
+        {
+            continue;
+        }
+
+        const QRectF box = hit->sceneBoundingRect();
+        if (startTop.y() > box.top() && startTop.y() < box.bottom())
+        {
+            topGaps.insert(box.left(), qMakePair(QPointF(box.left(), startTop.y()), QPointF(box.right(), startTop.y())));
+        }
+        if (startLow.y() > box.top() && startLow.y() < box.bottom())
+        {
+            lowGaps.insert(box.left(), qMakePair(QPointF(box.left(), startLow.y()), QPointF(box.right(), startLow.y())));
+        }
+    }
+
+    if (topGaps.isEmpty() && lowGaps.isEmpty())
+    {
+        return;
+    }
+
+    QPainterPath path;
+    auto drawLine = [&path](QPointF from, QPointF to, const QMap<qreal, QPair<QPointF, QPointF>>& gaps) {
+        path.moveTo(from);
+        for (const QPair<QPointF, QPointF>& gap : gaps)
+        {
+            path.lineTo(gap.first);
+            path.moveTo(gap.second);
+        }
+        path.lineTo(to);
+    };
+    drawLine(startTop, endTop, topGaps);
+    drawLine(startLow, endLow, lowGaps);
+    setPath(path);
+}
+
+void MemoryConnectionItem::repositionLabels()
+{
+    QFont labelFont = startFirstLabel_->font();
+    labelFont.setWeight(75);
+    for (QGraphicsTextItem* label : getRangeLabels())
+    {
+        label->setFont(labelFont);
+    }
+
+    const QRectF bounds = boundingRect();
+    const qreal startWidth = startFirstLabel_->boundingRect().width();
+    startFirstLabel_->setPos(bounds.left() - startWidth, bounds.top());
+    startLastLabel_->setPos(bounds.left() - startWidth, bounds.top() + bounds.height() - 20);
+    endFirstLabel_->setPos(bounds.right(), bounds.top());
+    endLastLabel_->setPos(bounds.right(), bounds.top() + bounds.height() - 20);
+}
+
+void MemoryConnectionItem::reDrawWhenDetached()
+{
+    if (!endItem_)
+    {
+        return;
+    }
+    const QRectF bounds = sceneBoundingRect();
+    if (bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left())
+    {
+        reDrawConnection();
+        repositionLabels();
+    }
+}
+
+void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label)
+{
+    if (!label)
+    {
+        return;
+    }
+    const QRectF narrowed = label->sceneBoundingRect().adjusted(0, 7, 0, -7);
+
+    QGraphicsTextItem* other = nullptr;
+    const QList<QGraphicsItem*> hits = label->collidingItems();
+    for (QGraphicsItem* hit : hits)
+    {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(hit);
+        if (!text || text == label)
+        {
+            continue;
+        }
+        const QRectF otherRect = text->sceneBoundingRect().adjusted(0, 7, 0, -7);
+        if (MemoryDiagram::bandsOverlap(narrowed.top(), narrowed.bottom(), otherRect.top(), otherRect.bottom()))
+        {
+            other = text;
+            break;
+        }
+    }
+
+    if (other && label->toPlainText().toULongLong(nullptr, 16) < other->toPlainText().toULongLong(nullptr, 16))
+    {
+        label->moveBy(0, -6);
+        other->moveBy(0, 7);
+    }
+}
+
+bool MemoryConnectionItem::labelCollidesWithRanges(QGraphicsTextItem* label, qreal fontHeight,
+    const MainMemoryGraphicsItem* item) const
+{
+    QGraphicsTextItem* first = item == endItem_ ? endFirstLabel_ : startFirstLabel_;
+    QGraphicsTextItem* last = item == endItem_ ? endLastLabel_ : startLastLabel_;
+
+    const qreal top = label->sceneBoundingRect().top();
+    const qreal firstTop = first->sceneBoundingRect().top();
+    const qreal lastTop = last->sceneBoundingRect().top();
+    return MemoryDiagram::bandsOverlap(top, top + fontHeight, firstTop, firstTop + fontHeight) ||
+        MemoryDiagram::bandsOverlap(top, top + fontHeight, lastTop, lastTop + fontHeight);
+}
+
+quint64 MemoryConnectionItem::getConnectionLowPoint() const
+{
+    qint64 low = MemoryDiagram::wholeNumber(sceneBoundingRect().bottom());
+    if (endItem_)
+    {
+        low = qMax(low, MemoryDiagram::wholeNumber(endItem_->getSceneRectWithSubItems().bottom()));
+    }
+    return low < 0 ? 0 : quint64(low);
+}
+
+qreal MemoryConnectionItem::getMaximumBottom(const MainMemoryGraphicsItem* ignoredItem) const
+{
+    qreal bottom = sceneBoundingRect().bottom();
+    if (startItem_ && startItem_ != ignoredItem)
+    {
+        bottom = qMax(bottom, startItem_->sceneBoundingRect().bottom());
+    }
+    if (endItem_ && endItem_ != ignoredItem)
+    {
+        bottom = qMax(bottom, endItem_->sceneBoundingRect().bottom());
+    }
+    return bottom;
+}
+
+void MemoryConnectionItem::moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem,
+    qreal yTransfer)
+{
+    for (MainMemoryGraphicsItem* item : {startItem_, endItem_})
+    {
+        if (item && item != movedItem && !movedItems->contains(item))
+        {
+            movedItems->append(item);
+            item->moveBy(0, yTransfer);
+        }
+    }
+    reDrawWhenDetached();
+}
+
+void MemoryConnectionItem::condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses)
+{
+    {
+        quint64 previous = firstAddress_;
+        quint64 cut = 0;
+        for (quint64 address : unCutAddresses)
+        {
+            if (address <= firstAddress_)
+            {
+                continue;
+            }
+            if (address > lastAddress_)
+            {
+                break;
+            }
+            cut += MemoryDiagram::gapBeyond(previous, address, 2);
+            previous = address;
+        }
+
+        if (cut != 0)
+        {
+            // The band's own height: the bounding height holds the pen.
+            connectionHeight_ -= qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT;
+            reDrawWhenDetached();
+        }
+    }
+
+    compressEndItems(condensedItems, unCutAddresses);
+}
+
+void MemoryConnectionItem::compressEndItems(ItemList condensedItems, QVector<quint64> unCutAddresses)
+{
+    for (MainMemoryGraphicsItem* item : {endItem_, startItem_})
+    {
+        if (item && !condensedItems->contains(item))
+        {
+            condensedItems->append(item);
+            item->compressToUnCutAddresses(unCutAddresses, 2);
+        }
+    }
+}
+
+void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
+    quint64 previousAddress, quint64 cutAddress, qreal yDelta)
+{
+    if (firstAddress_ < cutAddress || !startItem_ || !endItem_)
+    {
+        return;
+    }
+
+    if (previousAddress >= startItem_->getShownFirstAddress())
+    {
+        yTransfer_ += MemoryDiagram::wholeNumber(yDelta);
+    }
+
+    for (MainMemoryGraphicsItem* item : {startItem_, endItem_})
+    {
+        if (item != condensedItem && !movedItems->contains(item))
+        {
+            movedItems->append(item);
+            if (item->getShownFirstAddress() >= cutAddress)
+            {
+                item->moveBy(0, yDelta);
+            }
+        }
+    }
+    reDrawWhenDetached();
+}
+
+MainMemoryGraphicsItem* MemoryConnectionItem::getConnectionStartItem() const
+{
+    return startItem_;
+}
+
+MainMemoryGraphicsItem* MemoryConnectionItem::getConnectionEndItem() const
+{
+    return endItem_;
+}
+
+quint64 MemoryConnectionItem::getFirstAddress() const
+{
+    return firstAddress_;
+}
+
+quint64 MemoryConnectionItem::getLastAddress() const
+{
+    return lastAddress_;
+}
+
+qint64 MemoryConnectionItem::getYTransfer() const
+{
+    return yTransfer_;
+}
+
+qreal MemoryConnectionItem::getConnectionHeight() const
+{
+    return connectionHeight_;
+}
+
+QVector<QGraphicsTextItem*> MemoryConnectionItem::getRangeLabels() const
+{
+    return {startFirstLabel_, startLastLabel_, endFirstLabel_, endLastLabel_};
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QGraphicsPathItem>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QVector>
+
+class MainMemoryGraphicsItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+
+// A band from the right edge of a start box to the left edge of an end box, as tall as the address
+// range it stands for, with the range's first and last address at both ends.
+class MemoryConnectionItem : public QGraphicsPathItem
+{
+public:
+    using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
+
+    // yTransfer is the distance from the start box's scene top to the band, in scene units; it is
+    // 64 bits wide because addresses far up in a space lie beyond the range of an int.
+    MemoryConnectionItem(MainMemoryGraphicsItem* startItem, quint64 firstAddress, quint64 lastAddress,
+        MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, qint64 yTransfer);
+    ~MemoryConnectionItem() override = default;
+
+    void reDrawConnection();
+    void repositionLabels();
+    void reDrawWhenDetached();
+    void separateRangeLabel(QGraphicsTextItem* label);
+    bool labelCollidesWithRanges(QGraphicsTextItem* label, qreal fontHeight,
+        const MainMemoryGraphicsItem* item) const;
+    quint64 getConnectionLowPoint() const;
+    qreal getMaximumBottom(const MainMemoryGraphicsItem* ignoredItem) const;
+    void moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem, qreal yTransfer);
+    void condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses);
+    void compressEndItems(ItemList condensedItems, QVector<quint64> unCutAddresses);
+    void compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
+        quint64 previousAddress, quint64 cutAddress, qreal yDelta);
+
+    MainMemoryGraphicsItem* getConnectionStartItem() const;
+    MainMemoryGraphicsItem* getConnectionEndItem() const;
+    quint64 getFirstAddress() const;
+    quint64 getLastAddress() const;
+    qint64 getYTransfer() const;
+    qreal getConnectionHeight() const;
+    // The start-side first and last, then the end-side first and last address labels.
+    QVector<QGraphicsTextItem*> getRangeLabels() const;
+    // The end box is the local memory map of the start box's address space.
+    bool isLocalMapConnection() const;
+
+private:
+    QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
+    void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow);
+    QGraphicsItem* columnOf(QGraphicsItem* item) const;
+
+    QGraphicsTextItem* startFirstLabel_;
+    QGraphicsTextItem* startLastLabel_;
+    QGraphicsTextItem* endFirstLabel_;
+    QGraphicsTextItem* endLastLabel_;
+    MainMemoryGraphicsItem* startItem_;
+    MainMemoryGraphicsItem* endItem_;
+    quint64 firstAddress_;
+    quint64 lastAddress_;
+    qint64 yTransfer_;
+    qreal connectionHeight_;
+};

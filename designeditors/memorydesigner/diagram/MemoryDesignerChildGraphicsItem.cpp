@@ -1,0 +1,50 @@
+#include "MemoryDesignerChildGraphicsItem.h"
+
+#include <common/UiColors.h>
+#include <designeditors/memorydesigner/MemoryItem.h>
+
+#include <QBrush>
+#include <QGraphicsTextItem>
+
+MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem(QSharedPointer<MemoryItem> subMemoryItem,
+    const QString& identifier, quint64 baseAddress, quint64 range, qreal width,
+    const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
+    QGraphicsItem* parent) :
+    MemoryDesignerGraphicsItem(subMemoryItem->getName(), subMemoryItem->getDisplayName(), identifierChain,
+        containingInstance, parent)
+{
+    const quint64 rows = MemoryDiagram::rowCount(range);
+    if (rows == 1)
+    {
+        getFirstAddressLabel()->hide();
+    }
+
+    setRect(-width / 2, 0, width, qreal(rows) * MemoryDiagram::ADDRESS_HEIGHT);
+
+    if (identifier != QLatin1String("Field"))
+    {
+        const quint64 last = baseAddress + (rows - 1);
+        setupLabels(baseAddress, last);
+        firstAddress_ = baseAddress;
+        lastAddress_ = last;
+        setupToolTip(identifier);
+    }
+}
+
+void MemoryDesignerChildGraphicsItem::setRangeLabelColor(QColor color)
+{
+    getFirstAddressLabel()->setDefaultTextColor(color);
+    getLastAddressLabel()->setDefaultTextColor(color);
+}
+
+void MemoryDesignerChildGraphicsItem::setColors(QColor itemColor, bool itemIsEmpty)
+{
+    QBrush brush(itemColor, Qt::SolidPattern);
+    if (itemIsEmpty)
+    {
+        brush.setColor(UiColors::NOT_APPLICABLE_FIELD);
+        getNameLabel()->setDefaultTextColor(UiColors::EMPTY_MEMORY_TEXT);
+        setRangeLabelColor(UiColors::EMPTY_MEMORY_TEXT);
+    }
+    setBrush(brush);
+}

@@ -1,0 +1,274 @@
+#include "MemoryDesignerGraphicsItem.h"
+
+#include "MemoryConnectionItem.h"
+
+#include <designeditors/memorydesigner/ConnectivityInstance.h>
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsTextItem>
+#include <QMenu>
+#include <QPen>
+
+MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, const QString& displayName,
+    const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
+    QGraphicsItem* parent) :
+    QObject(),
+    QGraphicsRectItem(parent),
+    nameLabel_(new QGraphicsTextItem(itemName, this)),
+    startRangeLabel_(new QGraphicsTextItem(QString(), this)),
+    endRangeLabel_(new QGraphicsTextItem(QString(), this)),
+    itemName_(itemName),
+    displayName_(displayName),
+    containingInstance_(containingInstance),
+    openComponentAction_(new QAction(this)),
+    openItemEditorAction_(new QAction(this)),
+    identifierChain_(identifierChain)
+{
+    if (containingInstance_)
+    {
+        containingComponentVlnv_ = VLNV(VLNV::COMPONENT, containingInstance_->getVlnv(), QStringLiteral(":"));
+    }
+
+    if (!itemName_.isEmpty())
+    {
+        identifierChain_.append(itemName_);
+    }
+
+    openComponentAction_->setText(tr("Open containing component"));
+    openItemEditorAction_->setText(tr("Open editor for ") + itemName_);
+    connect(openComponentAction_, &QAction::triggered, this, &MemoryDesignerGraphicsItem::openContainingComponent);
+    connect(openItemEditorAction_, &QAction::triggered, this, &MemoryDesignerGraphicsItem::openItemEditor);
+
+    if (!displayName_.isEmpty())
+    {
+        nameLabel_->setPlainText(displayName_);
+    }
+
+    QFont nameFont = nameLabel_->font();
+    nameFont.setWeight(75);
+    nameLabel_->setFont(nameFont);
+}
+
+void MemoryDesignerGraphicsItem::changeHeight(qreal newHeight)
+{
+    const qreal width = boundingRect().width();
+    const qreal penWidth = pen().widthF();
+    setRect(qreal(MemoryDiagram::wholeNumber(-(width / 2))), 0, width - penWidth, newHeight);
+    setLabelPositions();
+}
+
+void MemoryDesignerGraphicsItem::addMemoryConnection(MemoryConnectionItem* connection)
+{
+    MemoryDiagram::appendConnection(memoryConnections_, connection->getFirstAddress(), connection);
+}
+
+void MemoryDesignerGraphicsItem::fitLabel(QGraphicsTextItem* label)
+{
+    qreal available = getItemWidth() - 6;
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->toPlainText();
+    const qreal oldWidth = metrics.horizontalAdvance(text);
+
+    bool elide = false;
+    if (labelCollidesWithRangeLabels(label, metrics.height()))
+    {
+        available -= startRangeLabel_->boundingRect().width();
+        elide = true;
+    }
+    else
+    {
+        elide = oldWidth > available;
+    }
+
+    if (elide)
+    {
+        const int room = int(qBound(qreal(0), available, qreal(1 << 24)));
+        const QString elided = metrics.elidedText(text, Qt::ElideRight, room);
+        label->setPlainText(elided);
+        if (label->x() < 0)
+        {
+            label->setX(label->x() + oldWidth - metrics.horizontalAdvance(elided));
+        }
+    }
+}
+
+void MemoryDesignerGraphicsItem::changeAddressRange(quint64 offset)
+{
+    setupLabels(firstAddress_ + offset, lastAddress_ + offset);
+}
+
+void MemoryDesignerGraphicsItem::compressToUnCutAddresses(QVector<quint64> unCutAddresses, int cutModifier)
+{
+    if (unCutAddresses.isEmpty())
+    {
+        return;
+    }
+
+    quint64 previous = unCutAddresses.first();
+    quint64 cut = 0;
+    for (quint64 address : unCutAddresses)
+    {
+        if (address > shownLastAddress_)
+        {
+            break;
+        }
+        if (previous >= shownFirstAddress_)
+        {
+            cut += MemoryDiagram::gapBeyond(previous, address, cutModifier);
+        }
+        previous = address;
+    }
+
+    // The rectangle's own height: the bounding height holds the pen, which would grow the box by
+    // a pen width at every cut.
+    if (cut != 0)
+    {
+        changeHeight(rect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT);
+    }
+}
+
+bool MemoryDesignerGraphicsItem::labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const
+{
+    if (!label->collidesWithItem(startRangeLabel_) && !label->collidesWithItem(endRangeLabel_))
+    {
+        return false;
+    }
+
+    const qreal labelTop = label->sceneBoundingRect().top();
+    const qreal startTop = startRangeLabel_->sceneBoundingRect().top();
+    const qreal endTop = endRangeLabel_->sceneBoundingRect().top();
+    return MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, startTop, startTop + fontHeight) ||
+        MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, endTop, endTop + fontHeight);
+}
+
+qreal MemoryDesignerGraphicsItem::getItemWidth() const
+{
+    return boundingRect().width();
+}
+
+void MemoryDesignerGraphicsItem::setupLabels(quint64 baseAddress, quint64 lastAddress)
+{
+    shownFirstAddress_ = baseAddress;
+    shownLastAddress_ = lastAddress;
+    const QPair<QString, QString> texts = MemoryDiagram::addressTexts(baseAddress, lastAddress);
+    startRangeLabel_->setPlainText(texts.first);
+    endRangeLabel_->setPlainText(texts.second);
+}
+
+void MemoryDesignerGraphicsItem::setupToolTip(const QString& identifier)
+{
+    QString toolTip = QStringLiteral("<b>") + identifier + QStringLiteral(":</b> ") + itemName_ + QStringLiteral("<br>");
+    if (!displayName_.isEmpty())
+    {
+        toolTip += QStringLiteral("<b>Display Name:</b> ") + displayName_ + QStringLiteral("<br>");
+    }
+    const QString instanceName = containingInstance_ ? containingInstance_->getName() : QString();
+    toolTip += QStringLiteral("<b>Component Instance:</b> ") + instanceName + QStringLiteral("<br><br>");
+    toolTip += QStringLiteral("<b>Generic Base Address:</b> ") + startRangeLabel_->toPlainText() + QStringLiteral("<br>");
+    toolTip += QStringLiteral("<b>Generic Last Address:</b> ") + endRangeLabel_->toPlainText();
+    setToolTip(toolTip);
+}
+
+namespace
+{
+bool differsByLessThanTwo(quint64 first, quint64 second)
+{
+    return (first > second ? first - second : second - first) < 2;
+}
+}
+
+void MemoryDesignerGraphicsItem::hideMemoryRangeLabels(quint64 connectionBase, quint64 connectionLast)
+{
+    if (connectionBase - shownFirstAddress_ < 2 || differsByLessThanTwo(connectionLast, shownFirstAddress_))
+    {
+        startRangeLabel_->hide();
+    }
+    if (differsByLessThanTwo(connectionBase, shownLastAddress_) || differsByLessThanTwo(connectionLast, shownLastAddress_))
+    {
+        endRangeLabel_->hide();
+    }
+}
+
+QString MemoryDesignerGraphicsItem::getName() const
+{
+    return itemName_;
+}
+
+QString MemoryDesignerGraphicsItem::getDisplayName() const
+{
+    return displayName_;
+}
+
+MemoryDiagram::ConnectionMap MemoryDesignerGraphicsItem::getMemoryConnections() const
+{
+    return memoryConnections_;
+}
+
+QSharedPointer<ConnectivityInstance> MemoryDesignerGraphicsItem::getContainingInstance() const
+{
+    return containingInstance_;
+}
+
+QVector<QString> MemoryDesignerGraphicsItem::getIdentifierChain() const
+{
+    return identifierChain_;
+}
+
+void MemoryDesignerGraphicsItem::setIdentifierChain(const QVector<QString>& identifierChain)
+{
+    identifierChain_ = identifierChain;
+}
+
+QGraphicsTextItem* MemoryDesignerGraphicsItem::getNameLabel() const
+{
+    return nameLabel_;
+}
+
+QGraphicsTextItem* MemoryDesignerGraphicsItem::getFirstAddressLabel() const
+{
+    return startRangeLabel_;
+}
+
+QGraphicsTextItem* MemoryDesignerGraphicsItem::getLastAddressLabel() const
+{
+    return endRangeLabel_;
+}
+
+VLNV MemoryDesignerGraphicsItem::getContainingComponentVlnv() const
+{
+    return containingComponentVlnv_;
+}
+
+QMenu* MemoryDesignerGraphicsItem::createContextMenu()
+{
+    auto* menu = new QMenu();
+    menu->addAction(openComponentAction_);
+    if (!identifierChain_.isEmpty())
+    {
+        menu->addAction(openItemEditorAction_);
+    }
+    return menu;
+}
+
+void MemoryDesignerGraphicsItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->screenPos());
+    event->accept();
+}
+
+void MemoryDesignerGraphicsItem::openContainingComponent()
+{
+    emit openComponentDocument(containingComponentVlnv_, QVector<QString>());
+}
+
+void MemoryDesignerGraphicsItem::openItemEditor()
+{
+    if (!identifierChain_.isEmpty())
+    {
+        emit openComponentDocument(containingComponentVlnv_, identifierChain_);
+    }
+}

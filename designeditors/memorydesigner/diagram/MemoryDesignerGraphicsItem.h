@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MemoryDiagram.h"
+
+#include <docmodel/common/VLNV.h>
+
+#include <QGraphicsRectItem>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class ConnectivityInstance;
+class MemoryConnectionItem;
+class QAction;
+class QGraphicsSceneContextMenuEvent;
+class QGraphicsTextItem;
+class QMenu;
+
+// A box of the memory diagram: a rectangle with a name label, two address-range labels, a tooltip,
+// a menu that opens the component behind it, and the memory connections that touch it.
+class MemoryDesignerGraphicsItem : public QObject, public QGraphicsRectItem
+{
+    Q_OBJECT
+
+public:
+    MemoryDesignerGraphicsItem(const QString& itemName, const QString& displayName,
+        const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
+        QGraphicsItem* parent = nullptr);
+    ~MemoryDesignerGraphicsItem() override = default;
+
+    virtual void changeHeight(qreal newHeight);
+    virtual void addMemoryConnection(MemoryConnectionItem* connection);
+    virtual void fitLabel(QGraphicsTextItem* label);
+    virtual void changeAddressRange(quint64 offset);
+    virtual void compressToUnCutAddresses(QVector<quint64> unCutAddresses, int cutModifier);
+    virtual bool labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const;
+    virtual void setLabelPositions() = 0;
+    virtual qreal getItemWidth() const;
+
+    int type() const override = 0;
+
+    void setupLabels(quint64 baseAddress, quint64 lastAddress);
+    void setupToolTip(const QString& identifier);
+    void hideMemoryRangeLabels(quint64 connectionBase, quint64 connectionLast);
+
+    QString getName() const;
+    QString getDisplayName() const;
+    MemoryDiagram::ConnectionMap getMemoryConnections() const;
+    QSharedPointer<ConnectivityInstance> getContainingInstance() const;
+    QVector<QString> getIdentifierChain() const;
+    void setIdentifierChain(const QVector<QString>& identifierChain);
+
+    QGraphicsTextItem* getNameLabel() const;
+    QGraphicsTextItem* getFirstAddressLabel() const;
+    QGraphicsTextItem* getLastAddressLabel() const;
+    VLNV getContainingComponentVlnv() const;
+
+    // The context menu: "Open containing component", and the editor entry when there is a chain.
+    // The caller owns the menu.
+    QMenu* createContextMenu();
+
+    quint64 getShownFirstAddress() const { return shownFirstAddress_; }
+    quint64 getShownLastAddress() const { return shownLastAddress_; }
+    quint64 getFirstAddress() const { return firstAddress_; }
+    quint64 getLastAddress() const { return lastAddress_; }
+
+signals:
+    void openComponentDocument(const VLNV& vlnv, const QVector<QString>& identifierChain);
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+
+    quint64 shownFirstAddress_ = 0;
+    quint64 shownLastAddress_ = 0;
+    quint64 firstAddress_ = 0;
+    quint64 lastAddress_ = 0;
+
+private slots:
+    void openContainingComponent();
+    void openItemEditor();
+
+private:
+    QGraphicsTextItem* nameLabel_;
+    QGraphicsTextItem* startRangeLabel_;
+    QGraphicsTextItem* endRangeLabel_;
+    QString itemName_;
+    QString displayName_;
+    QSharedPointer<ConnectivityInstance> containingInstance_;
+    MemoryDiagram::ConnectionMap memoryConnections_;
+    QAction* openComponentAction_;
+    QAction* openItemEditorAction_;
+    VLNV containingComponentVlnv_;
+    QVector<QString> identifierChain_;
+};

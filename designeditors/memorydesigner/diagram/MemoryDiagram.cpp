@@ -1,0 +1,102 @@
+#include "MemoryDiagram.h"
+
+#include <QList>
+
+#include <cmath>
+#include <limits>
+
+namespace MemoryDiagram
+{
+void appendConnection(ConnectionMap& connections, quint64 key, MemoryConnectionItem* connection)
+{
+    if (!connections.contains(key))
+    {
+        connections.insert(key, connection);
+        return;
+    }
+    // QMultiMap puts a new value first among equal keys: rebuild the key's run, inserting from
+    // the last wanted value to the first.
+    QList<MemoryConnectionItem*> wanted;
+    for (auto it = connections.constFind(key); it != connections.cend() && it.key() == key; ++it)
+    {
+        wanted.append(it.value());
+    }
+    wanted.append(connection);
+    connections.remove(key);
+    for (int i = wanted.size() - 1; i >= 0; --i)
+    {
+        connections.insert(key, wanted.at(i));
+    }
+}
+
+QPair<QString, QString> addressTexts(quint64 first, quint64 last)
+{
+    QString firstText = QString::number(first, 16).toUpper();
+    QString lastText = QString::number(last, 16).toUpper();
+    int length = qMax(firstText.size(), lastText.size());
+    length = ((length + 3) / 4) * 4;
+    return qMakePair(firstText.rightJustified(length, QLatin1Char('0')),
+        lastText.rightJustified(length, QLatin1Char('0')));
+}
+
+bool bandsOverlap(qreal top1, qreal bottom1, qreal top2, qreal bottom2)
+{
+    return (top1 > top2 && top1 < bottom2) || (bottom1 > top2 && bottom1 < bottom2) ||
+        (top1 < top2 && bottom1 > top2) || (bottom1 > bottom2 && top1 < bottom2) ||
+        (top1 == top2 && bottom1 == bottom2);
+}
+
+quint64 gapBeyond(quint64 previous, quint64 next, int modifier)
+{
+    const quint64 magnitude = modifier < 0 ? quint64(-qint64(modifier)) : quint64(modifier);
+    if (next >= previous)
+    {
+        const quint64 difference = next - previous;
+        if (modifier < 0)
+        {
+            return difference + magnitude;
+        }
+        return difference > magnitude ? difference - magnitude : 0;
+    }
+    const quint64 back = previous - next;
+    return modifier < 0 && magnitude > back ? magnitude - back : 0;
+}
+
+qint64 wholeNumber(qreal value)
+{
+    if (std::isnan(value))
+    {
+        return 0;
+    }
+    // 2^63 as a double; anything at or beyond it does not fit.
+    constexpr qreal limit = 9223372036854775808.0;
+    if (value >= limit)
+    {
+        return std::numeric_limits<qint64>::max();
+    }
+    if (value <= -limit)
+    {
+        return std::numeric_limits<qint64>::min();
+    }
+    return qint64(value);
+}
+
+quint64 wholeUnsigned(qreal value)
+{
+    if (std::isnan(value) || value <= 0)
+    {
+        return 0;
+    }
+    constexpr qreal limit = 18446744073709551616.0;
+    if (value >= limit)
+    {
+        return std::numeric_limits<quint64>::max();
+    }
+    return quint64(value);
+}
+
+quint64 rowCount(quint64 range)
+{
+    return range == 0 ? 1 : range;
+}
+}

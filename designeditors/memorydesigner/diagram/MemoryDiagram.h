@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMultiMap>
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+class MemoryConnectionItem;
+
+// Units, texts and rules that every box and band of the memory diagram shares.
+namespace MemoryDiagram
+{
+// One address unit is drawn this many scene units high.
+constexpr qreal ADDRESS_HEIGHT = 15;
+
+// Connections of a box keyed by their first address; several may share a key, and under one key
+// they iterate in the order they were added.
+using ConnectionMap = QMultiMap<quint64, MemoryConnectionItem*>;
+
+// Adds the connection after those already held under the key.
+void appendConnection(ConnectionMap& connections, quint64 key, MemoryConnectionItem* connection);
+
+// Both addresses in upper-case hexadecimal, left-padded with "0" to the longer length rounded up
+// to a multiple of four digits.
+QPair<QString, QString> addressTexts(quint64 first, quint64 last);
+
+// The band rule: bands that only touch do not overlap.
+bool bandsOverlap(qreal top1, qreal bottom1, qreal top2, qreal bottom2);
+
+// How many addresses a gap from previous to next holds beyond the modifier (0 when none), as the
+// signed difference next - modifier - previous clamped at 0, without wrapping.
+quint64 gapBeyond(quint64 previous, quint64 next, int modifier);
+
+// The whole part of a scene value, clamped to the 64-bit range so that no cast overflows.
+qint64 wholeNumber(qreal value);
+quint64 wholeUnsigned(qreal value);
+
+// The number of address rows an address range takes: a range of 0 (or an unreadable one) still
+// takes one row.
+quint64 rowCount(quint64 range);
+}
