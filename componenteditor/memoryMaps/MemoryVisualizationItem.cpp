@@ -67,11 +67,13 @@ void MemoryVisualizationItem::removeChild(MemoryVisualizationItem* child)
 
 void MemoryVisualizationItem::removeFromChildMap(MemoryVisualizationItem* child)
 {
-    for (auto it = childMap_.cbegin(); it != childMap_.cend(); ++it)
+    // Erased through the iterator: remove(it.key(), …) would go on reading the key of the node
+    // it has just freed.
+    for (auto it = childMap_.begin(); it != childMap_.end(); ++it)
     {
         if (it.value() == child)
         {
-            childMap_.remove(it.key(), child);
+            childMap_.erase(it);
             return;
         }
     }
