@@ -5,6 +5,7 @@
 
 #include <common/ListManagerModel.h>
 #include <common/NameGroupEditor.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <componenteditor/fileSet/FileBuildersEditor.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -12,10 +13,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QSignalBlocker>
 
 ComponentInstantiationEditor::ComponentInstantiationEditor(QSharedPointer<Component> component,
@@ -167,14 +166,7 @@ QWidget* ComponentInstantiationEditor::createImplementationBox()
 
 void ComponentInstantiationEditor::setupLayout()
 {
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-
-    auto* content = new QWidget(scrollArea);
+    QWidget* content = SinglePageFrame::scrolledContent(this);
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     nameEditor_->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -186,5 +178,4 @@ void ComponentInstantiationEditor::setupLayout()
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 2);
     grid->setRowStretch(2, 5);
-    scrollArea->setWidget(content);
 }

@@ -1,13 +1,13 @@
 #include "DocumentInstantiationEditor.h"
 
 #include <common/NameGroupEditor.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <common/VLNVEditor.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/NameGroup.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -47,14 +47,7 @@ DocumentInstantiationEditor::DocumentInstantiationEditor(QSharedPointer<Componen
     nameEditor_->refresh();
     referenceEditor_->setVLNV(*reference_);
 
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-
-    auto* content = new QWidget(scrollArea);
+    QWidget* content = SinglePageFrame::scrolledContent(this);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +56,6 @@ DocumentInstantiationEditor::DocumentInstantiationEditor(QSharedPointer<Componen
     row->addWidget(referenceEditor_, 0, Qt::AlignTop);
     contentLayout->addLayout(row);
     contentLayout->addStretch();
-    scrollArea->setWidget(content);
 }
 
 void DocumentInstantiationEditor::refresh()

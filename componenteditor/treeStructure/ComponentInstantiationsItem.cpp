@@ -51,13 +51,7 @@ ItemEditor* ComponentInstantiationsItem::editor()
 
 void ComponentInstantiationsItem::createChildItem(int index)
 {
-    QSharedPointer<ComponentEditorItem> child = makeChild(index);
-    if (!child)
-    {
-        return;
-    }
-    child->setLocked(locked_);
-    childItems_.insert(qBound(0, index, childItems_.size()), child);
+    insertLockedChild(index, makeChild(index));
 }
 
 QSharedPointer<ComponentEditorItem> ComponentInstantiationsItem::makeChild(int index)

@@ -50,13 +50,7 @@ ItemEditor* DesignConfigurationInstantiationsItem::editor()
 
 void DesignConfigurationInstantiationsItem::createChildItem(int index)
 {
-    QSharedPointer<ComponentEditorItem> child = makeChild(index);
-    if (!child)
-    {
-        return;
-    }
-    child->setLocked(locked_);
-    childItems_.insert(qBound(0, index, childItems_.size()), child);
+    insertLockedChild(index, makeChild(index));
 }
 
 QSharedPointer<ComponentEditorItem> DesignConfigurationInstantiationsItem::makeChild(int index)

@@ -44,13 +44,7 @@ ItemEditor* DesignInstantiationsItem::editor()
 
 void DesignInstantiationsItem::createChildItem(int index)
 {
-    QSharedPointer<ComponentEditorItem> child = makeChild(index);
-    if (!child)
-    {
-        return;
-    }
-    child->setLocked(locked_);
-    childItems_.insert(qBound(0, index, childItems_.size()), child);
+    insertLockedChild(index, makeChild(index));
 }
 
 QSharedPointer<ComponentEditorItem> DesignInstantiationsItem::makeChild(int index)

@@ -3,6 +3,7 @@
 #include "EnvIdentifierEditor.h"
 
 #include <common/NameGroupEditor.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/instantiations/ComponentInstantiationDisplayer.h>
 #include <componenteditor/instantiations/ModuleParameterEditor.h>
@@ -18,8 +19,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -227,14 +226,7 @@ void ViewEditor::setupLayout()
     hierarchyLayout->addWidget(designDisplay_);
     hierarchyLayout->addStretch();
 
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-
-    auto* content = new QWidget(scrollArea);
+    QWidget* content = SinglePageFrame::scrolledContent(this);
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(nameEditor_, 0, 0);
@@ -247,5 +239,4 @@ void ViewEditor::setupLayout()
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 1);
     grid->setRowStretch(3, 5);
-    scrollArea->setWidget(content);
 }
