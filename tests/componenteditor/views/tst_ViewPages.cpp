@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ private slots:
     void componentInstantiationShowsItsImplementation();
     void onlyChangedReferencesReport();
     void missingReferencesStayInTheView();
+    void lastOfTwoNamesakesIsShown();
 };
 
 void tst_ViewPages::viewRows_data()
@@ -264,6 +266,26 @@ void tst_ViewPages::missingReferencesStayInTheView()
     QVERIFY(page.designDisplayer()->isHidden());
     QVERIFY(!page.hierarchyGroup()->isHidden());
     QCOMPARE(changed.count(), 0);
+}
+
+void tst_ViewPages::lastOfTwoNamesakesIsShown()
+{
+    ViewFixture fixture;
+    auto namesake = QSharedPointer<DesignConfigurationInstantiation>::create(QStringLiteral("cfg"));
+    namesake->getDesignConfigurationReference()->setVLNV(
+        TestLibrary::designConfiguration("acme.example:ip:second.cfg:1.0"));
+    fixture.component->getDesignConfigurationInstantiations()->append(namesake);
+    fixture.view->setDesignConfigurationInstantiationRef("cfg");
+    ViewEditor page(fixture.component, fixture.view, fixture.library.handler(), fixture.finder, fixture.formatter);
+
+    QStringList shown;
+    for (QLabel* label : page.designConfigurationDisplayer()->findChildren<QLabel*>())
+    {
+        shown << label->text();
+    }
+    QVERIFY(shown.contains(QStringLiteral("second.cfg")));
+    QVERIFY(!shown.contains(QStringLiteral("top.cfg")));
+    QCOMPARE(page.designConfigurationInstantiationSelector()->count(), 3);
 }
 
 QTEST_MAIN(tst_ViewPages)
