@@ -79,6 +79,9 @@ void tst_DocumentCreator::importWizardResultIsWritten()
     FakeImporter importer("A", {"verilogSource"}, &log);
     MainWindow window;
     window.pluginManager().registerPluginForTests(&importer);
+    // The component was added after the window's library last looked.
+    window.library()->rescanLibrary();
+    QVERIFY(window.library()->contains(vlnv_));
     window.openComponent(vlnv_);
     auto* tab = qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
     QVERIFY(tab);
