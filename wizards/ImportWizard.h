@@ -4,11 +4,13 @@
 #include <QWizard>
 
 class Component;
+class ComponentParameterFinder;
 class LibraryInterface;
+class ParameterReferenceCounter;
 class PluginManager;
 
-// The wizard that imports source files into a component. It comes with a later version; until
-// then it says so and is rejected at once when run.
+// Imports the contents of a source file into a copy of a component; the caller writes
+// getComponent() once the wizard was accepted.
 class ImportWizard : public QWizard
 {
     Q_OBJECT
@@ -17,14 +19,13 @@ public:
     ImportWizard(QSharedPointer<Component> component, const PluginManager& pluginManager,
         LibraryInterface* handler, QWidget* parent);
 
-    // The component to write once the wizard was accepted.
     QSharedPointer<Component> getComponent() const;
 
 public slots:
-    int exec() override;
+    void onComponentChanged(QSharedPointer<Component> component);
 
 private:
-    QSharedPointer<Component> component_;
-    const PluginManager& pluginManager_;
-    LibraryInterface* handler_;
+    QSharedPointer<Component> workingComponent_;
+    QSharedPointer<ComponentParameterFinder> parameterFinder_;
+    QSharedPointer<ParameterReferenceCounter> referenceCounter_;
 };

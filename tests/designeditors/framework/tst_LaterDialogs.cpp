@@ -5,7 +5,6 @@
 #include <docmodel/component/Component.h>
 #include <pluginhost/PluginManager.h>
 #include <wizards/ComponentWizard.h>
-#include <wizards/ImportWizard.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,10 +32,6 @@ private:
 QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 {
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, "acme", "ip", "uart", "1.0")));
-    if (which == "ImportWizard")
-    {
-        return new ImportWizard(component, plugins_, &library_, &window_);
-    }
     if (which == "ComponentWizard")
     {
         return new ComponentWizard(component, "/library/acme", plugins_, &library_, &window_);
@@ -48,7 +43,6 @@ QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 void tst_LaterDialogs::rejectAtOnceWithANotice_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::newRow("import wizard") << "ImportWizard";
     QTest::newRow("component wizard") << "ComponentWizard";
     QTest::newRow("view configurer") << "ViewConfigurer";
 }
