@@ -4,6 +4,7 @@
 //   shot_MemoryBranch <picture.png>
 
 #include "BenchLibrary.h"
+#include "ShotPixels.h"
 #include "ShotSettle.h"
 
 #include <componenteditor/ComponentEditor.h>
@@ -70,19 +71,6 @@ void expandDrawing(const QAbstractItemModel* model, const QString& row)
     }
 }
 
-int redPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-    {
-        for (int x = 0; x < image.width(); ++x)
-        {
-            const QRgb pixel = image.pixel(x, y);
-            count += qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80 ? 1 : 0;
-        }
-    }
-    return count;
-}
 }
 
 int main(int argc, char* argv[])
@@ -94,10 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QTemporaryDir settingsFolder;
-    QCoreApplication::setOrganizationName(QStringLiteral("XAL"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    useOwnSettings(settingsFolder.path());
 
     BenchLibrary library;
     PluginManager plugins;
