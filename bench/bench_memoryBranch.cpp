@@ -95,17 +95,19 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    ComponentEditor editor(&library, plugins, component, nullptr);
+    QScopedPointer<ComponentEditor> editor(new ComponentEditor(&library, plugins, component, nullptr));
     const double openMs = timer.nsecsElapsed() / 1e6;
 
-    editor.resize(1100, 700);
-    editor.show();
+    timer.restart();
+    editor->resize(1100, 700);
+    editor->show();
     QCoreApplication::processEvents();
-    auto view = editor.findChild<QTreeView*>();
+    auto view = editor->findChild<QTreeView*>();
     const QModelIndex branch =
         view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Memory maps")).value(0);
     view->expandAll();
     QCoreApplication::processEvents();
+    const double showMs = timer.nsecsElapsed() / 1e6;
 
     QList<double> repaints;
     for (int round = 0; round < 5; ++round)
@@ -118,11 +120,17 @@ int main(int argc, char* argv[])
     colourPass(view->model(), branch);
     const double passMs = timer.nsecsElapsed() / 1e6;
 
+    const int rows = countRows(view->model(), branch);
+    timer.restart();
+    editor.reset();
+    const double closeMs = timer.nsecsElapsed() / 1e6;
+
     QTextStream out(stdout);
     out << "memory branch of " << blocks << " blocks x " << REGISTERS << " registers x " << FIELDS << " fields\n";
     out << "tab opened with the drawing built: " << openMs << " ms\n";
+    out << "shown with the tree expanded: " << showMs << " ms; closed: " << closeMs << " ms\n";
     out << "repaint of the expanded tree: median " << medianMs(repaints) << " ms of " << repaints.size() << "\n";
-    out << "colour pass over the branch: " << passMs << " ms, " << countRows(view->model(), branch)
+    out << "colour pass over the branch: " << passMs << " ms, " << rows
         << " rows, one validator call each\n";
     return 0;
 }
