@@ -23,3 +23,18 @@ inline bool holds(const QImage& image, const QPoint& at, const QColor& colour)
     }
     return false;
 }
+
+// How many pixels are plainly red: the colour of an invalid row.
+inline int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb pixel = image.pixel(x, y);
+            count += qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80 ? 1 : 0;
+        }
+    }
+    return count;
+}

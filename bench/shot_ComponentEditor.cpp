@@ -4,6 +4,7 @@
 //   shot_ComponentEditor <picture.png>
 
 #include "BenchLibrary.h"
+#include "ShotPixels.h"
 #include "ShotSettle.h"
 
 #include <componenteditor/ComponentEditor.h>
@@ -52,22 +53,6 @@ QSharedPointer<Component> shownComponent()
     return component;
 }
 
-int redPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-    {
-        for (int x = 0; x < image.width(); ++x)
-        {
-            const QRgb pixel = image.pixel(x, y);
-            if (qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80)
-            {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 }
 
 int main(int argc, char* argv[])
@@ -80,10 +65,7 @@ int main(int argc, char* argv[])
     }
     // The tab reads its row filters from the settings: an empty file of its own.
     QTemporaryDir settingsFolder;
-    QCoreApplication::setOrganizationName(QStringLiteral("XAL"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    useOwnSettings(settingsFolder.path());
 
     BenchLibrary library;
     PluginManager plugins;

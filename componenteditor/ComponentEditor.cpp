@@ -15,7 +15,7 @@
 #include "treeStructure/ComponentEditorCpusItem.h"
 #include "treeStructure/ComponentEditorFileSetsItem.h"
 #include "treeStructure/ComponentEditorGeneralItem.h"
-#include "treeStructure/ComponentEditorMemMapsItem.h"
+#include "memoryMaps/ComponentEditorMemMapsItem.h"
 #include "treeStructure/ComponentEditorOtherClocksItem.h"
 #include "treeStructure/ComponentEditorParametersItem.h"
 #include "treeStructure/ComponentEditorPortsItem.h"

@@ -22,6 +22,45 @@ quint64 lastAddressOf(const MemoryVisualizationItem* item)
 }
 }
 
+int MemoryVisualizationItem::batchDepth_ = 0;
+QList<QPointer<MemoryVisualizationItem>> MemoryVisualizationItem::pendingLayouts_;
+
+MemoryVisualizationItem::LayoutBatch::LayoutBatch()
+{
+    ++batchDepth_;
+}
+
+MemoryVisualizationItem::LayoutBatch::~LayoutBatch()
+{
+    if (--batchDepth_ == 0)
+        layOutPendingItems();
+}
+
+void MemoryVisualizationItem::layOutPendingItems()
+{
+    QList<QPointer<MemoryVisualizationItem>> roots;
+    const QList<QPointer<MemoryVisualizationItem>> pending = std::move(pendingLayouts_);
+    pendingLayouts_.clear();
+    for (const QPointer<MemoryVisualizationItem>& item : pending)
+    {
+        if (!item)
+            continue;
+        item->layoutPending_ = false;
+        MemoryVisualizationItem* root = item.data();
+        while (MemoryVisualizationItem* above = root->parentMemoryItem())
+            root = above;
+        if (!roots.contains(root))
+            roots.append(root);
+    }
+    for (const QPointer<MemoryVisualizationItem>& root : roots)
+    {
+        if (!root)
+            continue;
+        root->recursiveRefresh();
+        emit root->expandStateChanged();
+    }
+}
+
 MemoryVisualizationItem::MemoryVisualizationItem(QSharedPointer<ExpressionParser> expressionParser,
     QGraphicsItem* parent)
     : ExpandableItem(parent),
@@ -49,8 +88,19 @@ void MemoryVisualizationItem::addChild(MemoryVisualizationItem* child)
     child->setWidth(childWidth_);
     child->setVisible(isExpanded());
 
-    reorganizeChildren();
-    emit expandStateChanged();
+    if (batchDepth_ > 0)
+    {
+        if (!layoutPending_)
+        {
+            layoutPending_ = true;
+            pendingLayouts_.append(this);
+        }
+    }
+    else
+    {
+        reorganizeChildren();
+        emit expandStateChanged();
+    }
 
     connect(child, &MemoryVisualizationItem::expandStateChanged,
         this, &MemoryVisualizationItem::reorganizeChildren, Qt::UniqueConnection);

@@ -2,7 +2,9 @@
 
 #include <designeditors/framework/ExpandableItem.h>
 
+#include <QList>
 #include <QMultiMap>
+#include <QPointer>
 #include <QSharedPointer>
 
 class ExpressionParser;
@@ -15,6 +17,18 @@ class MemoryVisualizationItem : public ExpandableItem
 
 public:
     using ChildMap = QMultiMap<quint64, MemoryVisualizationItem*>;
+
+    // While one lives, children added anywhere are only stored; when the last one goes, every
+    // drawing that gained children is laid out once, from its top item down. Building a large
+    // map child by child would otherwise restack every ancestor at each addition.
+    class LayoutBatch
+    {
+    public:
+        LayoutBatch();
+        ~LayoutBatch();
+        LayoutBatch(const LayoutBatch&) = delete;
+        LayoutBatch& operator=(const LayoutBatch&) = delete;
+    };
 
     MemoryVisualizationItem(QSharedPointer<ExpressionParser> expressionParser, QGraphicsItem* parent = nullptr);
     ~MemoryVisualizationItem() override;
@@ -97,6 +111,11 @@ private:
     MemoryVisualizationItem* createConflictItem(quint64 first, quint64 last);
     MemoryVisualizationItem* createGapItem(quint64 first, quint64 last, bool conflict);
     void fillGapsAndOverlaps();
+    static void layOutPendingItems();
+
+    static int batchDepth_;
+    static QList<QPointer<MemoryVisualizationItem>> pendingLayouts_;
+    bool layoutPending_ = false;
 
     QSharedPointer<ExpressionParser> expressionParser_;
     quint64 displayOffset_;

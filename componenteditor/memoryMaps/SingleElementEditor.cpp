@@ -3,12 +3,15 @@
 #include <common/NameGroupEditor.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/ValueFormatter.h>
+#include <expressions/ExpressionFormatter.h>
+#include <expressions/ParameterFinder.h>
 #include <expressions/editors/ComponentParameterModel.h>
 #include <expressions/editors/ExpressionEditor.h>
 #include <expressions/editors/ParameterCompleter.h>
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QSplitter>
@@ -126,6 +129,44 @@ QString SingleElementEditor::formattedValueFor(const QString& expression) const
         return expression;
     }
     return QStringLiteral("n/a");
+}
+
+void SingleElementEditor::applyBooleanChoice(const QString& choice, const std::function<void(bool)>& set,
+    const std::function<void()>& clear)
+{
+    if (choice == QLatin1String("true"))
+    {
+        set(true);
+    }
+    else if (choice == QLatin1String("false"))
+    {
+        set(false);
+    }
+    else
+    {
+        clear();
+    }
+}
+
+void SingleElementEditor::releaseReferencesIn(const QString& droppedExpression)
+{
+    if (droppedExpression.isEmpty() || !parameterFinder_)
+    {
+        return;
+    }
+    QSet<QString> released;
+    for (const QString& id : parameterFinder_->getAllParameterIds())
+    {
+        if (id.isEmpty() || released.contains(id))
+        {
+            continue;
+        }
+        released.insert(id);
+        for (int count = ExpressionFormatter::countIdOccurrences(droppedExpression, id); count > 0; --count)
+        {
+            emit decreaseReferences(id);
+        }
+    }
 }
 
 QSharedPointer<ParameterFinder> SingleElementEditor::parameterFinder() const

@@ -5,6 +5,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 class ComponentParameterModel;
 class ExpressionEditor;
 class ExpressionParser;
@@ -47,6 +49,14 @@ protected:
     // The evaluated value in the base the expression is written in, the text itself for a plain
     // value, else "n/a".
     QString formattedValueFor(const QString& expression) const;
+
+    // The choice of a boolean combo: "true" and "false" set the property, anything else clears it.
+    static void applyBooleanChoice(const QString& choice, const std::function<void(bool)>& set,
+        const std::function<void()>& clear);
+
+    // One decreaseReferences per whole occurrence of a parameter id in an expression that the
+    // page drops from the element.
+    void releaseReferencesIn(const QString& droppedExpression);
 
     QSharedPointer<ParameterFinder> parameterFinder() const;
     QSharedPointer<ExpressionParser> expressionParser() const;

@@ -1,0 +1,256 @@
+#include "ComponentEditorRegisterItem.h"
+
+#include "ComponentEditorFieldItem.h"
+#include "ListChildMapping.h"
+#include "MemoryMapsVisualizer.h"
+#include "RegisterGraphItem.h"
+#include "SingleRegisterEditor.h"
+
+#include <docmodel/common/ExpressionParser.h>
+#include <docmodel/component/Field.h>
+#include <docmodel/component/Register.h>
+#include <docmodel/component/RegisterValidator.h>
+
+#include <QApplication>
+
+namespace
+{
+bool isShown(const QSharedPointer<Field>& field)
+{
+    return !field.isNull();
+}
+}
+
+ComponentEditorRegisterItem::ComponentEditorRegisterItem(QSharedPointer<Register> reg,
+    ComponentEditorTreeModel* model, LibraryInterface* libHandler, QSharedPointer<Component> component,
+    QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionFormatter> expressionFormatter,
+    QSharedPointer<ReferenceCounter> referenceCounter, QSharedPointer<ExpressionParser> expressionParser,
+    QSharedPointer<RegisterValidator> registerValidator, ComponentEditorItem* parent) :
+    ComponentEditorItem(model, libHandler, component, parent),
+    register_(reg),
+    expressionParser_(expressionParser),
+    registerValidator_(registerValidator)
+{
+    parameterFinder_ = parameterFinder;
+    expressionFormatter_ = expressionFormatter;
+    referenceCounter_ = referenceCounter;
+    for (const QSharedPointer<Field>& field : *register_->getFields())
+    {
+        if (isShown(field))
+        {
+            childItems_.append(createFieldItem(field));
+        }
+    }
+}
+
+QSharedPointer<ComponentEditorItem> ComponentEditorRegisterItem::createFieldItem(QSharedPointer<Field> field)
+{
+    QSharedPointer<ComponentEditorFieldItem> fieldItem(new ComponentEditorFieldItem(register_, field, model_,
+        libHandler_, component_, parameterFinder_, referenceCounter_, expressionParser_,
+        registerValidator_->getFieldValidator(), this));
+    connect(fieldItem.data(), &ComponentEditorFieldItem::graphicsChanged, this,
+        &ComponentEditorRegisterItem::onGraphicsChanged, Qt::UniqueConnection);
+    return fieldItem;
+}
+
+QList<Field*> ComponentEditorRegisterItem::rowElements() const
+{
+    QList<Field*> elements;
+    for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
+    {
+        elements.append(childItem.staticCast<ComponentEditorFieldItem>()->field().data());
+    }
+    return elements;
+}
+
+void ComponentEditorRegisterItem::createChildItem(int index)
+{
+    QSharedPointer<Field> field = addedField_;
+    addedField_.clear();
+    if (!field)
+    {
+        field = ListChildMapping::firstEntryWithoutRow(*register_->getFields(), rowElements(), isShown);
+    }
+    if (!field || index < 0 || index > childItems_.size())
+    {
+        return;
+    }
+    QSharedPointer<ComponentEditorItem> fieldItem = createFieldItem(field);
+    fieldItem->setLocked(locked_);
+    if (visualizer_)
+    {
+        fieldItem.staticCast<ComponentEditorFieldItem>()->setVisualizer(visualizer_);
+    }
+    childItems_.insert(index, fieldItem);
+}
+
+void ComponentEditorRegisterItem::onAddChild(int index)
+{
+    const QList<QSharedPointer<Field>>& fields = *register_->getFields();
+    const int row = ListChildMapping::rowForEntry(fields, index, isShown);
+    if (row < 0)
+    {
+        return;
+    }
+    addedField_ = fields.at(index);
+    emit createChild(this, row);
+    addedField_.clear();
+}
+
+void ComponentEditorRegisterItem::onRemoveChild(int)
+{
+    const int row = ListChildMapping::rowOfMissingElement(*register_->getFields(), rowElements());
+    if (row >= 0)
+    {
+        emit removeChild(this, row);
+    }
+}
+
+QString ComponentEditorRegisterItem::getTooltip() const
+{
+    return tr("Contains details of a single register within an address block.");
+}
+
+QString ComponentEditorRegisterItem::text() const
+{
+    return register_->name();
+}
+
+bool ComponentEditorRegisterItem::isValid() const
+{
+    return registerValidator_->validate(register_);
+}
+
+ItemEditor* ComponentEditorRegisterItem::editor()
+{
+    if (!editor_)
+    {
+        auto* page = new SingleRegisterEditor(register_, component_, libHandler_, parameterFinder_,
+            expressionFormatter_, expressionParser_, registerValidator_);
+        editor_ = page;
+        connectPage(page);
+        const auto unique = Qt::UniqueConnection;
+        connect(page, &ItemEditor::graphicsChanged, this, &ComponentEditorRegisterItem::onGraphicsChanged, unique);
+        connect(page, &ItemEditor::childAdded, this, &ComponentEditorRegisterItem::onAddChild, unique);
+        connect(page, &ItemEditor::childRemoved, this, &ComponentEditorRegisterItem::onRemoveChild, unique);
+        connectItemEditorToReferenceCounter();
+    }
+    return editor_;
+}
+
+ItemVisualizer* ComponentEditorRegisterItem::visualizer()
+{
+    return visualizer_;
+}
+
+QGraphicsItem* ComponentEditorRegisterItem::getGraphicsItem()
+{
+    return graphItems_.isEmpty() ? nullptr : graphItems_.first();
+}
+
+void ComponentEditorRegisterItem::updateGraphics()
+{
+    matchGraphicsToDimension();
+    for (RegisterGraphItem* item : graphItems_)
+    {
+        item->refresh();
+    }
+}
+
+void ComponentEditorRegisterItem::removeGraphicsItem()
+{
+    // The fields are drawn inside the first element: they go before it does.
+    for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
+    {
+        childItem->removeGraphicsItem();
+    }
+    const QList<RegisterGraphItem*> items = graphItems_;
+    for (RegisterGraphItem* item : items)
+    {
+        graphItems_.removeOne(item);
+        dropGraphItem(item);
+    }
+}
+
+void ComponentEditorRegisterItem::dropGraphItem(RegisterGraphItem* item)
+{
+    auto* blockDrawing = parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
+    if (blockDrawing)
+    {
+        blockDrawing->removeChild(item);
+    }
+    item->setParent(nullptr);
+    disconnect(item, &MemoryVisualizationItem::selectEditor, this, &ComponentEditorRegisterItem::onSelectRequest);
+    delete item;
+}
+
+void ComponentEditorRegisterItem::setVisualizer(MemoryMapsVisualizer* visualizer)
+{
+    visualizer_ = visualizer;
+    if (visualizer_)
+    {
+        connect(visualizer_, &ItemVisualizer::displayed, this, &ComponentEditorRegisterItem::updateGraphics,
+            Qt::UniqueConnection);
+    }
+    matchGraphicsToDimension();
+    for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
+    {
+        childItem.staticCast<ComponentEditorFieldItem>()->setVisualizer(visualizer);
+    }
+}
+
+int ComponentEditorRegisterItem::drawnElementCount() const
+{
+    bool isNumber = false;
+    const int dimension = expressionParser_->parseExpression(register_->getDimension()).toInt(&isNumber);
+    return isNumber && dimension > 1 ? dimension : 1;
+}
+
+void ComponentEditorRegisterItem::matchGraphicsToDimension()
+{
+    auto* blockDrawing = parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
+    if (!blockDrawing)
+    {
+        return;
+    }
+    const int count = drawnElementCount();
+    while (graphItems_.size() < count)
+    {
+        auto* item = new RegisterGraphItem(register_, expressionParser_, blockDrawing);
+        item->setDimensionIndex(graphItems_.size());
+        blockDrawing->addChild(item);
+        graphItems_.append(item);
+        connect(item, &MemoryVisualizationItem::selectEditor, this, &ComponentEditorRegisterItem::onSelectRequest,
+            Qt::UniqueConnection);
+    }
+    for (int position = graphItems_.size() - 1; position >= count; --position)
+    {
+        dropGraphItem(graphItems_.takeAt(position));
+    }
+}
+
+void ComponentEditorRegisterItem::onEditorChanged()
+{
+    ComponentEditorItem* ancestor = parent_ ? parent_->parentItem() : nullptr;
+    for (int level = 0; level < 2 && ancestor; ++level)
+    {
+        emit contentChanged(ancestor);
+        ancestor = ancestor->parentItem();
+    }
+    ComponentEditorItem::onEditorChanged();
+}
+
+void ComponentEditorRegisterItem::onGraphicsChanged()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ComponentEditorItem::onGraphicsChanged();
+    if (parent_)
+    {
+        parent_->updateGraphics();
+        if (ComponentEditorItem* grandparent = parent_->parentItem())
+        {
+            grandparent->updateGraphics();
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
