@@ -2,6 +2,7 @@
 
 #include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
+#include <componenteditor/other/ScrollingPage.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
@@ -12,8 +13,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QScrollArea>
 
 namespace
 {
@@ -65,22 +64,13 @@ ComInterfaceEditor::ComInterfaceEditor(LibraryInterface* libHandler, QSharedPoin
     detailsLayout->addRow(tr("Transfer type:"), transferTypeCombo_);
     detailsLayout->addRow(tr("Direction:"), directionCombo_);
 
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-    auto* content = new QWidget(scrollArea);
-    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* grid = new QGridLayout(content);
+    auto* grid = new QGridLayout(ScrollingPage::content(this));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(nameEditor_, 0, 0);
     grid->addWidget(details, 0, 1);
     grid->addWidget(comTypeEditor_, 1, 0);
     grid->addWidget(implementationEditor_, 1, 1);
     grid->addWidget(propertyValueEditor_, 2, 0, 1, 2);
-    scrollArea->setWidget(content);
 
     connect(nameEditor_, &NameGroupEditor::contentChanged, this, &ComInterfaceEditor::contentChanged,
         Qt::UniqueConnection);

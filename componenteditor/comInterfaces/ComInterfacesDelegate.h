@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include <definitioneditors/DefinitionCellDelegate.h>
 
-// The cell editors of the COM interfaces table.
-class ComInterfacesDelegate : public QStyledItemDelegate
+// The cell editors of the COM interfaces table; the transfer types come from the row's
+// COM definition.
+class ComInterfacesDelegate : public DefinitionCellDelegate
 {
     Q_OBJECT
 
@@ -15,7 +16,4 @@ public:
         const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
-private slots:
-    void commitAndCloseEditor();
 };

@@ -3,10 +3,9 @@
 #include "RemapConditionEditor.h"
 
 #include <common/NameGroupEditor.h>
+#include <componenteditor/other/ScrollingPage.h>
 #include <docmodel/component/RemapState.h>
 
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 SingleRemapStateEditor::SingleRemapStateEditor(QSharedPointer<Component> component,
@@ -27,15 +26,7 @@ SingleRemapStateEditor::SingleRemapStateEditor(QSharedPointer<Component> compone
     connect(conditionEditor_, &RemapConditionEditor::decreaseReferences, this,
         &SingleRemapStateEditor::decreaseReferences, Qt::UniqueConnection);
 
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-
-    auto* content = new QWidget(scrollArea);
-    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QWidget* content = ScrollingPage::content(this);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     auto* nameLayout = new QVBoxLayout();
@@ -44,7 +35,6 @@ SingleRemapStateEditor::SingleRemapStateEditor(QSharedPointer<Component> compone
     conditionLayout->addWidget(conditionEditor_);
     contentLayout->addLayout(nameLayout);
     contentLayout->addLayout(conditionLayout);
-    scrollArea->setWidget(content);
 }
 
 void SingleRemapStateEditor::refresh()

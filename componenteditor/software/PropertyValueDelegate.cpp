@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-PropertyValueDelegate::PropertyValueDelegate(QObject* parent) : QStyledItemDelegate(parent)
+PropertyValueDelegate::PropertyValueDelegate(QObject* parent) : DefinitionCellDelegate(parent)
 {
 }
 
@@ -21,65 +21,19 @@ QWidget* PropertyValueDelegate::createEditor(QWidget* parent, const QStyleOption
 {
     if (index.column() == PropertyValueModel::NAME)
     {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(false);
+        QStringList optionalNames;
         for (const QSharedPointer<ComProperty>& property : allowedProperties_)
         {
             if (!property->isRequired())
             {
-                combo->addItem(property->name());
+                optionalNames.append(property->name());
             }
         }
-        return combo;
+        return createComboBox(parent, optionalNames, false);
     }
     if (index.column() == PropertyValueModel::VALUE)
     {
-        auto* edit = new QLineEdit(parent);
-        connect(edit, &QLineEdit::editingFinished, this, &PropertyValueDelegate::commitAndCloseEditor,
-            Qt::UniqueConnection);
-        return edit;
+        return createLineEdit(parent);
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
-}
-
-void PropertyValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-    {
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    }
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-    {
-        edit->setText(text);
-    }
-    else
-    {
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-}
-
-void PropertyValueDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
-{
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-    {
-        model->setData(index, combo->currentText(), Qt::EditRole);
-    }
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-    {
-        model->setData(index, edit->text(), Qt::EditRole);
-    }
-    else
-    {
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-}
-
-void PropertyValueDelegate::commitAndCloseEditor()
-{
-    if (auto* editor = qobject_cast<QWidget*>(sender()))
-    {
-        emit commitData(editor);
-        emit closeEditor(editor);
-    }
+    return DefinitionCellDelegate::createEditor(parent, option, index);
 }

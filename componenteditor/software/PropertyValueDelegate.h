@@ -1,14 +1,15 @@
 #pragma once
 
+#include <definitioneditors/DefinitionCellDelegate.h>
+
 #include <QList>
 #include <QSharedPointer>
-#include <QStyledItemDelegate>
 
 class ComProperty;
 
 // The cell editors of the property value table: the name is one of the optional allowed
 // properties, the value free text.
-class PropertyValueDelegate : public QStyledItemDelegate
+class PropertyValueDelegate : public DefinitionCellDelegate
 {
     Q_OBJECT
 
@@ -20,11 +21,6 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
         const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
-private slots:
-    void commitAndCloseEditor();
 
 private:
     QList<QSharedPointer<ComProperty>> allowedProperties_;
