@@ -60,7 +60,6 @@ BusInterfacePortMapTab::BusInterfacePortMapTab(LibraryInterface* library, QShare
     portMapProxy_ = new PortMapTreeSortProxyModel(busInterface, this);
     portMapProxy_->setSourceModel(portMapModel_);
     portMapView_->setModel(portMapProxy_);
-    portMapView_->sortByColumn(0, Qt::AscendingOrder);
 
     ParameterCompleter* parameterCompleter = ParameterTableSetup::createCompleter(parameterFinder, expressionParser, this);
 
@@ -77,6 +76,8 @@ BusInterfacePortMapTab::BusInterfacePortMapTab(LibraryInterface* library, QShare
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     portMapView_->setItemDelegate(portMapDelegate_);
+    // After the header: a new header brings its own sort order.
+    portMapView_->sortByColumn(0, Qt::AscendingOrder);
     for (int column = 0; column < PortMapTreeModel::COLUMN_COUNT; ++column)
     {
         portMapView_->resizeColumnToContents(column);

@@ -110,10 +110,17 @@ void PortMapTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
 
 void PortMapTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (isInvertCheckBox(index))
+    const bool checkBox = isInvertCheckBox(index);
+    if (checkBox)
     {
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+    }
 
+    ExpressionDelegate::paint(painter, option, index);
+
+    // The check box goes over the default painting, which would cover it with the background.
+    if (checkBox)
+    {
         const int margin = checkBoxMargin();
         const QRect narrowed = option.rect.adjusted(margin, 0, -margin, 0);
         QStyleOptionViewItem checkOption(option);
@@ -125,8 +132,6 @@ void PortMapTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &checkOption, painter, widget);
     }
-
-    ExpressionDelegate::paint(painter, option, index);
 
     painter->save();
     painter->setPen(QPen(Qt::lightGray, 1));
