@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,19 +26,20 @@ constexpr double PREFIX_WEIGHT = 0.1;
 constexpr double LEAST_NAME_TERM = 0.75;
 constexpr int LONGEST_PREFIX = 4;
 
-// The characters of the first name, lower-cased, that occur in the second within the window.
-QString commonCharacters(const QString& first, const QString& second, int window)
+using CommonCharacters = QVarLengthArray<QChar, 64>;
+
+// The characters of the first name that occur in the second within the window; both lower case.
+CommonCharacters commonCharacters(const QString& first, const QString& second, int window)
 {
-    QString common;
-    const QString lowerSecond = second.toLower();
+    CommonCharacters common;
     for (int k = 0; k < first.size(); ++k)
     {
         const int begin = std::max(0, k - window);
         const int end = std::min(k + window, second.size() - 1);
-        const QChar character = first.at(k).toLower();
+        const QChar character = first.at(k);
         for (int position = begin; position <= end; ++position)
         {
-            if (lowerSecond.at(position) == character)
+            if (second.at(position) == character)
             {
                 common.append(character);
                 break;
@@ -45,6 +47,42 @@ QString commonCharacters(const QString& first, const QString& second, int window
         }
     }
     return common;
+}
+
+double similarityOfLowerCase(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+    {
+        return 0.0;
+    }
+    const int window = std::max(1, std::max(first.size(), second.size()) / 2 - 1);
+    const CommonCharacters firstCommon = commonCharacters(first, second, window);
+    const CommonCharacters secondCommon = commonCharacters(second, first, window);
+    if (firstCommon.isEmpty() || firstCommon.size() != secondCommon.size())
+    {
+        return 0.0;
+    }
+    const double matches = firstCommon.size();
+    int transpositions = 0;
+    for (int i = 0; i < firstCommon.size(); ++i)
+    {
+        if (firstCommon.at(i) != secondCommon.at(i))
+        {
+            ++transpositions;
+        }
+    }
+    return (matches / second.size() + matches / first.size() + (matches - transpositions) / matches) / 3.0;
+}
+
+int prefixOfLowerCase(const QString& first, const QString& second)
+{
+    const int longest = std::min({first.size(), second.size(), LONGEST_PREFIX});
+    int length = 0;
+    while (length < longest && first.at(length) == second.at(length))
+    {
+        ++length;
+    }
+    return length;
 }
 }
 
@@ -74,44 +112,20 @@ void PortMapAutoConnector::setAbstractionDefinition(const VLNV& abstractionVLNV,
 
 double PortMapAutoConnector::nameSimilarity(const QString& first, const QString& second)
 {
-    if (first.isEmpty() || second.isEmpty())
-    {
-        return 0.0;
-    }
-    const int window = std::max(1, std::max(first.size(), second.size()) / 2 - 1);
-    const QString firstCommon = commonCharacters(first, second, window);
-    const QString secondCommon = commonCharacters(second, first, window);
-    if (firstCommon.isEmpty() || firstCommon.size() != secondCommon.size())
-    {
-        return 0.0;
-    }
-    const double matches = firstCommon.size();
-    int transpositions = 0;
-    for (int i = 0; i < firstCommon.size(); ++i)
-    {
-        if (firstCommon.at(i) != secondCommon.at(i))
-        {
-            ++transpositions;
-        }
-    }
-    return (matches / second.size() + matches / first.size() + (matches - transpositions) / matches) / 3.0;
+    return similarityOfLowerCase(first.toLower(), second.toLower());
 }
 
 int PortMapAutoConnector::commonPrefixLength(const QString& first, const QString& second)
 {
-    const int longest = std::min({first.size(), second.size(), LONGEST_PREFIX});
-    int length = 0;
-    while (length < longest && first.at(length).toLower() == second.at(length).toLower())
-    {
-        ++length;
-    }
-    return length;
+    return prefixOfLowerCase(first.toLower(), second.toLower());
 }
 
 double PortMapAutoConnector::nameTerm(const QString& physicalName, const QString& logicalName)
 {
-    const double similarity = nameSimilarity(physicalName, logicalName);
-    return similarity + commonPrefixLength(physicalName, logicalName) * PREFIX_WEIGHT * (1.0 - similarity);
+    const QString physical = physicalName.toLower();
+    const QString logical = logicalName.toLower();
+    const double similarity = similarityOfLowerCase(physical, logical);
+    return similarity + prefixOfLowerCase(physical, logical) * PREFIX_WEIGHT * (1.0 - similarity);
 }
 
 double PortMapAutoConnector::score(QSharedPointer<PortAbstraction> logicalPort, QSharedPointer<Port> physicalPort) const

@@ -137,7 +137,7 @@ QModelIndex PortMapTreeModel::index(int row, int column, const QModelIndex& pare
     {
         return row < entries_.size() ? createIndex(row, column, entries_.at(row).logicalPort.data()) : QModelIndex();
     }
-    if (!isLogicalPortIndex(parent))
+    if (parent.column() != 0 || !isLogicalPortIndex(parent))
     {
         return QModelIndex();
     }
