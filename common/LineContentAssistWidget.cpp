@@ -178,7 +178,12 @@ void LineContentAssistWidget::fitToItems(QListWidget& list, int maxRows, int ext
 void LineContentAssistWidget::updatePosition()
 {
     QWidget* window = parentWidget();
-    const QPoint corner = window ? target_->mapTo(window, QPoint(0, 0)) : target_->mapToGlobal(QPoint(0, 0));
+    // The pop-up's window need not hold the field (a page shown apart from the main window).
+    QPoint corner = target_->mapToGlobal(QPoint(0, 0));
+    if (window)
+    {
+        corner = window->isAncestorOf(target_) ? target_->mapTo(window, QPoint(0, 0)) : window->mapFromGlobal(corner);
+    }
     const int windowWidth = window ? window->width() : width();
     const int windowHeight = window ? window->height() : corner.y() + target_->height() + height();
 

@@ -273,6 +273,16 @@ void ComponentEditorItem::connectPage(ItemEditor* page)
     connect(page, &ItemEditor::helpUrlRequested, this, &ComponentEditorItem::helpUrlRequested);
 }
 
+void ComponentEditorItem::insertLockedChild(int index, QSharedPointer<ComponentEditorItem> child)
+{
+    if (!child)
+    {
+        return;
+    }
+    child->setLocked(locked_);
+    childItems_.insert(qBound(0, index, childItems_.size()), child);
+}
+
 QFont ComponentEditorItem::fontBoldWhen(bool bold) const
 {
     QFont font = QApplication::font();

@@ -98,6 +98,8 @@ protected:
     // Locks the new page like the item and connects the two signals that every page has: its
     // changes and its help requests.
     void connectPage(ItemEditor* page);
+    // A new child row at the index, locked like this item; a null child is left out.
+    void insertLockedChild(int index, QSharedPointer<ComponentEditorItem> child);
     // The application font, bold when the item has content.
     QFont fontBoldWhen(bool bold) const;
 

@@ -1,5 +1,6 @@
 #include "ComponentEditorViewItem.h"
 
+#include <componenteditor/views/ViewEditor.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/View.h>
 #include <docmodel/component/ViewValidator.h>
@@ -39,7 +40,16 @@ bool ComponentEditorViewItem::isValid() const
 
 ItemEditor* ComponentEditorViewItem::editor()
 {
-    return nullptr;
+    if (!editor_)
+    {
+        auto* page = new ViewEditor(component_, view_, libHandler_, parameterFinder_, expressionFormatter_);
+        editor_ = page;
+        connectPage(page);
+        connectItemEditorToReferenceCounter();
+        connect(page, &ItemEditor::openReferenceTree, this, &ComponentEditorItem::openReferenceTree,
+            Qt::UniqueConnection);
+    }
+    return editor_;
 }
 
 bool ComponentEditorViewItem::canBeOpened() const

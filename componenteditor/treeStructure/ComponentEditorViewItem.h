@@ -6,8 +6,7 @@ class ExpressionParser;
 class View;
 class ViewValidator;
 
-// One view; a hierarchical view carries an icon, sorts first and opens its design. Its page
-// comes in a later version.
+// One view; a hierarchical view carries an icon, sorts first and opens its design.
 class ComponentEditorViewItem : public ComponentEditorItem
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "ComponentEditorViewItem.h"
 
+#include <componenteditor/views/ViewsEditor.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/View.h>
 #include <docmodel/component/ViewValidator.h>
@@ -52,7 +53,16 @@ QString ComponentEditorViewsItem::text() const
 
 ItemEditor* ComponentEditorViewsItem::editor()
 {
-    return nullptr;
+    if (!editor_)
+    {
+        auto* page = new ViewsEditor(component_, libHandler_, viewValidator_);
+        editor_ = page;
+        connectPage(page);
+        connect(page, &ItemEditor::childAdded, this, &ComponentEditorViewsItem::onAddChild, Qt::UniqueConnection);
+        connect(page, &ItemEditor::childRemoved, this, &ComponentEditorViewsItem::onRemoveChild,
+            Qt::UniqueConnection);
+    }
+    return editor_;
 }
 
 QSharedPointer<ComponentEditorItem> ComponentEditorViewsItem::createViewItem(QSharedPointer<View> view)

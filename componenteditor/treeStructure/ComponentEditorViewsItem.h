@@ -6,7 +6,7 @@ class ExpressionParser;
 class View;
 class ViewValidator;
 
-// The "Views" row with one row per view; the pages come in a later version.
+// The "Views" row with one row per view.
 class ComponentEditorViewsItem : public ComponentEditorItem
 {
     Q_OBJECT

@@ -2,9 +2,14 @@
 
 #include "ComponentEditorItem.h"
 
+class ComponentInstantiationsItem;
+class DesignConfigurationInstantiationsItem;
+class DesignInstantiationsItem;
 class ExpressionParser;
+class InstantiationsValidator;
 
-// The "Instantiations" row; its groups and pages come in a later version.
+// The "Instantiations" row with its three groups: component, design configuration and design
+// instantiations. Its page edits all three lists and keeps the groups' rows in step.
 class InstantiationsItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -23,4 +28,8 @@ public:
 
 private:
     QSharedPointer<ExpressionParser> expressionParser_;
+    QSharedPointer<InstantiationsValidator> validator_;
+    QSharedPointer<ComponentInstantiationsItem> componentInstantiations_;
+    QSharedPointer<DesignConfigurationInstantiationsItem> designConfigurationInstantiations_;
+    QSharedPointer<DesignInstantiationsItem> designInstantiations_;
 };

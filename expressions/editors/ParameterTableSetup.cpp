@@ -40,13 +40,13 @@ ParameterCompleter* createCompleter(QSharedPointer<ParameterFinder> parameterFin
     return completer;
 }
 
-void connectRows(EditableTableView* view, ParametersModel* model)
+void connectRows(EditableTableView* view, AbstractParameterModel* model)
 {
-    QObject::connect(view, &EditableTableView::addItem, model, &ParametersModel::onAddItem);
-    QObject::connect(view, &EditableTableView::removeItem, model, &ParametersModel::onRemoveItem);
+    QObject::connect(view, &EditableTableView::addItem, model, &AbstractParameterModel::onAddItem);
+    QObject::connect(view, &EditableTableView::removeItem, model, &AbstractParameterModel::onRemoveItem);
 }
 
-void showThroughProxy(EditableTableView* view, QSortFilterProxyModel* proxy, ParametersModel* model)
+void showThroughProxy(EditableTableView* view, QSortFilterProxyModel* proxy, AbstractParameterModel* model)
 {
     proxy->setSourceModel(model);
     view->setModel(proxy);

@@ -8,7 +8,7 @@ class ExpressionParser;
 class ParameterCompleter;
 class ParameterDelegate;
 class ParameterFinder;
-class ParametersModel;
+class AbstractParameterModel;
 class QObject;
 class QSortFilterProxyModel;
 
@@ -28,8 +28,8 @@ ParameterCompleter* createCompleter(QSharedPointer<ParameterFinder> parameterFin
     QSharedPointer<ExpressionParser> expressionParser, QObject* owner);
 
 // The model's and the view's row signals.
-void connectRows(EditableTableView* view, ParametersModel* model);
+void connectRows(EditableTableView* view, AbstractParameterModel* model);
 
-// Sorted by name, the id column hidden.
-void showThroughProxy(EditableTableView* view, QSortFilterProxyModel* proxy, ParametersModel* model);
+// Sorted by name, the id column hidden: every parameter table has its name first and its id fourth.
+void showThroughProxy(EditableTableView* view, QSortFilterProxyModel* proxy, AbstractParameterModel* model);
 }
