@@ -2,7 +2,9 @@
 // local memory map with blocks, fillers and a block that overflows the map (red), a straight band
 // to another memory map that breaks over a box of the middle column, a blue stepped band to the
 // local map and a green inset band to another address space, all with their address labels. The
-// program checks those colours and the gap where it drew them.
+// program checks those colours and the gap where it drew them. A second picture shows the
+// concrete items (see ShotMemoryItems.h).
+#include "ShotMemoryItems.h"
 #include "ShotPixels.h"
 #include "designeditors/memorydesigner/diagram/MemoryTestBoxes.h"
 
@@ -40,9 +42,10 @@ void placeMainLabels(MainMemoryGraphicsItem* box)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    Q_INIT_RESOURCE(corvena);
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: %s picture.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s picture.png [items.png]\n", argv[0]);
         return 2;
     }
 
@@ -152,6 +155,10 @@ int main(int argc, char* argv[])
         {
             expect("filler", inside, QColor("whiteSmoke"));
         }
+    }
+    if (argc > 2)
+    {
+        failures += ShotMemoryItems::render(QString::fromLocal8Bit(argv[2]));
     }
     return failures == 0 ? 0 : 1;
 }
