@@ -5,7 +5,8 @@
 // sharing bits with their marker stack opened), a smaller map in the middle column, and the
 // collision marker where the space's two bands overlap. The checks return how many failed.
 #include "ShotPixels.h"
-#include "designeditors/memorydesigner/diagram/MemoryTestBoxes.h"
+#include "ShotRender.h"
+#include "designeditors/memorydesigner/diagram/MemoryMapFixtures.h"
 
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/FieldGraphicsItem.h>
@@ -23,32 +24,18 @@
 
 namespace ShotMemoryItems
 {
-inline QSharedPointer<MemoryItem> bits(const QString& name, quint64 address, quint64 offset, quint64 width)
-{
-    QSharedPointer<MemoryItem> item(new MemoryItem(name, QStringLiteral("field")));
-    item->setAddress(QString::number(address));
-    item->setOffset(QString::number(offset));
-    item->setWidth(QString::number(width));
-    return item;
-}
-
-inline QSharedPointer<MemoryItem> reg(const QString& name, quint64 address,
-    const QVector<QSharedPointer<MemoryItem>>& fields)
-{
-    QSharedPointer<MemoryItem> item(new MemoryItem(name, QStringLiteral("register")));
-    item->setAddress(QString::number(address));
-    item->setSize(QStringLiteral("32"));
-    item->setAddressUnitBits(QStringLiteral("8"));
-    for (const QSharedPointer<MemoryItem>& field : fields)
-    {
-        item->addChildItem(field);
-    }
-    return item;
-}
-
 inline int render(const QString& path)
 {
+    using namespace MemoryMapFixtures;
     using namespace MemoryTestBoxes;
+    auto reg = [](const QString& name, quint64 address, const QVector<QSharedPointer<MemoryItem>>& fields) {
+        QSharedPointer<MemoryItem> created = registerItem(name, address, QStringLiteral("32"));
+        for (const QSharedPointer<MemoryItem>& bitField : fields)
+        {
+            created->addChildItem(bitField);
+        }
+        return created;
+    };
 
     QGraphicsScene scene;
     MemoryColumn* spaces = addColumn(scene, QStringLiteral("Address Spaces"), 0);
@@ -75,11 +62,11 @@ inline int render(const QString& path)
     QSharedPointer<MemoryItem> block = memory(QStringLiteral("regs"), QStringLiteral("addressBlock"), 0x0, 0x10);
     block->setAddressUnitBits(QStringLiteral("8"));
     block->addChildItem(reg(QStringLiteral("ctrl"), 0x0,
-        {bits(QStringLiteral("baud_divisor"), 0, 16, 16), bits(QStringLiteral("mode"), 0, 0, 8),
-            bits(QStringLiteral("parity"), 0, 0, 4)}));
+        {field(QStringLiteral("baud_divisor"), 0, 16, 16), field(QStringLiteral("mode"), 0, 0, 8),
+            field(QStringLiteral("parity"), 0, 0, 4)}));
     block->addChildItem(reg(QStringLiteral("status"), 0x4,
-        {bits(QStringLiteral("tx_ready"), 4, 0, 1), bits(QStringLiteral("rx_count"), 4, 8, 8)}));
-    block->addChildItem(reg(QStringLiteral("fifo"), 0xC, {bits(QStringLiteral("beyond"), 0xC, 28, 8)}));
+        {field(QStringLiteral("tx_ready"), 4, 0, 1), field(QStringLiteral("rx_count"), 4, 8, 8)}));
+    block->addChildItem(reg(QStringLiteral("fifo"), 0xC, {field(QStringLiteral("beyond"), 0xC, 28, 8)}));
     regsItem->addChildItem(block);
     auto* regs = new MemoryMapGraphicsItem(regsItem, {QStringLiteral("Memory maps")}, true, false, false,
         instance(QStringLiteral("uart_0"), QStringLiteral("acme.example:ip:uart:1.0")));
@@ -116,11 +103,7 @@ inline int render(const QString& path)
     scene.sendEvent(mode, &press);
 
     const QRectF area(0, 0, 2150, 1000);
-    QImage image(area.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    painter.end();
+    const QImage image = renderAtOwnSize(scene, area);
     if (!image.save(path))
     {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -129,13 +112,7 @@ inline int render(const QString& path)
 
     int failures = 0;
     auto expect = [&failures, &image](const char* what, QPointF at, const QColor& colour) {
-        if (!holds(image, at.toPoint(), colour))
-        {
-            const QColor found = image.pixelColor(at.toPoint());
-            std::fprintf(stderr, "%s: (%d, %d, %d) at (%.0f, %.0f)\n", what, found.red(), found.green(), found.blue(),
-                at.x(), at.y());
-            ++failures;
-        }
+        failures += expectColour(image, what, at, colour) ? 0 : 1;
     };
     for (MemoryDesignerChildGraphicsItem* segment : space->getSubMemoryItems())
     {

@@ -6,6 +6,7 @@
 // concrete items (see ShotMemoryItems.h).
 #include "ShotMemoryItems.h"
 #include "ShotPixels.h"
+#include "ShotRender.h"
 #include "designeditors/memorydesigner/diagram/MemoryTestBoxes.h"
 
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
@@ -110,11 +111,7 @@ int main(int argc, char* argv[])
     space->hideMemoryRangeLabels(0x0, 0x1F);
 
     const QRectF area(0, 0, 1400, 1020);
-    QImage image(area.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    painter.end();
+    const QImage image = renderAtOwnSize(scene, area);
 
     if (!image.save(QString::fromLocal8Bit(argv[1])))
     {
@@ -124,13 +121,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     auto expect = [&failures, &image](const char* what, QPointF at, const QColor& colour) {
-        if (!holds(image, at.toPoint(), colour))
-        {
-            const QColor found = image.pixelColor(at.toPoint());
-            std::fprintf(stderr, "%s: (%d, %d, %d) at (%.0f, %.0f)\n", what, found.red(), found.green(), found.blue(),
-                at.x(), at.y());
-            ++failures;
-        }
+        failures += expectColour(image, what, at, colour) ? 0 : 1;
     };
 
     const qreal spaceRight = space->sceneBoundingRect().right();
