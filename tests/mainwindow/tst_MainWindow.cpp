@@ -409,7 +409,7 @@ void tst_MainWindow::menuStripFollowsTheTab()
     if (tab->getFlags() & TabDocument::DrawModeSupport)
     {
         QVERIFY(actionNamed(window, "Select Tool")->isChecked());
-        window.onDrawModeChanged(MODE_LABEL);
+        window.onDrawModeChanged(MODE_STICKY_NOTE);
         QVERIFY(actionNamed(window, "Sticky Note Tool")->isChecked());
         QVERIFY(!actionNamed(window, "Select Tool")->isChecked());
     }
