@@ -492,8 +492,9 @@ void ComponentDesignDiagram::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     {
         updateAssociationLine(position);
     }
-    // Only a single item is ever dragged; hovering passes always, so that items see the pointer.
-    else if (event->buttons() == Qt::NoButton || selectedItems().size() == 1)
+    // Only a single item is ever dragged. Hovering passes always, so that items see the pointer,
+    // and so does a drag with nothing selected, such as a column's resize at its edge.
+    else if (event->buttons() == Qt::NoButton || selectedItems().size() <= 1)
     {
         QGraphicsScene::mouseMoveEvent(event);
     }

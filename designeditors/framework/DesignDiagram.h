@@ -110,6 +110,11 @@ public:
     // no such item or it is the start itself.
     QSharedPointer<QUndoCommand> createAssociationCommand(Associable* start, QSharedPointer<CorvenaPosition> endPosition);
 
+    // The menu of a right click at the point, or null; the caller runs and deletes it.
+    virtual QMenu* createContextMenu(const QPointF& position);
+    // The instance names of the design, in the design's order.
+    virtual QStringList getUsedInstanceNames() const;
+
     void attach(AdHocVisibilityEditor* editor) override;
     void detach(AdHocVisibilityEditor* editor) override;
     QString adHocIdentifier() const override;
@@ -147,11 +152,6 @@ signals:
     void interfaceSelected(ConnectionEndpoint* endpoint);
     void connectionSelected(GraphicsConnection* connection);
     void clearItemSelection();
-
-    // The menu of a right click at the point, or null; the caller runs and deletes it.
-    virtual QMenu* createContextMenu(const QPointF& position);
-    // The instance names of the design, in the design's order.
-    virtual QStringList getUsedInstanceNames() const;
 
 protected:
     // Builds the scene from the design.
