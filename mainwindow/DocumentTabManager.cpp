@@ -226,6 +226,12 @@ void DocumentTabManager::connectDesignTab(TabDocument* tab)
         Qt::UniqueConnection);
     QObject::connect(design, &DesignWidget::clearItemSelection, &window_, &MainWindow::onClearItemSelection,
         Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::componentSelected, &window_, &MainWindow::onComponentSelected,
+        Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::interfaceSelected, &window_, &MainWindow::onInterfaceSelected,
+        Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::connectionSelected, &window_, &MainWindow::onConnectionSelected,
+        Qt::UniqueConnection);
     QObject::connect(design, &TabDocument::refreshed, &window_, &MainWindow::onDesignDocumentRefreshed,
         Qt::UniqueConnection);
 }

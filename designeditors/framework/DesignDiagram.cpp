@@ -358,7 +358,7 @@ void DesignDiagram::endAssociation(const QPointF& scenePoint)
     delete associationLine_;
     associationLine_ = nullptr;
 
-    auto* start = dynamic_cast<Associable*>(getBaseItemOf(itemAt(startPoint, QTransform())));
+    Associable* start = associableAt(startPoint);
     QSharedPointer<QUndoCommand> command =
         createAssociationCommand(start, QSharedPointer<CorvenaPosition>::create(scenePoint));
     command->redo();
@@ -389,12 +389,7 @@ void DesignDiagram::cancelAssociation()
 QSharedPointer<QUndoCommand> DesignDiagram::createAssociationCommand(Associable* start,
     QSharedPointer<CorvenaPosition> endPosition)
 {
-    QGraphicsItem* endItem = getBaseItemOf(itemAt(endPosition->position(), QTransform()));
-    auto* target = dynamic_cast<Associable*>(endItem);
-    if (!target && endItem)
-    {
-        target = dynamic_cast<Associable*>(endItem->parentItem());
-    }
+    Associable* target = associableAt(endPosition->position());
     if (!start || !target || start == target)
     {
         return QSharedPointer<QUndoCommand>(new QUndoCommand());
@@ -629,6 +624,27 @@ void DesignDiagram::loadNoteAssociations(StickyNote* note)
 
 void DesignDiagram::updateAssociationCursor(const QPointF& scenePoint)
 {
-    QGraphicsItem* item = getBaseItemOf(itemAt(scenePoint, QTransform()));
-    QApplication::changeOverrideCursor(dynamic_cast<Associable*>(item) ? Qt::CrossCursor : Qt::ArrowCursor);
+    QApplication::changeOverrideCursor(associableAt(scenePoint) ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+Associable* DesignDiagram::associableAt(const QPointF& scenePoint) const
+{
+    // Items in columns stack behind them, so the topmost item there may be the column itself.
+    for (QGraphicsItem* item : items(scenePoint))
+    {
+        if (item == associationLine_)
+        {
+            continue;
+        }
+        QGraphicsItem* base = getBaseItemOf(item);
+        if (auto* associable = dynamic_cast<Associable*>(base))
+        {
+            return associable;
+        }
+        if (auto* parent = dynamic_cast<Associable*>(base->parentItem()))
+        {
+            return parent;
+        }
+    }
+    return nullptr;
 }

@@ -168,6 +168,8 @@ private:
     void loadStickyNotes();
     void loadNoteAssociations(StickyNote* note);
     void updateAssociationCursor(const QPointF& scenePoint);
+    // The topmost item at the point that can carry an association, or null.
+    Associable* associableAt(const QPointF& scenePoint) const;
 
     DesignWidget* parentTab_;
     // Not owned.
