@@ -248,8 +248,9 @@ void tst_DesignDiagram::setDesignLoadsNotesOnce()
     }
     QCOMPARE(noteExtensions, 2);
 
-    // Opening the design again rebuilds the scene from the same records.
-    QVERIFY(diagram.setDesign(QSharedPointer<Component>::create(TOP), design, QSharedPointer<DesignConfiguration>()));
+    // Opening a fresh copy again, as a refresh does, replaces everything shown before.
+    QVERIFY(diagram.setDesign(QSharedPointer<Component>::create(TOP), designWithNotes(),
+        QSharedPointer<DesignConfiguration>()));
     QCOMPARE(notesOf(diagram).size(), 2);
     QCOMPARE(diagram.getLayout()->getColumns().size(), 1);
     QCOMPARE(diagram.getInstances().size(), 1);
