@@ -31,11 +31,13 @@ bool TestDesignTab::setDesign(QSharedPointer<Component> component, const QString
     QSharedPointer<DesignConfiguration> configuration = referenced.dynamicCast<DesignConfiguration>();
     QSharedPointer<Design> design = configuration
         ? library()->getModel(configuration->getDesignRef()).dynamicCast<Design>() : referenced.dynamicCast<Design>();
-    if (!design)
+    // A view without a design of its own keeps the design shown, as a refresh of it does.
+    if (!design && diagram_)
     {
-        return false;
+        design = diagram_->getDesign();
+        configuration = diagram_->getDesignConfiguration();
     }
-    return open(component, viewName, design, configuration);
+    return design && open(component, viewName, design, configuration);
 }
 
 bool TestDesignTab::setDesign(const VLNV& componentVLNV, const QString& viewName)
