@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     }
 
     QList<TestBox*> boxes;
-    for (const QString& name : {"cpu_0", "timer_0", "uart_0"})
+    for (const char* name : {"cpu_0", "timer_0", "uart_0"})
     {
         TestBox* box = TestBox::create(name, QPointF(0, 1000));
         box->setBrush(QColor(216, 236, 255));

@@ -1,17 +1,18 @@
 #include "LibraryHandler.h"
 
 #include "DocumentExporter.h"
-#include "DocumentIO.h"
 #include "EmptyFolderCleanup.h"
 #include "HierarchyFilter.h"
 #include "HierarchyModel.h"
 #include "HierarchyWidget.h"
 #include "LibraryData.h"
 #include "LibraryErrorModel.h"
+#include "LibraryFileWriter.h"
 #include "LibraryItem.h"
 #include "LibraryTreeFilter.h"
 #include "LibraryTreeModel.h"
 #include "LibraryTreeWidget.h"
+#include "RemovalOffer.h"
 #include "ScanProgressDialog.h"
 #include "TableViewDialog.h"
 #include "VLNVDialer.h"
@@ -32,17 +33,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QXmlStreamWriter>
 
 namespace
 {
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 bool holdsPathSeparator(const QString& text)
 {
     return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
@@ -53,12 +47,16 @@ LibraryHandler::LibraryHandler(QWidget* parent):
     QTabWidget(parent),
     progress_(new ScanProgressDialog(parent)),
     data_(new LibraryData(this, progress_.data(), this)),
+    fileWriter_(new LibraryFileWriter(data_, this)),
     treeModel_(nullptr),
     hierarchyModel_(nullptr)
 {
     setWindowTitle(QStringLiteral("LibraryHandler"));
     connect(data_, &LibraryData::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
     connect(data_, &LibraryData::noticeMessage, this, &LibraryHandler::noticeMessage, Qt::UniqueConnection);
+    connect(fileWriter_, &LibraryFileWriter::errorMessage, this, &LibraryHandler::errorMessage, Qt::UniqueConnection);
+    connect(fileWriter_, &LibraryFileWriter::noticeMessage, this, &LibraryHandler::noticeMessage,
+        Qt::UniqueConnection);
     connect(data_, &LibraryData::checkedModel, this, &LibraryHandler::cacheCheckedModel, Qt::UniqueConnection);
     connect(data_, &LibraryData::checkedValidity, this, &LibraryHandler::cacheCheckedValidity,
         Qt::UniqueConnection);
@@ -209,7 +207,7 @@ bool LibraryHandler::writeModelToFile(QSharedPointer<Document> model)
         path = info.symLinkTarget();
     }
 
-    if (!saveFile(model, path))
+    if (!fileWriter_->saveFile(model, path))
     {
         return false;
     }
@@ -252,162 +250,19 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
 
     const QString path = directory + QLatin1Char('/') + vlnv.getName() + QLatin1Char('.')
         + vlnv.getVersion() + QStringLiteral(".xml");
-    if (!mayWriteNewFile(vlnv, path) || !saveFile(model, path))
+    if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path))
     {
         return false;
     }
 
     if (saveInProgress_)
     {
-        deferredRegistrations_.insert(vlnv, path);
+        fileWriter_->rememberBatchFile(vlnv, path);
     }
     else
     {
         data_->addVLNV(vlnv, path);
         notifyAdded(vlnv);
-    }
-    return true;
-}
-
-// A file of the library, or one written earlier in the open batch, that holds another document.
-bool LibraryHandler::pathTakenByOther(const VLNV& vlnv, const QString& path)
-{
-    VLNV owner = data_->findVLNVByPath(path);
-    if (owner.isEmpty())
-    {
-        const QString cleaned = cleanAbsolute(path);
-        for (auto entry = deferredRegistrations_.constBegin(); entry != deferredRegistrations_.constEnd(); ++entry)
-        {
-            if (cleanAbsolute(entry.value()) == cleaned && !(entry.key() == vlnv))
-            {
-                owner = entry.key();
-                break;
-            }
-        }
-    }
-    if (owner.isEmpty() || owner == vlnv)
-    {
-        return false;
-    }
-
-    emit errorMessage(tr("File %1 already holds the document %2 and was not overwritten.")
-        .arg(path, owner.toString(":")));
-    return true;
-}
-
-// Every document written to a new file passes here. It may replace the file only of its own
-// document; a file the library does not know, or a link leading out of the library, is replaced
-// only when the user says so.
-bool LibraryHandler::mayWriteNewFile(const VLNV& vlnv, const QString& path)
-{
-    const QString target = writtenPath(path);
-    if (pathTakenByOther(vlnv, path) || (target != cleanAbsolute(path) && pathTakenByOther(vlnv, target)))
-    {
-        return false;
-    }
-
-    const bool leadsOut = target != cleanAbsolute(path) && insideLibrary(path) && !insideLibrary(target);
-    // A folder in the file's place is no file to replace: the save fails on it.
-    const QFileInfo standing(target);
-    const bool unknownFile = standing.exists() && !standing.isDir() && !holdsFileOf(vlnv, path)
-        && !holdsFileOf(vlnv, target);
-    if (!leadsOut && !unknownFile)
-    {
-        return true;
-    }
-
-    const QString question = leadsOut
-        ? tr("File %1 is a link to %2, outside the library. Write the document %3 there?")
-              .arg(path, target, vlnv.toString(":"))
-        : tr("File %1 already exists and is not a file of the library. Replace it with the document %2?")
-              .arg(path, vlnv.toString(":"));
-    if (UserDialogs::question(nullptr, QCoreApplication::applicationName(), question,
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-    {
-        return true;
-    }
-    emit noticeMessage(tr("File %1 was left as it was; the document %2 was not saved.").arg(path, vlnv.toString(":")));
-    return false;
-}
-
-// Where a save to the path really writes: through links to their final target, as QSaveFile
-// follows them, in a folder whose own links are resolved.
-QString LibraryHandler::writtenPath(const QString& path)
-{
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
-    {
-        info.setFile(info.symLinkTarget());
-    }
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? cleanAbsolute(info.filePath()) : folder + QLatin1Char('/') + info.fileName();
-}
-
-bool LibraryHandler::insideLibrary(const QString& path)
-{
-    QSettings settings;
-    const QStringList locations = settings.value(QStringLiteral("Library/Locations")).toStringList()
-        + settings.value(QStringLiteral("Library/ActiveLocations")).toStringList();
-    const QString cleaned = cleanAbsolute(path);
-    for (const QString& location : locations)
-    {
-        for (const QString& folder : {cleanAbsolute(location), QFileInfo(location).canonicalFilePath()})
-        {
-            if (!folder.isEmpty() && (cleaned == folder || cleaned.startsWith(folder + QLatin1Char('/'))))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Whether the file is the document's own: registered for it, or written for it in the open batch.
-bool LibraryHandler::holdsFileOf(const VLNV& vlnv, const QString& path) const
-{
-    if (data_->findVLNVByPath(path) == vlnv)
-    {
-        return true;
-    }
-    const auto written = deferredRegistrations_.constFind(vlnv);
-    return written != deferredRegistrations_.constEnd() && cleanAbsolute(written.value()) == cleanAbsolute(path);
-}
-
-// Chooses the writer before touching the file and writes through a temporary file, so a failed
-// write leaves the old file as it was.
-bool LibraryHandler::saveFile(const QSharedPointer<Document>& model, const QString& path)
-{
-    if (!DocumentIO::canWrite(model))
-    {
-        emit errorMessage(tr("Could not write file %1.").arg(path));
-        return false;
-    }
-
-    const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
-    {
-        emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
-        return false;
-    }
-
-    // Never written in place: without a temporary file beside the target (a folder that cannot
-    // be written) the save fails, where writing in place could leave the old file truncated.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        emit errorMessage(tr("Could not write file %1.").arg(path));
-        return false;
-    }
-
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(-1);
-    DocumentIO::write(writer, model);
-    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.commit())
-    {
-        file.cancelWriting();
-        emit errorMessage(tr("Could not write file %1.").arg(path));
-        return false;
     }
     return true;
 }
@@ -455,8 +310,7 @@ void LibraryHandler::endSave()
 {
     saveInProgress_ = false;
 
-    const QMap<VLNV, QString> registrations = deferredRegistrations_;
-    deferredRegistrations_.clear();
+    const QMap<VLNV, QString> registrations = fileWriter_->takeBatchFiles();
     for (auto entry = registrations.constBegin(); entry != registrations.constEnd(); ++entry)
     {
         data_->addVLNV(entry.key(), entry.value());
@@ -1125,7 +979,7 @@ void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
         }
         folders.append(QFileInfo(data_->getPath(vlnv)).absolutePath());
         dialog.addVLNV(vlnv, true);
-        offerRelated(dialog, vlnv);
+        RemovalOffer(*this).addRelated(dialog, vlnv);
     }
 
     if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
@@ -1157,83 +1011,6 @@ void LibraryHandler::onRemoveVLNV(const QList<VLNV>& vlnvs)
     for (const QString& folder : folders)
     {
         cleanup.clean(folder);
-    }
-}
-
-// Offers, unlocked, what belongs to the chosen document; a document that cannot be read offers
-// nothing.
-void LibraryHandler::offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv)
-{
-    const auto offer = [this, &dialog](const VLNV& related) {
-        if (data_->contains(related))
-        {
-            dialog.addVLNV(related, false);
-        }
-    };
-
-    switch (data_->getType(vlnv))
-    {
-    case VLNV::COMPONENT:
-    {
-        const auto component = getModelReadOnly(vlnv).dynamicCast<const Component>();
-        if (!component)
-        {
-            return;
-        }
-        for (const VLNV& reference : component->getHierRefs())
-        {
-            offer(reference);
-            if (data_->contains(reference) && data_->getType(reference) == VLNV::DESIGNCONFIGURATION)
-            {
-                if (const auto configuration = getModelReadOnly(reference).dynamicCast<const DesignConfiguration>())
-                {
-                    offer(configuration->getDesignRef());
-                }
-            }
-        }
-        const QString path = data_->getPath(vlnv);
-        for (const QSharedPointer<FileSet>& fileSet : *component->getFileSets())
-        {
-            for (const QString& file : fileSet->getFileNames())
-            {
-                const QString absolute = General::getAbsolutePath(path, file);
-                if (!absolute.isEmpty())
-                {
-                    dialog.addFile(absolute);
-                }
-            }
-        }
-        break;
-    }
-    case VLNV::DESIGNCONFIGURATION:
-        if (const auto configuration = getModelReadOnly(vlnv).dynamicCast<const DesignConfiguration>())
-        {
-            offer(configuration->getDesignRef());
-        }
-        break;
-    case VLNV::BUSDEFINITION:
-    {
-        QList<VLNV> children;
-        getChildren(children, vlnv);
-        for (const VLNV& child : children)
-        {
-            offer(child);
-        }
-        break;
-    }
-    case VLNV::ABSTRACTIONDEFINITION:
-        if (const auto definition = getModelReadOnly(vlnv).dynamicCast<const AbstractionDefinition>())
-        {
-            const VLNV bus = definition->getBusType();
-            QList<VLNV> children;
-            if (data_->contains(bus) && getChildren(children, bus) == 1 && children.first() == vlnv)
-            {
-                offer(bus);
-            }
-        }
-        break;
-    default:
-        break;
     }
 }
 

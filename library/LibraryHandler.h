@@ -18,6 +18,7 @@ class Design;
 class Document;
 class LibraryData;
 class LibraryErrorModel;
+class LibraryFileWriter;
 class LibraryItem;
 class LibraryTreeModel;
 class HierarchyModel;
@@ -115,12 +116,6 @@ private:
     QString viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose);
     QString firstSWDesignView(const Component& component);
     void dropCaches(const VLNV& vlnv);
-    bool saveFile(const QSharedPointer<Document>& model, const QString& path);
-    bool pathTakenByOther(const VLNV& vlnv, const QString& path);
-    bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
-    static QString writtenPath(const QString& path);
-    static bool insideLibrary(const QString& path);
-    bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
     void afterSaveRefresh(const VLNV& vlnv);
     void notifySaved(const VLNV& vlnv, const VLNV& typed);
     void notifyAdded(const VLNV& vlnv);
@@ -129,12 +124,12 @@ private:
 
     QScopedPointer<ScanProgressDialog> progress_;
     LibraryData* data_;
+    LibraryFileWriter* fileWriter_;
     LibraryTreeModel* treeModel_;
     HierarchyModel* hierarchyModel_;
     QMap<VLNV, QSharedPointer<Document>> modelCache_;
     QMap<VLNV, bool> validityCache_;
     bool saveInProgress_ = false;
-    QMap<VLNV, QString> deferredRegistrations_;
     QVector<VLNV> deferredSaved_;
 
     // The library dock: its two tabs under the dialer, and the requests of the views' models
@@ -167,7 +162,6 @@ private:
     void connectDialer(VLNVDialer* dialer, Filter* filter);
     TableViewDialog* createErrorDialog(const QString& title, const QSize& size);
     void addUnmodelledFiles(LibraryErrorModel& errors) const;
-    void offerRelated(ObjectRemoveDialog& dialog, const VLNV& vlnv);
 
     LibraryTreeWidget* treeWidget_ = nullptr;
     HierarchyWidget* hierarchyWidget_ = nullptr;

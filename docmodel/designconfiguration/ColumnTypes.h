@@ -3,7 +3,8 @@
 // The kinds of diagram columns and the items a column may hold.
 namespace ColumnTypes
 {
-enum ColumnContentType
+// A fixed underlying type: a column kind written by a newer tool is kept as it stands.
+enum ColumnContentType : int
 {
     IO = 0,
     BUSES,

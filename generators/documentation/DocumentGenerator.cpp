@@ -2,7 +2,9 @@
 
 #include "DocumentPictureSource.h"
 #include "DocumentationQuestion.h"
+#include "DocumentationRecord.h"
 #include "HtmlIdRegistry.h"
+#include "HtmlPage.h"
 #include "HtmlText.h"
 #include "PictureFileNames.h"
 
@@ -43,16 +45,18 @@
 #include <QSettings>
 #include <QTextStream>
 
+using HtmlPage::endTable;
+using HtmlPage::INDENT;
+using HtmlPage::Q;
+using HtmlPage::writeCell;
+using HtmlPage::writeDescriptionLine;
+using HtmlPage::writeDescriptionParagraph;
+using HtmlPage::writeLine;
+using HtmlPage::writeRow;
+using HtmlPage::writeTableElement;
+
 namespace
 {
-const QString Q = QStringLiteral("\"");
-const QString INDENT = QStringLiteral("&nbsp;&nbsp;&nbsp;");
-const QString DOCUMENTATION_FILE_SET = QStringLiteral("Documentation");
-
-void writeLine(QTextStream& stream, int tabs, const QString& text)
-{
-    stream << QString(tabs, QLatin1Char('\t')) << text << '\n';
-}
 
 QString esc(const QString& text)
 {
@@ -84,62 +88,6 @@ QString numbered(std::initializer_list<unsigned int> numbers)
         parts.append(QString::number(number));
     }
     return parts.join(QLatin1Char('.'));
-}
-
-// The opening and the header row of a table; the rows and the closing tag follow.
-void writeTableElement(const QStringList& headers, const QString& title, QTextStream& stream)
-{
-    writeLine(stream, 3, QStringLiteral("<table frame=") + Q + QStringLiteral("box") + Q + QStringLiteral(" rules=")
-        + Q + QStringLiteral("all") + Q + QStringLiteral(" border=") + Q + QStringLiteral("1") + Q
-        + QStringLiteral(" cellPadding=") + Q + QStringLiteral("3") + Q + QStringLiteral(" title=") + Q
-        + esc(title) + Q + QStringLiteral(">"));
-    writeLine(stream, 4, QStringLiteral("<tr>"));
-    for (const QString& header : headers)
-    {
-        writeLine(stream, 5, QStringLiteral("<th>") + esc(header) + QStringLiteral("</th>"));
-    }
-    writeLine(stream, 4, QStringLiteral("</tr>"));
-}
-
-void writeCell(QTextStream& stream, const QString& html)
-{
-    writeLine(stream, 5, QStringLiteral("<td>") + html + QStringLiteral("</td>"));
-}
-
-// A row of plain texts, escaped here.
-void writeRow(QTextStream& stream, const QStringList& texts)
-{
-    writeLine(stream, 4, QStringLiteral("<tr>"));
-    for (const QString& text : texts)
-    {
-        writeCell(stream, esc(text));
-    }
-    writeLine(stream, 4, QStringLiteral("</tr>"));
-}
-
-void endTable(QTextStream& stream)
-{
-    writeLine(stream, 3, QStringLiteral("</table>"));
-}
-
-void writeDescriptionLine(QTextStream& stream, const QString& description)
-{
-    if (!description.isEmpty())
-    {
-        writeLine(stream, 3, INDENT + QStringLiteral("<strong>Description:</strong> ") + esc(description)
-            + QStringLiteral("<br>"));
-    }
-}
-
-// A description in a paragraph of its own, as blocks and registers have it.
-void writeDescriptionParagraph(QTextStream& stream, const QString& description)
-{
-    if (!description.isEmpty())
-    {
-        writeLine(stream, 3, QStringLiteral("<p>"));
-        writeDescriptionLine(stream, description);
-        writeLine(stream, 3, QStringLiteral("</p>"));
-    }
 }
 
 template <typename Target, typename Source>
@@ -1079,56 +1027,11 @@ bool DocumentGenerator::recordDocumentation()
         return false;
     }
 
-    const QString xmlPath = library_->getPath(component_->getVlnv());
-    QSharedPointer<FileSet> fileSet = component_->getFileSet(DOCUMENTATION_FILE_SET);
-    const bool newFileSet = !fileSet;
-    if (newFileSet)
+    QStringList errors;
+    const bool recorded = DocumentationRecord(library_, component_).record(targetPath_, pictures_, errors);
+    for (const QString& error : errors)
     {
-        fileSet = QSharedPointer<FileSet>::create(DOCUMENTATION_FILE_SET, QStringLiteral("documentation"));
+        emit errorMessage(error);
     }
-
-    bool recorded = recordFile(fileSet, xmlPath, targetPath_,
-        tr("Html file that contains the documentation for this component and subcomponents"));
-    for (const QString& picture : pictures_)
-    {
-        recorded = recordFile(fileSet, xmlPath, picture, tr("Preview picture needed by the html document.")) || recorded;
-    }
-    if (!recorded)
-    {
-        return false;
-    }
-
-    if (newFileSet)
-    {
-        component_->getFileSets()->append(fileSet);
-    }
-    if (!library_->writeModelToFile(component_))
-    {
-        emit errorMessage(tr("Could not write the component %1.").arg(component_->getVlnv().toString(":")));
-        return false;
-    }
-    return true;
-}
-
-bool DocumentGenerator::recordFile(QSharedPointer<FileSet> fileSet, const QString& xmlPath, const QString& path,
-    const QString& description)
-{
-    const QString relativePath = General::getRelativePath(xmlPath, path);
-    if (relativePath.isEmpty())
-    {
-        emit errorMessage(tr("Could not record %1 in the component: no path to it from %2.").arg(path, xmlPath));
-        return false;
-    }
-
-    QSettings settings;
-    const QSharedPointer<File> file = fileSet->addFile(relativePath, settings);
-    // A file needs a type; without one for its suffix in the settings the component would not
-    // be a valid document.
-    if (file->getFileTypes()->isEmpty())
-    {
-        file->addFileType(QStringLiteral("unknown"));
-    }
-    file->setIncludeFile(false);
-    file->setDescription(description);
-    return true;
+    return recorded;
 }

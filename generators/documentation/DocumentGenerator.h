@@ -135,8 +135,6 @@ private:
     QString formatted(const QString& expression) const;
     QString savePicture(const QImage& picture, const QString& fileName, QStringList& pictures);
     QString linkToFile(const QString& path) const;
-    bool recordFile(QSharedPointer<FileSet> fileSet, const QString& xmlPath, const QString& path,
-        const QString& description);
 
     LibraryInterface* library_;
     QSharedPointer<Component> component_;

@@ -12,6 +12,7 @@
 #include "VhdlPortMap.h"
 #include "VhdlPortMapCompleter.h"
 #include "VhdlSignal.h"
+#include "VhdlTopPortConnector.h"
 #include "VhdlUserCode.h"
 #include "VhdlValueResolver.h"
 
@@ -59,7 +60,6 @@
 
 namespace
 {
-const QString SCALAR_BOUND = QStringLiteral("-1");
 
 bool isLogicPair(const QString& first, const QString& second)
 {
@@ -140,7 +140,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
             return false;
         }
         parseInterconnections();
-        parseAdHocConnections();
+        VhdlTopPortConnector(*this).connectAdHocConnections();
         mapPortsToSignals();
         VhdlPortMapCompleter completer(*this);
         completer.joinSignalsToTopPorts();
@@ -645,7 +645,7 @@ void VhdlGenerator2::connectHierarchicalInterface(QSharedPointer<VhdlComponentIn
     }
     if (instance1 && interface1)
     {
-        connectHierarchicalPorts(instance1, interface1, topInterface);
+        VhdlTopPortConnector(*this).connectHierarchicalPorts(instance1, interface1, topInterface);
     }
 }
 
@@ -815,122 +815,6 @@ void VhdlGenerator2::assignEndPointToSignal(const VhdlConnectionEndPoint& endPoi
     }
 }
 
-void VhdlGenerator2::parseAdHocConnections()
-{
-    for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
-    {
-        const QList<InstancePortSlice> slices = adHocSlices(*connection->getInternalPortReferences());
-        const QString tiedValue = connection->getTiedValue().trimmed();
-        if (!tiedValue.isEmpty())
-        {
-            VhdlPortMapCompleter(*this).tieToValue(connection->name(), tiedValue, slices,
-                *connection->getExternalPortReferences());
-            continue;
-        }
-        if (connection->getExternalPortReferences()->isEmpty())
-        {
-            connectEndPoints(connection->name(), connection->description(), slices);
-            continue;
-        }
-        for (const QSharedPointer<PortReference>& reference : *connection->getExternalPortReferences())
-        {
-            const QSharedPointer<Port> port = topComponent->getPort(reference->getPortRef());
-            if (!port)
-            {
-                continue;
-            }
-            const QSharedPointer<VhdlPort> topPort = findTopPort(port->name());
-            if (!topPort)
-            {
-                emit errorMessage(tr("The port %1 is not found in top component %2")
-                    .arg(reference->getPortRef(), topComponent->getVlnv().toString()));
-                continue;
-            }
-            QString topLeft = topPort->getLeftBound();
-            QString topRight = topPort->getRightBound();
-            if (reference->getPartSelect())
-            {
-                topLeft = reference->getPartSelect()->getLeftRange();
-                topRight = reference->getPartSelect()->getRightRange();
-            }
-            connectTopPort(port->name(), topLeft, topRight, slices);
-        }
-    }
-}
-
-QList<InstancePortSlice> VhdlGenerator2::adHocSlices(const QList<QSharedPointer<PortReference>>& references)
-{
-    QList<InstancePortSlice> slices;
-    for (const QSharedPointer<PortReference>& reference : references)
-    {
-        const QSharedPointer<VhdlComponentInstance> instance = instances.value(reference->getComponentRef());
-        if (!instance)
-        {
-            emit errorMessage(tr("Instance %1 was not found in design.").arg(reference->getComponentRef()));
-            continue;
-        }
-        const QSharedPointer<Port> port = instance->componentModel()->getPort(reference->getPortRef());
-        if (!port)
-        {
-            emit errorMessage(tr("Port %1 was not found in instance %2 of type %3")
-                .arg(reference->getPortRef(), instance->getName(), instance->componentModelVLNV().toString()));
-            continue;
-        }
-        if (port->getDirection() == DirectionTypes::PHANTOM)
-        {
-            continue;
-        }
-        VhdlValueResolver& resolver = resolverOf(instance);
-        const QString owner = tr("port %1 of instance %2").arg(port->name(), instance->getName());
-        InstancePortSlice slice{instance, port->name(), 0, 0};
-        if (reference->getPartSelect())
-        {
-            slice.left = resolver.evaluate(reference->getPartSelect()->getLeftRange(), owner);
-            slice.right = resolver.evaluate(reference->getPartSelect()->getRightRange(), owner);
-        }
-        else
-        {
-            slice.left = resolver.evaluate(port->getLeftBound(), owner);
-            slice.right = resolver.evaluate(port->getRightBound(), owner);
-        }
-        slices.append(slice);
-    }
-    return slices;
-}
-
-void VhdlGenerator2::connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
-    const QList<InstancePortSlice>& slices)
-{
-    const QString owner = tr("top port %1").arg(topPortName);
-    QString left = QString::number(topResolver_->evaluate(topLeft, owner));
-    QString right = QString::number(topResolver_->evaluate(topRight, owner));
-    for (const InstancePortSlice& slice : slices)
-    {
-        const bool scalarPort = slice.instance->declaration()->isScalarPort(slice.portName);
-        const QSharedPointer<VhdlPort> topPort = findTopPort(topPortName);
-        if (!topPort)
-        {
-            emit errorMessage(tr("Port %1 was not found in top component %2.")
-                .arg(topPortName, topComponent->getVlnv().toString()));
-            continue;
-        }
-        topPort->setCommented(false);
-        const bool scalarTop = isScalarVhdlType(topPort->getType());
-        if (scalarTop)
-        {
-            left = SCALAR_BOUND;
-            right = SCALAR_BOUND;
-        }
-        const QString portLeft = scalarPort ? SCALAR_BOUND : QString::number(slice.left);
-        const QString portRight = scalarPort ? SCALAR_BOUND : QString::number(slice.right);
-        VhdlPortMap portEnd(slice.portName, portLeft, portRight, slice.instance->portType(slice.portName));
-        VhdlPortMap topEnd(topPortName, left, right, topPort->getType());
-        portEnd.setPartial(!scalarPort && (scalarTop || !isWholePort(slice.instance, slice.portName, portLeft, portRight)));
-        topEnd.setPartial(!scalarTop && (scalarPort || !isWholeTopPort(topPortName, left, right)));
-        slice.instance->addPortMap(portEnd, topEnd);
-    }
-}
-
 bool VhdlGenerator2::isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
     const QString& left, const QString& right)
 {
@@ -949,38 +833,6 @@ bool VhdlGenerator2::isWholeTopPort(const QString& portName, const QString& left
         right.toInt() == topResolver_->evaluate(port->getRightBound(), owner);
 }
 
-void VhdlGenerator2::connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
-    QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface)
-{
-    const QSharedPointer<ExpressionParser> parser = parserOf(instance);
-    for (const QSharedPointer<PortMap>& portMap1 : portMapsOf(instanceInterface))
-    {
-        for (const QSharedPointer<PortMap>& portMap2 : portMapsOf(topInterface))
-        {
-            if (!sameLogicalPort(portMap1, portMap2))
-            {
-                continue;
-            }
-            const QSharedPointer<Port> port1 = mappedPort(instance->componentModel(), portMap1);
-            const QSharedPointer<Port> port2 = port1 ? mappedPort(topComponent, portMap2) : nullptr;
-            if (!port2)
-            {
-                continue;
-            }
-            const General::PortAlignment alignment = alignPortMaps(portMap1, port1->getLeftBound(),
-                port1->getRightBound(), parser, portMap2, port2->getLeftBound(), port2->getRightBound(), topParser);
-            if (alignment.misaligned)
-            {
-                reportMisalignment(portMap1, tr("instance %1").arg(instance->getName()),
-                    port1->name(), tr("the top component"), port2->name());
-                continue;
-            }
-            connectTopPort(port2->name(), alignment.secondLeft, alignment.secondRight,
-                {{instance, port1->name(), alignment.firstLeft.toInt(), alignment.firstRight.toInt()}});
-        }
-    }
-}
-
 void VhdlGenerator2::mapPortsToSignals()
 {
     for (auto entry = signalTable.cbegin(); entry != signalTable.cend(); ++entry)
@@ -995,10 +847,10 @@ void VhdlGenerator2::mapPortsToSignals()
         const QSharedPointer<VhdlSignal> signal = entry.value();
         const bool scalarPort = instance->declaration()->isScalarPort(endPoint.portName());
         const bool scalarSignal = isScalarVhdlType(signal->getType());
-        const QString portLeft = scalarPort ? SCALAR_BOUND : endPoint.portLeft();
-        const QString portRight = scalarPort ? SCALAR_BOUND : endPoint.portRight();
-        const QString signalLeft = scalarSignal ? SCALAR_BOUND : endPoint.signalLeft();
-        const QString signalRight = scalarSignal ? SCALAR_BOUND : endPoint.signalRight();
+        const QString portLeft = scalarPort ? VhdlPortMap::SCALAR_BOUND : endPoint.portLeft();
+        const QString portRight = scalarPort ? VhdlPortMap::SCALAR_BOUND : endPoint.portRight();
+        const QString signalLeft = scalarSignal ? VhdlPortMap::SCALAR_BOUND : endPoint.signalLeft();
+        const QString signalRight = scalarSignal ? VhdlPortMap::SCALAR_BOUND : endPoint.signalRight();
 
         VhdlPortMap portEnd(endPoint.portName(), portLeft, portRight, instance->portType(endPoint.portName()));
         VhdlPortMap signalEnd(signal->getName(), signalLeft, signalRight, signal->getType());

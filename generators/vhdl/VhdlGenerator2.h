@@ -72,6 +72,7 @@ private:
     // Helpers that write the file and complete the port maps from the tables below.
     friend class VhdlFileWriter;
     friend class VhdlPortMapCompleter;
+    friend class VhdlTopPortConnector;
 
     bool parseDesignAndConfiguration();
     // False, with a message naming the component, when its ports cannot be written as VHDL.
@@ -107,12 +108,6 @@ private:
     void connectEndPoints(const QString& signalName, const QString& description,
         const QList<InstancePortSlice>& slices);
     void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);
-    void parseAdHocConnections();
-    QList<InstancePortSlice> adHocSlices(const QList<QSharedPointer<PortReference>>& references);
-    void connectTopPort(const QString& topPortName, const QString& topLeft, const QString& topRight,
-        const QList<InstancePortSlice>& slices);
-    void connectHierarchicalPorts(QSharedPointer<VhdlComponentInstance> instance,
-        QSharedPointer<BusInterface> instanceInterface, QSharedPointer<BusInterface> topInterface);
     void mapPortsToSignals();
     void reportNames();
 

@@ -14,6 +14,9 @@ public:
     VhdlPortMap(const VhdlPortMap& other) = default;
     VhdlPortMap& operator=(const VhdlPortMap& other) = default;
 
+    // The bounds of an end whose port or signal is scalar: it is written without index or slice.
+    static inline const QString SCALAR_BOUND = QStringLiteral("-1");
+
     // The formal side, padded to 16.
     void write(QTextStream& stream) const override;
 

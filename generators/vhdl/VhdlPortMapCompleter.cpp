@@ -20,7 +20,6 @@
 
 namespace
 {
-const QString SCALAR_BOUND = QStringLiteral("-1");
 }
 
 VhdlPortMapCompleter::VhdlPortMapCompleter(VhdlGenerator2& generator) : generator_(generator)
@@ -48,8 +47,8 @@ void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QStri
         }
         const QString type = slice.instance->portType(slice.portName);
         const bool scalar = slice.instance->declaration()->isScalarPort(slice.portName);
-        const QString left = scalar ? SCALAR_BOUND : QString::number(slice.left);
-        const QString right = scalar ? SCALAR_BOUND : QString::number(slice.right);
+        const QString left = scalar ? VhdlPortMap::SCALAR_BOUND : QString::number(slice.left);
+        const QString right = scalar ? VhdlPortMap::SCALAR_BOUND : QString::number(slice.right);
         VhdlPortMap portEnd(slice.portName, left, right, type);
         portEnd.setPartial(!scalar && !generator_.isWholePort(slice.instance, slice.portName, left, right));
         // A single bit of a vector takes a literal of the element type.

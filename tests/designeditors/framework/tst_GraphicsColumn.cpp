@@ -102,8 +102,7 @@ void tst_GraphicsColumn::descriptionSetsAllowedItems_data()
     QTest::newRow("Components") << int(ColumnTypes::COMPONENTS) << 13u << 2u;
     QTest::newRow("Memory keeps its mask") << int(ColumnTypes::MEMORY) << 5u << 5u;
     QTest::newRow("Custom keeps its mask") << int(ColumnTypes::CUSTOM) << 3u << 3u;
-    // 7 names no content type, yet the enumeration can hold it (a larger number could not).
-    QTest::newRow("unknown kind keeps its mask") << 7 << 6u << 6u;
+    QTest::newRow("unknown kind keeps its mask") << 9 << 6u << 6u;
 }
 
 void tst_GraphicsColumn::descriptionSetsAllowedItems()

@@ -246,6 +246,8 @@ void tst_DesignVendorExtensions::columnReading_data()
         << R"(name="IO" contentType="0" allowedItems="1" minWidth="200" width="200" x="40")";
     QTest::newRow("unparsable numbers") << R"(contentType="two" width="wide" x="-5")" << 0 << 119u
                                         << R"(name="" contentType="0" allowedItems="0" minWidth="119" width="119" x="0")";
+    QTest::newRow("unknown content type kept") << R"(contentType="9" width="150")" << 9 << 150u
+                                               << R"(name="" contentType="9" allowedItems="0" minWidth="119" width="150" x="0")";
 }
 
 void tst_DesignVendorExtensions::columnReading()

@@ -1,0 +1,183 @@
+#include "LibraryFileWriter.h"
+
+#include "DocumentIO.h"
+#include "LibraryData.h"
+
+#include <common/UserDialogs.h>
+#include <docmodel/common/Document.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QXmlStreamWriter>
+
+namespace
+{
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+}
+
+LibraryFileWriter::LibraryFileWriter(LibraryData* data, QObject* parent):
+    QObject(parent),
+    data_(data)
+{
+}
+
+void LibraryFileWriter::rememberBatchFile(const VLNV& vlnv, const QString& path)
+{
+    batchFiles_.insert(vlnv, path);
+}
+
+QMap<VLNV, QString> LibraryFileWriter::takeBatchFiles()
+{
+    QMap<VLNV, QString> files;
+    files.swap(batchFiles_);
+    return files;
+}
+
+// A file of the library, or one written earlier in the open batch, that holds another document.
+bool LibraryFileWriter::pathTakenByOther(const VLNV& vlnv, const QString& path)
+{
+    VLNV owner = data_->findVLNVByPath(path);
+    if (owner.isEmpty())
+    {
+        const QString cleaned = cleanAbsolute(path);
+        for (auto entry = batchFiles_.constBegin(); entry != batchFiles_.constEnd(); ++entry)
+        {
+            if (cleanAbsolute(entry.value()) == cleaned && !(entry.key() == vlnv))
+            {
+                owner = entry.key();
+                break;
+            }
+        }
+    }
+    if (owner.isEmpty() || owner == vlnv)
+    {
+        return false;
+    }
+
+    emit errorMessage(tr("File %1 already holds the document %2 and was not overwritten.")
+        .arg(path, owner.toString(":")));
+    return true;
+}
+
+// A document may replace the file only of its own
+// document; a file the library does not know, or a link leading out of the library, is replaced
+// only when the user says so.
+bool LibraryFileWriter::mayWriteNewFile(const VLNV& vlnv, const QString& path)
+{
+    const QString target = writtenPath(path);
+    if (pathTakenByOther(vlnv, path) || (target != cleanAbsolute(path) && pathTakenByOther(vlnv, target)))
+    {
+        return false;
+    }
+
+    const bool leadsOut = target != cleanAbsolute(path) && insideLibrary(path) && !insideLibrary(target);
+    // A folder in the file's place is no file to replace: the save fails on it.
+    const QFileInfo standing(target);
+    const bool unknownFile = standing.exists() && !standing.isDir() && !holdsFileOf(vlnv, path)
+        && !holdsFileOf(vlnv, target);
+    if (!leadsOut && !unknownFile)
+    {
+        return true;
+    }
+
+    const QString question = leadsOut
+        ? tr("File %1 is a link to %2, outside the library. Write the document %3 there?")
+              .arg(path, target, vlnv.toString(":"))
+        : tr("File %1 already exists and is not a file of the library. Replace it with the document %2?")
+              .arg(path, vlnv.toString(":"));
+    if (UserDialogs::question(nullptr, QCoreApplication::applicationName(), question,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+    {
+        return true;
+    }
+    emit noticeMessage(tr("File %1 was left as it was; the document %2 was not saved.").arg(path, vlnv.toString(":")));
+    return false;
+}
+
+// Where a save to the path really writes: through links to their final target, as QSaveFile
+// follows them, in a folder whose own links are resolved.
+QString LibraryFileWriter::writtenPath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
+    {
+        info.setFile(info.symLinkTarget());
+    }
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? cleanAbsolute(info.filePath()) : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool LibraryFileWriter::insideLibrary(const QString& path)
+{
+    QSettings settings;
+    const QStringList locations = settings.value(QStringLiteral("Library/Locations")).toStringList()
+        + settings.value(QStringLiteral("Library/ActiveLocations")).toStringList();
+    const QString cleaned = cleanAbsolute(path);
+    for (const QString& location : locations)
+    {
+        for (const QString& folder : {cleanAbsolute(location), QFileInfo(location).canonicalFilePath()})
+        {
+            if (!folder.isEmpty() && (cleaned == folder || cleaned.startsWith(folder + QLatin1Char('/'))))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the file is the document's own: registered for it, or written for it in the open batch.
+bool LibraryFileWriter::holdsFileOf(const VLNV& vlnv, const QString& path) const
+{
+    if (data_->findVLNVByPath(path) == vlnv)
+    {
+        return true;
+    }
+    const auto written = batchFiles_.constFind(vlnv);
+    return written != batchFiles_.constEnd() && cleanAbsolute(written.value()) == cleanAbsolute(path);
+}
+
+// Chooses the writer before touching the file and writes through a temporary file, so a failed
+// write leaves the old file as it was.
+bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QString& path)
+{
+    if (!DocumentIO::canWrite(model))
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path));
+        return false;
+    }
+
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
+    {
+        emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
+        return false;
+    }
+
+    // Never written in place: without a temporary file beside the target (a folder that cannot
+    // be written) the save fails, where writing in place could leave the old file truncated.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path));
+        return false;
+    }
+
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(-1);
+    DocumentIO::write(writer, model);
+    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.commit())
+    {
+        file.cancelWriting();
+        emit errorMessage(tr("Could not write file %1.").arg(path));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <docmodel/common/VLNV.h>
+
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+class Document;
+class LibraryData;
+
+// Writes documents to files of the library. A file is replaced only through a temporary file,
+// and never when it holds another document, is unknown to the library or is a link leading out
+// of it, unless the user says so. Files written during a batch save are remembered until the
+// batch ends, so that two documents of one batch cannot take one file.
+class LibraryFileWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    LibraryFileWriter(LibraryData* data, QObject* parent);
+
+    // Every document written to a new file passes here first.
+    bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
+    bool saveFile(const QSharedPointer<Document>& model, const QString& path);
+
+    void rememberBatchFile(const VLNV& vlnv, const QString& path);
+    QMap<VLNV, QString> takeBatchFiles();
+
+signals:
+    void errorMessage(const QString& message);
+    void noticeMessage(const QString& message);
+
+private:
+    bool pathTakenByOther(const VLNV& vlnv, const QString& path);
+    static QString writtenPath(const QString& path);
+    static bool insideLibrary(const QString& path);
+    bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
+
+    LibraryData* data_;
+    QMap<VLNV, QString> batchFiles_;
+};
