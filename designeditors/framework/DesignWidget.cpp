@@ -219,20 +219,9 @@ QGraphicsView* DesignWidget::getView() const
 
 void DesignWidget::removeSelectedNotes()
 {
-    if (!diagram_)
-    {
-        return;
-    }
-    const QList<QGraphicsItem*> selection = diagram_->selectedItems();
-    diagram_->clearSelection();
-
     QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
-    for (QGraphicsItem* item : selection)
+    for (QGraphicsItem* item : takeSelected(StickyNote::Type))
     {
-        if (item->type() != StickyNote::Type)
-        {
-            continue;
-        }
         auto* command = new StickyNoteRemoveCommand(static_cast<StickyNote*>(item), diagram_, parentCommand.data());
         connect(command, &StickyNoteRemoveCommand::addVendorExtension, diagram_,
             &DesignDiagram::onVendorExtensionAdded, Qt::UniqueConnection);
@@ -240,27 +229,42 @@ void DesignWidget::removeSelectedNotes()
             &DesignDiagram::onVendorExtensionRemoved, Qt::UniqueConnection);
         command->redo();
     }
-    editProvider_->addCommand(parentCommand);
+    if (diagram_)
+    {
+        editProvider_->addCommand(parentCommand);
+    }
 }
 
 void DesignWidget::removeSelectedAssociations()
 {
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* item : takeSelected(Association::Type))
+    {
+        (new AssociationRemoveCommand(static_cast<Association*>(item), diagram_, parentCommand.data()))->redo();
+    }
+    if (diagram_)
+    {
+        editProvider_->addCommand(parentCommand);
+    }
+}
+
+QList<QGraphicsItem*> DesignWidget::takeSelected(int itemType)
+{
+    QList<QGraphicsItem*> taken;
     if (!diagram_)
     {
-        return;
+        return taken;
     }
     const QList<QGraphicsItem*> selection = diagram_->selectedItems();
     diagram_->clearSelection();
-
-    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
     for (QGraphicsItem* item : selection)
     {
-        if (item->type() == Association::Type)
+        if (item->type() == itemType)
         {
-            (new AssociationRemoveCommand(static_cast<Association*>(item), diagram_, parentCommand.data()))->redo();
+            taken.append(item);
         }
     }
-    editProvider_->addCommand(parentCommand);
+    return taken;
 }
 
 bool DesignWidget::save()

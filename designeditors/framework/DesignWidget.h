@@ -14,6 +14,7 @@ class DesignDiagram;
 class GenericEditProvider;
 class GraphicsConnection;
 class LibraryInterface;
+class QGraphicsItem;
 class QGraphicsView;
 
 // The document tab of a design: one view on a design diagram, the tab's undo history, the top
@@ -97,6 +98,9 @@ protected:
     LibraryInterface* library() const;
 
 private:
+    // The selected items of the type; the diagram's selection is cleared.
+    QList<QGraphicsItem*> takeSelected(int itemType);
+
     LibraryInterface* library_;
     QGraphicsView* view_;
     QSharedPointer<Component> component_;
