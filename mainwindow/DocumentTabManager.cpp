@@ -14,7 +14,10 @@
 #include <definitioneditors/CSourceWidget.h>
 #include <definitioneditors/CatalogEditor.h>
 #include <definitioneditors/ComDefinitionEditor.h>
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
