@@ -8,6 +8,7 @@
 #include "designeditors/diagramkit/TestDesignTab.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 
+#include <common/IEditProvider.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/framework/GraphicsConnection.h>
