@@ -60,8 +60,8 @@ int main(int argc, char* argv[])
     QSharedPointer<ConnectivityInstance> owner(new ConnectivityInstance(QStringLiteral("soc_0")));
     owner->setVlnv(QStringLiteral("acme.example:ip:soc:1.0"));
 
-    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()));
-    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()));
+    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
+    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
     scene.addItem(spaceColumn);
     scene.addItem(mapColumn);
     mapColumn->setPos(600, 0);
