@@ -412,15 +412,9 @@ void MemoryLinkBuilder::placeInFreeAddressSpaceColumn(MainMemoryGraphicsItem* it
     leaveColumn(item);
     setSceneY(item, y);
 
-    QSharedPointer<GraphicsColumnLayout> layout = arranger_->getColumnLayout();
-    const qreal width = column->boundingRect().width();
-    for (qreal x = column->scenePos().x() - width; layout && width > 0 && x >= 0; x -= width)
+    const QVector<MemoryColumn*> candidates = addressSpaceColumnsLeftOf(column);
+    for (MemoryColumn* candidate : candidates)
     {
-        auto* candidate = dynamic_cast<MemoryColumn*>(layout->findColumnAt(QPointF(x, 0)));
-        if (candidate == nullptr || !candidate->name().contains(ADDRESS_SPACE_COLUMN, Qt::CaseInsensitive))
-        {
-            continue;
-        }
         const QRectF rect = item->getSceneRectWithSubItems();
         if (!candidate->itemOverlapsAnotherColumnItem(item, rect, penOf(item)))
         {
@@ -451,16 +445,10 @@ void MemoryLinkBuilder::moveToFreeAddressSpaceColumn(MainMemoryGraphicsItem* ite
     leaveColumn(item);
     setSceneY(item, y);
 
-    QSharedPointer<GraphicsColumnLayout> layout = arranger_->getColumnLayout();
-    const qreal width = column->boundingRect().width();
-    for (qreal x = column->scenePos().x() - width; layout && width > 0 && x >= 0; x -= width)
+    const QVector<MemoryColumn*> candidates = addressSpaceColumnsLeftOf(column);
+    if (!candidates.isEmpty())
     {
-        auto* candidate = dynamic_cast<MemoryColumn*>(layout->findColumnAt(QPointF(x, 0)));
-        if (candidate == nullptr || !candidate->name().contains(ADDRESS_SPACE_COLUMN, Qt::CaseInsensitive))
-        {
-            continue;
-        }
-
+        MemoryColumn* candidate = candidates.first();
         bool moved = true;
         while (moved)
         {
@@ -660,6 +648,22 @@ void MemoryLinkBuilder::pullBackMemoryMaps()
             }
         }
     }
+}
+
+QVector<MemoryColumn*> MemoryLinkBuilder::addressSpaceColumnsLeftOf(MemoryColumn* column) const
+{
+    QVector<MemoryColumn*> found;
+    QSharedPointer<GraphicsColumnLayout> layout = arranger_->getColumnLayout();
+    const qreal width = column->boundingRect().width();
+    for (qreal x = column->scenePos().x() - width; layout && width > 0 && x >= 0; x -= width)
+    {
+        auto* candidate = dynamic_cast<MemoryColumn*>(layout->findColumnAt(QPointF(x, 0)));
+        if (candidate && candidate->name().contains(ADDRESS_SPACE_COLUMN, Qt::CaseInsensitive))
+        {
+            found.append(candidate);
+        }
+    }
+    return found;
 }
 
 MemoryColumn* MemoryLinkBuilder::newAddressSpaceColumn()

@@ -65,6 +65,8 @@ private:
     void separateAddressSpaces();
     void pullBackMemoryMaps();
 
+    // The address space columns met stepping left from the column by its width, nearest first.
+    QVector<MemoryColumn*> addressSpaceColumnsLeftOf(MemoryColumn* column) const;
     MemoryColumn* newAddressSpaceColumn();
     static void leaveColumn(MainMemoryGraphicsItem* item);
     static void setSceneY(MainMemoryGraphicsItem* item, qreal y);
