@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     document.filterAddressBlockRegisters(false);
     document.filterFields(false);
     settle(300);
-    document.fitInView();
+    document.setZoomLevel(100);
+    document.getView()->ensureVisible(0, 0, 10, 10);
     settle(300);
 
     const int bands = document.getDiagram()->getConstructor()->getLinkBuilder()->getConnections().size();
