@@ -47,14 +47,14 @@ inline int render(const QString& path)
     spaceItem->addChildItem(memory(QStringLiteral("periph"), QStringLiteral("segment"), 0x28, 0x18));
     auto* space = new AddressSpaceGraphicsItem(spaceItem, {QStringLiteral("Address spaces")},
         instance(QStringLiteral("cpu_0"), QStringLiteral("acme.example:ip:cpu:1.0")), false);
-    spaces->addItem(space, false);
+    spaces->addItem(space, true);
     space->setPos(150, 20);
 
     QSharedPointer<MemoryItem> ramItem = memory(QStringLiteral("ram_map"), QStringLiteral("memoryMap"), 0, 0);
     ramItem->addChildItem(memory(QStringLiteral("ram"), QStringLiteral("addressBlock"), 0x8, 0x10));
     auto* ram = new MemoryMapGraphicsItem(ramItem, {QStringLiteral("Memory maps")}, true, true, true,
         instance(QStringLiteral("ram_0"), QStringLiteral("acme.example:ip:ram:1.0")));
-    middle->addItem(ram, false);
+    middle->addItem(ram, true);
     ram->setPos(150, 20 + 0x8 * 15);
 
     QSharedPointer<MemoryItem> regsItem = memory(QStringLiteral("uart_regs"), QStringLiteral("memoryMap"), 0, 0);
@@ -70,7 +70,7 @@ inline int render(const QString& path)
     regsItem->addChildItem(block);
     auto* regs = new MemoryMapGraphicsItem(regsItem, {QStringLiteral("Memory maps")}, true, false, false,
         instance(QStringLiteral("uart_0"), QStringLiteral("acme.example:ip:uart:1.0")));
-    maps->addItem(regs, false);
+    maps->addItem(regs, true);
     regs->setPos(150 + 1145 / 2, 20);
 
     auto* toRegs = new MemoryConnectionItem(space, 0x0, 0xF, regs, &scene, 0);

@@ -60,8 +60,8 @@ int main(int argc, char* argv[])
     QSharedPointer<ConnectivityInstance> owner(new ConnectivityInstance(QStringLiteral("soc_0")));
     owner->setVlnv(QStringLiteral("acme.example:ip:soc:1.0"));
 
-    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()));
-    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()));
+    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
+    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
     scene.addItem(spaceColumn);
     scene.addItem(mapColumn);
     mapColumn->setPos(600, 0);
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         auto* space = new AddressSpaceGraphicsItem(memory(QStringLiteral("space%1").arg(i),
                                                        QStringLiteral("addressSpace"), 0x1400),
             {QStringLiteral("Address spaces")}, owner, true);
-        spaceColumn->addItem(space, false);
+        spaceColumn->addItem(space, true);
         space->setPos(150, i * 80000.0);
         spaces.append(space);
         boxes.append(space);
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     {
         auto* map = new MemoryMapGraphicsItem(memory(QStringLiteral("map%1").arg(i), QStringLiteral("memoryMap"), 0x100),
             {QStringLiteral("Memory maps")}, false, true, false, owner);
-        mapColumn->addItem(map, false);
+        mapColumn->addItem(map, true);
         map->setPos(150, i * 5000.0);
         maps.append(map);
         boxes.append(map);

@@ -67,29 +67,29 @@ int main(int argc, char* argv[])
     cpuMemory->addChildItem(localMemory);
 
     auto* space = new MainBox(cpuMemory, 0, 0x3F, false, cpuInstance, nullptr, 250);
-    spaces->addItem(space, false);
+    spaces->addItem(space, true);
     space->setPos(150, 20);
     auto* local = new MainBox(localMemory, 0, 0x1F, false, cpuInstance, nullptr, 300);
-    maps->addItem(local, false);
+    maps->addItem(local, true);
     local->setPos(150, 20);
 
     QSharedPointer<MemoryItem> uartMemory = memory(QStringLiteral("uart_regs"), QStringLiteral("memoryMap"), 0, 0);
     uartMemory->addChildItem(memory(QStringLiteral("regs"), QStringLiteral("addressBlock"), 0x24, 0x8));
     auto* uart = new MemoryMapGraphicsItem(uartMemory, {QStringLiteral("Memory maps")}, false, true, false,
         instance(QStringLiteral("uart_0"), QStringLiteral("acme.example:ip:uart:1.0")));
-    maps->addItem(uart, false);
+    maps->addItem(uart, true);
     uart->setPos(150, 20 + 0x24 * 15);
 
     auto* dma = new AddressSpaceGraphicsItem(memory(QStringLiteral("dma_space"), QStringLiteral("addressSpace"), 0, 0x10),
         {QStringLiteral("Address spaces")}, instance(QStringLiteral("dma_0"), QStringLiteral("acme.example:ip:dma:1.0")),
         true);
-    middle->addItem(dma, false);
+    middle->addItem(dma, true);
     dma->setPos(150, 20 + 0x21 * 15);
 
     auto* dsp = new AddressSpaceGraphicsItem(memory(QStringLiteral("dsp_space"), QStringLiteral("addressSpace"), 0, 0x8),
         {QStringLiteral("Address spaces")}, instance(QStringLiteral("dsp_0"), QStringLiteral("acme.example:ip:dsp:1.0")),
         true);
-    maps->addItem(dsp, false);
+    maps->addItem(dsp, true);
     dsp->setPos(150, 20 + 0x34 * 15);
 
     auto* stepped = new MemoryConnectionItem(space, 0x0, 0x1F, local, &scene, 0);

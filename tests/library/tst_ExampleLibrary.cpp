@@ -95,6 +95,13 @@ void tst_ExampleLibrary::everyDocumentIsFoundAndValid_data()
     QTest::newRow("design configuration") << int(VLNV::DESIGNCONFIGURATION) << "ip" << "soc.designcfg";
     QTest::newRow("system design") << int(VLNV::DESIGN) << "ip" << "soc.sysdesign";
     QTest::newRow("system design configuration") << int(VLNV::DESIGNCONFIGURATION) << "ip" << "soc.sysdesigncfg";
+    QTest::newRow("32-bit processor") << int(VLNV::COMPONENT) << "memsys" << "cpu32";
+    QTest::newRow("interconnect with a bridge") << int(VLNV::COMPONENT) << "memsys" << "interconnect";
+    QTest::newRow("RAM at 0") << int(VLNV::COMPONENT) << "memsys" << "ram32";
+    QTest::newRow("peripheral at 'h4000_0000") << int(VLNV::COMPONENT) << "memsys" << "uart";
+    QTest::newRow("peripheral at 'h8000_0000") << int(VLNV::COMPONENT) << "memsys" << "timer32";
+    QTest::newRow("32-bit system for the memory designer") << int(VLNV::COMPONENT) << "memsys" << "memsys";
+    QTest::newRow("32-bit system design") << int(VLNV::DESIGN) << "memsys" << "memsys.design";
     QTest::newRow("SW component providing an API") << int(VLNV::COMPONENT) << "sw" << "timer_driver";
     QTest::newRow("SW component requiring an API") << int(VLNV::COMPONENT) << "sw" << "ticker";
     QTest::newRow("SW component with a SW design") << int(VLNV::COMPONENT) << "sw" << "firmware";

@@ -10,6 +10,7 @@
 
 #include <common/TabDocument.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
 #include <library/LibraryTreeWidget.h>
@@ -149,6 +150,7 @@ private slots:
     void brokenHierarchicalReferenceOpensNoDesign_data();
     void brokenHierarchicalReferenceOpensNoDesign();
     void missingCSourceShowsItsBox();
+    void memoryRibbonFollowsTheTab();
     void refusedCloseKeepsWindowAndDockChoices();
     void closeWithoutExitScreenSavesWorkspace();
     void saveAllWithNothingModifiedKeepsSaveDisabled();
@@ -623,6 +625,39 @@ void tst_MainWindow::brokenHierarchicalReferenceOpensNoDesign()
     // The component editor still opens it.
     window.openComponent(componentVLNV);
     QCOMPARE(window.drawingBoard()->count(), 1);
+}
+
+void tst_MainWindow::memoryRibbonFollowsTheTab()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    const VLNV soc = TestLibrary::component("acme:ip:soc:1.0");
+    window.openMemoryDesign(soc, "structure");
+    auto* memory = qobject_cast<MemoryDesignDocument*>(currentTab(window));
+    QVERIFY(memory);
+
+    const auto action = [&window](const QString& text) -> QAction* {
+        for (QAction* candidate : window.findChildren<QAction*>())
+        {
+            if (candidate->text() == text)
+            {
+                return candidate;
+            }
+        }
+        return nullptr;
+    };
+    QAction* segments = action(QStringLiteral("Filter Segments"));
+    QVERIFY(segments);
+    QVERIFY(segments->isChecked());
+
+    QSignalSpy refreshed(memory, &TabDocument::refreshed);
+    segments->trigger();
+    QVERIFY(!memory->addressSpaceSegmentsAreFiltered());
+    QCOMPARE(refreshed.count(), 1);
+
+    // A drawn element's menu asks for its component's editor.
+    emit memory->openComponentDocument(soc, QVector<QString>({"Address spaces"}));
+    QCOMPARE(window.drawingBoard()->count(), 2);
 }
 
 void tst_MainWindow::missingCSourceShowsItsBox()

@@ -1,13 +1,36 @@
 #include "MemoryColumn.h"
 
+#include "AddressSpaceGraphicsItem.h"
+#include "MainMemoryGraphicsItem.h"
+#include "MemoryConnectionItem.h"
+#include "MemoryDiagram.h"
+#include "MemoryExtensionGraphicsItem.h"
+#include "MemoryMapGraphicsItem.h"
+
+#include <designeditors/framework/VCollisionLayout.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 
-MemoryColumn::MemoryColumn(QSharedPointer<ColumnDesc> description, QGraphicsItem* parent) :
-    QGraphicsRectItem(parent),
-    description_(description)
+#include <QPen>
+
+#include <algorithm>
+
+namespace
 {
-    const qreal width = description_ ? qreal(description_->getWidth()) : 0;
-    setRect(0, 0, width, 0);
+constexpr int ADDRESS_SPACE_ITEM_TYPE = QGraphicsItem::UserType + 31;
+constexpr int MEMORY_MAP_ITEM_TYPE = QGraphicsItem::UserType + 30;
+
+qreal extensionHeight(MainMemoryGraphicsItem* item)
+{
+    const MemoryExtensionGraphicsItem* extension = item->getExtensionItem();
+    const qreal extensionPart = extension ? extension->boundingRect().height() : 0;
+    return std::max(extensionPart, qreal(item->getSubItemExtension()));
+}
+}
+
+MemoryColumn::MemoryColumn(QSharedPointer<ColumnDesc> description, GraphicsColumnLayout* layout)
+    : GraphicsColumn(description, layout, false)
+{
+    setItemLayout(QSharedPointer<IVGraphicsLayout<QGraphicsItem>>(new VCollisionLayout<QGraphicsItem>(0)));
 }
 
 int MemoryColumn::type() const
@@ -15,49 +38,234 @@ int MemoryColumn::type() const
     return QGraphicsItem::UserType + 12;
 }
 
-QSharedPointer<ColumnDesc> MemoryColumn::getColumnDesc() const
+bool MemoryColumn::isItemAllowed(QGraphicsItem* item, unsigned int allowedItems) const
 {
-    return description_;
+    if ((allowedItems & 0x3U) == 0 || item == nullptr)
+    {
+        return false;
+    }
+    return item->type() == ADDRESS_SPACE_ITEM_TYPE || item->type() == MEMORY_MAP_ITEM_TYPE;
 }
 
-void MemoryColumn::addItem(QGraphicsItem* item, bool)
+QVector<MainMemoryGraphicsItem*> MemoryColumn::getMainMemoryItems() const
 {
-    item->setParentItem(this);
+    QVector<MainMemoryGraphicsItem*> found;
+    const QList<QGraphicsItem*> items = getItems();
+    for (QGraphicsItem* item : items)
+    {
+        if (auto* memoryItem = dynamic_cast<MainMemoryGraphicsItem*>(item))
+        {
+            found.append(memoryItem);
+        }
+    }
+    return found;
 }
 
-void MemoryColumn::removeItem(QGraphicsItem* item)
+MainMemoryGraphicsItem* MemoryColumn::findGraphicsItemByMemoryItem(QSharedPointer<MemoryItem> memoryItem) const
 {
-    item->setParentItem(nullptr);
+    if (!memoryItem)
+    {
+        return nullptr;
+    }
+    const QVector<MainMemoryGraphicsItem*> items = getMainMemoryItems();
+    for (MainMemoryGraphicsItem* item : items)
+    {
+        if (item->getMemoryItem() == memoryItem)
+        {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
-void MemoryColumn::onMoveItem(QGraphicsItem*)
+QMap<qreal, MainMemoryGraphicsItem*> MemoryColumn::getMemoryItemsByY() const
 {
+    QMap<qreal, MainMemoryGraphicsItem*> itemsByY;
+    const QVector<MainMemoryGraphicsItem*> items = getMainMemoryItems();
+    for (MainMemoryGraphicsItem* item : items)
+    {
+        itemsByY.insert(item->scenePos().y(), item);
+    }
+    return itemsByY;
 }
 
-void MemoryColumn::onReleaseItem(QGraphicsItem*)
+void MemoryColumn::changeWidth(qreal delta)
 {
+    const QList<QGraphicsItem*> items = getItems();
+    const qreal x0 = items.isEmpty() ? 0 : items.first()->x();
+
+    const qreal newWidth = std::max(0.0, qreal(getColumnDesc()->getWidth()) + delta);
+    setWidth(unsigned(newWidth));
+
+    for (QGraphicsItem* item : items)
+    {
+        if (auto* mapItem = dynamic_cast<MemoryMapGraphicsItem*>(item))
+        {
+            mapItem->setX(x0);
+            mapItem->changeWidth(delta);
+        }
+    }
 }
 
-void MemoryColumn::updateItemPositions()
+qreal MemoryColumn::getMaximumNeededChangeInFieldWidth() const
 {
+    qreal needed = 0;
+    const QList<QGraphicsItem*> items = getItems();
+    for (QGraphicsItem* item : items)
+    {
+        if (auto* mapItem = dynamic_cast<MemoryMapGraphicsItem*>(item))
+        {
+            needed = std::max(needed, mapItem->getMaximumNeededChangeInFieldWidth());
+        }
+    }
+    return needed;
 }
 
-QPointF MemoryColumn::mapStackToScene(const QPointF& pos) const
+void MemoryColumn::arrangeItems(bool condense, qint64& y, MemoryColumn* addressSpaceColumn,
+    ItemList placedSpaceItems, ItemList movedItems)
 {
-    return mapToScene(pos);
+    qint64 previousLowest = 0;
+    qint64 shift = 0;
+    QVector<MainMemoryGraphicsItem*> handled;
+
+    const QMap<qreal, MainMemoryGraphicsItem*> itemsByY = getMemoryItemsByY();
+    for (MainMemoryGraphicsItem* item : itemsByY)
+    {
+        if (!item->isVisible())
+        {
+            continue;
+        }
+
+        const qint64 lowestBefore = MemoryDiagram::wholeNumber(item->getLowestPointOfConnectedItems());
+        if (condense && !item->isCompressed())
+        {
+            item->condenseItemAndChildItems(movedItems);
+        }
+
+        extendMemoryItem(item, y);
+
+        auto* spaceItem = dynamic_cast<AddressSpaceGraphicsItem*>(item);
+        if (condense && spaceItem && placedSpaceItems->contains(item) && this == addressSpaceColumn &&
+            !handled.contains(item))
+        {
+            const qint64 top = MemoryDiagram::wholeNumber(item->sceneBoundingRect().top() + item->pen().width());
+            if (top != previousLowest)
+            {
+                const qint64 gap = top + shift - previousLowest;
+                if (gap < BLOCK_SPACING)
+                {
+                    shift += BLOCK_SPACING - gap;
+                }
+                item->moveConnectedItems(qreal(shift));
+                const QVector<AddressSpaceGraphicsItem*> connected = spaceItem->getConnectedAddressSpaceItems();
+                for (AddressSpaceGraphicsItem* other : connected)
+                {
+                    handled.append(other);
+                }
+                handled.append(item);
+            }
+            previousLowest = MemoryDiagram::wholeNumber(item->getLowestPointOfConnectedItems());
+            shift = previousLowest - lowestBefore;
+            y = previousLowest + BLOCK_SPACING;
+        }
+
+        item->fitSubItemLabels();
+        item->markOverlappingSubItems();
+    }
 }
 
-QPointF MemoryColumn::mapStackFromScene(const QPointF& pos) const
+void MemoryColumn::extendMemoryItem(MainMemoryGraphicsItem* item, qint64& y)
 {
-    return mapFromScene(pos);
+    MemoryConnectionItem* first = item->getFirstConnection();
+    MemoryConnectionItem* last = item->getLastConnection();
+    if (first == nullptr || last == nullptr)
+    {
+        return;
+    }
+
+    const QRectF bounds = item->boundingRect();
+    const qreal pen = item->pen().width();
+    const qreal firstTop = item->mapFromScene(first->sceneBoundingRect().topLeft()).y() + pen;
+    const qreal lastBottom = item->mapFromScene(last->sceneBoundingRect().bottomLeft()).y();
+
+    if (lastBottom <= bounds.bottom() && bounds.top() <= firstTop)
+    {
+        return;
+    }
+
+    const qreal extensionTop = firstTop < bounds.top() ? firstTop : bounds.bottom();
+    const qreal extensionBottom = lastBottom > bounds.bottom() ? lastBottom : bounds.top();
+
+    auto* extension = new MemoryExtensionGraphicsItem(bounds.left() + pen, extensionTop, bounds.width() - pen,
+        extensionBottom - extensionTop, item->getContainingInstance(), item);
+    item->setExtensionItem(extension);
+    QObject::connect(extension, &MemoryDesignerGraphicsItem::openComponentDocument, item,
+        &MemoryDesignerGraphicsItem::openComponentDocument, Qt::UniqueConnection);
+
+    if (lastBottom > bounds.bottom())
+    {
+        y += MemoryDiagram::wholeNumber(lastBottom - bounds.bottom());
+    }
 }
 
-bool MemoryColumn::isItemAllowed(QGraphicsItem*) const
+void MemoryColumn::moveUnconnectedMemoryItems(ItemList placedItems)
 {
-    return true;
+    qreal lowest = 0;
+    for (MainMemoryGraphicsItem* placed : *placedItems)
+    {
+        lowest = std::max(lowest, placed->sceneBoundingRect().bottom() + extensionHeight(placed));
+    }
+    qint64 y = lowest > 0 ? MemoryDiagram::wholeNumber(lowest) + UNCONNECTED_GAP : BLOCK_SPACING;
+
+    const QVector<MainMemoryGraphicsItem*> items = getMainMemoryItems();
+    for (MainMemoryGraphicsItem* item : items)
+    {
+        if (item->isVisible() && !placedItems->contains(item))
+        {
+            positionItemAt(item, y, UNCONNECTED_SPACING);
+        }
+    }
 }
 
-ColumnTypes::ColumnContentType MemoryColumn::getContentType() const
+void MemoryColumn::positionItemAt(MainMemoryGraphicsItem* item, qint64& y, qreal gap)
 {
-    return description_ ? description_->getContentType() : ColumnTypes::IO;
+    item->setY(qreal(y));
+    y = MemoryDiagram::wholeNumber(qreal(item->getHeightWithSubItems()) + gap + qreal(y));
+}
+
+bool MemoryColumn::memoryMapOverlapsInColumn(MainMemoryGraphicsItem* mapItem, const QRectF& rect, int penWidth,
+    const QVector<MainMemoryGraphicsItem*>& startItems, ItemList placedMapItems) const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children)
+    {
+        auto* other = dynamic_cast<MemoryMapGraphicsItem*>(child);
+        if (other && other != mapItem && placedMapItems->contains(other) && other->hasConnectionFromItems(startItems) &&
+            rectanglesOverlap(rect, penWidth, other->getSceneRectWithSubItems(), other->pen().width()))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MemoryColumn::itemOverlapsAnotherColumnItem(MainMemoryGraphicsItem* item, const QRectF& rect,
+    int penWidth) const
+{
+    const QMap<qreal, MainMemoryGraphicsItem*> itemsByY = getMemoryItemsByY();
+    for (MainMemoryGraphicsItem* other : itemsByY)
+    {
+        if (other != item &&
+            rectanglesOverlap(rect, penWidth, other->getSceneRectWithSubItems(), other->pen().width()))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MemoryColumn::rectanglesOverlap(const QRectF& first, int firstPen, const QRectF& second, int secondPen)
+{
+    return MemoryDiagram::bandsOverlap(first.top() + firstPen, first.bottom() - firstPen, second.top() + secondPen,
+        second.bottom() - secondPen);
 }

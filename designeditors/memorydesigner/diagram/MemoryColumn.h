@@ -1,33 +1,63 @@
 #pragma once
 
-#include <designeditors/framework/IGraphicsItemStack.h>
+#include <designeditors/framework/GraphicsColumn.h>
 
-#include <QGraphicsRectItem>
+#include <QMap>
+#include <QRectF>
 #include <QSharedPointer>
+#include <QVector>
 
 class ColumnDesc;
+class GraphicsColumnLayout;
+class MainMemoryGraphicsItem;
+class MemoryItem;
 
-// A column of the memory diagram that holds address space or memory map boxes.
-class MemoryColumn : public QGraphicsRectItem, public IGraphicsItemStack
+// A column of the memory diagram that holds address space or memory map boxes. Items keep the
+// places the link builder gives them; the column only resolves collisions.
+class MemoryColumn : public GraphicsColumn
 {
+    Q_OBJECT
+
 public:
-    explicit MemoryColumn(QSharedPointer<ColumnDesc> description, QGraphicsItem* parent = nullptr);
+    using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
+
+    // The space below the lowest connected box where the boxes no route reaches start.
+    static constexpr int UNCONNECTED_GAP = 200;
+    static constexpr int UNCONNECTED_SPACING = 20;
+    // The least room kept between blocks of connected boxes.
+    static constexpr int BLOCK_SPACING = 80;
+
+    MemoryColumn(QSharedPointer<ColumnDesc> description, GraphicsColumnLayout* layout);
     ~MemoryColumn() override = default;
 
     int type() const override;
+    bool isItemAllowed(QGraphicsItem* item, unsigned int allowedItems) const override;
+    using GraphicsColumn::isItemAllowed;
 
-    QSharedPointer<ColumnDesc> getColumnDesc() const;
+    MainMemoryGraphicsItem* findGraphicsItemByMemoryItem(QSharedPointer<MemoryItem> memoryItem) const;
+    // Top to bottom; of several items at one y the last one listed stays.
+    QMap<qreal, MainMemoryGraphicsItem*> getMemoryItemsByY() const;
 
-    void addItem(QGraphicsItem* item, bool load) override;
-    void removeItem(QGraphicsItem* item) override;
-    void onMoveItem(QGraphicsItem* item) override;
-    void onReleaseItem(QGraphicsItem* item) override;
-    void updateItemPositions() override;
-    QPointF mapStackToScene(const QPointF& pos) const override;
-    QPointF mapStackFromScene(const QPointF& pos) const override;
-    bool isItemAllowed(QGraphicsItem* item) const override;
-    ColumnTypes::ColumnContentType getContentType() const override;
+    // Widens the column and its memory maps by delta, keeping the maps' left edge.
+    void changeWidth(qreal delta);
+    qreal getMaximumNeededChangeInFieldWidth() const;
 
-private:
-    QSharedPointer<ColumnDesc> description_;
+    void arrangeItems(bool condense, qint64& y, MemoryColumn* addressSpaceColumn, ItemList placedSpaceItems,
+        ItemList movedItems);
+    // Gives the item an extension box for the part of its connections it does not cover.
+    static void extendMemoryItem(MainMemoryGraphicsItem* item, qint64& y);
+    // Stacks the visible boxes that are not placed below the lowest placed box.
+    void moveUnconnectedMemoryItems(ItemList placedItems);
+    // The item goes to y; y moves below it by its height with sub-items and the gap.
+    static void positionItemAt(MainMemoryGraphicsItem* item, qint64& y, qreal gap);
+
+    bool memoryMapOverlapsInColumn(MainMemoryGraphicsItem* mapItem, const QRectF& rect, int penWidth,
+        const QVector<MainMemoryGraphicsItem*>& startItems, ItemList placedMapItems) const;
+    bool itemOverlapsAnotherColumnItem(MainMemoryGraphicsItem* item, const QRectF& rect, int penWidth) const;
+
+    // The vertical overlap rule of the memory diagram: touching rectangles do not overlap,
+    // identical ones do.
+    static bool rectanglesOverlap(const QRectF& first, int firstPen, const QRectF& second, int secondPen);
+    // The item's main memory boxes of the column, in the column's order.
+    QVector<MainMemoryGraphicsItem*> getMainMemoryItems() const;
 };

@@ -1,19 +1,55 @@
 #include "MemoryDesignDocument.h"
 
+#include "MemoryDesignConstructor.h"
+#include "MemoryDesignerDiagram.h"
+#include "MemoryGraphicsItemHandler.h"
+#include "MemoryLinkBuilder.h"
+
 #include <common/WaitCursor.h>
-#include <componenteditor/PendingEditorForm.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* parent)
-    : TabDocument(parent, ZoomSupport | PrintSupport, 30, 300),
-      library_(library),
-      form_(new PendingEditorForm(QStringLiteral("Memory Design"), this))
+namespace
 {
+// The room kept around the diagram when it is fitted into the view.
+constexpr int FIT_MARGIN = 10;
+}
+
+MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* parent)
+    : TabDocument(parent, ZoomSupport | PrintSupport, 30, 300)
+    , view_(new QGraphicsView(this))
+    , diagram_(new MemoryDesignerDiagram(library, this))
+    , library_(library)
+{
+    connect(diagram_, &MemoryDesignerDiagram::openComponentDocument, this,
+        &MemoryDesignDocument::openComponentDocument, Qt::UniqueConnection);
+
+    view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
+    layout->addWidget(view_);
+
+    view_->verticalScrollBar()->setTracking(true);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &MemoryDesignDocument::onVerticalScroll,
+        Qt::UniqueConnection);
+
+    view_->setScene(diagram_);
+    view_->centerOn(0, 0);
+}
+
+MemoryDesignDocument::~MemoryDesignDocument()
+{
+    // The scroll bar reports its last value while the view goes; the diagram is gone by then.
+    disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
+    view_->setScene(nullptr);
+    delete diagram_;
+    diagram_ = nullptr;
 }
 
 bool MemoryDesignDocument::setDesign(const VLNV& componentVLNV, const QString& viewName)
@@ -27,7 +63,7 @@ bool MemoryDesignDocument::setDesign(const VLNV& componentVLNV, const QString& v
     }
 
     vlnv_ = componentVLNV;
-    setDocumentName(PendingEditorForm::documentName(vlnv_));
+    setDocumentName(QStringLiteral("%1 (%2)").arg(getIdentifyingVLNV().getName(), getIdentifyingVLNV().getVersion()));
     setDocumentType(QStringLiteral("Memory Design"));
 
     const QSharedPointer<const Component> component =
@@ -37,14 +73,14 @@ bool MemoryDesignDocument::setDesign(const VLNV& componentVLNV, const QString& v
         emit errorMessage(tr("Could not find component %1.").arg(vlnvText));
         return false;
     }
-    if (!component->getHierViews().contains(viewName))
+
+    if (!diagram_->loadDesign(component, viewName))
     {
         emit errorMessage(tr("Could not setup memory design from %1.").arg(vlnvText));
         return false;
     }
 
     viewName_ = viewName;
-    form_->showDocument(QStringLiteral("Memory Design"), vlnv_, library_);
     return true;
 }
 
@@ -60,14 +96,39 @@ VLNV MemoryDesignDocument::getDocumentVLNV() const
 
 void MemoryDesignDocument::refresh()
 {
+    diagram_->clearScene();
     setDesign(vlnv_, viewName_);
-    TabDocument::refresh();
+    emit refreshed();
 }
 
 void MemoryDesignDocument::setZoomLevel(int level)
 {
     TabDocument::setZoomLevel(level);
+    const qreal scale = getZoomLevel() / 100.0;
+    QTransform transform = view_->transform();
+    transform.setMatrix(scale, 0, transform.m13(), 0, scale, transform.m23(), transform.m31(), transform.m32(),
+        transform.m33());
+    view_->setTransform(transform);
     emit zoomChanged();
+}
+
+void MemoryDesignDocument::fitInView()
+{
+    const QRectF itemRect = diagram_->itemsBoundingRect();
+    if (itemRect.width() <= 0 || itemRect.height() <= 0)
+    {
+        // Nothing drawn: no ratio to fit to, so the zoom stays.
+        return;
+    }
+
+    const int availableWidth = qMax(0, view_->width() - view_->verticalScrollBar()->width() - FIT_MARGIN);
+    const int availableHeight = qMax(0, view_->height() - view_->horizontalScrollBar()->height() - FIT_MARGIN);
+    const float widthScale = float(availableWidth) / float(itemRect.width());
+    const float heightScale = float(availableHeight) / float(itemRect.height());
+    const float scale = qMin(widthScale, heightScale);
+
+    setZoomLevel(int(scale * 10) * 10);
+    view_->centerOn(itemRect.center());
 }
 
 void MemoryDesignDocument::setProtection(bool)
@@ -83,89 +144,107 @@ unsigned int MemoryDesignDocument::getSupportedDrawModes() const
 
 bool MemoryDesignDocument::memoryItemsAreCondensed() const
 {
-    return condenseMemoryItems_;
+    return diagram_->getConstructor()->getLinkBuilder()->memoryItemsAreCondensed();
 }
 
 bool MemoryDesignDocument::addressSpaceChainsAreFiltered() const
 {
-    return filterAddressSpaceChains_;
+    return diagram_->getConstructor()->getLinkBuilder()->addressSpaceChainsAreFiltered();
 }
 
 bool MemoryDesignDocument::addressSpaceSegmentsAreFiltered() const
 {
-    return filterSegments_;
+    return diagram_->getConstructor()->getItemHandler()->addressSpaceSegmentsAreFiltered();
 }
 
 bool MemoryDesignDocument::addressBlocksAreFiltered() const
 {
-    return filterAddressBlocks_;
+    return diagram_->getConstructor()->getItemHandler()->addressBlocksAreFiltered();
 }
 
 bool MemoryDesignDocument::addressBlockRegistersAreFiltered() const
 {
-    return filterRegisters_;
+    return diagram_->getConstructor()->getItemHandler()->addressBlockRegistersAreFiltered();
 }
 
 bool MemoryDesignDocument::fieldsAreFiltered() const
 {
-    return filterFields_;
+    return diagram_->getConstructor()->getItemHandler()->fieldsAreFiltered();
 }
 
 int MemoryDesignDocument::getFieldItemWidening() const
 {
-    return fieldItemWidening_;
+    return int(diagram_->getConstructor()->getExtraWidth());
 }
 
 void MemoryDesignDocument::extendFieldItems()
 {
-    // No field items are drawn yet, so every field name fits and nothing needs widening.
+    diagram_->getConstructor()->extendFieldItems();
 }
 
 void MemoryDesignDocument::condenseFieldItems()
 {
-    if (fieldItemsShow() && fieldItemWidening_ > 0)
-    {
-        fieldItemWidening_ = 0;
-    }
+    diagram_->getConstructor()->condenseFieldItems();
+}
+
+MemoryDesignerDiagram* MemoryDesignDocument::getDiagram() const
+{
+    return diagram_;
+}
+
+QGraphicsView* MemoryDesignDocument::getView() const
+{
+    return view_;
 }
 
 void MemoryDesignDocument::condenseMemoryItems(bool condense)
 {
-    condenseMemoryItems_ = condense;
+    diagram_->getConstructor()->getLinkBuilder()->setCondenseMemoryItems(condense);
     refresh();
 }
 
 void MemoryDesignDocument::filterAddressSpaceChains(bool filterChains)
 {
-    filterAddressSpaceChains_ = filterChains;
+    diagram_->getConstructor()->getLinkBuilder()->setFilterAddressSpaceChains(filterChains);
     refresh();
 }
 
 void MemoryDesignDocument::filterAddressSpaceSegments(bool filterSegments)
 {
-    filterSegments_ = filterSegments;
+    diagram_->getConstructor()->getItemHandler()->setFilterAddressSpaceSegments(filterSegments);
     refresh();
 }
 
 void MemoryDesignDocument::filterAddressBlocks(bool filterBlocks)
 {
-    filterAddressBlocks_ = filterBlocks;
+    diagram_->getConstructor()->getItemHandler()->setFilterAddressBlocks(filterBlocks);
     refresh();
 }
 
 void MemoryDesignDocument::filterAddressBlockRegisters(bool filterRegisters)
 {
-    filterRegisters_ = filterRegisters;
+    diagram_->getConstructor()->getItemHandler()->setFilterAddressBlockRegisters(filterRegisters);
     refresh();
 }
 
 void MemoryDesignDocument::filterFields(bool filterFields)
 {
-    filterFields_ = filterFields;
+    diagram_->getConstructor()->getItemHandler()->setFilterFields(filterFields);
     refresh();
 }
 
-bool MemoryDesignDocument::fieldItemsShow() const
+void MemoryDesignDocument::onVerticalScroll(int y)
 {
-    return !filterRegisters_ && !filterFields_;
+    if (diagram_ == nullptr)
+    {
+        return;
+    }
+    const QPointF mapped = view_->transform().inverted().map(QPointF(0, y));
+    diagram_->getColumnLayout()->setOffsetY(mapped.y());
+}
+
+void MemoryDesignDocument::showEvent(QShowEvent* event)
+{
+    emit helpUrlRequested(QStringLiteral("memoryDesign/memoryDesign.html"));
+    TabDocument::showEvent(event);
 }

@@ -6,16 +6,18 @@
 #include <QVector>
 
 class LibraryInterface;
-class PendingEditorForm;
+class MemoryDesignerDiagram;
+class QGraphicsView;
 
-// The tab of the memory designer. Until the diagram exists it checks the component view it is
-// opened on and keeps the display options the memory ribbon sets; it is never locked.
+// The tab of the memory designer: a read-only diagram of the address spaces and memory maps that
+// one component view reaches, rebuilt from the library on every refresh. It is never locked.
 class MemoryDesignDocument : public TabDocument
 {
     Q_OBJECT
 
 public:
     MemoryDesignDocument(LibraryInterface* library, QWidget* parent);
+    ~MemoryDesignDocument() override;
 
     // Shows the memories of the component's view; false, with a message, when it cannot.
     bool setDesign(const VLNV& componentVLNV, const QString& viewName);
@@ -24,6 +26,7 @@ public:
     VLNV getDocumentVLNV() const override;
     void refresh() override;
     void setZoomLevel(int level) override;
+    void fitInView() override;
     void setProtection(bool locked) override;
     unsigned int getSupportedDrawModes() const override;
 
@@ -41,6 +44,9 @@ public:
     // Takes the widening back, when registers and fields show.
     void condenseFieldItems();
 
+    MemoryDesignerDiagram* getDiagram() const;
+    QGraphicsView* getView() const;
+
 public slots:
     void condenseMemoryItems(bool condense);
     void filterAddressSpaceChains(bool filterChains);
@@ -48,25 +54,21 @@ public slots:
     void filterAddressBlocks(bool filterBlocks);
     void filterAddressBlockRegisters(bool filterRegisters);
     void filterFields(bool filterFields);
+    // Keeps the column headers in sight.
+    void onVerticalScroll(int y);
 
 signals:
     void zoomChanged();
     void clearItemSelection();
     void openComponentDocument(const VLNV& vlnv, const QVector<QString>& identifierChain);
 
-private:
-    bool fieldItemsShow() const;
+protected:
+    void showEvent(QShowEvent* event) override;
 
+private:
+    QGraphicsView* view_;
+    MemoryDesignerDiagram* diagram_;
     LibraryInterface* library_;
     VLNV vlnv_;
     QString viewName_;
-    PendingEditorForm* form_;
-
-    bool condenseMemoryItems_ = true;
-    bool filterAddressSpaceChains_ = true;
-    bool filterSegments_ = true;
-    bool filterAddressBlocks_ = true;
-    bool filterRegisters_ = true;
-    bool filterFields_ = true;
-    int fieldItemWidening_ = 0;
 };

@@ -213,8 +213,8 @@ void tst_DocumentKinds::kinds()
         QCOMPARE(modified.count(), 0);
     }
 
-    // The bus, catalog, COM, API and source tabs are editors of their own now, and a component
-    // tab opens on its general page.
+    // The bus, catalog, COM, API, source and memory design tabs are editors of their own now, and
+    // a component tab opens on its general page.
     const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
     if (kind == HwComponent || kind == SwComponent)
     {
@@ -223,7 +223,7 @@ void tst_DocumentKinds::kinds()
         return;
     }
     if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
-        || kind == ApiDocument || kind == CSource)
+        || kind == ApiDocument || kind == CSource || kind == MemoryDesign)
     {
         QVERIFY(!form);
         return;

@@ -47,7 +47,7 @@ inline MemoryColumn* addColumn(QGraphicsScene& scene, const QString& name, qreal
     description->setName(name);
     description->setMinimumWidth(300);
     description->setWidth(300);
-    auto* column = new MemoryColumn(description);
+    auto* column = new MemoryColumn(description, nullptr);
     scene.addItem(column);
     column->setPos(x, 0);
     return column;

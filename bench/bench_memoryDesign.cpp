@@ -1,0 +1,137 @@
+// Loads a memory design of 200 instances and 2,000 registers the way the memory design tab does,
+// and reports the milliseconds of each stage: the graph, the boxes, the bands with condensing off,
+// and the bands with condensing on (the difference is the condensing).
+#include "support/FakeLibrary.h"
+
+#include "designeditors/memorydesigner/MemoryFixtures.h"
+
+#include <designeditors/memorydesigner/MemoryGraphBuilder.h>
+#include <designeditors/memorydesigner/diagram/MemoryColumn.h>
+#include <designeditors/memorydesigner/diagram/MemoryColumnArranger.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignConstructor.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
+#include <designeditors/memorydesigner/diagram/MemoryGraphicsItemHandler.h>
+#include <designeditors/memorydesigner/diagram/MemoryLinkBuilder.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+using namespace MemoryFixtures;
+
+namespace
+{
+constexpr int MEMORIES = 198;
+constexpr int REGISTERS = 2000;
+
+// A processor, an interconnect with one master per memory, and the memories, 4 KB apart.
+QSharedPointer<Component> buildSystem(FakeLibrary& library)
+{
+    const auto cpu = component(QStringLiteral("corvena.org:bench:cpu:1.0"));
+    addSpace(cpu, QStringLiteral("as"), QStringLiteral("4294967296"), QStringLiteral("32"));
+    addMaster(cpu, QStringLiteral("m"), QStringLiteral("as"), QStringLiteral("0"));
+    library.add(cpu);
+
+    const auto noc = component(QStringLiteral("corvena.org:bench:noc:1.0"));
+    QStringList bridges;
+    for (int i = 0; i < MEMORIES; ++i)
+    {
+        const QString port = QStringLiteral("p%1").arg(i);
+        addMaster(noc, port, QString(), QString::number(quint64(i) * 4096));
+        bridges.append(port);
+    }
+    addSlave(noc, QStringLiteral("in"), QString(), bridges);
+    library.add(noc);
+
+    const auto top = component(QStringLiteral("corvena.org:bench:top:1.0"));
+    addHierarchicalView(top, QStringLiteral("structural"), QStringLiteral("corvena.org:bench:top.design:1.0"));
+    const auto topDesign = design(QStringLiteral("corvena.org:bench:top.design:1.0"));
+    addInstance(topDesign, QStringLiteral("cpu"), QStringLiteral("corvena.org:bench:cpu:1.0"));
+    addInstance(topDesign, QStringLiteral("noc"), QStringLiteral("corvena.org:bench:noc:1.0"));
+    interconnect(topDesign, QStringLiteral("up"), QStringLiteral("cpu.m"), {QStringLiteral("noc.in")});
+
+    int registers = 0;
+    for (int i = 0; i < MEMORIES; ++i)
+    {
+        const QString vlnvText = QStringLiteral("corvena.org:bench:mem%1:1.0").arg(i);
+        const auto mem = component(vlnvText);
+        const auto map = addMap(mem, QStringLiteral("mm"));
+        const auto block = addBlock(map, QStringLiteral("regs"), QStringLiteral("0"), QStringLiteral("256"));
+        const int count = (REGISTERS - registers) / (MEMORIES - i);
+        for (int r = 0; r < count; ++r)
+        {
+            const auto reg = addRegister(block, QStringLiteral("r%1").arg(r), QString::number(r * 4),
+                QStringLiteral("32"));
+            addField(reg, QStringLiteral("low"), QStringLiteral("0"), QStringLiteral("16"));
+            addField(reg, QStringLiteral("high"), QStringLiteral("16"), QStringLiteral("16"));
+        }
+        registers += count;
+        addSlave(mem, QStringLiteral("s"), QStringLiteral("mm"));
+        library.add(mem);
+        const QString name = QStringLiteral("mem%1").arg(i);
+        addInstance(topDesign, name, vlnvText);
+        interconnect(topDesign, QStringLiteral("bus%1").arg(i), QStringLiteral("noc.p%1").arg(i),
+            {name + QStringLiteral(".s")});
+    }
+    library.add(top);
+    library.add(topDesign);
+    return top;
+}
+
+double elapsedMs(QElapsedTimer& timer)
+{
+    const double ms = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    return ms;
+}
+
+// One build in stages on a fresh scene; returns the milliseconds of graph, items and links.
+void build(FakeLibrary& library, QSharedPointer<Component> top, bool condense, bool showRegisters,
+    double stages[3])
+{
+    MemoryDesignerDiagram diagram(&library, nullptr);
+    MemoryDesignConstructor* constructor = diagram.getConstructor();
+    constructor->getItemHandler()->setFilterAddressBlockRegisters(!showRegisters);
+    constructor->getItemHandler()->setFilterFields(!showRegisters);
+    constructor->getLinkBuilder()->setCondenseMemoryItems(condense);
+
+    QElapsedTimer timer;
+    timer.start();
+    MemoryGraphBuilder builder(&library);
+    QSharedPointer<MemoryGraph> graph = builder.createGraph(top, QStringLiteral("structural"));
+    stages[0] = elapsedMs(timer);
+
+    QSharedPointer<MemoryColumnArranger> arranger = constructor->getColumnArranger();
+    arranger->setMemoryMapColumnWidth(constructor->memoryMapColumnWidth());
+    arranger->createAddressSpaceColumn();
+    arranger->createMemoryMapColumn();
+    MemoryColumn* spaces = arranger->findColumnByName(QStringLiteral("Address Space"));
+    MemoryColumn* maps = arranger->findColumnByName(QStringLiteral("Memory Maps"));
+    constructor->getItemHandler()->createMemoryItems(graph, spaces, maps);
+    stages[1] = elapsedMs(timer);
+
+    constructor->getLinkBuilder()->createConnections(graph, spaces, maps);
+    constructor->getItemHandler()->createFieldOverlapItems();
+    stages[2] = elapsedMs(timer);
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    FakeLibrary library;
+    const QSharedPointer<Component> top = buildSystem(library);
+
+    for (const bool showRegisters : {false, true})
+    {
+        double plain[3] = {0, 0, 0};
+        double condensed[3] = {0, 0, 0};
+        build(library, top, false, showRegisters, plain);
+        build(library, top, true, showRegisters, condensed);
+        std::printf("%s: graph %.1f ms, items %.1f ms, links %.1f ms, condensing %.1f ms\n",
+            showRegisters ? "registers and fields shown" : "every filter set", plain[0], plain[1], plain[2],
+            condensed[2] - plain[2]);
+    }
+    return 0;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// Small hierarchies for the memory design tab: a top component whose design holds masters,
+// bridges and memories, put whole into a fake library.
+
+#include "../MemoryFixtures.h"
+#include "support/FakeLibrary.h"
+
+namespace MemoryDesignFixtures
+{
+using namespace MemoryFixtures;
+
+const QString TOP = QStringLiteral("corvena.org:sys:top:1.0");
+const QString TOP_DESIGN = QStringLiteral("corvena.org:sys:top.design:1.0");
+
+// A processor with one address space "as" and a master "m" on it.
+inline QSharedPointer<Component> processor(const QString& vlnvText, const QString& range, const QString& base)
+{
+    const auto cpu = component(vlnvText);
+    addSpace(cpu, QStringLiteral("as"), range, QStringLiteral("32"));
+    addMaster(cpu, QStringLiteral("m"), QStringLiteral("as"), base);
+    return cpu;
+}
+
+// A memory with one map "mm" of one block at 0 and a slave "s" on it.
+inline QSharedPointer<Component> memory(const QString& vlnvText, const QString& range)
+{
+    const auto mem = component(vlnvText);
+    const auto map = addMap(mem, QStringLiteral("mm"));
+    addBlock(map, QStringLiteral("blk"), QStringLiteral("0"), range);
+    addSlave(mem, QStringLiteral("s"), QStringLiteral("mm"));
+    return mem;
+}
+
+// The top component and its design, both in the library; the caller adds instances and links.
+struct Hierarchy
+{
+    FakeLibrary library;
+    QSharedPointer<Component> top = component(TOP);
+    QSharedPointer<Design> topDesign = design(TOP_DESIGN);
+
+    Hierarchy()
+    {
+        addHierarchicalView(top, QStringLiteral("structural"), TOP_DESIGN);
+        addFlatView(top, QStringLiteral("rtl"));
+        library.add(top);
+        library.add(topDesign);
+    }
+
+    void place(const QString& instanceName, const QSharedPointer<Component>& part)
+    {
+        if (!library.getModelReadOnly(part->getVlnv()))
+        {
+            library.add(part);
+        }
+        addInstance(topDesign, instanceName, part->getVlnv().toString(QStringLiteral(":")));
+    }
+
+    void link(const QString& name, const QString& start, const QString& end)
+    {
+        interconnect(topDesign, name, start, {end});
+    }
+
+    VLNV topVlnv() const { return top->getVlnv(); }
+};
+
+// One processor whose master, at the given base, reaches one memory of 16 addresses.
+inline void singleMaster(Hierarchy& hierarchy, const QString& base)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "65536", base));
+    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram:1.0"), "16"));
+    hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("ram.s"));
+}
+
+// A 32-bit processor with a 4 GB space: RAM at 0, and behind an interconnect with a bridge the
+// peripherals at 'h4000_0000 and 'h8000_0000.
+inline void system32(Hierarchy& hierarchy)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu32:1.0"),
+        QStringLiteral("4294967296"), QStringLiteral("0")));
+
+    const auto interconnectPart = component(QStringLiteral("corvena.org:ip:interconnect:1.0"));
+    addSpace(interconnectPart, QStringLiteral("window"), QStringLiteral("4294967296"), QStringLiteral("32"));
+    addMaster(interconnectPart, QStringLiteral("ram_port"), QStringLiteral(""), QStringLiteral("0"));
+    addMaster(interconnectPart, QStringLiteral("uart_port"), QStringLiteral(""), QStringLiteral("1073741824"));
+    addMaster(interconnectPart, QStringLiteral("timer_port"), QStringLiteral(""), QStringLiteral("2147483648"));
+    addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(),
+        {QStringLiteral("ram_port"), QStringLiteral("uart_port"), QStringLiteral("timer_port")});
+    hierarchy.place(QStringLiteral("noc"), interconnectPart);
+
+    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram32:1.0"), "'h1000"));
+    hierarchy.place(QStringLiteral("uart"), memory(QStringLiteral("corvena.org:ip:uart:1.0"), "32"));
+    hierarchy.place(QStringLiteral("timer"), memory(QStringLiteral("corvena.org:ip:timer:1.0"), "16"));
+
+    hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
+    hierarchy.link(QStringLiteral("ram_bus"), QStringLiteral("noc.ram_port"), QStringLiteral("ram.s"));
+    hierarchy.link(QStringLiteral("uart_bus"), QStringLiteral("noc.uart_port"), QStringLiteral("uart.s"));
+    hierarchy.link(QStringLiteral("timer_bus"), QStringLiteral("noc.timer_port"), QStringLiteral("timer.s"));
+}
+
+// A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
+// an address space of its own.
+inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "65536", "0"));
+    const auto bridge = component(QStringLiteral("corvena.org:ip:bridge:1.0"));
+    addSpace(bridge, QStringLiteral("bas"), QStringLiteral("65536"), QStringLiteral("32"));
+    addMaster(bridge, QStringLiteral("bm"), QStringLiteral("bas"), bridgeBase);
+    addSlave(bridge, QStringLiteral("bs"), QString(), {QStringLiteral("bm")});
+    hierarchy.place(QStringLiteral("br"), bridge);
+    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram:1.0"), "16"));
+    hierarchy.link(QStringLiteral("up"), QStringLiteral("cpu.m"), QStringLiteral("br.bs"));
+    hierarchy.link(QStringLiteral("down"), QStringLiteral("br.bm"), QStringLiteral("ram.s"));
+}
+
+// Two processors reaching one memory map through two slave ports.
+inline void twoMasters(Hierarchy& hierarchy)
+{
+    const auto cpu = processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "65536", "0");
+    hierarchy.place(QStringLiteral("cpu0"), cpu);
+    hierarchy.place(QStringLiteral("cpu1"), cpu);
+    const auto ram = memory(QStringLiteral("corvena.org:ip:dualram:1.0"), "16");
+    addSlave(ram, QStringLiteral("s2"), QStringLiteral("mm"));
+    hierarchy.place(QStringLiteral("ram"), ram);
+    hierarchy.link(QStringLiteral("bus0"), QStringLiteral("cpu0.m"), QStringLiteral("ram.s"));
+    hierarchy.link(QStringLiteral("bus1"), QStringLiteral("cpu1.m"), QStringLiteral("ram.s2"));
+}
+
+// One processor seeing two memories at the same addresses through a bridge with two masters.
+inline void overlappingMaps(Hierarchy& hierarchy)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "65536", "0"));
+    const auto fork = component(QStringLiteral("corvena.org:ip:fork:1.0"));
+    addMaster(fork, QStringLiteral("a"), QString(), QStringLiteral("0"));
+    addMaster(fork, QStringLiteral("b"), QString(), QStringLiteral("0"));
+    addSlave(fork, QStringLiteral("in"), QString(), {QStringLiteral("a"), QStringLiteral("b")});
+    hierarchy.place(QStringLiteral("fork"), fork);
+    const auto ram = memory(QStringLiteral("corvena.org:ip:ram:1.0"), "16");
+    hierarchy.place(QStringLiteral("ram0"), ram);
+    hierarchy.place(QStringLiteral("ram1"), ram);
+    hierarchy.link(QStringLiteral("up"), QStringLiteral("cpu.m"), QStringLiteral("fork.in"));
+    hierarchy.link(QStringLiteral("left"), QStringLiteral("fork.a"), QStringLiteral("ram0.s"));
+    hierarchy.link(QStringLiteral("right"), QStringLiteral("fork.b"), QStringLiteral("ram1.s"));
+}
+
+// A processor whose only memory is the local map of its space, and a memory nothing reaches.
+inline void localAndUnconnected(Hierarchy& hierarchy)
+{
+    const auto dsp = component(QStringLiteral("corvena.org:ip:dsp:1.0"));
+    const auto space = addSpace(dsp, QStringLiteral("as"), QStringLiteral("256"), QStringLiteral("32"));
+    addBlock(addLocalMap(space, QStringLiteral("lm")), QStringLiteral("scratch"), QStringLiteral("0"),
+        QStringLiteral("16"));
+    addMaster(dsp, QStringLiteral("m"), QStringLiteral("as"), QStringLiteral("0"));
+    hierarchy.place(QStringLiteral("dsp"), dsp);
+    hierarchy.place(QStringLiteral("spare"), memory(QStringLiteral("corvena.org:ip:ram:1.0"), "16"));
+}
+}
+

@@ -1,0 +1,490 @@
+#include "MemoryDesignFixtures.h"
+
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
+#include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryColumn.h>
+#include <designeditors/memorydesigner/diagram/MemoryColumnArranger.h>
+#include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignConstructor.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
+#include <designeditors/memorydesigner/diagram/MemoryGraphicsItemHandler.h>
+#include <designeditors/memorydesigner/diagram/MemoryLinkBuilder.h>
+#include <designeditors/memorydesigner/diagram/MemoryMapGraphicsItem.h>
+
+#include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace MemoryDesignFixtures;
+
+namespace
+{
+QStringList columnList(MemoryDesignerDiagram& diagram)
+{
+    QStringList lines;
+    for (MemoryColumn* column : diagram.getConstructor()->getColumnArranger()->getMemoryColumns())
+    {
+        lines.append(QStringLiteral("%1 x=%2 w=%3").arg(column->name()).arg(column->scenePos().x())
+            .arg(column->getColumnDesc()->getWidth()));
+    }
+    return lines;
+}
+
+MainMemoryGraphicsItem* box(MemoryDesignerDiagram& diagram, const QString& instance, const QString& name)
+{
+    for (QGraphicsItem* item : diagram.items())
+    {
+        auto* main = dynamic_cast<MainMemoryGraphicsItem*>(item);
+        if (main && main->getName() == name && main->getContainingInstance() &&
+            main->getContainingInstance()->getName() == instance)
+        {
+            return main;
+        }
+    }
+    return nullptr;
+}
+
+QString columnOf(QGraphicsItem* item)
+{
+    auto* column = item ? dynamic_cast<MemoryColumn*>(item->parentItem()) : nullptr;
+    return column ? column->name() : QString();
+}
+
+QStringList bandList(MemoryDesignerDiagram& diagram)
+{
+    QStringList lines;
+    for (MemoryConnectionItem* band : diagram.getConstructor()->getLinkBuilder()->getConnections())
+    {
+        lines.append(QStringLiteral("%1.%2 -> %3.%4 [%5..%6] transfer %7")
+            .arg(band->getConnectionStartItem()->getContainingInstance()->getName(),
+                band->getConnectionStartItem()->getName(),
+                band->getConnectionEndItem()->getContainingInstance()->getName(),
+                band->getConnectionEndItem()->getName())
+            .arg(band->getFirstAddress()).arg(band->getLastAddress()).arg(band->getYTransfer()));
+    }
+    return lines;
+}
+
+void wheel(QGraphicsScene& scene, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QGraphicsSceneWheelEvent event(QEvent::GraphicsSceneWheel);
+    event.setDelta(delta);
+    event.setModifiers(modifiers);
+    event.setOrientation(Qt::Vertical);
+    event.setAccepted(false);
+    QApplication::sendEvent(&scene, &event);
+}
+
+// A diagram loaded from a hierarchy with the chosen link settings.
+struct Loaded
+{
+    Hierarchy hierarchy;
+    MemoryDesignerDiagram diagram{&hierarchy.library, nullptr};
+
+    bool load(bool condense = false, bool filterChains = true)
+    {
+        diagram.getConstructor()->getLinkBuilder()->setCondenseMemoryItems(condense);
+        diagram.getConstructor()->getLinkBuilder()->setFilterAddressSpaceChains(filterChains);
+        return diagram.loadDesign(hierarchy.top, QStringLiteral("structural"));
+    }
+};
+}
+
+class tst_MemoryDesignerDiagram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void memoryMapWidthFollowsFilters_data();
+    void memoryMapWidthFollowsFilters();
+    void freshBuildHasThreeColumns();
+    void numberedColumnsAndWidthChanges();
+    void overlapRule_data();
+    void overlapRule();
+    void wideningEndsInNine_data();
+    void wideningEndsInNine();
+
+    void masterAtBaseReachesMap();
+    void addressSpaceChains();
+    void twoMastersOnOneMap();
+    void overlappingMapsGoToOverlapColumn();
+    void localMapAndUnconnectedItems();
+    void thirtyTwoBitSpaceDrawsTrue();
+    void handlerChainsAndTypes();
+
+    void altWheelWidensAndNarrows();
+    void ctrlWheelZooms();
+    void fieldWidthOperations();
+    void clearedSceneForgetsItems();
+};
+
+void tst_MemoryDesignerDiagram::memoryMapWidthFollowsFilters_data()
+{
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<bool>("registers");
+    QTest::addColumn<bool>("fields");
+    QTest::addColumn<bool>("segments");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("every filter set") << true << true << true << true << 519;
+    QTest::newRow("registers filtered") << false << true << false << false << 519;
+    QTest::newRow("blocks and fields filtered") << true << false << true << false << 519;
+    QTest::newRow("fields filtered") << false << false << true << true << 649;
+    QTest::newRow("blocks filtered") << true << false << false << true << 1439;
+    QTest::newRow("nothing filtered") << false << false << false << false << 1569;
+    QTest::newRow("segments never count") << false << false << false << true << 1569;
+}
+
+void tst_MemoryDesignerDiagram::memoryMapWidthFollowsFilters()
+{
+    QFETCH(bool, blocks);
+    QFETCH(bool, registers);
+    QFETCH(bool, fields);
+    QFETCH(bool, segments);
+    QFETCH(int, width);
+
+    Loaded loaded;
+    QSharedPointer<MemoryGraphicsItemHandler> handler = loaded.diagram.getConstructor()->getItemHandler();
+    handler->setFilterAddressBlocks(blocks);
+    handler->setFilterAddressBlockRegisters(registers);
+    handler->setFilterFields(fields);
+    handler->setFilterAddressSpaceSegments(segments);
+    QVERIFY(loaded.load());
+
+    QCOMPARE(columnList(loaded.diagram), QStringList({QStringLiteral("Address Space x=0 w=519"),
+        QStringLiteral("Memory Maps x=520 w=%1").arg(width),
+        QStringLiteral("Memory Map Overlap x=%1 w=%2").arg(520 + width + 1).arg(width)}));
+}
+
+void tst_MemoryDesignerDiagram::freshBuildHasThreeColumns()
+{
+    Loaded loaded;
+    QVERIFY(loaded.load());
+    QSharedPointer<MemoryColumnArranger> arranger = loaded.diagram.getConstructor()->getColumnArranger();
+
+    QVERIFY(!arranger->findColumnByName(QStringLiteral("Memory Map")));
+    QVERIFY(!arranger->findColumnByName(QStringLiteral("address space")));
+    QCOMPARE(arranger->getMemoryMapColumns().size(), 2);
+    QCOMPARE(arranger->getColumnsContaining(QStringLiteral("memory map overlap")).size(), 1);
+    QCOMPARE(arranger->getAddressSpaceColumns().size(), 1);
+    QCOMPARE(loaded.diagram.sceneRect(), QRectF(0, 0, 100000, 100000));
+}
+
+void tst_MemoryDesignerDiagram::numberedColumnsAndWidthChanges()
+{
+    Loaded loaded;
+    QVERIFY(loaded.load());
+    QSharedPointer<MemoryColumnArranger> arranger = loaded.diagram.getConstructor()->getColumnArranger();
+
+    arranger->createAddressSpaceColumn();
+    arranger->createMemoryMapOverlapColumn();
+    arranger->changeMemoryMapColumnWidth(50);
+    arranger->changeMemoryMapColumnWidth(50);
+
+    // Columns stand side by side, each as wide as its box with the pen.
+    QCOMPARE(columnList(loaded.diagram), QStringList({QStringLiteral("Address Space_1 x=0 w=519"),
+        QStringLiteral("Address Space x=520 w=519"), QStringLiteral("Memory Maps x=1040 w=619"),
+        QStringLiteral("Memory Map Overlap x=1660 w=619"), QStringLiteral("Memory Map Overlap_1 x=2280 w=619")}));
+    QCOMPARE(arranger->getMemoryMapColumnWidth(), 519);
+}
+
+void tst_MemoryDesignerDiagram::overlapRule_data()
+{
+    QTest::addColumn<QRectF>("first");
+    QTest::addColumn<QRectF>("second");
+    QTest::addColumn<bool>("overlaps");
+
+    QTest::newRow("identical") << QRectF(0, 100, 10, 50) << QRectF(0, 100, 10, 50) << true;
+    QTest::newRow("touching below") << QRectF(0, 100, 10, 50) << QRectF(0, 150, 10, 50) << false;
+    QTest::newRow("touching once pens count") << QRectF(0, 100, 10, 51) << QRectF(0, 150, 10, 50) << false;
+    QTest::newRow("reaching in") << QRectF(0, 100, 10, 60) << QRectF(0, 150, 10, 50) << true;
+    QTest::newRow("inside") << QRectF(0, 110, 10, 10) << QRectF(0, 100, 10, 50) << true;
+    QTest::newRow("around") << QRectF(0, 90, 10, 100) << QRectF(0, 100, 10, 50) << true;
+    QTest::newRow("apart") << QRectF(0, 0, 10, 50) << QRectF(0, 100, 10, 50) << false;
+}
+
+void tst_MemoryDesignerDiagram::overlapRule()
+{
+    QFETCH(QRectF, first);
+    QFETCH(QRectF, second);
+    QFETCH(bool, overlaps);
+    QCOMPARE(MemoryColumn::rectanglesOverlap(first, 1, second, 1), overlaps);
+    QCOMPARE(MemoryColumn::rectanglesOverlap(second, 1, first, 1), overlaps);
+}
+
+void tst_MemoryDesignerDiagram::wideningEndsInNine_data()
+{
+    QTest::addColumn<int>("columnWidth");
+    QTest::addColumn<qreal>("needed");
+    QTest::addColumn<qreal>("widening");
+
+    QTest::newRow("already ends in 9") << 1569 << qreal(100) << qreal(100);
+    QTest::newRow("rounded up") << 1569 << qreal(37) << qreal(40);
+    QTest::newRow("one short") << 1569 << qreal(9) << qreal(10);
+    QTest::newRow("narrow column") << 519 << qreal(1) << qreal(10);
+}
+
+void tst_MemoryDesignerDiagram::wideningEndsInNine()
+{
+    QFETCH(int, columnWidth);
+    QFETCH(qreal, needed);
+    QTEST(MemoryDesignConstructor::roundedWidening(columnWidth, needed), "widening");
+}
+
+void tst_MemoryDesignerDiagram::masterAtBaseReachesMap()
+{
+    Loaded loaded;
+    singleMaster(loaded.hierarchy, QStringLiteral("4096"));
+    QVERIFY(loaded.load());
+
+    QCOMPARE(bandList(loaded.diagram),
+        QStringList({QStringLiteral("cpu.as -> ram.mm [4096..4111] transfer 61440")}));
+    MainMemoryGraphicsItem* space = box(loaded.diagram, "cpu", "as");
+    MainMemoryGraphicsItem* map = box(loaded.diagram, "ram", "mm");
+    QVERIFY(space && map);
+    QCOMPARE(columnOf(space), QStringLiteral("Address Space"));
+    QCOMPARE(columnOf(map), QStringLiteral("Memory Maps"));
+    QCOMPARE(space->scenePos().y(), qreal(MemoryLinkBuilder::ITEM_SPACING));
+    QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(15 * 4096));
+    QCOMPARE(map->getShownFirstAddress(), quint64(4096));
+}
+
+void tst_MemoryDesignerDiagram::addressSpaceChains()
+{
+    for (const bool filter : {true, false})
+    {
+        Loaded loaded;
+        bridged(loaded.hierarchy, QStringLiteral("256"));
+        QVERIFY(loaded.load(false, filter));
+
+        MainMemoryGraphicsItem* bridgeSpace = box(loaded.diagram, "br", "bas");
+        QVERIFY(bridgeSpace);
+        QCOMPARE(bridgeSpace->isVisible(), !filter);
+        if (filter)
+        {
+            QCOMPARE(bandList(loaded.diagram),
+                QStringList({QStringLiteral("cpu.as -> ram.mm [256..271] transfer 3840")}));
+        }
+        else
+        {
+            const QStringList bands = bandList(loaded.diagram);
+            QCOMPARE(bands.size(), 2);
+            QVERIFY2(bands.first().startsWith(QStringLiteral("cpu.as -> br.bas")), qPrintable(bands.join('\n')));
+            QVERIFY2(bands.last().startsWith(QStringLiteral("br.bas -> ram.mm [256..271]")),
+                qPrintable(bands.join('\n')));
+            QCOMPARE(columnOf(bridgeSpace), QStringLiteral("Address Space"));
+            QCOMPARE(columnOf(box(loaded.diagram, "cpu", "as")), QStringLiteral("Address Space_1"));
+        }
+    }
+}
+
+void tst_MemoryDesignerDiagram::twoMastersOnOneMap()
+{
+    Loaded loaded;
+    twoMasters(loaded.hierarchy);
+    QVERIFY(loaded.load());
+
+    MainMemoryGraphicsItem* first = box(loaded.diagram, "cpu0", "as");
+    MainMemoryGraphicsItem* second = box(loaded.diagram, "cpu1", "as");
+    QVERIFY(first && second);
+    QCOMPARE(columnOf(first), QStringLiteral("Address Space"));
+    QCOMPARE(columnOf(second), QStringLiteral("Address Space_1"));
+    QCOMPARE(bandList(loaded.diagram).size(), 2);
+    // Both bands enter the map at the same height.
+    const QVector<MemoryConnectionItem*> bands = loaded.diagram.getConstructor()->getLinkBuilder()->getConnections();
+    QCOMPARE(bands.first()->sceneBoundingRect().top(), bands.last()->sceneBoundingRect().top());
+}
+
+void tst_MemoryDesignerDiagram::overlappingMapsGoToOverlapColumn()
+{
+    Loaded loaded;
+    overlappingMaps(loaded.hierarchy);
+    QVERIFY(loaded.load());
+
+    QCOMPARE(columnOf(box(loaded.diagram, "ram0", "mm")), QStringLiteral("Memory Maps"));
+    QCOMPARE(columnOf(box(loaded.diagram, "ram1", "mm")), QStringLiteral("Memory Map Overlap"));
+    QCOMPARE(bandList(loaded.diagram), QStringList({QStringLiteral("cpu.as -> ram0.mm [0..15] transfer 0"),
+        QStringLiteral("cpu.as -> ram1.mm [0..15] transfer 0")}));
+}
+
+void tst_MemoryDesignerDiagram::localMapAndUnconnectedItems()
+{
+    Loaded loaded;
+    localAndUnconnected(loaded.hierarchy);
+    QVERIFY(loaded.load());
+
+    MainMemoryGraphicsItem* local = box(loaded.diagram, "dsp", "lm");
+    MainMemoryGraphicsItem* spare = box(loaded.diagram, "spare", "mm");
+    QVERIFY(local && spare);
+    QCOMPARE(local->getIdentifierChain(), QVector<QString>({"Address spaces", "as", "lm"}));
+    QCOMPARE(spare->getIdentifierChain(), QVector<QString>({"Memory maps", "mm"}));
+    QCOMPARE(bandList(loaded.diagram), QStringList({QStringLiteral("dsp.as -> dsp.lm [0..15] transfer 0")}));
+
+    const qreal lowest = local->sceneBoundingRect().bottom();
+    QCOMPARE(spare->scenePos().y(), qreal(qint64(lowest) + MemoryColumn::UNCONNECTED_GAP));
+}
+
+void tst_MemoryDesignerDiagram::thirtyTwoBitSpaceDrawsTrue()
+{
+    Loaded loaded;
+    system32(loaded.hierarchy);
+    QVERIFY(loaded.load());
+
+    QCOMPARE(bandList(loaded.diagram), QStringList({
+        QStringLiteral("cpu.as -> ram.mm [0..4095] transfer 0"),
+        QStringLiteral("cpu.as -> uart.mm [1073741824..1073741855] transfer 16106127360"),
+        QStringLiteral("cpu.as -> timer.mm [2147483648..2147483663] transfer 32212254720")}));
+
+    MainMemoryGraphicsItem* space = box(loaded.diagram, "cpu", "as");
+    for (const QString& name : {QStringLiteral("uart"), QStringLiteral("timer")})
+    {
+        MainMemoryGraphicsItem* map = box(loaded.diagram, name, "mm");
+        const MemoryConnectionItem* band = map->getFirstConnection();
+        // The band ends at its map and starts where the map's addresses lie in the space.
+        QVERIFY(qAbs(band->sceneBoundingRect().top() - map->sceneBoundingRect().top()) < 2);
+        QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(band->getYTransfer()));
+    }
+}
+
+void tst_MemoryDesignerDiagram::handlerChainsAndTypes()
+{
+    QSharedPointer<ConnectivityInstance> instance(new ConnectivityInstance(QStringLiteral("u")));
+    instance->setVlnv(QStringLiteral("corvena.org:ip:u:1.0"));
+    QSharedPointer<MemoryItem> space(new MemoryItem(QStringLiteral("as"), QStringLiteral("addressSpace")));
+    space->setDisplayName(QStringLiteral("as"));
+    space->setRange(QStringLiteral("16"));
+    QSharedPointer<MemoryItem> local(new MemoryItem(QStringLiteral("lm"), QStringLiteral("MEMORYMAP")));
+    space->addChildItem(local);
+    QSharedPointer<MemoryItem> map(new MemoryItem(QStringLiteral("mm"), QStringLiteral("MemoryMap")));
+    QSharedPointer<MemoryItem> remap(new MemoryItem(QStringLiteral("r"), QStringLiteral("memoryRemap")));
+    instance->addMemory(space);
+    instance->addMemory(map);
+    instance->addMemory(remap);
+    QSharedPointer<MemoryGraph> graph(new MemoryGraph());
+    graph->addInstance(instance);
+
+    for (const bool withMaps : {true, false})
+    {
+        MemoryDesignerDiagram diagram(nullptr, nullptr);
+        QSharedPointer<MemoryColumnArranger> arranger = diagram.getConstructor()->getColumnArranger();
+        arranger->createAddressSpaceColumn();
+        arranger->createMemoryMapColumn();
+        MemoryColumn* spaces = arranger->findColumnByName(QStringLiteral("Address Space"));
+        MemoryColumn* maps = withMaps ? arranger->findColumnByName(QStringLiteral("Memory Maps")) : nullptr;
+
+        MemoryGraphicsItemHandler handler;
+        handler.createMemoryItems(graph, spaces, maps);
+
+        QStringList chains;
+        for (MemoryColumn* column : arranger->getMemoryColumns())
+        {
+            for (MainMemoryGraphicsItem* item : column->getMainMemoryItems())
+            {
+                chains.append(column->name() + ": " + QStringList(item->getIdentifierChain().toList()).join('/'));
+            }
+        }
+        const QStringList expected = withMaps ?
+            QStringList({"Address Space: Address spaces/as", "Memory Maps: Address spaces/as/lm",
+                "Memory Maps: Memory maps/mm"}) : QStringList({"Address Space: Address spaces/as"});
+        chains.sort();
+        QCOMPARE(chains, expected);
+        QCOMPARE(handler.getMemoryMapItems().size(), withMaps ? 2 : 0);
+    }
+}
+
+void tst_MemoryDesignerDiagram::altWheelWidensAndNarrows()
+{
+    Loaded loaded;
+    singleMaster(loaded.hierarchy, QStringLiteral("0"));
+    loaded.diagram.getConstructor()->getItemHandler()->setFilterAddressBlockRegisters(false);
+    loaded.diagram.getConstructor()->getItemHandler()->setFilterFields(false);
+    QVERIFY(loaded.load());
+    const auto width = [&loaded] {
+        return int(loaded.diagram.getConstructor()->getColumnArranger()
+            ->findColumnByName(QStringLiteral("Memory Maps"))->getColumnDesc()->getWidth());
+    };
+    const auto extra = [&loaded] { return int(loaded.diagram.getConstructor()->getExtraWidth()); };
+
+    const QVector<QPair<int, int>> steps = {{-120, 120}, {-120, 240}, {120, 120}, {120, 0}, {120, 0}, {120, 0}};
+    for (const auto& step : steps)
+    {
+        wheel(loaded.diagram, step.first, Qt::AltModifier);
+        QCOMPARE(extra(), step.second);
+        // Address blocks stay filtered: the column starts at 1439.
+        QCOMPARE(width(), 1439 + step.second);
+    }
+
+    // With fields filtered the wheel leaves the widths alone.
+    loaded.diagram.getConstructor()->getItemHandler()->setFilterFields(true);
+    wheel(loaded.diagram, -120, Qt::AltModifier);
+    QCOMPARE(extra(), 0);
+}
+
+void tst_MemoryDesignerDiagram::ctrlWheelZooms()
+{
+    Hierarchy hierarchy;
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    QSignalSpy zooms(&document, &MemoryDesignDocument::zoomChanged);
+
+    wheel(*document.getDiagram(), 120, Qt::ControlModifier);
+    QCOMPARE(document.getZoomLevel(), 110);
+    wheel(*document.getDiagram(), -60, Qt::ControlModifier);
+    QCOMPARE(document.getZoomLevel(), 105);
+    document.setZoomLevel(300);
+    wheel(*document.getDiagram(), 120, Qt::ControlModifier);
+    QCOMPARE(document.getZoomLevel(), 300);
+    document.setZoomLevel(5);
+    QCOMPARE(document.getZoomLevel(), 30);
+    QCOMPARE(document.getView()->transform().m11(), 0.3);
+    QCOMPARE(zooms.count(), 5);
+}
+
+void tst_MemoryDesignerDiagram::fieldWidthOperations()
+{
+    Loaded loaded;
+    singleMaster(loaded.hierarchy, QStringLiteral("0"));
+    MemoryDesignConstructor* constructor = loaded.diagram.getConstructor();
+    constructor->getItemHandler()->setFilterAddressBlockRegisters(false);
+    constructor->getItemHandler()->setFilterFields(false);
+    QVERIFY(loaded.load());
+
+    wheel(loaded.diagram, -120, Qt::AltModifier);
+    wheel(loaded.diagram, -120, Qt::AltModifier);
+    constructor->condenseFieldItems();
+    QCOMPARE(constructor->getExtraWidth(), qreal(0));
+    QCOMPARE(constructor->getColumnArranger()->findColumnByName("Memory Maps")->getColumnDesc()->getWidth(), 1439U);
+    constructor->condenseFieldItems();
+    QCOMPARE(constructor->getColumnArranger()->findColumnByName("Memory Maps")->getColumnDesc()->getWidth(), 1439U);
+}
+
+void tst_MemoryDesignerDiagram::clearedSceneForgetsItems()
+{
+    Loaded loaded;
+    singleMaster(loaded.hierarchy, QStringLiteral("0"));
+    MemoryDesignConstructor* constructor = loaded.diagram.getConstructor();
+    constructor->getItemHandler()->setFilterAddressBlockRegisters(false);
+    constructor->getItemHandler()->setFilterFields(false);
+    QVERIFY(loaded.load());
+    wheel(loaded.diagram, -120, Qt::AltModifier);
+    QVERIFY(!constructor->getLinkBuilder()->getConnections().isEmpty());
+
+    loaded.diagram.clearScene();
+
+    QVERIFY(loaded.diagram.items().isEmpty());
+    QVERIFY(constructor->getLinkBuilder()->getConnections().isEmpty());
+    QVERIFY(constructor->getLinkBuilder()->getCollisions().isEmpty());
+    QVERIFY(constructor->getItemHandler()->getMemoryMapItems().isEmpty());
+    QCOMPARE(constructor->getExtraWidth(), qreal(0));
+    // Nothing left to widen or redraw, and nothing deleted is touched.
+    wheel(loaded.diagram, 120, Qt::AltModifier);
+    wheel(loaded.diagram, -120, Qt::AltModifier);
+    constructor->extendFieldItems();
+    constructor->condenseFieldItems();
+    QVERIFY(constructor->getLinkBuilder()->getConnections().isEmpty());
+}
+
+QTEST_MAIN(tst_MemoryDesignerDiagram)
+#include "tst_MemoryDesignerDiagram.moc"
