@@ -7,15 +7,16 @@
 #include "BenchTiming.h"
 
 #include <componenteditor/ComponentEditor.h>
-#include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/ItemEditor.h>
 #include <componenteditor/addressSpaces/AddressSpaceVisualizer.h>
 #include <componenteditor/addressSpaces/SegmentsModel.h>
+#include <componenteditor/treeStructure/ComponentEditorItem.h>
 #include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/Component.h>
 #include <pluginhost/PluginManager.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -68,9 +69,12 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     const double pageMs = timer.nsecsElapsed() / 1e6;
 
-    auto* page = qobject_cast<ItemEditor*>(editor.findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
-    auto* visualizer = qobject_cast<AddressSpaceVisualizer*>(
-        editor.findChild<ComponentEditorGroupSlot*>("VisualizerSlot")->getWidget());
+    const QAbstractItemModel* tree = editor.findChild<QAbstractItemModel*>("ComponentEditorTreeModel");
+    const QModelIndex spaceRow =
+        tree->match(tree->index(0, 0), Qt::DisplayRole, "cpu", 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    auto* item = static_cast<ComponentEditorItem*>(spaceRow.internalPointer());
+    ItemEditor* page = item ? item->editor() : nullptr;
+    auto* visualizer = item ? qobject_cast<AddressSpaceVisualizer*>(item->visualizer()) : nullptr;
     auto* segments = page ? page->findChild<SegmentsModel*>() : nullptr;
     if (!segments || !visualizer)
     {
