@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace
 {
@@ -21,7 +22,7 @@ AddressSpaceGeneralEditor::AddressSpaceGeneralEditor(QSharedPointer<AddressSpace
     QGroupBox(tr("General"), parent),
     addressSpace_(addrSpace),
     expressionParser_(expressionParser),
-    addrUnitEditor_(this),
+    addrUnitEditor_(new QLineEdit(this)),
     rangeEditor_(nullptr),
     widthEditor_(nullptr),
     isPresentEditor_(nullptr),
@@ -34,8 +35,8 @@ AddressSpaceGeneralEditor::AddressSpaceGeneralEditor(QSharedPointer<AddressSpace
     isPresentEditor_ = createExpressionEditor(parameterFinder);
 
     // An empty text is not acceptable to the validator, so leaving the field empty commits nothing.
-    addrUnitEditor_.setValidator(new QIntValidator(&addrUnitEditor_));
-    addrUnitEditor_.setPlaceholderText(QStringLiteral("8"));
+    addrUnitEditor_->setValidator(new QIntValidator(addrUnitEditor_));
+    addrUnitEditor_->setPlaceholderText(QStringLiteral("8"));
 
     widthEditor_->setProperty("mandatoryField", true);
     rangeEditor_->setProperty("mandatoryField", true);
@@ -48,7 +49,7 @@ AddressSpaceGeneralEditor::AddressSpaceGeneralEditor(QSharedPointer<AddressSpace
     }
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(tr("Addressable unit bits (AUB):"), &addrUnitEditor_);
+    layout->addRow(tr("Addressable unit bits (AUB):"), addrUnitEditor_);
     layout->addRow(tr("Range (=size) [AUB], f(x):"), rangeEditor_);
     layout->addRow(tr("Width [bits], f(x):"), widthEditor_);
     layout->addRow(tr("Is present, f(x):"), isPresentEditor_);
@@ -57,9 +58,9 @@ AddressSpaceGeneralEditor::AddressSpaceGeneralEditor(QSharedPointer<AddressSpace
     refresh(masterInterfaceBindings);
 
     const auto unique = Qt::UniqueConnection;
-    connect(&addrUnitEditor_, &QLineEdit::editingFinished, this, &AddressSpaceGeneralEditor::onAddrUnitChanged,
+    connect(addrUnitEditor_, &QLineEdit::editingFinished, this, &AddressSpaceGeneralEditor::onAddrUnitChanged,
         unique);
-    connect(&addrUnitEditor_, &QLineEdit::editingFinished, this, &AddressSpaceGeneralEditor::graphicsChanged,
+    connect(addrUnitEditor_, &QLineEdit::editingFinished, this, &AddressSpaceGeneralEditor::graphicsChanged,
         unique);
     connect(widthEditor_, &ExpressionEditor::editingFinished, this, &AddressSpaceGeneralEditor::onWidthChanged,
         unique);
@@ -93,7 +94,7 @@ void AddressSpaceGeneralEditor::refresh(const QStringList& masterInterfaceBindin
     {
         editor->blockSignals(true);
     }
-    addrUnitEditor_.setText(addressSpace_->getAddressUnitBits());
+    addrUnitEditor_->setText(addressSpace_->getAddressUnitBits());
     widthEditor_->setExpression(addressSpace_->getWidth());
     widthEditor_->setToolTip(formattedValueFor(addressSpace_->getWidth()));
     rangeEditor_->setExpression(addressSpace_->getRange());
@@ -115,9 +116,9 @@ QString AddressSpaceGeneralEditor::formattedValueFor(const QString& expression) 
 
 void AddressSpaceGeneralEditor::onAddrUnitChanged()
 {
-    const QString text = addrUnitEditor_.text();
+    const QString text = addrUnitEditor_->text();
     addressSpace_->setAddressUnitBits(text);
-    addrUnitEditor_.setToolTip(formattedValueFor(text));
+    addrUnitEditor_->setToolTip(formattedValueFor(text));
     emit assignNewAddressUnitBits(text);
     emit contentChanged();
 }

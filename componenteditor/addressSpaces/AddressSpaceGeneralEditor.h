@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -10,6 +9,7 @@ class ExpressionEditor;
 class ExpressionParser;
 class ParameterFinder;
 class QLabel;
+class QLineEdit;
 
 // The "General" box of an address space's page: address unit bits, range, width, presence and
 // the master interfaces bound to the space.
@@ -48,7 +48,7 @@ private:
 
     QSharedPointer<AddressSpace> addressSpace_;
     QSharedPointer<ExpressionParser> expressionParser_;
-    QLineEdit addrUnitEditor_;
+    QLineEdit* addrUnitEditor_;
     ExpressionEditor* rangeEditor_;
     ExpressionEditor* widthEditor_;
     ExpressionEditor* isPresentEditor_;

@@ -1,7 +1,6 @@
 #include "../memoryMaps/MemoryFixture.h"
 #include "../memoryMaps/PageProbe.h"
-#include "support/ScriptedUserDialogs.h"
-#include "support/TestLibrary.h"
+#include "../ComponentTabTest.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/ComponentEditorGroupSlot.h>
@@ -33,11 +32,6 @@
 
 namespace
 {
-ScriptedUserDialogs& dialogs()
-{
-    return ScriptedUserDialogs::current();
-}
-
 // "cpu" (AUB WORD, 16) has a local map of the blocks "regs" and "mem" around a bank; "dsp" (AUB 8)
 // one of "dblk"; "io" has no local map; "bad" has the AUB "x" and the block "bb"; "empty" a
 // named local map without blocks.
@@ -83,21 +77,9 @@ QSharedPointer<Component> spacesComponent()
     space("empty", "8", {})->setLocalMemoryMap(QSharedPointer<MemoryMapBase>::create("nothing"));
     return component;
 }
-
-QString treeText(const QAbstractItemModel* model, const QModelIndex& parent)
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(parent); ++row)
-    {
-        const QModelIndex child = model->index(row, 0, parent);
-        const QString below = treeText(model, child);
-        rows << child.data().toString() + (below.isEmpty() ? QString() : "(" + below + ")");
-    }
-    return rows.join(',');
-}
 }
 
-class tst_ComponentEditorAddrSpacesItem : public QObject
+class tst_ComponentEditorAddrSpacesItem : public QObject, private ComponentTabTest
 {
     Q_OBJECT
 
@@ -115,69 +97,18 @@ private slots:
     void savedSpacesReadBackTheSame();
 
 private:
-    ComponentEditor* open(const QSharedPointer<Component>& component);
-    QModelIndex rowAt(const QStringList& chain) const;
-    template <typename Item>
-    Item* itemAt(const QStringList& chain) const
-    {
-        return dynamic_cast<Item*>(static_cast<ComponentEditorItem*>(rowAt(chain).internalPointer()));
-    }
     QString branchText() const { return treeText(model_, rowAt({"Address spaces"})); }
     QList<int> blockBits(const QString& space) const;
-
-    QScopedPointer<TestLibrary> library_;
-    PluginManager plugins_;
-    QScopedPointer<ComponentEditor> editor_;
-    QSharedPointer<Component> edited_;
-    QAbstractItemModel* model_ = nullptr;
-    QScopedPointer<QAbstractItemModelTester> tester_;
 };
 
 void tst_ComponentEditorAddrSpacesItem::init()
 {
-    QSettings settings;
-    settings.remove("Workspaces");
-    settings.setValue("Workspaces/CurrentWorkspace", "Default");
-    library_.reset(new TestLibrary());
-    dialogs().reset();
+    startTest();
 }
 
 void tst_ComponentEditorAddrSpacesItem::cleanup()
 {
-    tester_.reset();
-    editor_.reset();
-    edited_.clear();
-    library_.reset();
-    QCOMPARE(dialogs().pendingAnswers(), 0);
-}
-
-ComponentEditor* tst_ComponentEditorAddrSpacesItem::open(const QSharedPointer<Component>& component)
-{
-    library_->add(component);
-    edited_ = library_->handler()->getModel(component->getVlnv()).dynamicCast<Component>();
-    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
-    editor_->setProtection(false);
-    model_ = editor_->findChild<QAbstractItemModel*>("ComponentEditorTreeModel");
-    tester_.reset(new QAbstractItemModelTester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest));
-    return editor_.data();
-}
-
-QModelIndex tst_ComponentEditorAddrSpacesItem::rowAt(const QStringList& chain) const
-{
-    QModelIndex current;
-    for (const QString& text : chain)
-    {
-        QModelIndex found;
-        for (int row = 0; row < model_->rowCount(current) && !found.isValid(); ++row)
-        {
-            if (model_->index(row, 0, current).data().toString() == text)
-            {
-                found = model_->index(row, 0, current);
-            }
-        }
-        current = found;
-    }
-    return current;
+    endTest();
 }
 
 QList<int> tst_ComponentEditorAddrSpacesItem::blockBits(const QString& space) const

@@ -14,7 +14,7 @@
 namespace
 {
 using M = SegmentsModel;
-using SegmentSpec = QPair<QString, QString>;
+using SegmentPlace = QPair<QString, QString>;
 
 struct ModelUnderTest : AddressSpacesFixture
 {
@@ -48,18 +48,18 @@ struct ModelUnderTest : AddressSpacesFixture
 
     QStringList events;
 
-    void setSegments(const QList<SegmentSpec>& specs)
+    void setSegments(const QList<SegmentPlace>& places)
     {
         cpu->getSegments()->clear();
-        for (const SegmentSpec& spec : specs)
+        for (const SegmentPlace& place : places)
         {
-            cpu->getSegments()->append(QSharedPointer<Segment>(new Segment(QString(), spec.first, spec.second)));
+            cpu->getSegments()->append(QSharedPointer<Segment>(new Segment(QString(), place.first, place.second)));
         }
     }
 };
 }
 
-Q_DECLARE_METATYPE(QList<SegmentSpec>)
+Q_DECLARE_METATYPE(QList<SegmentPlace>)
 
 class tst_SegmentsModel : public QObject
 {
@@ -185,20 +185,20 @@ void tst_SegmentsModel::clearedExpressionReleasesItsReferences()
 
 void tst_SegmentsModel::newSegmentStartsPastTheHighestLastAddress_data()
 {
-    QTest::addColumn<QList<SegmentSpec>>("segments");
+    QTest::addColumn<QList<SegmentPlace>>("segments");
     QTest::addColumn<QString>("offset");
-    QTest::newRow("none") << QList<SegmentSpec>() << "'h0";
-    QTest::newRow("empty range counts as 1") << QList<SegmentSpec>({{"0", "256"}, {"512", ""}}) << "'h201";
-    QTest::newRow("no number counts as 0") << QList<SegmentSpec>({{"foo", "16"}}) << "'h10";
-    QTest::newRow("zero range counts as 1") << QList<SegmentSpec>({{"'hff", "0"}}) << "'h100";
-    QTest::newRow("highest, not last") << QList<SegmentSpec>({{"'h1000", "'h100"}, {"0", "16"}}) << "'h1100";
-    QTest::newRow("expression") << QList<SegmentSpec>({{"uuid_size", "uuid_size"}}) << "'h2000";
-    QTest::newRow("above 4 GiB") << QList<SegmentSpec>({{"'h100000000", "'h10"}}) << "'h100000010";
+    QTest::newRow("none") << QList<SegmentPlace>() << "'h0";
+    QTest::newRow("empty range counts as 1") << QList<SegmentPlace>({{"0", "256"}, {"512", ""}}) << "'h201";
+    QTest::newRow("no number counts as 0") << QList<SegmentPlace>({{"foo", "16"}}) << "'h10";
+    QTest::newRow("zero range counts as 1") << QList<SegmentPlace>({{"'hff", "0"}}) << "'h100";
+    QTest::newRow("highest, not last") << QList<SegmentPlace>({{"'h1000", "'h100"}, {"0", "16"}}) << "'h1100";
+    QTest::newRow("expression") << QList<SegmentPlace>({{"uuid_size", "uuid_size"}}) << "'h2000";
+    QTest::newRow("above 4 GiB") << QList<SegmentPlace>({{"'h100000000", "'h10"}}) << "'h100000010";
 }
 
 void tst_SegmentsModel::newSegmentStartsPastTheHighestLastAddress()
 {
-    QFETCH(QList<SegmentSpec>, segments);
+    QFETCH(QList<SegmentPlace>, segments);
     QFETCH(QString, offset);
     ModelUnderTest t;
     t.setSegments(segments);
