@@ -3,12 +3,12 @@
 #include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
 #include <componenteditor/other/ScrollingPage.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <docmodel/designconfiguration/ComInterface.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,18 +16,6 @@
 
 namespace
 {
-QWidget* mainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        if (widget->inherits("MainWindow"))
-        {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 bool isPartlyFilled(const VLNV& vlnv)
 {
     return !vlnv.isValid() && !vlnv.isEmpty();
@@ -39,8 +27,8 @@ ComInterfaceEditor::ComInterfaceEditor(LibraryInterface* libHandler, QSharedPoin
     ItemEditor(component, libHandler, parent),
     comInterface_(comInterface),
     nameEditor_(new NameGroupEditor(comInterface, this, tr("Name and description"))),
-    comTypeEditor_(new VLNVEditor(VLNV::COMDEFINITION, libHandler, mainWindow(), this)),
-    implementationEditor_(new VLNVEditor(VLNV::COMPONENT, libHandler, mainWindow(), this)),
+    comTypeEditor_(new VLNVEditor(VLNV::COMDEFINITION, libHandler, SinglePageFrame::mainWindow(), this)),
+    implementationEditor_(new VLNVEditor(VLNV::COMPONENT, libHandler, SinglePageFrame::mainWindow(), this)),
     transferTypeCombo_(new QComboBox(this)),
     directionCombo_(new QComboBox(this)),
     propertyValueEditor_(new PropertyValueEditor(this))

@@ -6,25 +6,8 @@
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/NameGroup.h>
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace
-{
-// The main window parents the completion pop-ups; the component editor does not link it.
-QWidget* findMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        if (widget->inherits("MainWindow"))
-        {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-}
 
 DocumentInstantiationEditor::DocumentInstantiationEditor(QSharedPointer<Component> component,
     LibraryInterface* handler, QSharedPointer<NameGroup> instantiation,
@@ -33,7 +16,7 @@ DocumentInstantiationEditor::DocumentInstantiationEditor(QSharedPointer<Componen
     ItemEditor(component, handler, parent),
     reference_(reference),
     nameEditor_(new NameGroupEditor(instantiation, this, nameTitle)),
-    referenceEditor_(new VLNVEditor(documentType, handler, findMainWindow(), this)),
+    referenceEditor_(new VLNVEditor(documentType, handler, SinglePageFrame::mainWindow(), this)),
     helpFile_(helpFile)
 {
     referenceEditor_->setTitle(referenceTitle);

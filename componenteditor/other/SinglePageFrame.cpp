@@ -1,5 +1,6 @@
 #include "SinglePageFrame.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 
@@ -16,5 +17,17 @@ QWidget* scrolledContent(QWidget* page)
     auto* content = new QWidget(scrollArea);
     scrollArea->setWidget(content);
     return content;
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->inherits("MainWindow"))
+        {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 }

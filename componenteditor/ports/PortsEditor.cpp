@@ -10,7 +10,40 @@
 #include <expressions/editors/ParameterCompleter.h>
 #include <expressions/editors/ParameterTableSetup.h>
 
+#include <common/NewBusDialog.h>
+#include <common/UserDialogs.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/component/AbstractionType.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
+#include <docmodel/definitions/BusDefinition.h>
+#include <wizards/busInterface/BusInterfaceWizard.h>
+
 #include <QSortFilterProxyModel>
+
+namespace
+{
+// The abstraction definition of a bus definition made from ports: its name loses every
+// ".busDef" and gains ".absDef".
+VLNV abstractionFor(const VLNV& busVLNV)
+{
+    QString name = busVLNV.getName();
+    name.remove(QStringLiteral(".busDef"), Qt::CaseInsensitive);
+    return VLNV(VLNV::ABSTRACTIONDEFINITION, busVLNV.getVendor(), busVLNV.getLibrary(),
+        name + QStringLiteral(".absDef"), busVLNV.getVersion());
+}
+
+QString freeInterfaceName(const QSharedPointer<Component>& component, const QString& base)
+{
+    QString name = base;
+    for (int suffix = 1; component->hasInterface(name); ++suffix)
+    {
+        name = base + QStringLiteral("_") + QString::number(suffix);
+    }
+    return name;
+}
+}
 
 PortsEditor::PortsEditor(QSharedPointer<Component> component, LibraryInterface* handler,
     QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionFormatter> expressionFormatter,
@@ -80,12 +113,93 @@ void PortsEditor::showEvent(QShowEvent* event)
     emit helpUrlRequested(QStringLiteral("componenteditor/ports.html"));
 }
 
-void PortsEditor::onCreateNewInteface(const QStringList& /*selectedPorts*/)
+void PortsEditor::onCreateNewInteface(const QStringList& selectedPorts)
 {
-    emit noticeMessage(tr("Creating a bus definition from ports is not available in this version."));
+    NewBusDialog dialog(handler(), this);
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
+    {
+        return;
+    }
+
+    VLNV busVLNV = dialog.getVLNV();
+    busVLNV.setType(VLNV::BUSDEFINITION);
+    VLNV absVLNV = abstractionFor(busVLNV);
+    QString directory = dialog.getPath();
+    QString absDirectory = directory;
+
+    if (handler()->contains(absVLNV))
+    {
+        VLNV chosen;
+        if (!NewObjectDialog::saveAsDialog(this, handler(), absVLNV, chosen, absDirectory,
+                tr("Set VLNV for abstraction definition")))
+        {
+            return;
+        }
+        absVLNV = chosen;
+        absVLNV.setType(VLNV::ABSTRACTIONDEFINITION);
+    }
+
+    QSharedPointer<BusDefinition> busDefinition(new BusDefinition());
+    busDefinition->setVlnv(busVLNV);
+    if (!handler()->writeModelToFile(directory, busDefinition))
+    {
+        emit errorMessage(tr("Could not write model to %1").arg(directory));
+        return;
+    }
+
+    QSharedPointer<AbstractionDefinition> abstractionDefinition(new AbstractionDefinition());
+    abstractionDefinition->setVlnv(absVLNV);
+    abstractionDefinition->setBusType(busVLNV);
+    if (!handler()->writeModelToFile(absDirectory, abstractionDefinition))
+    {
+        emit errorMessage(tr("Could not write model to %1").arg(absDirectory));
+        return;
+    }
+
+    QSharedPointer<BusInterface> busInterface(new BusInterface());
+    busInterface->setName(freeInterfaceName(component_, busVLNV.getName()));
+    QSharedPointer<AbstractionType> abstraction(new AbstractionType());
+    abstraction->setAbstractionRef(
+        QSharedPointer<ConfigurableVLNVReference>(new ConfigurableVLNVReference(absVLNV)));
+    busInterface->getAbstractionTypes()->append(abstraction);
+    busInterface->setBusType(ConfigurableVLNVReference(busVLNV));
+
+    runBusInterfaceWizard(busInterface, selectedPorts, absVLNV,
+        dialog.getSignalSelection() == NewBusDialog::DESCRIPTION);
 }
 
-void PortsEditor::onCreateInterface(const QStringList& /*selectedPorts*/)
+void PortsEditor::onCreateInterface(const QStringList& selectedPorts)
 {
-    emit noticeMessage(tr("Creating a bus interface from ports is not available in this version."));
+    QSharedPointer<BusInterface> busInterface(new BusInterface());
+    QSharedPointer<AbstractionType> abstraction(new AbstractionType());
+    QSharedPointer<ConfigurableVLNVReference> emptyReference(new ConfigurableVLNVReference());
+    emptyReference->setType(VLNV::ABSTRACTIONDEFINITION);
+    abstraction->setAbstractionRef(emptyReference);
+    busInterface->getAbstractionTypes()->append(abstraction);
+
+    runBusInterfaceWizard(busInterface, selectedPorts, VLNV(), false);
+}
+
+void PortsEditor::runBusInterfaceWizard(QSharedPointer<BusInterface> busInterface, const QStringList& selectedPorts,
+    const VLNV& absVLNV, bool descriptionsNameSignals)
+{
+    BusInterfaceWizard wizard(component_, busInterface, handler(), selectedPorts, this, absVLNV,
+        descriptionsNameSignals);
+
+    QSharedPointer<QList<QSharedPointer<BusInterface>>> busInterfaces = component_->getBusInterfaces();
+    busInterfaces->append(busInterface);
+    connect(&wizard, &BusInterfaceWizard::increaseReferences, this, &PortsEditor::increaseReferences,
+        Qt::UniqueConnection);
+    connect(&wizard, &BusInterfaceWizard::decreaseReferences, this, &PortsEditor::decreaseReferences,
+        Qt::UniqueConnection);
+
+    if (UserDialogs::instance().runDialog(wizard) == QDialog::Accepted)
+    {
+        emit createInterface();
+        emit contentChanged();
+    }
+    else
+    {
+        busInterfaces->removeOne(busInterface);
+    }
 }

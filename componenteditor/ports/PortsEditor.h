@@ -1,7 +1,9 @@
 #pragma once
 
 #include <componenteditor/ItemEditor.h>
+#include <docmodel/common/VLNV.h>
 
+class BusInterface;
 class ExpressionFormatter;
 class ParameterFinder;
 class PortValidator;
@@ -42,6 +44,10 @@ private slots:
     void onCreateInterface(const QStringList& selectedPorts);
 
 private:
+    // Appends the interface, keeping it only when the wizard is accepted.
+    void runBusInterfaceWizard(QSharedPointer<BusInterface> busInterface, const QStringList& selectedPorts,
+        const VLNV& absVLNV, bool descriptionsNameSignals);
+
     QSharedPointer<Component> component_;
     PortsView* view_;
     QSortFilterProxyModel* proxy_;

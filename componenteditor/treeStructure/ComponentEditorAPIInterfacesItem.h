@@ -6,7 +6,8 @@
 
 class ApiInterface;
 
-// The "API interfaces" row of a SW component; the interface rows and pages come in a later version.
+// The "API interfaces" row of a SW component, with one row per API interface. Its font follows
+// the interfaces the component had when the tree was built.
 class ComponentEditorAPIInterfacesItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     ~ComponentEditorAPIInterfacesItem() override = default;
 
     QFont getFont() const override;
+    void createChildItem(int index) override;
     QString getTooltip() const override;
     QString text() const override;
     ItemEditor* editor() override;

@@ -663,11 +663,13 @@ void tst_ComponentEditor::interfaceFromThePortsPageGetsARow()
     editor->openItem({"Ports"});
     auto page = editor->findChild<PortsEditor*>();
     auto view = editor->findChild<ComponentTreeView*>();
-    auto busInterface = QSharedPointer<BusInterface>::create();
-    busInterface->setName("clk_if");
-    edited_->getBusInterfaces()->append(busInterface);
+    // The wizard names the interface that the page has appended, and is finished.
+    dialogs().answerDialog([this](QDialog& wizard) {
+        edited_->getBusInterfaces()->last()->setName("clk_if");
+        wizard.accept();
+    });
 
-    emit page->createInterface();
+    QVERIFY(QMetaObject::invokeMethod(page, "onCreateInterface", Q_ARG(QStringList, QStringList({"clk"}))));
 
     const QModelIndex interfaces = rowOf(view->model(), "Bus interfaces");
     QCOMPARE(rowTexts(view->model(), interfaces), QStringList({"clk_if"}));

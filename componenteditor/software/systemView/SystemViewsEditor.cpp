@@ -1,20 +1,14 @@
 #include "SystemViewsEditor.h"
 
-#include <docmodel/designconfiguration/SystemView.h>
-#include <docmodel/component/Component.h>
+#include "SystemViewsModel.h"
 
 SystemViewsEditor::SystemViewsEditor(QSharedPointer<Component> component, LibraryInterface* handler) :
-    PendingItemEditor(tr("System views"), component, handler)
+    DocumentReferencesEditor(component, handler)
 {
-    refresh();
-}
+    auto* model = new SystemViewsModel(component, this);
+    setUp(tr("System views"), QStringLiteral("sysViewListing.csv"), QStringLiteral("systemviews.html"), model,
+        nullptr);
 
-QStringList SystemViewsEditor::elementNames() const
-{
-    QStringList names;
-    for (const auto& view : component()->getSystemViews())
-    {
-        names.append(view->name());
-    }
-    return names;
+    connect(model, &SystemViewsModel::viewAdded, this, &SystemViewsEditor::childAdded, Qt::UniqueConnection);
+    connect(model, &SystemViewsModel::viewRemoved, this, &SystemViewsEditor::childRemoved, Qt::UniqueConnection);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/software/DocumentReferencesEditor.h>
 
-
-// The system views of a component; adding and removing them reports the rows, listed until the page edits them.
-class SystemViewsEditor : public PendingItemEditor
+// The system views of a component in one table; design configurations are dropped from the library.
+class SystemViewsEditor : public DocumentReferencesEditor
 {
     Q_OBJECT
 
 public:
     SystemViewsEditor(QSharedPointer<Component> component, LibraryInterface* handler);
     ~SystemViewsEditor() override = default;
-
-protected:
-    QStringList elementNames() const override;
 };

@@ -107,7 +107,6 @@ void tst_PortsEditor::frame()
 {
     PageUnderTest test;
     QSignalSpy help(test.page, &ItemEditor::helpUrlRequested);
-    QSignalSpy notices(test.page, &ItemEditor::noticeMessage);
     test.page->show();
     QCOMPARE(help.last().first().toString(), QString("componenteditor/ports.html"));
 
@@ -120,12 +119,6 @@ void tst_PortsEditor::frame()
     QVERIFY(view->verticalHeader()->isVisible());
     QCOMPARE(view->verticalHeader()->maximumWidth(), 300);
     QCOMPARE(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-
-    // Until bus interfaces can be made from ports, the commands only say so.
-    QMetaObject::invokeMethod(view, "onCreateNewBus");
-    QMetaObject::invokeMethod(view, "onCreateExistingBus");
-    QCOMPARE(notices.count(), 2);
-    QCOMPARE(test.component->getBusInterfaces()->size(), 0);
 }
 
 void tst_PortsEditor::checkBoxByMouseAndKey()
@@ -241,6 +234,10 @@ void tst_PortsEditor::selectedNamesOnce()
     PageUnderTest test;
     PortsView* view = test.view();
     QSignalSpy create(view, &PortsView::createBus);
+    // The page asks for the new bus definition each time; cancelled here.
+    const auto cancel = [](QDialog& dialog) { dialog.reject(); };
+    ScriptedUserDialogs::current().answerDialog(cancel);
+    ScriptedUserDialogs::current().answerDialog(cancel);
 
     QMetaObject::invokeMethod(view, "onCreateNewBus");
     QCOMPARE(create.last().first().toStringList(), QStringList());

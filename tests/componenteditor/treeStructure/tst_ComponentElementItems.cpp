@@ -1,6 +1,12 @@
 #include "support/FakeLibrary.h"
 
+#include <common/EditableTableView.h>
 #include <componenteditor/ItemEditor.h>
+#include <componenteditor/software/apiInterfaces/ApiInterfaceEditor.h>
+#include <componenteditor/software/apiInterfaces/ApiInterfacesEditor.h>
+#include <componenteditor/software/systemView/SystemViewEditor.h>
+#include <componenteditor/software/systemView/SystemViewsEditor.h>
+#include <componenteditor/treeStructure/ComponentEditorAPIInterfacesItem.h>
 #include <componenteditor/treeStructure/ComponentEditorChannelsItem.h>
 #include <componenteditor/treeStructure/ComponentEditorChoicesItem.h>
 #include <componenteditor/treeStructure/ComponentEditorCpusItem.h>
@@ -21,6 +27,7 @@
 #include <docmodel/component/OtherClockDriver.h>
 #include <docmodel/component/Port.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/ApiInterface.h>
 #include <docmodel/designconfiguration/ComProperty.h>
 #include <docmodel/designconfiguration/SystemView.h>
 #include <expressions/ParameterCache.h>
@@ -37,6 +44,7 @@ namespace
 {
 const VLNV componentVLNV(VLNV::COMPONENT, "acme.example", "ip", "timer", "1.0");
 const VLNV configurationVLNV(VLNV::DESIGNCONFIGURATION, "acme.example", "ip", "timer.sysdesigncfg", "1.0");
+const VLNV apiVLNV(VLNV::APIDEFINITION, "acme.example", "sw", "timerApi", "1.0");
 
 using Fixture = std::function<void(Component&)>;
 
@@ -84,6 +92,14 @@ QSharedPointer<SystemView> systemView(const QString& name, const VLNV& reference
     view->setHierarchyRef(reference);
     return view;
 }
+
+QSharedPointer<ApiInterface> apiInterface(const QString& name, const VLNV& type)
+{
+    auto api = QSharedPointer<ApiInterface>::create();
+    api->setName(name);
+    api->setApiType(type);
+    return api;
+}
 }
 
 Q_DECLARE_METATYPE(Fixture)
@@ -103,6 +119,8 @@ private slots:
     void systemViewOpensOnlyWhatIsSaved();
     void systemViewRowsAreLockedLikeTheirParent();
     void portsPageAsksForAnInterface();
+    void apiRowsOpenTheirPages();
+    void systemViewRowsOpenTheirPages();
 
 private:
     ComponentEditorItem* build(const QString& kind);
@@ -125,6 +143,7 @@ void tst_ComponentElementItems::init()
     root_.reset(new ComponentEditorRootItem(&library_, component_, model_.data()));
     model_->setRootItem(root_);
     library_.add(configurationVLNV);
+    library_.add(apiVLNV);
 }
 
 ComponentEditorItem* tst_ComponentElementItems::build(const QString& kind)
@@ -149,6 +168,8 @@ ComponentEditorItem* tst_ComponentElementItems::build(const QString& kind)
         item = new ComponentEditorOtherClocksItem(model, &library_, component_, parser_, root_.data());
     else if (kind == "Software properties")
         item = new ComponentEditorSWPropertiesItem(model, &library_, component_, root_.data());
+    else if (kind == "API interfaces")
+        item = new ComponentEditorAPIInterfacesItem(model, &library_, component_, root_.data());
     else if (kind == "System views")
         item = new ComponentEditorSystemViewsItem(model, &library_, component_, root_.data());
     root_->addChildItem(QSharedPointer<ComponentEditorItem>(item));
@@ -169,6 +190,7 @@ void tst_ComponentElementItems::texts_data()
     QTest::newRow("Other clock drivers") << "Other clock drivers" << "Contains the details that define clock waveforms";
     QTest::newRow("Software properties") << "Software properties" << "Contains the software properties of the component";
     QTest::newRow("System views") << "System views" << "Contains the system views of the component";
+    QTest::newRow("API interfaces") << "API interfaces" << "Contains the API interfaces of the component";
 }
 
 void tst_ComponentElementItems::texts()
@@ -234,6 +256,15 @@ void tst_ComponentElementItems::fontAndValidity_data()
         c.setSystemViews({systemView("sys", configurationVLNV),
             systemView("lost", VLNV(VLNV::DESIGNCONFIGURATION, "acme.example", "ip", "lost", "1.0"))});
     }) << true << false;
+    QTest::newRow("no API interfaces") << "API interfaces" << nothing << false << true;
+    QTest::newRow("API interface of the library") << "API interfaces" << Fixture([](Component& c) {
+        c.setApiInterfaces({apiInterface("drv", apiVLNV), apiInterface("free", VLNV())});
+    }) << true << true;
+    QTest::newRow("API interface of a missing definition") << "API interfaces" << Fixture([](Component& c) {
+        c.setApiInterfaces({apiInterface("drv", VLNV(VLNV::APIDEFINITION, "acme.example", "sw", "lost", "1.0"))});
+    }) << true << false;
+    QTest::newRow("unnamed API interface") << "API interfaces"
+        << Fixture([](Component& c) { c.setApiInterfaces({apiInterface(QString(), apiVLNV)}); }) << true << false;
 }
 
 void tst_ComponentElementItems::fontAndValidity()
@@ -323,6 +354,37 @@ void tst_ComponentElementItems::portsPageAsksForAnInterface()
     QMetaObject::invokeMethod(ports->editor(), "createInterface");
 
     QCOMPARE(asked.count(), 1);
+}
+
+void tst_ComponentElementItems::apiRowsOpenTheirPages()
+{
+    component_->setApiInterfaces({apiInterface("drv", apiVLNV)});
+    ComponentEditorItem* apis = build("API interfaces");
+    model_->setRootItem(root_);
+    model_->setLocked(true);
+    QVERIFY(qobject_cast<ApiInterfacesEditor*>(apis->editor()));
+    QCOMPARE(apis->childCount(), 1);
+    QCOMPARE(apis->child(0)->text(), QString("drv"));
+    QCOMPARE(apis->child(0)->getTooltip(), QString("Contains the details of an API interface in the component"));
+    QVERIFY(qobject_cast<ApiInterfaceEditor*>(apis->child(0)->editor()));
+
+    // The page hands the component a new list, which the new row is read from.
+    auto* view = apis->editor()->findChild<EditableTableView*>();
+    emit view->addItem(QModelIndex());
+    QCOMPARE(apis->childCount(), 2);
+    QCOMPARE(component_->getApiInterfaces().size(), 2);
+    QVERIFY(!apis->child(1)->editor()->isEnabled());
+    emit view->removeItem(view->model()->index(0, 0));
+    QCOMPARE(apis->childCount(), 1);
+    QVERIFY(apis->child(0)->text().isEmpty());
+}
+
+void tst_ComponentElementItems::systemViewRowsOpenTheirPages()
+{
+    component_->setSystemViews({systemView("first", configurationVLNV)});
+    ComponentEditorItem* views = build("System views");
+    QVERIFY(qobject_cast<SystemViewsEditor*>(views->editor()));
+    QVERIFY(qobject_cast<SystemViewEditor*>(views->child(0)->editor()));
 }
 
 QTEST_MAIN(tst_ComponentElementItems)
