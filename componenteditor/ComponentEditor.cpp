@@ -7,7 +7,7 @@
 #include "ItemVisualizer.h"
 #include "referenceCounter/ParameterReferenceCounter.h"
 #include "treeStructure/ComponentEditorAPIInterfacesItem.h"
-#include "treeStructure/ComponentEditorAddrSpacesItem.h"
+#include "addressSpaces/ComponentEditorAddrSpacesItem.h"
 #include "treeStructure/ComponentEditorBusInterfacesItem.h"
 #include "treeStructure/ComponentEditorChannelsItem.h"
 #include "treeStructure/ComponentEditorChoicesItem.h"

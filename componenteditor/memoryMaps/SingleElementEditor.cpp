@@ -42,13 +42,6 @@ void SingleElementEditor::showEvent(QShowEvent* event)
 void SingleElementEditor::layOutFrame(QWidget* nameEditor, QGroupBox* definitionBox, QWidget* childTable,
     bool expandingTop)
 {
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->addWidget(scrollArea);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-
     auto* topLayout = new QHBoxLayout();
     topLayout->addWidget(nameEditor, 0, Qt::AlignTop);
     topLayout->addWidget(definitionBox);
@@ -60,11 +53,22 @@ void SingleElementEditor::layOutFrame(QWidget* nameEditor, QGroupBox* definition
     {
         topWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
+    layOutSplitFrame(topWidget, childTable);
+}
+
+void SingleElementEditor::layOutSplitFrame(QWidget* upperWidget, QWidget* lowerWidget)
+{
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    auto* pageLayout = new QHBoxLayout(this);
+    pageLayout->addWidget(scrollArea);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* splitter = new QSplitter(Qt::Vertical, scrollArea);
     splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    splitter->addWidget(topWidget);
-    splitter->addWidget(childTable);
+    splitter->addWidget(upperWidget);
+    splitter->addWidget(lowerWidget);
     splitter->setStretchFactor(1, 1);
 
     auto* handleLayout = new QVBoxLayout(splitter->handle(1));
@@ -119,12 +123,18 @@ void SingleElementEditor::forwardReferences(ExpressionEditor* editor)
 
 QString SingleElementEditor::formattedValueFor(const QString& expression) const
 {
-    if (expressionParser_->isValidExpression(expression))
+    return formattedValueFor(expressionParser_, expression);
+}
+
+QString SingleElementEditor::formattedValueFor(QSharedPointer<ExpressionParser> parser,
+    const QString& expression)
+{
+    if (parser->isValidExpression(expression))
     {
-        return ValueFormatter().format(expressionParser_->parseExpression(expression),
-            expressionParser_->baseForExpression(expression));
+        return ValueFormatter().format(parser->parseExpression(expression),
+            parser->baseForExpression(expression));
     }
-    if (expressionParser_->isPlainValue(expression))
+    if (parser->isPlainValue(expression))
     {
         return expression;
     }

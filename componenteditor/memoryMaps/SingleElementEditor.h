@@ -24,6 +24,10 @@ class SingleElementEditor : public ItemEditor
 public:
     ~SingleElementEditor() override = default;
 
+    // The evaluated value in the base the expression is written in, the text itself for a plain
+    // value, else "n/a".
+    static QString formattedValueFor(QSharedPointer<ExpressionParser> expressionParser, const QString& expression);
+
 protected:
     SingleElementEditor(QSharedPointer<Component> component, LibraryInterface* handler,
         QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionParser> expressionParser,
@@ -34,6 +38,8 @@ protected:
     // Lays the frame out around the widgets; an expanding top widget takes its share of the
     // height, otherwise it keeps the default size policy.
     void layOutFrame(QWidget* nameEditor, QGroupBox* definitionBox, QWidget* childTable, bool expandingTop);
+    // The same frame around any upper and lower widget.
+    void layOutSplitFrame(QWidget* upperWidget, QWidget* lowerWidget);
 
     // The name editor's changes become the page's content and, for the name, graphics changes.
     void forwardNameEditor(NameGroupEditor* nameEditor);

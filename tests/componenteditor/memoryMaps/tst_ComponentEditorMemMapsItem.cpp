@@ -1,7 +1,6 @@
 #include "MemoryFixture.h"
 #include "PageProbe.h"
-#include "support/ScriptedUserDialogs.h"
-#include "support/TestLibrary.h"
+#include "../ComponentTabTest.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/ComponentEditorGroupSlot.h>
@@ -101,19 +100,6 @@ QSharedPointer<Component> memoryComponent()
     return component;
 }
 
-// The rows below the index as "name(children)", children by comma.
-QString treeText(const QAbstractItemModel* model, const QModelIndex& parent)
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(parent); ++row)
-    {
-        const QModelIndex child = model->index(row, 0, parent);
-        const QString below = treeText(model, child);
-        rows << child.data().toString() + (below.isEmpty() ? QString() : "(" + below + ")");
-    }
-    return rows.join(',');
-}
-
 // The tree shows an element without a name as "unnamed".
 QString shown(const QString& name)
 {
@@ -168,7 +154,7 @@ QString elementText(const Component& component)
 }
 }
 
-class tst_ComponentEditorMemMapsItem : public QObject
+class tst_ComponentEditorMemMapsItem : public QObject, private ComponentTabTest
 {
     Q_OBJECT
 
@@ -188,69 +174,18 @@ private slots:
     void fieldEditSavesWithItsUsageCounts();
 
 private:
-    ComponentEditor* open(const QSharedPointer<Component>& component);
-    QModelIndex rowAt(const QStringList& chain) const;
-    template <typename Item>
-    Item* itemAt(const QStringList& chain) const
-    {
-        return dynamic_cast<Item*>(static_cast<ComponentEditorItem*>(rowAt(chain).internalPointer()));
-    }
     QString branchText() const;
     Parameter* parameterOfTab(const QString& id) const;
-
-    QScopedPointer<TestLibrary> library_;
-    PluginManager plugins_;
-    QScopedPointer<ComponentEditor> editor_;
-    QSharedPointer<Component> edited_;
-    QAbstractItemModel* model_ = nullptr;
-    QScopedPointer<QAbstractItemModelTester> tester_;
 };
 
 void tst_ComponentEditorMemMapsItem::init()
 {
-    QSettings settings;
-    settings.remove("Workspaces");
-    settings.setValue("Workspaces/CurrentWorkspace", "Default");
-    library_.reset(new TestLibrary());
-    dialogs().reset();
+    startTest();
 }
 
 void tst_ComponentEditorMemMapsItem::cleanup()
 {
-    tester_.reset();
-    editor_.reset();
-    edited_.clear();
-    library_.reset();
-    QCOMPARE(dialogs().pendingAnswers(), 0);
-}
-
-ComponentEditor* tst_ComponentEditorMemMapsItem::open(const QSharedPointer<Component>& component)
-{
-    library_->add(component);
-    edited_ = library_->handler()->getModel(component->getVlnv()).dynamicCast<Component>();
-    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
-    editor_->setProtection(false);
-    model_ = editor_->findChild<QAbstractItemModel*>("ComponentEditorTreeModel");
-    tester_.reset(new QAbstractItemModelTester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest));
-    return editor_.data();
-}
-
-QModelIndex tst_ComponentEditorMemMapsItem::rowAt(const QStringList& chain) const
-{
-    QModelIndex current;
-    for (const QString& text : chain)
-    {
-        QModelIndex found;
-        for (int row = 0; row < model_->rowCount(current) && !found.isValid(); ++row)
-        {
-            if (model_->index(row, 0, current).data().toString() == text)
-            {
-                found = model_->index(row, 0, current);
-            }
-        }
-        current = found;
-    }
-    return current;
+    endTest();
 }
 
 QString tst_ComponentEditorMemMapsItem::branchText() const

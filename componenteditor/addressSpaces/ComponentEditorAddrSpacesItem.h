@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
+#include <componenteditor/treeStructure/ComponentEditorItem.h>
 
+class AddressSpace;
+class AddressSpaceValidator;
 class ExpressionParser;
 
-// The "Address spaces" row; the space rows, pages and drawings come in a later version.
+// The "Address spaces" row: one row per address space below it, the summary page, and the
+// validators that every row of the branch uses.
 class ComponentEditorAddrSpacesItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -17,10 +20,20 @@ public:
     ~ComponentEditorAddrSpacesItem() override = default;
 
     QFont getFont() const override;
+    void createChildItem(int index) override;
     QString getTooltip() const override;
     QString text() const override;
     ItemEditor* editor() override;
 
+    QSharedPointer<AddressSpaceValidator> addressSpaceValidator() const { return addressSpaceValidator_; }
+
+private slots:
+    void addressUnitBitsChangedInRow(int spaceIndex);
+
 private:
+    QSharedPointer<ComponentEditorItem> createSpaceItem(QSharedPointer<AddressSpace> addressSpace);
+
+    QSharedPointer<QList<QSharedPointer<AddressSpace>>> addressSpaces_;
     QSharedPointer<ExpressionParser> expressionParser_;
+    QSharedPointer<AddressSpaceValidator> addressSpaceValidator_;
 };
