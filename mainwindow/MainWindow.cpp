@@ -31,6 +31,7 @@
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/framework/GraphicsConnection.h>
+#include <designeditors/hwdesign/AdHocItem.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDetailsEditor.h>
@@ -511,8 +512,16 @@ void MainWindow::onInterfaceSelected(ConnectionEndpoint* interface)
     auto* design = qobject_cast<DesignWidget*>(currentDocument());
     if (interface && interface->isAdHoc())
     {
-        // The ad-hoc port items come with the HW diagram's items.
-        adHocEditor_->clear();
+        auto* adHocPort = dynamic_cast<AdHocItem*>(interface);
+        auto* hwDesign = qobject_cast<HWDesignWidget*>(currentDocument());
+        if (adHocPort && hwDesign && hwDesign->getDiagram())
+        {
+            adHocEditor_->setAdHocPort(adHocPort, hwDesign->getDiagram(), hwDesign->getEditProvider());
+        }
+        else
+        {
+            adHocEditor_->clear();
+        }
         interfaceEditor_->clear();
     }
     else

@@ -71,6 +71,10 @@ void ComponentItem::updateComponent()
     setToolTip(toolTip);
 }
 
+void ComponentItem::onMovePort(ConnectionEndpoint* /*port*/)
+{
+}
+
 qreal ComponentItem::getHeight() const
 {
     return DEFAULT_HEIGHT;

@@ -35,6 +35,9 @@ public:
     virtual void setPackaged() = 0;
     virtual void setDraft() = 0;
     virtual void updateNameLabel(const QString& text);
+    // One of the box's ports is being dragged or was put back by undo; the box may re-sort its
+    // sides and store the port's place.
+    virtual void onMovePort(ConnectionEndpoint* port);
 
     QString name() const;
     QString displayName() const;
