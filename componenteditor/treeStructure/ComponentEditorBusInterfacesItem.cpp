@@ -2,6 +2,8 @@
 
 #include "ComponentEditorBusInterfaceItem.h"
 
+#include <componenteditor/busInterfaces/BusInterfacesEditor.h>
+
 #include <docmodel/common/ParameterValidator2014.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/BusInterfaceValidator.h>
@@ -71,7 +73,17 @@ QString ComponentEditorBusInterfacesItem::text() const
 
 ItemEditor* ComponentEditorBusInterfacesItem::editor()
 {
-    return nullptr;
+    if (!editor_)
+    {
+        editor_ = new BusInterfacesEditor(libHandler_, component_, validator_, parameterFinder_);
+        connectPage(editor_);
+        const auto unique = Qt::UniqueConnection;
+        connect(editor_, &ItemEditor::childAdded, this, &ComponentEditorBusInterfacesItem::onAddChild, unique);
+        connect(editor_, &ItemEditor::childRemoved, this, &ComponentEditorBusInterfacesItem::onRemoveChild, unique);
+        connect(editor_, &ItemEditor::childMoved, this, &ComponentEditorBusInterfacesItem::onMoveChild, unique);
+        connectItemEditorToReferenceCounter();
+    }
+    return editor_;
 }
 
 QSharedPointer<ComponentEditorItem> ComponentEditorBusInterfacesItem::getBusInterfaceItem(
