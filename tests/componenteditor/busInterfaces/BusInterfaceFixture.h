@@ -6,11 +6,10 @@
 #include "expressions/editors/EditorFixture.h"
 #include "support/TestLibrary.h"
 
-#include <docmodel/common/ParameterValidator2014.h>
+#include <componenteditor/busInterfaces/ComponentBusInterfaceValidator.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/BusInterfaceValidator.h>
 #include <docmodel/component/Component.h>
-#include <docmodel/component/PortMapValidator.h>
 #include <library/LibraryHandler.h>
 
 struct BusInterfaceFixture : EditorFixture
@@ -21,13 +20,7 @@ struct BusInterfaceFixture : EditorFixture
 
     QSharedPointer<BusInterfaceValidator> validator() const
     {
-        QSharedPointer<PortMapValidator> portMaps(new PortMapValidator(parser, component->getPorts(), handler()));
-        QSharedPointer<ParameterValidator2014> parameterValidator(
-            new ParameterValidator2014(parser, component->getChoices()));
-        return QSharedPointer<BusInterfaceValidator>(new BusInterfaceValidator(parser, component->getChoices(),
-            component->getViews(), component->getPorts(), component->getAddressSpaces(),
-            component->getMemoryMaps(), component->getBusInterfaces(), component->getFileSets(),
-            component->getRemapStates(), portMaps, parameterValidator, handler()));
+        return ComponentBusInterfaceValidator::create(parser, component, handler());
     }
 
     LibraryHandler* handler() const { return library.handler(); }

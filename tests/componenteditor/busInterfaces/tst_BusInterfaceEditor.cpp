@@ -14,9 +14,15 @@
 #include <docmodel/component/MasterInterface.h>
 #include <docmodel/component/MirroredSlaveInterface.h>
 #include <docmodel/component/SlaveInterface.h>
+#include <componenteditor/portmaps/PortMapTreeModel.h>
+#include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/definitions/BusDefinition.h>
+#include <docmodel/definitions/PortAbstraction.h>
+#include <docmodel/definitions/WireAbstraction.h>
+#include <docmodel/definitions/WirePort.h>
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QtTest>
@@ -24,6 +30,20 @@
 namespace
 {
 const VLNV systemBus = TestLibrary::busDefinition("sysbus");
+const VLNV sidedAbstraction = TestLibrary::abstractionDefinition("sysbus.absDef");
+
+// A logical port present on one side of the bus only.
+QSharedPointer<PortAbstraction> sidedPort(const QString& name, bool onMaster)
+{
+    auto wire = QSharedPointer<WireAbstraction>::create();
+    auto side = QSharedPointer<WirePort>::create();
+    side->setDirection(DirectionTypes::IN);
+    onMaster ? wire->setMasterPort(side) : wire->setSlavePort(side);
+    auto port = QSharedPointer<PortAbstraction>::create();
+    port->setLogicalName(name);
+    port->setWire(wire);
+    return port;
+}
 
 // A drop follows the drag entering, as in a real drag.
 void dropOn(QWidget* target, const VLNV& vlnv)
@@ -66,6 +86,8 @@ private slots:
     void droppedBusDefinitionFillsAbstraction_data();
     void droppedBusDefinitionFillsAbstraction();
     void bridgesFollowTheSlaveElement();
+    void portMapsFollowTheGeneralTab_data();
+    void portMapsFollowTheGeneralTab();
 
 private:
     QSharedPointer<InterfaceModeStack> stackFor(QSharedPointer<BusInterface> busInterface);
@@ -81,6 +103,11 @@ void tst_BusInterfaceEditor::init()
     bus->setVlnv(systemBus);
     bus->setSystemGroupNames({"alpha", "beta"});
     QVERIFY(fixture_->library.add(bus));
+    auto abstraction = QSharedPointer<AbstractionDefinition>::create();
+    abstraction->setVlnv(sidedAbstraction);
+    abstraction->setBusType(systemBus);
+    abstraction->getLogicalPorts()->append({sidedPort("MONLY", true), sidedPort("SONLY", false)});
+    QVERIFY(fixture_->library.add(abstraction));
     auto space = QSharedPointer<AddressSpace>::create();
     space->setName("space");
     fixture_->component->getAddressSpaces()->append(space);
@@ -339,6 +366,52 @@ void tst_BusInterfaceEditor::bridgesFollowTheSlaveElement()
     model.onRemoveItem(model.index(0, 0));
     QVERIFY(second->getBridges()->isEmpty());
     QCOMPARE(first->getBridges()->size(), 1);
+}
+
+void tst_BusInterfaceEditor::portMapsFollowTheGeneralTab_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hidden");
+
+    QTest::newRow("master") << int(General::MASTER) << "MONLY" << "SONLY";
+    QTest::newRow("slave") << int(General::SLAVE) << "SONLY" << "MONLY";
+    QTest::newRow("monitor watching slaves") << int(General::MONITOR) << "SONLY" << "MONLY";
+}
+
+void tst_BusInterfaceEditor::portMapsFollowTheGeneralTab()
+{
+    QFETCH(int, mode);
+    QSharedPointer<BusInterface> busInterface = fixture_->addInterface("bus", General::InterfaceMode(mode));
+    busInterface->setBusType(ConfigurableVLNVReference(systemBus));
+    if (mode == General::MONITOR)
+    {
+        busInterface->getMonitor()->interfaceMode = General::SLAVE;
+    }
+    // The port maps follow the first abstraction type only.
+    for (const VLNV& reference : {sidedAbstraction, TestLibrary::abstractionDefinition("apb.absDef")})
+    {
+        auto abstraction = QSharedPointer<AbstractionType>::create();
+        abstraction->setAbstractionRef(QSharedPointer<ConfigurableVLNVReference>::create(reference));
+        busInterface->getAbstractionTypes()->append(abstraction);
+    }
+    BusInterfaceEditor page(fixture_->handler(), fixture_->component, busInterface, fixture_->finder,
+        fixture_->formatter, fixture_->parser, fixture_->validator(), nullptr);
+    auto* tree = page.findChild<PortMapTreeModel*>();
+    QVERIFY(tree);
+
+    page.findChild<QTabWidget*>()->setCurrentIndex(1);
+
+    QStringList rows;
+    for (int row = 0; row < tree->rowCount(); ++row)
+    {
+        rows.append(tree->index(row, 0).data().toString());
+    }
+    QFETCH(QString, shown);
+    QFETCH(QString, hidden);
+    QVERIFY2(!rows.filter(shown).isEmpty(), qPrintable(rows.join(", ")));
+    QVERIFY2(rows.filter(hidden).isEmpty(), qPrintable(rows.join(", ")));
+    QVERIFY(rows.filter("clk").isEmpty());
 }
 
 QTEST_MAIN(tst_BusInterfaceEditor)
