@@ -1,5 +1,6 @@
 #include "ComponentEditorBusInterfaceItem.h"
 
+#include <componenteditor/busInterfaces/BusInterfaceEditor.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/AbstractionType.h>
@@ -44,8 +45,18 @@ bool ComponentEditorBusInterfaceItem::isValid() const
 
 ItemEditor* ComponentEditorBusInterfaceItem::editor()
 {
+    if (!editor_)
+    {
+        editor_ = new BusInterfaceEditor(libHandler_, component_, busif_, parameterFinder_, expressionFormatter_,
+            expressionParser_, validator_, parentWnd_);
+        connectPage(editor_);
+        connect(editor_, &ItemEditor::errorMessage, this, &ComponentEditorItem::errorMessage, Qt::UniqueConnection);
+        connect(editor_, &ItemEditor::openReferenceTree, this, &ComponentEditorItem::openReferenceTree,
+            Qt::UniqueConnection);
+        connectItemEditorToReferenceCounter();
+    }
     setHighlight(false);
-    return nullptr;
+    return editor_;
 }
 
 bool ComponentEditorBusInterfaceItem::canBeOpened() const

@@ -7,7 +7,7 @@ class BusInterfaceValidator;
 class ExpressionParser;
 class QWidget;
 
-// One bus interface; it opens its bus definition. Its page comes in a later version.
+// One bus interface; it opens its bus definition.
 class ComponentEditorBusInterfaceItem : public ComponentEditorItem
 {
     Q_OBJECT

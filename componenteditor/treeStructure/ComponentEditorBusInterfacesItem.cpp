@@ -2,26 +2,10 @@
 
 #include "ComponentEditorBusInterfaceItem.h"
 
-#include <docmodel/common/ParameterValidator2014.h>
+#include <componenteditor/busInterfaces/BusInterfacesEditor.h>
+#include <componenteditor/busInterfaces/ComponentBusInterfaceValidator.h>
 #include <docmodel/component/BusInterface.h>
-#include <docmodel/component/BusInterfaceValidator.h>
 #include <docmodel/component/Component.h>
-#include <docmodel/component/PortMapValidator.h>
-
-namespace
-{
-QSharedPointer<BusInterfaceValidator> createValidator(QSharedPointer<ExpressionParser> parser,
-    QSharedPointer<Component> component, LibraryInterface* library)
-{
-    QSharedPointer<PortMapValidator> portMapValidator(new PortMapValidator(parser, component->getPorts(), library));
-    QSharedPointer<ParameterValidator2014> parameterValidator(
-        new ParameterValidator2014(parser, component->getChoices()));
-    return QSharedPointer<BusInterfaceValidator>(new BusInterfaceValidator(parser, component->getChoices(),
-        component->getViews(), component->getPorts(), component->getAddressSpaces(), component->getMemoryMaps(),
-        component->getBusInterfaces(), component->getFileSets(), component->getRemapStates(), portMapValidator,
-        parameterValidator, library));
-}
-}
 
 ComponentEditorBusInterfacesItem::ComponentEditorBusInterfacesItem(ComponentEditorTreeModel* model,
     LibraryInterface* libHandler, QSharedPointer<Component> component,
@@ -32,7 +16,7 @@ ComponentEditorBusInterfacesItem::ComponentEditorBusInterfacesItem(ComponentEdit
     busInterfaces_(component->getBusInterfaces()),
     parentWnd_(parentWnd),
     expressionParser_(expressionParser),
-    validator_(createValidator(expressionParser, component, libHandler))
+    validator_(ComponentBusInterfaceValidator::create(expressionParser, component, libHandler))
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
@@ -71,7 +55,17 @@ QString ComponentEditorBusInterfacesItem::text() const
 
 ItemEditor* ComponentEditorBusInterfacesItem::editor()
 {
-    return nullptr;
+    if (!editor_)
+    {
+        editor_ = new BusInterfacesEditor(libHandler_, component_, validator_, parameterFinder_);
+        connectPage(editor_);
+        const auto unique = Qt::UniqueConnection;
+        connect(editor_, &ItemEditor::childAdded, this, &ComponentEditorBusInterfacesItem::onAddChild, unique);
+        connect(editor_, &ItemEditor::childRemoved, this, &ComponentEditorBusInterfacesItem::onRemoveChild, unique);
+        connect(editor_, &ItemEditor::childMoved, this, &ComponentEditorBusInterfacesItem::onMoveChild, unique);
+        connectItemEditorToReferenceCounter();
+    }
+    return editor_;
 }
 
 QSharedPointer<ComponentEditorItem> ComponentEditorBusInterfacesItem::getBusInterfaceItem(

@@ -7,7 +7,7 @@ class BusInterfaceValidator;
 class ExpressionParser;
 class QWidget;
 
-// The "Bus interfaces" row with one row per bus interface; the pages come in a later version.
+// The "Bus interfaces" row with one row per bus interface; it owns the validator of them all.
 class ComponentEditorBusInterfacesItem : public ComponentEditorItem
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "ComponentEditorItem.h"
 
-// The "COM interfaces" row; the interface rows and pages come in a later version.
+// The "COM interfaces" row with one row per COM interface.
 class ComponentEditorComInterfacesItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -16,4 +16,5 @@ public:
     QString getTooltip() const override;
     QString text() const override;
     ItemEditor* editor() override;
+    void createChildItem(int index) override;
 };
