@@ -18,7 +18,7 @@ ValidityGeneration* ValidityGeneration::of(QAbstractItemModel* model)
 ValidityGeneration::ValidityGeneration(QAbstractItemModel* model) : QObject(model)
 {
     // Made while the memory rows are built, so connected before any view or proxy: a view that
-    // reads the rows on a change already finds the count moved on.
+    // reads the rows on a change already finds the count moved on and judges them once.
     connect(model, &QAbstractItemModel::dataChanged, this, &ValidityGeneration::advance);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ValidityGeneration::advance);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ValidityGeneration::advance);
