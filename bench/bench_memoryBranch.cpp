@@ -1,9 +1,10 @@
 // Opening a component editor tab on a memory map of BLOCKS blocks x 32 registers x 8 fields (64
 // blocks unless given), with the drawing of every block built under the map, then one repaint of
 // the expanded tree, one colour pass over every row of the memory branch, the page of a field
-// opened with the drawing beside it and one edit of that field until tree and drawing are
-// repainted. A phase that outlasts LIMIT seconds (60 unless given) is reported as such and ends
-// the run, so that every size reports.
+// opened with the drawing beside it, an edit of that field until tree and drawing are repainted,
+// and the same again with the drawing expanded. Validator calls are counted by the rows that
+// judge themselves. A phase that outlasts LIMIT seconds (60 unless given) is reported as such and
+// ends the run, so that every size reports.
 //   QT_QPA_PLATFORM=offscreen bench_memoryBranch [BLOCKS] [LIMIT]
 
 #include "BenchLibrary.h"
@@ -12,12 +13,15 @@
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/ItemEditor.h>
 #include <componenteditor/ItemVisualizer.h>
+#include <componenteditor/memoryMaps/CachedValidity.h>
+#include <componenteditor/memoryMaps/MemoryVisualizationItem.h>
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 #include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Field.h>
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/Register.h>
+#include <designeditors/framework/GraphicsExpandCollapseItem.h>
 #include <pluginhost/PluginManager.h>
 
 #include <QApplication>
@@ -243,25 +247,58 @@ int main(int argc, char* argv[])
 
     // The page's notices of a width edit, as its editor sends them, until tree and drawing are
     // repainted.
-    watch.begin("field edit repainted");
     QSharedPointer<Field> field = component->getMemoryMaps()->first()->getMemoryBlocks()->first()
         .staticCast<AddressBlock>()->getRegisterData()->first().staticCast<Register>()->getFields()->first();
     ItemEditor* page = fieldItem->editor();
     ItemVisualizer* drawing = fieldItem->visualizer();
-    QList<double> edits;
-    for (int round = 0; round < 5; ++round)
-    {
-        timer.restart();
-        field->setBitWidth(round % 2 == 0 ? QStringLiteral("3") : QStringLiteral("4"));
-        emit page->contentChanged();
-        emit page->graphicsChanged();
-        QCoreApplication::processEvents();
-        view->viewport()->repaint();
-        if (drawing)
-            drawing->repaint();
-        edits.append(timer.nsecsElapsed() / 1e6);
-    }
-    report(QStringLiteral("field edit repainted: median %1 ms of %2").arg(medianMs(edits)).arg(edits.size()));
+    const auto editField = [&]() {
+        QList<double> edits;
+        for (int round = 0; round < 5; ++round)
+        {
+            timer.restart();
+            field->setBitWidth(round % 2 == 0 ? QStringLiteral("3") : QStringLiteral("4"));
+            emit page->contentChanged();
+            emit page->graphicsChanged();
+            QCoreApplication::processEvents();
+            view->viewport()->repaint();
+            if (drawing)
+                drawing->repaint();
+            edits.append(timer.nsecsElapsed() / 1e6);
+        }
+        return medianMs(edits);
+    };
+    watch.begin("field edit repainted");
+    const quint64 validationsBefore = CachedValidity::validations();
+    report(QStringLiteral("field edit repainted: median %1 ms of 5, %2 validator calls per edit")
+               .arg(editField()).arg((CachedValidity::validations() - validationsBefore) / 5.0));
+
+    // As a user opens the drawing: the map, each block, then the registers of the first block.
+    watch.begin("drawing expanded");
+    auto* fieldDrawing = static_cast<MemoryVisualizationItem*>(fieldItem->getGraphicsItem());
+    auto* registerDrawing = static_cast<MemoryVisualizationItem*>(fieldDrawing->parentItem());
+    auto* firstBlockDrawing = static_cast<MemoryVisualizationItem*>(registerDrawing->parentItem());
+    auto* mapDrawing = static_cast<MemoryVisualizationItem*>(firstBlockDrawing->parentItem());
+    timer.restart();
+    mapDrawing->expandCollapseControl()->expand();
+    for (MemoryVisualizationItem* block : mapDrawing->getChildMap())
+        block->expandCollapseControl()->expand();
+    for (MemoryVisualizationItem* reg : firstBlockDrawing->getChildMap())
+        reg->expandCollapseControl()->expand();
+    QCoreApplication::processEvents();
+    if (drawing)
+        drawing->repaint();
+    report(QStringLiteral("drawing expanded (map, %1 blocks, %2 registers): %3 ms")
+               .arg(mapDrawing->getChildMap().size()).arg(firstBlockDrawing->getChildMap().size())
+               .arg(timer.nsecsElapsed() / 1e6));
+
+    watch.begin("field edit repainted, drawing expanded");
+    report(QStringLiteral("field edit repainted, drawing expanded: median %1 ms of 5").arg(editField()));
+
+    // One repaint of the tree after no change: the rows keep their validity.
+    const quint64 validationsBeforeRepaint = CachedValidity::validations();
+    view->viewport()->repaint();
+    report(QStringLiteral("validator calls in a repaint of the unchanged tree: %1")
+               .arg(CachedValidity::validations() - validationsBeforeRepaint));
 
     watch.begin("closed");
     timer.restart();
