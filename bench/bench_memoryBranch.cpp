@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 #include <chrono>
@@ -279,11 +280,24 @@ int main(int argc, char* argv[])
     auto* firstBlockDrawing = static_cast<MemoryVisualizationItem*>(registerDrawing->parentItem());
     auto* mapDrawing = static_cast<MemoryVisualizationItem*>(firstBlockDrawing->parentItem());
     timer.restart();
+    // Each expansion lays the levels above out anew, with new reserved items: the children are
+    // taken first.
+    const auto expandChildren = [](MemoryVisualizationItem* parent) {
+        QList<QPointer<MemoryVisualizationItem>> children;
+        for (MemoryVisualizationItem* child : parent->getChildMap())
+        {
+            if (!MemoryVisualizationItem::isGapItem(child))
+                children.append(child);
+        }
+        for (const QPointer<MemoryVisualizationItem>& child : children)
+        {
+            if (child)
+                child->expandCollapseControl()->expand();
+        }
+    };
     mapDrawing->expandCollapseControl()->expand();
-    for (MemoryVisualizationItem* block : mapDrawing->getChildMap())
-        block->expandCollapseControl()->expand();
-    for (MemoryVisualizationItem* reg : firstBlockDrawing->getChildMap())
-        reg->expandCollapseControl()->expand();
+    expandChildren(mapDrawing);
+    expandChildren(firstBlockDrawing);
     QCoreApplication::processEvents();
     if (drawing)
         drawing->repaint();
