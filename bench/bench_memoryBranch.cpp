@@ -242,7 +242,6 @@ int main(int argc, char* argv[])
         (proxy ? proxy->mapToSource(fieldRow) : fieldRow).internalPointer());
     timer.restart();
     view->setCurrentIndex(fieldRow);
-    emit view->activated(fieldRow);
     QCoreApplication::processEvents();
     report(QStringLiteral("field page opened with the drawing: %1 ms").arg(timer.nsecsElapsed() / 1e6));
 
@@ -307,6 +306,15 @@ int main(int argc, char* argv[])
 
     watch.begin("field edit repainted, drawing expanded");
     report(QStringLiteral("field edit repainted, drawing expanded: median %1 ms of 5").arg(editField()));
+
+    // Back from the first page: the drawing is shown again and refreshed, still expanded.
+    watch.begin("field page opened again, drawing expanded");
+    view->setCurrentIndex(model->index(0, 0));
+    QCoreApplication::processEvents();
+    timer.restart();
+    view->setCurrentIndex(fieldRow);
+    QCoreApplication::processEvents();
+    report(QStringLiteral("field page opened again, drawing expanded: %1 ms").arg(timer.nsecsElapsed() / 1e6));
 
     // One repaint of the tree after no change: the rows keep their validity.
     const quint64 validationsBeforeRepaint = CachedValidity::validations();
