@@ -23,6 +23,19 @@ inline int countInCell(const QImage& image, QWidget* window, QAbstractItemView* 
     return count;
 }
 
+// The row of the view that shows the text in the column, or -1.
+inline int rowShowing(QAbstractItemView* view, int column, const QString& text)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+    {
+        if (view->model()->index(row, column).data().toString() == text)
+        {
+            return row;
+        }
+    }
+    return -1;
+}
+
 inline bool isRedText(const QColor& colour)
 {
     return colour.red() > 200 && colour.green() < 90 && colour.blue() < 90;

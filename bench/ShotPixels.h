@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QtGlobal>
+
+#include <cstdio>
 
 // Whether the picture shows about the colour at the point. Antialiasing blends the edges of thin
 // lines: a 3 x 3 neighbourhood is searched.
@@ -37,4 +40,17 @@ inline int redPixels(const QImage& image)
         }
     }
     return count;
+}
+
+// Whether the picture holds the colour at the point; says what it found there when not.
+inline bool expectColour(const QImage& image, const char* what, const QPointF& at, const QColor& colour)
+{
+    if (holds(image, at.toPoint(), colour))
+    {
+        return true;
+    }
+    const QColor found = image.pixelColor(at.toPoint());
+    std::fprintf(stderr, "%s: (%d, %d, %d) at (%.0f, %.0f)\n", what, found.red(), found.green(), found.blue(), at.x(),
+        at.y());
+    return false;
 }

@@ -4,11 +4,11 @@
 // connections themselves (which gather the other routes from the scene), against the routing pass
 // alone on routes gathered beforehand.
 #include <designeditors/framework/ConnectionRouting.h>
-#include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
 #include <QRandomGenerator>
 #include <QSharedPointer>
 
@@ -59,7 +59,7 @@ void benchCreateRoute()
 
 void benchFixOverlap()
 {
-    DesignDiagram diagram(nullptr, QSharedPointer<IEditProvider>(), nullptr);
+    QGraphicsScene diagram;
     QRandomGenerator random(2014);
     QList<GraphicsConnection*> connections;
     for (int i = 0; i < CONNECTIONS; ++i)
@@ -67,7 +67,7 @@ void benchFixOverlap()
         // Left column to one of five right columns: the vertical middle segments share five x.
         const QPointF start(0, 10 * random.bounded(400));
         const QPointF end(200 + 100 * random.bounded(5), 10 * random.bounded(400));
-        auto* connection = new GraphicsConnection(start, QVector2D(1, 0), end, QVector2D(-1, 0), &diagram);
+        auto* connection = new GraphicsConnection(start, QVector2D(1, 0), end, QVector2D(-1, 0), nullptr);
         diagram.addItem(connection);
         connections.append(connection);
     }

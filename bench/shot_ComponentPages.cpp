@@ -55,14 +55,7 @@ QSharedPointer<Port> port(const QString& name, DirectionTypes::Direction directi
 // The row that the sorted view shows the port on.
 int rowOf(EditableTableView* view, const QString& name)
 {
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-    {
-        if (view->model()->index(row, PortsModel::NAME).data().toString() == name)
-        {
-            return row;
-        }
-    }
-    return -1;
+    return rowShowing(view, PortsModel::NAME, name);
 }
 }
 

@@ -2,8 +2,11 @@
 // local memory map with blocks, fillers and a block that overflows the map (red), a straight band
 // to another memory map that breaks over a box of the middle column, a blue stepped band to the
 // local map and a green inset band to another address space, all with their address labels. The
-// program checks those colours and the gap where it drew them.
+// program checks those colours and the gap where it drew them. A second picture shows the
+// concrete items (see ShotMemoryItems.h).
+#include "ShotMemoryItems.h"
 #include "ShotPixels.h"
+#include "ShotRender.h"
 #include "designeditors/memorydesigner/diagram/MemoryTestBoxes.h"
 
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
@@ -40,9 +43,10 @@ void placeMainLabels(MainMemoryGraphicsItem* box)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    Q_INIT_RESOURCE(corvena);
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: %s picture.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s picture.png [items.png]\n", argv[0]);
         return 2;
     }
 
@@ -107,11 +111,7 @@ int main(int argc, char* argv[])
     space->hideMemoryRangeLabels(0x0, 0x1F);
 
     const QRectF area(0, 0, 1400, 1020);
-    QImage image(area.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    painter.end();
+    const QImage image = renderAtOwnSize(scene, area);
 
     if (!image.save(QString::fromLocal8Bit(argv[1])))
     {
@@ -121,13 +121,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     auto expect = [&failures, &image](const char* what, QPointF at, const QColor& colour) {
-        if (!holds(image, at.toPoint(), colour))
-        {
-            const QColor found = image.pixelColor(at.toPoint());
-            std::fprintf(stderr, "%s: (%d, %d, %d) at (%.0f, %.0f)\n", what, found.red(), found.green(), found.blue(),
-                at.x(), at.y());
-            ++failures;
-        }
+        failures += expectColour(image, what, at, colour) ? 0 : 1;
     };
 
     const qreal spaceRight = space->sceneBoundingRect().right();
@@ -152,6 +146,10 @@ int main(int argc, char* argv[])
         {
             expect("filler", inside, QColor("whiteSmoke"));
         }
+    }
+    if (argc > 2)
+    {
+        failures += ShotMemoryItems::render(QString::fromLocal8Bit(argv[2]));
     }
     return failures == 0 ? 0 : 1;
 }

@@ -8,5 +8,5 @@ enum DrawMode : unsigned int
     MODE_INTERFACE = 4,
     MODE_DRAFT = 8,
     MODE_TOGGLE_OFFPAGE = 16,
-    MODE_LABEL = 32
+    MODE_STICKY_NOTE = 32
 };

@@ -229,6 +229,11 @@ void TabDocument::removeRelatedVLNV(const VLNV& vlnv)
     }
 }
 
+void TabDocument::clearRelatedVLNVs()
+{
+    relatedVLNVs_.clear();
+}
+
 void TabDocument::addVisibilityControl(const QString& name, bool state)
 {
     visibilityControls_.insert(name, state);

@@ -90,6 +90,7 @@ protected:
     void setDocumentType(const QString& kind);
     void addRelatedVLNV(const VLNV& vlnv);
     void removeRelatedVLNV(const VLNV& vlnv);
+    void clearRelatedVLNVs();
     void addVisibilityControl(const QString& name, bool state);
     bool askSaveChanges() const;
     // Recomposes the title from name, kind and modified mark and announces it.

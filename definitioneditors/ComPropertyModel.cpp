@@ -33,7 +33,7 @@ bool ComPropertyModel::fitsType(const QString& value, const QString& type)
     if (type == QLatin1String("integer"))
     {
         bool isInteger = false;
-        value.toLongLong(&isInteger, 10);
+        value.toInt(&isInteger, 10);
         return isInteger;
     }
     if (type == QLatin1String("ip_address"))

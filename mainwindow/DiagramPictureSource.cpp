@@ -1,11 +1,14 @@
 #include "DiagramPictureSource.h"
 
 #include <common/ComponentPreviewBox.h>
-#include <designeditors/hwdesign/HWDesignWidget.h>
+#include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DesignWidget.h>
+#include <designeditors/hwdesign/DesignWidgetFactoryImplementation.h>
 #include <docmodel/component/Component.h>
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScopedPointer>
 
 DiagramPictureSource::DiagramPictureSource(LibraryInterface* library) : library_(library)
 {
@@ -21,26 +24,30 @@ QImage DiagramPictureSource::componentPicture(QSharedPointer<const Component> co
     ComponentPreviewBox preview(library_);
     preview.setComponent(component->getVlnv());
     QGraphicsScene* scene = preview.scene();
-    const QRectF area = scene ? scene->itemsBoundingRect().adjusted(-2, -2, 2, 2) : QRectF();
+    return renderScene(scene, 2);
+}
+
+QImage DiagramPictureSource::designPicture(const VLNV& componentVlnv, const QString& viewName)
+{
+    DesignWidgetFactoryImplementation factory(library_);
+    QScopedPointer<DesignWidget> design(factory.createDesignWidget(nullptr));
+    if (!design->setDesign(componentVlnv, viewName) || !design->getDiagram())
+    {
+        return QImage();
+    }
+    return renderScene(design->getDiagram());
+}
+
+QImage DiagramPictureSource::renderScene(QGraphicsScene* scene, qreal margin)
+{
+    const QRectF area = scene ? scene->itemsBoundingRect().adjusted(-margin, -margin, margin, margin) : QRectF();
     if (area.isEmpty())
     {
         return QImage();
     }
-
     QImage picture(area.size().toSize(), QImage::Format_ARGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     scene->render(&painter, QRectF(), area);
     return picture;
-}
-
-QImage DiagramPictureSource::designPicture(const VLNV& componentVlnv, const QString& viewName)
-{
-    HWDesignWidget design(library_, nullptr);
-    if (!design.setDesign(componentVlnv, viewName))
-    {
-        return QImage();
-    }
-    design.resize(design.sizeHint().expandedTo(QSize(400, 300)));
-    return design.grab().toImage();
 }

@@ -3,6 +3,7 @@
 #include <generators/documentation/DocumentPictureSource.h>
 
 class LibraryInterface;
+class QGraphicsScene;
 
 // Draws the documentation's pictures with the program's own widgets: the component as the
 // preview box shows it and the view's design as its design tab shows it.
@@ -15,5 +16,8 @@ public:
     QImage designPicture(const VLNV& componentVlnv, const QString& viewName) override;
 
 private:
+    // The scene's items on white, with the margin around them; null when there are none.
+    static QImage renderScene(QGraphicsScene* scene, qreal margin = 0);
+
     LibraryInterface* library_;
 };

@@ -14,7 +14,10 @@
 #include <definitioneditors/CSourceWidget.h>
 #include <definitioneditors/CatalogEditor.h>
 #include <definitioneditors/ComDefinitionEditor.h>
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
@@ -225,6 +228,12 @@ void DocumentTabManager::connectDesignTab(TabDocument* tab)
     QObject::connect(design, &DesignWidget::clearItemSelection, window_.library(), &LibraryHandler::onClearSelection,
         Qt::UniqueConnection);
     QObject::connect(design, &DesignWidget::clearItemSelection, &window_, &MainWindow::onClearItemSelection,
+        Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::componentSelected, &window_, &MainWindow::onComponentSelected,
+        Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::interfaceSelected, &window_, &MainWindow::onInterfaceSelected,
+        Qt::UniqueConnection);
+    QObject::connect(design, &DesignWidget::connectionSelected, &window_, &MainWindow::onConnectionSelected,
         Qt::UniqueConnection);
     QObject::connect(design, &TabDocument::refreshed, &window_, &MainWindow::onDesignDocumentRefreshed,
         Qt::UniqueConnection);

@@ -26,7 +26,12 @@
 #include <designeditors/docks/ConnectionEditor.h>
 #include <designeditors/docks/InterfaceEditor.h>
 #include <designeditors/docks/ViewConfigurer.h>
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
+#include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/framework/GraphicsConnection.h>
+#include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDetailsEditor.h>
 #include <docmodel/component/Component.h>
@@ -55,6 +60,12 @@
 
 namespace
 {
+QSharedPointer<DesignConfiguration> designConfigurationOf(DesignWidget* design)
+{
+    return design && design->getDiagram() ? design->getDiagram()->getDesignConfiguration()
+                                          : QSharedPointer<DesignConfiguration>();
+}
+
 QSharedPointer<View> viewNamed(const Component& component, const QString& name)
 {
     for (const QSharedPointer<View>& view : *component.getViews())
@@ -413,7 +424,7 @@ void MainWindow::onDocumentChanged(int index)
         configurationEditor_->setConfiguration(design);
         if (auto component = tabs_->componentOf(design->getDocumentVLNV()))
         {
-            instanceEditor_->setContext(component, QSharedPointer<DesignConfiguration>(), design->getEditProvider());
+            instanceEditor_->setContext(component, designConfigurationOf(design), design->getEditProvider());
             instanceEditor_->setTopComponentActiveView(viewNamed(*component, design->getOpenViewName()));
             instanceEditor_->setProtection(design->isProtected());
         }
@@ -450,13 +461,94 @@ void MainWindow::onDocumentChanged(int index)
 
 void MainWindow::onClearItemSelection()
 {
-    // The design diagrams come later: no tab has items whose ad hoc visibility the dock could show.
-    adHocVisibilityEditor_->clear();
+    // With nothing selected the dock shows the ad-hoc ports of the top component.
+    auto* hwDesign = qobject_cast<HWDesignWidget*>(currentDocument());
+    if (hwDesign && hwDesign->getDiagram())
+    {
+        DesignDiagram* diagram = hwDesign->getDiagram();
+        adHocVisibilityEditor_->setDataSource(diagram, diagram->getDesign(), hwDesign->getEditProvider(),
+            hwDesign->isProtected());
+    }
+    else
+    {
+        adHocVisibilityEditor_->clear();
+    }
     instanceEditor_->clear();
     interfaceEditor_->clear();
     connectionEditor_->clear();
     adHocEditor_->clear();
 }
+
+void MainWindow::onComponentSelected(ComponentItem* component)
+{
+    connectionEditor_->clear();
+    interfaceEditor_->clear();
+    adHocEditor_->clear();
+
+    auto* design = qobject_cast<DesignWidget*>(currentDocument());
+    if (design && design->getDiagram() && component)
+    {
+        DesignDiagram* diagram = design->getDiagram();
+        instanceEditor_->setComponentInstance(component, design->getEditProvider(), diagram->getDesign(),
+            diagram->getDesignConfiguration(), design->getOpenViewName());
+    }
+    // The instances of the HW diagram carry their ad-hoc visibility with its items.
+    adHocVisibilityEditor_->clear();
+
+    selectInLibrary(component && component->getComponentModel() ? component->getComponentModel()->getVlnv()
+                                                                   : VLNV());
+}
+
+void MainWindow::onInterfaceSelected(ConnectionEndpoint* interface)
+{
+    ComponentItem* owner = interface ? interface->getOwnerItem() : nullptr;
+    selectInLibrary(owner && owner->getComponentModel() ? owner->getComponentModel()->getVlnv() : VLNV());
+
+    adHocVisibilityEditor_->clear();
+    connectionEditor_->clear();
+    instanceEditor_->clear();
+
+    auto* design = qobject_cast<DesignWidget*>(currentDocument());
+    if (interface && interface->isAdHoc())
+    {
+        // The ad-hoc port items come with the HW diagram's items.
+        adHocEditor_->clear();
+        interfaceEditor_->clear();
+    }
+    else
+    {
+        if (design && design->getDiagram() && interface)
+        {
+            interfaceEditor_->setInterface(interface, design->getDiagram()->getDesign(), design->getEditProvider(),
+                design->isProtected());
+        }
+        adHocEditor_->clear();
+    }
+}
+
+void MainWindow::onConnectionSelected(GraphicsConnection* connection)
+{
+    adHocVisibilityEditor_->clear();
+    adHocEditor_->clear();
+    instanceEditor_->clear();
+    interfaceEditor_->clear();
+    auto* design = qobject_cast<DesignWidget*>(currentDocument());
+    connectionEditor_->setConnection(connection, design ? design->getDiagram() : nullptr);
+}
+
+void MainWindow::selectInLibrary(const VLNV& vlnv)
+{
+    if (vlnv.isValid())
+    {
+        library()->onSelectionChanged(vlnv);
+        previewBox_->setComponent(vlnv);
+    }
+    else
+    {
+        library()->onClearSelection();
+    }
+}
+
 
 void MainWindow::onDesignChanged()
 {
@@ -476,7 +568,7 @@ void MainWindow::onDesignDocumentRefreshed()
     }
     if (auto component = tabs_->componentOf(design->getDocumentVLNV()))
     {
-        instanceEditor_->setContext(component, QSharedPointer<DesignConfiguration>(), design->getEditProvider());
+        instanceEditor_->setContext(component, designConfigurationOf(design), design->getEditProvider());
     }
 }
 

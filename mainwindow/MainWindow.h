@@ -15,7 +15,10 @@ class AdHocEditor;
 class AdHocVisibilityEditor;
 class Component;
 class ComponentInstanceEditor;
+class ComponentItem;
 class ComponentPreviewBox;
+class ConnectionEndpoint;
+class GraphicsConnection;
 class ConfigurationEditor;
 class ConnectionEditor;
 class ContextHelpBrowser;
@@ -110,6 +113,9 @@ public slots:
     void drawModeChange(QAction* action);
     void onDrawModeChanged(DrawMode mode);
     void onClearItemSelection();
+    void onComponentSelected(ComponentItem* component);
+    void onInterfaceSelected(ConnectionEndpoint* interface);
+    void onConnectionSelected(GraphicsConnection* connection);
     void onDesignChanged();
     void onDesignDocumentRefreshed();
     void onLastDocumentClosed();
@@ -207,6 +213,9 @@ private:
     // Folds the library's filter panels when they would leave its tree fewer than ten rows.
     void foldCrampedLibraryFilters();
     void updateConfigurationTools(TabDocument* tab, bool locked);
+    // Selects the component in the library and shows it in the preview; an invalid VLNV clears
+    // the library's selection.
+    void selectInLibrary(const VLNV& vlnv);
 
     LibraryHandler* libraryHandler_ = nullptr;
     VLNVDialer* dialer_ = nullptr;

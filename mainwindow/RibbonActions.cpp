@@ -463,7 +463,7 @@ void RibbonActions::updateMenuStrip()
     actToolInterface_->setEnabled(modes & MODE_INTERFACE);
     actToolDraft_->setEnabled(modes & MODE_DRAFT);
     actToolToggleOffPage_->setEnabled(modes & MODE_TOGGLE_OFFPAGE);
-    actToolLabel_->setEnabled(modes & MODE_LABEL);
+    actToolLabel_->setEnabled(modes & MODE_STICKY_NOTE);
 
     const bool protection = flags & TabDocument::ProtectionSupport;
     groups_.value(tr("Protection"))->setVisible(protection);
@@ -545,7 +545,7 @@ void RibbonActions::drawModeChange(QAction* action)
 {
     const QMap<QAction*, DrawMode> modes{{actToolSelect_, MODE_SELECT}, {actToolConnect_, MODE_CONNECT},
         {actToolInterface_, MODE_INTERFACE}, {actToolDraft_, MODE_DRAFT},
-        {actToolToggleOffPage_, MODE_TOGGLE_OFFPAGE}, {actToolLabel_, MODE_LABEL}};
+        {actToolToggleOffPage_, MODE_TOGGLE_OFFPAGE}, {actToolLabel_, MODE_STICKY_NOTE}};
     TabDocument* doc = window_.currentDocument();
     if (doc && modes.contains(action))
     {
@@ -565,7 +565,7 @@ void RibbonActions::onDrawModeChanged(DrawMode mode)
     actToolInterface_->setChecked(mode == MODE_INTERFACE);
     actToolDraft_->setChecked(mode == MODE_DRAFT);
     actToolToggleOffPage_->setChecked(mode == MODE_TOGGLE_OFFPAGE);
-    actToolLabel_->setChecked(mode == MODE_LABEL);
+    actToolLabel_->setChecked(mode == MODE_STICKY_NOTE);
 }
 
 void RibbonActions::checkSelectTool()

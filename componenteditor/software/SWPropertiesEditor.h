@@ -1,10 +1,14 @@
 #pragma once
 
-#include <componenteditor/PendingItemEditor.h>
+#include <componenteditor/ItemEditor.h>
 
+class ComPropertyModel;
+class EditableTableView;
+class QSortFilterProxyModel;
 
-// The software properties of a component, listed until the page edits them.
-class SWPropertiesEditor : public PendingItemEditor
+// The component's own software properties. The table edits copies; each change hands the
+// component a fresh list of copies, so the two never share property objects.
+class SWPropertiesEditor : public ItemEditor
 {
     Q_OBJECT
 
@@ -12,6 +16,16 @@ public:
     SWPropertiesEditor(QSharedPointer<Component> component, LibraryInterface* handler);
     ~SWPropertiesEditor() override = default;
 
+    void refresh() override;
+
 protected:
-    QStringList elementNames() const override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void onPropertyChange();
+
+private:
+    EditableTableView* view_;
+    QSortFilterProxyModel* proxy_;
+    ComPropertyModel* model_;
 };

@@ -1,5 +1,6 @@
 #include "ComponentEditorComInterfacesItem.h"
 
+#include <componenteditor/comInterfaces/ComInterfacesEditor.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/designconfiguration/ComInterface.h>
 
@@ -26,5 +27,10 @@ QString ComponentEditorComInterfacesItem::text() const
 
 ItemEditor* ComponentEditorComInterfacesItem::editor()
 {
-    return nullptr;
+    if (!editor_)
+    {
+        editor_ = new ComInterfacesEditor(libHandler_, component_);
+        connectPage(editor_);
+    }
+    return editor_;
 }

@@ -3,8 +3,10 @@
 #include "ComponentEditorItem.h"
 
 class ExpressionParser;
+class RemapState;
+class RemapStateValidator;
 
-// The "Remap states" row; the remap state rows and pages come in a later version.
+// The "Remap states" row, with one row per remap state of the component.
 class RemapStatesItem : public ComponentEditorItem
 {
     Q_OBJECT
@@ -17,10 +19,14 @@ public:
     ~RemapStatesItem() override = default;
 
     QFont getFont() const override;
+    void createChildItem(int index) override;
     QString getTooltip() const override;
     QString text() const override;
     ItemEditor* editor() override;
 
 private:
-    QSharedPointer<ExpressionParser> expressionParser_;
+    QSharedPointer<ComponentEditorItem> makeChild(QSharedPointer<RemapState> remapState);
+
+    QSharedPointer<QList<QSharedPointer<RemapState>>> remapStates_;
+    QSharedPointer<RemapStateValidator> validator_;
 };

@@ -15,3 +15,7 @@ void AdHocVisibilityEditor::setDataSource(AdHocEnabled* /*dataSource*/, QSharedP
 void AdHocVisibilityEditor::clear()
 {
 }
+
+void AdHocVisibilityEditor::onContentChanged()
+{
+}

@@ -21,4 +21,6 @@ public:
 
 public slots:
     void clear();
+    // The source changed.
+    void onContentChanged();
 };

@@ -1,40 +1,173 @@
 #include "DesignWidget.h"
 
+#include "Association.h"
+#include "AssociationRemoveCommand.h"
+#include "ComponentItem.h"
+#include "ConnectionEndpoint.h"
+#include "DesignDiagram.h"
+#include "GraphicsConnection.h"
+#include "StickyNote.h"
+#include "StickyNoteRemoveCommand.h"
+
 #include <common/GenericEditProvider.h>
-#include <componenteditor/PendingEditorForm.h>
-#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <common/UserDialogs.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
-#include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
+#include <QApplication>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
 {
-const int maxUndoSteps = 50;
+const int MAX_UNDO_STEPS = 50;
+const int MIN_ZOOM = 30;
+const int MAX_ZOOM = 300;
+// The room kept free around the items when fitting them into the view.
+const int FIT_MARGIN = 10;
+const int PRINT_BORDER = 2;
 }
 
 DesignWidget::DesignWidget(LibraryInterface* library, QWidget* parent)
     : TabDocument(parent, ZoomSupport | DrawModeSupport | PrintSupport | ProtectionSupport | 0x10 |
-          VisibilityControlSupport, 30, 300),
+          VisibilityControlSupport, MIN_ZOOM, MAX_ZOOM),
       library_(library),
-      editProvider_(new GenericEditProvider(maxUndoSteps)),
-      form_(new PendingEditorForm(QString(), this))
+      view_(new QGraphicsView(this)),
+      editProvider_(new GenericEditProvider(MAX_UNDO_STEPS))
 {
+    view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(form_);
+    layout->addWidget(view_);
+
+    view_->verticalScrollBar()->setTracking(true);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DesignWidget::onVerticalScroll,
+        Qt::UniqueConnection);
     addVisibilityControl(tr("Sticky Notes"), true);
+}
+
+DesignWidget::~DesignWidget()
+{
+    disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
+    delete diagram_;
+    diagram_ = nullptr;
 }
 
 VLNV DesignWidget::getIdentifyingVLNV() const
 {
-    if (configuration_)
+    if (diagram_ && diagram_->getDesignConfiguration())
     {
-        return configuration_->getDesignRef();
+        return diagram_->getDesignConfiguration()->getDesignRef();
     }
-    return component_ ? hierarchyReference(*component_, viewName_) : VLNV();
+    return component_ ? component_->getHierRef(viewName_) : VLNV();
+}
+
+void DesignWidget::setVisibilityControlState(const QString& name, bool state)
+{
+    TabDocument::setVisibilityControlState(name, state);
+    if (diagram_)
+    {
+        diagram_->setVisibilityControlState(name, state);
+    }
+}
+
+void DesignWidget::refresh()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    const QSharedPointer<Component> reloaded = component_
+        ? library_->getModel(component_->getVlnv()).dynamicCast<Component>() : QSharedPointer<Component>();
+    if (!reloaded)
+    {
+        // Loading nothing would empty the diagram and lose the edits; the tab stays as it is.
+        if (component_)
+        {
+            emit errorMessage(tr("Component %1 could not be read from the library; the design was not refreshed.")
+                                  .arg(component_->getVlnv().toString()));
+        }
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+
+    setDesign(reloaded, viewName_);
+    if (isModified())
+    {
+        setModified(false);
+    }
+    emit refreshed();
+    QApplication::restoreOverrideCursor();
+}
+
+void DesignWidget::fitInView()
+{
+    if (!diagram_)
+    {
+        return;
+    }
+    const QRectF bounds = diagram_->itemsBoundingRect();
+    // An empty diagram has no size to fit; the zoom stays.
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+    {
+        return;
+    }
+
+    const qreal availableWidth = qMax(0, view_->width() - view_->verticalScrollBar()->width() - FIT_MARGIN);
+    const qreal availableHeight = qMax(0, view_->height() - view_->horizontalScrollBar()->height() - FIT_MARGIN);
+    const qreal scale = qMin(availableWidth / bounds.width(), availableHeight / bounds.height());
+
+    setZoomLevel(int(scale * 10) * 10);
+    view_->centerOn(bounds.center());
+}
+
+void DesignWidget::setZoomLevel(int level)
+{
+    if (!(getFlags() & ZoomSupport))
+    {
+        return;
+    }
+    TabDocument::setZoomLevel(level);
+
+    const qreal scale = getZoomLevel() / 100.0;
+    const QTransform current = view_->transform();
+    QTransform transform = QTransform::fromTranslate(current.dx(), current.dy());
+    transform.scale(scale, scale);
+    view_->setTransform(transform);
+    emit zoomChanged();
+}
+
+void DesignWidget::setMode(DrawMode mode)
+{
+    if (diagram_)
+    {
+        diagram_->setMode(mode);
+    }
+}
+
+void DesignWidget::setProtection(bool locked)
+{
+    TabDocument::setProtection(locked);
+    if (!diagram_)
+    {
+        return;
+    }
+    diagram_->setProtection(locked);
+    diagram_->clearSelection();
+    emit diagram_->clearItemSelection();
+    diagram_->updateNotesProtection();
+    diagram_->setMode(MODE_SELECT);
+}
+
+unsigned int DesignWidget::getSupportedDrawModes() const
+{
+    return 0;
 }
 
 VLNV DesignWidget::getDocumentVLNV() const
@@ -45,42 +178,6 @@ VLNV DesignWidget::getDocumentVLNV() const
 QSharedPointer<IEditProvider> DesignWidget::getEditProvider() const
 {
     return editProvider_;
-}
-
-void DesignWidget::refresh()
-{
-    if (component_)
-    {
-        const QSharedPointer<Component> reloaded =
-            library_->getModel(component_->getVlnv()).dynamicCast<Component>();
-        if (reloaded)
-        {
-            setDesign(reloaded, viewName_);
-        }
-    }
-    setModified(false);
-    emit refreshed();
-}
-
-void DesignWidget::setZoomLevel(int level)
-{
-    TabDocument::setZoomLevel(level);
-    emit zoomChanged();
-}
-
-void DesignWidget::setMode(DrawMode mode)
-{
-    if (getSupportedDrawModes() & mode)
-    {
-        emit modeChanged(mode);
-    }
-}
-
-void DesignWidget::setProtection(bool locked)
-{
-    TabDocument::setProtection(locked);
-    emit clearItemSelection();
-    setMode(MODE_SELECT);
 }
 
 bool DesignWidget::setDesign(QSharedPointer<Component> component, const QString& viewName)
@@ -105,75 +202,185 @@ QSharedPointer<Component> DesignWidget::getEditedComponent() const
     return component_;
 }
 
-bool DesignWidget::saveAs()
+QList<ComponentItem*> DesignWidget::getInstances() const
 {
-    emit noticeMessage(PendingEditorForm::saveAsNotice());
+    return diagram_ ? diagram_->getInstances() : QList<ComponentItem*>();
+}
+
+DesignDiagram* DesignWidget::getDiagram() const
+{
+    return diagram_;
+}
+
+QGraphicsView* DesignWidget::getView() const
+{
+    return view_;
+}
+
+void DesignWidget::removeSelectedNotes()
+{
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* item : takeSelected(StickyNote::Type))
+    {
+        auto* command = new StickyNoteRemoveCommand(static_cast<StickyNote*>(item), diagram_, parentCommand.data());
+        connect(command, &StickyNoteRemoveCommand::addVendorExtension, diagram_,
+            &DesignDiagram::onVendorExtensionAdded, Qt::UniqueConnection);
+        connect(command, &StickyNoteRemoveCommand::removeVendorExtension, diagram_,
+            &DesignDiagram::onVendorExtensionRemoved, Qt::UniqueConnection);
+        command->redo();
+    }
+    if (diagram_)
+    {
+        editProvider_->addCommand(parentCommand);
+    }
+}
+
+void DesignWidget::removeSelectedAssociations()
+{
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* item : takeSelected(Association::Type))
+    {
+        (new AssociationRemoveCommand(static_cast<Association*>(item), diagram_, parentCommand.data()))->redo();
+    }
+    if (diagram_)
+    {
+        editProvider_->addCommand(parentCommand);
+    }
+}
+
+QList<QGraphicsItem*> DesignWidget::takeSelected(int itemType)
+{
+    QList<QGraphicsItem*> taken;
+    if (!diagram_)
+    {
+        return taken;
+    }
+    const QList<QGraphicsItem*> selection = diagram_->selectedItems();
+    diagram_->clearSelection();
+    for (QGraphicsItem* item : selection)
+    {
+        if (item->type() == itemType)
+        {
+            taken.append(item);
+        }
+    }
+    return taken;
+}
+
+bool DesignWidget::save()
+{
+    if (!diagram_)
+    {
+        return false;
+    }
+    diagram_->updateTopComponentInterfaces();
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return false;
+    }
+
+    library_->beginSave();
+    bool written = true;
+    if (const QSharedPointer<DesignConfiguration> configuration = diagram_->getDesignConfiguration())
+    {
+        written = library_->writeModelToFile(configuration);
+    }
+    // Every write is tried, so that one failing document does not hold back the others.
+    written = library_->writeModelToFile(design) && written;
+    if (component_)
+    {
+        written = library_->writeModelToFile(component_) && written;
+    }
+    library_->endSave();
+
+    if (written)
+    {
+        return TabDocument::save();
+    }
+    emit errorMessage(tr("Error saving design to disk."));
     return false;
 }
 
-bool DesignWidget::openView(QSharedPointer<Component> component, const QString& viewName,
-    const QString& failureMessage)
+void DesignWidget::print()
 {
-    if (!component)
+    if (!diagram_)
     {
-        return false;
+        return;
+    }
+    const QRectF bounds = diagram_->itemsBoundingRect();
+    QPixmap pixmap(qRound(bounds.width()) + PRINT_BORDER, qRound(bounds.height()) + PRINT_BORDER);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        diagram_->render(&painter, QRectF(pixmap.rect()), bounds.toRect(), Qt::KeepAspectRatio);
     }
 
-    const VLNV reference = hierarchyReference(*component, viewName);
-    const QSharedPointer<Document> referenced =
-        reference.isValid() ? library_->getModel(reference) : QSharedPointer<Document>();
-    const QSharedPointer<DesignConfiguration> configuration = referenced.dynamicCast<DesignConfiguration>();
-    const QSharedPointer<Design> design = configuration
-        ? library_->getModel(configuration->getDesignRef()).dynamicCast<Design>()
-        : referenced.dynamicCast<Design>();
-    if (!design)
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
     {
-        emit errorMessage(failureMessage);
-        return false;
+        return;
     }
 
-    design_ = design;
-    configuration_ = configuration;
-    DesignWidget::setDesign(component, viewName);
-    relateDocuments();
-    showDesign();
-    return true;
+    QPainter painter(&printer);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    painter.drawPixmap(page.topLeft(), pixmap.scaled(page.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void DesignWidget::onVerticalScroll(int y)
+{
+    if (diagram_)
+    {
+        diagram_->onVerticalScroll(view_->transform().inverted().map(QPointF(0, y)).y());
+    }
+}
+
+void DesignWidget::showEvent(QShowEvent* event)
+{
+    TabDocument::showEvent(event);
+    if (diagram_)
+    {
+        diagram_->onShow();
+    }
+}
+
+void DesignWidget::setDiagram(DesignDiagram* diagram)
+{
+    diagram_ = diagram;
+    if (!diagram_)
+    {
+        return;
+    }
+    connect(diagram_, &DesignDiagram::openComponent, this, &DesignWidget::openComponent, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::openDesign, this, &TabDocument::openDesign, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::openSWDesign, this, &TabDocument::openSWDesign, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::openBus, this, &DesignWidget::openBus, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::openCSource, this, &DesignWidget::openCSource, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::componentSelected, this, &DesignWidget::componentSelected,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::interfaceSelected, this, &DesignWidget::interfaceSelected,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::connectionSelected, this, &DesignWidget::connectionSelected,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::clearItemSelection, this, &DesignWidget::clearItemSelection,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::componentInstantiated, this, &DesignWidget::componentInstantiated,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::componentInstanceRemoved, this, &DesignWidget::componentInstanceRemoved,
+        Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::errorMessage, this, &TabDocument::errorMessage, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::noticeMessage, this, &TabDocument::noticeMessage, Qt::UniqueConnection);
+    connect(diagram_, &DesignDiagram::helpUrlRequested, this, &TabDocument::helpUrlRequested,
+        Qt::UniqueConnection);
+    view_->setScene(diagram_);
+    view_->centerOn(0, 0);
 }
 
 LibraryInterface* DesignWidget::library() const
 {
     return library_;
-}
-
-void DesignWidget::relateDocuments()
-{
-    for (const VLNV& vlnv : relatedDocuments_)
-    {
-        removeRelatedVLNV(vlnv);
-    }
-    relatedDocuments_.clear();
-
-    relatedDocuments_.append(component_->getVlnv());
-    if (const QSharedPointer<Design::InstanceList> instances = design_->getComponentInstances())
-    {
-        for (const QSharedPointer<ComponentInstance>& instance : *instances)
-        {
-            if (instance && instance->getComponentRef())
-            {
-                relatedDocuments_.append(*instance->getComponentRef());
-            }
-        }
-    }
-    for (const VLNV& vlnv : relatedDocuments_)
-    {
-        addRelatedVLNV(vlnv);
-    }
-}
-
-void DesignWidget::showDesign()
-{
-    setDocumentName(PendingEditorForm::documentName(getIdentifyingVLNV()));
-    setDocumentType(kindText());
-    setModified(false);
-    form_->showDocument(kindText(), design_->getVlnv(), library_);
 }

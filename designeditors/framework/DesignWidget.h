@@ -10,31 +10,39 @@
 class Component;
 class ComponentItem;
 class ConnectionEndpoint;
-class Design;
-class DesignConfiguration;
+class DesignDiagram;
 class GenericEditProvider;
 class GraphicsConnection;
 class LibraryInterface;
-class PendingEditorForm;
+class QGraphicsItem;
+class QGraphicsView;
 
-// The base of the HW, SW and system design tabs. Until the diagram exists a tab resolves the
-// design of a component view through the library and shows what it opened.
+// The document tab of a design: one view on a design diagram, the tab's undo history, the top
+// component and the name of its view whose design is open. Turns the main window's requests into
+// actions on the view and the diagram and forwards the diagram's signals. The HW, SW and system
+// tabs derive from it, create their diagram and load the design.
 class DesignWidget : public TabDocument
 {
     Q_OBJECT
 
 public:
     DesignWidget(LibraryInterface* library, QWidget* parent);
+    ~DesignWidget() override;
 
     // The design's VLNV: the design reference of the configuration, else the view's reference.
     VLNV getIdentifyingVLNV() const override;
-    // The component that owns the design.
-    VLNV getDocumentVLNV() const override;
-    QSharedPointer<IEditProvider> getEditProvider() const override;
+    // The name is passed to the diagram whether the tab knows it or not.
+    void setVisibilityControlState(const QString& name, bool state) override;
+    // Reloads the top component from the library and opens the view again.
     void refresh() override;
+    void fitInView() override;
     void setZoomLevel(int level) override;
     void setMode(DrawMode mode) override;
     void setProtection(bool locked) override;
+    unsigned int getSupportedDrawModes() const override;
+    // The component that owns the design.
+    VLNV getDocumentVLNV() const override;
+    QSharedPointer<IEditProvider> getEditProvider() const override;
 
     // Stores the component and the view; the tabs extend it to load the view's design.
     virtual bool setDesign(QSharedPointer<Component> component, const QString& viewName);
@@ -47,10 +55,27 @@ public:
     VLNV getComponentVLNV() const;
     QString getOpenViewName() const;
     QSharedPointer<Component> getEditedComponent() const;
+    QList<ComponentItem*> getInstances() const;
+    // Null until the derived tab has installed its diagram.
+    DesignDiagram* getDiagram() const;
+    QGraphicsView* getView() const;
+
+    // Delete the selected notes or association lines with undo.
+    void removeSelectedNotes();
+    void removeSelectedAssociations();
+
+    // The diagram counts the documents its design uses.
+    using TabDocument::addRelatedVLNV;
+    using TabDocument::clearRelatedVLNVs;
+    using TabDocument::removeRelatedVLNV;
 
 public slots:
-    bool saveAs() override;
+    // Writes configuration, design and component; false when any write fails.
+    bool save() override;
+    void print() override;
     virtual void addColumn() = 0;
+    // Keeps the column headers at the top of the visible area.
+    void onVerticalScroll(int y);
 
 signals:
     void zoomChanged();
@@ -66,29 +91,20 @@ signals:
     void componentInstanceRemoved(ComponentItem* component);
 
 protected:
-    // The reference that the component gives for the view: a design or a design configuration.
-    virtual VLNV hierarchyReference(const Component& component, const QString& viewName) const = 0;
-    // The kind shown in the tab's title.
-    virtual QString kindText() const = 0;
+    void showEvent(QShowEvent* event) override;
 
-    // Resolves the reference of the view to a design (through its configuration when it names
-    // one) and shows it; false when no design results, after reporting failureMessage.
-    bool openView(QSharedPointer<Component> component, const QString& viewName, const QString& failureMessage);
-
+    // Installs the diagram the derived tab created; the tab owns it.
+    void setDiagram(DesignDiagram* diagram);
     LibraryInterface* library() const;
 
 private:
-    // Counts the component and the components of the design's instances among the related
-    // documents, so that saving one of them refreshes the tab.
-    void relateDocuments();
-    void showDesign();
+    // The selected items of the type; the diagram's selection is cleared.
+    QList<QGraphicsItem*> takeSelected(int itemType);
 
     LibraryInterface* library_;
-    QSharedPointer<GenericEditProvider> editProvider_;
+    QGraphicsView* view_;
     QSharedPointer<Component> component_;
     QString viewName_;
-    QSharedPointer<Design> design_;
-    QSharedPointer<DesignConfiguration> configuration_;
-    QList<VLNV> relatedDocuments_;
-    PendingEditorForm* form_;
+    QSharedPointer<GenericEditProvider> editProvider_;
+    DesignDiagram* diagram_ = nullptr;
 };

@@ -12,7 +12,7 @@ const unsigned int hardwareDesignDocks = ConfigurationWindow | ConnectionWindow 
     InstanceWindow | AdHocVisibilityWindow | AddressWindow | AdHocEditorWindow;
 }
 
-HWDesignWidget::HWDesignWidget(LibraryInterface* library, QWidget* parent) : DesignWidget(library, parent)
+HWDesignWidget::HWDesignWidget(LibraryInterface* library, QWidget* parent) : PendingDesignWidget(library, parent)
 {
     supportedWindows_ |= hardwareDesignDocks;
 }
@@ -54,7 +54,7 @@ unsigned int HWDesignWidget::getSupportedDrawModes() const
     {
         return MODE_SELECT;
     }
-    return MODE_SELECT | MODE_CONNECT | MODE_INTERFACE | MODE_DRAFT | MODE_TOGGLE_OFFPAGE | MODE_LABEL;
+    return MODE_SELECT | MODE_CONNECT | MODE_INTERFACE | MODE_DRAFT | MODE_TOGGLE_OFFPAGE | MODE_STICKY_NOTE;
 }
 
 void HWDesignWidget::addColumn()

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <designeditors/framework/DesignWidget.h>
+#include <designeditors/hwdesign/PendingDesignWidget.h>
 
 // The tab of a hardware design. The diagram comes later; the tab opens the design of a
 // hierarchical view and uses the docks of a hardware design.
-class HWDesignWidget : public DesignWidget
+class HWDesignWidget : public PendingDesignWidget
 {
     Q_OBJECT
 
 public:
     HWDesignWidget(LibraryInterface* library, QWidget* parent);
 
-    using DesignWidget::setDesign;
+    using PendingDesignWidget::setDesign;
     bool setDesign(QSharedPointer<Component> component, const QString& viewName) override;
     bool setDesign(const VLNV& componentVLNV, const QString& viewName) override;
     int getImplementation() const override;

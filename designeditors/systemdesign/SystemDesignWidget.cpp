@@ -11,7 +11,7 @@ const unsigned int softwareDesignDocks = ConfigurationWindow | ConnectionWindow 
 }
 
 SystemDesignWidget::SystemDesignWidget(bool onlySW, LibraryInterface* library, QWidget* parent)
-    : DesignWidget(library, parent),
+    : PendingDesignWidget(library, parent),
       onlySW_(onlySW)
 {
     supportedWindows_ |= softwareDesignDocks;
@@ -61,7 +61,7 @@ unsigned int SystemDesignWidget::getSupportedDrawModes() const
     {
         return MODE_SELECT;
     }
-    return MODE_SELECT | MODE_CONNECT | MODE_DRAFT | MODE_TOGGLE_OFFPAGE | MODE_LABEL;
+    return MODE_SELECT | MODE_CONNECT | MODE_DRAFT | MODE_TOGGLE_OFFPAGE | MODE_STICKY_NOTE;
 }
 
 void SystemDesignWidget::addColumn()

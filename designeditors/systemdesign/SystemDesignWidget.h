@@ -1,17 +1,17 @@
 #pragma once
 
-#include <designeditors/framework/DesignWidget.h>
+#include <designeditors/hwdesign/PendingDesignWidget.h>
 
 // The tab of a SW design (only-SW) or of a system design. The diagram comes later; the tab
 // opens the design of the view and uses the docks of its kind.
-class SystemDesignWidget : public DesignWidget
+class SystemDesignWidget : public PendingDesignWidget
 {
     Q_OBJECT
 
 public:
     SystemDesignWidget(bool onlySW, LibraryInterface* library, QWidget* parent);
 
-    using DesignWidget::setDesign;
+    using PendingDesignWidget::setDesign;
     bool setDesign(QSharedPointer<Component> component, const QString& viewName) override;
     bool setDesign(const VLNV& componentVLNV, const QString& viewName) override;
     int getImplementation() const override;

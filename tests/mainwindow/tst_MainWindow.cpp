@@ -9,6 +9,7 @@
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/TabDocument.h>
+#include <designeditors/framework/DesignWidget.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
 #include <library/LibraryTreeWidget.h>
@@ -139,6 +140,7 @@ private slots:
     void menuStripFollowsTheTab_data();
     void menuStripFollowsTheTab();
     void docksFollowTheTabMask();
+    void designSelectionReachesTheWindow();
     void hidingTheWindowKeepsDockChoices();
     void windowMessagesOpenTheOutputDock();
     void openingTwiceOnlySwitchesTabs();
@@ -409,13 +411,33 @@ void tst_MainWindow::menuStripFollowsTheTab()
     if (tab->getFlags() & TabDocument::DrawModeSupport)
     {
         QVERIFY(actionNamed(window, "Select Tool")->isChecked());
-        window.onDrawModeChanged(MODE_LABEL);
+        window.onDrawModeChanged(MODE_STICKY_NOTE);
         QVERIFY(actionNamed(window, "Sticky Note Tool")->isChecked());
         QVERIFY(!actionNamed(window, "Select Tool")->isChecked());
     }
 
     tab->setModified(true);
     QVERIFY(actionNamed(window, "Save (Ctrl+S)")->isEnabled());
+}
+
+void tst_MainWindow::designSelectionReachesTheWindow()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openDesign(TestLibrary::component("acme:ip:soc:1.0"), "structure");
+    auto* design = qobject_cast<DesignWidget*>(currentTab(window));
+    QVERIFY(design);
+
+    // Nothing selected in a tab without items: the docks are cleared.
+    emit design->componentSelected(nullptr);
+    emit design->interfaceSelected(nullptr);
+    emit design->connectionSelected(nullptr);
+    emit design->clearItemSelection();
+
+    QVERIFY(QObject::disconnect(design, &DesignWidget::componentSelected, &window, &MainWindow::onComponentSelected));
+    QVERIFY(QObject::disconnect(design, &DesignWidget::interfaceSelected, &window, &MainWindow::onInterfaceSelected));
+    QVERIFY(QObject::disconnect(design, &DesignWidget::connectionSelected, &window,
+        &MainWindow::onConnectionSelected));
 }
 
 void tst_MainWindow::docksFollowTheTabMask()

@@ -2,7 +2,8 @@
 
 #include "MainMemoryGraphicsItem.h"
 
-// The box of an address space: its rectangle, labels and tooltip.
+// The box of an address space with its segments in the left half and "Empty" fillers for the
+// ranges no segment covers.
 class AddressSpaceGraphicsItem : public MainMemoryGraphicsItem
 {
     Q_OBJECT
@@ -17,8 +18,15 @@ public:
     void condenseItemAndChildItems(ItemList movedItems) override;
     int type() const override;
 
+    // The other address spaces reached through this item's group of connections, each once.
+    QVector<AddressSpaceGraphicsItem*> getConnectedAddressSpaceItems() const;
+
 protected:
     MemoryDesignerChildGraphicsItem* createNewSubItem(QSharedPointer<MemoryItem> subMemoryItem,
         bool isEmpty) override;
     MemoryDesignerChildGraphicsItem* createEmptySubItem(quint64 beginAddress, quint64 rangeEnd) override;
+
+private:
+    quint64 condenseWithConnections();
+    QVector<quint64> getUnCutAddressesFromConnections(const MemoryDiagram::ConnectionMap& connections) const;
 };

@@ -48,3 +48,21 @@ void MemoryDesignerChildGraphicsItem::setColors(QColor itemColor, bool itemIsEmp
     }
     setBrush(brush);
 }
+
+void MemoryDesignerChildGraphicsItem::placeNameAndRangeLabels(qreal rightEdge)
+{
+    const QRectF bounds = boundingRect();
+    QGraphicsTextItem* nameLabel = getNameLabel();
+    const QRectF nameBounds = nameLabel->boundingRect();
+    nameLabel->setPos(rightEdge - nameBounds.width(), bounds.height() / 2 - nameBounds.height() / 2);
+
+    QGraphicsTextItem* firstLabel = getFirstAddressLabel();
+    QGraphicsTextItem* lastLabel = getLastAddressLabel();
+    firstLabel->setPos(bounds.left(), bounds.top());
+    qreal lastY = bounds.top() + bounds.height() - lastLabel->boundingRect().height();
+    if (!firstLabel->isVisibleTo(this))
+    {
+        lastY += 2;
+    }
+    lastLabel->setPos(bounds.left(), lastY);
+}

@@ -22,4 +22,9 @@ public:
 
     // An empty item (a gap or reserved filler) is drawn in whiteSmoke with grey texts.
     void setColors(QColor itemColor, bool itemIsEmpty);
+
+protected:
+    // The name right-aligned to rightEdge and vertically centred; the range labels at the left
+    // corners, the last one 2 lower when the first is hidden (a one-address item).
+    void placeNameAndRangeLabels(qreal rightEdge);
 };

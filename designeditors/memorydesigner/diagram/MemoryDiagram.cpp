@@ -1,6 +1,9 @@
 #include "MemoryDiagram.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
 #include <QList>
+#include <QRectF>
 
 #include <cmath>
 #include <limits>
@@ -98,5 +101,23 @@ quint64 wholeUnsigned(qreal value)
 quint64 rowCount(quint64 range)
 {
     return range == 0 ? 1 : range;
+}
+
+void placeNameAndBitRange(QGraphicsTextItem* nameLabel, QGraphicsTextItem* bitRangeLabel, const QString& fullName,
+    const QRectF& bounds)
+{
+    const qreal nameHeight = nameLabel->boundingRect().height();
+    const qreal y = bounds.height() / 2 - nameHeight / 2 - 6;
+    nameLabel->setY(y);
+    bitRangeLabel->setPos(-bitRangeLabel->boundingRect().width() / 2, y + nameHeight / 2 + 1);
+    fitCentredName(nameLabel, fullName, bounds);
+}
+
+void fitCentredName(QGraphicsTextItem* nameLabel, const QString& fullName, const QRectF& bounds)
+{
+    const QFontMetricsF metrics(nameLabel->font());
+    const int room = int(qBound(qint64(0), wholeNumber(bounds.width() - 14), qint64(1) << 24));
+    nameLabel->setPlainText(metrics.elidedText(fullName, Qt::ElideRight, room));
+    nameLabel->setX(-nameLabel->boundingRect().width() / 2);
 }
 }

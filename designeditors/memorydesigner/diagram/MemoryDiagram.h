@@ -6,12 +6,22 @@
 #include <QtGlobal>
 
 class MemoryConnectionItem;
+class QGraphicsTextItem;
+class QRectF;
 
 // Units, texts and rules that every box and band of the memory diagram shares.
 namespace MemoryDiagram
 {
 // One address unit is drawn this many scene units high.
 constexpr qreal ADDRESS_HEIGHT = 15;
+
+// The horizontal indent of a sub-item; two indents make the strip that holds a box's own labels
+// when its sub-items are shown.
+constexpr qreal SUB_ITEM_INDENT = 67.5;
+constexpr qreal LABEL_STRIP = 2 * SUB_ITEM_INDENT;
+
+// The lowest height a sub-item keeps when its box is condensed.
+constexpr qreal MINIMUM_SUB_ITEM_HEIGHT = 30;
 
 // Connections of a box keyed by their first address; several may share a key, and under one key
 // they iterate in the order they were added.
@@ -38,4 +48,12 @@ quint64 wholeUnsigned(qreal value);
 // The number of address rows an address range takes: a range of 0 (or an unreadable one) still
 // takes one row.
 quint64 rowCount(quint64 range);
+
+// The name and bit range of a field-like box of the given bounds: the name centred a little above
+// the middle, elided on the right to the box's width less 14, the bit range centred below it.
+void placeNameAndBitRange(QGraphicsTextItem* nameLabel, QGraphicsTextItem* bitRangeLabel, const QString& fullName,
+    const QRectF& bounds);
+
+// The name elided on the right to the box's width less 14 and centred on the box.
+void fitCentredName(QGraphicsTextItem* nameLabel, const QString& fullName, const QRectF& bounds);
 }
