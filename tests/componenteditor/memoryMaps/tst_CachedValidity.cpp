@@ -18,6 +18,21 @@ void fill(QStandardItemModel& model)
     }
     model.item(2)->appendRow(new QStandardItem("c1"));
 }
+
+// A validator that counts its runs and gives the answer it is set to.
+struct CountingValidator
+{
+    int runs = 0;
+    bool answer = true;
+
+    std::function<bool()> function()
+    {
+        return [this]() {
+            ++runs;
+            return answer;
+        };
+    }
+};
 }
 
 using ModelChange = std::function<void(QStandardItemModel&)>;
@@ -54,37 +69,29 @@ void tst_CachedValidity::validatorRunsAgainOnlyAfterAModelChange()
     QStandardItemModel model;
     fill(model);
     CachedValidity validity(&model);
-    int runs = 0;
-    bool answer = true;
-    const auto validate = [&runs, &answer]() {
-        ++runs;
-        return answer;
-    };
+    CountingValidator validator;
+    const auto validate = validator.function();
 
     QVERIFY(validity.value(validate));
-    answer = false;
+    validator.answer = false;
     QVERIFY(validity.value(validate));
-    QCOMPARE(runs, 1);
+    QCOMPARE(validator.runs, 1);
 
     change(model);
     QVERIFY(!validity.value(validate));
     QVERIFY(!validity.value(validate));
-    QCOMPARE(runs, 2);
+    QCOMPARE(validator.runs, 2);
 }
 
 void tst_CachedValidity::movedRowCountsAsAChange()
 {
     QStringListModel model({"a", "b", "c"});
     CachedValidity validity(&model);
-    int runs = 0;
-    const auto validate = [&runs]() {
-        ++runs;
-        return true;
-    };
-    validity.value(validate);
+    CountingValidator validator;
+    validity.value(validator.function());
     QVERIFY(model.moveRow(QModelIndex(), 0, QModelIndex(), 3));
-    validity.value(validate);
-    QCOMPARE(runs, 2);
+    validity.value(validator.function());
+    QCOMPARE(validator.runs, 2);
 }
 
 void tst_CachedValidity::withoutAModelEveryRequestAsks()
@@ -119,18 +126,15 @@ void tst_CachedValidity::eachModelCountsItsOwnChanges()
 
     CachedValidity onFirst(&first);
     CachedValidity onSecond(&second);
-    int runs = 0;
-    const auto validate = [&runs]() {
-        ++runs;
-        return true;
-    };
+    CountingValidator validator;
+    const auto validate = validator.function();
     onFirst.value(validate);
     onSecond.value(validate);
     second.item(0)->setText("renamed");
     onFirst.value(validate);
-    QCOMPARE(runs, 2);
+    QCOMPARE(validator.runs, 2);
     onSecond.value(validate);
-    QCOMPARE(runs, 3);
+    QCOMPARE(validator.runs, 3);
 }
 
 QTEST_MAIN(tst_CachedValidity)
