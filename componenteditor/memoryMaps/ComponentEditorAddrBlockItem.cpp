@@ -6,6 +6,7 @@
 #include "MemoryMapsVisualizer.h"
 #include "SingleAddressBlockEditor.h"
 
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/AddressBlockValidator.h>
 #include <docmodel/component/Field.h>
@@ -30,7 +31,8 @@ ComponentEditorAddrBlockItem::ComponentEditorAddrBlockItem(QSharedPointer<Addres
     ComponentEditorItem(model, libHandler, component, parent),
     addressBlock_(addrBlock),
     expressionParser_(expressionParser),
-    addressBlockValidator_(addressBlockValidator)
+    addressBlockValidator_(addressBlockValidator),
+    validity_(model)
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
@@ -125,7 +127,8 @@ QString ComponentEditorAddrBlockItem::text() const
 
 bool ComponentEditorAddrBlockItem::isValid() const
 {
-    return addressBlockValidator_->validate(addressBlock_, QString::number(addressUnitBits_));
+    return validity_.value(
+        [this] { return addressBlockValidator_->validate(addressBlock_, QString::number(addressUnitBits_)); });
 }
 
 ItemEditor* ComponentEditorAddrBlockItem::editor()
@@ -210,6 +213,11 @@ void ComponentEditorAddrBlockItem::setVisualizer(MemoryMapsVisualizer* visualize
 
 void ComponentEditorAddrBlockItem::setAddressUnitBits(int newAddressUnitBits)
 {
+    // The unit is the item's own, not the model's: the row must judge again.
+    if (newAddressUnitBits != addressUnitBits_)
+    {
+        validity_.forget();
+    }
     addressUnitBits_ = newAddressUnitBits;
     if (graphItem_)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedValidity.h"
+
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
 class AddressBlock;
@@ -61,5 +63,6 @@ private:
     QSharedPointer<ExpressionParser> expressionParser_;
     int addressUnitBits_ = 0;
     QSharedPointer<AddressBlockValidator> addressBlockValidator_;
+    CachedValidity validity_;
     QSharedPointer<Register> addedRegister_;
 };

@@ -4,6 +4,7 @@
 #include "MemoryMapsVisualizer.h"
 #include "SingleFieldEditor.h"
 
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/component/Field.h>
 #include <docmodel/component/FieldValidator.h>
 #include <docmodel/component/Register.h>
@@ -17,7 +18,8 @@ ComponentEditorFieldItem::ComponentEditorFieldItem(QSharedPointer<Register> reg,
     register_(reg),
     field_(field),
     expressionParser_(expressionParser),
-    fieldValidator_(fieldValidator)
+    fieldValidator_(fieldValidator),
+    validity_(model)
 {
     parameterFinder_ = parameterFinder;
     referenceCounter_ = referenceCounter;
@@ -35,7 +37,7 @@ QString ComponentEditorFieldItem::text() const
 
 bool ComponentEditorFieldItem::isValid() const
 {
-    return fieldValidator_->validate(field_);
+    return validity_.value([this] { return fieldValidator_->validate(field_); });
 }
 
 ItemEditor* ComponentEditorFieldItem::editor()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedValidity.h"
+
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
 class ExpressionParser;
@@ -50,4 +52,5 @@ private:
     MemoryMapsVisualizer* visualizer_ = nullptr;
     QSharedPointer<ExpressionParser> expressionParser_;
     QSharedPointer<FieldValidator> fieldValidator_;
+    CachedValidity validity_;
 };

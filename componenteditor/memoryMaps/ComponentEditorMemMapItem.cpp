@@ -3,6 +3,7 @@
 #include "MemoryMapsVisualizer.h"
 #include "MemoryRemapItem.h"
 
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/MemoryMapValidator.h>
 #include <docmodel/component/MemoryRemap.h>
@@ -15,7 +16,8 @@ ComponentEditorMemMapItem::ComponentEditorMemMapItem(QSharedPointer<MemoryMap> m
     ComponentEditorItem(model, libHandler, component, parent),
     memoryMap_(memoryMap),
     expressionParser_(expressionParser),
-    memoryMapValidator_(memoryMapValidator)
+    memoryMapValidator_(memoryMapValidator),
+    validity_(model)
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
@@ -68,7 +70,7 @@ QString ComponentEditorMemMapItem::text() const
 
 bool ComponentEditorMemMapItem::isValid() const
 {
-    return memoryMapValidator_->validate(memoryMap_);
+    return validity_.value([this] { return memoryMapValidator_->validate(memoryMap_); });
 }
 
 ItemEditor* ComponentEditorMemMapItem::editor()

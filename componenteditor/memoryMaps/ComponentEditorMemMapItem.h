@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedValidity.h"
+
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
 class ExpressionParser;
@@ -47,4 +49,5 @@ private:
     QSharedPointer<MemoryMap> memoryMap_;
     QSharedPointer<ExpressionParser> expressionParser_;
     QSharedPointer<MemoryMapValidator> memoryMapValidator_;
+    CachedValidity validity_;
 };

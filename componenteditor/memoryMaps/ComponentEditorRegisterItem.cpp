@@ -6,6 +6,7 @@
 #include "RegisterGraphItem.h"
 #include "SingleRegisterEditor.h"
 
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/component/Field.h>
 #include <docmodel/component/Register.h>
@@ -29,7 +30,8 @@ ComponentEditorRegisterItem::ComponentEditorRegisterItem(QSharedPointer<Register
     ComponentEditorItem(model, libHandler, component, parent),
     register_(reg),
     expressionParser_(expressionParser),
-    registerValidator_(registerValidator)
+    registerValidator_(registerValidator),
+    validity_(model)
 {
     parameterFinder_ = parameterFinder;
     expressionFormatter_ = expressionFormatter;
@@ -118,7 +120,7 @@ QString ComponentEditorRegisterItem::text() const
 
 bool ComponentEditorRegisterItem::isValid() const
 {
-    return registerValidator_->validate(register_);
+    return validity_.value([this] { return registerValidator_->validate(register_); });
 }
 
 ItemEditor* ComponentEditorRegisterItem::editor()

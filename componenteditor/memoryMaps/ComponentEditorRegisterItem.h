@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedValidity.h"
+
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
 class ExpressionParser;
@@ -62,5 +64,6 @@ private:
     QList<RegisterGraphItem*> graphItems_;
     QSharedPointer<ExpressionParser> expressionParser_;
     QSharedPointer<RegisterValidator> registerValidator_;
+    CachedValidity validity_;
     QSharedPointer<Field> addedField_;
 };

@@ -14,6 +14,11 @@ const int MINIMUM_WIDTH = 200;
 MemoryMapScene::MemoryMapScene(QObject* parent)
     : QGraphicsScene(parent)
 {
+    // Every layout moves, resizes, hides and remakes items all through a map. A position index
+    // takes each changed item and its whole subtree out and searches its list of unplaced items
+    // for each, which grows with the square of the map; the drawing is a few columns of nested
+    // rectangles, cheap to walk without one.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 MemoryMapScene::~MemoryMapScene()

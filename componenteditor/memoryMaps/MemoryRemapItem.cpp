@@ -6,6 +6,7 @@
 #include "MemoryMapsVisualizer.h"
 #include "SingleMemoryMapEditor.h"
 
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/MemoryMap.h>
@@ -32,7 +33,8 @@ MemoryRemapItem::MemoryRemapItem(QSharedPointer<MemoryMapBase> memoryRemap,
     parentMemoryMap_(parentMemoryMap),
     memoryBlocks_(memoryRemap->getMemoryBlocks()),
     expressionParser_(expressionParser),
-    memoryMapValidator_(memoryMapValidator)
+    memoryMapValidator_(memoryMapValidator),
+    validity_(model)
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
@@ -147,6 +149,11 @@ QString MemoryRemapItem::text() const
 }
 
 bool MemoryRemapItem::isValid() const
+{
+    return validity_.value([this] { return validateContent(); });
+}
+
+bool MemoryRemapItem::validateContent() const
 {
     if (!memoryMapValidator_->validate(memoryRemap_, parentMemoryMap_->getAddressUnitBits()))
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedValidity.h"
+
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
 class AddressBlock;
@@ -42,6 +44,7 @@ public:
 
     // True for the map's own content: the base is the parent map object itself.
     bool isDefaultContent() const;
+    bool validateContent() const;
 
 signals:
     void addressUnitBitsChanged();
@@ -66,5 +69,6 @@ private:
     MemoryMapGraphItem* graphItem_ = nullptr;
     QSharedPointer<ExpressionParser> expressionParser_;
     QSharedPointer<MemoryMapValidator> memoryMapValidator_;
+    CachedValidity validity_;
     QSharedPointer<AddressBlock> addedBlock_;
 };

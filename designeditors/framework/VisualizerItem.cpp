@@ -16,6 +16,14 @@ qreal rightEdge(const QGraphicsSimpleTextItem& label)
 {
     return label.x() + label.boundingRect().width();
 }
+
+// Setting a text item's text lays its document out anew even when the text is the same; a
+// drawing of thousands of items lays its labels out on every change.
+void showText(QGraphicsTextItem& label, const QString& text)
+{
+    if (label.toPlainText() != text)
+        label.setPlainText(text);
+}
 }
 
 VisualizerItem::VisualizerItem(QGraphicsItem* parent)
@@ -42,7 +50,7 @@ VisualizerItem::VisualizerItem(QGraphicsItem* parent)
     rightBottom_.setFont(cornerFont);
 
     positionCorners();
-    nameLabel_.setPlainText(name_);
+    showText(nameLabel_, name_);
     updateLabelPositions();
 }
 
@@ -87,14 +95,14 @@ void VisualizerItem::reorganizeChildren()
     rightTop_.setText(rightTopText_);
     rightBottom_.setText(rightBottomText_);
     positionCorners();
-    nameLabel_.setPlainText(name_);
+    showText(nameLabel_, name_);
     updateLabelPositions();
 }
 
 void VisualizerItem::setName(const QString& name)
 {
     name_ = name;
-    nameLabel_.setPlainText(name_);
+    showText(nameLabel_, name_);
     if (horizontalNamePosition_ != NAME_LEFT)
         positionName();
 }
@@ -244,7 +252,7 @@ void VisualizerItem::updateLabelPositions()
     }
 
     const int available = static_cast<int>(availableNameWidth(leftEdge, rightStart));
-    nameLabel_.setPlainText(shortenText(name_, charactersInSpace(available, nameLabel_.font())));
+    showText(nameLabel_, shortenText(name_, charactersInSpace(available, nameLabel_.font())));
     positionName();
 }
 

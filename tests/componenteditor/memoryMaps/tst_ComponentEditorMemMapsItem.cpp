@@ -6,6 +6,7 @@
 #include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/memoryMaps/AddressBlockGraphItem.h>
 #include <componenteditor/memoryMaps/AddressBlockModel.h>
+#include <componenteditor/memoryMaps/CachedValidity.h>
 #include <componenteditor/memoryMaps/ComponentEditorAddrBlockItem.h>
 #include <componenteditor/memoryMaps/ComponentEditorFieldItem.h>
 #include <componenteditor/memoryMaps/ComponentEditorMemMapsItem.h>
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QTreeView>
 #include <QtTest>
 
 namespace
@@ -170,6 +172,7 @@ private slots:
     void drawingsFollowTheDimension();
     void clickOnADrawingSelectsItsRow();
     void fieldEditRepaintsUpTheBranch();
+    void rowColoursFollowAnEditOnce();
     void usageMessageReachesTheWarningBox();
     void fieldEditSavesWithItsUsageCounts();
 
@@ -460,6 +463,51 @@ void tst_ComponentEditorMemMapsItem::fieldEditRepaintsUpTheBranch()
     auto* field = itemAt<ComponentEditorItem>({"Memory maps", "map", "Default", "regs", "ctrl", "f0"});
     emit field->editor()->contentChanged();
     QCOMPARE(repainted, QStringList({"regs", "Default", "map", "ctrl", "f0"}));
+}
+
+void tst_ComponentEditorMemMapsItem::rowColoursFollowAnEditOnce()
+{
+    ComponentEditor* editor = open(memoryComponent());
+    editor->resize(1200, 800);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    auto* view = editor->findChild<QTreeView*>();
+    view->expandAll();
+    QCoreApplication::processEvents();
+    const QStringList chain({"Memory maps", "map", "Default", "regs", "stat", "s0"});
+    QList<QPersistentModelIndex> rows;
+    for (int depth = 2; depth <= chain.size(); ++depth)
+    {
+        rows << rowAt(chain.mid(0, depth));
+    }
+    // Each row from "map" down to the field: r for red, b for black.
+    const auto colours = [&rows]() {
+        QString shown;
+        for (const QPersistentModelIndex& row : rows)
+        {
+            shown += row.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red) ? 'r' : 'b';
+        }
+        return shown;
+    };
+    QCOMPARE(colours().back(), QChar('b'));
+
+    // Unchanged rows are judged once, however often the view paints them.
+    colours();
+    const quint64 before = CachedValidity::validations();
+    view->viewport()->repaint();
+    colours();
+    QCOMPARE(CachedValidity::validations(), before);
+
+    // A field without a name is invalid, and so is everything that holds it.
+    auto* field = itemAt<ComponentEditorFieldItem>(chain);
+    field->field()->setName(QString());
+    emit field->editor()->contentChanged();
+    QCOMPARE(colours(), QStringLiteral("rrrrr"));
+    QVERIFY(CachedValidity::validations() > before);
+
+    field->field()->setName("s0");
+    emit field->editor()->contentChanged();
+    QCOMPARE(colours().back(), QChar('b'));
 }
 
 void tst_ComponentEditorMemMapsItem::usageMessageReachesTheWarningBox()
