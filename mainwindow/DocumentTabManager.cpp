@@ -78,14 +78,14 @@ bool DocumentTabManager::saveBeforeCommand(QWidget* parent, TabDocument* tab, co
     return !tab->isModified() || (askYesNo(parent, question) == QMessageBox::Yes && tab->save());
 }
 
-bool DocumentTabManager::activateOpenDocument(const VLNV& vlnv)
+bool DocumentTabManager::activateOpenDocument(const VLNV& vlnv, bool componentEditorOnly)
 {
     DrawingBoard* board = window_.drawingBoard();
     for (int i = 0; i < board->count(); ++i)
     {
         auto doc = qobject_cast<TabDocument*>(board->widget(i));
         // VLNVs compare without regard to letter case.
-        if (doc && doc->getIdentifyingVLNV() == vlnv)
+        if (doc && doc->getIdentifyingVLNV() == vlnv && (!componentEditorOnly || qobject_cast<ComponentEditor*>(doc)))
         {
             board->setCurrentIndex(i);
             return true;
@@ -163,7 +163,8 @@ QSharedPointer<Model> DocumentTabManager::modelToEdit(const VLNV& vlnv, const QS
 
 void DocumentTabManager::openComponent(const VLNV& vlnv)
 {
-    if (vlnv.isValid() && activateOpenDocument(vlnv))
+    // A memory design tab is known by its component's VLNV too; it is no editor of the component.
+    if (vlnv.isValid() && activateOpenDocument(vlnv, true))
     {
         return;
     }

@@ -57,7 +57,7 @@ private:
     using OpenSignal = void (TabDocument::*)(const VLNV&, const QString&);
     using OpenSlot = void (MainWindow::*)(const VLNV&, const QString&);
 
-    bool activateOpenDocument(const VLNV& vlnv);
+    bool activateOpenDocument(const VLNV& vlnv, bool componentEditorOnly = false);
     bool hasInvalidReferences(const QList<VLNV>& hierRefs, const VLNV& componentVLNV);
     // The component whose design a view leads to; null when there is none or when the design's
     // tab has been brought forward instead.
