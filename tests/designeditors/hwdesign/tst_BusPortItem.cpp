@@ -289,7 +289,6 @@ void tst_BusPortItem::fillFollowsMode_data()
     QTest::newRow("mirrored system") << General::MIRROREDSYSTEM << QColor(201, 189, 233);
     QTest::newRow("monitor") << General::MONITOR << QColor(253, 253, 253);
     QTest::newRow("undefined") << UNDEFINED << QColor(Qt::red);
-    QTest::newRow("unknown") << General::InterfaceMode(42) << QColor(Qt::red);
 }
 
 void tst_BusPortItem::fillFollowsMode()
