@@ -70,19 +70,23 @@ void MemoryConnectionItem::reDrawConnection()
     {
         return;
     }
+    drawAt(currentCorners());
+}
 
+MemoryConnectionItem::Corners MemoryConnectionItem::currentCorners() const
+{
     const QRectF startRect = startItem_->sceneBoundingRect();
     const qreal endLeft = endItem_->sceneBoundingRect().left();
     const qreal top = startRect.top() + qreal(yTransfer_) + 0.5;
     const qreal bottom = top + connectionHeight_;
+    return {QPointF(startRect.right(), top), QPointF(startRect.right(), bottom), QPointF(endLeft, top),
+        QPointF(endLeft, bottom)};
+}
 
-    const QPointF startTop(startRect.right(), top);
-    const QPointF startLow(startRect.right(), bottom);
-    const QPointF endTop(endLeft, top);
-    const QPointF endLow(endLeft, bottom);
-
-    setPath(createConnectionPath(startTop, startLow, endTop, endLow));
-    avoidCollisions(startTop, endTop, startLow, endLow);
+void MemoryConnectionItem::drawAt(const Corners& corners)
+{
+    setPath(createConnectionPath(corners.startTop, corners.startLow, corners.endTop, corners.endLow));
+    avoidCollisions(corners.startTop, corners.endTop, corners.startLow, corners.endLow);
 }
 
 bool MemoryConnectionItem::isLocalMapConnection() const
@@ -237,18 +241,30 @@ void MemoryConnectionItem::repositionLabels()
     endLastLabel_->setPos(bounds.right(), bounds.top() + bounds.height() - 20);
 }
 
+bool MemoryConnectionItem::isDetached() const
+{
+    const QRectF bounds = sceneBoundingRect();
+    return bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left();
+}
+
 void MemoryConnectionItem::reDrawWhenDetached()
 {
-    if (!endItem_)
-    {
-        return;
-    }
-    const QRectF bounds = sceneBoundingRect();
-    if (bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left())
+    if (endItem_ && isDetached())
     {
         reDrawConnection();
         repositionLabels();
     }
+}
+
+void MemoryConnectionItem::finishDeferredRedraw()
+{
+    if (!redrawPending_)
+    {
+        return;
+    }
+    redrawPending_ = false;
+    drawAt(pendingCorners_);
+    repositionLabels();
 }
 
 void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label)
@@ -377,7 +393,7 @@ void MemoryConnectionItem::compressEndItems(ItemList condensedItems, QVector<qui
 }
 
 void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
-    quint64 previousAddress, quint64 cutAddress, qreal yDelta)
+    quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw)
 {
     if (firstAddress_ < cutAddress || !startItem_ || !endItem_)
     {
@@ -400,7 +416,16 @@ void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemo
             }
         }
     }
-    reDrawWhenDetached();
+    if (!deferRedraw)
+    {
+        reDrawWhenDetached();
+    }
+    // A band already waiting was drawn at its last cut when drawn at once, so it is detached again.
+    else if (redrawPending_ || isDetached())
+    {
+        pendingCorners_ = currentCorners();
+        redrawPending_ = true;
+    }
 }
 
 MainMemoryGraphicsItem* MemoryConnectionItem::getConnectionStartItem() const

@@ -33,8 +33,11 @@ public:
     void moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem, qreal yTransfer);
     void condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses);
     void compressEndItems(ItemList condensedItems, QVector<quint64> unCutAddresses);
+    // With deferRedraw the band keeps where it would be drawn now and is drawn there by
+    // finishDeferredRedraw: a space cut at many addresses then draws each band once, not once per cut.
     void compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
-        quint64 previousAddress, quint64 cutAddress, qreal yDelta);
+        quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw = false);
+    void finishDeferredRedraw();
 
     MainMemoryGraphicsItem* getConnectionStartItem() const;
     MainMemoryGraphicsItem* getConnectionEndItem() const;
@@ -48,6 +51,17 @@ public:
     bool isLocalMapConnection() const;
 
 private:
+    struct Corners
+    {
+        QPointF startTop;
+        QPointF startLow;
+        QPointF endTop;
+        QPointF endLow;
+    };
+
+    bool isDetached() const;
+    Corners currentCorners() const;
+    void drawAt(const Corners& corners);
     QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
     void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow);
     QGraphicsItem* columnOf(QGraphicsItem* item) const;
@@ -62,4 +76,6 @@ private:
     quint64 lastAddress_;
     qint64 yTransfer_;
     qreal connectionHeight_;
+    bool redrawPending_ = false;
+    Corners pendingCorners_;
 };
