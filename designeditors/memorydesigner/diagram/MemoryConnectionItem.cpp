@@ -6,6 +6,8 @@
 #include "MemoryExtensionGraphicsItem.h"
 #include "MemoryMapGraphicsItem.h"
 
+#include <designeditors/framework/GraphicsColumnLayout.h>
+
 #include <common/UiColors.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
 
@@ -174,12 +176,102 @@ void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPo
         return;
     }
 
-    // Bounding rectangles are all that count: the scene's index answers that without the shape
-    // tests of collidingItems, which dominate when thousands of bands are redrawn.
-    const QList<QGraphicsItem*> hits = scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect);
+    GapMap topGaps;
+    GapMap lowGaps;
+    // The boxes of the other columns are few beside the scene's sub-items and labels. The scene is
+    // asked only without a column layout, or when two boxes share a left edge, where its stacking
+    // order picks the gap.
+    auto* layout = static_cast<MemoryColumn*>(startColumn)->getLayout();
+    if (!layout || !collectGaps(boxesOfOtherColumns(layout, startColumn, endColumn), startColumn, endColumn,
+            startTop.y(), startLow.y(), topGaps, lowGaps, true))
+    {
+        topGaps.clear();
+        lowGaps.clear();
+        // Bounding rectangles are all that count: the scene's index answers that without the
+        // shape tests of collidingItems.
+        collectGaps(scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect), startColumn, endColumn,
+            startTop.y(), startLow.y(), topGaps, lowGaps, false);
+    }
 
-    QMap<qreal, QPair<QPointF, QPointF>> topGaps;
-    QMap<qreal, QPair<QPointF, QPointF>> lowGaps;
+    if (topGaps.isEmpty() && lowGaps.isEmpty())
+    {
+        return;
+    }
+
+    QPainterPath path;
+    auto drawLine = [&path](QPointF from, QPointF to, const GapMap& gaps) {
+        path.moveTo(from);
+        for (const QPair<QPointF, QPointF>& gap : gaps)
+        {
+            path.lineTo(gap.first);
+            path.moveTo(gap.second);
+        }
+        path.lineTo(to);
+    };
+    drawLine(startTop, endTop, topGaps);
+    drawLine(startLow, endLow, lowGaps);
+    setPath(path);
+}
+
+QList<QGraphicsItem*> MemoryConnectionItem::boxesOfOtherColumns(GraphicsColumnLayout* layout,
+    QGraphicsItem* startColumn, QGraphicsItem* endColumn) const
+{
+    QList<QGraphicsItem*> boxes;
+    const QRectF bounds = sceneBoundingRect();
+    const auto touches = [&bounds](QGraphicsItem* item) {
+        // As the scene tests items: a flat bounding rectangle is given a hair of thickness.
+        QRectF rect = item->sceneBoundingRect();
+        if (rect.width() == 0)
+        {
+            rect.adjust(qreal(-0.00001), 0, qreal(0.00001), 0);
+        }
+        if (rect.height() == 0)
+        {
+            rect.adjust(0, qreal(-0.00001), 0, qreal(0.00001));
+        }
+        return item->isVisible() && bounds.intersects(rect);
+    };
+    for (GraphicsColumn* other : layout->getColumns())
+    {
+        if (other == startColumn || other == endColumn || !dynamic_cast<MemoryColumn*>(other))
+        {
+            continue;
+        }
+        for (QGraphicsItem* child : other->childItems())
+        {
+            if (!dynamic_cast<MainMemoryGraphicsItem*>(child))
+            {
+                continue;
+            }
+            if (touches(child))
+            {
+                boxes.append(child);
+            }
+            for (QGraphicsItem* part : child->childItems())
+            {
+                if (dynamic_cast<MemoryExtensionGraphicsItem*>(part) && touches(part))
+                {
+                    boxes.append(part);
+                }
+            }
+        }
+    }
+    return boxes;
+}
+
+bool MemoryConnectionItem::collectGaps(const QList<QGraphicsItem*>& hits, QGraphicsItem* startColumn,
+    QGraphicsItem* endColumn, qreal topY, qreal lowY, GapMap& topGaps, GapMap& lowGaps, bool unambiguous) const
+{
+    const auto add = [unambiguous](GapMap& gaps, const QRectF& box, qreal y) {
+        const QPair<QPointF, QPointF> gap(QPointF(box.left(), y), QPointF(box.right(), y));
+        auto existing = gaps.constFind(box.left());
+        if (unambiguous && existing != gaps.constEnd() && existing.value() != gap)
+        {
+            return false;
+        }
+        gaps.insert(box.left(), gap);
+        return true;
+    };
     for (QGraphicsItem* hit : hits)
     {
         if (hit == startItem_ || hit == endItem_ ||
@@ -194,34 +286,16 @@ void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPo
         }
 
         const QRectF box = hit->sceneBoundingRect();
-        if (startTop.y() > box.top() && startTop.y() < box.bottom())
+        if (topY > box.top() && topY < box.bottom() && !add(topGaps, box, topY))
         {
-            topGaps.insert(box.left(), qMakePair(QPointF(box.left(), startTop.y()), QPointF(box.right(), startTop.y())));
+            return false;
         }
-        if (startLow.y() > box.top() && startLow.y() < box.bottom())
+        if (lowY > box.top() && lowY < box.bottom() && !add(lowGaps, box, lowY))
         {
-            lowGaps.insert(box.left(), qMakePair(QPointF(box.left(), startLow.y()), QPointF(box.right(), startLow.y())));
+            return false;
         }
     }
-
-    if (topGaps.isEmpty() && lowGaps.isEmpty())
-    {
-        return;
-    }
-
-    QPainterPath path;
-    auto drawLine = [&path](QPointF from, QPointF to, const QMap<qreal, QPair<QPointF, QPointF>>& gaps) {
-        path.moveTo(from);
-        for (const QPair<QPointF, QPointF>& gap : gaps)
-        {
-            path.lineTo(gap.first);
-            path.moveTo(gap.second);
-        }
-        path.lineTo(to);
-    };
-    drawLine(startTop, endTop, topGaps);
-    drawLine(startLow, endLow, lowGaps);
-    setPath(path);
+    return true;
 }
 
 void MemoryConnectionItem::repositionLabels()

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QGraphicsPathItem>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QPointF>
 #include <QSharedPointer>
 #include <QVector>
 
+class GraphicsColumnLayout;
 class MainMemoryGraphicsItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
@@ -63,7 +67,14 @@ private:
     Corners currentCorners() const;
     void drawAt(const Corners& corners);
     QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
+    using GapMap = QMap<qreal, QPair<QPointF, QPointF>>;
+
     void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow);
+    QList<QGraphicsItem*> boxesOfOtherColumns(GraphicsColumnLayout* layout, QGraphicsItem* startColumn,
+        QGraphicsItem* endColumn) const;
+    // False, with unambiguous set, when two boxes with one left edge would leave different gaps.
+    bool collectGaps(const QList<QGraphicsItem*>& hits, QGraphicsItem* startColumn, QGraphicsItem* endColumn,
+        qreal topY, qreal lowY, GapMap& topGaps, GapMap& lowGaps, bool unambiguous) const;
     QGraphicsItem* columnOf(QGraphicsItem* item) const;
 
     QGraphicsTextItem* startFirstLabel_;
