@@ -341,28 +341,48 @@ void MemoryConnectionItem::finishDeferredRedraw()
     repositionLabels();
 }
 
-void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label)
+void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts)
 {
     if (!label)
     {
         return;
     }
     const QRectF narrowed = label->sceneBoundingRect().adjusted(0, 7, 0, -7);
-
-    QGraphicsTextItem* other = nullptr;
-    const QList<QGraphicsItem*> hits = label->collidingItems();
-    for (QGraphicsItem* hit : hits)
-    {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(hit);
+    const auto overlapsLabel = [label, &narrowed](QGraphicsTextItem* text) {
         if (!text || text == label)
         {
-            continue;
+            return false;
         }
         const QRectF otherRect = text->sceneBoundingRect().adjusted(0, 7, 0, -7);
-        if (MemoryDiagram::bandsOverlap(narrowed.top(), narrowed.bottom(), otherRect.top(), otherRect.bottom()))
+        return MemoryDiagram::bandsOverlap(narrowed.top(), narrowed.bottom(), otherRect.top(), otherRect.bottom());
+    };
+
+    QGraphicsTextItem* other = nullptr;
+    if (texts)
+    {
+        // Shapes that collide have bounding rectangles that meet: the cheap test goes first.
+        const QRectF reach = label->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+        for (QGraphicsTextItem* text : *texts)
         {
-            other = text;
-            break;
+            if (text != label && reach.intersects(text->sceneBoundingRect()) && label->collidesWithItem(text) &&
+                overlapsLabel(text))
+            {
+                other = text;
+                break;
+            }
+        }
+    }
+    else
+    {
+        const QList<QGraphicsItem*> hits = label->collidingItems();
+        for (QGraphicsItem* hit : hits)
+        {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(hit);
+            if (overlapsLabel(text))
+            {
+                other = text;
+                break;
+            }
         }
     }
 

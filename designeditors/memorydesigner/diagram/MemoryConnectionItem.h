@@ -29,7 +29,9 @@ public:
     void reDrawConnection();
     void repositionLabels();
     void reDrawWhenDetached();
-    void separateRangeLabel(QGraphicsTextItem* label);
+    // texts, when given, holds every text of the scene in descending stacking order, the order
+    // the scene reports collisions in; it spares a sorted walk of the whole scene per label.
+    void separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts = nullptr);
     bool labelCollidesWithRanges(QGraphicsTextItem* label, qreal fontHeight,
         const MainMemoryGraphicsItem* item) const;
     quint64 getConnectionLowPoint() const;
