@@ -32,6 +32,7 @@
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/AdHocItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDetailsEditor.h>
@@ -493,8 +494,17 @@ void MainWindow::onComponentSelected(ComponentItem* component)
         instanceEditor_->setComponentInstance(component, design->getEditProvider(), diagram->getDesign(),
             diagram->getDesignConfiguration(), design->getOpenViewName());
     }
-    // The instances of the HW diagram carry their ad-hoc visibility with its items.
-    adHocVisibilityEditor_->clear();
+    // A HW instance shows and hides its own ad-hoc ports.
+    auto* hwComponent = dynamic_cast<HWComponentItem*>(component);
+    if (design && design->getDiagram() && hwComponent)
+    {
+        adHocVisibilityEditor_->setDataSource(hwComponent, design->getDiagram()->getDesign(),
+            design->getEditProvider(), design->isProtected());
+    }
+    else
+    {
+        adHocVisibilityEditor_->clear();
+    }
 
     selectInLibrary(component && component->getComponentModel() ? component->getComponentModel()->getVlnv()
                                                                    : VLNV());

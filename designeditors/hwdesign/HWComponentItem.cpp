@@ -269,7 +269,8 @@ QMap<QString, QPointF> HWComponentItem::getBusInterfacePositions() const
     return getComponentInstance()->getBusInterfacePositions();
 }
 
-QColor HWComponentItem::fillFor(LibraryInterface* library, const ComponentInstance& instance, const Component& component)
+QColor HWComponentItem::fillFor(LibraryInterface* library, const ComponentInstance& instance,
+    const Component& component)
 {
     if (instance.isDraft())
     {

@@ -17,6 +17,10 @@ class HWConnectionEndpoint : public ConnectionEndpoint
 public:
     HWConnectionEndpoint(QGraphicsItem* parent, const QVector2D& direction);
 
+    // The type and paste commands lock the bus type of an endpoint.
+    using ConnectionEndpoint::isTypeLocked;
+    using ConnectionEndpoint::setTypeLocked;
+
     virtual void setInterfaceMode(General::InterfaceMode mode) = 0;
     virtual General::InterfaceMode getInterfaceMode() const = 0;
     virtual qreal getNameLength();

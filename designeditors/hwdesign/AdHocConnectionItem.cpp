@@ -1,0 +1,133 @@
+#include "AdHocConnectionItem.h"
+
+#include "HWConnectionEndpoint.h"
+
+#include <designeditors/framework/ComponentItem.h>
+
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+
+#include <QPen>
+
+#include <algorithm>
+
+namespace
+{
+
+// Internal references name an instance's port, external ones a port of the design's component.
+bool names(const QSharedPointer<PortReference>& reference, bool internal, const ConnectionEndpoint* end)
+{
+    return internal == !end->isHierarchical() && reference->getPortRef() == end->name() &&
+        (!internal || reference->getComponentRef() == RecordedConnection::ownerName(end));
+}
+}
+
+AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConnectionEndpoint* endpoint2,
+    QSharedPointer<AdHocConnection> connection, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent)
+    : RecordedConnection(endpoint1, endpoint2, true, connection, route, parent),
+      connection_(connection)
+{
+    if (connection_->name().isEmpty())
+    {
+        connection_->setName(GraphicsConnection::name());
+        route->setName(GraphicsConnection::name());
+    }
+    QPen linePen = pen();
+    linePen.setWidth(1);
+    setPen(linePen);
+}
+
+int AdHocConnectionItem::type() const
+{
+    return TYPE;
+}
+
+bool AdHocConnectionItem::connectEnds()
+{
+    if (!GraphicsConnection::connectEnds())
+    {
+        return false;
+    }
+    nameEndsInRecord();
+    return true;
+}
+
+
+
+
+
+void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldName, const QString& newName)
+{
+    for (const QSharedPointer<PortReference>& reference : *connection_->getInternalPortReferences())
+    {
+        if (reference->getComponentRef() == oldName)
+        {
+            reference->setComponentRef(newName);
+        }
+    }
+}
+
+QSharedPointer<AdHocConnection> AdHocConnectionItem::getInterconnection() const
+{
+    return connection_;
+}
+
+void AdHocConnectionItem::nameEndsInRecord()
+{
+    struct Reference
+    {
+        QSharedPointer<PortReference> reference;
+        bool internal;
+    };
+    QList<Reference> references;
+    for (const QSharedPointer<PortReference>& reference : *connection_->getInternalPortReferences())
+    {
+        references.append({reference, true});
+    }
+    for (const QSharedPointer<PortReference>& reference : *connection_->getExternalPortReferences())
+    {
+        references.append({reference, false});
+    }
+
+    const QList<ConnectionEndpoint*> ends({endpoint1(), endpoint2()});
+    QList<ConnectionEndpoint*> unnamedEnds;
+    for (ConnectionEndpoint* end : ends)
+    {
+        if (std::none_of(references.cbegin(), references.cend(),
+                [end](const Reference& entry) { return names(entry.reference, entry.internal, end); }))
+        {
+            unnamedEnds.append(end);
+        }
+    }
+    QList<Reference> staleReferences;
+    for (const Reference& entry : references)
+    {
+        if (!names(entry.reference, entry.internal, ends.first()) &&
+            !names(entry.reference, entry.internal, ends.last()))
+        {
+            staleReferences.append(entry);
+        }
+    }
+    // A record shared with further connections names ports this line does not end at: left alone.
+    if (unnamedEnds.isEmpty() || staleReferences.size() != unnamedEnds.size())
+    {
+        return;
+    }
+
+    for (int i = 0; i < unnamedEnds.size(); ++i)
+    {
+        ConnectionEndpoint* end = unnamedEnds.at(i);
+        const Reference& stale = staleReferences.at(i);
+        const bool internal = !end->isHierarchical();
+        stale.reference->setPortRef(end->name());
+        stale.reference->setComponentRef(internal ? ownerName(end) : QString());
+        if (stale.internal != internal)
+        {
+            (stale.internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
+                ->removeAll(stale.reference);
+            (internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
+                ->append(stale.reference);
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#include "BusInterfacePasteCommand.h"
+
+#include "BusInterfaceItem.h"
+
+#include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/GraphicsColumn.h>
+
+#include <docmodel/common/VendorExtension.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+
+BusInterfacePasteCommand::BusInterfacePasteCommand(QSharedPointer<Component> component, BusInterfaceItem* item,
+    GraphicsColumn* column, DesignDiagram* diagram, QUndoCommand* parent)
+    : QUndoCommand(parent),
+      component_(component),
+      busInterface_(item->getBusInterface()),
+      item_(item),
+      column_(column),
+      diagram_(diagram)
+{
+}
+
+BusInterfacePasteCommand::~BusInterfacePasteCommand()
+{
+    if (ownsItem_)
+    {
+        delete item_;
+    }
+}
+
+void BusInterfacePasteCommand::redo()
+{
+    QUndoCommand::redo();
+    component_->getBusInterfaces()->append(busInterface_);
+    column_->addItem(item_, false);
+    if (QSharedPointer<Design> design = diagram_->getDesign())
+    {
+        design->getVendorExtensions()->append(item_->getInterfaceGraphicsData());
+    }
+    ownsItem_ = false;
+    item_->updateInterface();
+}
+
+void BusInterfacePasteCommand::undo()
+{
+    QUndoCommand::undo();
+    component_->getBusInterfaces()->removeOne(busInterface_);
+    column_->removeItem(item_);
+    diagram_->removeItem(item_);
+    if (QSharedPointer<Design> design = diagram_->getDesign())
+    {
+        design->getVendorExtensions()->removeOne(item_->getInterfaceGraphicsData());
+    }
+    ownsItem_ = true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QUndoCommand>
+
+class BusInterface;
+class BusInterfaceItem;
+class Component;
+class DesignDiagram;
+class GraphicsColumn;
+
+// A top-level bus interface pasted into a column, with its graphics record in the design.
+class BusInterfacePasteCommand : public QUndoCommand
+{
+public:
+    BusInterfacePasteCommand(QSharedPointer<Component> component, BusInterfaceItem* item, GraphicsColumn* column,
+        DesignDiagram* diagram, QUndoCommand* parent = nullptr);
+    ~BusInterfacePasteCommand() override;
+
+    // Both run the children first.
+    void redo() override;
+    void undo() override;
+
+private:
+    QSharedPointer<Component> component_;
+    QSharedPointer<BusInterface> busInterface_;
+    // Owned while undone.
+    BusInterfaceItem* item_;
+    // Not owned.
+    GraphicsColumn* column_;
+    DesignDiagram* diagram_;
+    bool ownsItem_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QUndoCommand>
+
+class Design;
+class GraphicsConnection;
+class QGraphicsScene;
+
+// A bus connection drawn between two interfaces, with its interconnection and route record.
+class ConnectionAddCommand : public QUndoCommand
+{
+public:
+    ConnectionAddCommand(QGraphicsScene* scene, GraphicsConnection* connection, QSharedPointer<Design> design);
+    ~ConnectionAddCommand() override;
+
+    // Children first; the design takes the records only when the ends accept each other.
+    void redo() override;
+    void undo() override;
+
+private:
+    // Owned while undone.
+    GraphicsConnection* connection_;
+    QSharedPointer<Design> design_;
+    QGraphicsScene* scene_;
+    bool ownsConnection_ = false;
+};

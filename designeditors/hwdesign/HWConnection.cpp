@@ -1,0 +1,152 @@
+#include "HWConnection.h"
+
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
+
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/HierInterface.h>
+#include <docmodel/design/Interconnection.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+
+#include <algorithm>
+
+namespace
+{
+bool isEmpty(const QSharedPointer<ActiveInterface>& reference)
+{
+    return !reference || (reference->getComponentReference().isEmpty() && reference->getBusReference().isEmpty());
+}
+
+bool names(const QSharedPointer<HierInterface>& reference, const ConnectionEndpoint* end)
+{
+    auto active = reference.dynamicCast<ActiveInterface>();
+    if (end->isHierarchical())
+    {
+        return !active && reference->getBusReference() == end->name();
+    }
+    return active && active->getComponentReference() == RecordedConnection::ownerName(end) &&
+        active->getBusReference() == end->name();
+}
+}
+
+HWConnection::HWConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
+    QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent)
+    : RecordedConnection(endpoint1, endpoint2, false, interconnection, route, parent),
+      interconnection_(interconnection)
+{
+}
+
+int HWConnection::type() const
+{
+    return TYPE;
+}
+
+bool HWConnection::connectEnds()
+{
+    if (!GraphicsConnection::connectEnds())
+    {
+        return false;
+    }
+    nameEndsInRecord();
+    return true;
+}
+
+
+
+
+
+void HWConnection::changeConnectionComponentReference(const QString& oldName, const QString& newName)
+{
+    interconnection_->changeInterfaceComponentReferences(oldName, newName);
+}
+
+QSharedPointer<Interconnection> HWConnection::getInterconnection() const
+{
+    return interconnection_;
+}
+
+void HWConnection::nameEndsInRecord()
+{
+    QList<ConnectionEndpoint*> unnamedEnds;
+    QList<QSharedPointer<HierInterface>> references;
+    if (!isEmpty(interconnection_->getStartInterface()))
+    {
+        references.append(interconnection_->getStartInterface());
+    }
+    for (const QSharedPointer<ActiveInterface>& active : *interconnection_->getActiveInterfaces())
+    {
+        references.append(active);
+    }
+    for (const QSharedPointer<HierInterface>& hierarchical : *interconnection_->getHierInterfaces())
+    {
+        references.append(hierarchical);
+    }
+
+    const QList<ConnectionEndpoint*> ends({endpoint1(), endpoint2()});
+    for (ConnectionEndpoint* end : ends)
+    {
+        if (std::none_of(references.cbegin(), references.cend(),
+                [end](const QSharedPointer<HierInterface>& reference) { return names(reference, end); }))
+        {
+            unnamedEnds.append(end);
+        }
+    }
+    QList<QSharedPointer<HierInterface>> staleReferences;
+    for (const QSharedPointer<HierInterface>& reference : references)
+    {
+        if (!names(reference, ends.first()) && !names(reference, ends.last()))
+        {
+            staleReferences.append(reference);
+        }
+    }
+    // Only a reference that stood for a former end is renamed; a record naming further
+    // interfaces the picture does not show is left as it is.
+    if (unnamedEnds.isEmpty() || staleReferences.size() != unnamedEnds.size())
+    {
+        return;
+    }
+
+    for (int i = 0; i < unnamedEnds.size(); ++i)
+    {
+        ConnectionEndpoint* end = unnamedEnds.at(i);
+        QSharedPointer<HierInterface> stale = staleReferences.at(i);
+        auto staleActive = stale.dynamicCast<ActiveInterface>();
+        if (end->isHierarchical() == !staleActive)
+        {
+            stale->setBusReference(end->name());
+            if (staleActive)
+            {
+                staleActive->setComponentReference(ownerName(end));
+            }
+            continue;
+        }
+
+        if (staleActive)
+        {
+            if (interconnection_->getStartInterface() == staleActive)
+            {
+                interconnection_->setStartInterface(QSharedPointer<ActiveInterface>::create());
+            }
+            interconnection_->getActiveInterfaces()->removeAll(staleActive);
+            interconnection_->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(end->name()));
+        }
+        else
+        {
+            interconnection_->getHierInterfaces()->removeAll(stale);
+            auto active = QSharedPointer<ActiveInterface>::create(ownerName(end), end->name());
+            if (isEmpty(interconnection_->getStartInterface()))
+            {
+                interconnection_->setStartInterface(active);
+            }
+            else
+            {
+                interconnection_->getActiveInterfaces()->append(active);
+            }
+        }
+    }
+
+    if (isEmpty(interconnection_->getStartInterface()) && !interconnection_->getActiveInterfaces()->isEmpty())
+    {
+        interconnection_->setStartInterface(interconnection_->getActiveInterfaces()->takeFirst());
+    }
+}

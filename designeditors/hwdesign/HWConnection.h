@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RecordedConnection.h"
+
+#include <QSharedPointer>
+
+class ConnectionRoute;
+class Interconnection;
+
+// A bus connection of a HW design. Name, description, route and off-page state are written
+// through to the design's interconnection and route record, so that the saved design matches
+// the picture.
+class HWConnection : public RecordedConnection
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TYPE = UserType + 2;
+
+    // Built unjoined: the caller attaches the ends. The stored route is shown as it stands.
+    HWConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
+        QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route,
+        DesignDiagram* parent);
+
+    int type() const override;
+
+    // An end dropped on another interface is named anew in the interconnection.
+    bool connectEnds() override;
+    void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
+
+    QSharedPointer<Interconnection> getInterconnection() const;
+
+private:
+    void nameEndsInRecord();
+
+    QSharedPointer<Interconnection> interconnection_;
+};

@@ -1,0 +1,64 @@
+#include "RecordedConnection.h"
+
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
+
+#include <docmodel/common/NameGroup.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+
+RecordedConnection::RecordedConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
+    bool autoConnect, QSharedPointer<NameGroup> element, QSharedPointer<ConnectionRoute> route,
+    DesignDiagram* parent)
+    : GraphicsConnection(endpoint1, endpoint2, autoConnect, element->name(), element->description(), parent),
+      element_(element),
+      route_(route)
+{
+    GraphicsConnection::setRoute(route_->getRoute());
+}
+
+void RecordedConnection::toggleOffPage()
+{
+    route_->setOffpage(!route_->isOffpage());
+    GraphicsConnection::toggleOffPage();
+}
+
+void RecordedConnection::setRoute(QList<QPointF> route)
+{
+    route_->setRoute(route);
+    GraphicsConnection::setRoute(route);
+}
+
+void RecordedConnection::setName(const QString& name)
+{
+    // The base tells of the change first, before the records follow.
+    GraphicsConnection::setName(name);
+    element_->setName(name);
+    route_->setName(name);
+    emit contentChanged();
+}
+
+void RecordedConnection::setDescription(const QString& description)
+{
+    element_->setDescription(description);
+    emit contentChanged();
+}
+
+QString RecordedConnection::name() const
+{
+    return element_->name();
+}
+
+QString RecordedConnection::description() const
+{
+    return element_->description();
+}
+
+QSharedPointer<ConnectionRoute> RecordedConnection::getConnectionRoute() const
+{
+    return route_;
+}
+
+QString RecordedConnection::ownerName(const ConnectionEndpoint* end)
+{
+    return end->getOwnerItem() ? end->getOwnerItem()->name() : QString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <designeditors/framework/GraphicsConnection.h>
+
+#include <QSharedPointer>
+
+class ConnectionRoute;
+class NameGroup;
+
+// A connection of a HW design that writes its name, description, route and off-page state
+// through to its design element and route record, so that the saved design matches the picture.
+class RecordedConnection : public GraphicsConnection
+{
+    Q_OBJECT
+
+public:
+    void toggleOffPage() override;
+    void setRoute(QList<QPointF> route) override;
+    // The item, the design element and the route record in one step.
+    void setName(const QString& name) override;
+    void setDescription(const QString& description) override;
+    QString name() const override;
+    QString description() const override;
+
+    QSharedPointer<ConnectionRoute> getConnectionRoute() const;
+
+    // The name of the instance owning the end, empty for a port of the design's own component.
+    static QString ownerName(const ConnectionEndpoint* end);
+
+protected:
+    // The stored route is shown as it stands, without writing it back.
+    RecordedConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2, bool autoConnect,
+        QSharedPointer<NameGroup> element, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent);
+
+private:
+    QSharedPointer<NameGroup> element_;
+    QSharedPointer<ConnectionRoute> route_;
+};

@@ -1,0 +1,193 @@
+#include "HWDesignScene.h"
+
+#include "designeditors/framework/DesignText.h"
+
+#include <designeditors/hwdesign/AdHocConnectionItem.h>
+#include <designeditors/hwdesign/AdHocPortItem.h>
+#include <designeditors/hwdesign/BusInterfaceItem.h>
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWConnection.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/DesignReader.h>
+#include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace HWFixtures;
+
+namespace
+{
+QStringList activeReferences(const QSharedPointer<Interconnection>& interconnection)
+{
+    QStringList references;
+    references.append(interconnection->getStartInterface()->getComponentReference() + "." +
+        interconnection->getStartInterface()->getBusReference());
+    for (const QSharedPointer<ActiveInterface>& active : *interconnection->getActiveInterfaces())
+    {
+        references.append(active->getComponentReference() + "." + active->getBusReference());
+    }
+    for (const QSharedPointer<HierInterface>& hierarchical : *interconnection->getHierInterfaces())
+    {
+        references.append("top:" + hierarchical->getBusReference());
+    }
+    return references;
+}
+
+QSharedPointer<Design> reread(const QSharedPointer<Design>& design)
+{
+    QDomDocument document;
+    document.setContent(designText(design));
+    return DesignReader().createDesignFrom(document);
+}
+
+// Drops the connection's second end on the endpoint, as releasing a dragged end does.
+bool dropSecondEnd(GraphicsConnection* connection, ConnectionEndpoint* endpoint)
+{
+    QList<QPointF> route = connection->route();
+    route.last() = endpoint->scenePos();
+    connection->GraphicsConnection::setRoute(route);
+    return connection->connectEnds();
+}
+}
+
+class tst_HWConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtUnjoinedOrJoined();
+    void renameWritesThreePlaces();
+    void routeAndOffPageGoToTheRecord();
+    void instanceRenameChangesOwnReferences();
+    void endDroppedElsewhereIsSaved_data();
+    void endDroppedElsewhereIsSaved();
+};
+
+void tst_HWConnection::builtUnjoinedOrJoined()
+{
+    HWDesignScene fixture;
+    QSharedPointer<ConnectionRoute> stored = QSharedPointer<ConnectionRoute>::create("stored");
+    stored->setRoute({QPointF(210, 140), QPointF(300, 140), QPointF(300, 140), QPointF(390, 140)});
+    auto interconnection = QSharedPointer<Interconnection>(new Interconnection("stored",
+        QSharedPointer<ActiveInterface>::create("u1", "a")));
+    HWConnection bus(fixture.u1->getBusPort("a"), fixture.u2->getBusPort("b"), interconnection, stored,
+        &fixture.diagram);
+    QCOMPARE(bus.type(), QGraphicsItem::UserType + 2);
+    QVERIFY(fixture.u1->getBusPort("a")->getConnections().isEmpty());
+    // Shown as stored, not written back simplified.
+    QCOMPARE(stored->getRoute().size(), 4);
+    QCOMPARE(bus.route().size(), 4);
+
+    auto record = QSharedPointer<AdHocConnection>::create();
+    auto adHocRoute = QSharedPointer<ConnectionRoute>::create(QString());
+    auto* clk = fixture.u1->getAdHocPort("clk");
+    auto* rst = fixture.u1->getAdHocPort("rst");
+    AdHocConnectionItem adHoc(clk, rst, record, adHocRoute, &fixture.diagram);
+    QCOMPARE(adHoc.type(), QGraphicsItem::UserType + 8);
+    QVERIFY(clk->getConnections().contains(&adHoc));
+    QCOMPARE(adHoc.pen().width(), 1);
+    // A record without a name takes the default one, so the saved design names it.
+    QVERIFY(!record->name().isEmpty());
+    QCOMPARE(record->name(), adHoc.createDefaultName());
+}
+
+void tst_HWConnection::renameWritesThreePlaces()
+{
+    HWDesignScene fixture;
+    HWConnection* bus = fixture.busConnection(fixture.u1->getBusPort("a"), fixture.u2->getBusPort("b"), "first");
+    QSignalSpy changed(bus, &GraphicsConnection::contentChanged);
+
+    bus->setName("renamed");
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(bus->name(), QString("renamed"));
+    QCOMPARE(bus->getInterconnection()->name(), QString("renamed"));
+    QCOMPARE(bus->getConnectionRoute()->name(), QString("renamed"));
+
+    // Written as given: the dock checks the text.
+    bus->setDescription("  <odd> ");
+    QCOMPARE(bus->getInterconnection()->description(), QString("  <odd> "));
+    QCOMPARE(changed.count(), 3);
+}
+
+void tst_HWConnection::routeAndOffPageGoToTheRecord()
+{
+    HWDesignScene fixture;
+    HWConnection* bus = fixture.busConnection(fixture.u1->getBusPort("a"), fixture.u2->getBusPort("b"), "link");
+    QVERIFY(bus->connectEnds());
+    QCOMPARE(bus->getConnectionRoute()->getRoute(), bus->route());
+
+    ConnectionEndpoint* a = fixture.u1->getBusPort("a");
+    bus->toggleOffPage();
+    QVERIFY(bus->getConnectionRoute()->isOffpage());
+    QVERIFY(a->getOffPageConnector()->getConnections().contains(bus));
+    bus->toggleOffPage();
+    QVERIFY(!bus->getConnectionRoute()->isOffpage());
+    QVERIFY(a->getConnections().contains(bus));
+}
+
+void tst_HWConnection::instanceRenameChangesOwnReferences()
+{
+    HWDesignScene fixture;
+    HWConnection* bus = fixture.busConnection(fixture.u1->getBusPort("a"), fixture.u3->getBusPort("d"), "bus");
+    AdHocConnectionItem* adHoc =
+        fixture.adHocConnection(fixture.u1->getAdHocPort("clk"), fixture.u1->getAdHocPort("rst"), "wire");
+    adHoc->getInterconnection()->getExternalPortReferences()->append(QSharedPointer<PortReference>::create("p"));
+    adHoc->getInterconnection()->getInternalPortReferences()->append(QSharedPointer<PortReference>::create("x", "U1"));
+
+    bus->changeConnectionComponentReference("u1", "u2");
+    adHoc->changeConnectionComponentReference("u1", "u2");
+    QCOMPARE(activeReferences(bus->getInterconnection()), QStringList({"u2.a", "u3.d"}));
+    QStringList internal;
+    for (const QSharedPointer<PortReference>& reference : *adHoc->getInterconnection()->getInternalPortReferences())
+    {
+        internal.append(reference->getComponentRef());
+    }
+    QCOMPARE(internal, QStringList({"u2", "u2", "U1"}));
+    QCOMPARE(adHoc->getInterconnection()->getExternalPortReferences()->first()->getComponentRef(), QString());
+}
+
+void tst_HWConnection::endDroppedElsewhereIsSaved_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("references");
+
+    QTest::newRow("another port of the same instance") << "u2.c" << QStringList({"u1.a", "u2.c"});
+    QTest::newRow("a port of another instance") << "u3.d" << QStringList({"u1.a", "u3.d"});
+    QTest::newRow("the design's own interface") << "top" << QStringList({"u1.a", "top:top"});
+}
+
+void tst_HWConnection::endDroppedElsewhereIsSaved()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, references);
+
+    HWDesignScene fixture;
+    HWConnection* bus = fixture.busConnection(fixture.u1->getBusPort("a"), fixture.u2->getBusPort("b"), "link");
+    bus->getInterconnection()->setDescription("kept");
+    QVERIFY(bus->connectEnds());
+    QCOMPARE(activeReferences(bus->getInterconnection()), QStringList({"u1.a", "u2.b"}));
+
+    ConnectionEndpoint* endpoint = target == "u2.c" ? static_cast<ConnectionEndpoint*>(fixture.u2->getBusPort("c"))
+        : target == "u3.d" ? static_cast<ConnectionEndpoint*>(fixture.u3->getBusPort("d"))
+                           : static_cast<ConnectionEndpoint*>(fixture.top);
+    QVERIFY(dropSecondEnd(bus, endpoint));
+    QCOMPARE(activeReferences(bus->getInterconnection()), references);
+
+    QSharedPointer<Design> reloaded = reread(fixture.design);
+    QCOMPARE(reloaded->getInterconnections()->size(), 1);
+    QCOMPARE(activeReferences(reloaded->getInterconnections()->first()), references);
+    QCOMPARE(reloaded->getInterconnections()->first()->description(), QString("kept"));
+}
+
+QTEST_MAIN(tst_HWConnection)
+#include "tst_HWConnection.moc"
