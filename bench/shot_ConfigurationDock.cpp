@@ -22,6 +22,23 @@
 
 using namespace ConfigurationFixture;
 
+namespace
+{
+// The widget as the screen shows it, written to the path; null when the file cannot be written.
+QImage savePicture(QWidget& widget, const char* path)
+{
+    widget.show();
+    settle(500);
+    const QImage picture = widget.grab().toImage();
+    if (!picture.save(path))
+    {
+        std::fprintf(stderr, "Cannot write %s\n", path);
+        return QImage();
+    }
+    return picture;
+}
+}
+
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(corvena);
@@ -65,24 +82,17 @@ int main(int argc, char* argv[])
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     editor->setConfiguration(tab);
     window.resize(1000, 520);
-    window.show();
-    settle(500);
-    const QImage dockPicture = window.grab().toImage();
-    if (!dockPicture.save(argv[1]))
+    if (savePicture(window, argv[1]).isNull())
     {
-        std::fprintf(stderr, "Cannot write %s\n", argv[1]);
         return 1;
     }
 
     ViewConfigurer configurer(stored<Component>(library, component("core")), stored<Design>(library, design("core.design")),
         stored<DesignConfiguration>(library, configuration("core.A.designcfg")), library.handler(), "A");
     configurer.resize(760, 420);
-    configurer.show();
-    settle(500);
-    const QImage configurerPicture = configurer.grab().toImage();
-    if (!configurerPicture.save(argv[2]))
+    const QImage configurerPicture = savePicture(configurer, argv[2]);
+    if (configurerPicture.isNull())
     {
-        std::fprintf(stderr, "Cannot write %s\n", argv[2]);
         return 1;
     }
 

@@ -4,6 +4,7 @@
 
 #include <common/CreateConfigurationDialog.h>
 #include <common/UserDialogs.h>
+#include <common/WaitCursor.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -16,7 +17,7 @@
 #include <docmodel/designconfiguration/SystemView.h>
 #include <settings/VersionHelper.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -40,16 +41,6 @@ CorvenaAttribute::Implementation implementationOf(int kind)
         return CorvenaAttribute::HW;
     }
 }
-
-// The wait cursor for the time of a library operation, restored on every way out.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // What removing a configuration changes in the component, to put back when the write fails.
 struct ComponentViews
@@ -322,6 +313,7 @@ bool ConfigurationEditor::addConfiguration(int kind, const QString& viewName, co
 
     QSharedPointer<View> view;
     QSharedPointer<DesignConfigurationInstantiation> instantiation;
+    QSharedPointer<ConfigurableVLNVReference> oldReference;
     const QList<QSharedPointer<SystemView>> oldSystemViews = component_->getSystemViews();
     if (kind == SYSTEM_DESIGN)
     {
@@ -335,10 +327,25 @@ bool ConfigurationEditor::addConfiguration(int kind, const QString& viewName, co
     {
         view = QSharedPointer<View>::create(viewName);
         view->setDesignConfigurationInstantiationRef(viewName);
-        instantiation = QSharedPointer<DesignConfigurationInstantiation>::create(viewName);
+        // Removing a configuration keeps its instantiation; a new one of the same name would
+        // never be found behind the first, so the one left behind is given the new reference.
+        for (const QSharedPointer<DesignConfigurationInstantiation>& existing :
+            *component_->getDesignConfigurationInstantiations())
+        {
+            if (existing->name() == viewName)
+            {
+                instantiation = existing;
+                oldReference = existing->getDesignConfigurationReference();
+                break;
+            }
+        }
+        if (!instantiation)
+        {
+            instantiation = QSharedPointer<DesignConfigurationInstantiation>::create(viewName);
+            component_->getDesignConfigurationInstantiations()->append(instantiation);
+        }
         instantiation->setDesignConfigurationReference(
             QSharedPointer<ConfigurableVLNVReference>::create(configurationVLNV));
-        component_->getDesignConfigurationInstantiations()->append(instantiation);
         component_->getViews()->append(view);
     }
 
@@ -352,7 +359,14 @@ bool ConfigurationEditor::addConfiguration(int kind, const QString& viewName, co
         else
         {
             component_->getViews()->removeAll(view);
-            component_->getDesignConfigurationInstantiations()->removeAll(instantiation);
+            if (oldReference)
+            {
+                instantiation->setDesignConfigurationReference(oldReference);
+            }
+            else
+            {
+                component_->getDesignConfigurationInstantiations()->removeAll(instantiation);
+            }
         }
         library_->removeObject(configurationVLNV);
         if (newDesign)

@@ -106,7 +106,8 @@ inline QSharedPointer<DesignConfiguration> makeConfiguration(const QString& name
 }
 
 // The component core with views A, B (both to core.design) and C (to other.design); A gives
-// alu_0 the view "rtl", reg_0 none; the library lacks the component of ghost_0.
+// alu_0 the view "rtl", reg_0 none, and names the instance gone_9 that the design lacks; the
+// library lacks the component of ghost_0.
 inline void writeCore(TestLibrary& library)
 {
     library.add(makeComponent("alu", {"rtl", "sim"}));
@@ -114,7 +115,7 @@ inline void writeCore(TestLibrary& library)
     library.add(makeDesign("core.design",
         {{"alu_0", "alu", "uuid-alu"}, {"reg_0", "reg", "uuid-reg"}, {"ghost_0", "ghost", "uuid-ghost"}}));
     library.add(makeDesign("other.design", {{"reg_9", "reg", "uuid-other"}}));
-    library.add(makeConfiguration("core.A.designcfg", "core.design", {{"alu_0", "rtl"}}));
+    library.add(makeConfiguration("core.A.designcfg", "core.design", {{"alu_0", "rtl"}, {"gone_9", "rtl"}}));
     library.add(makeConfiguration("core.B.designcfg", "core.design"));
     library.add(makeConfiguration("core.C.designcfg", "other.design"));
     library.add(makeComponent("core", {}, {{"A", configuration("core.A.designcfg")},

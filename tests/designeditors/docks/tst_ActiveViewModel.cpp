@@ -116,6 +116,9 @@ void tst_ActiveViewModel::rowsAfterOpening()
 
     QCOMPARE(viewOf("alu_0"), QString("rtl"));
     QCOMPARE(viewOf("reg_0"), QString());
+    // A view of an instance the design lacks is neither listed nor dropped.
+    QCOMPARE(rowOf("gone_9"), -1);
+    QCOMPARE(configuration()->getActiveView("gone_9"), QString("rtl"));
     QCOMPARE(model()->index(rowOf("alu_0"), 1).data(Qt::UserRole).toStringList(), QStringList({"rtl", "sim"}));
     // The library lacks the component of ghost_0: no views to offer.
     QCOMPARE(model()->index(rowOf("ghost_0"), 1).data(Qt::UserRole).toStringList(), QStringList());

@@ -5,6 +5,7 @@
 #include "support/ScriptedUserDialogs.h"
 
 #include <common/CreateConfigurationDialog.h>
+#include <common/VLNVEditor.h>
 #include <designeditors/docks/ActiveViewEditor.h>
 #include <designeditors/docks/ConfigurationEditor.h>
 #include <docmodel/component/Model.h>
@@ -85,6 +86,7 @@ private slots:
     void removeDeletesWhatNothingElseUses_data();
     void removeDeletesWhatNothingElseUses();
     void removeAfterAddDeletesBothAndRestoresTheLock();
+    void addAfterRemoveOfTheSameNameLeadsToTheNewConfiguration();
     void failedRemoveWriteDeletesNothing();
     void systemDesignUsesSystemViews();
 
@@ -96,8 +98,9 @@ private:
     QString pathOf(const VLNV& vlnv) const;
     // The file of a document the dock wrote beside the component.
     QString newPathOf(const VLNV& vlnv) const;
-    // Answers the next configuration dialog with the view name and the choice.
-    void answerAdd(const QString& viewName, const QString& choice);
+    // Answers the next configuration dialog with the view name, the choice and, when given, a
+    // configuration name other than the one proposed.
+    void answerAdd(const QString& viewName, const QString& choice, const QString& configurationName = QString());
 
     QScopedPointer<TestLibrary> library_;
     QScopedPointer<TestDesignTab> tab_;
@@ -172,13 +175,18 @@ QString tst_ConfigurationEditor::newPathOf(const VLNV& vlnv) const
     return library_->path() + "/acme/ip/core/" + vlnv.getName() + ".1.0.xml";
 }
 
-void tst_ConfigurationEditor::answerAdd(const QString& viewName, const QString& choice)
+void tst_ConfigurationEditor::answerAdd(const QString& viewName, const QString& choice,
+    const QString& configurationName)
 {
-    ScriptedUserDialogs::current().answerDialog([viewName, choice](QDialog& dialog) {
+    ScriptedUserDialogs::current().answerDialog([viewName, choice, configurationName](QDialog& dialog) {
         auto& create = static_cast<CreateConfigurationDialog&>(dialog);
         QLineEdit* name = create.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
         name->setText(viewName);
         create.onConfNameChanged(viewName);
+        if (!configurationName.isEmpty())
+        {
+            create.findChild<VLNVEditor*>()->setName(configurationName);
+        }
         for (QRadioButton* radio : create.findChildren<QRadioButton*>())
         {
             radio->setChecked(radio->text() == choice);
@@ -499,6 +507,30 @@ void tst_ConfigurationEditor::removeAfterAddDeletesBothAndRestoresTheLock()
     QVERIFY(tab_->isProtected());
     QVERIFY(!button("Add new")->isEnabled());
     QVERIFY(!button("Remove")->isEnabled());
+}
+
+void tst_ConfigurationEditor::addAfterRemoveOfTheSameNameLeadsToTheNewConfiguration()
+{
+    open("A");
+    answerAdd("N", "Use current design");
+    button("Add new")->click();
+    ScriptedUserDialogs::current().answerButton(QMessageBox::Yes);
+    button("Remove")->click();
+    QCOMPARE(itemsOf(selector()), QStringList({"A", "B", "D"}));
+
+    answerAdd("N", "Use current design", "core.N2.designcfg");
+    button("Add new")->click();
+
+    const QSharedPointer<Component> core = stored<Component>(*library_, component("core"));
+    QCOMPARE(core->getHierRef("N"), configuration("core.N2.designcfg"));
+    int named = 0;
+    for (const QSharedPointer<DesignConfigurationInstantiation>& instantiation :
+        *core->getDesignConfigurationInstantiations())
+    {
+        named += instantiation->name() == "N" ? 1 : 0;
+    }
+    QCOMPARE(named, 1);
+    QCOMPARE(tab_->diagram()->getDesignConfiguration()->getVlnv(), configuration("core.N2.designcfg"));
 }
 
 void tst_ConfigurationEditor::failedRemoveWriteDeletesNothing()
