@@ -63,10 +63,12 @@ void tst_DockEditors::buttonsFollowTheTab_data()
     QTest::addColumn<bool>("attached");
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("addEnabled");
+    QTest::addColumn<bool>("removeEnabled");
 
-    QTest::newRow("unlocked tab") << true << false << true;
-    QTest::newRow("locked tab") << true << true << false;
-    QTest::newRow("no tab") << false << false << false;
+    // The component's views "structural" and "flat_design" both lead to the open design.
+    QTest::newRow("unlocked tab") << true << false << true << true;
+    QTest::newRow("locked tab") << true << true << false << false;
+    QTest::newRow("no tab") << false << false << false << false;
 }
 
 void tst_DockEditors::buttonsFollowTheTab()
@@ -94,11 +96,12 @@ void tst_DockEditors::buttonsFollowTheTab()
     QVERIFY(add && remove);
     QCOMPARE(remove->text(), QString("Remove\nconfiguration"));
     QTEST(add->isEnabled(), "addEnabled");
-    // Removing needs two configurations to choose from.
-    QVERIFY(!remove->isEnabled());
+    QTEST(remove->isEnabled(), "removeEnabled");
 
+    // Following a change of the lock, removing needs only two configurations to choose from.
     editor.setLocked(!locked);
-    QCOMPARE(add->isEnabled(), attached && locked);
+    QCOMPARE(add->isEnabled(), locked);
+    QCOMPARE(remove->isEnabled(), attached);
 }
 
 QTEST_MAIN(tst_DockEditors)

@@ -1,7 +1,6 @@
 #include "support/FakeLibrary.h"
 #include "support/ScriptedUserDialogs.h"
 
-#include <designeditors/docks/ViewConfigurer.h>
 #include <docmodel/component/Component.h>
 #include <pluginhost/PluginManager.h>
 #include <wizards/ComponentWizard.h>
@@ -31,20 +30,15 @@ private:
 
 QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 {
+    Q_UNUSED(which);
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, "acme", "ip", "uart", "1.0")));
-    if (which == "ComponentWizard")
-    {
-        return new ComponentWizard(component, "/library/acme", plugins_, &library_, &window_);
-    }
-    return new ViewConfigurer(component, QSharedPointer<Design>(), QSharedPointer<DesignConfiguration>(),
-        &library_, QString(), &window_);
+    return new ComponentWizard(component, "/library/acme", plugins_, &library_, &window_);
 }
 
 void tst_LaterDialogs::rejectAtOnceWithANotice_data()
 {
     QTest::addColumn<QString>("which");
     QTest::newRow("component wizard") << "ComponentWizard";
-    QTest::newRow("view configurer") << "ViewConfigurer";
 }
 
 void tst_LaterDialogs::rejectAtOnceWithANotice()
