@@ -2,7 +2,7 @@
 
 #include "GridScene.h"
 #include "HWComponentItem.h"
-#include "SWComponentItem.h"
+#include "SWComponentPreviewItem.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -47,7 +47,7 @@ void ComponentPreviewBox::updatePreview()
         auto instance = QSharedPointer<SWInstance>::create();
         instance->setInstanceName(vlnv.getName());
         instance->setComponentRef(QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
-        item = new SWComponentItem(library_, component_, instance);
+        item = new SWComponentPreviewItem(library_, component_, instance);
         break;
     }
     default:

@@ -3,7 +3,7 @@
 #include <common/ComponentPreviewBox.h>
 #include <common/GridScene.h>
 #include <common/HWComponentItem.h>
-#include <common/SWComponentItem.h>
+#include <common/SWComponentPreviewItem.h>
 #include <common/UiColors.h>
 
 #include <library/LibraryHandler.h>
@@ -46,7 +46,7 @@ void tst_ComponentPreviewBox::previewByImplementation_data()
 
     QTest::newRow("HW component") << TestLibrary::component("acme:ip:cpu.comp:1.0") << "HWComponentItem"
                                   << UiColors::HW_COMPONENT;
-    QTest::newRow("SW component") << TestLibrary::component("acme:sw:stack:1.0") << "SWComponentItem"
+    QTest::newRow("SW component") << TestLibrary::component("acme:sw:stack:1.0") << "SWComponentPreviewItem"
                                   << UiColors::SW_COMPONENT;
     QTest::newRow("system component") << TestLibrary::component("acme:sys:platform:1.0") << "" << QColor();
     QTest::newRow("bus definition") << TestLibrary::busDefinition("apb") << "" << QColor();

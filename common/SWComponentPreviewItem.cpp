@@ -1,4 +1,4 @@
-#include "SWComponentItem.h"
+#include "SWComponentPreviewItem.h"
 
 #include "UiColors.h"
 
@@ -35,7 +35,7 @@ QColor softwareFill(LibraryInterface* libraryInterface, const SWInstance& instan
 }
 }
 
-SWComponentItem::SWComponentItem(LibraryInterface* libraryInterface, QSharedPointer<Component> component,
+SWComponentPreviewItem::SWComponentPreviewItem(LibraryInterface* libraryInterface, QSharedPointer<Component> component,
     QSharedPointer<SWInstance> instance, QGraphicsItem* parent)
     : ComponentBoxItem(instance->getInstanceName(), softwareInterfaceNames(*component),
           softwareFill(libraryInterface, *instance, *component), parent),

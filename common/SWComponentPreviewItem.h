@@ -8,13 +8,14 @@ class Component;
 class LibraryInterface;
 class SWInstance;
 
-// The graphics item of a SW component instance with its API and COM interfaces.
-class SWComponentItem : public ComponentBoxItem
+// The preview box of a SW component with its API and COM interfaces, until the preview shows the
+// system design's own box.
+class SWComponentPreviewItem : public ComponentBoxItem
 {
     Q_OBJECT
 
 public:
-    SWComponentItem(LibraryInterface* libraryInterface, QSharedPointer<Component> component,
+    SWComponentPreviewItem(LibraryInterface* libraryInterface, QSharedPointer<Component> component,
         QSharedPointer<SWInstance> instance, QGraphicsItem* parent = nullptr);
 
 private:
