@@ -4,10 +4,6 @@
 #include "SWPortItem.h"
 #include "SystemDragSupport.h"
 
-#include <common/IEditProvider.h>
-#include <designeditors/framework/DesignDiagram.h>
-#include <designeditors/framework/GraphicsConnection.h>
-#include <designeditors/framework/ItemMoveCommand.h>
 
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
@@ -257,24 +253,7 @@ void HWMappingItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     setConnectionUpdateDisabled(false);
-
-    for (QGraphicsItem* child : childItems())
-    {
-        if (child->type() != SWPortItem::TYPE)
-        {
-            continue;
-        }
-        auto* port = static_cast<SWPortItem*>(child);
-        QList<GraphicsConnection*> connections = port->getConnections();
-        if (ConnectionEndpoint* connector = port->getOffPageConnector())
-        {
-            connections += connector->getConnections();
-        }
-        for (GraphicsConnection* connection : connections)
-        {
-            connection->updatePosition();
-        }
-    }
+    SystemDragSupport::rerouteBoxPorts(this);
 }
 
 void HWMappingItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -285,25 +264,7 @@ void HWMappingItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     {
         return;
     }
-    if (auto* stack = dynamic_cast<IGraphicsItemStack*>(parentItem()))
-    {
-        stack->onReleaseItem(this);
-    }
-
-    const QPointF position = scenePos();
-    const bool moved = !SystemDragSupport::samePosition(
-        position.x(), position.y(), scenePositionAtPress_.x(), scenePositionAtPress_.y());
-    QSharedPointer<QUndoCommand> command = moved ?
-        QSharedPointer<QUndoCommand>(new ItemMoveCommand(this, scenePositionAtPress_, stackAtPress_)) :
-        QSharedPointer<QUndoCommand>::create();
-    SystemDragSupport::recordRouteChanges(scene(), command.data());
-
-    DesignDiagram* diagram = SystemDragSupport::designDiagramOf(this);
-    if (diagram && (command->childCount() > 0 || moved))
-    {
-        diagram->getEditProvider()->addCommand(command);
-        command->redo();
-    }
+    SystemDragSupport::finishBoxMove(this, scenePositionAtPress_, stackAtPress_, true);
     stackAtPress_ = nullptr;
 }
 

@@ -4,11 +4,7 @@
 #include "SWPortItem.h"
 #include "SystemDragSupport.h"
 
-#include <common/IEditProvider.h>
-#include <designeditors/framework/DesignDiagram.h>
-#include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/framework/IGraphicsItemStack.h>
-#include <designeditors/framework/ItemMoveCommand.h>
 
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
@@ -196,30 +192,12 @@ void SWComponentItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     setConnectionUpdateDisabled(false);
-
-    for (QGraphicsItem* child : childItems())
-    {
-        if (child->type() != SWPortItem::TYPE)
-        {
-            continue;
-        }
-        auto* port = static_cast<SWPortItem*>(child);
-        QList<GraphicsConnection*> connections = port->getConnections();
-        if (ConnectionEndpoint* connector = port->getOffPageConnector())
-        {
-            connections += connector->getConnections();
-        }
-        for (GraphicsConnection* connection : connections)
-        {
-            connection->updatePosition();
-        }
-    }
+    SystemDragSupport::rerouteBoxPorts(this);
 }
 
 void SWComponentItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    DesignDiagram* diagram = SystemDragSupport::designDiagramOf(this);
-    if (!diagram)
+    if (!SystemDragSupport::designDiagramOf(this))
     {
         return;
     }
@@ -229,22 +207,6 @@ void SWComponentItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     {
         return;
     }
-    if (auto* stack = dynamic_cast<IGraphicsItemStack*>(parentItem()))
-    {
-        stack->onReleaseItem(this);
-    }
-
-    const QPointF position = scenePos();
-    const bool moved = !SystemDragSupport::samePosition(
-        position.x(), position.y(), scenePositionAtPress_.x(), scenePositionAtPress_.y());
-    QSharedPointer<QUndoCommand> command = moved ?
-        QSharedPointer<QUndoCommand>(new ItemMoveCommand(this, scenePositionAtPress_, stackAtPress_)) :
-        QSharedPointer<QUndoCommand>::create();
-    SystemDragSupport::recordRouteChanges(scene(), command.data());
-
-    if (command->childCount() > 0 || moved)
-    {
-        diagram->getEditProvider()->addCommand(command);
-    }
+    SystemDragSupport::finishBoxMove(this, scenePositionAtPress_, stackAtPress_, false);
     stackAtPress_ = nullptr;
 }

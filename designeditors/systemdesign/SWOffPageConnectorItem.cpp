@@ -1,7 +1,8 @@
 #include "SWOffPageConnectorItem.h"
 
-#include <designeditors/framework/GraphicsConnection.h>
+#include <designeditors/framework/OffPageConnections.h>
 
+#include <QGraphicsLineItem>
 #include <QPen>
 
 SWOffPageConnectorItem::SWOffPageConnectorItem(SWConnectionEndpoint* parent)
@@ -31,27 +32,13 @@ int SWOffPageConnectorItem::type() const
 void SWOffPageConnectorItem::addConnection(GraphicsConnection* connection)
 {
     ConnectionEndpoint::addConnection(connection);
-    if (connection->getRoutingMode() != GraphicsConnection::ROUTING_MODE_OFFPAGE)
-    {
-        connection->setRoutingMode(GraphicsConnection::ROUTING_MODE_OFFPAGE);
-        connection->setDefaultColor();
-    }
-    setVisible(true);
+    OffPageConnections::attached(this, connection);
 }
 
 void SWOffPageConnectorItem::removeConnection(GraphicsConnection* connection)
 {
     ConnectionEndpoint::removeConnection(connection);
-    if (connection->getRoutingMode() != GraphicsConnection::ROUTING_MODE_NORMAL)
-    {
-        connection->setRoutingMode(GraphicsConnection::ROUTING_MODE_NORMAL);
-        connection->setVisible(true);
-        connection->setDefaultColor();
-    }
-    if (getConnections().isEmpty())
-    {
-        setVisible(false);
-    }
+    OffPageConnections::detached(this, connection);
 }
 
 bool SWOffPageConnectorItem::onConnect(const ConnectionEndpoint* other)
@@ -187,10 +174,7 @@ QVariant SWOffPageConnectorItem::itemChange(GraphicsItemChange change, const QVa
 {
     if (change == ItemScenePositionHasChanged)
     {
-        for (GraphicsConnection* connection : getConnections())
-        {
-            connection->updatePosition();
-        }
+        OffPageConnections::reroute(this);
     }
     return QGraphicsItem::itemChange(change, value);
 }

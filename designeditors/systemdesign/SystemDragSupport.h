@@ -1,7 +1,9 @@
 #pragma once
 
 class DesignDiagram;
+class IGraphicsItemStack;
 class QGraphicsItem;
+class QPointF;
 class QGraphicsScene;
 class QUndoCommand;
 
@@ -17,4 +19,10 @@ void rememberRoutes(QGraphicsScene* scene);
 void recordRouteChanges(QGraphicsScene* scene, QUndoCommand* parent);
 // Within 1e-12 in both coordinates.
 bool samePosition(double x1, double y1, double x2, double y2);
+// The box moved as a whole: the connections of its ports and their off-page connectors follow.
+void rerouteBoxPorts(QGraphicsItem* box);
+// The end of a box's drag: the stack it stands in places it, and one command with the changed
+// routes goes to the diagram's undo list when anything moved. The command runs once when asked.
+void finishBoxMove(QGraphicsItem* box, const QPointF& scenePositionAtPress, IGraphicsItemStack* stackAtPress,
+    bool runCommand);
 }
