@@ -485,10 +485,10 @@ void tst_SWPortItem::stubReachesTheMappingBoxEdge()
     QCOMPARE(port->connectionStub().line(), QLineF(0, 0, 0, -10));
 
     mapping->addItem(box, false);
-    port->setPos(port->pos() + QPointF(0, 10));
-    const qreal expected = std::min(mapping->sceneBoundingRect().left() - port->scenePos().x(), 0.0);
-    QCOMPARE(port->connectionStub().line(), QLineF(0, 0, 0, expected));
-    QCOMPARE(expected, mapping->sceneBoundingRect().left() - (mapping->scenePos().x() - 110));
+    QCOMPARE(port->connectionStub().line(), QLineF(0, 0, 0, -10));
+    // Dragged 20 to the right inside the mapping box: the left port stands 30 inside its edge.
+    box->setX(20);
+    QCOMPARE(port->connectionStub().line(), QLineF(0, 0, 0, -30));
 }
 
 void tst_SWPortItem::dragMakesOneCommand()
