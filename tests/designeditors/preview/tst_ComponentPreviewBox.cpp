@@ -1,16 +1,21 @@
 #include "support/TestLibrary.h"
 
-#include <common/ComponentPreviewBox.h>
 #include <common/GridScene.h>
-#include <common/HWComponentItem.h>
-#include <common/SWComponentPreviewItem.h>
 #include <common/UiColors.h>
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
+#include <designeditors/systemdesign/SWComponentItem.h>
+#include <designeditors/systemdesign/SWPortItem.h>
 
 #include <library/LibraryHandler.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/design/ComponentInstance.h>
+#include <docmodel/designconfiguration/ApiInterface.h>
+#include <docmodel/designconfiguration/ComInterface.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,12 +31,48 @@ private slots:
     void previewByImplementation();
     void previewWorksOnPrivateCopy();
     void componentFills();
+    void drawsTheDesignsInstanceItem();
+    void drawsTheSystemDesignsSWBox();
     void gridOnMultiplesOfTen_data();
     void gridOnMultiplesOfTen();
 
 private:
     QScopedPointer<TestLibrary> library_;
 };
+
+namespace
+{
+QList<QGraphicsItem*> topLevelItems(const QGraphicsScene* scene)
+{
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : scene->items())
+    {
+        if (!item->parentItem())
+        {
+            items.append(item);
+        }
+    }
+    return items;
+}
+
+// Both boxes are the designs' own instance items.
+QString boxName(QGraphicsItem* item)
+{
+    auto* box = dynamic_cast<ComponentItem*>(item);
+    return box ? box->name() : QString();
+}
+
+QColor boxFill(QGraphicsItem* item)
+{
+    auto* box = dynamic_cast<ComponentItem*>(item);
+    return box ? box->brush().color() : QColor();
+}
+
+QObject* boxObject(QGraphicsItem* item)
+{
+    return dynamic_cast<ComponentItem*>(item);
+}
+}
 
 void tst_ComponentPreviewBox::initTestCase()
 {
@@ -46,7 +87,7 @@ void tst_ComponentPreviewBox::previewByImplementation_data()
 
     QTest::newRow("HW component") << TestLibrary::component("acme:ip:cpu.comp:1.0") << "HWComponentItem"
                                   << UiColors::HW_COMPONENT;
-    QTest::newRow("SW component") << TestLibrary::component("acme:sw:stack:1.0") << "SWComponentPreviewItem"
+    QTest::newRow("SW component") << TestLibrary::component("acme:sw:stack:1.0") << "SWComponentItem"
                                   << UiColors::SW_COMPONENT;
     QTest::newRow("system component") << TestLibrary::component("acme:sys:platform:1.0") << "" << QColor();
     QTest::newRow("bus definition") << TestLibrary::busDefinition("apb") << "" << QColor();
@@ -63,22 +104,22 @@ void tst_ComponentPreviewBox::previewByImplementation()
     QCOMPARE(preview.minimumHeight(), 120);
     QVERIFY(!preview.isInteractive());
     preview.setComponent(TestLibrary::component("acme:ip:timer:1.0"));
-    QCOMPARE(preview.scene()->items().size(), 1);
+    QCOMPARE(topLevelItems(preview.scene()).size(), 1);
 
     preview.setComponent(vlnv);
     QVERIFY(qobject_cast<GridScene*>(preview.scene()));
-    const QList<QGraphicsItem*> items = preview.scene()->items();
+    const QList<QGraphicsItem*> items = topLevelItems(preview.scene());
     if (itemClass.isEmpty())
     {
-        QVERIFY(items.isEmpty());
+        QVERIFY(preview.scene()->items().isEmpty());
         return;
     }
     QCOMPARE(items.size(), 1);
-    auto* item = dynamic_cast<ComponentBoxItem*>(items.first());
-    QVERIFY(item);
-    QCOMPARE(QString(item->metaObject()->className()), itemClass);
-    QCOMPARE(item->name(), vlnv.getName());
-    QCOMPARE(item->fill(), fill);
+    QGraphicsItem* item = items.first();
+    QVERIFY(boxObject(item));
+    QCOMPARE(QString(boxObject(item)->metaObject()->className()), itemClass);
+    QCOMPARE(boxName(item), vlnv.getName());
+    QCOMPARE(boxFill(item), fill);
     QCOMPARE(item->pos(), QPointF(0, 0));
 }
 
@@ -93,7 +134,8 @@ void tst_ComponentPreviewBox::previewWorksOnPrivateCopy()
     preview.component()->setDescription("changed by the preview");
     QVERIFY(library_->handler()->getModelReadOnly(cpu)->getDescription().isEmpty());
 
-    auto* item = dynamic_cast<ComponentBoxItem*>(preview.scene()->items().first());
+    auto* item = dynamic_cast<HWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
     emit item->endpointMoved(nullptr);
     QCOMPARE(rearranged.count(), 1);
 }
@@ -107,6 +149,52 @@ void tst_ComponentPreviewBox::componentFills()
     auto missing = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:removed:1.0"));
     QCOMPARE(HWComponentItem::fillFor(library_->handler(), instance, *missing), UiColors::INVALID_ITEM);
     QCOMPARE(UiColors::INVALID_ITEM, QColor(232, 197, 197));
+}
+
+void tst_ComponentPreviewBox::drawsTheDesignsInstanceItem()
+{
+    auto component = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    component->setImplementation(CorvenaAttribute::HW);
+    for (const QString& name : {QStringLiteral("ahb"), QStringLiteral("apb")})
+    {
+        auto busInterface = QSharedPointer<BusInterface>::create();
+        busInterface->setName(name);
+        component->getBusInterfaces()->append(busInterface);
+    }
+    ComponentPreviewBox preview(library_->handler());
+    preview.setComponent(component);
+
+    auto* item = dynamic_cast<HWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
+    QVERIFY(item->getBusPort("ahb") && item->getBusPort("apb"));
+    QCOMPARE(item->getBusPort("ahb")->pos(), QPointF(110, 40));
+    QCOMPARE(item->getBusPort("apb")->pos(), QPointF(-110, 40));
+    // Drawing adds nothing to the component.
+    QCOMPARE(component->getBusInterfaces()->size(), 2);
+}
+
+void tst_ComponentPreviewBox::drawsTheSystemDesignsSWBox()
+{
+    auto component = QSharedPointer<Component>::create(TestLibrary::component("acme:sw:stack:1.0"));
+    component->setImplementation(CorvenaAttribute::SW);
+    auto api = QSharedPointer<ApiInterface>::create();
+    api->setName("api");
+    auto com = QSharedPointer<ComInterface>::create();
+    com->setName("com");
+    component->setApiInterfaces({api});
+    component->setComInterfaces({com});
+    ComponentPreviewBox preview(library_->handler());
+    QSignalSpy rearranged(&preview, &ComponentPreviewBox::endpointsRearranged);
+    preview.setComponent(component);
+
+    auto* item = dynamic_cast<SWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
+    QVERIFY(item->getSWPort("api", 1) && item->getSWPort("com", 2));
+    QCOMPARE(component->getApiInterfaces().size(), 1);
+    QCOMPARE(component->getComInterfaces().size(), 1);
+
+    emit item->getSWPort("com", 2)->moved(item->getSWPort("com", 2));
+    QCOMPARE(rearranged.count(), 1);
 }
 
 void tst_ComponentPreviewBox::gridOnMultiplesOfTen_data()
