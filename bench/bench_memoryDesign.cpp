@@ -1,6 +1,8 @@
 // Loads a memory design of 200 instances and 2,000 registers the way the memory design tab does,
 // and reports the milliseconds of each stage: the graph, the boxes, the bands with condensing off,
 // and the bands with condensing on (the difference is the condensing).
+// With "--dump N" it instead prints every drawn item of a system of N memories, with each filter and
+// condensing setting, so that two builds of the tab can be compared line by line.
 #include "support/FakeLibrary.h"
 
 #include "designeditors/memorydesigner/MemoryFixtures.h"
@@ -15,6 +17,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsPathItem>
+#include <QGraphicsTextItem>
+#include <QPainterPath>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -24,6 +31,10 @@ namespace
 {
 constexpr int MEMORIES = 198;
 constexpr int REGISTERS = 2000;
+
+int memoryCount = MEMORIES;
+int registerCount = REGISTERS;
+bool dumpOverlaps = false;
 
 // A processor, an interconnect with one master per memory, and the memories, 4 KB apart.
 QSharedPointer<Component> buildSystem(FakeLibrary& library)
@@ -35,10 +46,12 @@ QSharedPointer<Component> buildSystem(FakeLibrary& library)
 
     const auto noc = component(QStringLiteral("corvena.org:bench:noc:1.0"));
     QStringList bridges;
-    for (int i = 0; i < MEMORIES; ++i)
+    for (int i = 0; i < memoryCount; ++i)
     {
         const QString port = QStringLiteral("p%1").arg(i);
-        addMaster(noc, port, QString(), QString::number(quint64(i) * 4096));
+        // When dumping every third memory shares its neighbour's addresses, to draw overlaps too.
+        const int slot = dumpOverlaps && i % 3 == 2 ? i - 1 : i;
+        addMaster(noc, port, QString(), QString::number(quint64(slot) * 4096));
         bridges.append(port);
     }
     addSlave(noc, QStringLiteral("in"), QString(), bridges);
@@ -52,13 +65,13 @@ QSharedPointer<Component> buildSystem(FakeLibrary& library)
     interconnect(topDesign, QStringLiteral("up"), QStringLiteral("cpu.m"), {QStringLiteral("noc.in")});
 
     int registers = 0;
-    for (int i = 0; i < MEMORIES; ++i)
+    for (int i = 0; i < memoryCount; ++i)
     {
         const QString vlnvText = QStringLiteral("corvena.org:bench:mem%1:1.0").arg(i);
         const auto mem = component(vlnvText);
         const auto map = addMap(mem, QStringLiteral("mm"));
         const auto block = addBlock(map, QStringLiteral("regs"), QStringLiteral("0"), QStringLiteral("256"));
-        const int count = (REGISTERS - registers) / (MEMORIES - i);
+        const int count = (registerCount - registers) / (memoryCount - i);
         for (int r = 0; r < count; ++r)
         {
             const auto reg = addRegister(block, QStringLiteral("r%1").arg(r), QString::number(r * 4),
@@ -117,11 +130,69 @@ void build(FakeLibrary& library, QSharedPointer<Component> top, bool condense, b
 }
 }
 
+QString describe(QGraphicsItem* item)
+{
+    const QRectF rect = item->sceneBoundingRect();
+    QString line = QStringLiteral("%1 %2 [%3 %4 %5 %6]").arg(item->type()).arg(item->isVisible())
+        .arg(rect.x(), 0, 'f', 2).arg(rect.y(), 0, 'f', 2).arg(rect.width(), 0, 'f', 2).arg(rect.height(), 0, 'f', 2);
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+    {
+        line += QLatin1Char(' ') + text->toPlainText();
+    }
+    if (auto* path = dynamic_cast<QGraphicsPathItem*>(item))
+    {
+        const QPainterPath shape = path->path();
+        for (int i = 0; i < shape.elementCount(); ++i)
+        {
+            line += QStringLiteral(" %1:%2,%3").arg(int(shape.elementAt(i).type))
+                .arg(shape.elementAt(i).x, 0, 'f', 2).arg(shape.elementAt(i).y, 0, 'f', 2);
+        }
+    }
+    return line;
+}
+
+int dump(FakeLibrary& library, QSharedPointer<Component> top)
+{
+    for (const bool condense : {false, true})
+    {
+        for (const bool showRegisters : {false, true})
+        {
+            MemoryDesignerDiagram diagram(&library, nullptr);
+            MemoryDesignConstructor* constructor = diagram.getConstructor();
+            constructor->getItemHandler()->setFilterAddressBlockRegisters(!showRegisters);
+            constructor->getItemHandler()->setFilterFields(!showRegisters);
+            constructor->getLinkBuilder()->setCondenseMemoryItems(condense);
+            if (!diagram.loadDesign(top, QStringLiteral("structural")))
+            {
+                return 1;
+            }
+            std::printf("condense %d registers %d\n", condense, showRegisters);
+            for (QGraphicsItem* item : diagram.items(Qt::AscendingOrder))
+            {
+                std::printf("%s\n", qPrintable(describe(item)));
+            }
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const bool dumping = arguments.size() > 2 && arguments.at(1) == QLatin1String("--dump");
+    if (dumping)
+    {
+        memoryCount = std::max(1, arguments.at(2).toInt());
+        registerCount = memoryCount * 10;
+        dumpOverlaps = true;
+    }
     FakeLibrary library;
     const QSharedPointer<Component> top = buildSystem(library);
+    if (dumping)
+    {
+        return dump(library, top);
+    }
 
     for (const bool showRegisters : {false, true})
     {

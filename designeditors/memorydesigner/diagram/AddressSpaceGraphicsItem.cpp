@@ -160,11 +160,15 @@ quint64 AddressSpaceGraphicsItem::condenseWithConnections()
             for (MemoryConnectionItem* connection : connections)
             {
                 connection->compressConnectionAtCut(moved, this, previous, address,
-                    -(qreal(gap) * MemoryDiagram::ADDRESS_HEIGHT));
+                    -(qreal(gap) * MemoryDiagram::ADDRESS_HEIGHT), true);
             }
             moved->clear();
         }
         previous = address;
+    }
+    for (MemoryConnectionItem* connection : connections)
+    {
+        connection->finishDeferredRedraw();
     }
 
     if (!subItemsAreFiltered())

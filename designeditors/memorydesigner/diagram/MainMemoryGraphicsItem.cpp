@@ -130,7 +130,7 @@ void MainMemoryGraphicsItem::moveConnectedItems(qreal yTransfer)
     }
 }
 
-void MainMemoryGraphicsItem::reDrawConnections()
+void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>* texts)
 {
     const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
     for (MemoryConnectionItem* connection : connections)
@@ -148,7 +148,7 @@ void MainMemoryGraphicsItem::reDrawConnections()
         }
         for (QGraphicsTextItem* label : connection->getRangeLabels())
         {
-            connection->separateRangeLabel(label);
+            connection->separateRangeLabel(label, texts);
         }
     }
 }

@@ -44,7 +44,8 @@ public:
 
     // Moves this box and every box reachable through connections, each once.
     void moveConnectedItems(qreal yTransfer);
-    void reDrawConnections();
+    // texts: see MemoryConnectionItem::separateRangeLabel.
+    void reDrawConnections(const QVector<QGraphicsTextItem*>* texts = nullptr);
     quint64 getSceneEndPoint() const;
     MemoryConnectionItem* getFirstConnection() const;
     MemoryConnectionItem* getLastConnection() const;

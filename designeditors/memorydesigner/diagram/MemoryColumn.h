@@ -19,6 +19,9 @@ class MemoryColumn : public GraphicsColumn
     Q_OBJECT
 
 public:
+    // The bands look through the layout for boxes of the columns they cross.
+    using GraphicsColumn::getLayout;
+
     using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
 
     // The space below the lowest connected box where the boxes no route reaches start.

@@ -6,6 +6,8 @@
 #include "MemoryExtensionGraphicsItem.h"
 #include "MemoryMapGraphicsItem.h"
 
+#include <designeditors/framework/GraphicsColumnLayout.h>
+
 #include <common/UiColors.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
 
@@ -70,19 +72,23 @@ void MemoryConnectionItem::reDrawConnection()
     {
         return;
     }
+    drawAt(currentCorners());
+}
 
+MemoryConnectionItem::Corners MemoryConnectionItem::currentCorners() const
+{
     const QRectF startRect = startItem_->sceneBoundingRect();
     const qreal endLeft = endItem_->sceneBoundingRect().left();
     const qreal top = startRect.top() + qreal(yTransfer_) + 0.5;
     const qreal bottom = top + connectionHeight_;
+    return {QPointF(startRect.right(), top), QPointF(startRect.right(), bottom), QPointF(endLeft, top),
+        QPointF(endLeft, bottom)};
+}
 
-    const QPointF startTop(startRect.right(), top);
-    const QPointF startLow(startRect.right(), bottom);
-    const QPointF endTop(endLeft, top);
-    const QPointF endLow(endLeft, bottom);
-
-    setPath(createConnectionPath(startTop, startLow, endTop, endLow));
-    avoidCollisions(startTop, endTop, startLow, endLow);
+void MemoryConnectionItem::drawAt(const Corners& corners)
+{
+    setPath(createConnectionPath(corners.startTop, corners.startLow, corners.endTop, corners.endLow));
+    avoidCollisions(corners.startTop, corners.endTop, corners.startLow, corners.endLow);
 }
 
 bool MemoryConnectionItem::isLocalMapConnection() const
@@ -170,12 +176,102 @@ void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPo
         return;
     }
 
-    // Bounding rectangles are all that count: the scene's index answers that without the shape
-    // tests of collidingItems, which dominate when thousands of bands are redrawn.
-    const QList<QGraphicsItem*> hits = scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect);
+    GapMap topGaps;
+    GapMap lowGaps;
+    // The boxes of the other columns are few beside the scene's sub-items and labels. The scene is
+    // asked only without a column layout, or when two boxes share a left edge, where its stacking
+    // order picks the gap.
+    auto* layout = static_cast<MemoryColumn*>(startColumn)->getLayout();
+    if (!layout || !collectGaps(boxesOfOtherColumns(layout, startColumn, endColumn), startColumn, endColumn,
+            startTop.y(), startLow.y(), topGaps, lowGaps, true))
+    {
+        topGaps.clear();
+        lowGaps.clear();
+        // Bounding rectangles are all that count: the scene's index answers that without the
+        // shape tests of collidingItems.
+        collectGaps(scene()->items(sceneBoundingRect(), Qt::IntersectsItemBoundingRect), startColumn, endColumn,
+            startTop.y(), startLow.y(), topGaps, lowGaps, false);
+    }
 
-    QMap<qreal, QPair<QPointF, QPointF>> topGaps;
-    QMap<qreal, QPair<QPointF, QPointF>> lowGaps;
+    if (topGaps.isEmpty() && lowGaps.isEmpty())
+    {
+        return;
+    }
+
+    QPainterPath path;
+    auto drawLine = [&path](QPointF from, QPointF to, const GapMap& gaps) {
+        path.moveTo(from);
+        for (const QPair<QPointF, QPointF>& gap : gaps)
+        {
+            path.lineTo(gap.first);
+            path.moveTo(gap.second);
+        }
+        path.lineTo(to);
+    };
+    drawLine(startTop, endTop, topGaps);
+    drawLine(startLow, endLow, lowGaps);
+    setPath(path);
+}
+
+QList<QGraphicsItem*> MemoryConnectionItem::boxesOfOtherColumns(GraphicsColumnLayout* layout,
+    QGraphicsItem* startColumn, QGraphicsItem* endColumn) const
+{
+    QList<QGraphicsItem*> boxes;
+    const QRectF bounds = sceneBoundingRect();
+    const auto touches = [&bounds](QGraphicsItem* item) {
+        // As the scene tests items: a flat bounding rectangle is given a hair of thickness.
+        QRectF rect = item->sceneBoundingRect();
+        if (rect.width() == 0)
+        {
+            rect.adjust(qreal(-0.00001), 0, qreal(0.00001), 0);
+        }
+        if (rect.height() == 0)
+        {
+            rect.adjust(0, qreal(-0.00001), 0, qreal(0.00001));
+        }
+        return item->isVisible() && bounds.intersects(rect);
+    };
+    for (GraphicsColumn* other : layout->getColumns())
+    {
+        if (other == startColumn || other == endColumn || !dynamic_cast<MemoryColumn*>(other))
+        {
+            continue;
+        }
+        for (QGraphicsItem* child : other->childItems())
+        {
+            if (!dynamic_cast<MainMemoryGraphicsItem*>(child))
+            {
+                continue;
+            }
+            if (touches(child))
+            {
+                boxes.append(child);
+            }
+            for (QGraphicsItem* part : child->childItems())
+            {
+                if (dynamic_cast<MemoryExtensionGraphicsItem*>(part) && touches(part))
+                {
+                    boxes.append(part);
+                }
+            }
+        }
+    }
+    return boxes;
+}
+
+bool MemoryConnectionItem::collectGaps(const QList<QGraphicsItem*>& hits, QGraphicsItem* startColumn,
+    QGraphicsItem* endColumn, qreal topY, qreal lowY, GapMap& topGaps, GapMap& lowGaps, bool unambiguous) const
+{
+    const auto add = [unambiguous](GapMap& gaps, const QRectF& box, qreal y) {
+        const QPair<QPointF, QPointF> gap(QPointF(box.left(), y), QPointF(box.right(), y));
+        auto existing = gaps.constFind(box.left());
+        if (unambiguous && existing != gaps.constEnd() && existing.value() != gap)
+        {
+            return false;
+        }
+        gaps.insert(box.left(), gap);
+        return true;
+    };
     for (QGraphicsItem* hit : hits)
     {
         if (hit == startItem_ || hit == endItem_ ||
@@ -190,34 +286,16 @@ void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPo
         }
 
         const QRectF box = hit->sceneBoundingRect();
-        if (startTop.y() > box.top() && startTop.y() < box.bottom())
+        if (topY > box.top() && topY < box.bottom() && !add(topGaps, box, topY))
         {
-            topGaps.insert(box.left(), qMakePair(QPointF(box.left(), startTop.y()), QPointF(box.right(), startTop.y())));
+            return false;
         }
-        if (startLow.y() > box.top() && startLow.y() < box.bottom())
+        if (lowY > box.top() && lowY < box.bottom() && !add(lowGaps, box, lowY))
         {
-            lowGaps.insert(box.left(), qMakePair(QPointF(box.left(), startLow.y()), QPointF(box.right(), startLow.y())));
+            return false;
         }
     }
-
-    if (topGaps.isEmpty() && lowGaps.isEmpty())
-    {
-        return;
-    }
-
-    QPainterPath path;
-    auto drawLine = [&path](QPointF from, QPointF to, const QMap<qreal, QPair<QPointF, QPointF>>& gaps) {
-        path.moveTo(from);
-        for (const QPair<QPointF, QPointF>& gap : gaps)
-        {
-            path.lineTo(gap.first);
-            path.moveTo(gap.second);
-        }
-        path.lineTo(to);
-    };
-    drawLine(startTop, endTop, topGaps);
-    drawLine(startLow, endLow, lowGaps);
-    setPath(path);
+    return true;
 }
 
 void MemoryConnectionItem::repositionLabels()
@@ -237,42 +315,74 @@ void MemoryConnectionItem::repositionLabels()
     endLastLabel_->setPos(bounds.right(), bounds.top() + bounds.height() - 20);
 }
 
+bool MemoryConnectionItem::isDetached() const
+{
+    const QRectF bounds = sceneBoundingRect();
+    return bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left();
+}
+
 void MemoryConnectionItem::reDrawWhenDetached()
 {
-    if (!endItem_)
-    {
-        return;
-    }
-    const QRectF bounds = sceneBoundingRect();
-    if (bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left())
+    if (endItem_ && isDetached())
     {
         reDrawConnection();
         repositionLabels();
     }
 }
 
-void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label)
+void MemoryConnectionItem::finishDeferredRedraw()
+{
+    if (!redrawPending_)
+    {
+        return;
+    }
+    redrawPending_ = false;
+    drawAt(pendingCorners_);
+    repositionLabels();
+}
+
+void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts)
 {
     if (!label)
     {
         return;
     }
     const QRectF narrowed = label->sceneBoundingRect().adjusted(0, 7, 0, -7);
-
-    QGraphicsTextItem* other = nullptr;
-    const QList<QGraphicsItem*> hits = label->collidingItems();
-    for (QGraphicsItem* hit : hits)
-    {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(hit);
+    const auto overlapsLabel = [label, &narrowed](QGraphicsTextItem* text) {
         if (!text || text == label)
         {
-            continue;
+            return false;
         }
         const QRectF otherRect = text->sceneBoundingRect().adjusted(0, 7, 0, -7);
-        if (MemoryDiagram::bandsOverlap(narrowed.top(), narrowed.bottom(), otherRect.top(), otherRect.bottom()))
+        return MemoryDiagram::bandsOverlap(narrowed.top(), narrowed.bottom(), otherRect.top(), otherRect.bottom());
+    };
+
+    QGraphicsTextItem* other = nullptr;
+    if (texts)
+    {
+        // Shapes that collide have bounding rectangles that meet: the cheap test goes first.
+        const QRectF reach = label->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+        for (QGraphicsTextItem* text : *texts)
         {
-            other = text;
-            break;
+            if (text != label && reach.intersects(text->sceneBoundingRect()) && label->collidesWithItem(text) &&
+                overlapsLabel(text))
+            {
+                other = text;
+                break;
+            }
+        }
+    }
+    else
+    {
+        const QList<QGraphicsItem*> hits = label->collidingItems();
+        for (QGraphicsItem* hit : hits)
+        {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(hit);
+            if (overlapsLabel(text))
+            {
+                other = text;
+                break;
+            }
         }
     }
 
@@ -377,7 +487,7 @@ void MemoryConnectionItem::compressEndItems(ItemList condensedItems, QVector<qui
 }
 
 void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
-    quint64 previousAddress, quint64 cutAddress, qreal yDelta)
+    quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw)
 {
     if (firstAddress_ < cutAddress || !startItem_ || !endItem_)
     {
@@ -400,7 +510,16 @@ void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemo
             }
         }
     }
-    reDrawWhenDetached();
+    if (!deferRedraw)
+    {
+        reDrawWhenDetached();
+    }
+    // A band already waiting was drawn at its last cut when drawn at once, so it is detached again.
+    else if (redrawPending_ || isDetached())
+    {
+        pendingCorners_ = currentCorners();
+        redrawPending_ = true;
+    }
 }
 
 MainMemoryGraphicsItem* MemoryConnectionItem::getConnectionStartItem() const

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QGraphicsPathItem>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QPointF>
 #include <QSharedPointer>
 #include <QVector>
 
+class GraphicsColumnLayout;
 class MainMemoryGraphicsItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
@@ -25,7 +29,9 @@ public:
     void reDrawConnection();
     void repositionLabels();
     void reDrawWhenDetached();
-    void separateRangeLabel(QGraphicsTextItem* label);
+    // texts, when given, holds every text of the scene in descending stacking order, the order
+    // the scene reports collisions in; it spares a sorted walk of the whole scene per label.
+    void separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts = nullptr);
     bool labelCollidesWithRanges(QGraphicsTextItem* label, qreal fontHeight,
         const MainMemoryGraphicsItem* item) const;
     quint64 getConnectionLowPoint() const;
@@ -33,8 +39,11 @@ public:
     void moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem, qreal yTransfer);
     void condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses);
     void compressEndItems(ItemList condensedItems, QVector<quint64> unCutAddresses);
+    // With deferRedraw the band keeps where it would be drawn now and is drawn there by
+    // finishDeferredRedraw: a space cut at many addresses then draws each band once, not once per cut.
     void compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
-        quint64 previousAddress, quint64 cutAddress, qreal yDelta);
+        quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw = false);
+    void finishDeferredRedraw();
 
     MainMemoryGraphicsItem* getConnectionStartItem() const;
     MainMemoryGraphicsItem* getConnectionEndItem() const;
@@ -48,8 +57,26 @@ public:
     bool isLocalMapConnection() const;
 
 private:
+    struct Corners
+    {
+        QPointF startTop;
+        QPointF startLow;
+        QPointF endTop;
+        QPointF endLow;
+    };
+
+    bool isDetached() const;
+    Corners currentCorners() const;
+    void drawAt(const Corners& corners);
     QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
+    using GapMap = QMap<qreal, QPair<QPointF, QPointF>>;
+
     void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow);
+    QList<QGraphicsItem*> boxesOfOtherColumns(GraphicsColumnLayout* layout, QGraphicsItem* startColumn,
+        QGraphicsItem* endColumn) const;
+    // False, with unambiguous set, when two boxes with one left edge would leave different gaps.
+    bool collectGaps(const QList<QGraphicsItem*>& hits, QGraphicsItem* startColumn, QGraphicsItem* endColumn,
+        qreal topY, qreal lowY, GapMap& topGaps, GapMap& lowGaps, bool unambiguous) const;
     QGraphicsItem* columnOf(QGraphicsItem* item) const;
 
     QGraphicsTextItem* startFirstLabel_;
@@ -62,4 +89,6 @@ private:
     quint64 lastAddress_;
     qint64 yTransfer_;
     qreal connectionHeight_;
+    bool redrawPending_ = false;
+    Corners pendingCorners_;
 };

@@ -14,6 +14,7 @@
 #include <designeditors/memorydesigner/MemoryItem.h>
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QPen>
 
 #include <algorithm>
@@ -120,9 +121,22 @@ void MemoryLinkBuilder::createConnections(QSharedPointer<MemoryGraph> graph, Mem
     addressSpaceColumn_->moveUnconnectedMemoryItems(placedSpaceItems_);
     memoryMapColumn_->moveUnconnectedMemoryItems(placedMapItems_);
 
+    // Redrawing moves labels but adds, removes and restacks nothing: one list of the texts serves
+    // every label.
+    QVector<QGraphicsTextItem*> texts;
+    if (QGraphicsScene* scene = addressSpaceColumn_->scene())
+    {
+        for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
+        {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            {
+                texts.append(text);
+            }
+        }
+    }
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {
-        spaceItem->reDrawConnections();
+        spaceItem->reDrawConnections(addressSpaceColumn_->scene() ? &texts : nullptr);
     }
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {

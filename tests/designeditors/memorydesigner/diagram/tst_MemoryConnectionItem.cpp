@@ -1,5 +1,6 @@
 #include "MemoryTestBoxes.h"
 
+#include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryColumn.h>
 #include <designeditors/memorydesigner/diagram/MemoryExtensionGraphicsItem.h>
@@ -18,15 +19,40 @@ namespace
 struct ThreeColumns
 {
     QGraphicsScene scene;
+    // With a layout the bands find the boxes they cross through its columns, else through the scene.
+    QScopedPointer<GraphicsColumnLayout> layout;
     MemoryColumn* spaces;
     MemoryColumn* middle;
     MemoryColumn* maps;
 
-    ThreeColumns()
+    explicit ThreeColumns(bool withLayout = false)
     {
-        spaces = addColumn(scene, QStringLiteral("Address Space"), 0);
-        middle = addColumn(scene, QStringLiteral("Middle"), 400);
-        maps = addColumn(scene, QStringLiteral("Memory Maps"), 800);
+        if (withLayout)
+        {
+            layout.reset(new GraphicsColumnLayout(&scene));
+        }
+        spaces = column(QStringLiteral("Address Space"), 0);
+        middle = column(QStringLiteral("Middle"), 400);
+        maps = column(QStringLiteral("Memory Maps"), 800);
+        // The layout stacks each new column against the others: set the places once all are in.
+        spaces->setPos(0, 0);
+        middle->setPos(400, 0);
+        maps->setPos(800, 0);
+    }
+
+    MemoryColumn* column(const QString& name, qreal x)
+    {
+        if (!layout)
+        {
+            return addColumn(scene, name, x);
+        }
+        QSharedPointer<ColumnDesc> description(new ColumnDesc());
+        description->setName(name);
+        description->setMinimumWidth(300);
+        description->setWidth(300);
+        auto* created = new MemoryColumn(description, layout.data());
+        layout->addColumn(created);
+        return created;
     }
 
     AddressSpaceGraphicsItem* space(QSharedPointer<MemoryItem> item, MemoryColumn* into, qreal y)
@@ -224,11 +250,17 @@ void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<bool>("asExtension");
     QTest::addColumn<bool>("gap");
+    QTest::addColumn<bool>("withLayout");
 
-    QTest::newRow("middle column box") << "middle" << false << true;
-    QTest::newRow("middle column box's extension") << "middle" << true << true;
-    QTest::newRow("start column box") << "spaces" << false << false;
-    QTest::newRow("end column box") << "maps" << false << false;
+    for (const bool withLayout : {false, true})
+    {
+        const char* how = withLayout ? ", through the layout" : ", through the scene";
+        QTest::addRow("middle column box%s", how) << "middle" << false << true << withLayout;
+        QTest::addRow("middle column box's extension%s", how) << "middle" << true << true << withLayout;
+        QTest::addRow("start column box%s", how) << "spaces" << false << false << withLayout;
+        QTest::addRow("end column box%s", how) << "maps" << false << false << withLayout;
+    }
+    QTest::newRow("hidden middle column box") << "hidden" << false << false << true;
 }
 
 void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns()
@@ -236,12 +268,13 @@ void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns()
     QFETCH(QString, column);
     QFETCH(bool, asExtension);
     QFETCH(bool, gap);
+    QFETCH(bool, withLayout);
 
-    ThreeColumns diagram;
+    ThreeColumns diagram(withLayout);
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x100), diagram.spaces, 0);
     auto* map = diagram.map(mapMemory(QStringLiteral("ram"), 0x10, 0x10), diagram.maps, 240);
 
-    MemoryColumn* holder = column == QLatin1String("middle") ? diagram.middle :
+    MemoryColumn* holder = column == QLatin1String("middle") || column == QLatin1String("hidden") ? diagram.middle :
         column == QLatin1String("spaces")                    ? diagram.spaces :
                                                                diagram.maps;
     // A box whose scene rectangle spans the band horizontally at x 475 to 625, whatever its column.
@@ -257,6 +290,7 @@ void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns()
     {
         crossing->setRect(-75, 0, 150, 600);
     }
+    crossing->setVisible(column != QLatin1String("hidden"));
 
     MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 240);
 
@@ -284,12 +318,19 @@ void tst_MemoryConnectionItem::rangeLabelsAreSeparated_data()
     QTest::addColumn<qreal>("offset");
     QTest::addColumn<qreal>("labelMove");
     QTest::addColumn<qreal>("otherMove");
+    QTest::addColumn<QString>("topText");
+    QTest::addColumn<bool>("textList");
 
-    // The label reads 0010.
-    QTest::newRow("larger neighbour") << "0020" << 2.0 << -6.0 << 7.0;
-    QTest::newRow("hexadecimal comparison") << "000A" << 2.0 << 0.0 << 0.0;
-    QTest::newRow("smaller neighbour") << "0008" << 2.0 << 0.0 << 0.0;
-    QTest::newRow("narrowed bands apart") << "0020" << 100.0 << 0.0 << 0.0;
+    // The label reads 0010. A top text lies on the neighbour, stacked above it.
+    for (const bool textList : {false, true})
+    {
+        const char* how = textList ? ", from the text list" : ", from the scene";
+        QTest::addRow("larger neighbour%s", how) << "0020" << 2.0 << -6.0 << 7.0 << QString() << textList;
+        QTest::addRow("hexadecimal comparison%s", how) << "000A" << 2.0 << 0.0 << 0.0 << QString() << textList;
+        QTest::addRow("smaller neighbour%s", how) << "0008" << 2.0 << 0.0 << 0.0 << QString() << textList;
+        QTest::addRow("narrowed bands apart%s", how) << "0020" << 100.0 << 0.0 << 0.0 << QString() << textList;
+        QTest::addRow("the topmost neighbour counts%s", how) << "0020" << 2.0 << 0.0 << 0.0 << "0008" << textList;
+    }
 }
 
 void tst_MemoryConnectionItem::rangeLabelsAreSeparated()
@@ -298,6 +339,8 @@ void tst_MemoryConnectionItem::rangeLabelsAreSeparated()
     QFETCH(qreal, offset);
     QFETCH(qreal, labelMove);
     QFETCH(qreal, otherMove);
+    QFETCH(QString, topText);
+    QFETCH(bool, textList);
 
     ThreeColumns diagram;
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x100), diagram.spaces, 0);
@@ -311,8 +354,22 @@ void tst_MemoryConnectionItem::rangeLabelsAreSeparated()
     diagram.scene.addItem(other);
     other->setPos(label->scenePos() + QPointF(4, offset));
     const QPointF otherAt = other->pos();
+    if (!topText.isEmpty())
+    {
+        auto* top = new QGraphicsTextItem(topText);
+        diagram.scene.addItem(top);
+        top->setPos(other->pos());
+    }
 
-    connection.separateRangeLabel(label);
+    QVector<QGraphicsTextItem*> texts;
+    for (QGraphicsItem* item : diagram.scene.items(Qt::DescendingOrder))
+    {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        {
+            texts.append(text);
+        }
+    }
+    connection.separateRangeLabel(label, textList ? &texts : nullptr);
 
     QCOMPARE(label->pos(), labelAt + QPointF(0, labelMove));
     QCOMPARE(other->pos(), otherAt + QPointF(0, otherMove));

@@ -109,6 +109,7 @@ private slots:
 
     void masterAtBaseReachesMap();
     void addressSpaceChains();
+    void mirroredSlaveRemapsTheBand();
     void twoMastersOnOneMap();
     void overlappingMapsGoToOverlapColumn();
     void localMapAndUnconnectedItems();
@@ -279,6 +280,32 @@ void tst_MemoryDesignerDiagram::addressSpaceChains()
             QCOMPARE(columnOf(box(loaded.diagram, "cpu", "as")), QStringLiteral("Address Space_1"));
         }
     }
+}
+
+void tst_MemoryDesignerDiagram::mirroredSlaveRemapsTheBand()
+{
+    Loaded loaded;
+    mirrored(loaded.hierarchy);
+    QVERIFY(loaded.load());
+
+    // The band covers the remapped window, not the map's own 16 addresses; the map hangs below
+    // the window's start by its own first address.
+    QCOMPARE(bandList(loaded.diagram),
+        QStringList({QStringLiteral("cpu.as -> ram.mm [4096..4351] transfer 61440")}));
+    QCOMPARE(columnList(loaded.diagram), QStringList({QStringLiteral("Address Space x=0 w=519"),
+        QStringLiteral("Memory Maps x=520 w=519"), QStringLiteral("Memory Map Overlap x=1040 w=519")}));
+    MainMemoryGraphicsItem* space = box(loaded.diagram, "cpu", "as");
+    MainMemoryGraphicsItem* map = box(loaded.diagram, "ram", "mm");
+    QVERIFY(space && map);
+    QCOMPARE(columnOf(map), QStringLiteral("Memory Maps"));
+    QCOMPARE(space->sceneBoundingRect(), QRectF(133, 79.5, 252, 983041));
+    QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(61440 + 15 * 16));
+    QCOMPARE(map->sceneBoundingRect(), QRectF(653.5, 61759.5, 251, 241));
+    // The window reaches beyond the map's own rows: the map is extended to meet the band.
+    QVERIFY(map->getExtensionItem());
+    QCOMPARE(map->getShownFirstAddress(), quint64(4112));
+    QCOMPARE(map->getShownLastAddress(), quint64(4127));
+    QVERIFY(loaded.diagram.getConstructor()->getLinkBuilder()->getCollisions().isEmpty());
 }
 
 void tst_MemoryDesignerDiagram::twoMastersOnOneMap()
