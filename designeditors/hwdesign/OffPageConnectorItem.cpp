@@ -1,6 +1,6 @@
 #include "OffPageConnectorItem.h"
 
-#include <designeditors/framework/GraphicsConnection.h>
+#include <designeditors/framework/OffPageConnections.h>
 
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
@@ -34,27 +34,13 @@ int OffPageConnectorItem::type() const
 void OffPageConnectorItem::addConnection(GraphicsConnection* connection)
 {
     ConnectionEndpoint::addConnection(connection);
-    if (connection->getRoutingMode() != GraphicsConnection::ROUTING_MODE_OFFPAGE)
-    {
-        connection->setRoutingMode(GraphicsConnection::ROUTING_MODE_OFFPAGE);
-        connection->setDefaultColor();
-    }
-    setVisible(true);
+    OffPageConnections::attached(this, connection);
 }
 
 void OffPageConnectorItem::removeConnection(GraphicsConnection* connection)
 {
     ConnectionEndpoint::removeConnection(connection);
-    if (connection->getRoutingMode() != GraphicsConnection::ROUTING_MODE_NORMAL)
-    {
-        connection->setRoutingMode(GraphicsConnection::ROUTING_MODE_NORMAL);
-        connection->setVisible(true);
-        connection->setDefaultColor();
-    }
-    if (getConnections().isEmpty())
-    {
-        setVisible(false);
-    }
+    OffPageConnections::detached(this, connection);
 }
 
 bool OffPageConnectorItem::onConnect(const ConnectionEndpoint* other)
@@ -174,10 +160,7 @@ QVariant OffPageConnectorItem::itemChange(GraphicsItemChange change, const QVari
 {
     if (change == ItemScenePositionHasChanged)
     {
-        for (GraphicsConnection* connection : getConnections())
-        {
-            connection->updatePosition();
-        }
+        OffPageConnections::reroute(this);
     }
     return QGraphicsItem::itemChange(change, value);
 }

@@ -1,9 +1,9 @@
 #include "ComponentPreviewBox.h"
 
 #include <common/GridScene.h>
-#include <common/SWComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/systemdesign/SWComponentItem.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -11,7 +11,6 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/designconfiguration/SWInstance.h>
 
-#include <QMetaMethod>
 
 ComponentPreviewBox::ComponentPreviewBox(LibraryInterface* libraryInterface, QWidget* parent)
     : QGraphicsView(parent), library_(libraryInterface), scene_(new GridScene(this))
@@ -50,9 +49,7 @@ void ComponentPreviewBox::updatePreview()
         instance->setInstanceName(vlnv.getName());
         instance->setComponentRef(QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
         auto* item = new SWComponentItem(library_, component_, instance);
-        // By meta-method: the endpoint is only declared down here, too little for a typed connection.
-        connect(item, QMetaMethod::fromSignal(&ComponentBoxItem::endpointMoved), this,
-            QMetaMethod::fromSignal(&ComponentPreviewBox::endpointsRearranged));
+        connect(item, &ComponentItem::endpointMoved, this, &ComponentPreviewBox::endpointsRearranged);
         scene_->addItem(item);
         break;
     }

@@ -1,11 +1,12 @@
 #include "support/TestLibrary.h"
 
 #include <common/GridScene.h>
-#include <common/SWComponentItem.h>
 #include <common/UiColors.h>
 #include <designeditors/hwdesign/BusPortItem.h>
 #include <designeditors/hwdesign/HWComponentItem.h>
 #include <designeditors/preview/ComponentPreviewBox.h>
+#include <designeditors/systemdesign/SWComponentItem.h>
+#include <designeditors/systemdesign/SWPortItem.h>
 
 #include <library/LibraryHandler.h>
 
@@ -13,6 +14,8 @@
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/design/ComponentInstance.h>
+#include <docmodel/designconfiguration/ApiInterface.h>
+#include <docmodel/designconfiguration/ComInterface.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +32,7 @@ private slots:
     void previewWorksOnPrivateCopy();
     void componentFills();
     void drawsTheDesignsInstanceItem();
+    void drawsTheSystemDesignsSWBox();
     void gridOnMultiplesOfTen_data();
     void gridOnMultiplesOfTen();
 
@@ -51,34 +55,22 @@ QList<QGraphicsItem*> topLevelItems(const QGraphicsScene* scene)
     return items;
 }
 
-// The HW box is the design's own instance item; the SW box still the plain one.
+// Both boxes are the designs' own instance items.
 QString boxName(QGraphicsItem* item)
 {
-    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
-    {
-        return hw->name();
-    }
-    auto* box = dynamic_cast<ComponentBoxItem*>(item);
+    auto* box = dynamic_cast<ComponentItem*>(item);
     return box ? box->name() : QString();
 }
 
 QColor boxFill(QGraphicsItem* item)
 {
-    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
-    {
-        return hw->brush().color();
-    }
-    auto* box = dynamic_cast<ComponentBoxItem*>(item);
-    return box ? box->fill() : QColor();
+    auto* box = dynamic_cast<ComponentItem*>(item);
+    return box ? box->brush().color() : QColor();
 }
 
 QObject* boxObject(QGraphicsItem* item)
 {
-    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
-    {
-        return hw;
-    }
-    return dynamic_cast<ComponentBoxItem*>(item);
+    return dynamic_cast<ComponentItem*>(item);
 }
 }
 
@@ -179,6 +171,30 @@ void tst_ComponentPreviewBox::drawsTheDesignsInstanceItem()
     QCOMPARE(item->getBusPort("apb")->pos(), QPointF(-110, 40));
     // Drawing adds nothing to the component.
     QCOMPARE(component->getBusInterfaces()->size(), 2);
+}
+
+void tst_ComponentPreviewBox::drawsTheSystemDesignsSWBox()
+{
+    auto component = QSharedPointer<Component>::create(TestLibrary::component("acme:sw:stack:1.0"));
+    component->setImplementation(CorvenaAttribute::SW);
+    auto api = QSharedPointer<ApiInterface>::create();
+    api->setName("api");
+    auto com = QSharedPointer<ComInterface>::create();
+    com->setName("com");
+    component->setApiInterfaces({api});
+    component->setComInterfaces({com});
+    ComponentPreviewBox preview(library_->handler());
+    QSignalSpy rearranged(&preview, &ComponentPreviewBox::endpointsRearranged);
+    preview.setComponent(component);
+
+    auto* item = dynamic_cast<SWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
+    QVERIFY(item->getSWPort("api", 1) && item->getSWPort("com", 2));
+    QCOMPARE(component->getApiInterfaces().size(), 1);
+    QCOMPARE(component->getComInterfaces().size(), 1);
+
+    emit item->getSWPort("com", 2)->moved(item->getSWPort("com", 2));
+    QCOMPARE(rearranged.count(), 1);
 }
 
 void tst_ComponentPreviewBox::gridOnMultiplesOfTen_data()
