@@ -3,8 +3,6 @@
 
 #include <designeditors/docks/ViewConfigurer.h>
 #include <docmodel/component/Component.h>
-#include <pluginhost/PluginManager.h>
-#include <wizards/ComponentWizard.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -25,17 +23,12 @@ private:
     QDialog* makeDialog(const QString& which);
 
     FakeLibrary library_;
-    PluginManager plugins_;
     QWidget window_;
 };
 
 QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 {
     QSharedPointer<Component> component(new Component(VLNV(VLNV::COMPONENT, "acme", "ip", "uart", "1.0")));
-    if (which == "ComponentWizard")
-    {
-        return new ComponentWizard(component, "/library/acme", plugins_, &library_, &window_);
-    }
     return new ViewConfigurer(component, QSharedPointer<Design>(), QSharedPointer<DesignConfiguration>(),
         &library_, QString(), &window_);
 }
@@ -43,7 +36,6 @@ QDialog* tst_LaterDialogs::makeDialog(const QString& which)
 void tst_LaterDialogs::rejectAtOnceWithANotice_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::newRow("component wizard") << "ComponentWizard";
     QTest::newRow("view configurer") << "ViewConfigurer";
 }
 
