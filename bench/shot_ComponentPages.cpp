@@ -14,7 +14,7 @@
 #include <componenteditor/ports/PortsEditor.h>
 #include <componenteditor/ports/PortsModel.h>
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/EditableTableView.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>

@@ -1,5 +1,6 @@
 #include "LibraryHandler.h"
 
+#include "DesignViewChooser.h"
 #include "DocumentExporter.h"
 #include "EmptyFolderCleanup.h"
 #include "HierarchyFilter.h"
@@ -24,8 +25,6 @@
 #include <docmodel/common/General.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/FileSet.h>
-#include <docmodel/component/Model.h>
-#include <docmodel/component/View.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
@@ -592,38 +591,20 @@ void LibraryHandler::editAbstractionDefinition(const VLNV& vlnv)
 
 // The view of the component whose design is opened; empty when the component has none of the
 // kind, is of another document kind (silently) or cannot be read (reported).
-QString LibraryHandler::viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose)
+QString LibraryHandler::viewToOpen(const VLNV& vlnv, DesignViewChooser::Kind kind)
 {
-    const QSharedPointer<const Document> document = getModelReadOnly(vlnv);
-    if (!document)
+    bool readable = false;
+    const QString view = DesignViewChooser(this).viewToOpen(vlnv, kind, readable);
+    if (!readable)
     {
         emit errorMessage(tr("Component was not found"));
-        return QString();
     }
-    const QSharedPointer<const Component> component = document.dynamicCast<const Component>();
-    if (document->getVlnv().getType() != VLNV::COMPONENT || !component)
-    {
-        return QString();
-    }
-    return choose(*component);
-}
-
-namespace
-{
-QString firstHierarchicalView(const Component& component)
-{
-    return component.getHierViews().value(0);
-}
-
-QString firstSystemView(const Component& component)
-{
-    return component.getSystemViewNames().value(0);
-}
+    return view;
 }
 
 void LibraryHandler::onOpenDesign(const VLNV& vlnv)
 {
-    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    const QString view = viewToOpen(vlnv, DesignViewChooser::Kind::Hierarchical);
     if (!view.isEmpty())
     {
         emit openDesign(vlnv, view);
@@ -632,7 +613,7 @@ void LibraryHandler::onOpenDesign(const VLNV& vlnv)
 
 void LibraryHandler::onOpenMemoryDesign(const VLNV& vlnv)
 {
-    const QString view = viewToOpen(vlnv, firstHierarchicalView);
+    const QString view = viewToOpen(vlnv, DesignViewChooser::Kind::Hierarchical);
     if (!view.isEmpty())
     {
         emit openMemoryDesign(vlnv, view);
@@ -641,7 +622,7 @@ void LibraryHandler::onOpenMemoryDesign(const VLNV& vlnv)
 
 void LibraryHandler::onOpenSystemDesign(const VLNV& vlnv)
 {
-    const QString view = viewToOpen(vlnv, firstSystemView);
+    const QString view = viewToOpen(vlnv, DesignViewChooser::Kind::System);
     if (!view.isEmpty())
     {
         emit openSystemDesign(vlnv, view);
@@ -650,34 +631,11 @@ void LibraryHandler::onOpenSystemDesign(const VLNV& vlnv)
 
 void LibraryHandler::onOpenSWDesign(const VLNV& vlnv)
 {
-    const QString view = viewToOpen(vlnv, [this](const Component& component) { return firstSWDesignView(component); });
+    const QString view = viewToOpen(vlnv, DesignViewChooser::Kind::Software);
     if (!view.isEmpty())
     {
         emit openSWDesign(vlnv, view);
     }
-}
-
-// The first view, in view order, whose hierarchical reference names a readable software document.
-QString LibraryHandler::firstSWDesignView(const Component& component)
-{
-    const QSharedPointer<Model> model = component.getModel();
-    if (!model)
-    {
-        return QString();
-    }
-    for (const QSharedPointer<View>& view : *component.getViews())
-    {
-        if (!view)
-        {
-            continue;
-        }
-        const QSharedPointer<const Document> reference = getModelReadOnly(model->getHierRef(view->name()));
-        if (reference && reference->getImplementation() == CorvenaAttribute::SW)
-        {
-            return view->name();
-        }
-    }
-    return QString();
 }
 
 void LibraryHandler::onCreateNewItem(const VLNV& vlnv)

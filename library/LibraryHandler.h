@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignViewChooser.h"
+
 #include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/VLNV.h>
@@ -11,9 +13,6 @@
 #include <QTabWidget>
 #include <QVector>
 
-#include <functional>
-
-class Component;
 class Design;
 class Document;
 class LibraryData;
@@ -113,8 +112,7 @@ private:
     QSharedPointer<Document> cachedModel(const VLNV& vlnv);
     VLNV designOfConfiguration(const VLNV& configurationVLNV);
     void editAbstractionDefinition(const VLNV& vlnv);
-    QString viewToOpen(const VLNV& vlnv, const std::function<QString(const Component&)>& choose);
-    QString firstSWDesignView(const Component& component);
+    QString viewToOpen(const VLNV& vlnv, DesignViewChooser::Kind kind);
     void dropCaches(const VLNV& vlnv);
     void afterSaveRefresh(const VLNV& vlnv);
     void notifySaved(const VLNV& vlnv, const VLNV& typed);

@@ -1,6 +1,6 @@
 #include "DiagramPictureSource.h"
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/hwdesign/DesignWidgetFactoryImplementation.h>

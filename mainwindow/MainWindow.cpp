@@ -15,7 +15,7 @@
 #include <mainwindow/shared/HighlightStyleDesc.h>
 #include <mainwindow/shared/MessageConsole.h>
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/LibrarySettingsDialog.h>
 #include <common/TabDocument.h>
 #include <common/UserDialogs.h>

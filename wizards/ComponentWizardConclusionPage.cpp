@@ -3,7 +3,7 @@
 #include "comparators/ComponentComparator.h"
 #include "comparators/ComponentDiffWidget.h"
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/SummaryLabel.h>
 #include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/common/LibraryInterface.h>

@@ -5,7 +5,7 @@
 
 #include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
-#include <componenteditor/other/ScrollingPage.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/AbstractionType.h>
@@ -30,7 +30,7 @@ BusIfGeneralTab::BusIfGeneralTab(LibraryInterface* libHandler, QSharedPointer<Bu
     details_(nullptr),
     parameters_(nullptr)
 {
-    QWidget* content = ScrollingPage::content(this);
+    QWidget* content = SinglePageFrame::expandingScrolledContent(this);
     nameEditor_ = new NameGroupEditor(busif, content, tr("Name and description"));
     busType_ = new VLNVEditor(VLNV::BUSDEFINITION, libHandler, parentWnd, content);
     busType_->setTitle(tr("Bus definition"));

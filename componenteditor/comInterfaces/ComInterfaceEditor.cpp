@@ -2,7 +2,6 @@
 
 #include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
-#include <componenteditor/other/ScrollingPage.h>
 #include <componenteditor/other/SinglePageFrame.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -52,7 +51,7 @@ ComInterfaceEditor::ComInterfaceEditor(LibraryInterface* libHandler, QSharedPoin
     detailsLayout->addRow(tr("Transfer type:"), transferTypeCombo_);
     detailsLayout->addRow(tr("Direction:"), directionCombo_);
 
-    auto* grid = new QGridLayout(ScrollingPage::content(this));
+    auto* grid = new QGridLayout(SinglePageFrame::expandingScrolledContent(this));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(nameEditor_, 0, 0);
     grid->addWidget(details, 0, 1);

@@ -1,6 +1,6 @@
 #include "GeneralEditor.h"
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/CorvenaAttributeEditor.h>
 #include <common/SummaryLabel.h>
 #include <common/VLNVDisplayer.h>

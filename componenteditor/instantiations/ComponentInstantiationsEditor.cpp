@@ -9,12 +9,6 @@ ComponentInstantiationsEditor::ComponentInstantiationsEditor(QSharedPointer<Comp
 {
     auto* model = new ComponentInstantiationsModel(component, parameterFinder, validator, this);
     setUp(tr("Component instantiations summary"), QStringLiteral("componentInstantiations.html"), model, nullptr);
-
-    const auto unique = Qt::UniqueConnection;
-    connect(model, &ComponentInstantiationsModel::componentInstantiationAdded, this,
-        &ComponentInstantiationsEditor::childAdded, unique);
-    connect(model, &ComponentInstantiationsModel::componentInstantiationRemoved, this,
-        &ComponentInstantiationsEditor::childRemoved, unique);
     connect(model, &ComponentInstantiationsModel::decreaseReferences, this,
-        &ComponentInstantiationsEditor::decreaseReferences, unique);
+        &ComponentInstantiationsEditor::decreaseReferences, Qt::UniqueConnection);
 }

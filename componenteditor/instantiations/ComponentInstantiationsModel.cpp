@@ -66,16 +66,6 @@ void ComponentInstantiationsModel::removeElement(int row)
     instantiations_->removeAt(row);
 }
 
-void ComponentInstantiationsModel::announceAdded(int row)
-{
-    emit componentInstantiationAdded(row);
-}
-
-void ComponentInstantiationsModel::announceRemoved(int row)
-{
-    emit componentInstantiationRemoved(row);
-}
-
 QString ComponentInstantiationsModel::kindHeader() const
 {
     return tr("Language");

@@ -20,8 +20,6 @@ public:
     ~ComponentInstantiationsModel() override = default;
 
 signals:
-    void componentInstantiationAdded(int index);
-    void componentInstantiationRemoved(int index);
     void decreaseReferences(const QString& id);
 
 protected:
@@ -30,8 +28,6 @@ protected:
     void insertElement(int row) override;
     void releaseElement(int row) override;
     void removeElement(int row) override;
-    void announceAdded(int row) override;
-    void announceRemoved(int row) override;
     QString kindHeader() const override;
     QString kindText(int row) const override;
     void setKindText(int row, const QString& text) override;

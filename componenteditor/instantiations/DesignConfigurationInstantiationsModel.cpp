@@ -30,16 +30,6 @@ void DesignConfigurationInstantiationsModel::removeElement(int row)
     instantiations_->removeAt(row);
 }
 
-void DesignConfigurationInstantiationsModel::announceAdded(int row)
-{
-    emit designConfigurationInstantiationAdded(row);
-}
-
-void DesignConfigurationInstantiationsModel::announceRemoved(int row)
-{
-    emit designConfigurationInstantiationRemoved(row);
-}
-
 QString DesignConfigurationInstantiationsModel::kindHeader() const
 {
     return tr("Design configuration reference");

@@ -16,17 +16,12 @@ public:
         QSharedPointer<InstantiationsValidator> validator, QObject* parent = nullptr);
     ~DesignConfigurationInstantiationsModel() override = default;
 
-signals:
-    void designConfigurationInstantiationAdded(int index);
-    void designConfigurationInstantiationRemoved(int index);
 
 protected:
     int elementCount() const override;
     QSharedPointer<NameGroup> elementAt(int row) const override;
     void insertElement(int row) override;
     void removeElement(int row) override;
-    void announceAdded(int row) override;
-    void announceRemoved(int row) override;
     QString kindHeader() const override;
     QSharedPointer<ConfigurableVLNVReference> referenceAt(int row) const override;
 

@@ -30,16 +30,6 @@ void DesignInstantiationsModel::removeElement(int row)
     instantiations_->removeAt(row);
 }
 
-void DesignInstantiationsModel::announceAdded(int row)
-{
-    emit designInstantiationAdded(row);
-}
-
-void DesignInstantiationsModel::announceRemoved(int row)
-{
-    emit designInstantiationRemoved(row);
-}
-
 QString DesignInstantiationsModel::kindHeader() const
 {
     return tr("Design reference");

@@ -16,17 +16,12 @@ public:
         QSharedPointer<InstantiationsValidator> validator, QObject* parent = nullptr);
     ~DesignInstantiationsModel() override = default;
 
-signals:
-    void designInstantiationAdded(int index);
-    void designInstantiationRemoved(int index);
 
 protected:
     int elementCount() const override;
     QSharedPointer<NameGroup> elementAt(int row) const override;
     void insertElement(int row) override;
     void removeElement(int row) override;
-    void announceAdded(int row) override;
-    void announceRemoved(int row) override;
     QString kindHeader() const override;
     QSharedPointer<ConfigurableVLNVReference> referenceAt(int row) const override;
 

@@ -118,7 +118,7 @@ void InstantiationTableModel::onAddItem(const QModelIndex& index)
     beginInsertRows(QModelIndex(), row, row);
     insertElement(row);
     endInsertRows();
-    announceAdded(row);
+    emit instantiationAdded(row);
     emit contentChanged();
 }
 
@@ -133,7 +133,7 @@ void InstantiationTableModel::onRemoveItem(const QModelIndex& index)
     releaseElement(row);
     removeElement(row);
     endRemoveRows();
-    announceRemoved(row);
+    emit instantiationRemoved(row);
     emit contentChanged();
 }
 

@@ -8,7 +8,7 @@ class NameGroup;
 
 // The four columns that every table of instantiations shows: name, display name, one column of
 // the kind's own (its third) and the description. Subclasses hold the list and fill the third
-// column; rows are added and removed here and announced through the subclass.
+// column; rows are added and removed here.
 class InstantiationTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -42,6 +42,8 @@ public slots:
 
 signals:
     void contentChanged();
+    void instantiationAdded(int index);
+    void instantiationRemoved(int index);
 
 protected:
     virtual int elementCount() const = 0;
@@ -50,8 +52,6 @@ protected:
     // Called inside the removal bracket, before the element leaves the list.
     virtual void releaseElement(int row);
     virtual void removeElement(int row) = 0;
-    virtual void announceAdded(int row) = 0;
-    virtual void announceRemoved(int row) = 0;
 
     virtual QString kindHeader() const = 0;
     virtual QString kindText(int row) const = 0;

@@ -37,6 +37,17 @@ void InstantiationsSummaryEditor::setUp(const QString& title, const QString& hel
         unique);
     connect(view_, &EditableTableView::addItem, model, &InstantiationTableModel::onAddItem, unique);
     connect(view_, &EditableTableView::removeItem, model, &InstantiationTableModel::onRemoveItem, unique);
+    connect(model, &InstantiationTableModel::instantiationAdded, this, &InstantiationsSummaryEditor::childAdded,
+        unique);
+    connect(model, &InstantiationTableModel::instantiationRemoved, this, &InstantiationsSummaryEditor::childRemoved,
+        unique);
+}
+
+void InstantiationsSummaryEditor::acceptDroppedReferences()
+{
+    view_->setDropIndicatorShown(true);
+    view_->setDragDropMode(QAbstractItemView::DropOnly);
+    view_->setAcceptDrops(true);
 }
 
 void InstantiationsSummaryEditor::refresh()

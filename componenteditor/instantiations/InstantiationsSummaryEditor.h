@@ -25,8 +25,11 @@ public:
 protected:
     InstantiationsSummaryEditor(QSharedPointer<Component> component, LibraryInterface* handler, QWidget* parent);
 
+    // Rows added or removed in the model reach the navigation tree as child rows.
     void setUp(const QString& title, const QString& helpFile, InstantiationTableModel* model,
         QAbstractItemDelegate* delegate);
+    // The table takes document references dropped from the library.
+    void acceptDroppedReferences();
 
     void showEvent(QShowEvent* event) override;
 

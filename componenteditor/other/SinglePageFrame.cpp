@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 
-namespace SinglePageFrame
+namespace
 {
-QWidget* scrolledContent(QWidget* page)
+QWidget* contentOfScrollArea(QWidget* page, bool expanding)
 {
     auto* scrollArea = new QScrollArea(page);
     scrollArea->setWidgetResizable(true);
@@ -15,8 +15,25 @@ QWidget* scrolledContent(QWidget* page)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(scrollArea);
     auto* content = new QWidget(scrollArea);
+    if (expanding)
+    {
+        content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
     scrollArea->setWidget(content);
     return content;
+}
+}
+
+namespace SinglePageFrame
+{
+QWidget* scrolledContent(QWidget* page)
+{
+    return contentOfScrollArea(page, false);
+}
+
+QWidget* expandingScrolledContent(QWidget* page)
+{
+    return contentOfScrollArea(page, true);
 }
 
 QWidget* mainWindow()

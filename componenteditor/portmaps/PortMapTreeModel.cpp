@@ -1,6 +1,7 @@
 #include "PortMapTreeModel.h"
 
 #include "PortDirectionIcon.h"
+#include "PortMapCellChecker.h"
 
 #include <common/UiColors.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -726,90 +727,21 @@ QVariant PortMapTreeModel::backgroundFor(const Cell& cell, int column) const
 
 bool PortMapTreeModel::isValidCell(const Cell& cell, int column) const
 {
-    if (!definition_)
-    {
-        return false;
-    }
-    if (validator_)
-    {
-        validator_->abstractionDefinitionChanged(definition_, mode_);
-    }
+    const PortMapCellChecker checker = cellChecker();
+    const Entry& entry = entries_.at(cell.entryRow);
+    const QString physicalName = physicalDisplayText(cell);
+    return cell.isChild ? checker.isValidPortMapRow(entry.logicalPort, cell.portMap, physicalName, column) :
+        checker.isValidLogicalRow(entry.logicalPort, entry.portMaps, physicalName, column);
+}
 
-    const QSharedPointer<PortAbstraction> logicalPort = entries_.at(cell.entryRow).logicalPort;
-    if (!hasLogicalPortInMode(logicalPort->getLogicalName()))
-    {
-        return false;
-    }
-
-    if (column == LOGICAL_PORT || column == PHYSICAL_PORT)
-    {
-        QSharedPointer<Port> port = component_->getPort(physicalDisplayText(cell));
-        QSharedPointer<WireAbstraction> wire = logicalPort->getWire();
-        if (port && wire)
-        {
-            const DirectionTypes::Direction logicalDirection = wire->getDirection(mode_);
-            const DirectionTypes::Direction physicalDirection = port->getDirection();
-            if (logicalDirection == DirectionTypes::DIRECTION_INVALID ||
-                physicalDirection == DirectionTypes::DIRECTION_INVALID)
-            {
-                return false;
-            }
-            if (logicalDirection != physicalDirection && physicalDirection != DirectionTypes::INOUT &&
-                physicalDirection != DirectionTypes::PHANTOM)
-            {
-                return false;
-            }
-        }
-    }
-
-    if (!cell.isChild)
-    {
-        return !(logicalPort->getPresence(mode_) == PresenceTypes::ILLEGAL &&
-            !entries_.at(cell.entryRow).portMaps.isEmpty());
-    }
-
-    const QSharedPointer<PortMap> portMap = cell.portMap;
-    if (!validator_)
-    {
-        return column == REQUIREMENT || column == INVERT;
-    }
-    switch (column)
-    {
-    case LOGICAL_PORT:
-        return validator_->hasValidLogicalPort(portMap);
-    case LOGICAL_LEFT:
-    case LOGICAL_RIGHT:
-        return validator_->hasValidLogicalPort(portMap) && validator_->connectedPortsHaveSameRange(portMap);
-    case REQUIREMENT:
-    case INVERT:
-        return true;
-    default:
-        break;
-    }
-
-    QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
-    if (physical && !portMap->getLogicalTieOff().isEmpty())
-    {
-        return false;
-    }
-    if (column == TIEOFF)
-    {
-        return validator_->hasValidTieOff(portMap);
-    }
-    if (!physical)
-    {
-        return true;
-    }
-    if (!validator_->hasValidPhysicalPort(portMap, component_->getPort(physical->name)))
-    {
-        return false;
-    }
-    return column == PHYSICAL_PORT || validator_->connectedPortsHaveSameRange(portMap);
+PortMapCellChecker PortMapTreeModel::cellChecker() const
+{
+    return PortMapCellChecker(component_, validator_, definition_, mode_);
 }
 
 bool PortMapTreeModel::hasLogicalPortInMode(const QString& logicalName) const
 {
-    return definition_ && definition_->hasPort(logicalName, mode_);
+    return cellChecker().hasLogicalPortInMode(logicalName);
 }
 
 bool PortMapTreeModel::setTopLevelData(const QModelIndex& index, const Cell& cell, const QString& text)

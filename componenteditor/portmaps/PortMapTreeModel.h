@@ -19,6 +19,7 @@ class LibraryInterface;
 class ParameterFinder;
 class PortAbstraction;
 class PortMap;
+class PortMapCellChecker;
 class PortMapValidator;
 
 // The port maps of a bus interface under the logical ports they map: the definition's ports in
@@ -114,6 +115,7 @@ private:
     QVariant displayValue(const Cell& cell, int column) const;
     QVariant backgroundFor(const Cell& cell, int column) const;
     bool isValidCell(const Cell& cell, int column) const;
+    PortMapCellChecker cellChecker() const;
     bool hasLogicalPortInMode(const QString& logicalName) const;
 
     bool setTopLevelData(const QModelIndex& index, const Cell& cell, const QString& text);

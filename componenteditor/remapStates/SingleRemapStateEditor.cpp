@@ -3,7 +3,7 @@
 #include "RemapConditionEditor.h"
 
 #include <common/NameGroupEditor.h>
-#include <componenteditor/other/ScrollingPage.h>
+#include <componenteditor/other/SinglePageFrame.h>
 #include <docmodel/component/RemapState.h>
 
 #include <QVBoxLayout>
@@ -26,7 +26,7 @@ SingleRemapStateEditor::SingleRemapStateEditor(QSharedPointer<Component> compone
     connect(conditionEditor_, &RemapConditionEditor::decreaseReferences, this,
         &SingleRemapStateEditor::decreaseReferences, Qt::UniqueConnection);
 
-    QWidget* content = ScrollingPage::content(this);
+    QWidget* content = SinglePageFrame::expandingScrolledContent(this);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     auto* nameLayout = new QVBoxLayout();

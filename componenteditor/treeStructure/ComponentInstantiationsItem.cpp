@@ -11,17 +11,13 @@ ComponentInstantiationsItem::ComponentInstantiationsItem(ComponentEditorTreeMode
     QSharedPointer<InstantiationsValidator> validator, QSharedPointer<ReferenceCounter> referenceCounter,
     QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionFormatter> expressionFormatter,
     QSharedPointer<ExpressionParser> expressionParser, ComponentEditorItem* parent) :
-    ComponentEditorItem(model, libHandler, component, parent),
-    validator_(validator),
+    InstantiationGroupItem(model, libHandler, component, validator, parent),
     expressionParser_(expressionParser)
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
     expressionFormatter_ = expressionFormatter;
-    for (int i = 0; i < component->getComponentInstantiations()->size(); ++i)
-    {
-        childItems_.append(makeChild(i));
-    }
+    createRows();
 }
 
 QString ComponentInstantiationsItem::getTooltip() const
@@ -34,37 +30,22 @@ QString ComponentInstantiationsItem::text() const
     return tr("Component instantiations");
 }
 
-ItemEditor* ComponentInstantiationsItem::editor()
+int ComponentInstantiationsItem::instantiationCount() const
 {
-    if (!editor_)
-    {
-        auto* page = new ComponentInstantiationsEditor(component_, libHandler_, parameterFinder_, validator_);
-        editor_ = page;
-        connectPage(page);
-        connect(page, &ItemEditor::childAdded, this, &ComponentInstantiationsItem::onAddChild, Qt::UniqueConnection);
-        connect(page, &ItemEditor::childRemoved, this, &ComponentInstantiationsItem::onRemoveChild,
-            Qt::UniqueConnection);
-        connectItemEditorToReferenceCounter();
-    }
-    return editor_;
+    return component_->getComponentInstantiations()->size();
 }
 
-void ComponentInstantiationsItem::createChildItem(int index)
+QSharedPointer<ComponentEditorItem> ComponentInstantiationsItem::makeRow(int index)
 {
-    insertLockedChild(index, makeChild(index));
-}
-
-QSharedPointer<ComponentEditorItem> ComponentInstantiationsItem::makeChild(int index)
-{
-    const auto instantiations = component_->getComponentInstantiations();
-    if (index < 0 || index >= instantiations->size())
-    {
-        return QSharedPointer<ComponentEditorItem>();
-    }
     QSharedPointer<ComponentEditorItem> child(new SingleComponentInstantiationItem(model_, libHandler_, component_,
-        instantiations->at(index), validator_, referenceCounter_, parameterFinder_, expressionFormatter_,
-        expressionParser_, this));
+        component_->getComponentInstantiations()->at(index), validator_, referenceCounter_, parameterFinder_,
+        expressionFormatter_, expressionParser_, this));
     connect(child.data(), &ComponentEditorItem::openReferenceTree, this, &ComponentEditorItem::openReferenceTree,
         Qt::UniqueConnection);
     return child;
+}
+
+ItemEditor* ComponentInstantiationsItem::createPage()
+{
+    return new ComponentInstantiationsEditor(component_, libHandler_, parameterFinder_, validator_);
 }

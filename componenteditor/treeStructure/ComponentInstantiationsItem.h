@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
+#include "InstantiationGroupItem.h"
 
 class ExpressionParser;
-class InstantiationsValidator;
 
 // The "Component instantiations" group, one row per component instantiation.
-class ComponentInstantiationsItem : public ComponentEditorItem
+class ComponentInstantiationsItem : public InstantiationGroupItem
 {
     Q_OBJECT
 
@@ -20,16 +19,12 @@ public:
 
     QString getTooltip() const override;
     QString text() const override;
-    ItemEditor* editor() override;
-    void createChildItem(int index) override;
 
-    // The "Instantiations" page reaches the rows of this group as well.
-    using ComponentEditorItem::onAddChild;
-    using ComponentEditorItem::onRemoveChild;
+protected:
+    int instantiationCount() const override;
+    QSharedPointer<ComponentEditorItem> makeRow(int index) override;
+    ItemEditor* createPage() override;
 
 private:
-    QSharedPointer<ComponentEditorItem> makeChild(int index);
-
-    QSharedPointer<InstantiationsValidator> validator_;
     QSharedPointer<ExpressionParser> expressionParser_;
 };

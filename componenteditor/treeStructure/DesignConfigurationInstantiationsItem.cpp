@@ -8,20 +8,10 @@
 
 DesignConfigurationInstantiationsItem::DesignConfigurationInstantiationsItem(ComponentEditorTreeModel* model,
     LibraryInterface* libHandler, QSharedPointer<Component> component,
-    QSharedPointer<InstantiationsValidator> validator, QSharedPointer<ReferenceCounter> referenceCounter,
-    QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionFormatter> expressionFormatter,
-    QSharedPointer<ExpressionParser> expressionParser, ComponentEditorItem* parent) :
-    ComponentEditorItem(model, libHandler, component, parent),
-    validator_(validator),
-    expressionParser_(expressionParser)
+    QSharedPointer<InstantiationsValidator> validator, ComponentEditorItem* parent) :
+    InstantiationGroupItem(model, libHandler, component, validator, parent)
 {
-    referenceCounter_ = referenceCounter;
-    parameterFinder_ = parameterFinder;
-    expressionFormatter_ = expressionFormatter;
-    for (int i = 0; i < component->getDesignConfigurationInstantiations()->size(); ++i)
-    {
-        childItems_.append(makeChild(i));
-    }
+    createRows();
 }
 
 QString DesignConfigurationInstantiationsItem::getTooltip() const
@@ -34,32 +24,18 @@ QString DesignConfigurationInstantiationsItem::text() const
     return tr("Design configuration instantiations");
 }
 
-ItemEditor* DesignConfigurationInstantiationsItem::editor()
+int DesignConfigurationInstantiationsItem::instantiationCount() const
 {
-    if (!editor_)
-    {
-        auto* page = new DesignConfigurationInstantiationsEditor(component_, libHandler_, validator_);
-        editor_ = page;
-        connectPage(page);
-        connect(page, &ItemEditor::childAdded, this, &DesignConfigurationInstantiationsItem::onAddChild, Qt::UniqueConnection);
-        connect(page, &ItemEditor::childRemoved, this, &DesignConfigurationInstantiationsItem::onRemoveChild,
-            Qt::UniqueConnection);
-    }
-    return editor_;
+    return component_->getDesignConfigurationInstantiations()->size();
 }
 
-void DesignConfigurationInstantiationsItem::createChildItem(int index)
+QSharedPointer<ComponentEditorItem> DesignConfigurationInstantiationsItem::makeRow(int index)
 {
-    insertLockedChild(index, makeChild(index));
-}
-
-QSharedPointer<ComponentEditorItem> DesignConfigurationInstantiationsItem::makeChild(int index)
-{
-    const auto instantiations = component_->getDesignConfigurationInstantiations();
-    if (index < 0 || index >= instantiations->size())
-    {
-        return QSharedPointer<ComponentEditorItem>();
-    }
     return QSharedPointer<ComponentEditorItem>(new SingleDesignConfigurationInstantiationItem(model_, libHandler_, component_,
-        instantiations->at(index), validator_, this));
+        component_->getDesignConfigurationInstantiations()->at(index), validator_, this));
+}
+
+ItemEditor* DesignConfigurationInstantiationsItem::createPage()
+{
+    return new DesignConfigurationInstantiationsEditor(component_, libHandler_, validator_);
 }

@@ -1,35 +1,23 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
-
-class ExpressionParser;
-class InstantiationsValidator;
+#include "InstantiationGroupItem.h"
 
 // The "Design configuration instantiations" group, one row per design configuration instantiation.
-class DesignConfigurationInstantiationsItem : public ComponentEditorItem
+class DesignConfigurationInstantiationsItem : public InstantiationGroupItem
 {
     Q_OBJECT
 
 public:
     DesignConfigurationInstantiationsItem(ComponentEditorTreeModel* model, LibraryInterface* libHandler,
         QSharedPointer<Component> component, QSharedPointer<InstantiationsValidator> validator,
-        QSharedPointer<ReferenceCounter> referenceCounter, QSharedPointer<ParameterFinder> parameterFinder,
-        QSharedPointer<ExpressionFormatter> expressionFormatter, QSharedPointer<ExpressionParser> expressionParser,
         ComponentEditorItem* parent);
     ~DesignConfigurationInstantiationsItem() override = default;
 
     QString getTooltip() const override;
     QString text() const override;
-    ItemEditor* editor() override;
-    void createChildItem(int index) override;
 
-    // The "Instantiations" page reaches the rows of this group as well.
-    using ComponentEditorItem::onAddChild;
-    using ComponentEditorItem::onRemoveChild;
-
-private:
-    QSharedPointer<ComponentEditorItem> makeChild(int index);
-
-    QSharedPointer<InstantiationsValidator> validator_;
-    QSharedPointer<ExpressionParser> expressionParser_;
+protected:
+    int instantiationCount() const override;
+    QSharedPointer<ComponentEditorItem> makeRow(int index) override;
+    ItemEditor* createPage() override;
 };

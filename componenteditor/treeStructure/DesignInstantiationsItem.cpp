@@ -9,13 +9,9 @@
 DesignInstantiationsItem::DesignInstantiationsItem(ComponentEditorTreeModel* model,
     LibraryInterface* libHandler, QSharedPointer<Component> component,
     QSharedPointer<InstantiationsValidator> validator, ComponentEditorItem* parent) :
-    ComponentEditorItem(model, libHandler, component, parent),
-    validator_(validator)
+    InstantiationGroupItem(model, libHandler, component, validator, parent)
 {
-    for (int i = 0; i < component->getDesignInstantiations()->size(); ++i)
-    {
-        childItems_.append(makeChild(i));
-    }
+    createRows();
 }
 
 QString DesignInstantiationsItem::getTooltip() const
@@ -28,32 +24,18 @@ QString DesignInstantiationsItem::text() const
     return tr("Design instantiations");
 }
 
-ItemEditor* DesignInstantiationsItem::editor()
+int DesignInstantiationsItem::instantiationCount() const
 {
-    if (!editor_)
-    {
-        auto* page = new DesignInstantiationsEditor(component_, libHandler_, validator_);
-        editor_ = page;
-        connectPage(page);
-        connect(page, &ItemEditor::childAdded, this, &DesignInstantiationsItem::onAddChild, Qt::UniqueConnection);
-        connect(page, &ItemEditor::childRemoved, this, &DesignInstantiationsItem::onRemoveChild,
-            Qt::UniqueConnection);
-    }
-    return editor_;
+    return component_->getDesignInstantiations()->size();
 }
 
-void DesignInstantiationsItem::createChildItem(int index)
+QSharedPointer<ComponentEditorItem> DesignInstantiationsItem::makeRow(int index)
 {
-    insertLockedChild(index, makeChild(index));
-}
-
-QSharedPointer<ComponentEditorItem> DesignInstantiationsItem::makeChild(int index)
-{
-    const auto instantiations = component_->getDesignInstantiations();
-    if (index < 0 || index >= instantiations->size())
-    {
-        return QSharedPointer<ComponentEditorItem>();
-    }
     return QSharedPointer<ComponentEditorItem>(new SingleDesignInstantiationItem(model_, libHandler_, component_,
-        instantiations->at(index), validator_, this));
+        component_->getDesignInstantiations()->at(index), validator_, this));
+}
+
+ItemEditor* DesignInstantiationsItem::createPage()
+{
+    return new DesignInstantiationsEditor(component_, libHandler_, validator_);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
-
-class InstantiationsValidator;
+#include "InstantiationGroupItem.h"
 
 // The "Design instantiations" group, one row per design instantiation.
-class DesignInstantiationsItem : public ComponentEditorItem
+class DesignInstantiationsItem : public InstantiationGroupItem
 {
     Q_OBJECT
 
@@ -17,15 +15,9 @@ public:
 
     QString getTooltip() const override;
     QString text() const override;
-    ItemEditor* editor() override;
-    void createChildItem(int index) override;
 
-    // The "Instantiations" page reaches the rows of this group as well.
-    using ComponentEditorItem::onAddChild;
-    using ComponentEditorItem::onRemoveChild;
-
-private:
-    QSharedPointer<ComponentEditorItem> makeChild(int index);
-
-    QSharedPointer<InstantiationsValidator> validator_;
+protected:
+    int instantiationCount() const override;
+    QSharedPointer<ComponentEditorItem> makeRow(int index) override;
+    ItemEditor* createPage() override;
 };

@@ -24,8 +24,8 @@ InstantiationsItem::InstantiationsItem(ComponentEditorTreeModel* model, LibraryI
 {
     componentInstantiations_.reset(new ComponentInstantiationsItem(model, libHandler, component, validator_,
         referenceCounter, parameterFinder, expressionFormatter, expressionParser, this));
-    designConfigurationInstantiations_.reset(new DesignConfigurationInstantiationsItem(model, libHandler, component,
-        validator_, referenceCounter, parameterFinder, expressionFormatter, expressionParser, this));
+    designConfigurationInstantiations_.reset(
+        new DesignConfigurationInstantiationsItem(model, libHandler, component, validator_, this));
     designInstantiations_.reset(new DesignInstantiationsItem(model, libHandler, component, validator_, this));
 
     referenceCounter_ = referenceCounter;

@@ -10,9 +10,8 @@ SingleComponentInstantiationItem::SingleComponentInstantiationItem(ComponentEdit
     QSharedPointer<ReferenceCounter> referenceCounter, QSharedPointer<ParameterFinder> parameterFinder,
     QSharedPointer<ExpressionFormatter> expressionFormatter, QSharedPointer<ExpressionParser> expressionParser,
     ComponentEditorItem* parent) :
-    ComponentEditorItem(model, libHandler, component, parent),
+    InstantiationRowItem(model, libHandler, component, instantiation, validator, parent),
     instantiation_(instantiation),
-    validator_(validator),
     expressionParser_(expressionParser)
 {
     referenceCounter_ = referenceCounter;
@@ -20,32 +19,16 @@ SingleComponentInstantiationItem::SingleComponentInstantiationItem(ComponentEdit
     expressionFormatter_ = expressionFormatter;
 }
 
-QString SingleComponentInstantiationItem::getTooltip() const
-{
-    return tr("Contains the component instantiations of the component");
-}
-
-QString SingleComponentInstantiationItem::text() const
-{
-    return instantiation_->name();
-}
-
 bool SingleComponentInstantiationItem::isValid() const
 {
     return validator_->validateComponentInstantiation(instantiation_);
 }
 
-ItemEditor* SingleComponentInstantiationItem::editor()
+ItemEditor* SingleComponentInstantiationItem::createPage()
 {
-    if (!editor_)
-    {
-        auto* page = new ComponentInstantiationEditor(component_, libHandler_, instantiation_, parameterFinder_,
-            expressionParser_, expressionFormatter_);
-        editor_ = page;
-        connectPage(page);
-        connectItemEditorToReferenceCounter();
-        connect(page, &ItemEditor::openReferenceTree, this, &ComponentEditorItem::openReferenceTree,
-            Qt::UniqueConnection);
-    }
-    return editor_;
+    auto* page = new ComponentInstantiationEditor(component_, libHandler_, instantiation_, parameterFinder_,
+        expressionParser_, expressionFormatter_);
+    connect(page, &ItemEditor::openReferenceTree, this, &ComponentEditorItem::openReferenceTree,
+        Qt::UniqueConnection);
+    return page;
 }

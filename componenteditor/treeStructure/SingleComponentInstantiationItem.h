@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
+#include "InstantiationRowItem.h"
 
 class ComponentInstantiation;
 class ExpressionParser;
-class InstantiationsValidator;
 
 // One component instantiation.
-class SingleComponentInstantiationItem : public ComponentEditorItem
+class SingleComponentInstantiationItem : public InstantiationRowItem
 {
     Q_OBJECT
 
@@ -19,13 +18,12 @@ public:
         QSharedPointer<ExpressionParser> expressionParser, ComponentEditorItem* parent);
     ~SingleComponentInstantiationItem() override = default;
 
-    QString getTooltip() const override;
-    QString text() const override;
     bool isValid() const override;
-    ItemEditor* editor() override;
+
+protected:
+    ItemEditor* createPage() override;
 
 private:
     QSharedPointer<ComponentInstantiation> instantiation_;
-    QSharedPointer<InstantiationsValidator> validator_;
     QSharedPointer<ExpressionParser> expressionParser_;
 };

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
+#include "InstantiationRowItem.h"
 
 class DesignConfigurationInstantiation;
-class InstantiationsValidator;
 
 // One design configuration instantiation.
-class SingleDesignConfigurationInstantiationItem : public ComponentEditorItem
+class SingleDesignConfigurationInstantiationItem : public InstantiationRowItem
 {
     Q_OBJECT
 
@@ -16,12 +15,11 @@ public:
         QSharedPointer<InstantiationsValidator> validator, ComponentEditorItem* parent);
     ~SingleDesignConfigurationInstantiationItem() override = default;
 
-    QString getTooltip() const override;
-    QString text() const override;
     bool isValid() const override;
-    ItemEditor* editor() override;
+
+protected:
+    ItemEditor* createPage() override;
 
 private:
     QSharedPointer<DesignConfigurationInstantiation> instantiation_;
-    QSharedPointer<InstantiationsValidator> validator_;
 };

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ComponentEditorItem.h"
+#include "InstantiationRowItem.h"
 
 class DesignInstantiation;
-class InstantiationsValidator;
 
 // One design instantiation.
-class SingleDesignInstantiationItem : public ComponentEditorItem
+class SingleDesignInstantiationItem : public InstantiationRowItem
 {
     Q_OBJECT
 
@@ -16,12 +15,11 @@ public:
         QSharedPointer<InstantiationsValidator> validator, ComponentEditorItem* parent);
     ~SingleDesignInstantiationItem() override = default;
 
-    QString getTooltip() const override;
-    QString text() const override;
     bool isValid() const override;
-    ItemEditor* editor() override;
+
+protected:
+    ItemEditor* createPage() override;
 
 private:
     QSharedPointer<DesignInstantiation> instantiation_;
-    QSharedPointer<InstantiationsValidator> validator_;
 };

@@ -36,24 +36,23 @@ QPolygonF interfaceShape(DirectionTypes::Direction direction)
 
 BusInterfaceItem::BusInterfaceItem(QSharedPointer<Component> component, QSharedPointer<BusInterface> busInterface,
     QSharedPointer<InterfaceGraphicsData> graphicsData, QGraphicsItem* parent)
-    : HWConnectionEndpoint(parent, QVector2D(1.0f, 0.0f)),
+    : BusEndpointItem(busInterface, parent, QVector2D(1.0f, 0.0f)),
       nameLabel_(createLabel(this, true)),
-      busInterface_(busInterface),
       component_(component),
       graphicsData_(graphicsData),
       offPageConnector_(nullptr)
 {
-    setTemporary(!busInterface_);
-    setTypeLocked(busInterface_ && busInterface_->getInterfaceMode() != General::INTERFACE_MODE_COUNT);
+    setTemporary(!getBusInterface());
+    setTypeLocked(getBusInterface() && getBusInterface()->getInterfaceMode() != General::INTERFACE_MODE_COUNT);
     setType(ENDPOINT_TYPE_BUS);
     setPolygon(interfaceShape(DirectionTypes::OUT));
 
     if (graphicsData_)
     {
         // Without an interface the record keeps the name it has.
-        if (busInterface_)
+        if (getBusInterface())
         {
-            graphicsData_->setName(busInterface_->name());
+            graphicsData_->setName(getBusInterface()->name());
         }
         if (graphicsData_->hasPosition())
         {
@@ -124,11 +123,11 @@ bool BusInterfaceItem::canConnect(const ConnectionEndpoint* other) const
     {
         return true;
     }
-    if (!busInterface_ || BusTypeMatch::busType(*busInterface_) != otherType)
+    if (!getBusInterface() || BusTypeMatch::busType(*getBusInterface()) != otherType)
     {
         return false;
     }
-    return BusTypeMatch::firstAbstractionRef(*busInterface_) == BusTypeMatch::firstAbstractionRef(*otherInterface);
+    return BusTypeMatch::firstAbstractionRef(*getBusInterface()) == BusTypeMatch::firstAbstractionRef(*otherInterface);
 }
 
 bool BusInterfaceItem::isExclusive() const
@@ -151,17 +150,12 @@ void BusInterfaceItem::setDirection(const QVector2D& direction)
     positionNameLabel();
 }
 
-QString BusInterfaceItem::name() const
-{
-    return busInterface_ ? busInterface_->name() : QString();
-}
-
 void BusInterfaceItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
-    if (busInterface_)
+    if (getBusInterface())
     {
-        busInterface_->setName(name);
+        getBusInterface()->setName(name);
     }
     if (graphicsData_)
     {
@@ -172,24 +166,11 @@ void BusInterfaceItem::setName(const QString& name)
     updateConnectionNames();
 }
 
-QString BusInterfaceItem::description() const
-{
-    return busInterface_ ? busInterface_->description() : QString();
-}
-
-void BusInterfaceItem::setDescription(const QString& description)
-{
-    if (busInterface_)
-    {
-        busInterface_->setDescription(description);
-    }
-    emit contentChanged();
-}
 
 void BusInterfaceItem::updateInterface()
 {
-    HWConnectionEndpoint::updateInterface();
-    setPolygon(interfaceShape(getInterfaceDirection(busInterface_, component_)));
+    BusEndpointItem::updateInterface();
+    setPolygon(interfaceShape(getInterfaceDirection(getBusInterface(), component_)));
     nameLabel_->setHtml(labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
@@ -208,11 +189,6 @@ QSharedPointer<Component> BusInterfaceItem::getOwnerComponent() const
     return component_;
 }
 
-QSharedPointer<BusInterface> BusInterfaceItem::getBusInterface() const
-{
-    return busInterface_;
-}
-
 ConnectionEndpoint* BusInterfaceItem::getOffPageConnector() const
 {
     return offPageConnector_;
@@ -225,17 +201,12 @@ bool BusInterfaceItem::isHierarchical() const
 
 void BusInterfaceItem::setInterfaceMode(General::InterfaceMode mode)
 {
-    if (busInterface_)
+    if (getBusInterface())
     {
-        busInterface_->setInterfaceMode(mode);
+        getBusInterface()->setInterfaceMode(mode);
     }
     emit contentChanged();
     updateInterface();
-}
-
-General::InterfaceMode BusInterfaceItem::getInterfaceMode() const
-{
-    return busInterface_ ? busInterface_->getInterfaceMode() : General::INTERFACE_MODE_COUNT;
 }
 
 void BusInterfaceItem::setBusInterface(QSharedPointer<BusInterface> busInterface)
@@ -244,18 +215,18 @@ void BusInterfaceItem::setBusInterface(QSharedPointer<BusInterface> busInterface
     {
         component_->getBusInterfaces()->append(busInterface);
     }
-    busInterface_ = busInterface;
+    replaceBusInterface(busInterface);
     updateInterface();
 }
 
 QList<QSharedPointer<Port>> BusInterfaceItem::getPhysicalPorts() const
 {
     QList<QSharedPointer<Port>> ports;
-    if (!busInterface_ || !component_ || !busInterface_->getPortMaps())
+    if (!getBusInterface() || !component_ || !getBusInterface()->getPortMaps())
     {
         return ports;
     }
-    for (const QSharedPointer<PortMap>& portMap : *busInterface_->getPortMaps())
+    for (const QSharedPointer<PortMap>& portMap : *getBusInterface()->getPortMaps())
     {
         if (!portMap || !portMap->getPhysicalPort())
         {
@@ -309,7 +280,7 @@ QVariant BusInterfaceItem::itemChange(GraphicsItemChange change, const QVariant&
 
 void BusInterfaceItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    HWConnectionEndpoint::mousePressEvent(event);
+    BusEndpointItem::mousePressEvent(event);
     drag_.press(this);
 }
 
@@ -319,12 +290,12 @@ void BusInterfaceItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     {
         return;
     }
-    HWConnectionEndpoint::mouseMoveEvent(event);
+    BusEndpointItem::mouseMoveEvent(event);
     drag_.move(this, pos());
 }
 
 void BusInterfaceItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    HWConnectionEndpoint::mouseReleaseEvent(event);
+    BusEndpointItem::mouseReleaseEvent(event);
     drag_.release(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HWConnectionEndpoint.h"
+#include "BusEndpointItem.h"
 #include "TopLevelDrag.h"
 
 #include <QList>
@@ -14,7 +14,7 @@ class QGraphicsTextItem;
 // A bus interface of the design's own component, standing in a column; its place and direction
 // live in the design's graphics record of the interface. Without an interface (a new one drawn
 // by the user) it is temporary, has no name and answers every question on the interface empty.
-class BusInterfaceItem : public HWConnectionEndpoint
+class BusInterfaceItem : public BusEndpointItem
 {
     Q_OBJECT
 
@@ -33,18 +33,13 @@ public:
     bool isDirectionFixed() const override;
     // Also stores the direction in the graphics record.
     void setDirection(const QVector2D& direction) override;
-    QString name() const override;
     void setName(const QString& name) override;
-    QString description() const override;
-    void setDescription(const QString& description) override;
     void updateInterface() override;
     ComponentItem* getOwnerItem() const override;
     QSharedPointer<Component> getOwnerComponent() const override;
-    QSharedPointer<BusInterface> getBusInterface() const override;
     ConnectionEndpoint* getOffPageConnector() const override;
     bool isHierarchical() const override;
     void setInterfaceMode(General::InterfaceMode mode) override;
-    General::InterfaceMode getInterfaceMode() const override;
 
     // Adds the interface to the top component and shows it.
     void setBusInterface(QSharedPointer<BusInterface> busInterface);
@@ -62,7 +57,6 @@ protected:
 
 private:
     QGraphicsTextItem* nameLabel_;
-    QSharedPointer<BusInterface> busInterface_;
     QSharedPointer<Component> component_;
     QSharedPointer<InterfaceGraphicsData> graphicsData_;
     TopLevelDrag drag_;

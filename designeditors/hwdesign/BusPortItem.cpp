@@ -40,8 +40,7 @@ QPolygonF portShape(DirectionTypes::Direction direction)
 
 BusPortItem::BusPortItem(QSharedPointer<BusInterface> busInterface, LibraryInterface* library,
     ComponentItem* parent)
-    : HWConnectionEndpoint(parent, QVector2D(0.0f, -1.0f)),
-      busInterface_(busInterface),
+    : BusEndpointItem(busInterface, parent, QVector2D(0.0f, -1.0f)),
       parentItem_(parent),
       library_(library),
       nameLabel_(createLabel(this, true)),
@@ -77,12 +76,12 @@ bool BusPortItem::canConnect(const ConnectionEndpoint* other) const
         return false;
     }
     QSharedPointer<BusInterface> otherInterface = other->getBusInterface();
-    if (!busInterface_ || !otherInterface)
+    if (!getBusInterface() || !otherInterface)
     {
         return false;
     }
 
-    const VLNV ownType = BusTypeMatch::busType(*busInterface_);
+    const VLNV ownType = BusTypeMatch::busType(*getBusInterface());
     const VLNV otherType = BusTypeMatch::busType(*otherInterface);
     if (other->isHierarchical())
     {
@@ -95,7 +94,7 @@ bool BusPortItem::canConnect(const ConnectionEndpoint* other) const
         return true;
     }
     if (ownType != otherType ||
-        BusTypeMatch::firstAbstractionRef(*busInterface_) != BusTypeMatch::firstAbstractionRef(*otherInterface))
+        BusTypeMatch::firstAbstractionRef(*getBusInterface()) != BusTypeMatch::firstAbstractionRef(*otherInterface))
     {
         return false;
     }
@@ -127,11 +126,11 @@ QList<General::InterfaceMode> BusPortItem::getCompatibleModes() const
 
 bool BusPortItem::allowsDirectConnection() const
 {
-    if (!library_ || !busInterface_)
+    if (!library_ || !getBusInterface())
     {
         return false;
     }
-    auto definition = library_->getModelReadOnly(BusTypeMatch::busType(*busInterface_)).dynamicCast<const BusDefinition>();
+    auto definition = library_->getModelReadOnly(BusTypeMatch::busType(*getBusInterface())).dynamicCast<const BusDefinition>();
     return definition && definition->getDirectConnection();
 }
 
@@ -145,18 +144,13 @@ bool BusPortItem::isDirectionFixed() const
     return true;
 }
 
-QString BusPortItem::name() const
-{
-    return busInterface_ ? busInterface_->name() : QString();
-}
-
 void BusPortItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
     const QString oldName = this->name();
-    if (busInterface_)
+    if (getBusInterface())
     {
-        busInterface_->setName(name);
+        getBusInterface()->setName(name);
     }
     if (oldName != name && parentItem_)
     {
@@ -169,24 +163,11 @@ void BusPortItem::setName(const QString& name)
     updateConnectionNames();
 }
 
-QString BusPortItem::description() const
-{
-    return busInterface_ ? busInterface_->description() : QString();
-}
-
-void BusPortItem::setDescription(const QString& description)
-{
-    if (busInterface_)
-    {
-        busInterface_->setDescription(description);
-    }
-    emit contentChanged();
-}
 
 void BusPortItem::updateInterface()
 {
-    HWConnectionEndpoint::updateInterface();
-    setPolygon(portShape(getInterfaceDirection(busInterface_, getOwnerComponent())));
+    BusEndpointItem::updateInterface();
+    setPolygon(portShape(getInterfaceDirection(getBusInterface(), getOwnerComponent())));
     nameLabel_->setHtml(labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
@@ -203,11 +184,6 @@ ComponentItem* BusPortItem::getOwnerItem() const
 QSharedPointer<Component> BusPortItem::getOwnerComponent() const
 {
     return parentItem_ ? parentItem_->getComponentModel() : QSharedPointer<Component>();
-}
-
-QSharedPointer<BusInterface> BusPortItem::getBusInterface() const
-{
-    return busInterface_;
 }
 
 ConnectionEndpoint* BusPortItem::getOffPageConnector() const
@@ -228,17 +204,12 @@ void BusPortItem::setTemporary(bool temporary)
 
 void BusPortItem::setInterfaceMode(General::InterfaceMode mode)
 {
-    if (busInterface_)
+    if (getBusInterface())
     {
-        busInterface_->setInterfaceMode(mode);
+        getBusInterface()->setInterfaceMode(mode);
     }
     updateInterface();
     emit contentChanged();
-}
-
-General::InterfaceMode BusPortItem::getInterfaceMode() const
-{
-    return busInterface_ ? busInterface_->getInterfaceMode() : General::INTERFACE_MODE_COUNT;
 }
 
 qreal BusPortItem::getNameLength()
@@ -292,7 +263,7 @@ QVariant BusPortItem::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void BusPortItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    HWConnectionEndpoint::mousePressEvent(event);
+    BusEndpointItem::mousePressEvent(event);
     drag_.press(this);
 }
 
@@ -302,7 +273,7 @@ void BusPortItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     {
         return;
     }
-    HWConnectionEndpoint::mouseMoveEvent(event);
+    BusEndpointItem::mouseMoveEvent(event);
     if (parentItem_)
     {
         parentItem_->onMovePort(this);
@@ -311,6 +282,6 @@ void BusPortItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void BusPortItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    HWConnectionEndpoint::mouseReleaseEvent(event);
+    BusEndpointItem::mouseReleaseEvent(event);
     drag_.release(this);
 }

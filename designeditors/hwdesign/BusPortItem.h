@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HWConnectionEndpoint.h"
+#include "BusEndpointItem.h"
 #include "InstancePortDrag.h"
 
 #include <QList>
@@ -13,7 +13,7 @@ class QGraphicsTextItem;
 
 // One bus interface of a component instance, on the left or right side of the instance's box:
 // shaped by the interface's signal direction, coloured by its mode.
-class BusPortItem : public HWConnectionEndpoint
+class BusPortItem : public BusEndpointItem
 {
     Q_OBJECT
 
@@ -29,21 +29,16 @@ public:
     bool canConnect(const ConnectionEndpoint* other) const override;
     bool isExclusive() const override;
     bool isDirectionFixed() const override;
-    QString name() const override;
     // Moves the stored place of the interface in the instance along with a changed name.
     void setName(const QString& name) override;
-    QString description() const override;
-    void setDescription(const QString& description) override;
     void updateInterface() override;
     ComponentItem* getOwnerItem() const override;
     QSharedPointer<Component> getOwnerComponent() const override;
-    QSharedPointer<BusInterface> getBusInterface() const override;
     ConnectionEndpoint* getOffPageConnector() const override;
     bool isHierarchical() const override;
     // A port that exists only in the design may change its type.
     void setTemporary(bool temporary) override;
     void setInterfaceMode(General::InterfaceMode mode) override;
-    General::InterfaceMode getInterfaceMode() const override;
     qreal getNameLength() override;
     void shortenNameLabel(qreal width) override;
 
@@ -61,7 +56,6 @@ protected:
 private:
     bool allowsDirectConnection() const;
 
-    QSharedPointer<BusInterface> busInterface_;
     // Not owned.
     ComponentItem* parentItem_;
     LibraryInterface* library_;

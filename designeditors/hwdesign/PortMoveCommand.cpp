@@ -4,7 +4,13 @@
 #include <designeditors/framework/ConnectionEndpoint.h>
 
 PortMoveCommand::PortMoveCommand(ConnectionEndpoint* port, const QPointF& oldPosition, QUndoCommand* parent)
-    : QUndoCommand(parent), port_(port), oldPosition_(oldPosition), newPosition_(port->pos())
+    : PortMoveCommand(port, oldPosition, port->pos(), parent)
+{
+}
+
+PortMoveCommand::PortMoveCommand(ConnectionEndpoint* port, const QPointF& oldPosition, const QPointF& newPosition,
+    QUndoCommand* parent)
+    : QUndoCommand(parent), port_(port), oldPosition_(oldPosition), newPosition_(newPosition)
 {
 }
 
@@ -23,7 +29,8 @@ void PortMoveCommand::redo()
 void PortMoveCommand::moveTo(const QPointF& position)
 {
     port_->setPos(position);
-    if (ComponentItem* owner = port_->getOwnerItem())
+    // An instance box re-sorts its sides and stores the place; any other parent keeps the position.
+    if (auto* owner = dynamic_cast<ComponentItem*>(port_->parentItem()))
     {
         owner->onMovePort(port_);
     }

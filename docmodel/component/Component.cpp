@@ -21,8 +21,10 @@
 #include <docmodel/designconfiguration/FileDependency.h>
 #include <docmodel/designconfiguration/SystemView.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
-#include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaValue.h>
+#include <docmodel/design/VendorData.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -41,17 +43,6 @@ const QString API_INTERFACES = QStringLiteral("corvena:apiInterfaces");
 const QString API_INTERFACE = QStringLiteral("corvena:apiInterface");
 const QString FILE_DEPENDENCIES = QStringLiteral("corvena:fileDependencies");
 const QString FILE_DEPENDENCY = QStringLiteral("corvena:fileDependency");
-
-template <typename T>
-QList<QSharedPointer<VendorExtension>> asExtensions(const QList<QSharedPointer<T>>& items)
-{
-    QList<QSharedPointer<VendorExtension>> extensions;
-    for (const QSharedPointer<T>& item : items)
-    {
-        extensions.append(item);
-    }
-    return extensions;
-}
 
 template <typename T>
 QSharedPointer<QList<QSharedPointer<T>>> newList()
@@ -424,53 +415,53 @@ void Component::setPorts(QSharedPointer<QList<QSharedPointer<Port>>> ports)
 
 QSharedPointer<QList<QSharedPointer<ComProperty>>> Component::getSWProperties() const
 {
-    return QSharedPointer<QList<QSharedPointer<ComProperty>>>(
-        new QList<QSharedPointer<ComProperty>>(groupItems<ComProperty>(PROPERTIES, PROPERTY)));
+    return QSharedPointer<QList<QSharedPointer<ComProperty>>>(new QList<QSharedPointer<ComProperty>>(
+        VendorData::groupMembersAs<ComProperty>(*getVendorExtensions(), PROPERTIES, PROPERTY)));
 }
 
 void Component::setSWProperties(const QList<QSharedPointer<ComProperty>>& properties)
 {
-    replaceGroup(PROPERTIES, asExtensions(properties));
+    VendorData::replaceGroupWith(*getVendorExtensions(), PROPERTIES, properties);
 }
 
 QList<QSharedPointer<SystemView>> Component::getSystemViews() const
 {
-    return groupItems<SystemView>(SYSTEM_VIEWS, SYSTEM_VIEW);
+    return VendorData::groupMembersAs<SystemView>(*getVendorExtensions(), SYSTEM_VIEWS, SYSTEM_VIEW);
 }
 
 void Component::setSystemViews(const QList<QSharedPointer<SystemView>>& systemViews)
 {
-    replaceGroup(SYSTEM_VIEWS, asExtensions(systemViews));
+    VendorData::replaceGroupWith(*getVendorExtensions(), SYSTEM_VIEWS, systemViews);
 }
 
 QList<QSharedPointer<ComInterface>> Component::getComInterfaces() const
 {
-    return groupItems<ComInterface>(COM_INTERFACES, COM_INTERFACE);
+    return VendorData::groupMembersAs<ComInterface>(*getVendorExtensions(), COM_INTERFACES, COM_INTERFACE);
 }
 
 void Component::setComInterfaces(const QList<QSharedPointer<ComInterface>>& comInterfaces)
 {
-    replaceGroup(COM_INTERFACES, asExtensions(comInterfaces));
+    VendorData::replaceGroupWith(*getVendorExtensions(), COM_INTERFACES, comInterfaces);
 }
 
 QList<QSharedPointer<ApiInterface>> Component::getApiInterfaces() const
 {
-    return groupItems<ApiInterface>(API_INTERFACES, API_INTERFACE);
+    return VendorData::groupMembersAs<ApiInterface>(*getVendorExtensions(), API_INTERFACES, API_INTERFACE);
 }
 
 void Component::setApiInterfaces(const QList<QSharedPointer<ApiInterface>>& apiInterfaces)
 {
-    replaceGroup(API_INTERFACES, asExtensions(apiInterfaces));
+    VendorData::replaceGroupWith(*getVendorExtensions(), API_INTERFACES, apiInterfaces);
 }
 
 QList<QSharedPointer<FileDependency>> Component::getFileDependencies() const
 {
-    return groupItems<FileDependency>(FILE_DEPENDENCIES, FILE_DEPENDENCY);
+    return VendorData::groupMembersAs<FileDependency>(*getVendorExtensions(), FILE_DEPENDENCIES, FILE_DEPENDENCY);
 }
 
 void Component::setFileDependendencies(const QList<QSharedPointer<FileDependency>>& dependencies)
 {
-    replaceGroup(FILE_DEPENDENCIES, asExtensions(dependencies));
+    VendorData::replaceGroupWith(*getVendorExtensions(), FILE_DEPENDENCIES, dependencies);
 }
 
 QList<QSharedPointer<FileDependency>> Component::getPendingFileDependencies() const
@@ -485,127 +476,40 @@ void Component::setPendingFileDependencies(const QList<QSharedPointer<FileDepend
 
 QStringList Component::getSourceDirectories() const
 {
-    return groupValues(SOURCE_DIRECTORIES, SOURCE_DIRECTORY);
+    return VendorData::groupValues(*getVendorExtensions(), SOURCE_DIRECTORIES, SOURCE_DIRECTORY);
 }
 
 void Component::setSourceDirectories(const QStringList& directories)
 {
-    replaceGroupValues(SOURCE_DIRECTORIES, SOURCE_DIRECTORY, directories);
+    VendorData::replaceGroupValues(*getVendorExtensions(), SOURCE_DIRECTORIES, SOURCE_DIRECTORY, directories);
 }
 
 QStringList Component::getIgnoredFiles() const
 {
-    return groupValues(IGNORED_FILES, IGNORED_FILE);
+    return VendorData::groupValues(*getVendorExtensions(), IGNORED_FILES, IGNORED_FILE);
 }
 
 void Component::setIgnoredFiles(const QStringList& files)
 {
-    replaceGroupValues(IGNORED_FILES, IGNORED_FILE, files);
+    VendorData::replaceGroupValues(*getVendorExtensions(), IGNORED_FILES, IGNORED_FILE, files);
 }
 
 QString Component::getAuthor() const
 {
-    for (const QSharedPointer<VendorExtension>& extension : *getVendorExtensions())
-    {
-        if (extension && extension->type() == AUTHOR)
-        {
-            const QSharedPointer<CorvenaValue> value = extension.dynamicCast<CorvenaValue>();
-            return value ? value->value() : QString();
-        }
-    }
-    return QString();
+    const QSharedPointer<CorvenaValue> value = VendorData::findFirstAs<CorvenaValue>(*getVendorExtensions(), AUTHOR);
+    return value ? value->value() : QString();
 }
 
 void Component::setAuthor(const QString& author)
 {
     auto extensions = getVendorExtensions();
-    for (auto it = extensions->begin(); it != extensions->end();)
-    {
-        if (*it && (*it)->type() == AUTHOR)
-        {
-            it = extensions->erase(it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
+    extensions->erase(std::remove_if(extensions->begin(), extensions->end(),
+        [](const QSharedPointer<VendorExtension>& extension) { return extension && extension->type() == AUTHOR; }),
+        extensions->end());
 
     if (!author.isEmpty())
     {
         extensions->append(QSharedPointer<VendorExtension>(new CorvenaValue(AUTHOR, author)));
-    }
-}
-
-template <typename T>
-QList<QSharedPointer<T>> Component::groupItems(const QString& groupName, const QString& itemName) const
-{
-    QList<QSharedPointer<T>> items;
-    for (const QSharedPointer<VendorExtension>& extension : getGroupedExtensionsByType(groupName, itemName))
-    {
-        const QSharedPointer<T> item = extension.dynamicCast<T>();
-        if (item)
-        {
-            items.append(item);
-        }
-    }
-    return items;
-}
-
-QStringList Component::groupValues(const QString& groupName, const QString& itemName) const
-{
-    QStringList values;
-    for (const QSharedPointer<VendorExtension>& item : getGroupedExtensionsByType(groupName, itemName))
-    {
-        const QSharedPointer<CorvenaValue> value = item.dynamicCast<CorvenaValue>();
-        if (value)
-        {
-            values.append(value->value());
-        }
-    }
-    return values;
-}
-
-void Component::replaceGroup(const QString& groupName, const QList<QSharedPointer<VendorExtension>>& items)
-{
-    removeFirstExtension(groupName);
-
-    QSharedPointer<CorvenaGroup> group(new CorvenaGroup(groupName));
-    bool hasItems = false;
-    for (const QSharedPointer<VendorExtension>& item : items)
-    {
-        if (item)
-        {
-            group->addToGroup(item);
-            hasItems = true;
-        }
-    }
-    if (hasItems)
-    {
-        getVendorExtensions()->append(group);
-    }
-}
-
-void Component::replaceGroupValues(const QString& groupName, const QString& itemName, const QStringList& values)
-{
-    QList<QSharedPointer<VendorExtension>> items;
-    for (const QString& value : values)
-    {
-        items.append(QSharedPointer<VendorExtension>(new CorvenaValue(itemName, value)));
-    }
-    replaceGroup(groupName, items);
-}
-
-void Component::removeFirstExtension(const QString& type)
-{
-    auto extensions = getVendorExtensions();
-    for (int i = 0; i < extensions->size(); ++i)
-    {
-        if (extensions->at(i) && extensions->at(i)->type() == type)
-        {
-            extensions->removeAt(i);
-            return;
-        }
     }
 }
 

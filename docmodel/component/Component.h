@@ -201,13 +201,6 @@ private:
     void copyElements(const Component& other);
     void emptyLists();
 
-    template <typename T>
-    QList<QSharedPointer<T>> groupItems(const QString& groupName, const QString& itemName) const;
-    QStringList groupValues(const QString& groupName, const QString& itemName) const;
-    void replaceGroup(const QString& groupName, const QList<QSharedPointer<VendorExtension>>& items);
-    void replaceGroupValues(const QString& groupName, const QString& itemName, const QStringList& values);
-    void removeFirstExtension(const QString& type);
-
     QSharedPointer<QList<QSharedPointer<BusInterface>>> busInterfaces_;
     QSharedPointer<QList<QSharedPointer<Channel>>> channels_;
     QSharedPointer<QList<QSharedPointer<RemapState>>> remapStates_;

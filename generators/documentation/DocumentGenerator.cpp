@@ -6,9 +6,9 @@
 #include "HtmlIdRegistry.h"
 #include "HtmlPage.h"
 #include "HtmlText.h"
+#include "MemoryMapSectionWriter.h"
 #include "PictureFileNames.h"
 
-#include <docmodel/common/AccessTypes.h>
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/CorvenaAttribute.h>
@@ -17,19 +17,16 @@
 #include <docmodel/common/General.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/Parameter.h>
-#include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/BuildCommand.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
-#include <docmodel/component/Field.h>
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/Port.h>
-#include <docmodel/component/Register.h>
 #include <docmodel/component/View.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
@@ -48,6 +45,7 @@
 using HtmlPage::endTable;
 using HtmlPage::INDENT;
 using HtmlPage::Q;
+using HtmlPage::headingNumber;
 using HtmlPage::writeCell;
 using HtmlPage::writeDescriptionLine;
 using HtmlPage::writeDescriptionParagraph;
@@ -78,33 +76,6 @@ QString anchorForm(const VLNV& vlnv)
 QString withVlnv(const QString& message, const VLNV& vlnv)
 {
     return message.arg(vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion());
-}
-
-QString numbered(std::initializer_list<unsigned int> numbers)
-{
-    QStringList parts;
-    for (const unsigned int number : numbers)
-    {
-        parts.append(QString::number(number));
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
-template <typename Target, typename Source>
-QList<QSharedPointer<Target>> itemsOfKind(const QSharedPointer<QList<QSharedPointer<Source>>>& items)
-{
-    QList<QSharedPointer<Target>> result;
-    if (items)
-    {
-        for (const QSharedPointer<Source>& item : *items)
-        {
-            if (const QSharedPointer<Target> target = item.template dynamicCast<Target>())
-            {
-                result.append(target);
-            }
-        }
-    }
-    return result;
 }
 }
 
@@ -380,7 +351,7 @@ void DocumentGenerator::writeSubHeader(unsigned int sectionNumber, QTextStream& 
     const QString& anchorIdText)
 {
     writeLine(stream, 2, QStringLiteral("<h2><a id=") + Q + anchorId(anchorBase() + QLatin1Char('.') + anchorIdText) + Q
-        + QStringLiteral(">") + numbered({number_, sectionNumber}) + QStringLiteral(" ") + esc(headerText)
+        + QStringLiteral(">") + headingNumber({number_, sectionNumber}) + QStringLiteral(" ") + esc(headerText)
         + QStringLiteral("</a></h2>"));
 }
 
@@ -460,101 +431,9 @@ void DocumentGenerator::writeMemoryMaps(QTextStream& stream, unsigned int& secti
     }
 
     writeSubHeader(sectionNumber, stream, QStringLiteral("Memory maps"), QStringLiteral("memoryMaps"));
-    unsigned int mapNumber = 1;
-    for (const QSharedPointer<MemoryMap>& map : *component_->getMemoryMaps())
-    {
-        if (!map)
-        {
-            continue;
-        }
-        writeLine(stream, 3, QStringLiteral("<h3><a id=") + Q + anchorId(anchorBase() + QStringLiteral(".memoryMap.")
-            + map->name()) + Q + QStringLiteral(">") + numbered({number_, sectionNumber, mapNumber})
-            + QStringLiteral(" ") + esc(map->name()) + QStringLiteral("</a></h3>"));
-        writeLine(stream, 3, QStringLiteral("<p>"));
-        writeDescriptionLine(stream, map->description());
-        writeLine(stream, 3, INDENT + QStringLiteral("<strong>Address unit bits (AUB):</strong> ")
-            + esc(map->getAddressUnitBits()) + QStringLiteral("<br>"));
-        writeLine(stream, 3, QStringLiteral("</p>"));
-        writeAddressBlocks(itemsOfKind<AddressBlock>(map->getMemoryBlocks()), stream, sectionNumber, mapNumber);
-        ++mapNumber;
-    }
+    MemoryMapSectionWriter(ids_, anchorBase(), formatter_.data(), number_)
+        .write(*component_->getMemoryMaps(), stream, sectionNumber);
     ++sectionNumber;
-}
-
-void DocumentGenerator::writeAddressBlocks(const QList<QSharedPointer<AddressBlock>>& addressBlocks,
-    QTextStream& stream, unsigned int sectionNumber, unsigned int mapNumber)
-{
-    unsigned int blockNumber = 1;
-    for (const QSharedPointer<AddressBlock>& block : addressBlocks)
-    {
-        writeLine(stream, 3, QStringLiteral("<h3><a id=") + Q + anchorId(anchorBase() + QStringLiteral(".addressBlock.")
-            + block->name()) + Q + QStringLiteral(">") + numbered({number_, sectionNumber, mapNumber, blockNumber})
-            + QStringLiteral(" ") + esc(block->name()) + QStringLiteral("</a></h3>"));
-        writeDescriptionParagraph(stream, block->description());
-        writeTableElement({QStringLiteral("Usage"), QStringLiteral("Base address [AUB]"), QStringLiteral("Range [AUB]"),
-            QStringLiteral("Width [AUB]"), QStringLiteral("Access"), QStringLiteral("Volatile")},
-            QStringLiteral("List of values in ") + block->name() + QStringLiteral("."), stream);
-        writeRow(stream, {General::usage2Str(block->getUsage()), formatted(block->getBaseAddress()),
-            formatted(block->getRange()), formatted(block->getWidth()), AccessTypes::access2Str(block->getAccess()),
-            block->getVolatile()});
-        endTable(stream);
-        writeRegisters(itemsOfKind<Register>(block->getRegisterData()), stream, sectionNumber, mapNumber, blockNumber);
-        ++blockNumber;
-    }
-}
-
-void DocumentGenerator::writeRegisters(const QList<QSharedPointer<Register>>& registers, QTextStream& stream,
-    unsigned int sectionNumber, unsigned int mapNumber, unsigned int blockNumber)
-{
-    unsigned int registerNumber = 1;
-    for (const QSharedPointer<Register>& reg : registers)
-    {
-        writeLine(stream, 3, QStringLiteral("<h3><a id=") + Q + anchorId(anchorBase() + QStringLiteral(".register.")
-            + reg->name()) + Q + QStringLiteral(">")
-            + numbered({number_, sectionNumber, mapNumber, blockNumber, registerNumber}) + QStringLiteral(" ")
-            + esc(reg->name()) + QStringLiteral("</a></h3>"));
-        writeDescriptionParagraph(stream, reg->description());
-        // This model keeps resets on the fields only, so the register table has no reset columns.
-        writeTableElement({QStringLiteral("Offset [AUB]"), QStringLiteral("Size [bits]"), QStringLiteral("Dimension"),
-            QStringLiteral("Volatile"), QStringLiteral("Access")},
-            QStringLiteral("List of values in ") + reg->name() + QStringLiteral("."), stream);
-        writeRow(stream, {formatted(reg->getAddressOffset()), formatted(reg->getSize()), formatted(reg->getDimension()),
-            reg->getVolatile(), AccessTypes::access2Str(reg->getAccess())});
-        endTable(stream);
-        writeFields(reg, stream);
-        ++registerNumber;
-    }
-}
-
-void DocumentGenerator::writeFields(QSharedPointer<Register> reg, QTextStream& stream)
-{
-    if (reg->getFields()->isEmpty())
-    {
-        return;
-    }
-
-    writeLine(stream, 3, QStringLiteral("<h4>Register ") + esc(reg->name())
-        + QStringLiteral(" contains the following fields:</h4>"));
-    writeTableElement({QStringLiteral("Field name"), QStringLiteral("Offset [bits]"), QStringLiteral("Width [bits]"),
-        QStringLiteral("Volatile"), QStringLiteral("Access"), QStringLiteral("Description")},
-        QStringLiteral("List of fields contained within register ") + reg->name() + QStringLiteral("."), stream);
-    for (const QSharedPointer<Field>& field : *reg->getFields())
-    {
-        if (!field)
-        {
-            continue;
-        }
-        writeLine(stream, 4, QStringLiteral("<tr>"));
-        writeCell(stream, QStringLiteral("<a id=") + Q + anchorId(anchorBase() + QStringLiteral(".field.") + field->name())
-            + Q + QStringLiteral(">") + esc(field->name()) + QStringLiteral("</a>"));
-        writeCell(stream, esc(formatted(field->getBitOffset())));
-        writeCell(stream, esc(formatted(field->getBitWidth())));
-        writeCell(stream, esc(field->getVolatile().toString()));
-        writeCell(stream, esc(AccessTypes::access2Str(field->getAccess())));
-        writeCell(stream, esc(field->description()));
-        writeLine(stream, 4, QStringLiteral("</tr>"));
-    }
-    endTable(stream);
 }
 
 void DocumentGenerator::writePorts(QTextStream& stream, unsigned int& sectionNumber)
@@ -614,7 +493,7 @@ void DocumentGenerator::writeInterfaces(QTextStream& stream, unsigned int& secti
         {
             continue;
         }
-        writeLine(stream, 3, QStringLiteral("<h3>") + numbered({number_, sectionNumber, interfaceNumber})
+        writeLine(stream, 3, QStringLiteral("<h3>") + headingNumber({number_, sectionNumber, interfaceNumber})
             + QStringLiteral(" ") + esc(busInterface->name()) + QStringLiteral("</h3>"));
         writeLine(stream, 3, QStringLiteral("<p>"));
         writeDescriptionLine(stream, busInterface->description());
@@ -644,7 +523,7 @@ void DocumentGenerator::writeFileSets(QTextStream& stream, unsigned int& section
         {
             continue;
         }
-        const QString number = numbered({number_, sectionNumber, fileSetNumber});
+        const QString number = headingNumber({number_, sectionNumber, fileSetNumber});
         writeLine(stream, 3, QStringLiteral("<h3><a id=") + Q + anchorId(anchorBase() + QStringLiteral(".fileSet.")
             + fileSet->name()) + Q + QStringLiteral(">") + number + QStringLiteral(" ") + esc(fileSet->name())
             + QStringLiteral("</a></h3>"));
@@ -735,7 +614,7 @@ void DocumentGenerator::writeViews(QTextStream& stream, unsigned int& sectionNum
     }
 
     writeLine(stream, 3, QStringLiteral("<h2><a id=") + Q + anchorId(anchorBase() + QStringLiteral(".views")) + Q
-        + QStringLiteral(">") + numbered({number_, sectionNumber}) + QStringLiteral(" Views</a></h2>"));
+        + QStringLiteral(">") + headingNumber({number_, sectionNumber}) + QStringLiteral(" Views</a></h2>"));
     unsigned int viewNumber = 1;
     for (const QSharedPointer<View>& view : *component_->getViews())
     {
@@ -743,7 +622,7 @@ void DocumentGenerator::writeViews(QTextStream& stream, unsigned int& sectionNum
         {
             continue;
         }
-        writeLine(stream, 3, QStringLiteral("<h3>") + numbered({number_, sectionNumber, viewNumber})
+        writeLine(stream, 3, QStringLiteral("<h3>") + headingNumber({number_, sectionNumber, viewNumber})
             + QStringLiteral(" View: ") + esc(view->name()) + QStringLiteral("</h3>"));
         writeLine(stream, 3, QStringLiteral("<p>"));
         const bool hierarchical = view->isHierarchical();
@@ -855,7 +734,7 @@ void DocumentGenerator::writeDesign(QSharedPointer<View> view, QTextStream& stre
         return;
     }
 
-    const QString number = numbered({number_, sectionNumber, viewNumber});
+    const QString number = headingNumber({number_, sectionNumber, viewNumber});
     VLNV designVlnv = reference;
     QSharedPointer<const DesignConfiguration> configuration;
     if (library_->getDocumentType(reference) == VLNV::DESIGNCONFIGURATION)

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-class AddressBlock;
 class Component;
 class ComponentInstance;
 class DesignConfiguration;
@@ -26,7 +25,6 @@ class PictureFileNames;
 class QImage;
 class Port;
 class QTextStream;
-class Register;
 class View;
 
 // Writes one HTML 4.01 Strict page that documents a component and, in a chapter each, every
@@ -104,11 +102,6 @@ private:
     // Chapter sections.
     void writeAttributesAndParameters(QTextStream& stream, unsigned int& sectionNumber);
     void writeMemoryMaps(QTextStream& stream, unsigned int& sectionNumber);
-    void writeAddressBlocks(const QList<QSharedPointer<AddressBlock>>& addressBlocks, QTextStream& stream,
-        unsigned int sectionNumber, unsigned int mapNumber);
-    void writeRegisters(const QList<QSharedPointer<Register>>& registers, QTextStream& stream,
-        unsigned int sectionNumber, unsigned int mapNumber, unsigned int blockNumber);
-    void writeFields(QSharedPointer<Register> reg, QTextStream& stream);
     void writePorts(QTextStream& stream, unsigned int& sectionNumber);
     void writePortTable(QTextStream& stream, const QString& title, const QList<QSharedPointer<Port>>& ports,
         bool withAnchors);

@@ -70,4 +70,14 @@ void writeDescriptionParagraph(QTextStream& stream, const QString& description)
         writeLine(stream, 3, QStringLiteral("</p>"));
     }
 }
+
+QString headingNumber(std::initializer_list<unsigned int> numbers)
+{
+    QStringList parts;
+    for (const unsigned int number : numbers)
+    {
+        parts.append(QString::number(number));
+    }
+    return parts.join(QLatin1Char('.'));
+}
 }

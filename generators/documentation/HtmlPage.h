@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QStringList;
 class QTextStream;
 
@@ -13,6 +15,9 @@ extern const QString Q;
 extern const QString INDENT;
 
 void writeLine(QTextStream& stream, int tabs, const QString& text);
+
+// A heading's number, as "1.2.3".
+QString headingNumber(std::initializer_list<unsigned int> numbers);
 
 // The opening and the header row of a table; the rows and the closing tag follow.
 void writeTableElement(const QStringList& headers, const QString& title, QTextStream& stream);

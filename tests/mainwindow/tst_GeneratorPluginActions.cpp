@@ -1,7 +1,6 @@
 // The main window's ribbon actions of generator plug-ins, run with the plug-in host's test
 // generators: which tabs show them, what a run hands over and where its reports go.
-#include "support/ScriptedUserDialogs.h"
-#include "support/TestLibrary.h"
+#include "MainWindowFixture.h"
 
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
@@ -33,13 +32,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using MainWindowFixture::currentTab;
+using MainWindowFixture::dialogs;
+using MainWindowFixture::messages;
+
 namespace
 {
-ScriptedUserDialogs& dialogs()
-{
-    return ScriptedUserDialogs::current();
-}
-
 void usePluginFolders(const QStringList& folders)
 {
     QStringList paths;
@@ -88,25 +86,6 @@ QAction* pluginAction(const MainWindow& window, const QString& text)
         }
     }
     return nullptr;
-}
-
-// The message boxes asked for, without the library's scan progress.
-QList<UserDialogs::Message> messages()
-{
-    QList<UserDialogs::Message> shown;
-    for (const ScriptedUserDialogs::Request& request : dialogs().requests())
-    {
-        if (request.kind == ScriptedUserDialogs::MessageBox)
-        {
-            shown.append(request.message);
-        }
-    }
-    return shown;
-}
-
-TabDocument* currentTab(const MainWindow& window)
-{
-    return qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
 }
 
 // What the test generator was asked last, read from the instance the window loaded.

@@ -1,5 +1,4 @@
-#include "support/ScriptedUserDialogs.h"
-#include "support/TestLibrary.h"
+#include "MainWindowFixture.h"
 
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
@@ -34,23 +33,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using MainWindowFixture::currentTab;
+using MainWindowFixture::dialogs;
+using MainWindowFixture::vlnvOf;
+
 namespace
 {
-ScriptedUserDialogs& dialogs()
-{
-    return ScriptedUserDialogs::current();
-}
-
-VLNV vlnvOf(VLNV::IPXactType type, const QString& text)
-{
-    return VLNV(type, text, QStringLiteral(":"));
-}
-
-TabDocument* currentTab(const MainWindow& window)
-{
-    return qobject_cast<TabDocument*>(window.drawingBoard()->currentWidget());
-}
-
 template <typename T>
 QSharedPointer<T> readBack(MainWindow& window, const VLNV& vlnv)
 {

@@ -3,7 +3,7 @@
 
 #include <componenteditor/general/GeneralEditor.h>
 
-#include <common/ComponentPreviewBox.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/CorvenaAttributeEditor.h>
 #include <common/VLNVDisplayer.h>
 #include <docmodel/component/Component.h>

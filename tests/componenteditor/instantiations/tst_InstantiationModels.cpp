@@ -148,7 +148,7 @@ void tst_InstantiationModels::removalReleasesReferencesBeforeAnnouncing()
             sequence << id;
             fixture.counter->decreaseReferenceCount(id);
         });
-    connect(&model, &ComponentInstantiationsModel::componentInstantiationRemoved, this,
+    connect(&model, &ComponentInstantiationsModel::instantiationRemoved, this,
         [&sequence](int row) { sequence << "removed " + QString::number(row); });
 
     model.onRemoveItem(model.index(1, 0));
@@ -164,7 +164,7 @@ void tst_InstantiationModels::badIndexesChangeNothing()
     fixture.addInstantiation("rtl");
     ComponentInstantiationsModel model(fixture.component, fixture.finder, fixture.validator);
     QSignalSpy changed(&model, &ComponentInstantiationsModel::contentChanged);
-    QSignalSpy removed(&model, &ComponentInstantiationsModel::componentInstantiationRemoved);
+    QSignalSpy removed(&model, &ComponentInstantiationsModel::instantiationRemoved);
 
     model.onRemoveItem(QModelIndex());
     model.onRemoveItem(model.index(3, 0));

@@ -1,14 +1,16 @@
 #include "support/TestLibrary.h"
 
-#include <common/ComponentPreviewBox.h>
 #include <common/GridScene.h>
-#include <common/HWComponentItem.h>
 #include <common/SWComponentItem.h>
 #include <common/UiColors.h>
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/preview/ComponentPreviewBox.h>
 
 #include <library/LibraryHandler.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/design/ComponentInstance.h>
 
@@ -26,12 +28,59 @@ private slots:
     void previewByImplementation();
     void previewWorksOnPrivateCopy();
     void componentFills();
+    void drawsTheDesignsInstanceItem();
     void gridOnMultiplesOfTen_data();
     void gridOnMultiplesOfTen();
 
 private:
     QScopedPointer<TestLibrary> library_;
 };
+
+namespace
+{
+QList<QGraphicsItem*> topLevelItems(const QGraphicsScene* scene)
+{
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : scene->items())
+    {
+        if (!item->parentItem())
+        {
+            items.append(item);
+        }
+    }
+    return items;
+}
+
+// The HW box is the design's own instance item; the SW box still the plain one.
+QString boxName(QGraphicsItem* item)
+{
+    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
+    {
+        return hw->name();
+    }
+    auto* box = dynamic_cast<ComponentBoxItem*>(item);
+    return box ? box->name() : QString();
+}
+
+QColor boxFill(QGraphicsItem* item)
+{
+    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
+    {
+        return hw->brush().color();
+    }
+    auto* box = dynamic_cast<ComponentBoxItem*>(item);
+    return box ? box->fill() : QColor();
+}
+
+QObject* boxObject(QGraphicsItem* item)
+{
+    if (auto* hw = dynamic_cast<HWComponentItem*>(item))
+    {
+        return hw;
+    }
+    return dynamic_cast<ComponentBoxItem*>(item);
+}
+}
 
 void tst_ComponentPreviewBox::initTestCase()
 {
@@ -63,22 +112,22 @@ void tst_ComponentPreviewBox::previewByImplementation()
     QCOMPARE(preview.minimumHeight(), 120);
     QVERIFY(!preview.isInteractive());
     preview.setComponent(TestLibrary::component("acme:ip:timer:1.0"));
-    QCOMPARE(preview.scene()->items().size(), 1);
+    QCOMPARE(topLevelItems(preview.scene()).size(), 1);
 
     preview.setComponent(vlnv);
     QVERIFY(qobject_cast<GridScene*>(preview.scene()));
-    const QList<QGraphicsItem*> items = preview.scene()->items();
+    const QList<QGraphicsItem*> items = topLevelItems(preview.scene());
     if (itemClass.isEmpty())
     {
-        QVERIFY(items.isEmpty());
+        QVERIFY(preview.scene()->items().isEmpty());
         return;
     }
     QCOMPARE(items.size(), 1);
-    auto* item = dynamic_cast<ComponentBoxItem*>(items.first());
-    QVERIFY(item);
-    QCOMPARE(QString(item->metaObject()->className()), itemClass);
-    QCOMPARE(item->name(), vlnv.getName());
-    QCOMPARE(item->fill(), fill);
+    QGraphicsItem* item = items.first();
+    QVERIFY(boxObject(item));
+    QCOMPARE(QString(boxObject(item)->metaObject()->className()), itemClass);
+    QCOMPARE(boxName(item), vlnv.getName());
+    QCOMPARE(boxFill(item), fill);
     QCOMPARE(item->pos(), QPointF(0, 0));
 }
 
@@ -93,7 +142,8 @@ void tst_ComponentPreviewBox::previewWorksOnPrivateCopy()
     preview.component()->setDescription("changed by the preview");
     QVERIFY(library_->handler()->getModelReadOnly(cpu)->getDescription().isEmpty());
 
-    auto* item = dynamic_cast<ComponentBoxItem*>(preview.scene()->items().first());
+    auto* item = dynamic_cast<HWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
     emit item->endpointMoved(nullptr);
     QCOMPARE(rearranged.count(), 1);
 }
@@ -107,6 +157,28 @@ void tst_ComponentPreviewBox::componentFills()
     auto missing = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:removed:1.0"));
     QCOMPARE(HWComponentItem::fillFor(library_->handler(), instance, *missing), UiColors::INVALID_ITEM);
     QCOMPARE(UiColors::INVALID_ITEM, QColor(232, 197, 197));
+}
+
+void tst_ComponentPreviewBox::drawsTheDesignsInstanceItem()
+{
+    auto component = QSharedPointer<Component>::create(TestLibrary::component("acme:ip:cpu.comp:1.0"));
+    component->setImplementation(CorvenaAttribute::HW);
+    for (const QString& name : {QStringLiteral("ahb"), QStringLiteral("apb")})
+    {
+        auto busInterface = QSharedPointer<BusInterface>::create();
+        busInterface->setName(name);
+        component->getBusInterfaces()->append(busInterface);
+    }
+    ComponentPreviewBox preview(library_->handler());
+    preview.setComponent(component);
+
+    auto* item = dynamic_cast<HWComponentItem*>(topLevelItems(preview.scene()).first());
+    QVERIFY(item);
+    QVERIFY(item->getBusPort("ahb") && item->getBusPort("apb"));
+    QCOMPARE(item->getBusPort("ahb")->pos(), QPointF(110, 40));
+    QCOMPARE(item->getBusPort("apb")->pos(), QPointF(-110, 40));
+    // Drawing adds nothing to the component.
+    QCOMPARE(component->getBusInterfaces()->size(), 2);
 }
 
 void tst_ComponentPreviewBox::gridOnMultiplesOfTen_data()

@@ -1,8 +1,9 @@
 #include "ComponentPreviewBox.h"
 
-#include "GridScene.h"
-#include "HWComponentItem.h"
-#include "SWComponentItem.h"
+#include <common/GridScene.h>
+#include <common/SWComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -32,14 +33,15 @@ void ComponentPreviewBox::updatePreview()
     }
 
     const VLNV vlnv = component_->getVlnv();
-    ComponentBoxItem* item = nullptr;
     switch (component_->getImplementation())
     {
     case CorvenaAttribute::HW:
     {
         auto instance = QSharedPointer<ComponentInstance>::create(vlnv.getName(),
             QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
-        item = new HWComponentItem(library_, instance, component_);
+        auto* item = new HWComponentItem(library_, instance, component_);
+        connect(item, &ComponentItem::endpointMoved, this, &ComponentPreviewBox::endpointsRearranged);
+        scene_->addItem(item);
         break;
     }
     case CorvenaAttribute::SW:
@@ -47,16 +49,16 @@ void ComponentPreviewBox::updatePreview()
         auto instance = QSharedPointer<SWInstance>::create();
         instance->setInstanceName(vlnv.getName());
         instance->setComponentRef(QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
-        item = new SWComponentItem(library_, component_, instance);
+        auto* item = new SWComponentItem(library_, component_, instance);
+        // By meta-method: the endpoint is only declared down here, too little for a typed connection.
+        connect(item, QMetaMethod::fromSignal(&ComponentBoxItem::endpointMoved), this,
+            QMetaMethod::fromSignal(&ComponentPreviewBox::endpointsRearranged));
+        scene_->addItem(item);
         break;
     }
     default:
         return;
     }
-    // By meta-method: the endpoint is only declared down here, too little for a typed connection.
-    connect(item, QMetaMethod::fromSignal(&ComponentBoxItem::endpointMoved), this,
-        QMetaMethod::fromSignal(&ComponentPreviewBox::endpointsRearranged));
-    scene_->addItem(item);
 }
 
 QSharedPointer<Component> ComponentPreviewBox::component() const

@@ -1,0 +1,257 @@
+#include "MainWindowFixture.h"
+
+#include <library/LibraryHandler.h>
+#include <library/LibraryTreeWidget.h>
+#include <library/VLNVDialer.h>
+#include <mainwindow/RibbonGroup.h>
+#include <mainwindow/ScreenshotHook.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace MainWindowFixture;
+
+// How the window looks and fits: its icons, its place on a screen, the ribbon and library dock
+// in small windows, and the picture hook.
+class tst_MainWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyIconPathLoads_data();
+    void everyIconPathLoads();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void ribbonFitsTheWindow_data();
+    void ribbonFitsTheWindow();
+    // After other windows: the first window a process shows is pictured 50 px too high.
+    void screenshotHookWritesImageAndRows();
+    void crampedLibraryFoldsItsFilters_data();
+    void crampedLibraryFoldsItsFilters();
+
+private:
+    QTemporaryDir pluginFolder_;
+    QScopedPointer<TestLibrary> library_;
+};
+
+void tst_MainWindowLayout::initTestCase()
+{
+    library_.reset(new TestLibrary);
+    QVERIFY(library_->errors().isEmpty());
+}
+
+void tst_MainWindowLayout::init()
+{
+    startFresh(pluginFolder_.path());
+}
+
+void tst_MainWindowLayout::cleanup()
+{
+    QCOMPARE(dialogs().pendingAnswers(), 0);
+}
+
+void tst_MainWindowLayout::everyIconPathLoads_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* path : {":/icons/common/graphics/file-new.png", ":/icons/common/graphics/file-save.png",
+             ":/icons/common/graphics/file-save-as.png", ":/icons/common/graphics/file-save_all.png",
+             ":/icons/common/graphics/file-save-hierarchical.png", ":/icons/common/graphics/file-print.png",
+             ":/icons/common/graphics/library-config.png", ":/icons/common/graphics/library-refresh.png",
+             ":/icons/common/graphics/checkIntegrity.png", ":/icons/common/graphics/edit-undo.png",
+             ":/icons/common/graphics/edit-redo.png", ":/icons/common/graphics/refresh.png",
+             ":icons/common/graphics/documentation.png", ":icons/common/graphics/import.png",
+             ":/icons/common/graphics/vhdl_gen.png", ":/icons/common/graphics/tool-select.png",
+             ":/icons/common/graphics/diagram-add-column.png", ":/icons/common/graphics/tool-interconnection.png",
+             ":/icons/common/graphics/tool-interface.png", ":/icons/common/graphics/tool-drafting.png",
+             ":/icons/common/graphics/tool-toggle_offpage.png", ":/icons/common/graphics/balloon.png",
+             ":icons/common/graphics/filterSegments.png", ":icons/common/graphics/filterAddressBlocks.png",
+             ":icons/common/graphics/filterRegisters.png", ":icons/common/graphics/filterFields.png",
+             ":/icons/common/graphics/addressSpaceFilter.png", ":icons/common/graphics/compressMemoryItems.png",
+             ":icons/common/graphics/compressFields.png", ":icons/common/graphics/extendFields.png",
+             ":/icons/common/graphics/view-zoom_in.png", ":/icons/common/graphics/view-zoom_out.png",
+             ":/icons/common/graphics/view-zoom_original.png", ":/icons/common/graphics/view-fit_best.png",
+             ":icons/common/graphics/dockSelect.png", ":icons/common/graphics/visibility.png",
+             ":icons/common/graphics/memoryDesigner.png", ":/icons/common/graphics/viewConfiguration.png",
+             ":icons/common/graphics/workspace.png", ":/icons/common/graphics/protection-unlocked.png",
+             ":icons/common/graphics/protection-locked.png", ":icons/common/graphics/protection-unlocked.png",
+             ":/icons/common/graphics/system-settings.png", ":/icons/common/graphics/system-help.png",
+             ":/icons/common/graphics/system-about.png", ":/icons/common/graphics/system-exit.png",
+             ":icons/common/graphics/appicon.png"})
+    {
+        QTest::newRow(path) << QString::fromLatin1(path);
+    }
+}
+
+void tst_MainWindowLayout::everyIconPathLoads()
+{
+    QFETCH(QString, path);
+    QVERIFY(!QPixmap(path).isNull());
+}
+
+void tst_MainWindowLayout::placeOnScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("wide screen") << QRect(0, 0, 1920, 1080) << false << QRect(448, 156, 1024, 768);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << false << QRect(2048, 128, 1024, 768);
+    QTest::newRow("screen of the window's size") << QRect(0, 0, 1024, 768) << false << QRect(0, 0, 1024, 768);
+    QTest::newRow("narrow screen") << QRect(0, 0, 800, 600) << true << QRect();
+    QTest::newRow("low screen") << QRect(0, 0, 1366, 700) << true << QRect();
+}
+
+void tst_MainWindowLayout::placeOnScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, maximised);
+    QFETCH(QRect, place);
+    QWidget window;
+    window.setWindowState(Qt::WindowMaximized);
+    MainWindow::placeOnScreen(window, screen);
+    QCOMPARE(window.windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    if (!maximised)
+    {
+        QCOMPARE(window.geometry(), place);
+    }
+}
+
+void tst_MainWindowLayout::ribbonFitsTheWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("kind");
+    // Whether every group fits without scrolling; a design's many tools need more than 1024 px.
+    QTest::addColumn<bool>("fits");
+    for (int width : {1280, 1024})
+    {
+        const QByteArray size = QByteArray::number(width) + " px, ";
+        QTest::newRow(size + "no tab") << width << -1 << true;
+        QTest::newRow(size + "component editor") << width << int(ComponentKind) << true;
+        QTest::newRow(size + "HW design") << width << int(HWDesignKind) << (width >= 1280);
+        QTest::newRow(size + "memory design") << width << int(MemoryDesignKind) << true;
+    }
+}
+
+void tst_MainWindowLayout::ribbonFitsTheWindow()
+{
+    QFETCH(int, width);
+    QFETCH(int, kind);
+    QFETCH(bool, fits);
+    MainWindow window;
+    window.onLibrarySearch();
+    if (kind >= 0)
+    {
+        openKind(window, Kind(kind), "1.0");
+    }
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    QWidget* ribbon = window.ribbonGroups().first()->parentWidget()->parentWidget()->parentWidget()->parentWidget();
+    QCOMPARE(ribbon->metaObject()->className(), "Ribbon");
+    // Arrows come only once the groups are as compact as they get.
+    QCOMPARE(ribbon->findChild<QPushButton*>("scrollRight_")->isHidden(), fits);
+    for (RibbonGroup* group : window.ribbonGroups())
+    {
+        if (group->isHidden())
+        {
+            continue;
+        }
+        if (!fits)
+        {
+            QCOMPARE(group->compactness(), RibbonGroup::ICON_SIZES.size() - 1);
+        }
+        const QRect place(group->mapTo(ribbon, QPoint(0, 0)), group->size());
+        const QRect inside = fits ? ribbon->rect() : QRect(place.left(), 0, place.width(), ribbon->height());
+        QVERIFY2(inside.contains(place), qPrintable(QString("%1 at %2,%3 %4x%5 in a ribbon %6 wide")
+            .arg(group->title()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+            .arg(ribbon->width())));
+        // No button reaches into the title band, which is at least 25 pixels high.
+        for (QAction* action : group->actions())
+        {
+            QWidget* button = group->widgetForAction(action);
+            if (button && !button->isHidden())
+            {
+                QVERIFY2(button->geometry().bottom() < group->height() - 25 && button->geometry().right() < group->width(),
+                    qPrintable(group->title() + ": " + action->text() + QString(" button %1,%2 %3x%4 group %5x%6").arg(button->geometry().x()).arg(button->geometry().y()).arg(button->width()).arg(button->height()).arg(group->width()).arg(group->height())));
+            }
+        }
+    }
+}
+
+void tst_MainWindowLayout::screenshotHookWritesImageAndRows()
+{
+    QSettings().setValue("General/showExitScreen", true);
+    QTemporaryDir folder;
+    const QString image = folder.filePath("shot.png");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto hook = new ScreenshotHook(&window, image, VLNV(), QSize(1280, 800));
+    dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
+    hook->afterScan(60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(dialogs().requests().last().dialogClass, QString("PropertyPageDialog"));
+    QCOMPARE(QImage(image).size(), QSize(1280, 800));
+    QVERIFY(!QImage(image).isNull());
+    QFile rows(image + ".rows.txt");
+    QVERIFY(rows.open(QIODevice::ReadOnly));
+    const QStringList texts = QString::fromUtf8(rows.readAll()).split('\n');
+    QVERIFY(texts.contains("acme"));
+    QVERIFY2(texts.contains("apb.absDef"), qPrintable(texts.join(",")));
+    // The user's own choice survives the closing for the picture.
+    QCOMPARE(QSettings().value("General/showExitScreen").toBool(), true);
+
+    QFile ribbon(image + ".ribbon.txt");
+    QVERIFY(ribbon.open(QIODevice::ReadOnly));
+    const QStringList places = QString::fromUtf8(ribbon.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(places.first(), QString("window 1280 800"));
+    QVERIFY2(places.at(1).startsWith("group ") && places.at(1).endsWith(" File"), qPrintable(places.join('|')));
+    QVERIFY(places.contains("arrow scrollRight_ hidden"));
+    QFile icons(image + ".icons.txt");
+    QVERIFY(icons.open(QIODevice::ReadOnly));
+    const QStringList sources = QString::fromUtf8(icons.readAll()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(sources.contains("New (Ctrl+N)\tbreeze actions/32/document-new.svg: icons/common/graphics/file-new.png"));
+    for (const QString& line : sources)
+    {
+        QVERIFY2(!line.endsWith("\tunknown"), qPrintable(line));
+    }
+}
+
+void tst_MainWindowLayout::crampedLibraryFoldsItsFilters_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("default size") << 768 << true;
+    QTest::newRow("tall window") << 1600 << false;
+}
+
+void tst_MainWindowLayout::crampedLibraryFoldsItsFilters()
+{
+    QFETCH(int, height);
+    QFETCH(bool, folded);
+    QSettings().remove("FilterWidget/Hidden");
+    MainWindow window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1024, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.findChild<VLNVDialer*>()->optionsHidden(), folded);
+    if (folded)
+    {
+        const QTreeView* tree = window.library()->treeWidget()->view();
+        // The folded panels leave the tree room for many rows.
+        QTRY_VERIFY2(tree->viewport()->height() >= 200, qPrintable(QString::number(tree->viewport()->height())));
+    }
+}
+
+QTEST_MAIN(tst_MainWindowLayout)
+#include "tst_MainWindowLayout.moc"
