@@ -44,17 +44,17 @@ AdHocEditor::AdHocEditor(QWidget* parent) :
     directionLabel_(new QLabel(this)),
     leftBoundLabel_(new QLabel(this)),
     rightBoundLabel_(new QLabel(this)),
-    tieOffEditor_(new ExpressionEditor(finder_, this))
+    tieOffEditor_(new ExpressionEditor(finder_, this)),
+    parameterModel_(new ComponentParameterModel(finder_, this))
 {
     // The title and name of the main window's dock that holds the editor.
     setWindowTitle(tr("Ad hoc Port Details"));
     setObjectName(QStringLiteral("Ad hoc Port Details"));
 
     tieOffEditor_->setFixedHeight(FOLDED_HEIGHT);
-    auto* parameterModel = new ComponentParameterModel(finder_, this);
-    parameterModel->setExpressionParser(parser_);
+    parameterModel_->setExpressionParser(parser_);
     auto* completer = new ParameterCompleter(this);
-    completer->setModel(parameterModel);
+    completer->setModel(parameterModel_);
     tieOffEditor_->setCompleter(completer);
     tieOffEditor_->setReservedWords({OPEN_WORD, DEFAULT_WORD});
     connect(tieOffEditor_, &ExpressionEditor::editingFinished, this, &AdHocEditor::onTiedValueChanged);
@@ -84,6 +84,8 @@ void AdHocEditor::setAdHocPort(AdHocItem* port, DesignDiagram* diagram, QSharedP
 
     QSharedPointer<Port> portModel = port_->getPort();
     finder_->setComponent(port_->getOwnerComponent());
+    // The completion lists the parameters of the shown port's component.
+    parameterModel_->resetParameterModel();
     if (!portModel)
     {
         // Nothing of a missing port is evaluated, and no stale texts of another port stay.

@@ -7,6 +7,7 @@
 class AdHocConnection;
 class AdHocItem;
 class ComponentParameterFinder;
+class ComponentParameterModel;
 class DesignDiagram;
 class ExpressionEditor;
 class ExpressionFormatter;
@@ -59,6 +60,7 @@ private:
     QLabel* leftBoundLabel_;
     QLabel* rightBoundLabel_;
     ExpressionEditor* tieOffEditor_;
+    ComponentParameterModel* parameterModel_;
     QPointer<AdHocItem> port_;
     QPointer<DesignDiagram> diagram_;
     QSharedPointer<IEditProvider> editProvider_;

@@ -2,8 +2,10 @@
 
 #include "AdHocScene.h"
 
+#include <docmodel/common/Parameter.h>
 #include <expressions/editors/ExpressionEditor.h>
 
+#include <QCompleter>
 #include <QDockWidget>
 #include <QLabel>
 #include <QSignalSpy>
@@ -106,9 +108,16 @@ void tst_AdHocEditor::portFieldsAndBounds()
     QSharedPointer<Port> model = scene.component->getPort("in_p");
     model->setLeftBound("2 + 5");
     model->setRightBound("3 +");
+    auto width = QSharedPointer<Parameter>::create();
+    width->setName("WIDTH");
+    width->setValueId("uuid-width");
+    width->setValue("8");
+    scene.component->getParameters()->append(width);
     EditorUnderTest test;
     test.editor->setAdHocPort(scene.port(scene.u1, "in_p"), scene.diagram.data(), scene.provider);
     QCOMPARE(test.labels(), (QStringList {"in_p", "in", "7", "n/a"}));
+    // The completion offers the parameters of the shown port's component.
+    QCOMPARE(test.editor->findChild<QCompleter*>()->model()->rowCount(), 1);
 
     test.editor->clear();
     for (QWidget* field : test.editor->findChildren<QWidget*>())
