@@ -29,6 +29,7 @@
 #include <expressions/TopComponentParameterFinder.h>
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -119,9 +120,9 @@ void ComponentInstanceEditor::setComponentInstance(ComponentItem* item, QSharedP
         return;
     }
 
-    if (parentWidget())
+    if (QDockWidget* holder = dock())
     {
-        parentWidget()->raise();
+        holder->raise();
     }
     disconnectItem();
 
@@ -194,10 +195,12 @@ void ComponentInstanceEditor::setComponentInstance(ComponentItem* item, QSharedP
     connect(item, &ComponentItem::descriptionChanged, this, &ComponentInstanceEditor::showDescription);
     connectFileSetSelector();
     connect(item, &ComponentItem::destroyed, this, &ComponentInstanceEditor::clear);
+    // The completion list offers this instance's parameters, not the last one's.
+    completionModel_->resetParameterModel();
 
-    if (parentWidget())
+    if (QDockWidget* holder = dock())
     {
-        parentWidget()->setMaximumHeight(UNBOUNDED_HEIGHT);
+        holder->setMaximumHeight(UNBOUNDED_HEIGHT);
     }
 }
 
@@ -208,6 +211,7 @@ void ComponentInstanceEditor::setContext(QSharedPointer<Component> topComponent,
     topFinder_->setComponent(topComponent);
     editProvider_ = editProvider;
     topComponent_ = topComponent;
+    completionModel_->resetParameterModel();
 }
 
 void ComponentInstanceEditor::setProtection(bool locked)
@@ -241,10 +245,17 @@ void ComponentInstanceEditor::clear()
     configurableElements_->hide();
     configurableElements_->model()->clear();
 
-    if (parentWidget())
+    if (QDockWidget* holder = dock())
     {
-        parentWidget()->setMaximumHeight(EMPTY_DOCK_HEIGHT);
+        holder->setMaximumHeight(EMPTY_DOCK_HEIGHT);
     }
+}
+
+QDockWidget* ComponentInstanceEditor::dock() const
+{
+    // Only the dock is shrunk; the editor may be made with the main window as its parent
+    // before the dock takes it.
+    return qobject_cast<QDockWidget*>(parentWidget());
 }
 
 void ComponentInstanceEditor::disconnectItem()

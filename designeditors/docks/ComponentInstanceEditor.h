@@ -17,6 +17,7 @@ class NameGroupBox;
 class PropertyValueEditor;
 class QUndoCommand;
 class QComboBox;
+class QDockWidget;
 class QGroupBox;
 class TopComponentParameterFinder;
 class View;
@@ -59,6 +60,7 @@ private slots:
     void showDescription(const QString& description);
 
 private:
+    QDockWidget* dock() const;
     void disconnectItem();
     void connectFileSetSelector();
     void push(QUndoCommand* command);

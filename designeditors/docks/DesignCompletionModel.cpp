@@ -9,6 +9,7 @@ DesignCompletionModel::DesignCompletionModel(QSharedPointer<ParameterFinder> top
     ComponentParameterModel(finder, parent),
     topFinder_(topFinder)
 {
+    connect(this, &QAbstractItemModel::modelReset, this, [this]() { topIdsRead_ = false; });
 }
 
 QVariant DesignCompletionModel::data(const QModelIndex& index, int role) const
@@ -20,11 +21,26 @@ QVariant DesignCompletionModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DecorationRole && index.column() == 0)
     {
         const QString id = index.sibling(index.row(), 2).data(Qt::DisplayRole).toString();
-        if (topFinder_ && topFinder_->hasId(id))
+        if (isTopId(id))
         {
             return QIcon(QStringLiteral(":icons/common/graphics/external.png"));
         }
         return QVariant();
     }
     return ComponentParameterModel::data(index, role);
+}
+
+bool DesignCompletionModel::isTopId(const QString& id) const
+{
+    if (!topFinder_)
+    {
+        return false;
+    }
+    if (!topIdsRead_)
+    {
+        const QStringList ids = topFinder_->getAllParameterIds();
+        topIds_ = QSet<QString>(ids.cbegin(), ids.cend());
+        topIdsRead_ = true;
+    }
+    return topIds_.contains(id);
 }

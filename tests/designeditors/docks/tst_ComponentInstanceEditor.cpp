@@ -21,6 +21,7 @@
 #include <expressions/editors/ExpressionEditor.h>
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -70,7 +71,7 @@ struct DockHarness
         return steps;
     }
 
-    QWidget dock;
+    QDockWidget dock;
     ComponentInstanceEditor* editor = new ComponentInstanceEditor(&dock);
     QSharedPointer<Component> component = InstanceFixture::component();
     QSharedPointer<Component> topComponent =
@@ -135,6 +136,11 @@ void tst_ComponentInstanceEditor::showsAndClears()
 
     harness.editor->clear();
     QCOMPARE(harness.dock.maximumHeight(), 20);
+
+    // Made with the main window as parent before a dock takes it, it leaves the window's height.
+    QWidget window;
+    new ComponentInstanceEditor(&window);
+    QCOMPARE(window.maximumHeight(), QWIDGETSIZE_MAX);
     QVERIFY(harness.nameGroup()->isHidden());
     QCOMPARE(harness.elements()->model()->rowCount(harness.elements()->model()->index(0, 0)), 0);
 
@@ -214,8 +220,12 @@ void tst_ComponentInstanceEditor::descriptionPushesPerKeystroke()
 void tst_ComponentInstanceEditor::configuredValueIsOneUndoStep()
 {
     DockHarness harness;
+    auto* completion = harness.editor->findChild<DesignCompletionModel*>();
+    QCOMPARE(completion->rowCount(), 1);
     TestBox box(harness.instance, harness.component);
     harness.select(&box);
+    // Completion offers the shown instance's parameters beside the top component's.
+    QCOMPARE(completion->rowCount(), 7);
 
     ConfigurableElementsModel* model = harness.elements()->model();
     const QModelIndex width = model->index(0, 1, model->index(0, 0));
