@@ -4,11 +4,15 @@
 #include <QWidget>
 
 class AdHocEnabled;
+class AdHocVisibilityModel;
+class AdHocVisibilityRule;
 class Design;
 class IEditProvider;
+class QLabel;
+class QTableView;
 
 // The dock that chooses which ports of an instance, or of the top component, show as ad hoc
-// ports. It comes with the design diagram; until then its operations change nothing.
+// ports.
 class AdHocVisibilityEditor : public QWidget
 {
     Q_OBJECT
@@ -23,4 +27,15 @@ public slots:
     void clear();
     // The source changed.
     void onContentChanged();
+
+private:
+    void setDockHeight(int height);
+
+    AdHocEnabled* dataSource_ = nullptr;
+    // The source as the sender of its destruction.
+    QObject* sourceObject_ = nullptr;
+    QSharedPointer<AdHocVisibilityRule> rule_;
+    QLabel* nameLabel_;
+    QTableView* view_;
+    AdHocVisibilityModel* model_;
 };

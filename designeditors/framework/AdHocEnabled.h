@@ -6,7 +6,7 @@
 #include <QString>
 
 class AdHocItem;
-class AdHocVisibilityEditor;
+class QObject;
 class Component;
 class HWConnectionEndpoint;
 class Port;
@@ -35,11 +35,12 @@ public:
     void setPortAdHocVisible(const QString& portName, AdHocItem* port, bool visible);
 
     virtual void onAdHocVisibilityChanged(const QString& portName, bool visible);
-    // Connects the source's change signal to the editor's onContentChanged and its destruction to
-    // the editor's clear.
-    virtual void attach(AdHocVisibilityEditor* editor) = 0;
+    // Connects the source's change signal to the editor's onContentChanged() and its destruction
+    // to the editor's clear(). The editor is named by its slots only: it belongs to the docks
+    // above the diagrams.
+    virtual void attach(QObject* editor) = 0;
     // Disconnects everything from the source to the editor.
-    virtual void detach(AdHocVisibilityEditor* editor) = 0;
+    virtual void detach(QObject* editor) = 0;
     // The name the visibility editor shows for the source.
     virtual QString adHocIdentifier() const = 0;
     // The item that shows the port, or null.

@@ -11,7 +11,6 @@
 #include "StickyNoteAddCommand.h"
 
 #include <common/IEditProvider.h>
-#include <designeditors/docks/AdHocVisibilityEditor.h>
 #include <docmodel/common/CorvenaPosition.h>
 #include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/component/Component.h>
@@ -398,14 +397,13 @@ QSharedPointer<QUndoCommand> DesignDiagram::createAssociationCommand(Associable*
     return QSharedPointer<QUndoCommand>(new AssociationAddCommand(association, this));
 }
 
-void DesignDiagram::attach(AdHocVisibilityEditor* editor)
+void DesignDiagram::attach(QObject* editor)
 {
-    connect(this, &DesignDiagram::contentChanged, editor, &AdHocVisibilityEditor::onContentChanged,
-        Qt::UniqueConnection);
-    connect(this, &QObject::destroyed, editor, &AdHocVisibilityEditor::clear, Qt::UniqueConnection);
+    connect(this, SIGNAL(contentChanged()), editor, SLOT(onContentChanged()), Qt::UniqueConnection);
+    connect(this, SIGNAL(destroyed()), editor, SLOT(clear()), Qt::UniqueConnection);
 }
 
-void DesignDiagram::detach(AdHocVisibilityEditor* editor)
+void DesignDiagram::detach(QObject* editor)
 {
     disconnect(this, nullptr, editor, nullptr);
 }

@@ -115,8 +115,8 @@ public:
     // The instance names of the design, in the design's order.
     virtual QStringList getUsedInstanceNames() const;
 
-    void attach(AdHocVisibilityEditor* editor) override;
-    void detach(AdHocVisibilityEditor* editor) override;
+    void attach(QObject* editor) override;
+    void detach(QObject* editor) override;
     QString adHocIdentifier() const override;
 
 public slots:

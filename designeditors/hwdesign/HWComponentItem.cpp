@@ -7,7 +7,6 @@
 
 #include <common/IEditProvider.h>
 #include <common/UiColors.h>
-#include <designeditors/docks/AdHocVisibilityEditor.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
@@ -305,14 +304,13 @@ void HWComponentItem::onAdHocVisibilityChanged(const QString& portName, bool vis
     emit adHocVisibilitiesChanged();
 }
 
-void HWComponentItem::attach(AdHocVisibilityEditor* editor)
+void HWComponentItem::attach(QObject* editor)
 {
-    connect(this, &HWComponentItem::adHocVisibilitiesChanged, editor, &AdHocVisibilityEditor::onContentChanged,
-        Qt::UniqueConnection);
-    connect(this, &ComponentItem::destroyed, editor, &AdHocVisibilityEditor::clear, Qt::UniqueConnection);
+    connect(this, SIGNAL(adHocVisibilitiesChanged()), editor, SLOT(onContentChanged()), Qt::UniqueConnection);
+    connect(this, SIGNAL(destroyed()), editor, SLOT(clear()), Qt::UniqueConnection);
 }
 
-void HWComponentItem::detach(AdHocVisibilityEditor* editor)
+void HWComponentItem::detach(QObject* editor)
 {
     disconnect(this, nullptr, editor, nullptr);
 }

@@ -55,8 +55,8 @@ public:
     static QColor fillFor(LibraryInterface* library, const ComponentInstance& instance, const Component& component);
 
     void onAdHocVisibilityChanged(const QString& portName, bool visible) override;
-    void attach(AdHocVisibilityEditor* editor) override;
-    void detach(AdHocVisibilityEditor* editor) override;
+    void attach(QObject* editor) override;
+    void detach(QObject* editor) override;
     QString adHocIdentifier() const override;
     HWConnectionEndpoint* getDiagramAdHocPort(const QString& portName) override;
     HWConnectionEndpoint* createAdhocItem(const QString& portName) override;

@@ -475,8 +475,7 @@ void tst_HWComponentItem::attachIsUnique()
     AdHocVisibilityEditor editor(nullptr);
     const auto disconnectChange = [&item, &editor]()
     {
-        return QObject::disconnect(&item, &HWComponentItem::adHocVisibilitiesChanged, &editor,
-            &AdHocVisibilityEditor::onContentChanged);
+        return QObject::disconnect(&item, SIGNAL(adHocVisibilitiesChanged()), &editor, SLOT(onContentChanged()));
     };
 
     item.attach(&editor);

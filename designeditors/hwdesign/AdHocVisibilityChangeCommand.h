@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QUndoCommand>
+
+class AdHocEnabled;
+class AdHocItem;
+
+// Shows or hides the item of one port of an instance or of the top component as an ad hoc
+// endpoint, and stores the visibility in the source.
+class AdHocVisibilityChangeCommand : public QUndoCommand
+{
+public:
+    AdHocVisibilityChangeCommand(AdHocEnabled* source, const QString& portName, bool newVisibility,
+        QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(bool visible);
+
+    AdHocEnabled* source_;
+    QString portName_;
+    // Found or created once, so that undo and redo show the same item in the same place.
+    QPointer<AdHocItem> item_;
+    QPointF hiddenPosition_;
+    bool newVisibility_;
+    bool oldVisibility_;
+};
