@@ -1,5 +1,6 @@
 #include "InterfaceEditor.h"
 
+#include "InterfacePortMapDelegate.h"
 #include "InterfacePortMapModel.h"
 
 #include <common/EditableTableView.h>
@@ -36,7 +37,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSortFilterProxyModel>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace
@@ -139,7 +139,7 @@ QWidget* InterfaceEditor::createBusPage()
     auto proxy = new QSortFilterProxyModel(this);
     proxy->setSourceModel(portMapModel_);
     portMapView_->setModel(proxy);
-    portMapView_->setItemDelegate(new QStyledItemDelegate(this));
+    portMapView_->setItemDelegate(new InterfacePortMapDelegate(this));
     portMapView_->setSortingEnabled(true);
     portMapView_->setSelectionMode(QAbstractItemView::SingleSelection);
     portMapView_->verticalHeader()->hide();
