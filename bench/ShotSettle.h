@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QString>
@@ -25,4 +29,16 @@ inline void useOwnSettings(const QString& folder)
     QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+// Lets the widget paint, then writes its picture into the folder; says so when it cannot.
+inline bool grabShot(QWidget& widget, const QDir& pictures, const QString& name, QTextStream& err)
+{
+    settle(300);
+    if (!widget.grab().save(pictures.filePath(name)))
+    {
+        err << "Could not write " << pictures.filePath(name) << "\n";
+        return false;
+    }
+    return true;
 }

@@ -108,16 +108,6 @@ private:
     Highlighter* highlighter_ = nullptr;
 };
 
-bool grab(QWidget& widget, const QDir& pictures, const QString& name, QTextStream& err)
-{
-    settle(300);
-    if (!widget.grab().save(pictures.filePath(name)))
-    {
-        err << "Could not write " << pictures.filePath(name) << "\n";
-        return false;
-    }
-    return true;
-}
 }
 
 int main(int argc, char* argv[])
@@ -190,7 +180,7 @@ int main(int argc, char* argv[])
         err << "The source shows no highlight.\n";
         return 1;
     }
-    if (!grab(wizard, pictures, QStringLiteral("import-wizard-source.png"), err))
+    if (!grabShot(wizard, pictures, QStringLiteral("import-wizard-source.png"), err))
     {
         return 1;
     }
@@ -203,5 +193,5 @@ int main(int argc, char* argv[])
         return 1;
     }
     tree->expandAll();
-    return grab(wizard, pictures, QStringLiteral("import-wizard-summary.png"), err) ? 0 : 1;
+    return grabShot(wizard, pictures, QStringLiteral("import-wizard-summary.png"), err) ? 0 : 1;
 }

@@ -18,6 +18,13 @@ ComponentWizardImportPage::ComponentWizardImportPage(QSharedPointer<Component> c
     : QWizardPage(parent),
       editor_(new ImportEditor(component, handler, pluginManager, parameterFinder, expressionFormatter, this))
 {
+    setTitle(tr("Import source file"));
+    setSubTitle(tr("Choose the top-level file to import into component.\n"
+                   "Any model parameter not found in the input file will be removed. Any port not found in the "
+                   "input file will be set as phantom."));
+    // The component wizard can finish at any step.
+    setFinalPage(true);
+
     connect(editor_, &ImportEditor::componentChanged, this, &ComponentWizardImportPage::componentChanged,
         Qt::UniqueConnection);
     connect(editor_, &ImportEditor::increaseReferences, this, &ComponentWizardImportPage::increaseReferences,

@@ -104,6 +104,17 @@ VLNV BusIfGeneralTab::getAbsType() const
     return absType_->getVLNV();
 }
 
+void BusIfGeneralTab::setDefinitionsEditable(bool editable)
+{
+    busType_->setEnabled(editable);
+    absType_->setEnabled(editable);
+}
+
+void BusIfGeneralTab::setAbstractionMandatory(bool mandatory)
+{
+    absType_->setMandatory(mandatory);
+}
+
 void BusIfGeneralTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

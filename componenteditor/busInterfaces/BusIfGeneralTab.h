@@ -36,6 +36,11 @@ public:
     // The abstraction definition shown, which the port maps follow.
     VLNV getAbsType() const;
 
+    // Embedders that have chosen the definitions themselves keep the user from changing them.
+    void setDefinitionsEditable(bool editable);
+    // An abstraction definition is optional on the component's page but may be required elsewhere.
+    void setAbstractionMandatory(bool mandatory);
+
 signals:
     void contentChanged();
     void errorMessage(const QString& msg);

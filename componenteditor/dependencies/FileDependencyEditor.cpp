@@ -67,7 +67,7 @@ QIcon icon(const QString& name)
 }
 
 FileDependencyEditor::FileDependencyEditor(QSharedPointer<Component> component, const QString& basePath,
-    PluginManager& pluginManager, QWidget* parent)
+    const PluginManager& pluginManager, QWidget* parent)
     : QWidget(parent), component_(component), basePath_(basePath),
       model_(pluginManager, component, basePath + QLatin1Char('/')), toolBar_(new QToolBar(this)),
       progressBar_(new QProgressBar(this)), graphWidget_(new FileDependencyGraphWidget(this)),

@@ -31,8 +31,8 @@ class FileDependencyEditor : public QWidget
 
 public:
     // The base path is the folder of the component's file.
-    FileDependencyEditor(QSharedPointer<Component> component, const QString& basePath, PluginManager& pluginManager,
-        QWidget* parent = nullptr);
+    FileDependencyEditor(QSharedPointer<Component> component, const QString& basePath,
+        const PluginManager& pluginManager, QWidget* parent = nullptr);
     // Stops a running analysis and gives the cursor back.
     ~FileDependencyEditor() override;
 

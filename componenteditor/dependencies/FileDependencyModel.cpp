@@ -57,7 +57,7 @@ bool joins(const FileDependency& dependency, const QString& file1, const QString
 }
 }
 
-FileDependencyModel::FileDependencyModel(PluginManager& pluginManager, QSharedPointer<Component> component,
+FileDependencyModel::FileDependencyModel(const PluginManager& pluginManager, QSharedPointer<Component> component,
     const QString& basePath, QObject* parent)
     : QAbstractItemModel(parent), pluginManager_(pluginManager), component_(component), basePath_(basePath),
       root_(new FileDependencyItem())

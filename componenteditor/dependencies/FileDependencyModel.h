@@ -37,7 +37,7 @@ public:
     static const QString MULTIPLE;
 
     // The base path is the folder of the component's file followed by "/".
-    FileDependencyModel(PluginManager& pluginManager, QSharedPointer<Component> component,
+    FileDependencyModel(const PluginManager& pluginManager, QSharedPointer<Component> component,
         const QString& basePath, QObject* parent = nullptr);
     ~FileDependencyModel() override;
 
@@ -116,7 +116,7 @@ private:
     void moveItem(FileDependencyItem* item, FileDependencyItem* newParent);
     void emitRowChanged(FileDependencyItem* item);
 
-    PluginManager& pluginManager_;
+    const PluginManager& pluginManager_;
     QSharedPointer<Component> component_;
     QString basePath_;
     FileDependencyItem* root_;

@@ -23,9 +23,12 @@
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/designconfiguration/SystemView.h>
+#include <wizards/ComponentWizard.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +101,7 @@ private slots:
     void createComponentWritesViewAndAttributes_data();
     void createComponentWritesViewAndAttributes();
     void createSWComponentHasNoViewNorHierarchy();
+    void componentWizardResultIsWritten();
     void createDefinitionOpensItUnlocked_data();
     void createDefinitionOpensItUnlocked();
     void busNamesItsAbstractionDefinition_data();
@@ -244,6 +248,31 @@ void tst_MainWindowCreation::createSWComponentHasNoViewNorHierarchy()
     QCOMPARE(component->getFirmness(), CorvenaAttribute::FIRMNESS_COUNT);
     QCOMPARE(component->getVersion(), QStringLiteral("3,4,0,0"));
     QVERIFY(!currentTab(window)->isProtected());
+}
+
+void tst_MainWindowCreation::componentWizardResultIsWritten()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:new:wizarded:1.0");
+    QString styleSheet;
+    dialogs().answerDialog([&styleSheet](QDialog& dialog) {
+        auto& wizard = dynamic_cast<ComponentWizard&>(dialog);
+        styleSheet = wizard.styleSheet();
+        wizard.restart();
+        wizard.next();
+        wizard.currentPage()->findChild<QLineEdit*>()->setText(QStringLiteral("wizard author"));
+        wizard.currentPage()->findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Made by the wizard."));
+        wizard.accept();
+    });
+
+    window.createSWComponent(vlnv, folder("wizarded"));
+
+    QVERIFY(!styleSheet.isEmpty());
+    auto component = readBack<Component>(window, vlnv);
+    QVERIFY(component);
+    QCOMPARE(component->getAuthor(), QStringLiteral("wizard author"));
+    QCOMPARE(component->getDescription(), QStringLiteral("Made by the wizard."));
 }
 
 void tst_MainWindowCreation::createDefinitionOpensItUnlocked_data()

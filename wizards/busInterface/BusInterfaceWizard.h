@@ -7,16 +7,30 @@
 #include <QWizard>
 
 class BusInterface;
+class BusInterfaceValidator;
 class Component;
+class ComponentParameterFinder;
+class ExpressionFormatter;
+class ExpressionParser;
 class LibraryInterface;
 
-// Completes a bus interface made from selected ports. This version shows the interface with its
-// bus and abstraction definitions on one page: Finish accepts it, closing the window rejects it.
+// Completes a bus interface made from ports the user selected: its general options, the bus and
+// abstraction definitions with signals derived from the ports, and the port maps. The pages edit
+// the interface in place; removing it after a cancel is the caller's task.
 class BusInterfaceWizard : public QWizard
 {
     Q_OBJECT
 
 public:
+    enum Page
+    {
+        INTRO = 0,
+        GENERAL_OPTIONS,
+        BUS_DEFINITION,
+        PORT_MAPS,
+        CONCLUSION
+    };
+
     // The bus interface is already in the component's list. An invalid abstraction definition
     // means that the user picks existing definitions; descriptionsNameSignals says that new
     // logical signals are named after the ports' descriptions rather than their names.
@@ -34,10 +48,11 @@ signals:
     void decreaseReferences(QString id);
 
 private:
-    QSharedPointer<Component> component_;
-    QSharedPointer<BusInterface> busInterface_;
-    LibraryInterface* handler_;
     QStringList portNames_;
     VLNV absDefVLNV_;
     bool descriptionsNameSignals_;
+    QSharedPointer<ComponentParameterFinder> parameterFinder_;
+    QSharedPointer<ExpressionFormatter> expressionFormatter_;
+    QSharedPointer<ExpressionParser> expressionParser_;
+    QSharedPointer<BusInterfaceValidator> validator_;
 };

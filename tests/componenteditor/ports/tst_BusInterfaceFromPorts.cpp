@@ -18,6 +18,7 @@
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/BusDefinition.h>
 #include <docmodel/definitions/BusDefinitionReader.h>
+#include <docmodel/definitions/PortAbstraction.h>
 #include <library/LibraryHandler.h>
 #include <wizards/busInterface/BusInterfaceWizard.h>
 
@@ -38,6 +39,7 @@ struct WizardRun
     bool descriptions = false;
     ConfigurableVLNVReference busType;
     ConfigurableVLNVReference abstractionRef;
+    int pageReached = -1;
 };
 
 struct PageUnderTest
@@ -82,10 +84,17 @@ struct PageUnderTest
         });
     }
 
-    void answerWizard(bool accept)
+    // Steps Next that often before it accepts or closes the wizard.
+    void answerWizard(bool accept, int steps = 0)
     {
-        ScriptedUserDialogs::current().answerDialog([this, accept](QDialog& dialog) {
+        ScriptedUserDialogs::current().answerDialog([this, accept, steps](QDialog& dialog) {
             auto& busWizard = dynamic_cast<BusInterfaceWizard&>(dialog);
+            busWizard.show();
+            for (int step = 0; step < steps; ++step)
+            {
+                busWizard.next();
+            }
+            wizard.pageReached = busWizard.currentId();
             QCOMPARE(busWizard.windowTitle(), QString("Bus Interface Wizard"));
             QSharedPointer<BusInterface> made = component->getBusInterfaces()->last();
             wizard.ran = true;
@@ -162,6 +171,7 @@ private slots:
     void newDefinitionsAndInterface_data();
     void newDefinitionsAndInterface();
     void rejectedWizardKeepsDefinitions();
+    void closedAfterTheDefinitionPageKeepsItsSignals();
     void heldAbstractionAsksForAnother_data();
     void heldAbstractionAsksForAnother();
     void failedWriteStops_data();
@@ -263,6 +273,27 @@ void tst_BusInterfaceFromPorts::rejectedWizardKeepsDefinitions()
     QCOMPARE(changed.count(), 0);
     QVERIFY(test.library.handler()->contains(bus("spi")));
     QVERIFY(test.library.handler()->contains(abstraction("spi.absDef")));
+}
+
+void tst_BusInterfaceFromPorts::closedAfterTheDefinitionPageKeepsItsSignals()
+{
+    PageUnderTest test;
+    test.answerNewBus(bus("spi"));
+    // Introduction, general options, bus definition: leaving the last saves the definitions.
+    test.answerWizard(false, 3);
+
+    test.createNew({"tx", "rx"});
+
+    QCOMPARE(test.wizard.pageReached, int(BusInterfaceWizard::PORT_MAPS));
+    QVERIFY(test.component->getBusInterfaces()->isEmpty());
+    QSharedPointer<AbstractionDefinition> written = abstractionOnDisk(test.library.handler(), abstraction("spi.absDef"));
+    QVERIFY(written);
+    QStringList signalNames;
+    for (const QSharedPointer<PortAbstraction>& signal : *written->getLogicalPorts())
+    {
+        signalNames.append(signal->getLogicalName());
+    }
+    QCOMPARE(signalNames, QStringList({"TX", "RX"}));
 }
 
 void tst_BusInterfaceFromPorts::heldAbstractionAsksForAnother_data()

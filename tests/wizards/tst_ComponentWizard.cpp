@@ -1,0 +1,255 @@
+#include "WizardFixtures.h"
+#include "support/FakeSourceAnalyzer.h"
+#include "support/TestLibrary.h"
+
+#include <common/EditableTableView.h>
+#include <componenteditor/dependencies/FileDependencyEditor.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/FileSet.h>
+#include <library/LibraryHandler.h>
+#include <pluginhost/PluginManager.h>
+#include <wizards/ComponentWizard.h>
+#include <wizards/ComponentWizardDependencyPage.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(FileSet*)
+
+namespace
+{
+QSharedPointer<Component> newComponent(CorvenaAttribute::Implementation implementation)
+{
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "vendor.test", "ip", "dma", "1.0"));
+    component->setImplementation(implementation);
+    return component;
+}
+
+QStringList fileSetNames(const Component& component)
+{
+    QStringList names;
+    for (const QSharedPointer<FileSet>& fileSet : *component.getFileSets())
+    {
+        names.append(fileSet->name());
+    }
+    return names;
+}
+
+// A component folder with sources below rtl/, scanned with a fake analyzer.
+struct ComponentFixture
+{
+    explicit ComponentFixture(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW)
+        : component(newComponent(implementation)), analyzer("A", {"vhdlSource"})
+    {
+        WizardFixtures::writeFile(folder.path() + "/rtl/top.vhd", "entity top is end;\n");
+        component->setSourceDirectories({"rtl"});
+        plugins.registerPluginForTests(&analyzer);
+        wizard.reset(new ComponentWizard(component, folder.path(), plugins, library.handler(), nullptr));
+        wizard->show();
+    }
+
+    // Next, and on the file sets page until its scan has ended.
+    void next()
+    {
+        wizard->next();
+        if (wizard->currentId() == ComponentWizard::FILE_DEPENDENCIES)
+        {
+            auto* page = static_cast<ComponentWizardDependencyPage*>(wizard->currentPage());
+            QTRY_VERIFY(!page->dependencyEditor()->isScanning());
+        }
+    }
+
+    void finish() { wizard->button(QWizard::FinishButton)->click(); }
+
+    QTemporaryDir folder;
+    TestLibrary library;
+    QSharedPointer<Component> component;
+    FakeSourceAnalyzer analyzer;
+    PluginManager plugins;
+    QScopedPointer<ComponentWizard> wizard;
+};
+}
+
+class tst_ComponentWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void optionsAndPages();
+    void stepsByKind_data();
+    void stepsByKind();
+    void finishStoresWhatWasLeft_data();
+    void finishStoresWhatWasLeft();
+    void authorStartsFromSettingOrLogin_data();
+    void authorStartsFromSettingOrLogin();
+    void fileSetsRebuiltOnEveryEntry();
+    void backFromImportRestoresTheStartingComponent();
+};
+
+void tst_ComponentWizard::initTestCase()
+{
+    qRegisterMetaType<FileSet*>();
+    qputenv("USERNAME", "login-user");
+    QSettings().setValue("FileTypes/vhdlSource/Extensions", "vhd");
+}
+
+void tst_ComponentWizard::init()
+{
+    QSettings().remove("General/Username");
+}
+
+void tst_ComponentWizard::optionsAndPages()
+{
+    ComponentFixture fixture;
+    ComponentWizard& wizard = *fixture.wizard;
+
+    QCOMPARE(wizard.windowTitle(), QString("Component Wizard for vendor.test:ip:dma:1.0"));
+    QCOMPARE(wizard.size(), QSize(800, 1000));
+    QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3, 4, 5}));
+    QVERIFY(wizard.testOption(QWizard::NoBackButtonOnStartPage));
+    QVERIFY(wizard.testOption(QWizard::NoCancelButton));
+    QVERIFY(wizard.testOption(QWizard::NoDefaultButton));
+    QVERIFY(wizard.testOption(QWizard::HaveFinishButtonOnEarlyPages));
+    for (int id : wizard.pageIds())
+    {
+        QVERIFY2(wizard.page(id)->isFinalPage(), qPrintable(QString::number(id)));
+    }
+    QVERIFY(wizard.button(QWizard::FinishButton)->isVisible());
+}
+
+void tst_ComponentWizard::stepsByKind_data()
+{
+    QTest::addColumn<int>("implementation");
+    QTest::addColumn<QList<int>>("path");
+    // The steps listed, the summary among them.
+    QTest::addColumn<int>("steps");
+    QTest::newRow("hardware") << int(CorvenaAttribute::HW) << QList<int>{0, 1, 2, 3, 4, 5} << 5;
+    QTest::newRow("software skips import and views") << int(CorvenaAttribute::SW) << QList<int>{0, 1, 2, 5} << 3;
+    QTest::newRow("system skips import and views") << int(CorvenaAttribute::SYSTEM) << QList<int>{0, 1, 2, 5} << 3;
+}
+
+void tst_ComponentWizard::stepsByKind()
+{
+    QFETCH(int, implementation);
+    QFETCH(QList<int>, path);
+    ComponentFixture fixture{CorvenaAttribute::Implementation(implementation)};
+    const QString introduction = fixture.wizard->page(0)->findChild<QLabel*>()->text();
+    QTEST(int(introduction.count("<li>")), "steps");
+    QVERIFY(introduction.endsWith("<br>The wizard can be skipped by clicking Finish."));
+
+    QList<int> visited{fixture.wizard->currentId()};
+    while (fixture.wizard->currentId() != ComponentWizard::CONCLUSION && visited.size() < 10)
+    {
+        fixture.next();
+        visited.append(fixture.wizard->currentId());
+    }
+
+    QCOMPARE(visited, path);
+}
+
+void tst_ComponentWizard::finishStoresWhatWasLeft_data()
+{
+    QTest::addColumn<int>("finishOn");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("introduction: nothing stored") << int(ComponentWizard::INTRO) << "" << "";
+    QTest::newRow("general information: both stored") << int(ComponentWizard::GENERAL_INFO) << "someone"
+                                                      << "Moves\nblocks";
+}
+
+void tst_ComponentWizard::finishStoresWhatWasLeft()
+{
+    QFETCH(int, finishOn);
+    ComponentFixture fixture;
+    QWizardPage* general = fixture.wizard->page(ComponentWizard::GENERAL_INFO);
+    general->findChild<QLineEdit*>()->setText("someone");
+    general->findChild<QPlainTextEdit*>()->setPlainText("Moves\nblocks");
+    if (finishOn == ComponentWizard::GENERAL_INFO)
+    {
+        fixture.next();
+    }
+    QSignalSpy accepted(fixture.wizard.data(), &QDialog::accepted);
+
+    fixture.finish();
+
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(fixture.wizard->getComponent(), fixture.component);
+    QTEST(fixture.component->getAuthor(), "author");
+    QTEST(fixture.component->getDescription(), "description");
+}
+
+void tst_ComponentWizard::authorStartsFromSettingOrLogin_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("author");
+    QTest::newRow("no setting: login name") << false << "" << "login-user";
+    QTest::newRow("setting") << true << "tester" << "tester";
+    QTest::newRow("empty setting stays empty") << true << "" << "";
+}
+
+void tst_ComponentWizard::authorStartsFromSettingOrLogin()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, setting);
+    if (set)
+    {
+        QSettings().setValue("General/Username", setting);
+    }
+    ComponentFixture fixture;
+    QTEST(fixture.wizard->page(ComponentWizard::GENERAL_INFO)->findChild<QLineEdit*>()->text(), "author");
+}
+
+void tst_ComponentWizard::fileSetsRebuiltOnEveryEntry()
+{
+    ComponentFixture fixture;
+    WizardFixtures::addFile(*fixture.component, "stale", "gone.vhd", {"vhdlSource"});
+    fixture.next();
+    auto* page = static_cast<ComponentWizardDependencyPage*>(fixture.wizard->page(ComponentWizard::FILE_DEPENDENCIES));
+    QSignalSpy completed(page->dependencyEditor(), &FileDependencyEditor::scanCompleted);
+    QSignalSpy completeness(page, &QWizardPage::completeChanged);
+
+    fixture.wizard->next();
+    QVERIFY(!page->isComplete());
+    QVERIFY(completed.wait());
+    QVERIFY(page->isComplete());
+    QVERIFY(completeness.count() >= 2);
+    QCOMPARE(fileSetNames(*fixture.component), QStringList({"rtl"}));
+    QCOMPARE(page->fileSetView()->model()->rowCount(), 1);
+
+    WizardFixtures::addFile(*fixture.component, "added", "late.vhd", {"vhdlSource"});
+    fixture.wizard->back();
+    fixture.wizard->next();
+    QVERIFY(completed.wait());
+
+    QCOMPARE(fileSetNames(*fixture.component), QStringList({"rtl"}));
+    QCOMPARE(page->fileSetView()->model()->rowCount(), 1);
+}
+
+void tst_ComponentWizard::backFromImportRestoresTheStartingComponent()
+{
+    ComponentFixture fixture;
+    fixture.next();
+    fixture.next();
+    fixture.next();
+    QCOMPARE(fixture.wizard->currentId(), int(ComponentWizard::IMPORT));
+    QVERIFY(fixture.wizard->getComponent() != fixture.component);
+
+    fixture.wizard->back();
+    QCOMPARE(fixture.wizard->getComponent(), fixture.component);
+    fixture.finish();
+
+    QCOMPARE(fixture.wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(fixture.wizard->getComponent(), fixture.component);
+}
+
+QTEST_MAIN(tst_ComponentWizard)
+#include "tst_ComponentWizard.moc"

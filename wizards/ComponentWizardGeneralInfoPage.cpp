@@ -1,0 +1,44 @@
+#include "ComponentWizardGeneralInfoPage.h"
+
+#include "ComponentWizard.h"
+
+#include <common/Utils.h>
+#include <docmodel/component/Component.h>
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+
+ComponentWizardGeneralInfoPage::ComponentWizardGeneralInfoPage(QSharedPointer<Component> component,
+    QWidget* parent)
+    : QWizardPage(parent),
+      component_(component),
+      authorEditor_(new QLineEdit(this)),
+      descriptionEditor_(new QPlainTextEdit(this))
+{
+    setTitle(tr("General information"));
+    setSubTitle(tr("Fill in the general information of the component to create."));
+    setFinalPage(true);
+
+    // A name the user set, even an empty one, wins over the login name.
+    const QSettings settings;
+    const QString userKey = QStringLiteral("General/Username");
+    authorEditor_->setText(settings.contains(userKey) ? settings.value(userKey).toString() : Utils::getCurrentUser());
+
+    auto* layout = new QFormLayout(this);
+    layout->addRow(tr("&Author:"), authorEditor_);
+    layout->addRow(tr("&Description:"), descriptionEditor_);
+}
+
+int ComponentWizardGeneralInfoPage::nextId() const
+{
+    return ComponentWizard::FILE_DEPENDENCIES;
+}
+
+bool ComponentWizardGeneralInfoPage::validatePage()
+{
+    component_->setDescription(descriptionEditor_->toPlainText());
+    component_->setAuthor(authorEditor_->text());
+    return true;
+}
