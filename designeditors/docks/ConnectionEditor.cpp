@@ -25,6 +25,7 @@
 #include <expressions/MultipleParameterFinder.h>
 #include <expressions/ParameterCache.h>
 
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,11 +153,13 @@ void ConnectionEditor::disconnectEdits()
     disconnect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &ConnectionEditor::onNameOrDescriptionChanged);
 }
 
+// Only a dock shrinks with its editor; any other parent, such as the main window before the
+// editor is placed in its dock, keeps its height.
 void ConnectionEditor::setDockHeight(int height)
 {
-    if (parentWidget())
+    if (auto dock = qobject_cast<QDockWidget*>(parentWidget()))
     {
-        parentWidget()->setMaximumHeight(height);
+        dock->setMaximumHeight(height);
     }
 }
 
@@ -207,8 +210,14 @@ void ConnectionEditor::setConnection(GraphicsConnection* connection, DesignDiagr
     connection_ = connection;
     diagram_ = diagram;
 
-    if (!connection_ || !connection_->endpoint1() || !connection_->endpoint2())
+    if (!connection_)
     {
+        return;
+    }
+    if (!connection_->endpoint1() || !connection_->endpoint2())
+    {
+        // Nothing to show, but the pointer must not outlive the connection.
+        connect(connection_, &GraphicsConnection::destroyed, this, &ConnectionEditor::clear, Qt::UniqueConnection);
         return;
     }
     ConnectionEndpoint* end1 = connection_->endpoint1();

@@ -28,10 +28,12 @@
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ApiInterface.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
+#include <docmodel/designconfiguration/ComProperty.h>
 #include <docmodel/designconfiguration/ComInterface.h>
 #include <docmodel/designconfiguration/DependencyDirection.h>
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,9 +257,16 @@ void InterfaceEditor::setInterface(ConnectionEndpoint* endpoint, QSharedPointer<
     portMapModel_->setLocked(locked_);
     propertyValueEditor_->setLocked(locked_);
 
-    if (parentWidget())
+    setDockHeight(UNLIMITED_HEIGHT);
+}
+
+// Only a dock shrinks with its editor; any other parent, such as the main window before the
+// editor is placed in its dock, keeps its height.
+void InterfaceEditor::setDockHeight(int height)
+{
+    if (auto dock = qobject_cast<QDockWidget*>(parentWidget()))
     {
-        parentWidget()->setMaximumHeight(UNLIMITED_HEIGHT);
+        dock->setMaximumHeight(height);
     }
 }
 
@@ -288,10 +297,7 @@ void InterfaceEditor::clear()
     // The model must not keep a pointer to an endpoint that may go away unseen.
     portMapModel_->setInterface(nullptr, {});
     setCurrentIndex(EMPTY_PAGE);
-    if (parentWidget())
-    {
-        parentWidget()->setMaximumHeight(20);
-    }
+    setDockHeight(20);
 }
 
 void InterfaceEditor::setNameAndDescription(QLineEdit* nameEdit, QPlainTextEdit* descriptionEdit)
@@ -360,10 +366,9 @@ void InterfaceEditor::showComInterface()
     disconnect(propertyValueEditor_, &PropertyValueEditor::contentChanged,
         this, &InterfaceEditor::onComPropertyValuesChanged);
     propertyValueEditor_->setData(comInterface ? comInterface->getPropertyValues() : QMap<QString, QString>());
-    if (definition && definition->getProperties())
-    {
-        propertyValueEditor_->setAllowedProperties(*definition->getProperties());
-    }
+    // Without a definition nothing is allowed, so no property of an earlier interface lingers.
+    propertyValueEditor_->setAllowedProperties(definition && definition->getProperties()
+            ? *definition->getProperties() : QList<QSharedPointer<ComProperty>>());
     connect(propertyValueEditor_, &PropertyValueEditor::contentChanged,
         this, &InterfaceEditor::onComPropertyValuesChanged, Qt::UniqueConnection);
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
+#include <QDockWidget>
 #include <QtTest>
 
 using namespace DockFixtures;
@@ -37,7 +38,7 @@ QTableView* boundsTable(ConnectionEditor& editor)
 struct Dock
 {
     Dock(FakeLibrary* library) : editor(new ConnectionEditor(library, &frame)) {}
-    QWidget frame;
+    QDockWidget frame;
     ConnectionEditor* editor;
 };
 }

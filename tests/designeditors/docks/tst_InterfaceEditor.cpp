@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QDockWidget>
 #include <QtTest>
 
 using namespace DockFixtures;
@@ -23,7 +24,7 @@ namespace
 struct Dock
 {
     explicit Dock(FakeLibrary* library = nullptr) : editor(new InterfaceEditor(&frame, library)) {}
-    QWidget frame;
+    QDockWidget frame;
     InterfaceEditor* editor;
     QSharedPointer<RecordingProvider> provider = QSharedPointer<RecordingProvider>::create();
 
