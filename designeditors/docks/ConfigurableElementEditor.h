@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ConfigurableElementsModel.h"
+#include "ConfigurableElementsView.h"
+
+#include <QGroupBox>
+
+class ConfigurableElementDelegate;
+class ConfigurableElementsFilter;
+class QCheckBox;
+
+// The "Configurable element values" box: the values of the shown instance in a tree, the
+// immediate ones hidden unless asked for.
+class ConfigurableElementEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    ConfigurableElementEditor(QSharedPointer<ListParameterFinder> instanceParameterFinder,
+        QSharedPointer<ParameterFinder> designFinder, QSharedPointer<ExpressionFormatter> designFormatter,
+        QSharedPointer<ExpressionFormatter> componentFormatter, QSharedPointer<ExpressionParser> designParser,
+        QSharedPointer<ExpressionParser> componentParser, QAbstractItemModel* completionModel,
+        QWidget* parent = nullptr);
+    ~ConfigurableElementEditor() override = default;
+
+    void setComponent(QSharedPointer<Component> component, QSharedPointer<ComponentInstance> instance,
+        QSharedPointer<ViewConfiguration> viewConfiguration, QSharedPointer<IEditProvider> editProvider);
+    void setDesignConfiguration(QSharedPointer<DesignConfiguration> designConfiguration);
+
+    ConfigurableElementsModel* model();
+    ConfigurableElementsView* view();
+    ConfigurableElementsFilter* filter() const;
+
+signals:
+    void contentChanged();
+
+private:
+    ConfigurableElementsView view_;
+    ConfigurableElementsModel model_;
+    ConfigurableElementDelegate* delegate_;
+    QCheckBox* showImmediate_;
+    ConfigurableElementsFilter* filter_;
+};
