@@ -41,6 +41,11 @@ QMap<QString, QString> PropertyValueEditor::getPropertyValues() const
     return model_->getPropertyValues();
 }
 
+void PropertyValueEditor::setLocked(bool locked)
+{
+    model_->setLocked(locked);
+}
+
 void PropertyValueEditor::setData(const QMap<QString, QString>& propertyValues)
 {
     model_->setPropertyValues(propertyValues);

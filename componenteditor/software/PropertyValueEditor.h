@@ -22,6 +22,7 @@ public:
 
     void setAllowedProperties(const QList<QSharedPointer<ComProperty>>& properties);
     QMap<QString, QString> getPropertyValues() const;
+    void setLocked(bool locked);
 
 public slots:
     void setData(const QMap<QString, QString>& propertyValues);

@@ -119,7 +119,7 @@ QVariant PropertyValueModel::data(const QModelIndex& index, int role) const
 
 bool PropertyValueModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!isRow(index) || role != Qt::EditRole)
+    if (locked_ || !isRow(index) || role != Qt::EditRole)
     {
         return false;
     }
@@ -140,13 +140,18 @@ bool PropertyValueModel::setData(const QModelIndex& index, const QVariant& value
     return true;
 }
 
+void PropertyValueModel::setLocked(bool locked)
+{
+    locked_ = locked;
+}
+
 Qt::ItemFlags PropertyValueModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
     {
         return Qt::NoItemFlags;
     }
-    if (index.column() == NAME && isRow(index) && isRequiredName(rows_.at(index.row()).first))
+    if (locked_ || (index.column() == NAME && isRow(index) && isRequiredName(rows_.at(index.row()).first)))
     {
         return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     }
@@ -158,7 +163,7 @@ void PropertyValueModel::onAddItem(const QModelIndex& index)
     const int row = index.isValid() && index.row() >= 0 && index.row() <= rows_.size() ? index.row() : rows_.size();
     const bool hasBlankRow = std::any_of(rows_.cbegin(), rows_.cend(),
         [](const QPair<QString, QString>& existing) { return existing.first.isEmpty() && existing.second.isEmpty(); });
-    if (hasBlankRow)
+    if (locked_ || hasBlankRow)
     {
         return;
     }
@@ -170,7 +175,7 @@ void PropertyValueModel::onAddItem(const QModelIndex& index)
 
 void PropertyValueModel::onRemoveItem(const QModelIndex& index)
 {
-    if (!isRow(index) || isRequiredName(rows_.at(index.row()).first))
+    if (locked_ || !isRow(index) || isRequiredName(rows_.at(index.row()).first))
     {
         return;
     }

@@ -30,6 +30,8 @@ public:
     void setPropertyValues(const QMap<QString, QString>& propertyValues);
     // A later row of an equal name wins.
     QMap<QString, QString> getPropertyValues() const;
+    // A locked table is read-only: no edits, no added or removed rows.
+    void setLocked(bool locked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,4 +54,5 @@ private:
 
     QList<QPair<QString, QString>> rows_;
     QList<QSharedPointer<ComProperty>> allowedProperties_;
+    bool locked_ = false;
 };

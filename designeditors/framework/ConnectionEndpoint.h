@@ -89,6 +89,8 @@ public:
     // A design-only endpoint on a component that is already in the library.
     bool isInvalid() const;
     bool isTemporary() const;
+    // A type-locked endpoint keeps its interface definition; the docks edit it only while temporary.
+    bool isTypeLocked() const;
     // Validates every attached connection, and those of the off-page connector.
     void revalidateConnections();
     // Bracket a rename: connections that carry their default name, and all of the off-page
@@ -103,7 +105,6 @@ signals:
 
 protected:
     void setType(int type);
-    bool isTypeLocked() const;
     void setTypeLocked(bool locked);
 
 private:
