@@ -1,5 +1,7 @@
 #include "AdHocEditor.h"
 
+#include "DockHeight.h"
+
 #include <common/IEditProvider.h>
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignDiagram.h>
@@ -95,7 +97,7 @@ void AdHocEditor::setAdHocPort(AdHocItem* port, DesignDiagram* diagram, QSharedP
         }
         tieOffEditor_->setEnabled(false);
         showTieOff(QString());
-        setDockHeight(QWIDGETSIZE_MAX);
+        DockHeight::release(this);
         return;
     }
 
@@ -104,7 +106,7 @@ void AdHocEditor::setAdHocPort(AdHocItem* port, DesignDiagram* diagram, QSharedP
     leftBoundLabel_->setText(formatValue(portModel->getLeftBound()));
     rightBoundLabel_->setText(formatValue(portModel->getRightBound()));
     showTieOff(shownTieOff(instanceName()));
-    setDockHeight(QWIDGETSIZE_MAX);
+    DockHeight::release(this);
 }
 
 void AdHocEditor::clear()
@@ -113,7 +115,7 @@ void AdHocEditor::clear()
     // nothing.
     forgetPort();
     showFields(false);
-    setDockHeight(FOLDED_HEIGHT);
+    DockHeight::limit(this, DockHeight::FOLDED);
 }
 
 void AdHocEditor::onTiedValueChanged()
@@ -145,14 +147,6 @@ void AdHocEditor::showFields(bool show)
              rightBoundLabel_, tieOffEditor_})
     {
         field->setVisible(show);
-    }
-}
-
-void AdHocEditor::setDockHeight(int height)
-{
-    if (parentWidget())
-    {
-        parentWidget()->setMaximumHeight(height);
     }
 }
 

@@ -39,7 +39,6 @@ private slots:
 private:
     void forgetPort();
     void showFields(bool show);
-    void setDockHeight(int height);
     // The tie-off text shown: none when the port may not be tied off.
     QString shownTieOff(const QString& instanceName) const;
     void showTieOff(const QString& value);

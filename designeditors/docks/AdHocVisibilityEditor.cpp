@@ -1,5 +1,7 @@
 #include "AdHocVisibilityEditor.h"
 
+#include "DockHeight.h"
+
 #include "AdHocVisibilityDelegate.h"
 #include "AdHocVisibilityModel.h"
 #include "AdHocVisibilityRule.h"
@@ -15,7 +17,6 @@
 
 namespace
 {
-constexpr int FOLDED_HEIGHT = 20;
 constexpr int CHECK_COLUMN_WIDTH = 70;
 }
 
@@ -75,7 +76,7 @@ void AdHocVisibilityEditor::setDataSource(AdHocEnabled* dataSource, QSharedPoint
     {
         dataSource_->attach(this);
     }
-    setDockHeight(QWIDGETSIZE_MAX);
+    DockHeight::release(this);
 }
 
 void AdHocVisibilityEditor::clear()
@@ -91,7 +92,7 @@ void AdHocVisibilityEditor::clear()
     model_->setDataSource(nullptr, QSharedPointer<IEditProvider>());
     rule_->clear();
     view_->hide();
-    setDockHeight(FOLDED_HEIGHT);
+    DockHeight::limit(this, DockHeight::FOLDED);
 }
 
 void AdHocVisibilityEditor::onContentChanged()
@@ -99,10 +100,3 @@ void AdHocVisibilityEditor::onContentChanged()
     model_->updateVisibilities();
 }
 
-void AdHocVisibilityEditor::setDockHeight(int height)
-{
-    if (parentWidget())
-    {
-        parentWidget()->setMaximumHeight(height);
-    }
-}

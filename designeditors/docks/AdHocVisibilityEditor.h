@@ -29,7 +29,6 @@ public slots:
     void onContentChanged();
 
 private:
-    void setDockHeight(int height);
 
     AdHocEnabled* dataSource_ = nullptr;
     // The source as the sender of its destruction.

@@ -2,6 +2,7 @@
 
 #include "ConfigurableElementEditor.h"
 #include "DesignCompletionModel.h"
+#include "DockHeight.h"
 
 #include <common/IEditProvider.h>
 #include <common/NameGroupBox.h>
@@ -34,12 +35,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace
-{
-constexpr int EMPTY_DOCK_HEIGHT = 20;
-constexpr int UNBOUNDED_HEIGHT = 16777215;
-}
 
 ComponentInstanceEditor::ComponentInstanceEditor(QWidget* parent) :
     QWidget(parent),
@@ -120,7 +115,7 @@ void ComponentInstanceEditor::setComponentInstance(ComponentItem* item, QSharedP
         return;
     }
 
-    if (QDockWidget* holder = dock())
+    if (auto* holder = qobject_cast<QDockWidget*>(parentWidget()))
     {
         holder->raise();
     }
@@ -198,10 +193,7 @@ void ComponentInstanceEditor::setComponentInstance(ComponentItem* item, QSharedP
     // The completion list offers this instance's parameters, not the last one's.
     completionModel_->resetParameterModel();
 
-    if (QDockWidget* holder = dock())
-    {
-        holder->setMaximumHeight(UNBOUNDED_HEIGHT);
-    }
+    DockHeight::release(this);
 }
 
 void ComponentInstanceEditor::setContext(QSharedPointer<Component> topComponent,
@@ -245,17 +237,7 @@ void ComponentInstanceEditor::clear()
     configurableElements_->hide();
     configurableElements_->model()->clear();
 
-    if (QDockWidget* holder = dock())
-    {
-        holder->setMaximumHeight(EMPTY_DOCK_HEIGHT);
-    }
-}
-
-QDockWidget* ComponentInstanceEditor::dock() const
-{
-    // Only the dock is shrunk; the editor may be made with the main window as its parent
-    // before the dock takes it.
-    return qobject_cast<QDockWidget*>(parentWidget());
+    DockHeight::limit(this, DockHeight::FOLDED);
 }
 
 void ComponentInstanceEditor::disconnectItem()

@@ -17,7 +17,6 @@ class NameGroupBox;
 class PropertyValueEditor;
 class QUndoCommand;
 class QComboBox;
-class QDockWidget;
 class QGroupBox;
 class TopComponentParameterFinder;
 class View;
@@ -60,7 +59,6 @@ private slots:
     void showDescription(const QString& description);
 
 private:
-    QDockWidget* dock() const;
     void disconnectItem();
     void connectFileSetSelector();
     void push(QUndoCommand* command);

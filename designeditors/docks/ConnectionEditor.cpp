@@ -1,5 +1,7 @@
 #include "ConnectionEditor.h"
 
+#include "DockHeight.h"
+
 #include <common/IEditProvider.h>
 #include <common/VLNVDisplayer.h>
 #include <designeditors/framework/ComponentItem.h>
@@ -41,8 +43,6 @@
 
 namespace
 {
-const int UNLIMITED_HEIGHT = 16777215;
-
 int evaluated(const ExpressionParser& parser, const QString& expression)
 {
     bool ok = false;
@@ -153,16 +153,6 @@ void ConnectionEditor::disconnectEdits()
     disconnect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &ConnectionEditor::onNameOrDescriptionChanged);
 }
 
-// Only a dock shrinks with its editor; any other parent, such as the main window before the
-// editor is placed in its dock, keeps its height.
-void ConnectionEditor::setDockHeight(int height)
-{
-    if (auto dock = qobject_cast<QDockWidget*>(parentWidget()))
-    {
-        dock->setMaximumHeight(height);
-    }
-}
-
 void ConnectionEditor::clear()
 {
     if (connection_)
@@ -188,7 +178,7 @@ void ConnectionEditor::clear()
     {
         widget->hide();
     }
-    setDockHeight(20);
+    DockHeight::limit(this, DockHeight::FOLDED);
 }
 
 void ConnectionEditor::refresh()
@@ -288,7 +278,7 @@ void ConnectionEditor::setConnection(GraphicsConnection* connection, DesignDiagr
     portsLabel_->setVisible(bus);
     portTable_->setVisible(bus);
 
-    setDockHeight(UNLIMITED_HEIGHT);
+    DockHeight::release(this);
 }
 
 void ConnectionEditor::onNameOrDescriptionChanged()

@@ -45,7 +45,6 @@ private:
     void addPortRow(const PortMap& map1, const PortMap& map2, bool valid,
         const QSharedPointer<Component>& component1, const QSharedPointer<Component>& component2,
         const ExpressionParser& parser);
-    void setDockHeight(int height);
 
     VLNVDisplayer* typeDisplay_;
     VLNVDisplayer* abstractionDisplay_;

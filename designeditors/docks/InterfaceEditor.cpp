@@ -1,5 +1,7 @@
 #include "InterfaceEditor.h"
 
+#include "DockHeight.h"
+
 #include "InterfacePortMapDelegate.h"
 #include "InterfacePortMapModel.h"
 
@@ -43,8 +45,6 @@
 
 namespace
 {
-const int UNLIMITED_HEIGHT = 16777215;
-
 VLNVDisplayer* createDisplay(const QString& title, QWidget* parent)
 {
     auto display = new VLNVDisplayer(parent);
@@ -257,17 +257,7 @@ void InterfaceEditor::setInterface(ConnectionEndpoint* endpoint, QSharedPointer<
     portMapModel_->setLocked(locked_);
     propertyValueEditor_->setLocked(locked_);
 
-    setDockHeight(UNLIMITED_HEIGHT);
-}
-
-// Only a dock shrinks with its editor; any other parent, such as the main window before the
-// editor is placed in its dock, keeps its height.
-void InterfaceEditor::setDockHeight(int height)
-{
-    if (auto dock = qobject_cast<QDockWidget*>(parentWidget()))
-    {
-        dock->setMaximumHeight(height);
-    }
+    DockHeight::release(this);
 }
 
 void InterfaceEditor::setEditable(bool editable)
@@ -297,7 +287,7 @@ void InterfaceEditor::clear()
     // The model must not keep a pointer to an endpoint that may go away unseen.
     portMapModel_->setInterface(nullptr, {});
     setCurrentIndex(EMPTY_PAGE);
-    setDockHeight(20);
+    DockHeight::limit(this, DockHeight::FOLDED);
 }
 
 void InterfaceEditor::setNameAndDescription(QLineEdit* nameEdit, QPlainTextEdit* descriptionEdit)

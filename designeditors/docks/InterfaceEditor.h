@@ -70,7 +70,6 @@ private:
     void showApiInterface();
     void setNameAndDescription(QLineEdit* nameEdit, QPlainTextEdit* descriptionEdit);
     void setEditable(bool editable);
-    void setDockHeight(int height);
 
     void pushCommand(QUndoCommand* command);
 
