@@ -47,40 +47,38 @@ ConnectionEndpoint* otherEnd(GraphicsConnection* connection, const ConnectionEnd
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, const QString& name,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), layoutRecord_(layoutRecord)
+    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), untypedName_(name)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_UNDEFINED);
     setTypeLocked(false);
     nameLabel_.setPlainText(name);
-    initialize();
+    initialize(layoutRecord);
 }
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, QSharedPointer<ApiInterface> apiInterface,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), apiInterface_(apiInterface),
-      layoutRecord_(layoutRecord)
+    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), apiInterface_(apiInterface)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_API);
     setTypeLocked(true);
-    initialize();
+    initialize(layoutRecord);
 }
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, QSharedPointer<ComInterface> comInterface,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), comInterface_(comInterface),
-      layoutRecord_(layoutRecord)
+    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), comInterface_(comInterface)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_COM);
     setTypeLocked(true);
-    initialize();
+    initialize(layoutRecord);
 }
 
 SWInterfaceItem::~SWInterfaceItem() = default;
 
-void SWInterfaceItem::initialize()
+void SWInterfaceItem::initialize(QSharedPointer<InterfaceGraphicsData> layoutRecord)
 {
     QFont font = nameLabel_.font();
     font.setPointSize(8);
@@ -100,6 +98,8 @@ void SWInterfaceItem::initialize()
 
     offPageConnector_ = SWOffPageConnectorItem::createFor(this);
 
+    // Taken only now: the facing set first must not overwrite the record's.
+    layoutRecord_ = layoutRecord;
     if (layoutRecord_)
     {
         layoutRecord_->setName(name());
@@ -131,11 +131,12 @@ bool SWInterfaceItem::onConnect(const ConnectionEndpoint* other)
         return true;
     }
 
+    const QString interfaceName = name();
     if (other->getType() == ENDPOINT_TYPE_API && other->getApiInterface())
     {
         const QSharedPointer<ApiInterface> partner = other->getApiInterface();
         apiInterface_ = QSharedPointer<ApiInterface>::create();
-        apiInterface_->setName(name());
+        apiInterface_->setName(interfaceName);
         apiInterface_->setApiType(partner->getApiType());
         apiInterface_->setDependencyDirection(partner->getDependencyDirection());
         ComponentInterfaceLists::appendApi(component_, apiInterface_);
@@ -144,7 +145,7 @@ bool SWInterfaceItem::onConnect(const ConnectionEndpoint* other)
     {
         const QSharedPointer<ComInterface> partner = other->getComInterface();
         comInterface_ = QSharedPointer<ComInterface>::create();
-        comInterface_->setName(name());
+        comInterface_->setName(interfaceName);
         comInterface_->setComType(partner->getComType());
         comInterface_->setTransferType(partner->getTransferType());
         comInterface_->setDirection(partner->getDirection());
@@ -252,7 +253,7 @@ QString SWInterfaceItem::name() const
     {
         return apiInterface_->name();
     }
-    return nameLabel_.toPlainText();
+    return untypedName_;
 }
 
 void SWInterfaceItem::setName(const QString& name)
@@ -268,7 +269,7 @@ void SWInterfaceItem::setName(const QString& name)
     }
     else
     {
-        nameLabel_.setPlainText(name);
+        untypedName_ = name;
     }
     if (layoutRecord_)
     {
@@ -397,7 +398,7 @@ void SWInterfaceItem::setTypeDefinition(const VLNV& type)
     if (!type.isValid())
     {
         dropInterfaces();
-        nameLabel_.setPlainText(interfaceName);
+        untypedName_ = interfaceName;
         setType(ENDPOINT_TYPE_UNDEFINED);
         setTypeLocked(false);
     }
@@ -483,7 +484,7 @@ void SWInterfaceItem::undefine()
 {
     const QString interfaceName = name();
     dropInterfaces();
-    nameLabel_.setPlainText(interfaceName);
+    untypedName_ = interfaceName;
     setType(ENDPOINT_TYPE_UNDEFINED);
     updateInterface();
 }

@@ -77,7 +77,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    void initialize();
+    void initialize(QSharedPointer<InterfaceGraphicsData> layoutRecord);
     void dropInterfaces();
     QPolygonF outline() const;
 
@@ -85,6 +85,8 @@ private:
     QSharedPointer<Component> component_;
     QSharedPointer<ComInterface> comInterface_;
     QSharedPointer<ApiInterface> apiInterface_;
+    // An untyped interface's name, which the label shows.
+    QString untypedName_;
     QPointF scenePositionAtPress_;
     IGraphicsItemStack* stackAtPress_ = nullptr;
     QMap<SWInterfaceItem*, QPointF> positionsAtPress_;
