@@ -148,19 +148,25 @@ void SystemDesignDiagram::loadDesign(QSharedPointer<Design> design)
 
 void SystemDesignDiagram::addDefaultColumns(QSharedPointer<Design> design) const
 {
+    QList<QSharedPointer<ColumnDesc>> columns;
     if (onlySW_)
     {
-        design->addColumn(QSharedPointer<ColumnDesc>::create(QStringLiteral("Low-level"), ColumnTypes::COMPONENTS, 0, 319));
-        design->addColumn(
-            QSharedPointer<ColumnDesc>::create(QStringLiteral("Middle-level"), ColumnTypes::COMPONENTS, 0, 319));
-        design->addColumn(QSharedPointer<ColumnDesc>::create(QStringLiteral("High-level"), ColumnTypes::COMPONENTS, 0, 319));
-        design->addColumn(QSharedPointer<ColumnDesc>::create(QStringLiteral("Out"), ColumnTypes::IO, 0, 119));
-        return;
+        columns = {QSharedPointer<ColumnDesc>::create(QStringLiteral("Low-level"), ColumnTypes::COMPONENTS, 0, 319),
+            QSharedPointer<ColumnDesc>::create(QStringLiteral("Middle-level"), ColumnTypes::COMPONENTS, 0, 319),
+            QSharedPointer<ColumnDesc>::create(QStringLiteral("High-level"), ColumnTypes::COMPONENTS, 0, 319),
+            QSharedPointer<ColumnDesc>::create(QStringLiteral("Out"), ColumnTypes::IO, 0, 119)};
     }
-    for (int i = 0; i < 2; ++i)
+    else
     {
-        design->addColumn(
-            QSharedPointer<ColumnDesc>::create(QStringLiteral("SW Components"), ColumnTypes::COMPONENTS, 0, 379));
+        columns = {QSharedPointer<ColumnDesc>::create(QStringLiteral("SW Components"), ColumnTypes::COMPONENTS, 0, 379),
+            QSharedPointer<ColumnDesc>::create(QStringLiteral("SW Components"), ColumnTypes::COMPONENTS, 0, 379)};
+    }
+    // Numbered in order: of equal positions the later column would stand left, and the software
+    // dealt to the first column would land in "Out".
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        columns.at(i)->setPosition(i);
+        design->addColumn(columns.at(i));
     }
 }
 
@@ -233,7 +239,8 @@ void SystemDesignDiagram::loadSWInstances(QSharedPointer<Design> design)
         }
 
         auto* item = new SWComponentItem(getLibraryInterface(), component, instance);
-        connect(item, &SWComponentItem::openCSource, this, &DesignDiagram::openCSource, Qt::UniqueConnection);
+        connect(item, qOverload<ComponentItem*>(&SWComponentItem::openCSource), this, &DesignDiagram::openCSource,
+            Qt::UniqueConnection);
         connect(item, &ComponentItem::errorMessage, this, &DesignDiagram::errorMessage, Qt::UniqueConnection);
         item->setImported(instance->isImported());
         item->updateComponent();
