@@ -9,6 +9,7 @@
 #include <QVector>
 
 class Component;
+class ComponentItem;
 class MainWindow;
 class QWidget;
 class RibbonActions;
