@@ -340,6 +340,11 @@ void SystemDesignDiagram::placeTopLevelInterface(SWInterfaceItem* item)
     {
         getLayout()->addItem(item);
     }
+    // With no column for interfaces it stands where its record puts it, still in the scene.
+    if (!item->scene())
+    {
+        addItem(item);
+    }
 }
 
 void SystemDesignDiagram::loadApiConnections(QSharedPointer<Design> design)
@@ -456,14 +461,9 @@ ConnectionEndpoint* SystemDesignDiagram::resolveTopLevelEnd(const QString& inter
 
 ConnectionEndpoint* SystemDesignDiagram::findTopLevelInterfaceItem(const QString& name) const
 {
-    for (QGraphicsItem* item : items())
-    {
-        if (item->type() == SWInterfaceItem::TYPE && static_cast<SWInterfaceItem*>(item)->name() == name)
-        {
-            return static_cast<SWInterfaceItem*>(item);
-        }
-    }
-    return nullptr;
+    return static_cast<SWInterfaceItem*>(topmostItem([&name](QGraphicsItem* item) {
+        return item->type() == SWInterfaceItem::TYPE && static_cast<SWInterfaceItem*>(item)->name() == name;
+    }));
 }
 
 ConnectionEndpoint* SystemDesignDiagram::createMissingTopLevelInterface(const QString& kind, const QString& name)
@@ -534,28 +534,38 @@ QSharedPointer<ConnectionRoute> SystemDesignDiagram::findOrCreateRoute(const QSt
 
 HWMappingItem* SystemDesignDiagram::findMappingItemByUuid(const QString& uuid)
 {
-    for (QGraphicsItem* item : items())
+    QGraphicsItem* found = topmostItem([&uuid](QGraphicsItem* item) {
+        return item->type() == HWMappingItem::TYPE && static_cast<HWMappingItem*>(item)->getUuid() == uuid;
+    });
+    if (!found)
     {
-        if (item->type() == HWMappingItem::TYPE && static_cast<HWMappingItem*>(item)->getUuid() == uuid)
-        {
-            return static_cast<HWMappingItem*>(item);
-        }
+        emit errorMessage(tr("Component with UUID %1 was not found in the design").arg(uuid));
     }
-    emit errorMessage(tr("Component with UUID %1 was not found in the design").arg(uuid));
-    return nullptr;
+    return static_cast<HWMappingItem*>(found);
 }
 
 SystemComponentItem* SystemDesignDiagram::findComponentItemByName(const QString& instanceName)
 {
+    QGraphicsItem* found = topmostItem([&instanceName](QGraphicsItem* item) {
+        auto* box = dynamic_cast<SystemComponentItem*>(item);
+        return box && box->name() == instanceName;
+    });
+    if (!found)
+    {
+        emit errorMessage(tr("Component %1 was not found in the design").arg(instanceName));
+    }
+    return dynamic_cast<SystemComponentItem*>(found);
+}
+
+QGraphicsItem* SystemDesignDiagram::topmostItem(const std::function<bool(QGraphicsItem*)>& matches) const
+{
     for (QGraphicsItem* item : items())
     {
-        auto* box = dynamic_cast<SystemComponentItem*>(item);
-        if (box && box->name() == instanceName)
+        if (matches(item))
         {
-            return box;
+            return item;
         }
     }
-    emit errorMessage(tr("Component %1 was not found in the design").arg(instanceName));
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <designeditors/framework/ComponentDesignDiagram.h>
 
+#include <functional>
+
 class ConnectionRoute;
 class HierInterface;
 class Interconnection;
@@ -88,6 +90,8 @@ private:
         QSharedPointer<Design> design);
     QSharedPointer<ConnectionRoute> findOrCreateRoute(const QString& connectionName);
     HWMappingItem* findMappingItemByUuid(const QString& uuid);
+    // The topmost scene item that matches, or null.
+    QGraphicsItem* topmostItem(const std::function<bool(QGraphicsItem*)>& matches) const;
     // Both ends are off-page connectors when the connection is marked off-page.
     bool resolveEnds(const Interconnection& connection, QSharedPointer<HierInterface> endInterface, int endpointType,
         QSharedPointer<Design> design, ConnectionEndpoint*& start, ConnectionEndpoint*& end);

@@ -119,11 +119,13 @@ private slots:
     void offPageRouteDrawnOffPage();
     void connectionWithoutRouteGetsStoredRoute();
     void usedInstanceNamesHardwareFirst();
+    void sharedNameResolvesToTopmostBox();
     void addColumnWithUndo();
 
 private:
     // Loads the design built by the builder; the messages are recorded.
-    void open(bool onlySW, const DesignBuilder& build);
+    // Marks the design file keeps no place for are made on the design read back.
+    void open(bool onlySW, const DesignBuilder& build, const DesignBuilder& afterRead = DesignBuilder());
 
     QScopedPointer<TestLibrary> library_;
     QScopedPointer<SystemDesignDiagram> diagram_;
@@ -138,14 +140,26 @@ void tst_SystemDesignDiagram::initTestCase()
     addComponents(*library_);
 }
 
-void tst_SystemDesignDiagram::open(bool onlySW, const DesignBuilder& build)
+void tst_SystemDesignDiagram::open(bool onlySW, const DesignBuilder& build, const DesignBuilder& afterRead)
 {
     provider_ = QSharedPointer<GenericEditProvider>::create(20);
     diagram_.reset(new SystemDesignDiagram(onlySW, library_->handler(), provider_, nullptr));
     messages_.clear();
     connect(diagram_.data(), &DesignDiagram::errorMessage, this, [this](const QString& text) { messages_.append(text); });
-    design_ = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, onlySW ? "stack.swdesign" : "board.sysdesign"));
-    build(*design_);
+
+    // Each design goes through the library's file under a version of its own and is loaded as read back.
+    static int written = 0;
+    VLNV designVLNV = vlnv(VLNV::DESIGN, onlySW ? "stack.swdesign" : "board.sysdesign");
+    designVLNV.setVersion(QString::number(++written));
+    auto design = QSharedPointer<Design>::create(designVLNV);
+    build(*design);
+    QVERIFY(library_->add(design, QStringLiteral("designs/") + designVLNV.getVersion()));
+    design_ = library_->handler()->getModel(designVLNV).dynamicCast<Design>();
+    QVERIFY(design_);
+    if (afterRead)
+    {
+        afterRead(*design_);
+    }
     QVERIFY(diagram_->setDesign(topComponent(onlySW ? "stack" : "board"), design_, QSharedPointer<DesignConfiguration>()));
 }
 
@@ -244,6 +258,13 @@ void tst_SystemDesignDiagram::load_data()
         << QStringList{"Low-level: drv", "Middle-level: ", "High-level: ", "Out: ghost?!, c, a"}
         << QStringList{"API up: drv.uart - ghost"}
         << QStringList{"API interface 'ghost' was not found within the top component"};
+    QTest::newRow("no column for interfaces: the top interfaces stay in the scene") << true
+        << DesignBuilder([](Design& d) {
+               addColumn(d, "only", ColumnTypes::COMPONENTS, 0);
+               addSW(d, "drv", "driver");
+               addApi(d, "up", "drv.uart", "a");
+           })
+        << QStringList{"only: drv"} << QStringList{"API up: drv.uart - a"} << none;
     QTest::newRow("top-level end in a system design: reported and skipped") << false
         << DesignBuilder([](Design& d) {
                addSW(d, "drv", "driver");
@@ -328,8 +349,8 @@ void tst_SystemDesignDiagram::offPageRouteDrawnOffPage()
         route->setOffpage(true);
         d.addRoute(route);
         addCom(d, "hidden", "drv.tx", "c");
-        addApi(d, "jumps", "drv.uart", "a")->setOffPage(true);
-    });
+        addApi(d, "jumps", "drv.uart", "a");
+    }, [](Design& d) { d.getApiConnections().first()->setOffPage(true); });
     QCOMPARE(connectionsText(*diagram_),
         QStringList({"API jumps: ~drv.uart - ~a", "COM hidden: ~drv.tx - ~c hidden"}));
     QCOMPARE(messages_, QStringList());
@@ -380,6 +401,34 @@ void tst_SystemDesignDiagram::usedInstanceNamesHardwareFirst()
         addHW(d, "cpu", "core");
     });
     QCOMPARE(diagram_->getUsedInstanceNames(), QStringList({"twin", "cpu", "twin"}));
+}
+
+void tst_SystemDesignDiagram::sharedNameResolvesToTopmostBox()
+{
+    open(true, [](Design& d) {
+        addColumn(d, "left", ColumnTypes::COMPONENTS, 0);
+        addColumn(d, "right", ColumnTypes::COMPONENTS, 1);
+        addColumn(d, "Out", ColumnTypes::IO, 2);
+        addSW(d, "twin", "driver", QString(), QPointF(100, 100));
+        addSW(d, "twin", "driver", QString(), QPointF(300, 100));
+        addApi(d, "up", "twin.uart", "a");
+    });
+    QList<QGraphicsItem*> twins;
+    for (QGraphicsItem* item : diagram_->items(Qt::DescendingOrder))
+    {
+        if (item->type() == SWComponentItem::TYPE)
+        {
+            twins.append(item);
+        }
+    }
+    QCOMPARE(twins.size(), 2);
+    GraphicsConnection* connection = nullptr;
+    for (QGraphicsItem* item : diagram_->items())
+    {
+        connection = connection ? connection : dynamic_cast<GraphicsConnection*>(item);
+    }
+    QVERIFY(connection);
+    QCOMPARE(static_cast<QGraphicsItem*>(connection->endpoint1()->getOwnerItem()), twins.first());
 }
 
 void tst_SystemDesignDiagram::addColumnWithUndo()
