@@ -125,13 +125,19 @@ void SystemDesignDiagram::loadDesign(QSharedPointer<Design> design)
     {
         loadHWInstances(design);
     }
+    // While the software and the connections load, no box is added that a search could find
+    // but the SW boxes, which the mapping search skips: the scene is ordered once per step.
+    rememberBoxOrder();
     loadSWInstances(design);
     if (onlySW_)
     {
         loadTopLevelInterfaces(design);
     }
+    rememberBoxOrder();
     loadApiConnections(design);
     loadComConnections(design);
+    boxesInStackingOrder_.clear();
+    boxOrderRemembered_ = false;
 
     if (!onlySW_)
     {
@@ -532,9 +538,22 @@ QSharedPointer<ConnectionRoute> SystemDesignDiagram::findOrCreateRoute(const QSt
     return route;
 }
 
+void SystemDesignDiagram::rememberBoxOrder()
+{
+    boxesInStackingOrder_.clear();
+    for (QGraphicsItem* item : items())
+    {
+        if (dynamic_cast<SystemComponentItem*>(item))
+        {
+            boxesInStackingOrder_.append(item);
+        }
+    }
+    boxOrderRemembered_ = true;
+}
+
 HWMappingItem* SystemDesignDiagram::findMappingItemByUuid(const QString& uuid)
 {
-    QGraphicsItem* found = topmostItem([&uuid](QGraphicsItem* item) {
+    QGraphicsItem* found = topmostBox([&uuid](QGraphicsItem* item) {
         return item->type() == HWMappingItem::TYPE && static_cast<HWMappingItem*>(item)->getUuid() == uuid;
     });
     if (!found)
@@ -546,7 +565,7 @@ HWMappingItem* SystemDesignDiagram::findMappingItemByUuid(const QString& uuid)
 
 SystemComponentItem* SystemDesignDiagram::findComponentItemByName(const QString& instanceName)
 {
-    QGraphicsItem* found = topmostItem([&instanceName](QGraphicsItem* item) {
+    QGraphicsItem* found = topmostBox([&instanceName](QGraphicsItem* item) {
         auto* box = dynamic_cast<SystemComponentItem*>(item);
         return box && box->name() == instanceName;
     });
@@ -560,6 +579,22 @@ SystemComponentItem* SystemDesignDiagram::findComponentItemByName(const QString&
 QGraphicsItem* SystemDesignDiagram::topmostItem(const std::function<bool(QGraphicsItem*)>& matches) const
 {
     for (QGraphicsItem* item : items())
+    {
+        if (matches(item))
+        {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+QGraphicsItem* SystemDesignDiagram::topmostBox(const std::function<bool(QGraphicsItem*)>& matches) const
+{
+    if (!boxOrderRemembered_)
+    {
+        return topmostItem(matches);
+    }
+    for (QGraphicsItem* item : boxesInStackingOrder_)
     {
         if (matches(item))
         {

@@ -92,6 +92,9 @@ private:
     HWMappingItem* findMappingItemByUuid(const QString& uuid);
     // The topmost scene item that matches, or null.
     QGraphicsItem* topmostItem(const std::function<bool(QGraphicsItem*)>& matches) const;
+    // The same among the instance boxes, in the order remembered during a load.
+    QGraphicsItem* topmostBox(const std::function<bool(QGraphicsItem*)>& matches) const;
+    void rememberBoxOrder();
     // Both ends are off-page connectors when the connection is marked off-page.
     bool resolveEnds(const Interconnection& connection, QSharedPointer<HierInterface> endInterface, int endpointType,
         QSharedPointer<Design> design, ConnectionEndpoint*& start, ConnectionEndpoint*& end);
@@ -102,4 +105,7 @@ private:
     // Not owned.
     ConnectionEndpoint* highlightedEndpoint_ = nullptr;
     int placementCounter_ = 0;
+    // The instance boxes topmost first, while a load needs no other order.
+    QList<QGraphicsItem*> boxesInStackingOrder_;
+    bool boxOrderRemembered_ = false;
 };
