@@ -31,7 +31,7 @@ void askNameOnly(ColumnEditDialog& dialog)
 {
     for (QLabel* label : dialog.findChildren<QLabel*>())
     {
-        if (label->text() == QObject::tr("Type:"))
+        if (label->text() == ColumnEditDialog::tr("Type:"))
         {
             label->hide();
         }
