@@ -6,6 +6,7 @@
 
 #include <mainwindow/shared/MessageConsole.h>
 
+#include <common/ListSelectDialog.h>
 #include <common/TabDocument.h>
 #include <common/UserDialogs.h>
 #include <componenteditor/ComponentEditor.h>
@@ -21,7 +22,10 @@
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
+#include <docmodel/common/General.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/File.h>
+#include <docmodel/component/FileSet.h>
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/definitions/BusDefinition.h>
 #include <docmodel/definitions/Catalog.h>
@@ -176,7 +180,8 @@ void DocumentTabManager::openComponent(const VLNV& vlnv)
     }
     auto editor = new ComponentEditor(window_.library(), window_.pluginManager(), component, &window_);
     editor->setStyleSheet(MANDATORY_STYLE);
-    QObject::connect(editor, &ComponentEditor::openCSource, &window_, &MainWindow::openCSource, Qt::UniqueConnection);
+    QObject::connect(editor, &ComponentEditor::openCSource, &window_,
+        qOverload<const QString&, QSharedPointer<Component>>(&MainWindow::openCSource), Qt::UniqueConnection);
     QObject::connect(editor, &TabDocument::openDesign, &window_,
         qOverload<const VLNV&, const QString&>(&MainWindow::openDesign), Qt::UniqueConnection);
     QObject::connect(editor, &TabDocument::openBus, &window_,
@@ -300,6 +305,8 @@ void DocumentTabManager::addSystemDesignTab(bool onlySW, const VLNV& vlnv, const
     QObject::disconnect(notices);
     connectDesignTab(design);
     QObject::connect(design, openSignal, &window_, openSlot);
+    QObject::connect(design, &DesignWidget::openCSource, &window_, qOverload<ComponentItem*>(&MainWindow::openCSource),
+        Qt::UniqueConnection);
     QObject::connect(design, &TabDocument::modifiedChanged, actions_.saveAction(), &QAction::setEnabled,
         Qt::UniqueConnection);
     window_.drawingBoard()->addAndOpenDocument(design);
@@ -441,6 +448,41 @@ void DocumentTabManager::openDefinition(const VLNV& vlnv, const QString& kindTex
     {
         window_.drawingBoard()->addAndOpenDocument(new Editor(&window_, window_.library(), definition));
     }
+}
+
+void DocumentTabManager::openCSource(ComponentItem* componentItem)
+{
+    const QSharedPointer<Component> component = componentItem ? componentItem->getComponentModel()
+                                                               : QSharedPointer<Component>();
+    const QSharedPointer<FileSet> fileSet =
+        component ? component->getFileSet(QStringLiteral("cSources")) : QSharedPointer<FileSet>();
+    if (!fileSet || fileSet->getFiles()->isEmpty())
+    {
+        return;
+    }
+
+    QString fileName = fileSet->getFiles()->first()->name();
+    if (fileSet->getFiles()->size() > 1)
+    {
+        ListSelectDialog dialog(&window_);
+        dialog.setWindowTitle(tr("Open Source"));
+        dialog.label.setText(tr("Select C source file to open:"));
+        for (const QSharedPointer<File>& file : *fileSet->getFiles())
+        {
+            dialog.list.addItem(file->name());
+        }
+        if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted || !dialog.list.currentItem())
+        {
+            return;
+        }
+        fileName = dialog.list.currentItem()->text();
+    }
+
+    if (component->getVlnv().isValid())
+    {
+        fileName = General::getAbsolutePath(window_.library()->getPath(component->getVlnv()), fileName);
+    }
+    openCSource(fileName, component);
 }
 
 void DocumentTabManager::openCSource(const QString& filename, QSharedPointer<Component> component)

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class Component;
+class ComponentItem;
 class MainWindow;
 class QWidget;
 class RibbonActions;
@@ -46,6 +47,9 @@ public:
     void openComDefinition(const VLNV& vlnv);
     void openApiDefinition(const VLNV& vlnv);
     void openCSource(const QString& filename, QSharedPointer<Component> component);
+    // One of the "cSources" files of the instance's component: the only one, or the one the user
+    // picks.
+    void openCSource(ComponentItem* componentItem);
 
     // Locks or unlocks the tab, first asking where the change needs it; false when refused or a
     // save failed, with the tab as it was.

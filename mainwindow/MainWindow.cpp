@@ -806,6 +806,7 @@ void MainWindow::openCSource(const QString& filename, QSharedPointer<Component> 
 {
     tabs_->openCSource(filename, component);
 }
+void MainWindow::openCSource(ComponentItem* componentItem) { tabs_->openCSource(componentItem); }
 void MainWindow::unlockNewlyCreatedDocument(const VLNV& vlnv) { tabs_->unlockNewlyCreatedDocument(vlnv); }
 
 void MainWindow::updateMenuStrip() { actions_->updateMenuStrip(); }

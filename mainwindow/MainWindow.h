@@ -106,6 +106,8 @@ public slots:
     void openComDefinition(const VLNV& vlnv);
     void openApiDefinition(const VLNV& vlnv);
     void openCSource(const QString& filename, QSharedPointer<Component> component);
+    // A C source of the instance's component, chosen from its "cSources" files.
+    void openCSource(ComponentItem* componentItem);
 
     void onDocumentChanged(int index);
     void updateMenuStrip();

@@ -351,6 +351,17 @@ void GraphicsConnection::setRoutingMode(RoutingMode mode)
     routingMode_ = mode;
 }
 
+bool GraphicsConnection::isImported() const
+{
+    return imported_;
+}
+
+void GraphicsConnection::setImported(bool imported)
+{
+    imported_ = imported;
+    setDefaultColor();
+}
+
 void GraphicsConnection::setDefaultColor()
 {
     QColor color = Qt::black;
@@ -362,7 +373,7 @@ void GraphicsConnection::setDefaultColor()
     {
         color = Qt::red;
     }
-    else if (routingMode_ == ROUTING_MODE_OFFPAGE)
+    else if (routingMode_ == ROUTING_MODE_OFFPAGE || imported_)
     {
         color = OFFPAGE_COLOR;
     }

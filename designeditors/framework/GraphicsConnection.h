@@ -66,6 +66,9 @@ public:
     bool isOffPage() const;
     // Set by the off-page connectors as the connection comes to them and leaves them.
     void setRoutingMode(RoutingMode mode);
+    // A connection brought in from another design; drawn in the off-page colour.
+    bool isImported() const;
+    void setImported(bool imported);
 
     void setDefaultColor();
     void validate();
@@ -145,6 +148,7 @@ private:
     QList<QPointF> pathBeforeMove_;
     RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
     bool invalid_ = false;
+    bool imported_ = false;
 
     // What a press saw, so that an end drag that attaches nowhere puts the connection back.
     QPointer<ConnectionEndpoint> endpoint1BeforeMove_;

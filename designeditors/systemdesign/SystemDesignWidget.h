@@ -1,31 +1,41 @@
 #pragma once
 
-#include <designeditors/hwdesign/PendingDesignWidget.h>
+#include <designeditors/framework/DesignWidget.h>
 
-// The tab of a SW design (only-SW) or of a system design. The diagram comes later; the tab
-// opens the design of the view and uses the docks of its kind.
-class SystemDesignWidget : public PendingDesignWidget
+class Design;
+class DesignConfiguration;
+
+// The tab of a SW design (only-SW), which hangs off a view of the component, or of a system design,
+// which hangs off a system view and is brought up to date with its HW design whenever it opens.
+class SystemDesignWidget : public DesignWidget
 {
     Q_OBJECT
 
 public:
     SystemDesignWidget(bool onlySW, LibraryInterface* library, QWidget* parent);
 
-    using PendingDesignWidget::setDesign;
+    // The design configuration's design, else the reference of the open view.
+    VLNV getIdentifyingVLNV() const override;
+    // Every tool but the interface tool while unlocked, only selection while locked.
+    unsigned int getSupportedDrawModes() const override;
     bool setDesign(QSharedPointer<Component> component, const QString& viewName) override;
     bool setDesign(const VLNV& componentVLNV, const QString& viewName) override;
     int getImplementation() const override;
-    // Every tool but the interface tool while unlocked, only selection while locked.
-    unsigned int getSupportedDrawModes() const override;
 
 public slots:
+    // Writes the component, its design and configuration under a new component VLNV.
+    bool saveAs() override;
     void addColumn() override;
 
-protected:
-    // A SW design hangs off a view, a system design off a system view.
-    VLNV hierarchyReference(const Component& component, const QString& viewName) const override;
-    QString kindText() const override;
-
 private:
+    // A SW design hangs off a view, a system design off a system view.
+    VLNV hierarchyReference(const Component& component, const QString& viewName) const;
+    // The design of the reference, through its configuration when it names one.
+    bool resolveDesign(VLNV reference, QSharedPointer<Design>& design,
+        QSharedPointer<DesignConfiguration>& configuration) const;
+    // Points the open view of the component copy at the saved documents.
+    void repointOpenView(const QSharedPointer<Component>& copy, const VLNV& designVLNV,
+        const VLNV& configurationVLNV) const;
+
     bool onlySW_;
 };

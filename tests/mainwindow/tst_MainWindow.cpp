@@ -7,7 +7,10 @@
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/TabDocument.h>
+#include <common/ListSelectDialog.h>
+#include <definitioneditors/CSourceWidget.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/systemdesign/SWComponentItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
@@ -17,7 +20,12 @@
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <docmodel/component/File.h>
+#include <docmodel/component/Model.h>
+#include <docmodel/component/FileSet.h>
 #include <docmodel/component/View.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/SWInstance.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -56,6 +64,8 @@ private slots:
     void brokenHierarchicalReferenceOpensNoDesign_data();
     void brokenHierarchicalReferenceOpensNoDesign();
     void missingCSourceShowsItsBox();
+    void sourceOfSWInstanceOpensFromItsMenu_data();
+    void sourceOfSWInstanceOpensFromItsMenu();
     void memoryRibbonFollowsTheTab();
     void refusedCloseKeepsWindowAndDockChoices();
     void closeWithoutExitScreenSavesWorkspace();
@@ -525,6 +535,109 @@ void tst_MainWindow::missingCSourceShowsItsBox()
     QCOMPARE(window.drawingBoard()->count(), 0);
     QCOMPARE(dialogs().requests().last().message.text, QStringLiteral("The source file /no/such/file.c is not found!"));
     QCOMPARE(dialogs().requests().last().message.icon, QMessageBox::Critical);
+}
+
+void tst_MainWindow::sourceOfSWInstanceOpensFromItsMenu_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("one file opens directly") << QStringList{"codec.c"} << -1 << "codec.c";
+    QTest::newRow("two files: the one picked") << QStringList{"codec.c", "src/tables.c"} << 1 << "src/tables.c";
+    QTest::newRow("two files: cancelled") << QStringList{"codec.c", "src/tables.c"} << -2 << QString();
+    QTest::newRow("no C sources") << QStringList() << -1 << QString();
+}
+
+void tst_MainWindow::sourceOfSWInstanceOpensFromItsMenu()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, picked);
+    QFETCH(QString, opened);
+
+    // A SW design holding one instance of a component with those C sources.
+    // Each row writes its documents under a version of its own.
+    static int row = 0;
+    const QString version = QString::number(++row) + QStringLiteral(".0");
+    auto codec = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "corvena.org:sw:codec:" + version));
+    codec->setImplementation(CorvenaAttribute::SW);
+    auto sources = QSharedPointer<FileSet>::create(QStringLiteral("cSources"));
+    for (const QString& file : files)
+    {
+        sources->getFiles()->append(QSharedPointer<File>::create(file));
+    }
+    if (!files.isEmpty())
+    {
+        codec->getFileSets()->append(sources);
+    }
+    const QString folder = "corvena.org/sw/codec/" + version;
+    QVERIFY(library_->add(codec, folder));
+    for (const QString& file : files)
+    {
+        QDir().mkpath(QFileInfo(library_->path() + "/" + folder + "/" + file).absolutePath());
+        QFile source(library_->path() + "/" + folder + "/" + file);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("int f(void);\n");
+    }
+    auto design = QSharedPointer<Design>::create(vlnvOf(VLNV::DESIGN, "corvena.org:sw:app.swdesign:" + version));
+    auto instance = QSharedPointer<SWInstance>::create();
+    instance->setInstanceName(QStringLiteral("codec_0"));
+    instance->setComponentRef(QSharedPointer<ConfigurableVLNVReference>::create(codec->getVlnv()));
+    design->setSWInstances({instance});
+    QVERIFY(library_->add(design, "corvena.org/sw/app/" + version));
+    auto app = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "corvena.org:sw:app:" + version));
+    auto view = QSharedPointer<View>::create();
+    view->setName(QStringLiteral("software"));
+    view->setDesignInstantiationRef(QStringLiteral("software_design"));
+    app->getModel()->getViews()->append(view);
+    auto instantiation = QSharedPointer<DesignInstantiation>::create(QStringLiteral("software_design"));
+    instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(design->getVlnv()));
+    app->getDesignInstantiations()->append(instantiation);
+    QVERIFY(library_->add(app, "corvena.org/sw/app/" + version));
+
+    MainWindow window;
+    window.library()->rescanLibrary();
+    window.openSWDesign(app->getVlnv(), "software");
+    auto* tab = qobject_cast<DesignWidget*>(currentTab(window));
+    QVERIFY(tab);
+    QCOMPARE(tab->getInstances().size(), 1);
+    auto* box = dynamic_cast<SWComponentItem*>(tab->getInstances().first());
+    QVERIFY(box);
+
+    if (picked >= 0)
+    {
+        dialogs().answerDialog([picked](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Open Source"));
+            auto* select = qobject_cast<ListSelectDialog*>(&dialog);
+            QCOMPARE(select->label.text(), QStringLiteral("Select C source file to open:"));
+            QCOMPARE(select->list.count(), 2);
+            select->list.setCurrentRow(picked);
+            dialog.accept();
+        });
+    }
+    else if (picked == -2)
+    {
+        dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
+    }
+    QScopedPointer<QMenu> menu(box->createContextMenu());
+    for (QAction* action : menu->actions())
+    {
+        if (action->text() == QStringLiteral("Open Source..."))
+        {
+            action->trigger();
+        }
+    }
+
+    auto* source = qobject_cast<CSourceWidget*>(window.drawingBoard()->currentWidget());
+    if (opened.isEmpty())
+    {
+        QVERIFY(!source);
+        QCOMPARE(window.drawingBoard()->count(), 1);
+        return;
+    }
+    QVERIFY(source);
+    QCOMPARE(source->getFileName(), library_->path() + "/" + folder + "/" + opened);
+    QVERIFY(!source->isProtected());
 }
 
 void tst_MainWindow::refusedCloseKeepsWindowAndDockChoices()

@@ -88,7 +88,8 @@ public:
         writeFile(root + "/leaf.xml", LibraryFixture::component("acme", "ip", "leaf", "1.0"));
         writeFile(root + "/driver.xml", softwareComponent());
         writeFile(root + "/top.design.xml", design("top.design", "leaf"));
-        writeFile(root + "/top.sysdesign.xml", design("top.sysdesign", "driver"));
+        // The hardware of the system design is found in the library, so it opens without a message.
+        writeFile(root + "/top.sysdesign.xml", design("top.sysdesign", "leaf"));
         writeFile(root + "/top.designcfg.xml", configuration("top.designcfg", "top.design"));
         writeFile(root + "/broken.designcfg.xml", configuration("broken.designcfg", "absent.design"));
         writeFile(root + "/bus.xml", LibraryFixture::document("ipxact:busDefinition", "acme", "ip", "bus", "1.0"));
