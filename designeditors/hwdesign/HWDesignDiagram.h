@@ -18,6 +18,7 @@ class AdHocTieOffResolver;
 class BusInterface;
 class ColumnDesc;
 class ComponentInstance;
+class ConnectionRoute;
 class CorvenaGroup;
 class CorvenaPlaceholder;
 class Design;
@@ -30,6 +31,7 @@ class HWDropHandler;
 class Interconnection;
 class InterfaceGraphicsData;
 class Port;
+class PortReference;
 class QMimeData;
 
 // The scene of a hardware design: columns of instances, top-level interfaces and top-level ad-hoc
@@ -166,6 +168,13 @@ private:
 
     void loadColumns(QSharedPointer<Design> design);
     void loadTopBusInterfaces(QSharedPointer<Design> design);
+    QSharedPointer<ConnectionRoute> findOrCreateRoute(const QString& name);
+    // A port the component lacks is made for the design only, temporary.
+    HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& busName);
+    void createLoadedConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
+        QSharedPointer<Interconnection> interconnection);
+    // The item of an ad-hoc connection's end, made visible when its component has the port.
+    HWConnectionEndpoint* findAdHocEnd(QSharedPointer<PortReference> reference, bool internal);
     // Into the column under the item when it takes the item, else the first one that does.
     void placeItem(QGraphicsItem* item, bool keepPosition);
 
