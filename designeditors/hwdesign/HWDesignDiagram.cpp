@@ -14,6 +14,7 @@
 #include "HWComponentItem.h"
 #include "HWConnection.h"
 #include "HWDesignClipboard.h"
+#include "HWDesignLoader.h"
 #include "HWDropHandler.h"
 #include "OffPageConnectorItem.h"
 #include "PortAddCommand.h"
@@ -85,6 +86,7 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
       tieOffResolver_(new AdHocTieOffResolver()),
       draftCompletion_(new DraftInterfaceCompletion(this)),
       clipboard_(new HWDesignClipboard(this)),
+      loader_(new HWDesignLoader(this)),
       dropHandler_(new HWDropHandler(this))
 {
 }
@@ -92,6 +94,7 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
 HWDesignDiagram::~HWDesignDiagram()
 {
     delete dropHandler_;
+    delete loader_;
     delete clipboard_;
     delete draftCompletion_;
     tieOffResolver_.clear();
@@ -246,147 +249,23 @@ void HWDesignDiagram::placeItem(QGraphicsItem* item, bool keepPosition)
 void HWDesignDiagram::loadComponentInstance(QSharedPointer<ComponentInstance> instance,
     QSharedPointer<Design> design)
 {
-    QSharedPointer<Component> component;
-    const VLNV reference = instance->getComponentRef() ? VLNV(*instance->getComponentRef()) : VLNV();
-    // A library lookup answers a private copy, which the instance's item may change freely.
-    if (!instance->isDraft() && getLibraryInterface())
-    {
-        component = getLibraryInterface()->getModel(reference).dynamicCast<Component>();
-    }
-    if (!component && !instance->isDraft() && reference.isValid())
-    {
-        emit errorMessage(tr("Component %1 instantiated within design %2 was not found in the library")
-            .arg(reference.getName(), design->getVlnv().getName()));
-    }
-    if (!component)
-    {
-        component = QSharedPointer<Component>::create(reference);
-        component->setImplementation(CorvenaAttribute::HW);
-    }
-
-    auto* item = new HWComponentItem(getLibraryInterface(), instance, component);
-    if (instance->getPosition().isNull())
-    {
-        addItem(item);
-        getLayout()->addItem(item);
-    }
-    else
-    {
-        item->setPos(instance->getPosition());
-        placeItem(item, true);
-    }
-    onComponentInstanceAdded(item);
-}
-
-QSharedPointer<ConnectionRoute> HWDesignDiagram::findOrCreateRoute(const QString& name)
-{
-    for (const QSharedPointer<ConnectionRoute>& route : getDesign()->getRoutes())
-    {
-        if (route->name() == name)
-        {
-            return route;
-        }
-    }
-    auto route = QSharedPointer<ConnectionRoute>::create(name);
-    getDesign()->addRoute(route);
-    return route;
-}
-
-HWConnectionEndpoint* HWDesignDiagram::findOrCreateBusPort(HWComponentItem* item, const QString& busName)
-{
-    if (BusPortItem* port = item->getBusPort(busName))
-    {
-        return port;
-    }
-    emit errorMessage(tr("Bus interface %1 was not found in the component %2").arg(busName, item->name()));
-    auto busInterface = QSharedPointer<BusInterface>::create();
-    busInterface->setName(busName);
-    auto* port = new BusPortItem(busInterface, getLibraryInterface(), item);
-    port->setTemporary(true);
-    item->addPort(port);
-    return port;
+    loader_->loadComponentInstance(instance, design);
 }
 
 void HWDesignDiagram::loadInterconnection(QSharedPointer<Interconnection> interconnection,
     QSharedPointer<Design> design)
 {
-    Q_UNUSED(design);
-    QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
-    if (!start)
-    {
-        return;
-    }
-    auto startItem = [this, &start]() {
-        HWComponentItem* item = getComponentItem(start->getComponentReference());
-        if (!item)
-        {
-            emit errorMessage(tr("Component %1 was not found in the design").arg(start->getComponentReference()));
-        }
-        return item;
-    };
-
-    if (!interconnection->getHierInterfaces()->isEmpty())
-    {
-        HWComponentItem* item = startItem();
-        if (item)
-        {
-            const QString topName = interconnection->getHierInterfaces()->first()->getBusReference();
-            HWConnectionEndpoint* topEnd = nullptr;
-            for (QGraphicsItem* candidate : items(Qt::DescendingOrder))
-            {
-                auto* topInterface = itemAs<BusInterfaceItem>(candidate);
-                if (!topEnd && topInterface && topInterface->name() == topName)
-                {
-                    topEnd = topInterface;
-                }
-            }
-            if (!topEnd)
-            {
-                emit errorMessage(tr("Bus interface %1 was not found in the top-level component").arg(topName));
-            }
-            else
-            {
-                HWConnectionEndpoint* portEnd = findOrCreateBusPort(item, start->getBusReference());
-                createLoadedConnection(portEnd, topEnd, interconnection);
-            }
-        }
-    }
-    if (!interconnection->getActiveInterfaces()->isEmpty())
-    {
-        HWComponentItem* first = startItem();
-        QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
-        HWComponentItem* second = first ? getComponentItem(other->getComponentReference()) : nullptr;
-        if (first && !second)
-        {
-            emit errorMessage(tr("Component %1 was not found in the design").arg(other->getComponentReference()));
-        }
-        if (first && second)
-        {
-            createLoadedConnection(findOrCreateBusPort(first, start->getBusReference()),
-                findOrCreateBusPort(second, other->getBusReference()), interconnection);
-        }
-    }
+    loader_->loadInterconnection(interconnection, design);
 }
 
-void HWDesignDiagram::createLoadedConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-    QSharedPointer<Interconnection> interconnection)
+void HWDesignDiagram::loadTopAdHocInterfaces(QSharedPointer<Design> design)
 {
-    QSharedPointer<ConnectionRoute> route = findOrCreateRoute(interconnection->name());
-    if (route->isOffpage())
-    {
-        first = first->getOffPageConnector();
-        second = second->getOffPageConnector();
-    }
-    auto* connection = new HWConnection(first, second, interconnection, route, this);
-    addItem(connection);
-    first->onConnect(second);
-    second->onConnect(first);
-    connection->validate();
-    first->addConnection(connection);
-    second->addConnection(connection);
-    connection->setVisible(!route->isOffpage());
-    connection->updatePosition();
-    connect(connection, &GraphicsConnection::errorMessage, this, &DesignDiagram::errorMessage, Qt::UniqueConnection);
+    loader_->loadTopAdHocInterfaces(design);
+}
+
+void HWDesignDiagram::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
+{
+    loader_->loadAdHocConnection(connection);
 }
 
 QSharedPointer<CorvenaGroup> HWDesignDiagram::findOrCreateAdHocGroup()
@@ -413,141 +292,6 @@ AdHocInterfaceItem* HWDesignDiagram::createTopAdHocItem(const QString& portName,
         port->setDirection(DirectionTypes::IN);
     }
     return new AdHocInterfaceItem(top, port, placeholder);
-}
-
-void HWDesignDiagram::loadTopAdHocInterfaces(QSharedPointer<Design> design)
-{
-    Q_UNUSED(design);
-    QSharedPointer<CorvenaGroup> group = findOrCreateAdHocGroup();
-    QStringList placed;
-    for (const QSharedPointer<VendorExtension>& member : group->getByType(AD_HOC_VISIBLE))
-    {
-        auto placeholder = member.dynamicCast<CorvenaPlaceholder>();
-        if (!placeholder)
-        {
-            continue;
-        }
-        const QString portName = placeholder->getAttributeValue(PORT_NAME);
-        AdHocInterfaceItem* item = createTopAdHocItem(portName, placeholder);
-        placeItem(item, true);
-        placed.append(portName);
-    }
-    QSharedPointer<Component> top = getEditedComponent();
-    if (!top || !top->hasPorts())
-    {
-        return;
-    }
-    for (const QSharedPointer<Port>& port : *top->getPorts())
-    {
-        if (port->isAdHocVisible() && !placed.contains(port->name()))
-        {
-            auto placeholder = QSharedPointer<CorvenaPlaceholder>::create(AD_HOC_VISIBLE);
-            placeholder->setAttribute(PORT_NAME, port->name());
-            group->addToGroup(placeholder);
-            auto* item = new AdHocInterfaceItem(top, port, placeholder);
-            addItem(item);
-            getLayout()->addItem(item);
-        }
-    }
-}
-
-HWConnectionEndpoint* HWDesignDiagram::findAdHocEnd(QSharedPointer<PortReference> reference, bool internal)
-{
-    const QString portName = reference->getPortRef();
-    if (!internal)
-    {
-        if (getEditedComponent() && getEditedComponent()->getPort(portName))
-        {
-            showAdHocPort(portName);
-        }
-        HWConnectionEndpoint* port = getDiagramAdHocPort(portName);
-        if (!port)
-        {
-            emit errorMessage(tr("Port %1 was not found in the top-level component").arg(portName));
-        }
-        return port;
-    }
-    HWComponentItem* item = getComponentItem(reference->getComponentRef());
-    if (!item)
-    {
-        emit errorMessage(tr("Component %1 was not found in the design").arg(reference->getComponentRef()));
-        return nullptr;
-    }
-    if (!item->getAdHocPort(portName) && item->getComponentModel()->getPort(portName))
-    {
-        item->showAdHocPort(portName);
-    }
-    HWConnectionEndpoint* port = item->getAdHocPort(portName);
-    if (!port)
-    {
-        emit errorMessage(tr("Port %1 was not found in the component %2").arg(portName, item->name()));
-    }
-    return port;
-}
-
-void HWDesignDiagram::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
-{
-    QList<HWConnectionEndpoint*> internalEnds;
-    for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
-    {
-        HWConnectionEndpoint* end = findAdHocEnd(reference, true);
-        if (end)
-        {
-            internalEnds.append(end);
-        }
-    }
-    QList<HWConnectionEndpoint*> externalEnds;
-    for (const QSharedPointer<PortReference>& reference : *connection->getExternalPortReferences())
-    {
-        HWConnectionEndpoint* end = findAdHocEnd(reference, false);
-        if (end)
-        {
-            externalEnds.append(end);
-        }
-    }
-    if (!connection->getTiedValue().isEmpty())
-    {
-        for (HWConnectionEndpoint* end : internalEnds + externalEnds)
-        {
-            tieOffResolver_->applyTieOff(connection->getTiedValue(), qobject_cast<AdHocItem*>(end));
-        }
-    }
-
-    QList<QPair<HWConnectionEndpoint*, HWConnectionEndpoint*>> pairs;
-    if (externalEnds.isEmpty() && !internalEnds.isEmpty())
-    {
-        for (int i = 1; i < internalEnds.size(); ++i)
-        {
-            pairs.append(qMakePair(internalEnds.first(), internalEnds.at(i)));
-        }
-    }
-    for (HWConnectionEndpoint* external : externalEnds)
-    {
-        for (HWConnectionEndpoint* internal : internalEnds)
-        {
-            pairs.append(qMakePair(external, internal));
-        }
-    }
-    if (pairs.isEmpty())
-    {
-        return;
-    }
-    QSharedPointer<ConnectionRoute> route = findOrCreateRoute(connection->name());
-    for (const auto& pair : pairs)
-    {
-        HWConnectionEndpoint* first = pair.first;
-        HWConnectionEndpoint* second = pair.second;
-        if (route->isOffpage() || connection->isOffPage())
-        {
-            first = static_cast<HWConnectionEndpoint*>(first->getOffPageConnector());
-            second = static_cast<HWConnectionEndpoint*>(second->getOffPageConnector());
-        }
-        auto* item = new AdHocConnectionItem(first, second, connection, route, this);
-        addItem(item);
-        item->setVisible(!route->isOffpage() && !connection->isOffPage());
-        item->updatePosition();
-        connect(item, &GraphicsConnection::errorMessage, this, &DesignDiagram::errorMessage, Qt::UniqueConnection);
-    }
 }
 
 void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool visible)

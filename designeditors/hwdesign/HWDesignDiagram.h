@@ -27,6 +27,7 @@ class GraphicsColumn;
 class HWComponentItem;
 class HWConnectionEndpoint;
 class HWDesignClipboard;
+class HWDesignLoader;
 class HWDropHandler;
 class Interconnection;
 class InterfaceGraphicsData;
@@ -165,16 +166,10 @@ protected:
 private:
     friend class HWDropHandler;
     friend class HWDesignClipboard;
+    friend class HWDesignLoader;
 
     void loadColumns(QSharedPointer<Design> design);
     void loadTopBusInterfaces(QSharedPointer<Design> design);
-    QSharedPointer<ConnectionRoute> findOrCreateRoute(const QString& name);
-    // A port the component lacks is made for the design only, temporary.
-    HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& busName);
-    void createLoadedConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-        QSharedPointer<Interconnection> interconnection);
-    // The item of an ad-hoc connection's end, made visible when its component has the port.
-    HWConnectionEndpoint* findAdHocEnd(QSharedPointer<PortReference> reference, bool internal);
     // Into the column under the item when it takes the item, else the first one that does.
     void placeItem(QGraphicsItem* item, bool keepPosition);
 
@@ -189,6 +184,7 @@ private:
     QSharedPointer<AdHocTieOffResolver> tieOffResolver_;
     DraftInterfaceCompletion* draftCompletion_;
     HWDesignClipboard* clipboard_;
+    HWDesignLoader* loader_;
     HWDropHandler* dropHandler_;
 };
 
