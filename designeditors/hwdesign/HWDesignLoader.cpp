@@ -126,7 +126,8 @@ void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interco
         HWComponentItem* item = diagram_->getComponentItem(start->getComponentReference());
         if (!item)
         {
-            emit diagram_->errorMessage(tr("Component %1 was not found in the design").arg(start->getComponentReference()));
+            emit diagram_->errorMessage(
+                tr("Component %1 was not found in the design").arg(start->getComponentReference()));
         }
         return item;
     };
@@ -148,7 +149,8 @@ void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interco
             }
             if (!topEnd)
             {
-                emit diagram_->errorMessage(tr("Bus interface %1 was not found in the top-level component").arg(topName));
+                emit diagram_->errorMessage(
+                    tr("Bus interface %1 was not found in the top-level component").arg(topName));
             }
             else
             {
@@ -164,7 +166,8 @@ void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interco
         HWComponentItem* second = first ? diagram_->getComponentItem(other->getComponentReference()) : nullptr;
         if (first && !second)
         {
-            emit diagram_->errorMessage(tr("Component %1 was not found in the design").arg(other->getComponentReference()));
+            emit diagram_->errorMessage(
+                tr("Component %1 was not found in the design").arg(other->getComponentReference()));
         }
         if (first && second)
         {
