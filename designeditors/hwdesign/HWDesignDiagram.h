@@ -18,6 +18,7 @@ class AdHocTieOffResolver;
 class BusInterface;
 class ColumnDesc;
 class ComponentInstance;
+class ConnectionRoute;
 class CorvenaGroup;
 class CorvenaPlaceholder;
 class Design;
@@ -25,11 +26,14 @@ class DraftInterfaceCompletion;
 class GraphicsColumn;
 class HWComponentItem;
 class HWConnectionEndpoint;
+class HWConnectionRecords;
 class HWDesignClipboard;
+class HWDesignLoader;
 class HWDropHandler;
 class Interconnection;
 class InterfaceGraphicsData;
 class Port;
+class PortReference;
 class QMimeData;
 
 // The scene of a hardware design: columns of instances, top-level interfaces and top-level ad-hoc
@@ -163,6 +167,7 @@ protected:
 private:
     friend class HWDropHandler;
     friend class HWDesignClipboard;
+    friend class HWDesignLoader;
 
     void loadColumns(QSharedPointer<Design> design);
     void loadTopBusInterfaces(QSharedPointer<Design> design);
@@ -180,6 +185,8 @@ private:
     QSharedPointer<AdHocTieOffResolver> tieOffResolver_;
     DraftInterfaceCompletion* draftCompletion_;
     HWDesignClipboard* clipboard_;
+    HWDesignLoader* loader_;
+    HWConnectionRecords* connectionRecords_;
     HWDropHandler* dropHandler_;
 };
 
