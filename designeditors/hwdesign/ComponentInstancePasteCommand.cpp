@@ -1,0 +1,44 @@
+#include "ComponentInstancePasteCommand.h"
+
+#include "HWComponentAddCommand.h"
+#include "HWComponentItem.h"
+
+#include <designeditors/framework/ComponentDesignDiagram.h>
+#include <designeditors/framework/GraphicsColumn.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+
+#include <docmodel/component/Component.h>
+#include <docmodel/design/ComponentInstance.h>
+
+ComponentInstancePasteCommand::ComponentInstancePasteCommand(QSharedPointer<Component> component,
+    QSharedPointer<ComponentInstance> instance, QPointF position, GraphicsColumn* column,
+    ComponentDesignDiagram* diagram, QUndoCommand* parent)
+    : QUndoCommand(parent),
+      instance_(new ComponentInstance(*instance)),
+      design_(diagram->getDesign())
+{
+    QSharedPointer<Component> pastedComponent = component->getVlnv().isValid()
+        ? component : QSharedPointer<Component>(new Component(*component));
+    instance_->setInstanceName(diagram->createInstanceName(instance->getInstanceName()));
+
+    auto* item = new HWComponentItem(diagram->getLibraryInterface(), instance_, pastedComponent, column);
+    item->setPos(column ? column->mapFromScene(position) : position);
+
+    GraphicsColumn* target = column && column->isItemAllowed(item) ? column : nullptr;
+    for (GraphicsColumn* candidate : diagram->getLayout()->getColumns())
+    {
+        if (!target && candidate->isItemAllowed(item))
+        {
+            target = candidate;
+        }
+    }
+    if (!target)
+    {
+        return;
+    }
+    auto* addCommand = new HWComponentAddCommand(design_, target, item, this);
+    QObject::connect(addCommand, &HWComponentAddCommand::componentInstantiated,
+        diagram, &DesignDiagram::componentInstantiated, Qt::UniqueConnection);
+    QObject::connect(addCommand, &HWComponentAddCommand::componentInstanceRemoved,
+        diagram, &DesignDiagram::componentInstanceRemoved, Qt::UniqueConnection);
+}

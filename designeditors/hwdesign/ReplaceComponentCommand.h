@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QUndoCommand>
+
+class ComponentItem;
+class Design;
+class HWComponentItem;
+
+// One instance item takes the place, the connections, the association lines and the name of
+// another; the children built at construction do the work.
+class ReplaceComponentCommand : public QObject, public QUndoCommand
+{
+    Q_OBJECT
+
+public:
+    ReplaceComponentCommand(ComponentItem* oldItem, ComponentItem* newItem, QSharedPointer<Design> design,
+        QUndoCommand* parent = nullptr);
+
+    // The new item stands where the old one stood, then the children run.
+    void redo() override;
+
+signals:
+    void componentInstantiated(ComponentItem* item);
+    void componentInstanceRemoved(ComponentItem* item);
+
+private:
+    void exchangeEndpoints(ComponentItem* from, ComponentItem* to, QStringList& exchangedConnections);
+
+    QPointF oldPosition_;
+    // Not owned.
+    ComponentItem* newItem_;
+};
