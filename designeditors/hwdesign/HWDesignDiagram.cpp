@@ -5,6 +5,7 @@
 #include "HWComponentItem.h"
 #include "HWConnection.h"
 #include "HWConnectionEndpoint.h"
+#include "HWDesignLoader.h"
 #include "OffPageConnectorItem.h"
 
 #include <designeditors/framework/DesignWidget.h>
@@ -20,7 +21,8 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
       tieOffResolver_(new AdHocTieOffResolver()),
       draftCompletion_(nullptr),
       clipboard_(nullptr),
-      dropHandler_(nullptr)
+      dropHandler_(nullptr),
+      loader_(new HWDesignLoader(*this))
 {
 }
 
@@ -49,15 +51,44 @@ QSharedPointer<InterfaceGraphicsData> HWDesignDiagram::findOrCreateInterfaceGrap
 
 HWComponentItem* HWDesignDiagram::getComponentItem(const QString&) { return nullptr; }
 HWComponentItem* HWDesignDiagram::findInstanceItem(const QString& instanceName) { return getComponentItem(instanceName); }
-void HWDesignDiagram::loadComponentInstance(QSharedPointer<ComponentInstance>, QSharedPointer<Design>) {}
-void HWDesignDiagram::loadInterconnection(QSharedPointer<Interconnection>, QSharedPointer<Design>) {}
-void HWDesignDiagram::loadTopAdHocInterfaces(QSharedPointer<Design>) {}
-void HWDesignDiagram::loadAdHocConnection(QSharedPointer<AdHocConnection>) {}
+void HWDesignDiagram::loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design)
+{
+    loader_->loadComponentInstance(instance, design);
+}
+
+void HWDesignDiagram::loadInterconnection(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    loader_->loadInterconnection(interconnection, design);
+}
+
+void HWDesignDiagram::loadTopAdHocInterfaces(QSharedPointer<Design> design)
+{
+    loader_->loadTopAdHocInterfaces(design);
+}
+
+void HWDesignDiagram::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
+{
+    loader_->loadAdHocConnection(connection, getDesign());
+}
+
 void HWDesignDiagram::onAdHocVisibilityChanged(const QString&, bool) {}
 HWConnectionEndpoint* HWDesignDiagram::getDiagramAdHocPort(const QString&) { return nullptr; }
-HWConnectionEndpoint* HWDesignDiagram::createAdhocItem(const QString&) { return nullptr; }
-void HWDesignDiagram::onShowAdHocPort(AdHocItem*) {}
-void HWDesignDiagram::onHideAdHocPort(AdHocItem*) {}
+HWConnectionEndpoint* HWDesignDiagram::createAdhocItem(const QString& portName)
+{
+    return getDesign() ? loader_->createAdHocPortItem(portName, getDesign()) : nullptr;
+}
+
+void HWDesignDiagram::onShowAdHocPort(AdHocItem* port)
+{
+    loader_->showAdHocPort(port);
+}
+
+void HWDesignDiagram::onHideAdHocPort(AdHocItem* port)
+{
+    loader_->hideAdHocPort(port, getDesign());
+}
+
 QString HWDesignDiagram::createUniqueName(const QString& name, const QStringList&) { return name; }
 QStringList HWDesignDiagram::getTopInterfaceNames() const { return {}; }
 bool HWDesignDiagram::completeDraftInterface(HWConnectionEndpoint*, HWConnectionEndpoint*, GraphicsConnection*, QUndoCommand*) { return false; }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ class GraphicsColumn;
 class HWComponentItem;
 class HWConnectionEndpoint;
 class HWDesignClipboard;
+class HWDesignLoader;
 class HWDropHandler;
 class Interconnection;
 class InterfaceGraphicsData;
@@ -181,6 +183,7 @@ private:
     DraftInterfaceCompletion* draftCompletion_;
     HWDesignClipboard* clipboard_;
     HWDropHandler* dropHandler_;
+    QScopedPointer<HWDesignLoader> loader_;
 };
 
 Q_DECLARE_METATYPE(HWDesignDiagram::BusInterfaceCollectionCopyData)

@@ -10,6 +10,7 @@
 #include <definitioneditors/CSourceWidget.h>
 #include <definitioneditors/CatalogEditor.h>
 #include <definitioneditors/ComDefinitionEditor.h>
+#include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
@@ -21,6 +22,7 @@
 #include <docmodel/designconfiguration/ComDefinition.h>
 #include <pluginhost/PluginManager.h>
 
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -226,6 +228,15 @@ void tst_DocumentKinds::kinds()
         || kind == ApiDocument || kind == CSource || kind == MemoryDesign)
     {
         QVERIFY(!form);
+        return;
+    }
+    // The HW design tab shows its diagram; the system tabs still show the form.
+    if (kind == HwDesign)
+    {
+        QVERIFY(!form);
+        auto* design = qobject_cast<DesignWidget*>(tab.data());
+        QVERIFY(design->getView()->scene());
+        QCOMPARE(design->getView()->scene(), design->getDiagram());
         return;
     }
     QVERIFY(form);

@@ -1,0 +1,567 @@
+#include "HWDesignLoader.h"
+
+#include "AdHocConnectionItem.h"
+#include "AdHocInterfaceItem.h"
+#include "AdHocPortItem.h"
+#include "AdHocTieOffResolver.h"
+#include "BusInterfaceItem.h"
+#include "BusPortItem.h"
+#include "HWComponentItem.h"
+#include "HWConnection.h"
+#include "HWDesignDiagram.h"
+#include "OffPageConnectorItem.h"
+
+#include <designeditors/framework/GraphicsColumn.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/CorvenaGroup.h>
+#include <docmodel/common/CorvenaPlaceholder.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
+#include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+
+#include <QObject>
+
+namespace
+{
+const QString VISIBILITY_GROUP = QStringLiteral("corvena:adHocVisibilities");
+const QString VISIBILITY_RECORD = QStringLiteral("corvena:adHocVisible");
+const QString PORT_NAME = QStringLiteral("portName");
+}
+
+HWDesignLoader::HWDesignLoader(HWDesignDiagram& diagram) : diagram_(diagram)
+{
+}
+
+HWDesignLoader::~HWDesignLoader()
+{
+    releaseUnplacedItems();
+}
+
+void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design)
+{
+    const QSharedPointer<ConfigurableVLNVReference> reference = instance->getComponentRef();
+    const VLNV referenced = reference ? VLNV(*reference) : VLNV();
+    QSharedPointer<Component> component;
+    if (!instance->isDraft() && referenced.isValid())
+    {
+        component = diagram_.getLibraryInterface()->getModel(referenced).dynamicCast<Component>();
+        if (!component)
+        {
+            emit diagram_.errorMessage(
+                QObject::tr("Component %1 instantiated within design %2 was not found in the library")
+                    .arg(referenced.getName(), design->getVlnv().getName()));
+        }
+    }
+    if (!component)
+    {
+        component = QSharedPointer<Component>::create(referenced);
+        component->setImplementation(CorvenaAttribute::HW);
+    }
+
+    auto* item = new HWComponentItem(diagram_.getLibraryInterface(), instance, component, nullptr);
+    if (instance->getPosition().isNull())
+    {
+        placeByLayout(item);
+    }
+    else
+    {
+        item->setPos(instance->getPosition());
+        placeByStoredPosition(item);
+    }
+    diagram_.onComponentInstanceAdded(item);
+}
+
+void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    if (!interconnection->getHierInterfaces()->isEmpty())
+    {
+        loadHierarchicalConnection(interconnection, design);
+    }
+    if (!interconnection->getActiveInterfaces()->isEmpty())
+    {
+        loadConnectionBetweenInstances(interconnection, design);
+    }
+}
+
+void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    if (!start)
+    {
+        return;
+    }
+    HWComponentItem* startItem = diagram_.getComponentItem(start->getComponentReference());
+    if (!startItem)
+    {
+        reportMissingInstance(start->getComponentReference());
+        return;
+    }
+    // Only the first further interface is drawn; the others stay in the design.
+    const QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
+    HWComponentItem* otherItem = diagram_.getComponentItem(other->getComponentReference());
+    if (!otherItem)
+    {
+        reportMissingInstance(other->getComponentReference());
+        return;
+    }
+
+    ConnectionEndpoint* first =
+        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+    ConnectionEndpoint* second =
+        findOrCreateBusPort(otherItem, other->getComponentReference(), other->getBusReference(), design);
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
+    if (route->isOffpage())
+    {
+        first = first->getOffPageConnector();
+        second = second->getOffPageConnector();
+    }
+    createBusConnection(first, second, interconnection, route);
+}
+
+void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    if (!start)
+    {
+        return;
+    }
+    HWComponentItem* startItem = diagram_.getComponentItem(start->getComponentReference());
+    if (!startItem)
+    {
+        reportMissingInstance(start->getComponentReference());
+        return;
+    }
+
+    ConnectionEndpoint* topEnd =
+        findOrCreateTopBusInterfaceItem(interconnection->getHierInterfaces()->first()->getBusReference(), design);
+    if (GraphicsColumn* column = diagram_.getLayout()->findColumnAt(topEnd->scenePos()))
+    {
+        column->addItem(topEnd);
+    }
+    else
+    {
+        diagram_.getLayout()->addItem(topEnd);
+    }
+
+    ConnectionEndpoint* portEnd =
+        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
+    if (route->isOffpage())
+    {
+        portEnd = portEnd->getOffPageConnector();
+        topEnd = topEnd->getOffPageConnector();
+    }
+    createBusConnection(portEnd, topEnd, interconnection, route);
+}
+
+QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer<Design> design, const QString& name)
+{
+    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
+    {
+        if (route->name() == name)
+        {
+            return route;
+        }
+    }
+    auto route = QSharedPointer<ConnectionRoute>::create(name);
+    design->addRoute(route);
+    return route;
+}
+
+HWConnectionEndpoint* HWDesignLoader::findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
+    const QString& busInterfaceName, QSharedPointer<Design> design)
+{
+    if (BusPortItem* port = item->getBusPort(busInterfaceName))
+    {
+        return port;
+    }
+    emit diagram_.errorMessage(
+        QObject::tr("Bus interface %1 was not found in the component %2").arg(busInterfaceName, instanceName));
+    return createMissingBusPort(busInterfaceName, item, design);
+}
+
+BusPortItem* HWDesignLoader::createMissingBusPort(const QString& busInterfaceName, HWComponentItem* item,
+    QSharedPointer<Design> design)
+{
+    auto busInterface = QSharedPointer<BusInterface>::create();
+    busInterface->setName(busInterfaceName);
+    auto* port = new BusPortItem(busInterface, diagram_.getLibraryInterface(), item);
+    port->setTemporary(true);
+    item->addPort(port);
+
+    if (const QSharedPointer<ComponentInstance> instance = design->findComponentInstance(item->name()))
+    {
+        port->setPos(instance->getBusInterfacePositions().value(busInterfaceName));
+        item->onMovePort(port);
+    }
+    return port;
+}
+
+HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QString& busInterfaceName,
+    QSharedPointer<Design> design)
+{
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+    if (const QSharedPointer<BusInterface> busInterface = top->getBusInterface(busInterfaceName))
+    {
+        for (QGraphicsItem* item : diagram_.items())
+        {
+            auto* interfaceItem = item->type() == BusInterfaceItem::TYPE ? static_cast<BusInterfaceItem*>(item) : nullptr;
+            if (interfaceItem && interfaceItem->getBusInterface() == busInterface)
+            {
+                return interfaceItem;
+            }
+        }
+    }
+
+    emit diagram_.errorMessage(QObject::tr("Bus interface %1 was not found in the top-component").arg(busInterfaceName));
+    auto busInterface = QSharedPointer<BusInterface>::create();
+    busInterface->setName(busInterfaceName);
+    auto record = QSharedPointer<InterfaceGraphicsData>::create(busInterfaceName, QPointF(), QVector2D());
+    design->getVendorExtensions()->append(record);
+
+    auto* interfaceItem = new BusInterfaceItem(top, busInterface, record, nullptr);
+    interfaceItem->setTemporary(true);
+    interfaceItem->updateInterface();
+    return interfaceItem;
+}
+
+void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
+{
+    releaseUnplacedItems();
+    const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+
+    QStringList shown;
+    for (const QSharedPointer<VendorExtension>& extension : group->getByType(VISIBILITY_RECORD))
+    {
+        const auto record = extension.dynamicCast<CorvenaPlaceholder>();
+        if (!record)
+        {
+            continue;
+        }
+        const QString portName = record->getAttributeValue(PORT_NAME);
+        AdHocItem* item = nullptr;
+        if (const QSharedPointer<Port> port = top->getPort(portName))
+        {
+            item = new AdHocInterfaceItem(top, port, record);
+            shown.append(portName);
+        }
+        else
+        {
+            item = createMissingTopAdHocItem(portName, record);
+        }
+        placeByStoredPosition(item);
+    }
+
+    for (const QSharedPointer<Port>& port : *top->getPorts())
+    {
+        if (!port->isAdHocVisible() || shown.contains(port->name()))
+        {
+            continue;
+        }
+        auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
+        record->setAttribute(PORT_NAME, port->name());
+        group->addToGroup(record);
+        placeByLayout(new AdHocInterfaceItem(top, port, record));
+    }
+}
+
+AdHocItem* HWDesignLoader::createMissingTopAdHocItem(const QString& portName,
+    QSharedPointer<CorvenaPlaceholder> record)
+{
+    return new AdHocInterfaceItem(diagram_.getEditedComponent(),
+        QSharedPointer<Port>::create(portName, DirectionTypes::IN), record);
+}
+
+void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design)
+{
+    if (!connection->getTiedValue().isEmpty())
+    {
+        applyTieOffs(connection, design);
+        return;
+    }
+
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection->getInternalPortReferences();
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection->getExternalPortReferences();
+    if (externals->isEmpty() && !internals->isEmpty())
+    {
+        const QSharedPointer<PortReference> firstReference = internals->first();
+        HWComponentItem* item = diagram_.getComponentItem(firstReference->getComponentRef());
+        if (!item)
+        {
+            reportMissingInstance(firstReference->getComponentRef());
+            return;
+        }
+        HWConnectionEndpoint* firstEnd = findOrShowAdHocPort(item, firstReference->getPortRef());
+        if (!firstEnd)
+        {
+            emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the component %2")
+                                           .arg(firstReference->getPortRef(), firstReference->getComponentRef()));
+            return;
+        }
+        if (connection->isOffPage())
+        {
+            firstEnd = offPageEnd(firstEnd);
+        }
+        for (int i = 1; i < internals->size(); ++i)
+        {
+            createAdHocConnectionItem(connection, internals->at(i), firstEnd, design);
+        }
+    }
+
+    for (const QSharedPointer<PortReference>& external : *externals)
+    {
+        const QString portName = external->getPortRef();
+        HWConnectionEndpoint* topEnd = diagram_.getDiagramAdHocPort(portName);
+        if (!topEnd)
+        {
+            if (!diagram_.getEditedComponent()->hasPort(portName))
+            {
+                emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the top-level component").arg(portName));
+                return;
+            }
+            diagram_.showAdHocPort(portName);
+            topEnd = diagram_.getDiagramAdHocPort(portName);
+            if (!topEnd)
+            {
+                return;
+            }
+        }
+        for (const QSharedPointer<PortReference>& internal : *internals)
+        {
+            createAdHocConnectionItem(connection, internal, topEnd, design);
+        }
+    }
+}
+
+void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design)
+{
+    AdHocTieOffResolver* resolver = diagram_.getTieOffResolver();
+    for (const QSharedPointer<PortReference>& internal : *connection->getInternalPortReferences())
+    {
+        // The lookup reports a missing instance itself.
+        HWComponentItem* item = diagram_.getComponentItem(internal->getComponentRef());
+        if (!item)
+        {
+            continue;
+        }
+        HWConnectionEndpoint* port = item->getAdHocPort(internal->getPortRef());
+        if (!port)
+        {
+            port = item->createAdhocItem(internal->getPortRef());
+        }
+        resolver->applyTieOff(connection->getTiedValue(), dynamic_cast<AdHocItem*>(port));
+    }
+
+    for (const QSharedPointer<PortReference>& external : *connection->getExternalPortReferences())
+    {
+        auto* port = dynamic_cast<AdHocItem*>(diagram_.getDiagramAdHocPort(external->getPortRef()));
+        if (!port)
+        {
+            port = createAdHocPortItem(external->getPortRef(), design);
+            unplacedItems_.append(port);
+        }
+        resolver->applyTieOff(connection->getTiedValue(), port);
+    }
+}
+
+void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
+    QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
+{
+    HWComponentItem* item = diagram_.getComponentItem(reference->getComponentRef());
+    if (!item)
+    {
+        reportMissingInstance(reference->getComponentRef());
+        return;
+    }
+    HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference->getPortRef());
+    if (!secondEnd)
+    {
+        return;
+    }
+
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, connection->name());
+    if (route->isOffpage())
+    {
+        secondEnd = offPageEnd(secondEnd);
+        firstEnd = offPageEnd(firstEnd);
+    }
+    auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
+    // A legacy route of fewer than two points leaves the route record's points.
+    connectionItem->setRoute(connection->getRoute());
+    if (route->isOffpage())
+    {
+        connectionItem->hide();
+    }
+    QObject::connect(connectionItem, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
+        Qt::UniqueConnection);
+    diagram_.addItem(connectionItem);
+    connectionItem->updatePosition();
+}
+
+AdHocItem* HWDesignLoader::createAdHocPortItem(const QString& portName, QSharedPointer<Design> design)
+{
+    const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+    auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
+    group->addToGroup(record);
+
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+    if (const QSharedPointer<Port> port = top->getPort(portName))
+    {
+        return new AdHocInterfaceItem(top, port, record);
+    }
+    return createMissingTopAdHocItem(portName, record);
+}
+
+void HWDesignLoader::showAdHocPort(AdHocItem* port)
+{
+    if (!port || port->type() != AdHocInterfaceItem::TYPE)
+    {
+        return;
+    }
+    GraphicsColumn* column = diagram_.getLayout()->findColumnAt(port->scenePos());
+    if (column && column->isItemAllowed(port))
+    {
+        column->addItem(port);
+    }
+    else
+    {
+        diagram_.getLayout()->addItem(port);
+    }
+}
+
+void HWDesignLoader::hideAdHocPort(AdHocItem* port, QSharedPointer<Design> design)
+{
+    if (!port || port->type() != AdHocInterfaceItem::TYPE || !design)
+    {
+        return;
+    }
+    const auto group = design->getAdHocPortPositions().dynamicCast<CorvenaGroup>();
+    if (!group)
+    {
+        return;
+    }
+
+    if (auto* column = dynamic_cast<IGraphicsItemStack*>(port->parentItem()))
+    {
+        column->removeItem(port);
+    }
+    for (const QSharedPointer<VendorExtension>& extension : group->getByType(VISIBILITY_RECORD))
+    {
+        const auto record = extension.dynamicCast<CorvenaPlaceholder>();
+        if (record && record->getAttributeValue(PORT_NAME) == port->name())
+        {
+            group->removeFromGroup(record);
+        }
+    }
+    if (group->getByType(VISIBILITY_RECORD).isEmpty())
+    {
+        design->getVendorExtensions()->removeAll(group);
+    }
+}
+
+QSharedPointer<CorvenaGroup> HWDesignLoader::findOrCreateVisibilityGroup(QSharedPointer<Design> design)
+{
+    if (const auto group = design->getAdHocPortPositions().dynamicCast<CorvenaGroup>())
+    {
+        return group;
+    }
+    auto group = QSharedPointer<CorvenaGroup>::create(VISIBILITY_GROUP);
+    design->getVendorExtensions()->append(group);
+    return group;
+}
+
+void HWDesignLoader::placeByStoredPosition(QGraphicsItem* item)
+{
+    const QSharedPointer<GraphicsColumnLayout> layout = diagram_.getLayout();
+    GraphicsColumn* column = layout->findColumnAt(item->scenePos());
+    if (column && column->isItemAllowed(item))
+    {
+        column->addItem(item, true);
+    }
+    else
+    {
+        layout->addItem(item);
+    }
+}
+
+void HWDesignLoader::placeByLayout(QGraphicsItem* item)
+{
+    diagram_.getLayout()->addItem(item);
+}
+
+HWConnectionEndpoint* HWDesignLoader::offPageEnd(HWConnectionEndpoint* end)
+{
+    if (end->type() == OffPageConnectorItem::TYPE)
+    {
+        return end;
+    }
+    return static_cast<HWConnectionEndpoint*>(end->getOffPageConnector());
+}
+
+HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item, const QString& portName)
+{
+    if (HWConnectionEndpoint* port = item->getAdHocPort(portName))
+    {
+        return port;
+    }
+    const QSharedPointer<Port> port = item->getComponentModel()->getPort(portName);
+    if (!port)
+    {
+        return nullptr;
+    }
+    auto* portItem = new AdHocPortItem(port, item);
+    item->addPort(portItem);
+    item->showAdHocPort(portName);
+    return portItem;
+}
+
+void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
+    QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
+{
+    auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
+    diagram_.addItem(connection);
+    first->onConnect(second);
+    second->onConnect(first);
+    connection->validate();
+    first->addConnection(connection);
+    second->addConnection(connection);
+    if (route->isOffpage())
+    {
+        connection->hide();
+    }
+    connection->updatePosition();
+    QObject::connect(connection, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
+        Qt::UniqueConnection);
+}
+
+void HWDesignLoader::reportMissingInstance(const QString& instanceName)
+{
+    emit diagram_.errorMessage(QObject::tr("Component %1 was not found in the design").arg(instanceName));
+}
+
+void HWDesignLoader::releaseUnplacedItems()
+{
+    for (const QPointer<AdHocItem>& item : unplacedItems_)
+    {
+        if (item && !item->scene())
+        {
+            delete item.data();
+        }
+    }
+    unplacedItems_.clear();
+}
