@@ -60,6 +60,7 @@ HWDesignWidget::HWDesignWidget(LibraryInterface* library, QWidget* parent) :
     emit diagram->clearItemSelection();
     diagram->updateNotesProtection();
     diagram->setMode(MODE_SELECT);
+    connect(diagram, &DesignDiagram::modeChanged, this, &DesignWidget::modeChanged, Qt::UniqueConnection);
 
     finder_ = QSharedPointer<ComponentParameterFinder>::create(getEditedComponent());
     expressionParser_ = QSharedPointer<IPXactSystemVerilogParser>::create(finder_);
@@ -141,6 +142,14 @@ unsigned int HWDesignWidget::getSupportedDrawModes() const
         return MODE_SELECT;
     }
     return MODE_SELECT | MODE_CONNECT | MODE_INTERFACE | MODE_DRAFT | MODE_TOGGLE_OFFPAGE | MODE_STICKY_NOTE;
+}
+
+void HWDesignWidget::setMode(DrawMode mode)
+{
+    if (getSupportedDrawModes() & mode)
+    {
+        DesignWidget::setMode(mode);
+    }
 }
 
 QSharedPointer<Component> HWDesignWidget::createEmptyDesign(const VLNV& componentVLNV)

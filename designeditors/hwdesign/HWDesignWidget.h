@@ -29,6 +29,8 @@ public:
     int getImplementation() const override;
     // Every tool while unlocked, only selection while locked.
     unsigned int getSupportedDrawModes() const override;
+    // A tool the tab does not offer now is not taken.
+    void setMode(DrawMode mode) override;
 
     // The component of the VLNV with a new design, written to the library; null when the user
     // cancels or a document cannot be written.
