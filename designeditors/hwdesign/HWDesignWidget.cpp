@@ -5,8 +5,8 @@
 #include <common/DockWindowFlag.h>
 #include <common/NewObjectDialog.h>
 #include <common/UserDialogs.h>
-#include <componenteditor/ComponentFileCopier.h>
 #include <designeditors/docks/ColumnEditDialog.h>
+#include <designeditors/framework/DesignSaveAs.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -32,14 +32,6 @@ const unsigned int hardwareDesignDocks = ConfigurationWindow | ConnectionWindow 
 
 const unsigned int IO_COLUMN_WIDTH = 119;
 const unsigned int COLUMN_WIDTH = 319;
-
-VLNV derivedVLNV(const VLNV& componentVLNV, VLNV::IPXactType type, const QString& suffix)
-{
-    QString name = componentVLNV.getName();
-    name.remove(QStringLiteral(".comp"));
-    return VLNV(type, componentVLNV.getVendor(), componentVLNV.getLibrary(), name + suffix,
-        componentVLNV.getVersion());
-}
 
 QString folderOf(const QString& filePath)
 {
@@ -198,8 +190,8 @@ QSharedPointer<Component> HWDesignWidget::createEmptyDesign(const VLNV& componen
 
 bool HWDesignWidget::createDesignForComponent(QSharedPointer<Component> component, const QString& directory)
 {
-    const VLNV newDesignVLNV = firstFreeVersion(designVLNV(component->getVlnv()));
-    const VLNV newConfigurationVLNV = firstFreeVersion(configurationVLNV(component->getVlnv()));
+    const VLNV newDesignVLNV = firstFreeVersion(DesignSaveAs::designVLNV(component->getVlnv()));
+    const VLNV newConfigurationVLNV = firstFreeVersion(DesignSaveAs::configurationVLNV(component->getVlnv()));
 
     const QString viewName = tr("structural");
     const QString instantiationName = viewName + QStringLiteral("_design_configuration");
@@ -231,23 +223,10 @@ bool HWDesignWidget::createDesignForComponent(QSharedPointer<Component> componen
 void HWDesignWidget::copyComponentFiles(QSharedPointer<Component> component, const QString& sourceDirectory,
     const QString& targetDirectory)
 {
-    // The copier reads the names from one component and rewrites them in another.
-    const auto original = QSharedPointer<const Component>::create(*component);
-    const ComponentFileCopier copier(sourceDirectory, targetDirectory);
-    for (const QString& failure : copier.copyFiles(original, component))
+    for (const QString& failure : DesignSaveAs::copyComponentFiles(component, sourceDirectory, targetDirectory))
     {
         emit errorMessage(failure);
     }
-}
-
-VLNV HWDesignWidget::designVLNV(const VLNV& componentVLNV)
-{
-    return derivedVLNV(componentVLNV, VLNV::DESIGN, QStringLiteral(".design"));
-}
-
-VLNV HWDesignWidget::configurationVLNV(const VLNV& componentVLNV)
-{
-    return derivedVLNV(componentVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".designcfg"));
 }
 
 bool HWDesignWidget::saveAs()
@@ -271,8 +250,8 @@ bool HWDesignWidget::saveAs()
         return false;
     }
     newVLNV.setType(VLNV::COMPONENT);
-    const VLNV newDesignVLNV = designVLNV(newVLNV);
-    const VLNV newConfigurationVLNV = configurationVLNV(newVLNV);
+    const VLNV newDesignVLNV = DesignSaveAs::designVLNV(newVLNV);
+    const VLNV newConfigurationVLNV = DesignSaveAs::configurationVLNV(newVLNV);
 
     // The copy takes the interfaces as the diagram shows them now.
     diagram->updateTopComponentInterfaces();
@@ -281,7 +260,7 @@ bool HWDesignWidget::saveAs()
     copy->setHierarchy(hierarchy);
     copy->setFirmness(firmness);
 
-    const QSharedPointer<View> view = copy->getModel()->findView(getOpenViewName());
+    // Only the instantiation of the open view names the new documents.
     const QSharedPointer<DesignConfiguration> configuration = diagram->getDesignConfiguration();
     QSharedPointer<DesignConfiguration> configurationCopy;
     if (configuration)
@@ -289,26 +268,9 @@ bool HWDesignWidget::saveAs()
         configurationCopy = QSharedPointer<DesignConfiguration>::create(*configuration);
         configurationCopy->setVlnv(newConfigurationVLNV);
         configurationCopy->setDesignRef(newDesignVLNV);
-        for (const QSharedPointer<DesignConfigurationInstantiation>& instantiation :
-            *copy->getDesignConfigurationInstantiations())
-        {
-            if (view && instantiation->name() == view->getDesignConfigurationInstantiationRef())
-            {
-                instantiation->setDesignConfigurationReference(
-                    QSharedPointer<ConfigurableVLNVReference>::create(newConfigurationVLNV));
-            }
-        }
     }
-    else
-    {
-        for (const QSharedPointer<DesignInstantiation>& instantiation : *copy->getDesignInstantiations())
-        {
-            if (view && instantiation->name() == view->getDesignInstantiationRef())
-            {
-                instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(newDesignVLNV));
-            }
-        }
-    }
+    DesignSaveAs::repointView(copy, getOpenViewName(), newDesignVLNV,
+        configuration ? newConfigurationVLNV : VLNV());
 
     const VLNV oldDesignVLNV = design->getVlnv();
     design->setVlnv(newDesignVLNV);

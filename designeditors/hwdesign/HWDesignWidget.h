@@ -44,11 +44,6 @@ public:
     void copyComponentFiles(QSharedPointer<Component> component, const QString& sourceDirectory,
         const QString& targetDirectory);
 
-    // The names of the documents of a component's design: ".comp" dropped from the name, then the
-    // suffix appended; vendor, library and version kept.
-    static VLNV designVLNV(const VLNV& componentVLNV);
-    static VLNV configurationVLNV(const VLNV& componentVLNV);
-
 public slots:
     // Saves the design under a new component, design and configuration chosen by the user.
     bool saveAs() override;

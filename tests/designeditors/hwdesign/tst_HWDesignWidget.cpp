@@ -55,9 +55,12 @@ QSharedPointer<Component> boardComponent()
     structural->setComponentInstantiationRef(QStringLiteral("rtl"));
     auto flat = QSharedPointer<View>::create(QStringLiteral("flat"));
     flat->setDesignInstantiationRef(QStringLiteral("flat_design"));
+    auto both = QSharedPointer<View>::create(QStringLiteral("both"));
+    both->setDesignConfigurationInstantiationRef(QStringLiteral("structural_cfg"));
+    both->setDesignInstantiationRef(QStringLiteral("flat_design"));
     auto rtl = QSharedPointer<View>::create(QStringLiteral("rtl"));
     rtl->setComponentInstantiationRef(QStringLiteral("rtl"));
-    component->getViews()->append({structural, flat, rtl});
+    component->getViews()->append({structural, flat, both, rtl});
 
     auto implementation = QSharedPointer<ComponentInstantiation>::create(QStringLiteral("rtl"));
     implementation->setModuleName(QStringLiteral("board_top"));
@@ -99,6 +102,8 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+enum SaveAsFailure { Cancelled, FolderBlocked, ConfigurationTaken };
 
 // Answers the save-as dialog with the VLNV; when blocked, a plain file stands where the dialog's
 // folder would be made.
@@ -281,6 +286,8 @@ void tst_HWDesignWidget::opening_data()
     QTest::newRow("through a configuration") << "structural" << "board.design (1.0) [HW Design]"
         << BOARD_CONFIGURATION.toString();
     QTest::newRow("straight onto a design") << "flat" << "board.flat.design (1.0) [HW Design]" << QString();
+    QTest::newRow("both references: the configuration's") << "both" << "board.design (1.0) [HW Design]"
+        << BOARD_CONFIGURATION.toString();
 }
 
 void tst_HWDesignWidget::opening()
@@ -301,8 +308,10 @@ void tst_HWDesignWidget::openingClearsTheModifiedMarkAndForwardsChanges()
     QVERIFY(openBoard());
     tab_->setModified(true);
     QSignalSpy modified(tab_.data(), &TabDocument::modifiedChanged);
+    QSignalSpy changedWhileLoading(tab_.data(), &TabDocument::contentChanged);
 
     QVERIFY(tab_->setDesign(BOARD, "structural"));
+    QCOMPARE(changedWhileLoading.count(), 0);
     QVERIFY(!tab_->isModified());
     QCOMPARE(modified.count(), 1);
     QCOMPARE(modified.first().first().toBool(), false);
@@ -574,42 +583,66 @@ void tst_HWDesignWidget::saveAsOfAFlatDesignRepointsTheDesign()
 
 void tst_HWDesignWidget::failedSaveAsLeavesTheTab_data()
 {
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("dialog cancelled") << true;
-    QTest::newRow("target folder is a plain file") << false;
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("othersWritten");
+    QTest::newRow("dialog cancelled") << int(Cancelled) << false;
+    QTest::newRow("target folder is a plain file") << int(FolderBlocked) << false;
+    QTest::newRow("configuration's file taken: the other two are still written") << int(ConfigurationTaken)
+        << true;
 }
 
 void tst_HWDesignWidget::failedSaveAsLeavesTheTab()
 {
-    QFETCH(bool, cancel);
+    QFETCH(int, failure);
+    QFETCH(bool, othersWritten);
     QVERIFY(openBoard());
     tab_->setModified(true);
     const QString title = tab_->getTitle();
     const VLNV copyVLNV = TestLibrary::component("acme:ip:blocked.comp:1.0");
-    if (cancel)
+    QString folder;
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    if (failure == Cancelled)
     {
-        ScriptedUserDialogs::current().answerDialog([](QDialog& dialog) { dialog.reject(); });
+        dialogs.answerDialog([](QDialog& dialog) { dialog.reject(); });
     }
-    else
+    else if (failure == FolderBlocked)
     {
         answerSaveAs(copyVLNV, true);
         // The library cannot make the folder for any of the three documents.
         for (int i = 0; i < 3; ++i)
         {
-            ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
+            dialogs.answerButton(QMessageBox::Ok);
         }
+    }
+    else
+    {
+        dialogs.answerDialog([&folder, copyVLNV](QDialog& dialog) {
+            auto* objectDialog = qobject_cast<NewObjectDialog*>(&dialog);
+            objectDialog->setVLNV(copyVLNV);
+            objectDialog->updateDirectory();
+            folder = objectDialog->getPath();
+            writeFile(folder + "/blocked.designcfg.1.0.xml", "someone else's file");
+            objectDialog->accept();
+        });
+        // Not replaced: the configuration is not written.
+        dialogs.answerButton(QMessageBox::No);
     }
     QSignalSpy errors(tab_.data(), &TabDocument::errorMessage);
 
     QVERIFY(!tab_->saveAs());
 
-    QCOMPARE(texts(errors).contains("Error saving design to disk."), !cancel);
+    QCOMPARE(texts(errors).contains("Error saving design to disk."), failure != Cancelled);
+    if (othersWritten)
+    {
+        QVERIFY(QFileInfo::exists(folder + "/blocked.design.1.0.xml"));
+        QVERIFY(QFileInfo::exists(folder + "/blocked.comp.1.0.xml"));
+        QCOMPARE(readFile(folder + "/blocked.designcfg.1.0.xml"), QByteArray("someone else's file"));
+    }
     QCOMPARE(tab_->getTitle(), title);
     QVERIFY(tab_->isModified());
     QCOMPARE(tab_->getComponentVLNV(), BOARD);
     QCOMPARE(tab_->getDiagram()->getDesign()->getVlnv(), BOARD_DESIGN);
     QCOMPARE(tab_->getIdentifyingVLNV(), BOARD_DESIGN);
-    QVERIFY(!library_->handler()->contains(copyVLNV));
 
     // The tab still saves the documents it was opened with.
     QVERIFY(tab_->save());
