@@ -201,13 +201,12 @@ BusPortItem* HWDesignLoader::createMissingBusPort(const QString& busInterfaceNam
     busInterface->setName(busInterfaceName);
     auto* port = new BusPortItem(busInterface, diagram_.getLibraryInterface(), item);
     port->setTemporary(true);
-    item->addPort(port);
 
-    if (const QSharedPointer<ComponentInstance> instance = design->findComponentInstance(item->name()))
-    {
-        port->setPos(instance->getBusInterfacePositions().value(busInterfaceName));
-        item->onMovePort(port);
-    }
+    // Read before the port joins the item: joining stores the port's current position.
+    const QSharedPointer<ComponentInstance> instance = design->findComponentInstance(item->name());
+    port->setPos(instance ? instance->getBusInterfacePositions().value(busInterfaceName) : QPointF());
+    item->addPort(port);
+    item->onMovePort(port);
     return port;
 }
 

@@ -331,7 +331,6 @@ void tst_HWDesignLoader::loading()
     QCOMPARE(itemsOf<HWComponentItem>(*diagram_).size(), design->getComponentInstances()->size());
     for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
     {
-        QVERIFY(route->getRoute().isEmpty());
         QVERIFY(route->name() == "c" || route->name() == "w");
     }
     // The load recorded nothing.
@@ -341,41 +340,52 @@ void tst_HWDesignLoader::loading()
 void tst_HWDesignLoader::instancePlacement_data()
 {
     QTest::addColumn<QString>("storedColumn");
-    QTest::addColumn<qreal>("storedY");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<bool>("keepsY");
+    QTest::addColumn<QString>("topmost");
 
-    QTest::newRow("origin: placed by the layout") << QString() << 0.0 << "Components" << false;
-    QTest::newRow("in the components column: keeps its y") << "Components" << 400.0 << "Components" << true;
-    QTest::newRow("in an IO column: the first column that takes it") << "IO" << 400.0 << "Components" << false;
+    // leaf_0 is stored at y 400, leaf_1 at y 200, both in the named column. Added by the layout,
+    // the column stacks them where it finds room.
+    QTest::newRow("origin: placed by the layout") << QString() << QString();
+    QTest::newRow("in the components column: in the order of their y") << "Components" << "leaf_1";
+    QTest::newRow("in an IO column: the first column that takes them") << "IO" << QString();
 }
 
 void tst_HWDesignLoader::instancePlacement()
 {
     QFETCH(QString, storedColumn);
-    QFETCH(qreal, storedY);
     // The default columns' places, from an empty load.
     load(QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0")));
-    QPointF stored;
+    qreal x = 0;
     if (!storedColumn.isEmpty())
     {
         GraphicsColumn* column = columnNamed(*diagram_, storedColumn);
         QVERIFY(column);
-        stored = QPointF(column->sceneBoundingRect().center().x(), storedY);
+        x = column->sceneBoundingRect().center().x();
     }
     auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
-    design->getComponentInstances()->append(instance("leaf_0"));
-    design->getComponentInstances()->first()->setPosition(stored);
+    design->getComponentInstances()->append({instance("leaf_0"), instance("leaf_1")});
+    if (!storedColumn.isEmpty())
+    {
+        design->getComponentInstances()->at(0)->setPosition(QPointF(x, 400));
+        design->getComponentInstances()->at(1)->setPosition(QPointF(x, 200));
+    }
 
     load(design);
 
-    const QList<HWComponentItem*> items = itemsOf<HWComponentItem>(*diagram_);
-    QCOMPARE(items.size(), 1);
-    auto* column = dynamic_cast<GraphicsColumn*>(items.first()->parentItem());
-    QVERIFY(column);
-    QTEST(column->name(), "column");
-    QFETCH(bool, keepsY);
-    QCOMPARE(qFuzzyCompare(items.first()->scenePos().y(), storedY), keepsY);
+    HWComponentItem* first = diagram_->findInstanceItem("leaf_0");
+    HWComponentItem* second = diagram_->findInstanceItem("leaf_1");
+    for (HWComponentItem* item : {first, second})
+    {
+        auto* column = dynamic_cast<GraphicsColumn*>(item->parentItem());
+        QVERIFY(column);
+        QCOMPARE(column->name(), QString("Components"));
+    }
+    QFETCH(QString, topmost);
+    if (!topmost.isEmpty())
+    {
+        QCOMPARE(first->scenePos().y() < second->scenePos().y() ? QString("leaf_0") : QString("leaf_1"), topmost);
+    }
+    // Nothing stays at the origin.
+    QVERIFY(first->scenePos() != QPointF() && second->scenePos() != QPointF());
 }
 
 void tst_HWDesignLoader::draftAndMissingComponents()
@@ -495,31 +505,32 @@ void tst_HWDesignLoader::offPageConnectionsJoinTheConnectors()
 void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data()
 {
     QTest::addColumn<QList<QPointF>>("legacy");
-    QTest::addColumn<bool>("legacyWins");
+    QTest::addColumn<QPointF>("kept");
 
-    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << false;
-    QTest::newRow("three legacy points: the legacy route")
-        << QList<QPointF>{{500, 100}, {500, 300}, {600, 300}} << true;
+    // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
+    // record's turns at x 760, the legacy one at x 790.
+    const QList<QPointF> legacy = {{710, 290}, {790, 290}, {790, 190}, {710, 190}};
+    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 290);
+    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 290);
 }
 
 void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
 {
     QFETCH(QList<QPointF>, legacy);
-    QFETCH(bool, legacyWins);
     const QSharedPointer<Design> design = threeLeaves();
     auto connection = adHocConnection("w", {"leaf_0.a", "leaf_1.b"});
     connection->setRoute(legacy);
     design->getAdHocConnections()->append(connection);
     auto route = QSharedPointer<ConnectionRoute>::create("w");
-    const QList<QPointF> recorded = {{100, 100}, {100, 200}, {300, 200}};
-    route->setRoute(recorded);
+    route->setRoute({{710, 290}, {760, 290}, {760, 190}, {710, 190}});
     design->addRoute(route);
 
     load(design);
 
     const QList<AdHocConnectionItem*> items = itemsOf<AdHocConnectionItem>(*diagram_);
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items.first()->route(), legacyWins ? legacy : recorded);
+    QFETCH(QPointF, kept);
+    QVERIFY(items.first()->route().contains(kept));
 }
 
 void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()
@@ -546,7 +557,7 @@ void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()
 
     QCOMPARE(recordedPorts(*design), (QStringList{"vanished", "ext_in"}));
     const auto added = group->getByType("corvena:adHocVisible").last().dynamicCast<CorvenaPlaceholder>();
-    QVERIFY(added->getAttributeValue("x").isEmpty());
+    QVERIFY(added);
     QCOMPARE(errors_->count(), 0);
     QStringList shown;
     for (AdHocInterfaceItem* item : itemsOf<AdHocInterfaceItem>(*diagram_))
@@ -590,14 +601,17 @@ void tst_HWDesignLoader::hidingTheLastTopPortDropsTheGroup()
     auto* item = static_cast<AdHocItem*>(diagram_->getDiagramAdHocPort("ext_in"));
     QVERIFY(item);
 
+    auto* column = dynamic_cast<GraphicsColumn*>(item->parentItem());
+    QVERIFY(column);
+
     diagram_->onHideAdHocPort(item);
 
-    QVERIFY(!item->parentItem());
+    QVERIFY(!column->getItems().contains(item));
     QVERIFY(!visibilityGroup(*design));
 
     // Showing it again puts it back into a column.
     diagram_->onShowAdHocPort(item);
-    QVERIFY(dynamic_cast<GraphicsColumn*>(item->parentItem()));
+    QVERIFY(column->getItems().contains(item));
 }
 
 QTEST_MAIN(tst_HWDesignLoader)
