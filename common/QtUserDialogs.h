@@ -7,6 +7,7 @@ class QtUserDialogs : public UserDialogs
 {
 public:
     QMessageBox::StandardButton showMessage(const Message& message) override;
+    int showCustomMessage(const Message& message) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,

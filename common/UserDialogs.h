@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,13 @@ class QWidget;
 class UserDialogs
 {
 public:
+    // A button of the caller's own text in a message box.
+    struct CustomButton
+    {
+        QString text;
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+    };
+
     struct Message
     {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -22,12 +30,18 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QWidget* parent = nullptr;
+        // Last, so that the callers that list the fields above in order stay as they are.
+        QString informativeText;
+        // Shown after the standard buttons; only showCustomMessage answers which was pressed.
+        QList<CustomButton> customButtons;
     };
 
     virtual ~UserDialogs() = default;
 
     // Answers the button the user pressed.
     virtual QMessageBox::StandardButton showMessage(const Message& message) = 0;
+    // Answers the index of the custom button pressed, or -1 when the box was closed otherwise.
+    virtual int showCustomMessage(const Message& message) = 0;
     // Each answers the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) = 0;

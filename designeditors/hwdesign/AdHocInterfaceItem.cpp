@@ -165,3 +165,8 @@ void AdHocInterfaceItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     AdHocItem::mouseReleaseEvent(event);
     drag_.release(this);
 }
+
+QSharedPointer<CorvenaPlaceholder> AdHocInterfaceItem::getDataGroup() const
+{
+    return dataGroup_;
+}

@@ -33,6 +33,8 @@ public:
     QPolygonF getOutPortShape(int size) const override;
     bool labelShouldBeDrawnLeft() const override;
     bool portExistsInComponent() const override;
+    // The design's visibility entry of the port.
+    QSharedPointer<CorvenaPlaceholder> getDataGroup() const;
 
     void positionNameLabel() override;
 

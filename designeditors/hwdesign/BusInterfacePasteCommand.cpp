@@ -33,9 +33,17 @@ BusInterfacePasteCommand::~BusInterfacePasteCommand()
 void BusInterfacePasteCommand::redo()
 {
     QUndoCommand::redo();
-    component_->getBusInterfaces()->append(busInterface_);
-    column_->addItem(item_, false);
-    if (QSharedPointer<Design> design = diagram_->getDesign())
+    // A paste runs the command as it builds it and again with its parent: nothing goes in twice.
+    if (!component_->getBusInterfaces()->contains(busInterface_))
+    {
+        component_->getBusInterfaces()->append(busInterface_);
+    }
+    if (item_->parentItem() != column_ || !column_->getItems().contains(item_))
+    {
+        column_->addItem(item_, false);
+    }
+    QSharedPointer<Design> design = diagram_->getDesign();
+    if (design && !design->getVendorExtensions()->contains(item_->getInterfaceGraphicsData()))
     {
         design->getVendorExtensions()->append(item_->getInterfaceGraphicsData());
     }

@@ -54,3 +54,8 @@ void ConnectionAddCommand::undo()
     }
     QUndoCommand::undo();
 }
+
+void ConnectionAddCommand::releaseConnection()
+{
+    ownsConnection_ = false;
+}

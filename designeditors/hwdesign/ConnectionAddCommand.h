@@ -18,6 +18,9 @@ public:
     void redo() override;
     void undo() override;
 
+    // The caller deletes the undone connection itself.
+    void releaseConnection();
+
 private:
     // Owned while undone.
     GraphicsConnection* connection_;

@@ -19,6 +19,7 @@ class AdHocTieOffResolver;
 class BusInterface;
 class ColumnDesc;
 class ComponentInstance;
+class ConnectionRoute;
 class CorvenaGroup;
 class CorvenaPlaceholder;
 class Design;
@@ -32,6 +33,7 @@ class HWDropHandler;
 class Interconnection;
 class InterfaceGraphicsData;
 class Port;
+class PortReference;
 class QMimeData;
 
 // The scene of a hardware design: columns of instances, top-level interfaces and top-level ad-hoc

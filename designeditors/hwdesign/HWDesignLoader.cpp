@@ -426,11 +426,21 @@ AdHocItem* HWDesignLoader::createAdHocPortItem(const QString& portName, QSharedP
     return createMissingTopAdHocItem(portName, record);
 }
 
-void HWDesignLoader::showAdHocPort(AdHocItem* port)
+void HWDesignLoader::showAdHocPort(AdHocItem* port, QSharedPointer<Design> design)
 {
     if (!port || port->type() != AdHocInterfaceItem::TYPE)
     {
         return;
+    }
+    // Without its record a save would lose the shown port.
+    const QSharedPointer<CorvenaPlaceholder> record = static_cast<AdHocInterfaceItem*>(port)->getDataGroup();
+    if (design && record)
+    {
+        const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+        if (!group->getByType(VISIBILITY_RECORD).contains(record))
+        {
+            group->addToGroup(record);
+        }
     }
     GraphicsColumn* column = diagram_.getLayout()->findColumnAt(port->scenePos());
     if (column && column->isItemAllowed(port))

@@ -63,8 +63,9 @@ public:
 
     // The top-level ad-hoc item of the port with a new visibility record; it is placed nowhere.
     AdHocItem* createAdHocPortItem(const QString& portName, QSharedPointer<Design> design);
-    // Puts a top-level ad-hoc item back into the columns.
-    void showAdHocPort(AdHocItem* port);
+    // Puts a top-level ad-hoc item back into the columns, and its visibility record back into the
+    // design when hiding dropped it.
+    void showAdHocPort(AdHocItem* port, QSharedPointer<Design> design);
     // Takes a top-level ad-hoc item out of its column and drops its visibility records, and the
     // group when no record is left.
     void hideAdHocPort(AdHocItem* port, QSharedPointer<Design> design);

@@ -20,6 +20,7 @@ private slots:
     void selfEndingDialogRunsUnderTimeLimit();
     void severalFilesAreAnsweredAsOneListAndNotAsOnePath();
     void unexpectedRequestFailsAndRefuses();
+    void customButtonIsAnsweredByTextWithTextsAndRolesRecorded();
 };
 
 void tst_UserDialogs::testEntryInstallsScriptedDialogsAndPrivateSettings()
@@ -109,6 +110,34 @@ void tst_UserDialogs::unexpectedRequestFailsAndRefuses()
     QCOMPARE(UserDialogs::instance().runDialog(dialog), int(QDialog::Rejected));
     QCOMPARE(dialogs.unexpectedRequests(), 3);
     QCOMPARE(dialogs.requests().size(), 3);
+    dialogs.reset();
+}
+
+void tst_UserDialogs::customButtonIsAnsweredByTextWithTextsAndRolesRecorded()
+{
+    auto& dialogs = ScriptedUserDialogs::current();
+    UserDialogs::Message message;
+    message.title = QStringLiteral("Title");
+    message.text = QStringLiteral("Go on?");
+    message.informativeText = QStringLiteral("Going on opens the editor.");
+    message.buttons = QMessageBox::NoButton;
+    message.customButtons = {{QStringLiteral("Continue"), QMessageBox::ActionRole},
+        {QStringLiteral("Skip"), QMessageBox::RejectRole}};
+
+    dialogs.answerCustomButton(QStringLiteral("Skip"));
+    QCOMPARE(UserDialogs::instance().showCustomMessage(message), 1);
+    const UserDialogs::Message recorded = dialogs.requests().first().message;
+    QCOMPARE(recorded.informativeText, QStringLiteral("Going on opens the editor."));
+    QCOMPARE(recorded.customButtons.size(), 2);
+    QCOMPARE(recorded.customButtons.at(0).text, QStringLiteral("Continue"));
+    QCOMPARE(recorded.customButtons.at(0).role, QMessageBox::ActionRole);
+    QCOMPARE(recorded.customButtons.at(1).role, QMessageBox::RejectRole);
+
+    // A standard-button answer does not fit a box of custom buttons: closed, -1.
+    dialogs.setFailOnUnexpected(false);
+    dialogs.answerButton(QMessageBox::Ok);
+    QCOMPARE(UserDialogs::instance().showCustomMessage(message), -1);
+    QCOMPARE(dialogs.unexpectedRequests(), 1);
     dialogs.reset();
 }
 

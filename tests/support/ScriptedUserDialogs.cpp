@@ -43,6 +43,14 @@ void ScriptedUserDialogs::answerButton(QMessageBox::StandardButton button)
     answers_.enqueue(answer);
 }
 
+void ScriptedUserDialogs::answerCustomButton(const QString& text)
+{
+    Answer answer;
+    answer.type = Answer::CustomButton;
+    answer.path = text;
+    answers_.enqueue(answer);
+}
+
 void ScriptedUserDialogs::answerPath(const QString& path)
 {
     Answer answer;
@@ -144,6 +152,28 @@ QMessageBox::StandardButton ScriptedUserDialogs::showMessage(const Message& mess
         return QMessageBox::NoButton;
     }
     return answer.button;
+}
+
+int ScriptedUserDialogs::showCustomMessage(const Message& message)
+{
+    Request request;
+    request.kind = MessageBox;
+    request.message = message;
+    Answer answer;
+    if (!takeAnswer(Answer::CustomButton, request, answer))
+    {
+        return -1;
+    }
+    for (int i = 0; i < message.customButtons.size(); ++i)
+    {
+        if (message.customButtons.at(i).text == answer.path)
+        {
+            return i;
+        }
+    }
+    QTest::qFail(qPrintable(QStringLiteral("No button \"%1\" in message box \"%2\"").arg(answer.path, message.text)),
+        __FILE__, __LINE__);
+    return -1;
 }
 
 QString ScriptedUserDialogs::pathRequest(Kind kind, const QString& caption, const QString& directory,

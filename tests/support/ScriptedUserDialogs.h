@@ -35,6 +35,8 @@ public:
     static ScriptedUserDialogs& current();
 
     void answerButton(QMessageBox::StandardButton button);
+    // Presses the custom button of that text; a box without it fails the test.
+    void answerCustomButton(const QString& text);
     void answerPath(const QString& path);
     // For a chooser of several files; an empty list stands for a cancelled one.
     void answerPaths(const QStringList& paths);
@@ -55,6 +57,7 @@ public:
     int pendingAnswers() const;
 
     QMessageBox::StandardButton showMessage(const Message& message) override;
+    int showCustomMessage(const Message& message) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
         const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
@@ -68,7 +71,7 @@ public:
 private:
     struct Answer
     {
-        enum Type { Button, Path, Paths, Script, Run } type = Button;
+        enum Type { Button, CustomButton, Path, Paths, Script, Run } type = Button;
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QString path;
         QStringList paths;

@@ -118,7 +118,7 @@ bool BusInterfaceWizardBusDefinitionEditorPage::validatePage()
     {
         UserDialogs::instance().showMessage({QMessageBox::Warning, tr("Warning"),
             tr("Bus definition has the following error(s):\n") + QStringList(errors.toList()).join(QLatin1Char('\n')),
-            QString(), QMessageBox::Ok, QMessageBox::NoButton, this});
+            QString(), QMessageBox::Ok, QMessageBox::NoButton, this, QString(), {}});
         return false;
     }
 

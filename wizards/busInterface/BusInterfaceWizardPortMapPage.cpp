@@ -62,5 +62,5 @@ BusInterfacePortMapTab* BusInterfaceWizardPortMapPage::portMapTab() const
 void BusInterfaceWizardPortMapPage::showErrorMessage(const QString& message)
 {
     UserDialogs::instance().showMessage(
-        {QMessageBox::Warning, tr("Warning"), message, QString(), QMessageBox::Ok, QMessageBox::NoButton, this});
+        {QMessageBox::Warning, tr("Warning"), message, QString(), QMessageBox::Ok, QMessageBox::NoButton, this, QString(), {}});
 }
