@@ -71,8 +71,19 @@ bool HWDesignWidget::setDesign(QSharedPointer<Component> component, const QStrin
 
     QSharedPointer<Design> design;
     QSharedPointer<DesignConfiguration> configuration;
-    if (!loadViewDesign(component, view, design, configuration) ||
-        !getDiagram()->setDesign(component, design, configuration))
+    if (!loadViewDesign(component, view, design, configuration))
+    {
+        return false;
+    }
+    // Building the scene is no edit: a refresh must not mark the tab modified on the way.
+    DesignDiagram* diagram = getDiagram();
+    const bool forwarding = disconnect(diagram, &DesignDiagram::contentChanged, this, &TabDocument::contentChanged);
+    const bool loaded = diagram->setDesign(component, design, configuration);
+    if (forwarding)
+    {
+        connect(diagram, &DesignDiagram::contentChanged, this, &TabDocument::contentChanged, Qt::UniqueConnection);
+    }
+    if (!loaded)
     {
         return false;
     }
