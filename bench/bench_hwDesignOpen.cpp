@@ -1,8 +1,10 @@
 // Opens a generated HW design of 500 instances (by default) in the HW design tab and compares the
 // time with reading the same design document with the document model alone. Each instance has
 // two bus interfaces and two ad-hoc ports; neighbours are joined by a bus and an ad-hoc
-// connection. Prints the median of several runs of each in ms.
-//   bench_hwDesignOpen [instances] [runs]
+// connection. As in a saved design, every instance has its place in the components column and
+// shows its ad-hoc ports; "unplaced" leaves both to the load. Prints the median of several runs
+// of each in ms.
+//   bench_hwDesignOpen [instances] [runs] [unplaced]
 
 #include "BenchTiming.h"
 
@@ -69,7 +71,11 @@ QSharedPointer<Component> top()
     return component;
 }
 
-QSharedPointer<Design> design(int instances)
+// The middle of the third default column, where instances go.
+const qreal COMPONENTS_COLUMN_X = 600;
+const qreal INSTANCE_SPACING = 100;
+
+QSharedPointer<Design> design(int instances, bool placed)
 {
     auto design = QSharedPointer<Design>::create(vlnvOf(VLNV::DESIGN, "top.design"));
     for (int i = 0; i < instances; ++i)
@@ -77,6 +83,12 @@ QSharedPointer<Design> design(int instances)
         const QString name = QStringLiteral("leaf_%1").arg(i);
         auto instance = QSharedPointer<ComponentInstance>::create(name,
             QSharedPointer<ConfigurableVLNVReference>::create(vlnvOf(VLNV::COMPONENT, "leaf")));
+        if (placed)
+        {
+            instance->setPosition(QPointF(COMPONENTS_COLUMN_X, 60 + i * INSTANCE_SPACING));
+            instance->updateAdHocPortPosition(QStringLiteral("in"), QPointF(-80, 40));
+            instance->updateAdHocPortPosition(QStringLiteral("out"), QPointF(80, 40));
+        }
         design->getComponentInstances()->append(instance);
         if (i == 0)
         {
@@ -101,6 +113,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
+    const bool placed = argc <= 3 || QByteArray(argv[3]) != "unplaced";
 
     QTemporaryDir folder;
     QCoreApplication::setOrganizationName(QStringLiteral("CorvenaBench"));
@@ -113,7 +126,7 @@ int main(int argc, char* argv[])
     LibraryHandler library;
     library.writeModelToFile(lib + "/leaf", leaf());
     library.writeModelToFile(lib + "/top", top());
-    library.writeModelToFile(lib + "/top", design(instances));
+    library.writeModelToFile(lib + "/top", design(instances, placed));
     library.rescanLibrary();
     const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
 
@@ -151,7 +164,8 @@ int main(int argc, char* argv[])
 
     const double read = medianMs(readMs);
     const double open = medianMs(openMs);
-    QTextStream(stdout) << "instances " << instances << " (" << shown << " shown), median of " << runs
+    QTextStream(stdout) << "instances " << instances << (placed ? " placed" : " unplaced") << " (" << shown
+                        << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
                         << " ms, ratio " << (read > 0 ? open / read : 0) << "\n";
     return shown == instances ? 0 : 1;

@@ -79,6 +79,7 @@ void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> ins
         item->setPos(instance->getPosition());
         placeByStoredPosition(item);
     }
+    loadedInstances_.insert(instance->getInstanceName(), item);
     diagram_.onComponentInstanceAdded(item);
 }
 
@@ -103,7 +104,7 @@ void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnecti
     {
         return;
     }
-    HWComponentItem* startItem = diagram_.getComponentItem(start->getComponentReference());
+    HWComponentItem* startItem = instanceItem(start->getComponentReference());
     if (!startItem)
     {
         reportMissingInstance(start->getComponentReference());
@@ -111,7 +112,7 @@ void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnecti
     }
     // Only the first further interface is drawn; the others stay in the design.
     const QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
-    HWComponentItem* otherItem = diagram_.getComponentItem(other->getComponentReference());
+    HWComponentItem* otherItem = instanceItem(other->getComponentReference());
     if (!otherItem)
     {
         reportMissingInstance(other->getComponentReference());
@@ -139,7 +140,7 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
     {
         return;
     }
-    HWComponentItem* startItem = diagram_.getComponentItem(start->getComponentReference());
+    HWComponentItem* startItem = instanceItem(start->getComponentReference());
     if (!startItem)
     {
         reportMissingInstance(start->getComponentReference());
@@ -299,7 +300,7 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
     if (externals->isEmpty() && !internals->isEmpty())
     {
         const QSharedPointer<PortReference> firstReference = internals->first();
-        HWComponentItem* item = diagram_.getComponentItem(firstReference->getComponentRef());
+        HWComponentItem* item = instanceItem(firstReference->getComponentRef());
         if (!item)
         {
             reportMissingInstance(firstReference->getComponentRef());
@@ -353,7 +354,7 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
     for (const QSharedPointer<PortReference>& internal : *connection->getInternalPortReferences())
     {
         // The lookup reports a missing instance itself.
-        HWComponentItem* item = diagram_.getComponentItem(internal->getComponentRef());
+        HWComponentItem* item = instanceItem(internal->getComponentRef());
         if (!item)
         {
             continue;
@@ -381,7 +382,7 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
 void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
     QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
 {
-    HWComponentItem* item = diagram_.getComponentItem(reference->getComponentRef());
+    HWComponentItem* item = instanceItem(reference->getComponentRef());
     if (!item)
     {
         reportMissingInstance(reference->getComponentRef());
@@ -556,6 +557,16 @@ void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEn
     connection->updatePosition();
     QObject::connect(connection, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
         Qt::UniqueConnection);
+}
+
+HWComponentItem* HWDesignLoader::instanceItem(const QString& instanceName)
+{
+    HWComponentItem* item = loadedInstances_.value(instanceName);
+    if (item && item->scene() == &diagram_ && item->name() == instanceName)
+    {
+        return item;
+    }
+    return diagram_.getComponentItem(instanceName);
 }
 
 void HWDesignLoader::reportMissingInstance(const QString& instanceName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -85,10 +86,14 @@ private:
     void createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
         QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route);
     void reportMissingInstance(const QString& instanceName);
+    // The instance item of that name that this loader made, else the diagram's lookup (which
+    // reports a missing one). Sorting the whole scene for each end made large designs slow.
+    HWComponentItem* instanceItem(const QString& instanceName);
     // Deletes the tie-off items of an earlier load that never went into the scene.
     void releaseUnplacedItems();
 
     HWDesignDiagram& diagram_;
+    QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };
