@@ -208,6 +208,7 @@ private slots:
 
     void saveAsWritesTheCopyWithItsFiles();
     void saveAsOfAFlatDesignRepointsTheDesign();
+    void saveAsWithoutADesignAsksNothing();
     void failedSaveAsLeavesTheTab_data();
     void failedSaveAsLeavesTheTab();
     void secondSaveKeepsTheDesignText();
@@ -579,6 +580,17 @@ void tst_HWDesignWidget::saveAsOfAFlatDesignRepointsTheDesign()
     QCOMPARE(copy->getHierRef("structural"), BOARD_CONFIGURATION);
     QVERIFY(!library_->handler()->contains(TestLibrary::designConfiguration("acme:ip:flatcopy.designcfg:1.0")));
     QCOMPARE(tab_->getTitle(), QString("flatcopy (1.0) [HW Design]"));
+}
+
+void tst_HWDesignWidget::saveAsWithoutADesignAsksNothing()
+{
+    HWDesignWidget tab(library_->handler(), nullptr);
+    QSignalSpy errors(&tab, &TabDocument::errorMessage);
+
+    QVERIFY(!tab.saveAs());
+
+    QVERIFY(errors.isEmpty());
+    QVERIFY(tab.getComponentVLNV().isEmpty());
 }
 
 void tst_HWDesignWidget::failedSaveAsLeavesTheTab_data()
