@@ -86,14 +86,15 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
       tieOffResolver_(new AdHocTieOffResolver()),
       draftCompletion_(new DraftInterfaceCompletion(this)),
       clipboard_(new HWDesignClipboard(this)),
-      dropHandler_(new HWDropHandler(this)),
-      loader_(new HWDesignLoader(*this))
+      loader_(new HWDesignLoader(this)),
+      dropHandler_(new HWDropHandler(this))
 {
 }
 
 HWDesignDiagram::~HWDesignDiagram()
 {
     delete dropHandler_;
+    delete loader_;
     delete clipboard_;
     delete draftCompletion_;
     tieOffResolver_.clear();
@@ -264,7 +265,7 @@ void HWDesignDiagram::loadTopAdHocInterfaces(QSharedPointer<Design> design)
 
 void HWDesignDiagram::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
 {
-    loader_->loadAdHocConnection(connection, getDesign());
+    loader_->loadAdHocConnection(connection);
 }
 
 QSharedPointer<CorvenaGroup> HWDesignDiagram::findOrCreateAdHocGroup()

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
-#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -167,6 +166,7 @@ protected:
 private:
     friend class HWDropHandler;
     friend class HWDesignClipboard;
+    friend class HWDesignLoader;
 
     void loadColumns(QSharedPointer<Design> design);
     void loadTopBusInterfaces(QSharedPointer<Design> design);
@@ -184,8 +184,8 @@ private:
     QSharedPointer<AdHocTieOffResolver> tieOffResolver_;
     DraftInterfaceCompletion* draftCompletion_;
     HWDesignClipboard* clipboard_;
+    HWDesignLoader* loader_;
     HWDropHandler* dropHandler_;
-    QScopedPointer<HWDesignLoader> loader_;
 };
 
 Q_DECLARE_METATYPE(HWDesignDiagram::BusInterfaceCollectionCopyData)

@@ -39,7 +39,7 @@ const QString VISIBILITY_RECORD = QStringLiteral("corvena:adHocVisible");
 const QString PORT_NAME = QStringLiteral("portName");
 }
 
-HWDesignLoader::HWDesignLoader(HWDesignDiagram& diagram) : diagram_(diagram)
+HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(*diagram)
 {
 }
 
@@ -287,8 +287,9 @@ AdHocItem* HWDesignLoader::createMissingTopAdHocItem(const QString& portName,
         QSharedPointer<Port>::create(portName, DirectionTypes::IN), record);
 }
 
-void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design)
+void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
 {
+    const QSharedPointer<Design> design = diagram_.getDesign();
     if (!connection->getTiedValue().isEmpty())
     {
         applyTieOffs(connection, design);

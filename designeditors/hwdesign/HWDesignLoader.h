@@ -30,7 +30,8 @@ class QGraphicsItem;
 class HWDesignLoader
 {
 public:
-    explicit HWDesignLoader(HWDesignDiagram& diagram);
+    // The diagram owns the loader.
+    explicit HWDesignLoader(HWDesignDiagram* diagram);
     ~HWDesignLoader();
 
     HWDesignLoader(const HWDesignLoader&) = delete;
@@ -57,7 +58,8 @@ public:
     void loadTopAdHocInterfaces(QSharedPointer<Design> design);
     // An item on a new in-port of that name that the top component does not hold.
     AdHocItem* createMissingTopAdHocItem(const QString& portName, QSharedPointer<CorvenaPlaceholder> record);
-    void loadAdHocConnection(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design);
+    // Into the diagram's design.
+    void loadAdHocConnection(QSharedPointer<AdHocConnection> connection);
     void applyTieOffs(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design);
     void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
         QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design);

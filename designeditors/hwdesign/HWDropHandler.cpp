@@ -94,7 +94,12 @@ void HWDropHandler::dragEnter(QGraphicsSceneDragDropEvent* event)
     }
     event->acceptProposedAction();
     const VLNV vlnv = draggedVLNV(event->mimeData());
-    const VLNV::IPXactType documentType = library->getDocumentType(vlnv);
+    // A document the library does not know is judged by the type its identifier carries.
+    VLNV::IPXactType documentType = library->getDocumentType(vlnv);
+    if (documentType == VLNV::INVALID)
+    {
+        documentType = vlnv.getType();
+    }
     if (documentType == VLNV::BUSDEFINITION || documentType == VLNV::ABSTRACTIONDEFINITION)
     {
         busDragActive_ = true;
