@@ -155,7 +155,7 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
     }
     else
     {
-        diagram_.getLayout()->addItem(topEnd);
+        placeByLayout(topEnd);
     }
 
     ConnectionEndpoint* portEnd =
@@ -451,7 +451,7 @@ void HWDesignLoader::showAdHocPort(AdHocItem* port, QSharedPointer<Design> desig
     }
     else
     {
-        diagram_.getLayout()->addItem(port);
+        placeByLayout(port);
     }
 }
 
@@ -498,20 +498,24 @@ QSharedPointer<CorvenaGroup> HWDesignLoader::findOrCreateVisibilityGroup(QShared
 
 void HWDesignLoader::placeByStoredPosition(QGraphicsItem* item)
 {
-    const QSharedPointer<GraphicsColumnLayout> layout = diagram_.getLayout();
-    GraphicsColumn* column = layout->findColumnAt(item->scenePos());
+    GraphicsColumn* column = diagram_.getLayout()->findColumnAt(item->scenePos());
     if (column && column->isItemAllowed(item))
     {
         column->addItem(item, true);
     }
     else
     {
-        layout->addItem(item);
+        placeByLayout(item);
     }
 }
 
 void HWDesignLoader::placeByLayout(QGraphicsItem* item)
 {
+    // In the scene first: when no column takes the item, it stays where it is, drawn and owned.
+    if (!item->scene())
+    {
+        diagram_.addItem(item);
+    }
     diagram_.getLayout()->addItem(item);
 }
 

@@ -26,6 +26,7 @@
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 #include <library/LibraryHandler.h>
@@ -189,6 +190,7 @@ private slots:
     void instancePlacement_data();
     void instancePlacement();
     void draftAndMissingComponents();
+    void itemsNoColumnTakesStayInTheScene();
     void temporaryPortShowsItsStoredPosition();
     void temporaryTopInterfaceAddsOnlyARecord();
     void offPageConnectionsJoinTheConnectors();
@@ -412,6 +414,21 @@ void tst_HWDesignLoader::draftAndMissingComponents()
         QCOMPARE(component->getImplementation(), CorvenaAttribute::HW);
         QVERIFY(component->getBusInterfaces()->isEmpty());
     }
+}
+
+void tst_HWDesignLoader::itemsNoColumnTakesStayInTheScene()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    design->addColumn(QSharedPointer<ColumnDesc>::create("Ports only", ColumnTypes::IO, 1, 119));
+    auto connection = busConnection("c", "leaf_0", "m");
+    addActive(*connection, "leaf_1", "s");
+    design->getInterconnections()->append(connection);
+
+    load(design);
+
+    QCOMPARE(errors_->count(), 0);
+    QCOMPARE(itemsOf<HWComponentItem>(*diagram_).size(), 3);
+    QCOMPARE(itemsOf<HWConnection>(*diagram_).size(), 1);
 }
 
 void tst_HWDesignLoader::temporaryPortShowsItsStoredPosition()
