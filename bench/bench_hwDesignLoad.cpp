@@ -1,5 +1,6 @@
 // Loads a hardware design of 200 instances of a component with 32 bus interfaces into the HW
-// design diagram, and sets it against reading the same design text alone.
+// design diagram, and sets it against reading the same design text alone: once with the
+// instances' stored positions, once without, when the column stacks each one anew.
 //   bench_hwDesignLoad [rounds]
 #include "BenchLibrary.h"
 #include "BenchTiming.h"
@@ -60,7 +61,7 @@ private:
     QSharedPointer<Component> chip_;
 };
 
-QByteArray designText()
+QByteArray designText(bool positioned)
 {
     QString xml;
     QTextStream out(&xml);
@@ -72,8 +73,13 @@ QByteArray designText()
     for (int i = 0; i < INSTANCES; ++i)
     {
         out << "<ipxact:componentInstance><ipxact:instanceName>u" << i << "</ipxact:instanceName>"
-            << "<ipxact:componentRef vendor=\"corvena.org\" library=\"ip\" name=\"chip\" version=\"1.0\"/>"
-            << "</ipxact:componentInstance>";
+            << "<ipxact:componentRef vendor=\"corvena.org\" library=\"ip\" name=\"chip\" version=\"1.0\"/>";
+        if (positioned)
+        {
+            out << "<ipxact:vendorExtensions><corvena:position x=\"600\" y=\"" << 100 + i * 700
+                << "\"/></ipxact:vendorExtensions>";
+        }
+        out << "</ipxact:componentInstance>";
     }
     out << "</ipxact:componentInstances></ipxact:design>\n";
     return xml.toUtf8();
@@ -87,14 +93,10 @@ QSharedPointer<Design> readDesign(const QByteArray& text)
 }
 }
 
-int main(int argc, char* argv[])
+// The median times of reading the text alone and of loading it into a new diagram.
+QPair<double, double> measure(const QByteArray& text, LibraryInterface* library, int rounds)
 {
-    QApplication application(argc, argv);
-    const int rounds = argc > 1 ? QString(argv[1]).toInt() : 5;
-    const QByteArray text = designText();
-    ChipLibrary library;
     auto top = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "soc", "wide", "1.0"));
-
     QList<double> readSamples;
     QList<double> loadSamples;
     for (int round = 0; round < rounds; ++round)
@@ -105,20 +107,36 @@ int main(int argc, char* argv[])
         readSamples.append(timer.nsecsElapsed() / 1e6);
 
         QSharedPointer<GenericEditProvider> provider(new GenericEditProvider(50));
-        HWDesignDiagram diagram(&library, provider);
+        HWDesignDiagram diagram(library, provider);
         design = readDesign(text);
         timer.restart();
         diagram.setDesign(top, design, QSharedPointer<DesignConfiguration>());
         loadSamples.append(timer.nsecsElapsed() / 1e6);
         if (diagram.getInstances().size() != INSTANCES)
         {
-            return 1;
+            return qMakePair(-1.0, -1.0);
         }
     }
+    return qMakePair(medianMs(readSamples), medianMs(loadSamples));
+}
 
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? QString(argv[1]).toInt() : 3;
+    ChipLibrary library;
     QTextStream out(stdout);
     out << INSTANCES << " instances of " << INTERFACES << " bus interfaces, median of " << rounds << " rounds\n";
-    out << "DesignReader alone        " << medianMs(readSamples) << " ms\n";
-    out << "diagram load (setDesign)  " << medianMs(loadSamples) << " ms\n";
+    for (bool positioned : {true, false})
+    {
+        const QPair<double, double> times = measure(designText(positioned), &library, rounds);
+        if (times.first < 0)
+        {
+            return 1;
+        }
+        out << (positioned ? "stored positions:  " : "without positions: ") << "DesignReader alone "
+            << times.first << " ms, diagram load (setDesign) " << times.second << " ms\n";
+        out.flush();
+    }
     return 0;
 }

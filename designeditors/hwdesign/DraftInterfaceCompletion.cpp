@@ -56,7 +56,8 @@ void DraftInterfaceCompletion::renameDraftInterface(HWConnectionEndpoint* source
     QList<QSharedPointer<HierInterface>> affected;
     if (auto* busConnection = dynamic_cast<HWConnection*>(connection))
     {
-        for (const QSharedPointer<HierInterface>& hierInterface : *busConnection->getInterconnection()->getHierInterfaces())
+        const auto hierInterfaces = busConnection->getInterconnection()->getHierInterfaces();
+        for (const QSharedPointer<HierInterface>& hierInterface : *hierInterfaces)
         {
             if (hierInterface->getBusReference() == draft->name())
             {

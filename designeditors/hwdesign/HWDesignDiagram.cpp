@@ -1,18 +1,17 @@
 #include "HWDesignDiagram.h"
 
-#include "AdHocConnectionAddCommand.h"
 #include "AdHocConnectionItem.h"
 #include "AdHocInterfaceItem.h"
 #include "AdHocPortItem.h"
 #include "AdHocTieOffResolver.h"
 #include "BusInterfaceItem.h"
 #include "BusPortItem.h"
-#include "ConnectionAddCommand.h"
 #include "DraftInterfaceCompletion.h"
 #include "HWColumn.h"
 #include "HWComponentAddCommand.h"
 #include "HWComponentItem.h"
 #include "HWConnection.h"
+#include "HWConnectionRecords.h"
 #include "HWDesignClipboard.h"
 #include "HWDesignLoader.h"
 #include "HWDropHandler.h"
@@ -40,13 +39,8 @@
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
-#include <docmodel/design/ActiveInterface.h>
-#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
-#include <docmodel/design/HierInterface.h>
-#include <docmodel/design/Interconnection.h>
-#include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
@@ -87,6 +81,7 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
       draftCompletion_(new DraftInterfaceCompletion(this)),
       clipboard_(new HWDesignClipboard(this)),
       loader_(new HWDesignLoader(this)),
+      connectionRecords_(new HWConnectionRecords(this)),
       dropHandler_(new HWDropHandler(this))
 {
 }
@@ -94,6 +89,7 @@ HWDesignDiagram::HWDesignDiagram(LibraryInterface* library, QSharedPointer<IEdit
 HWDesignDiagram::~HWDesignDiagram()
 {
     delete dropHandler_;
+    delete connectionRecords_;
     delete loader_;
     delete clipboard_;
     delete draftCompletion_;
@@ -445,97 +441,12 @@ GraphicsConnection* HWDesignDiagram::createConnection(ConnectionEndpoint* start,
 
 GraphicsConnection* HWDesignDiagram::createConnection(ConnectionEndpoint* start, ConnectionEndpoint* end)
 {
-    auto route = QSharedPointer<ConnectionRoute>::create(QString());
-    auto* first = dynamic_cast<HWConnectionEndpoint*>(start);
-    auto* second = dynamic_cast<HWConnectionEndpoint*>(end);
-    if (!first || !second)
-    {
-        return nullptr;
-    }
-
-    if (start->isAdHoc())
-    {
-        auto adHoc = QSharedPointer<AdHocConnection>::create();
-        for (ConnectionEndpoint* endpoint : {start, end})
-        {
-            if (endpoint->isHierarchical())
-            {
-                adHoc->getExternalPortReferences()->append(QSharedPointer<PortReference>::create(endpoint->name()));
-            }
-            else
-            {
-                adHoc->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(endpoint->name(),
-                    endpoint->getOwnerItem() ? endpoint->getOwnerItem()->name() : QString()));
-            }
-        }
-        auto* connection = new AdHocConnectionItem(first, second, adHoc, route, this);
-        connection->createRoute(start, end);
-        const QString name = connection->createDefaultName();
-        adHoc->setName(name);
-        route->setName(name);
-        connection->setName(name);
-        return connection;
-    }
-
-    auto interconnection = QSharedPointer<Interconnection>::create();
-    for (ConnectionEndpoint* endpoint : {start, end})
-    {
-        if (endpoint->isHierarchical())
-        {
-            interconnection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(endpoint->name()));
-            continue;
-        }
-        auto active = QSharedPointer<ActiveInterface>::create(
-            endpoint->getOwnerItem() ? endpoint->getOwnerItem()->name() : QString(), endpoint->name());
-        if (endpoint == start || start->isHierarchical())
-        {
-            interconnection->setStartInterface(active);
-        }
-        else
-        {
-            interconnection->getActiveInterfaces()->append(active);
-        }
-    }
-    auto* connection = new HWConnection(start, end, interconnection, route, this);
-    connection->createRoute(start, end);
-    const QString name = connection->createDefaultName();
-    interconnection->setName(name);
-    route->setName(name);
-    connection->setName(name);
-    return connection;
+    return connectionRecords_->createConnection(start, end);
 }
 
 QSharedPointer<QUndoCommand> HWDesignDiagram::createAddCommandForConnection(GraphicsConnection* connection)
 {
-    if (auto* adHoc = itemAs<AdHocConnectionItem>(connection))
-    {
-        return QSharedPointer<QUndoCommand>(new AdHocConnectionAddCommand(this, adHoc, getDesign()));
-    }
-    auto* busConnection = itemAs<HWConnection>(connection);
-    if (!busConnection)
-    {
-        return QSharedPointer<QUndoCommand>(new QUndoCommand());
-    }
-
-    auto* command = new ConnectionAddCommand(this, connection, getDesign());
-    QSharedPointer<QUndoCommand> result(command);
-    auto* first = dynamic_cast<HWConnectionEndpoint*>(connection->endpoint1());
-    auto* second = dynamic_cast<HWConnectionEndpoint*>(connection->endpoint2());
-    HWConnectionEndpoint* source = nullptr;
-    HWConnectionEndpoint* draft = nullptr;
-    if (first && second && first->isTypeLocked() != second->isTypeLocked())
-    {
-        source = first->isTypeLocked() ? first : second;
-        draft = first->isTypeLocked() ? second : first;
-    }
-    if (draft && draft->isHierarchical() && !completeDraftInterface(source, draft, connection, command))
-    {
-        command->undo();
-        // The caller deletes the connection; the command must not do it a second time.
-        command->releaseConnection();
-        return QSharedPointer<QUndoCommand>(new QUndoCommand());
-    }
-    return result;
+    return connectionRecords_->createAddCommand(connection);
 }
 
 void HWDesignDiagram::addTopLevelInterface(GraphicsColumn* column, const QPointF& position)

@@ -26,6 +26,7 @@ class DraftInterfaceCompletion;
 class GraphicsColumn;
 class HWComponentItem;
 class HWConnectionEndpoint;
+class HWConnectionRecords;
 class HWDesignClipboard;
 class HWDesignLoader;
 class HWDropHandler;
@@ -185,6 +186,7 @@ private:
     DraftInterfaceCompletion* draftCompletion_;
     HWDesignClipboard* clipboard_;
     HWDesignLoader* loader_;
+    HWConnectionRecords* connectionRecords_;
     HWDropHandler* dropHandler_;
 };
 

@@ -8,6 +8,7 @@
 #include <docmodel/definitions/WireAbstraction.h>
 #include <docmodel/definitions/WirePort.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QDialog>
 
@@ -106,6 +107,7 @@ private slots:
     void portCopyIsRenamedByItsDirection_data();
     void portCopyIsRenamedByItsDirection();
     void modeBetweenInstancePortsIsTheCompatibleOne();
+    void portMapsWithoutDefinitionOrPortsAreCopiedSafely();
 };
 
 void tst_DraftInterfaceCompletion::draftTakesOverTheConnectedInterface_data()
@@ -234,6 +236,42 @@ void tst_DraftInterfaceCompletion::modeBetweenInstancePortsIsTheCompatibleOne()
     scene.diagram.adoptInterfaceMode(scene.instanceItem("u1")->getBusPort("clk_if"), draftPort, &parent);
     QCOMPARE(draftPort->getInterfaceMode(), General::MIRROREDMASTER);
     QCOMPARE(parent.childCount(), 1);
+}
+
+void tst_DraftInterfaceCompletion::portMapsWithoutDefinitionOrPortsAreCopiedSafely()
+{
+    HWDiagramFixture fixture;
+    fixture.open();
+    auto source = HWFixtures::component({{"d_in", DirectionTypes::IN}});
+    // An abstraction definition that the library does not hold: the ports keep their directions.
+    auto busInterface = HWFixtures::bus("src", General::MASTER, HWFixtures::busType(),
+        VLNV(VLNV::ABSTRACTIONDEFINITION, "corvena.org", "bus", "gone.absDef", "1.0"));
+    auto noPhysical = QSharedPointer<PortMap>::create();
+    noPhysical->setLogicalPort(QSharedPointer<PortMap::LogicalPort>::create("A"));
+    auto noLogical = QSharedPointer<PortMap>::create();
+    noLogical->setPhysicalPort(QSharedPointer<PortMap::PhysicalPort>::create("d_in"));
+    for (const auto& map : {noPhysical, noLogical, portMap("DATA", "d_in"), portMap("LOST", "absent")})
+    {
+        busInterface->getPortMaps()->append(map);
+    }
+    fixture.top->getBusInterfaces()->append(HWFixtures::bus("draft", General::SLAVE));
+    auto graphics = QSharedPointer<InterfaceGraphicsData>::create("draft", QPointF(), QVector2D());
+    auto* target = new BusInterfaceItem(fixture.top, fixture.top->getBusInterfaces()->last(), graphics);
+    fixture.diagram.addItem(target);
+
+    QUndoCommand parent;
+    fixture.diagram.copyPortMaps(source, busInterface, target, &parent);
+
+    QCOMPARE(fixture.top->getPortNames(), QStringList({"d_in"}));
+    QCOMPARE(fixture.top->getPort("d_in")->getDirection(), DirectionTypes::IN);
+    QList<QPair<QString, QString>> maps;
+    for (const auto& map : *target->getBusInterface()->getPortMaps())
+    {
+        maps.append(qMakePair(map->getLogicalPort()->name, map->getPhysicalPort()->name));
+    }
+    QCOMPARE(maps, (QList<QPair<QString, QString>>{{"DATA", "d_in"}, {"LOST", ""}}));
+    parent.undo();
+    QVERIFY(fixture.top->getPortNames().isEmpty());
 }
 
 QTEST_MAIN(tst_DraftInterfaceCompletion)

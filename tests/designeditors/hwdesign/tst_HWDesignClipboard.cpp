@@ -87,7 +87,7 @@ void tst_HWDesignClipboard::copiedInstancesPasteAsNewInstancesInOneStep()
     {
         names.append(instance->getInstanceName());
     }
-    QCOMPARE(names.toSet().size(), 4);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 4);
     for (ComponentItem* item : scene.diagram.getInstances())
     {
         QCOMPARE(item->parentItem(), static_cast<QGraphicsItem*>(scene.column(2)));
