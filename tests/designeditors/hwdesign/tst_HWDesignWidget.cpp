@@ -17,8 +17,12 @@
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/View.h>
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <library/LibraryHandler.h>
@@ -663,14 +667,34 @@ void tst_HWDesignWidget::failedSaveAsLeavesTheTab()
 
 void tst_HWDesignWidget::secondSaveKeepsTheDesignText()
 {
+    // What a load adds (routes, a temporary port, visibility records) is written once.
+    auto design = library_->handler()->getModel(BOARD_DESIGN).dynamicCast<Design>();
+    design->getComponentInstances()->append(QSharedPointer<ComponentInstance>::create(QStringLiteral("timer_1"),
+        QSharedPointer<ConfigurableVLNVReference>::create(TestLibrary::component("acme:ip:timer:1.0"))));
+    auto link = QSharedPointer<Interconnection>::create(QStringLiteral("link"),
+        QSharedPointer<ActiveInterface>::create(QStringLiteral("timer_0"), QStringLiteral("ctrl")));
+    link->getActiveInterfaces()->append(
+        QSharedPointer<ActiveInterface>::create(QStringLiteral("timer_1"), QStringLiteral("ctrl")));
+    design->getInterconnections()->append(link);
+    auto tie = QSharedPointer<AdHocConnection>::create(QStringLiteral("tie"));
+    tie->setTiedValue(QStringLiteral("1"));
+    tie->getInternalPortReferences()->append(
+        QSharedPointer<PortReference>::create(QStringLiteral("irq"), QStringLiteral("timer_0")));
+    design->getAdHocConnections()->append(tie);
+    QVERIFY(library_->handler()->writeModelToFile(design));
+
+    // The first save also stores the places of the instances; a stored place is written after the
+    // other layout data of its instance.
+    QVERIFY(openBoard());
+    QVERIFY(tab_->save());
     QVERIFY(openBoard());
     QVERIFY(tab_->save());
     const QString path = library_->handler()->getPath(BOARD_DESIGN);
-    const QByteArray first = readFile(path);
+    const QByteArray saved = readFile(path);
 
     QVERIFY(openBoard());
     QVERIFY(tab_->save());
-    QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(first));
+    QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(saved));
 }
 
 void tst_HWDesignWidget::entityName()
