@@ -253,7 +253,15 @@ void DocumentTabManager::openDesign(const VLNV& vlnv, const QString& viewName)
         return;
     }
     auto design = new HWDesignWidget(window_.library(), &window_);
+    // Until the tab area forwards them, problems found while loading go to the console directly.
+    MessageConsole* console = window_.messageConsole();
+    QMetaObject::Connection errors = QObject::connect(design, &TabDocument::errorMessage, console,
+        &MessageConsole::onErrorMessage);
+    QMetaObject::Connection notices = QObject::connect(design, &TabDocument::noticeMessage, console,
+        &MessageConsole::onNoticeMessage);
     design->setDesign(vlnv, viewName);
+    QObject::disconnect(errors);
+    QObject::disconnect(notices);
     if (!design->getComponentVLNV().isValid())
     {
         delete design;

@@ -145,6 +145,12 @@ QSharedPointer<IEditProvider> DesignDiagram::getEditProvider() const
     return editProvider_;
 }
 
+void DesignDiagram::setEditedComponent(QSharedPointer<Component> component)
+{
+    component_ = component;
+    setAdHocData(component, getPortAdHocVisibilities());
+}
+
 QSharedPointer<Component> DesignDiagram::getEditedComponent() const
 {
     return component_;

@@ -68,6 +68,9 @@ public:
     virtual QSharedPointer<IEditProvider> getEditProvider() const;
 
     QSharedPointer<Component> getEditedComponent() const;
+    // Makes the component the one the diagram edits, as after a save under a new VLNV; the scene
+    // and the history stay. The ad-hoc visibilities are kept.
+    void setEditedComponent(QSharedPointer<Component> component);
     QSharedPointer<Design> getDesign() const;
     QSharedPointer<DesignConfiguration> getDesignConfiguration() const;
     QSharedPointer<GraphicsColumnLayout> getLayout() const;

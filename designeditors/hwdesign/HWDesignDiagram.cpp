@@ -336,53 +336,18 @@ HWConnectionEndpoint* HWDesignDiagram::getDiagramAdHocPort(const QString& portNa
 
 HWConnectionEndpoint* HWDesignDiagram::createAdhocItem(const QString& portName)
 {
-    if (HWConnectionEndpoint* existing = getDiagramAdHocPort(portName))
-    {
-        return existing;
-    }
-    auto placeholder = QSharedPointer<CorvenaPlaceholder>::create(AD_HOC_VISIBLE);
-    placeholder->setAttribute(PORT_NAME, portName);
-    findOrCreateAdHocGroup()->addToGroup(placeholder);
-    AdHocInterfaceItem* item = createTopAdHocItem(portName, placeholder);
-    addItem(item);
-    getLayout()->addItem(item);
-    return item;
+    return getDesign() ? loader_->createAdHocPortItem(portName, getDesign()) : nullptr;
 }
 
 void HWDesignDiagram::onShowAdHocPort(AdHocItem* port)
 {
-    auto* item = itemAs<AdHocInterfaceItem>(port);
-    if (!item)
-    {
-        return;
-    }
-    // Hiding dropped the port's entry; showing it again must store it, or a save loses it.
-    QSharedPointer<CorvenaPlaceholder> placeholder = item->getDataGroup();
-    QSharedPointer<CorvenaGroup> group = findOrCreateAdHocGroup();
-    if (placeholder && !group->getByType(AD_HOC_VISIBLE).contains(placeholder))
-    {
-        group->addToGroup(placeholder);
-    }
-    auto* stack = dynamic_cast<GraphicsColumn*>(item->parentItem());
-    if (!stack || !stack->getItems().contains(item))
-    {
-        placeItem(item, true);
-    }
+    loader_->showAdHocPort(port, getDesign());
     emit contentChanged();
 }
 
 void HWDesignDiagram::onHideAdHocPort(AdHocItem* port)
 {
-    auto* item = itemAs<AdHocInterfaceItem>(port);
-    if (!item)
-    {
-        return;
-    }
-    if (auto* stack = dynamic_cast<IGraphicsItemStack*>(item->parentItem()))
-    {
-        stack->removeItem(item);
-    }
-    removeAdHocPlaceholders(item->name());
+    loader_->hideAdHocPort(port, getDesign());
     emit contentChanged();
 }
 

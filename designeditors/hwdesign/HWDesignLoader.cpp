@@ -2,15 +2,18 @@
 
 #include "AdHocConnectionItem.h"
 #include "AdHocInterfaceItem.h"
+#include "AdHocPortItem.h"
 #include "AdHocTieOffResolver.h"
 #include "BusInterfaceItem.h"
 #include "BusPortItem.h"
 #include "HWComponentItem.h"
 #include "HWConnection.h"
 #include "HWDesignDiagram.h"
+#include "OffPageConnectorItem.h"
 
+#include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
-
+#include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaPlaceholder.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -25,68 +28,150 @@
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
-#include <QCoreApplication>
+#include <QObject>
 
 namespace
 {
-const QString AD_HOC_VISIBLE = QStringLiteral("corvena:adHocVisible");
+const QString VISIBILITY_GROUP = QStringLiteral("corvena:adHocVisibilities");
+const QString VISIBILITY_RECORD = QStringLiteral("corvena:adHocVisible");
 const QString PORT_NAME = QStringLiteral("portName");
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("HWDesignDiagram", text);
 }
 
-template <typename T>
-T* itemAs(QGraphicsItem* item)
-{
-    return item && item->type() == T::TYPE ? static_cast<T*>(item) : nullptr;
-}
-}
-
-HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(diagram)
+HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(*diagram)
 {
 }
 
-void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> instance,
-    QSharedPointer<Design> design)
+HWDesignLoader::~HWDesignLoader()
 {
+    releaseUnplacedItems();
+}
+
+void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design)
+{
+    const QSharedPointer<ConfigurableVLNVReference> reference = instance->getComponentRef();
+    const VLNV referenced = reference ? VLNV(*reference) : VLNV();
     QSharedPointer<Component> component;
-    const VLNV reference = instance->getComponentRef() ? VLNV(*instance->getComponentRef()) : VLNV();
-    // A library lookup answers a private copy, which the instance's item may change freely.
-    if (!instance->isDraft() && diagram_->getLibraryInterface())
+    if (!instance->isDraft() && referenced.isValid())
     {
-        component = diagram_->getLibraryInterface()->getModel(reference).dynamicCast<Component>();
-    }
-    if (!component && !instance->isDraft() && reference.isValid())
-    {
-        emit diagram_->errorMessage(tr("Component %1 instantiated within design %2 was not found in the library")
-            .arg(reference.getName(), design->getVlnv().getName()));
+        component = diagram_.getLibraryInterface()->getModel(referenced).dynamicCast<Component>();
+        if (!component)
+        {
+            emit diagram_.errorMessage(
+                QObject::tr("Component %1 instantiated within design %2 was not found in the library")
+                    .arg(referenced.getName(), design->getVlnv().getName()));
+        }
     }
     if (!component)
     {
-        component = QSharedPointer<Component>::create(reference);
+        component = QSharedPointer<Component>::create(referenced);
         component->setImplementation(CorvenaAttribute::HW);
     }
 
-    auto* item = new HWComponentItem(diagram_->getLibraryInterface(), instance, component);
+    auto* item = new HWComponentItem(diagram_.getLibraryInterface(), instance, component, nullptr);
     if (instance->getPosition().isNull())
     {
-        diagram_->addItem(item);
-        diagram_->getLayout()->addItem(item);
+        placeByLayout(item);
     }
     else
     {
         item->setPos(instance->getPosition());
-        diagram_->placeItem(item, true);
+        placeByStoredPosition(item);
     }
-    diagram_->onComponentInstanceAdded(item);
+    loadedInstances_.insert(instance->getInstanceName(), item);
+    diagram_.onComponentInstanceAdded(item);
 }
 
-QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(const QString& name)
+void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
 {
-    for (const QSharedPointer<ConnectionRoute>& route : diagram_->getDesign()->getRoutes())
+    if (!interconnection->getHierInterfaces()->isEmpty())
+    {
+        loadHierarchicalConnection(interconnection, design);
+    }
+    if (!interconnection->getActiveInterfaces()->isEmpty())
+    {
+        loadConnectionBetweenInstances(interconnection, design);
+    }
+}
+
+void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    if (!start)
+    {
+        return;
+    }
+    HWComponentItem* startItem = instanceItem(start->getComponentReference());
+    if (!startItem)
+    {
+        reportMissingInstance(start->getComponentReference());
+        return;
+    }
+    // Only the first further interface is drawn; the others stay in the design.
+    const QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
+    HWComponentItem* otherItem = instanceItem(other->getComponentReference());
+    if (!otherItem)
+    {
+        reportMissingInstance(other->getComponentReference());
+        return;
+    }
+
+    ConnectionEndpoint* first =
+        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+    ConnectionEndpoint* second =
+        findOrCreateBusPort(otherItem, other->getComponentReference(), other->getBusReference(), design);
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
+    if (route->isOffpage())
+    {
+        first = first->getOffPageConnector();
+        second = second->getOffPageConnector();
+    }
+    createBusConnection(first, second, interconnection, route);
+}
+
+void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<Design> design)
+{
+    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    if (!start)
+    {
+        return;
+    }
+    HWComponentItem* startItem = instanceItem(start->getComponentReference());
+    if (!startItem)
+    {
+        reportMissingInstance(start->getComponentReference());
+        return;
+    }
+
+    ConnectionEndpoint* topEnd =
+        findOrCreateTopBusInterfaceItem(interconnection->getHierInterfaces()->first()->getBusReference(), design);
+    if (GraphicsColumn* column = diagram_.getLayout()->findColumnAt(topEnd->scenePos()))
+    {
+        column->addItem(topEnd);
+    }
+    else
+    {
+        placeByLayout(topEnd);
+    }
+
+    ConnectionEndpoint* portEnd =
+        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
+    if (route->isOffpage())
+    {
+        portEnd = portEnd->getOffPageConnector();
+        topEnd = topEnd->getOffPageConnector();
+    }
+    createBusConnection(portEnd, topEnd, interconnection, route);
+}
+
+QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer<Design> design, const QString& name)
+{
+    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
     {
         if (route->name() == name)
         {
@@ -94,243 +179,414 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(const QString&
         }
     }
     auto route = QSharedPointer<ConnectionRoute>::create(name);
-    diagram_->getDesign()->addRoute(route);
+    design->addRoute(route);
     return route;
 }
 
-HWConnectionEndpoint* HWDesignLoader::findOrCreateBusPort(HWComponentItem* item, const QString& busName)
+HWConnectionEndpoint* HWDesignLoader::findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
+    const QString& busInterfaceName, QSharedPointer<Design> design)
 {
-    if (BusPortItem* port = item->getBusPort(busName))
+    if (BusPortItem* port = item->getBusPort(busInterfaceName))
     {
         return port;
     }
-    emit diagram_->errorMessage(tr("Bus interface %1 was not found in the component %2").arg(busName, item->name()));
+    emit diagram_.errorMessage(
+        QObject::tr("Bus interface %1 was not found in the component %2").arg(busInterfaceName, instanceName));
+    return createMissingBusPort(busInterfaceName, item, design);
+}
+
+BusPortItem* HWDesignLoader::createMissingBusPort(const QString& busInterfaceName, HWComponentItem* item,
+    QSharedPointer<Design> design)
+{
     auto busInterface = QSharedPointer<BusInterface>::create();
-    busInterface->setName(busName);
-    auto* port = new BusPortItem(busInterface, diagram_->getLibraryInterface(), item);
+    busInterface->setName(busInterfaceName);
+    auto* port = new BusPortItem(busInterface, diagram_.getLibraryInterface(), item);
     port->setTemporary(true);
+
+    // Read before the port joins the item: joining stores the port's current position.
+    const QSharedPointer<ComponentInstance> instance = design->findComponentInstance(item->name());
+    port->setPos(instance ? instance->getBusInterfacePositions().value(busInterfaceName) : QPointF());
     item->addPort(port);
+    item->onMovePort(port);
     return port;
 }
 
-void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
+HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QString& busInterfaceName,
     QSharedPointer<Design> design)
 {
-    Q_UNUSED(design);
-    QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
-    if (!start)
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+    if (const QSharedPointer<BusInterface> busInterface = top->getBusInterface(busInterfaceName))
     {
+        for (QGraphicsItem* item : diagram_.items())
+        {
+            auto* interfaceItem = item->type() == BusInterfaceItem::TYPE ? static_cast<BusInterfaceItem*>(item) : nullptr;
+            if (interfaceItem && interfaceItem->getBusInterface() == busInterface)
+            {
+                return interfaceItem;
+            }
+        }
+    }
+
+    emit diagram_.errorMessage(QObject::tr("Bus interface %1 was not found in the top-component").arg(busInterfaceName));
+    auto busInterface = QSharedPointer<BusInterface>::create();
+    busInterface->setName(busInterfaceName);
+    auto record = QSharedPointer<InterfaceGraphicsData>::create(busInterfaceName, QPointF(), QVector2D());
+    design->getVendorExtensions()->append(record);
+
+    auto* interfaceItem = new BusInterfaceItem(top, busInterface, record, nullptr);
+    interfaceItem->setTemporary(true);
+    interfaceItem->updateInterface();
+    return interfaceItem;
+}
+
+void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
+{
+    releaseUnplacedItems();
+    const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+
+    QStringList shown;
+    for (const QSharedPointer<VendorExtension>& extension : group->getByType(VISIBILITY_RECORD))
+    {
+        const auto record = extension.dynamicCast<CorvenaPlaceholder>();
+        if (!record)
+        {
+            continue;
+        }
+        const QString portName = record->getAttributeValue(PORT_NAME);
+        AdHocItem* item = nullptr;
+        if (const QSharedPointer<Port> port = top->getPort(portName))
+        {
+            item = new AdHocInterfaceItem(top, port, record);
+            shown.append(portName);
+        }
+        else
+        {
+            item = createMissingTopAdHocItem(portName, record);
+        }
+        placeByStoredPosition(item);
+    }
+
+    for (const QSharedPointer<Port>& port : *top->getPorts())
+    {
+        if (!port->isAdHocVisible() || shown.contains(port->name()))
+        {
+            continue;
+        }
+        auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
+        record->setAttribute(PORT_NAME, port->name());
+        group->addToGroup(record);
+        placeByLayout(new AdHocInterfaceItem(top, port, record));
+    }
+}
+
+AdHocItem* HWDesignLoader::createMissingTopAdHocItem(const QString& portName,
+    QSharedPointer<CorvenaPlaceholder> record)
+{
+    return new AdHocInterfaceItem(diagram_.getEditedComponent(),
+        QSharedPointer<Port>::create(portName, DirectionTypes::IN), record);
+}
+
+void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
+{
+    const QSharedPointer<Design> design = diagram_.getDesign();
+    if (!connection->getTiedValue().isEmpty())
+    {
+        applyTieOffs(connection, design);
         return;
     }
-    auto startItem = [this, &start]() {
-        HWComponentItem* item = diagram_->getComponentItem(start->getComponentReference());
+
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection->getInternalPortReferences();
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection->getExternalPortReferences();
+    if (externals->isEmpty() && !internals->isEmpty())
+    {
+        const QSharedPointer<PortReference> firstReference = internals->first();
+        HWComponentItem* item = instanceItem(firstReference->getComponentRef());
         if (!item)
         {
-            emit diagram_->errorMessage(
-                tr("Component %1 was not found in the design").arg(start->getComponentReference()));
+            reportMissingInstance(firstReference->getComponentRef());
+            return;
         }
-        return item;
-    };
-
-    if (!interconnection->getHierInterfaces()->isEmpty())
-    {
-        HWComponentItem* item = startItem();
-        if (item)
+        HWConnectionEndpoint* firstEnd = findOrShowAdHocPort(item, firstReference->getPortRef());
+        if (!firstEnd)
         {
-            const QString topName = interconnection->getHierInterfaces()->first()->getBusReference();
-            HWConnectionEndpoint* topEnd = nullptr;
-            for (QGraphicsItem* candidate : diagram_->items(Qt::DescendingOrder))
-            {
-                auto* topInterface = itemAs<BusInterfaceItem>(candidate);
-                if (!topEnd && topInterface && topInterface->name() == topName)
-                {
-                    topEnd = topInterface;
-                }
-            }
-            if (!topEnd)
-            {
-                emit diagram_->errorMessage(
-                    tr("Bus interface %1 was not found in the top-level component").arg(topName));
-            }
-            else
-            {
-                HWConnectionEndpoint* portEnd = findOrCreateBusPort(item, start->getBusReference());
-                createLoadedConnection(portEnd, topEnd, interconnection);
-            }
+            emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the component %2")
+                                           .arg(firstReference->getPortRef(), firstReference->getComponentRef()));
+            return;
+        }
+        if (connection->isOffPage())
+        {
+            firstEnd = offPageEnd(firstEnd);
+        }
+        for (int i = 1; i < internals->size(); ++i)
+        {
+            createAdHocConnectionItem(connection, internals->at(i), firstEnd, design);
         }
     }
-    if (!interconnection->getActiveInterfaces()->isEmpty())
+
+    for (const QSharedPointer<PortReference>& external : *externals)
     {
-        HWComponentItem* first = startItem();
-        QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
-        HWComponentItem* second = first ? diagram_->getComponentItem(other->getComponentReference()) : nullptr;
-        if (first && !second)
+        const QString portName = external->getPortRef();
+        HWConnectionEndpoint* topEnd = diagram_.getDiagramAdHocPort(portName);
+        if (!topEnd)
         {
-            emit diagram_->errorMessage(
-                tr("Component %1 was not found in the design").arg(other->getComponentReference()));
+            if (!diagram_.getEditedComponent()->hasPort(portName))
+            {
+                emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the top-level component").arg(portName));
+                return;
+            }
+            diagram_.showAdHocPort(portName);
+            topEnd = diagram_.getDiagramAdHocPort(portName);
+            if (!topEnd)
+            {
+                return;
+            }
         }
-        if (first && second)
+        for (const QSharedPointer<PortReference>& internal : *internals)
         {
-            createLoadedConnection(findOrCreateBusPort(first, start->getBusReference()),
-                findOrCreateBusPort(second, other->getBusReference()), interconnection);
+            createAdHocConnectionItem(connection, internal, topEnd, design);
         }
     }
 }
 
-void HWDesignLoader::createLoadedConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-    QSharedPointer<Interconnection> interconnection)
+void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design)
 {
-    QSharedPointer<ConnectionRoute> route = findOrCreateRoute(interconnection->name());
+    AdHocTieOffResolver* resolver = diagram_.getTieOffResolver();
+    for (const QSharedPointer<PortReference>& internal : *connection->getInternalPortReferences())
+    {
+        // The lookup reports a missing instance itself.
+        HWComponentItem* item = instanceItem(internal->getComponentRef());
+        if (!item)
+        {
+            continue;
+        }
+        HWConnectionEndpoint* port = item->getAdHocPort(internal->getPortRef());
+        if (!port)
+        {
+            port = item->createAdhocItem(internal->getPortRef());
+        }
+        resolver->applyTieOff(connection->getTiedValue(), dynamic_cast<AdHocItem*>(port));
+    }
+
+    for (const QSharedPointer<PortReference>& external : *connection->getExternalPortReferences())
+    {
+        auto* port = dynamic_cast<AdHocItem*>(diagram_.getDiagramAdHocPort(external->getPortRef()));
+        if (!port)
+        {
+            port = createAdHocPortItem(external->getPortRef(), design);
+            unplacedItems_.append(port);
+        }
+        resolver->applyTieOff(connection->getTiedValue(), port);
+    }
+}
+
+void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
+    QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
+{
+    HWComponentItem* item = instanceItem(reference->getComponentRef());
+    if (!item)
+    {
+        reportMissingInstance(reference->getComponentRef());
+        return;
+    }
+    HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference->getPortRef());
+    if (!secondEnd)
+    {
+        return;
+    }
+
+    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, connection->name());
     if (route->isOffpage())
     {
-        first = first->getOffPageConnector();
-        second = second->getOffPageConnector();
+        secondEnd = offPageEnd(secondEnd);
+        firstEnd = offPageEnd(firstEnd);
     }
-    auto* connection = new HWConnection(first, second, interconnection, route, diagram_);
-    diagram_->addItem(connection);
+    auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
+    // A legacy route of fewer than two points leaves the route record's points.
+    connectionItem->setRoute(connection->getRoute());
+    if (route->isOffpage())
+    {
+        connectionItem->hide();
+    }
+    QObject::connect(connectionItem, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
+        Qt::UniqueConnection);
+    diagram_.addItem(connectionItem);
+    connectionItem->updatePosition();
+}
+
+AdHocItem* HWDesignLoader::createAdHocPortItem(const QString& portName, QSharedPointer<Design> design)
+{
+    const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+    auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
+    group->addToGroup(record);
+
+    const QSharedPointer<Component> top = diagram_.getEditedComponent();
+    if (const QSharedPointer<Port> port = top->getPort(portName))
+    {
+        return new AdHocInterfaceItem(top, port, record);
+    }
+    return createMissingTopAdHocItem(portName, record);
+}
+
+void HWDesignLoader::showAdHocPort(AdHocItem* port, QSharedPointer<Design> design)
+{
+    if (!port || port->type() != AdHocInterfaceItem::TYPE)
+    {
+        return;
+    }
+    // Without its record a save would lose the shown port.
+    const QSharedPointer<CorvenaPlaceholder> record = static_cast<AdHocInterfaceItem*>(port)->getDataGroup();
+    if (design && record)
+    {
+        const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
+        if (!group->getByType(VISIBILITY_RECORD).contains(record))
+        {
+            group->addToGroup(record);
+        }
+    }
+    GraphicsColumn* column = diagram_.getLayout()->findColumnAt(port->scenePos());
+    if (column && column->isItemAllowed(port))
+    {
+        column->addItem(port);
+    }
+    else
+    {
+        placeByLayout(port);
+    }
+}
+
+void HWDesignLoader::hideAdHocPort(AdHocItem* port, QSharedPointer<Design> design)
+{
+    if (!port || port->type() != AdHocInterfaceItem::TYPE || !design)
+    {
+        return;
+    }
+    const auto group = design->getAdHocPortPositions().dynamicCast<CorvenaGroup>();
+    if (!group)
+    {
+        return;
+    }
+
+    if (auto* column = dynamic_cast<IGraphicsItemStack*>(port->parentItem()))
+    {
+        column->removeItem(port);
+    }
+    for (const QSharedPointer<VendorExtension>& extension : group->getByType(VISIBILITY_RECORD))
+    {
+        const auto record = extension.dynamicCast<CorvenaPlaceholder>();
+        if (record && record->getAttributeValue(PORT_NAME) == port->name())
+        {
+            group->removeFromGroup(record);
+        }
+    }
+    if (group->getByType(VISIBILITY_RECORD).isEmpty())
+    {
+        design->getVendorExtensions()->removeAll(group);
+    }
+}
+
+QSharedPointer<CorvenaGroup> HWDesignLoader::findOrCreateVisibilityGroup(QSharedPointer<Design> design)
+{
+    if (const auto group = design->getAdHocPortPositions().dynamicCast<CorvenaGroup>())
+    {
+        return group;
+    }
+    auto group = QSharedPointer<CorvenaGroup>::create(VISIBILITY_GROUP);
+    design->getVendorExtensions()->append(group);
+    return group;
+}
+
+void HWDesignLoader::placeByStoredPosition(QGraphicsItem* item)
+{
+    GraphicsColumn* column = diagram_.getLayout()->findColumnAt(item->scenePos());
+    if (column && column->isItemAllowed(item))
+    {
+        column->addItem(item, true);
+    }
+    else
+    {
+        placeByLayout(item);
+    }
+}
+
+void HWDesignLoader::placeByLayout(QGraphicsItem* item)
+{
+    // In the scene first: when no column takes the item, it stays where it is, drawn and owned.
+    if (!item->scene())
+    {
+        diagram_.addItem(item);
+    }
+    diagram_.getLayout()->addItem(item);
+}
+
+HWConnectionEndpoint* HWDesignLoader::offPageEnd(HWConnectionEndpoint* end)
+{
+    if (end->type() == OffPageConnectorItem::TYPE)
+    {
+        return end;
+    }
+    return static_cast<HWConnectionEndpoint*>(end->getOffPageConnector());
+}
+
+HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item, const QString& portName)
+{
+    if (HWConnectionEndpoint* port = item->getAdHocPort(portName))
+    {
+        return port;
+    }
+    const QSharedPointer<Port> port = item->getComponentModel()->getPort(portName);
+    if (!port)
+    {
+        return nullptr;
+    }
+    auto* portItem = new AdHocPortItem(port, item);
+    item->addPort(portItem);
+    item->showAdHocPort(portName);
+    return portItem;
+}
+
+void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
+    QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
+{
+    auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
+    diagram_.addItem(connection);
     first->onConnect(second);
     second->onConnect(first);
     connection->validate();
     first->addConnection(connection);
     second->addConnection(connection);
-    connection->setVisible(!route->isOffpage());
+    if (route->isOffpage())
+    {
+        connection->hide();
+    }
     connection->updatePosition();
-    QObject::connect(connection, &GraphicsConnection::errorMessage, diagram_, &DesignDiagram::errorMessage,
+    QObject::connect(connection, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
         Qt::UniqueConnection);
 }
 
-void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
+HWComponentItem* HWDesignLoader::instanceItem(const QString& instanceName)
 {
-    Q_UNUSED(design);
-    QSharedPointer<CorvenaGroup> group = diagram_->findOrCreateAdHocGroup();
-    QStringList placed;
-    for (const QSharedPointer<VendorExtension>& member : group->getByType(AD_HOC_VISIBLE))
+    HWComponentItem* item = loadedInstances_.value(instanceName);
+    if (item && item->scene() == &diagram_ && item->name() == instanceName)
     {
-        auto placeholder = member.dynamicCast<CorvenaPlaceholder>();
-        if (!placeholder)
-        {
-            continue;
-        }
-        const QString portName = placeholder->getAttributeValue(PORT_NAME);
-        AdHocInterfaceItem* item = diagram_->createTopAdHocItem(portName, placeholder);
-        diagram_->placeItem(item, true);
-        placed.append(portName);
+        return item;
     }
-    QSharedPointer<Component> top = diagram_->getEditedComponent();
-    if (!top || !top->hasPorts())
-    {
-        return;
-    }
-    for (const QSharedPointer<Port>& port : *top->getPorts())
-    {
-        if (port->isAdHocVisible() && !placed.contains(port->name()))
-        {
-            auto placeholder = QSharedPointer<CorvenaPlaceholder>::create(AD_HOC_VISIBLE);
-            placeholder->setAttribute(PORT_NAME, port->name());
-            group->addToGroup(placeholder);
-            auto* item = new AdHocInterfaceItem(top, port, placeholder);
-            diagram_->addItem(item);
-            diagram_->getLayout()->addItem(item);
-        }
-    }
+    return diagram_.getComponentItem(instanceName);
 }
 
-HWConnectionEndpoint* HWDesignLoader::findAdHocEnd(QSharedPointer<PortReference> reference, bool internal)
+void HWDesignLoader::reportMissingInstance(const QString& instanceName)
 {
-    const QString portName = reference->getPortRef();
-    if (!internal)
-    {
-        if (diagram_->getEditedComponent() && diagram_->getEditedComponent()->getPort(portName))
-        {
-            diagram_->showAdHocPort(portName);
-        }
-        HWConnectionEndpoint* port = diagram_->getDiagramAdHocPort(portName);
-        if (!port)
-        {
-            emit diagram_->errorMessage(tr("Port %1 was not found in the top-level component").arg(portName));
-        }
-        return port;
-    }
-    HWComponentItem* item = diagram_->getComponentItem(reference->getComponentRef());
-    if (!item)
-    {
-        emit diagram_->errorMessage(tr("Component %1 was not found in the design").arg(reference->getComponentRef()));
-        return nullptr;
-    }
-    if (!item->getAdHocPort(portName) && item->getComponentModel()->getPort(portName))
-    {
-        item->showAdHocPort(portName);
-    }
-    HWConnectionEndpoint* port = item->getAdHocPort(portName);
-    if (!port)
-    {
-        emit diagram_->errorMessage(tr("Port %1 was not found in the component %2").arg(portName, item->name()));
-    }
-    return port;
+    emit diagram_.errorMessage(QObject::tr("Component %1 was not found in the design").arg(instanceName));
 }
 
-void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connection)
+void HWDesignLoader::releaseUnplacedItems()
 {
-    QList<HWConnectionEndpoint*> internalEnds;
-    for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
+    for (const QPointer<AdHocItem>& item : unplacedItems_)
     {
-        HWConnectionEndpoint* end = findAdHocEnd(reference, true);
-        if (end)
+        if (item && !item->scene())
         {
-            internalEnds.append(end);
+            delete item.data();
         }
     }
-    QList<HWConnectionEndpoint*> externalEnds;
-    for (const QSharedPointer<PortReference>& reference : *connection->getExternalPortReferences())
-    {
-        HWConnectionEndpoint* end = findAdHocEnd(reference, false);
-        if (end)
-        {
-            externalEnds.append(end);
-        }
-    }
-    if (!connection->getTiedValue().isEmpty())
-    {
-        for (HWConnectionEndpoint* end : internalEnds + externalEnds)
-        {
-            diagram_->getTieOffResolver()->applyTieOff(connection->getTiedValue(), qobject_cast<AdHocItem*>(end));
-        }
-    }
-
-    QList<QPair<HWConnectionEndpoint*, HWConnectionEndpoint*>> pairs;
-    if (externalEnds.isEmpty() && !internalEnds.isEmpty())
-    {
-        for (int i = 1; i < internalEnds.size(); ++i)
-        {
-            pairs.append(qMakePair(internalEnds.first(), internalEnds.at(i)));
-        }
-    }
-    for (HWConnectionEndpoint* external : externalEnds)
-    {
-        for (HWConnectionEndpoint* internal : internalEnds)
-        {
-            pairs.append(qMakePair(external, internal));
-        }
-    }
-    if (pairs.isEmpty())
-    {
-        return;
-    }
-    QSharedPointer<ConnectionRoute> route = findOrCreateRoute(connection->name());
-    for (const auto& pair : pairs)
-    {
-        HWConnectionEndpoint* first = pair.first;
-        HWConnectionEndpoint* second = pair.second;
-        if (route->isOffpage() || connection->isOffPage())
-        {
-            first = static_cast<HWConnectionEndpoint*>(first->getOffPageConnector());
-            second = static_cast<HWConnectionEndpoint*>(second->getOffPageConnector());
-        }
-        auto* item = new AdHocConnectionItem(first, second, connection, route, diagram_);
-        diagram_->addItem(item);
-        item->setVisible(!route->isOffpage() && !connection->isOffPage());
-        item->updatePosition();
-        QObject::connect(item, &GraphicsConnection::errorMessage, diagram_, &DesignDiagram::errorMessage,
-            Qt::UniqueConnection);
-    }
+    unplacedItems_.clear();
 }

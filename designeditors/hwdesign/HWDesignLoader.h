@@ -1,41 +1,101 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 class AdHocConnection;
+class AdHocItem;
+class BusPortItem;
 class ComponentInstance;
 class ConnectionEndpoint;
 class ConnectionRoute;
+class CorvenaGroup;
+class CorvenaPlaceholder;
 class Design;
 class HWComponentItem;
 class HWConnectionEndpoint;
 class HWDesignDiagram;
 class Interconnection;
 class PortReference;
+class QGraphicsItem;
 
-// Builds the items of one instance, one interconnection, the top-level ad-hoc ports and one
-// ad-hoc connection of a design being loaded into a hardware diagram. Whatever it cannot find it
-// reports through the diagram and skips.
+// Builds the items of a HW design in its diagram: instance boxes, bus connections, top-level
+// ad-hoc ports, ad-hoc connections and tie-off labels. What a design names but the library or
+// the components lack is reported through the diagram and drawn as a temporary item where
+// something can still be connected; a load never stops. Also shows and hides the top-level
+// ad-hoc ports for the diagram.
 class HWDesignLoader
 {
 public:
+    // The diagram owns the loader.
     explicit HWDesignLoader(HWDesignDiagram* diagram);
+    ~HWDesignLoader();
+
+    HWDesignLoader(const HWDesignLoader&) = delete;
+    HWDesignLoader& operator=(const HWDesignLoader&) = delete;
 
     void loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design);
+    // The connection to the top-level interface first, then the one between instances.
     void loadInterconnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
+    void loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
+        QSharedPointer<Design> design);
+    void loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
+
+    // The design's route of that name, created and added to the design when missing.
+    static QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
+    HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
+        const QString& busInterfaceName, QSharedPointer<Design> design);
+    // A temporary port of that name on the instance, at the position the instance stores for it.
+    BusPortItem* createMissingBusPort(const QString& busInterfaceName, HWComponentItem* item,
+        QSharedPointer<Design> design);
+    // The item of the top component's interface, or a temporary one with a new graphics record.
+    HWConnectionEndpoint* findOrCreateTopBusInterfaceItem(const QString& busInterfaceName,
+        QSharedPointer<Design> design);
+
     void loadTopAdHocInterfaces(QSharedPointer<Design> design);
+    // An item on a new in-port of that name that the top component does not hold.
+    AdHocItem* createMissingTopAdHocItem(const QString& portName, QSharedPointer<CorvenaPlaceholder> record);
+    // Into the diagram's design.
     void loadAdHocConnection(QSharedPointer<AdHocConnection> connection);
+    void applyTieOffs(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design);
+    void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
+        QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design);
+
+    // The top-level ad-hoc item of the port with a new visibility record; it is placed nowhere.
+    AdHocItem* createAdHocPortItem(const QString& portName, QSharedPointer<Design> design);
+    // Puts a top-level ad-hoc item back into the columns, and its visibility record back into the
+    // design when hiding dropped it.
+    void showAdHocPort(AdHocItem* port, QSharedPointer<Design> design);
+    // Takes a top-level ad-hoc item out of its column and drops its visibility records, and the
+    // group when no record is left.
+    void hideAdHocPort(AdHocItem* port, QSharedPointer<Design> design);
+
+    static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
-    QSharedPointer<ConnectionRoute> findOrCreateRoute(const QString& name);
-    // A port the component lacks is made for the design only, temporary.
-    HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& busName);
-    void createLoadedConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-        QSharedPointer<Interconnection> interconnection);
-    // The item of an ad-hoc connection's end, made visible when its component has the port.
-    HWConnectionEndpoint* findAdHocEnd(QSharedPointer<PortReference> reference, bool internal);
+    // Into the column under the item when it accepts the item, keeping its y; else the first
+    // column that does.
+    void placeByStoredPosition(QGraphicsItem* item);
+    void placeByLayout(QGraphicsItem* item);
+    // The end when it is an off-page connector already, else its connector.
+    static HWConnectionEndpoint* offPageEnd(HWConnectionEndpoint* end);
+    // The instance's ad-hoc port item of the name, created and shown when its component has the
+    // port; null when it has not.
+    static HWConnectionEndpoint* findOrShowAdHocPort(HWComponentItem* item, const QString& portName);
+    void createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
+        QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route);
+    void reportMissingInstance(const QString& instanceName);
+    // The instance item of that name that this loader made, else the diagram's lookup (which
+    // reports a missing one). Sorting the whole scene for each end made large designs slow.
+    HWComponentItem* instanceItem(const QString& instanceName);
+    // Deletes the tie-off items of an earlier load that never went into the scene.
+    void releaseUnplacedItems();
 
-    // Not owned.
-    HWDesignDiagram* diagram_;
+    HWDesignDiagram& diagram_;
+    QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
+    // Items made only to carry a tie-off label; the scene never took them.
+    QList<QPointer<AdHocItem>> unplacedItems_;
 };

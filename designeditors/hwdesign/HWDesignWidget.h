@@ -1,28 +1,71 @@
 #pragma once
 
-#include <designeditors/hwdesign/PendingDesignWidget.h>
+#include <designeditors/framework/DesignWidget.h>
 
-// The tab of a hardware design. The diagram comes later; the tab opens the design of a
-// hierarchical view and uses the docks of a hardware design.
-class HWDesignWidget : public PendingDesignWidget
+class ComponentParameterFinder;
+class Design;
+class DesignConfiguration;
+class ExpressionParser;
+class View;
+
+// The tab of a hardware design: opens the design of a component's hierarchical view in a HW
+// design diagram, creates a design for a component that has none, adds columns, saves the design
+// under a new component and writes the structural VHDL of the design.
+class HWDesignWidget : public DesignWidget
 {
     Q_OBJECT
 
 public:
     HWDesignWidget(LibraryInterface* library, QWidget* parent);
+    ~HWDesignWidget() override;
 
-    using PendingDesignWidget::setDesign;
+    using DesignWidget::refresh;
+    using DesignWidget::setDesign;
+    // Opens the view's design (through its configuration when the view names one).
     bool setDesign(QSharedPointer<Component> component, const QString& viewName) override;
+    // A valid component VLNV with a view opens that view; with no view the component gets a new
+    // design; an invalid VLNV asks for a new component first.
     bool setDesign(const VLNV& componentVLNV, const QString& viewName) override;
     int getImplementation() const override;
     // Every tool while unlocked, only selection while locked.
     unsigned int getSupportedDrawModes() const override;
+    // A tool the tab does not offer now is not taken.
+    void setMode(DrawMode mode) override;
+
+    // The component of the VLNV with a new design, written to the library; null when the user
+    // cancels or a document cannot be written.
+    QSharedPointer<Component> createEmptyDesign(const VLNV& componentVLNV);
+    // Gives the component a "structural" view on a new design and configuration, writes the three
+    // documents and opens the design. False, after a message, when a write or the opening fails.
+    bool createDesignForComponent(QSharedPointer<Component> component, const QString& directory);
+
+    // Copies the component's files from the source to the target folder. Names that climb out of
+    // the source folder keep the absolute path of the file; each file not copied is reported.
+    void copyComponentFiles(QSharedPointer<Component> component, const QString& sourceDirectory,
+        const QString& targetDirectory);
 
 public slots:
+    // Saves the design under a new component, design and configuration chosen by the user.
+    bool saveAs() override;
     void addColumn() override;
     void onVhdlGenerate();
+    // The module name of the component instantiation of the open view; empty when none.
+    QString findEntityName();
 
-protected:
-    VLNV hierarchyReference(const Component& component, const QString& viewName) const override;
-    QString kindText() const override;
+signals:
+    // The generated VHDL file was recorded in the top component and the component written.
+    void refresh(const HWDesignWidget* designWidget);
+
+private:
+    // The document type and the design's name and version in the title.
+    void updateTitle();
+    // Loads the design (and configuration) that the view names; false after a message.
+    bool loadViewDesign(QSharedPointer<Component> component, QSharedPointer<View> view,
+        QSharedPointer<Design>& design, QSharedPointer<DesignConfiguration>& configuration);
+    // The VLNV with its version replaced by "version(n)" for the first n from 2 that the library
+    // does not hold; the VLNV itself when the library does not hold it.
+    VLNV firstFreeVersion(const VLNV& vlnv) const;
+
+    QSharedPointer<ComponentParameterFinder> finder_;
+    QSharedPointer<ExpressionParser> expressionParser_;
 };

@@ -19,6 +19,10 @@
 #include <docmodel/component/Component.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/component/File.h>
 #include <docmodel/component/Model.h>
@@ -56,6 +60,7 @@ private slots:
     void menuStripFollowsTheTab();
     void docksFollowTheTabMask();
     void designSelectionReachesTheWindow();
+    void designLoadMessagesReachTheConsole();
     void hidingTheWindowKeepsDockChoices();
     void windowMessagesOpenTheOutputDock();
     void openingTwiceOnlySwitchesTabs();
@@ -307,6 +312,45 @@ void tst_MainWindow::designSelectionReachesTheWindow()
     QVERIFY(QObject::disconnect(design, &DesignWidget::interfaceSelected, &window, &MainWindow::onInterfaceSelected));
     QVERIFY(QObject::disconnect(design, &DesignWidget::connectionSelected, &window,
         &MainWindow::onConnectionSelected));
+}
+
+void tst_MainWindow::designLoadMessagesReachTheConsole()
+{
+    // A design whose instance names a component the library lacks and whose connection names an
+    // instance the design lacks.
+    const VLNV componentVLNV = TestLibrary::component("acme:ip:frayed:1.0");
+    const VLNV designVLNV = TestLibrary::design("acme:ip:frayed.design:1.0");
+    auto design = QSharedPointer<Design>::create(designVLNV);
+    design->getComponentInstances()->append(QSharedPointer<ComponentInstance>::create("lost_0",
+        QSharedPointer<ConfigurableVLNVReference>::create(TestLibrary::component("acme:ip:lost:1.0"))));
+    auto connection = QSharedPointer<Interconnection>::create("c",
+        QSharedPointer<ActiveInterface>::create("lost_0", "bus"));
+    connection->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create("ghost", "bus"));
+    design->getInterconnections()->append(connection);
+    QVERIFY(library_->add(design, "frayed"));
+    auto component = QSharedPointer<Component>::create(componentVLNV);
+    auto view = QSharedPointer<View>::create("structural");
+    view->setDesignInstantiationRef("structural_design");
+    component->getViews()->append(view);
+    auto instantiation = QSharedPointer<DesignInstantiation>::create("structural_design");
+    instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(designVLNV));
+    component->getDesignInstantiations()->append(instantiation);
+    QVERIFY(library_->add(component, "frayed"));
+
+    MainWindow window;
+    window.onLibrarySearch();
+    window.openDesign(componentVLNV, "structural");
+
+    QVERIFY(qobject_cast<DesignWidget*>(currentTab(window)));
+    const QString console = window.messageConsole()->toPlainText();
+    int previous = -1;
+    for (const QString& message : {"Component lost instantiated within design frayed.design was not found in the library",
+             "Component ghost was not found within design", "Component ghost was not found in the design"})
+    {
+        const int at = console.indexOf(message);
+        QVERIFY2(at > previous, qPrintable(console));
+        previous = at;
+    }
 }
 
 void tst_MainWindow::docksFollowTheTabMask()

@@ -272,8 +272,7 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab_data()
     QTest::addColumn<bool>("designTab");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("box");
-    QTest::newRow("HW design tab") << true << "VHDL generation for designs is not available in this version."
-                                   << QString();
+    QTest::newRow("HW design tab: asks to save, then for the file") << true << QString() << QString();
     QTest::newRow("hierarchical component editor") << false << QString()
         << "This component contains hierarchical views so you must open it in a design editor and run the vhdl "
            "generator there.";
@@ -296,6 +295,12 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
     {
         dialogs().answerButton(QMessageBox::Ok);
     }
+    if (designTab)
+    {
+        // Not saved, and the file chooser cancelled: nothing is generated.
+        dialogs().answerButton(QMessageBox::No);
+        dialogs().answerPath(QString());
+    }
 
     window.generateVHDL();
 
@@ -304,7 +309,17 @@ void tst_MainWindowHierarchyCommands::vhdlIsGeneratedByTheTab()
     {
         QCOMPARE(notices.first().first().toString(), notice);
     }
-    QCOMPARE(dialogs().requests().size(), box.isEmpty() ? 0 : 1);
+    if (designTab)
+    {
+        QCOMPARE(dialogs().requests().size(), 2);
+        QCOMPARE(dialogs().requests().first().message.title, QString("Save changes to file?"));
+        QCOMPARE(dialogs().requests().last().kind, ScriptedUserDialogs::SaveFile);
+        QCOMPARE(dialogs().requests().last().caption, QString("Set the directory where the vhdl file is created to"));
+    }
+    else
+    {
+        QCOMPARE(dialogs().requests().size(), box.isEmpty() ? 0 : 1);
+    }
     if (!box.isEmpty())
     {
         QCOMPARE(dialogs().requests().first().message.icon, QMessageBox::Information);

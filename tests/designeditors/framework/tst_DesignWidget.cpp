@@ -133,6 +133,11 @@ void tst_DesignWidget::onlyComponentsOpen()
     QFETCH(int, kind);
     QFETCH(VLNV, vlnv);
     QScopedPointer<DesignWidget> tab(makeDesignTab(kind, library_->handler()));
+    // For an invalid VLNV the HW tab asks for a new component first.
+    if (kind == Hardware && !vlnv.isValid())
+    {
+        ScriptedUserDialogs::current().answerDialog([](QDialog& dialog) { dialog.reject(); });
+    }
 
     QVERIFY(!tab->setDesign(vlnv, kind == System ? "system" : "structural"));
     QVERIFY(tab->getComponentVLNV().isEmpty());
@@ -163,6 +168,8 @@ void tst_DesignWidget::systemDesignLocksUnlessDraft()
 void tst_DesignWidget::lockReturnsToSelection()
 {
     HWDesignWidget tab(library_->handler(), nullptr);
+    QVERIFY(tab.setDesign(top, "structural"));
+    tab.setMode(MODE_CONNECT);
     QSignalSpy modes(&tab, &DesignWidget::modeChanged);
     QSignalSpy cleared(&tab, &DesignWidget::clearItemSelection);
 

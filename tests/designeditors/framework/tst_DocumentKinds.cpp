@@ -230,7 +230,8 @@ void tst_DocumentKinds::kinds()
         QVERIFY(!form);
         return;
     }
-    if (kind == SwDesign || kind == SystemDesign)
+    // Every design tab shows its diagram.
+    if (kind == HwDesign || kind == SwDesign || kind == SystemDesign)
     {
         QVERIFY(!form);
         auto* design = qobject_cast<DesignWidget*>(tab.data());

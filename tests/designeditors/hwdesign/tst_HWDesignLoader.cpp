@@ -1,0 +1,635 @@
+#include "support/ScriptedUserDialogs.h"
+#include "support/TestLibrary.h"
+
+#include <common/GenericEditProvider.h>
+#include <designeditors/framework/GraphicsColumn.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/AdHocConnectionItem.h>
+#include <designeditors/hwdesign/AdHocInterfaceItem.h>
+#include <designeditors/hwdesign/AdHocPortItem.h>
+#include <designeditors/hwdesign/BusInterfaceItem.h>
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/hwdesign/HWConnection.h>
+#include <designeditors/hwdesign/HWDesignDiagram.h>
+#include <designeditors/hwdesign/OffPageConnectorItem.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/CorvenaGroup.h>
+#include <docmodel/common/CorvenaPlaceholder.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
+#include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
+#include <library/LibraryHandler.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using DesignBuilder = std::function<void(Design&)>;
+Q_DECLARE_METATYPE(DesignBuilder)
+
+namespace
+{
+const VLNV LEAF = TestLibrary::component("acme:ip:leaf:1.0");
+const VLNV TOP = TestLibrary::component("acme:ip:top.comp:1.0");
+
+QSharedPointer<BusInterface> busInterface(const QString& name, General::InterfaceMode mode)
+{
+    auto bus = QSharedPointer<BusInterface>::create();
+    bus->setName(name);
+    bus->setInterfaceMode(mode);
+    return bus;
+}
+
+// Bus interfaces m (master) and s (slave), ports a (in) and b (out).
+QSharedPointer<Component> leafComponent()
+{
+    auto leaf = QSharedPointer<Component>::create(LEAF);
+    leaf->setImplementation(CorvenaAttribute::HW);
+    leaf->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
+    leaf->getPorts()->append({QSharedPointer<Port>::create("a", DirectionTypes::IN),
+        QSharedPointer<Port>::create("b", DirectionTypes::OUT)});
+    return leaf;
+}
+
+// Bus interface up (mirrored slave); port ext_in shown ad hoc by its own flag, port ext_out not.
+QSharedPointer<Component> topComponent()
+{
+    auto top = QSharedPointer<Component>::create(TOP);
+    top->setImplementation(CorvenaAttribute::HW);
+    top->getBusInterfaces()->append(busInterface("up", General::MIRROREDSLAVE));
+    auto shown = QSharedPointer<Port>::create("ext_in", DirectionTypes::IN);
+    shown->setAdHocVisible(true);
+    top->getPorts()->append({shown, QSharedPointer<Port>::create("ext_out", DirectionTypes::OUT)});
+    return top;
+}
+
+QSharedPointer<ComponentInstance> instance(const QString& name, const VLNV& component = LEAF)
+{
+    return QSharedPointer<ComponentInstance>::create(name, QSharedPointer<ConfigurableVLNVReference>::create(component));
+}
+
+// leaf_0, leaf_1 and leaf_2, all without a stored position.
+QSharedPointer<Design> threeLeaves()
+{
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    for (const QString& name : {"leaf_0", "leaf_1", "leaf_2"})
+    {
+        design->getComponentInstances()->append(instance(name));
+    }
+    return design;
+}
+
+QSharedPointer<Interconnection> busConnection(const QString& name, const QString& instanceName,
+    const QString& busName)
+{
+    return QSharedPointer<Interconnection>::create(name, QSharedPointer<ActiveInterface>::create(instanceName, busName));
+}
+
+void addActive(Interconnection& connection, const QString& instanceName, const QString& busName)
+{
+    connection.getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create(instanceName, busName));
+}
+
+QSharedPointer<AdHocConnection> adHocConnection(const QString& name, const QStringList& internals,
+    const QStringList& externals = QStringList(), const QString& tiedValue = QString())
+{
+    auto connection = QSharedPointer<AdHocConnection>::create(name);
+    connection->setTiedValue(tiedValue);
+    for (const QString& reference : internals)
+    {
+        const QStringList parts = reference.split('.');
+        connection->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(parts.at(1), parts.at(0)));
+    }
+    for (const QString& port : externals)
+    {
+        connection->getExternalPortReferences()->append(QSharedPointer<PortReference>::create(port));
+    }
+    return connection;
+}
+
+template <typename ItemType>
+QList<ItemType*> itemsOf(const QGraphicsScene& scene)
+{
+    QList<ItemType*> found;
+    for (QGraphicsItem* item : scene.items())
+    {
+        if (item->type() == ItemType::TYPE)
+        {
+            found.append(static_cast<ItemType*>(item));
+        }
+    }
+    return found;
+}
+
+int temporaryEndpoints(const QGraphicsScene& scene)
+{
+    int count = 0;
+    for (QGraphicsItem* item : scene.items())
+    {
+        auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item);
+        count += endpoint && endpoint->isTemporary() ? 1 : 0;
+    }
+    return count;
+}
+
+QSharedPointer<CorvenaGroup> visibilityGroup(const Design& design)
+{
+    return design.getAdHocPortPositions().dynamicCast<CorvenaGroup>();
+}
+
+QStringList recordedPorts(const Design& design)
+{
+    QStringList names;
+    if (const QSharedPointer<CorvenaGroup> group = visibilityGroup(design))
+    {
+        for (const QSharedPointer<VendorExtension>& record : group->getByType("corvena:adHocVisible"))
+        {
+            names.append(record.dynamicCast<CorvenaPlaceholder>()->getAttributeValue("portName"));
+        }
+    }
+    return names;
+}
+
+GraphicsColumn* columnNamed(const HWDesignDiagram& diagram, const QString& name)
+{
+    for (GraphicsColumn* column : diagram.getLayout()->getColumns())
+    {
+        if (column->name() == name)
+        {
+            return column;
+        }
+    }
+    return nullptr;
+}
+}
+
+// The load steps of a HW design: which items a design gives, what it reports, in which order,
+// and which records the load adds to the design.
+class tst_HWDesignLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void loading_data();
+    void loading();
+    void instancePlacement_data();
+    void instancePlacement();
+    void draftAndMissingComponents();
+    void itemsNoColumnTakesStayInTheScene();
+    void temporaryPortShowsItsStoredPosition();
+    void temporaryTopInterfaceAddsOnlyARecord();
+    void offPageConnectionsJoinTheConnectors();
+    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data();
+    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints();
+    void topAdHocPortsAndTheirRecords();
+    void tieOffsLabelPortsAndDrawNoConnection();
+    void hidingTheLastTopPortDropsTheGroup();
+
+private:
+    // Loads the design into a fresh diagram; messages go to the spy.
+    void load(QSharedPointer<Design> design);
+
+    QScopedPointer<TestLibrary> library_;
+    QScopedPointer<HWDesignDiagram> diagram_;
+    QScopedPointer<QSignalSpy> errors_;
+    QSharedPointer<Component> top_;
+};
+
+void tst_HWDesignLoader::initTestCase()
+{
+    library_.reset(new TestLibrary);
+    QVERIFY(library_->add(leafComponent()));
+}
+
+void tst_HWDesignLoader::init()
+{
+    ScriptedUserDialogs::current().reset();
+}
+
+void tst_HWDesignLoader::load(QSharedPointer<Design> design)
+{
+    errors_.reset();
+    diagram_.reset(new HWDesignDiagram(library_->handler(), QSharedPointer<GenericEditProvider>::create(50)));
+    errors_.reset(new QSignalSpy(diagram_.data(), &DesignDiagram::errorMessage));
+    top_ = topComponent();
+    QVERIFY(diagram_->setDesign(top_, design, QSharedPointer<DesignConfiguration>()));
+}
+
+void tst_HWDesignLoader::loading_data()
+{
+    QTest::addColumn<DesignBuilder>("build");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("busConnections");
+    QTest::addColumn<int>("adHocConnections");
+    QTest::addColumn<int>("routes");
+    QTest::addColumn<int>("temporaries");
+
+    QTest::newRow("connection between instances") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "m");
+        addActive(*connection, "leaf_1", "s");
+        design.getInterconnections()->append(connection);
+    }) << QStringList() << 1 << 0 << 1 << 0;
+    QTest::newRow("only the first further interface is drawn") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "m");
+        addActive(*connection, "leaf_1", "s");
+        addActive(*connection, "leaf_2", "s");
+        design.getInterconnections()->append(connection);
+    }) << QStringList() << 1 << 0 << 1 << 0;
+    QTest::newRow("hierarchical and active interfaces share one route") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "s");
+        connection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("up"));
+        addActive(*connection, "leaf_1", "m");
+        design.getInterconnections()->append(connection);
+    }) << QStringList() << 2 << 0 << 1 << 0;
+    QTest::newRow("start instance missing") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "ghost", "m");
+        addActive(*connection, "leaf_1", "s");
+        design.getInterconnections()->append(connection);
+    }) << QStringList{"Component ghost was not found within design", "Component ghost was not found in the design"}
+       << 0 << 0 << 0 << 0;
+    QTest::newRow("further instance missing") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "m");
+        addActive(*connection, "ghost", "s");
+        design.getInterconnections()->append(connection);
+    }) << QStringList{"Component ghost was not found within design", "Component ghost was not found in the design"}
+       << 0 << 0 << 0 << 0;
+    QTest::newRow("bus interface the instance lacks") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "nope");
+        addActive(*connection, "leaf_1", "s");
+        design.getInterconnections()->append(connection);
+    }) << QStringList{"Bus interface nope was not found in the component leaf_0"} << 1 << 0 << 1 << 1;
+    QTest::newRow("bus interface the top lacks") << DesignBuilder([](Design& design) {
+        auto connection = busConnection("c", "leaf_0", "m");
+        connection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("gone"));
+        design.getInterconnections()->append(connection);
+    }) << QStringList{"Bus interface gone was not found in the top-component"} << 1 << 0 << 1 << 1;
+    QTest::newRow("ad hoc between instances") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    }) << QStringList() << 0 << 2 << 1 << 0;
+    QTest::newRow("ad hoc to the top") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.a"}, {"ext_out"}));
+    }) << QStringList() << 0 << 2 << 1 << 0;
+    QTest::newRow("ad hoc: first port missing") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.nope", "leaf_1.b"}));
+    }) << QStringList{"Port nope was not found in the component leaf_0"} << 0 << 0 << 0 << 0;
+    QTest::newRow("ad hoc: further port missing, no message") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.nope", "leaf_2.b"}));
+    }) << QStringList() << 0 << 1 << 1 << 0;
+    QTest::newRow("ad hoc: instance missing") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "ghost.b"}));
+    }) << QStringList{"Component ghost was not found within design", "Component ghost was not found in the design"}
+       << 0 << 0 << 0 << 0;
+    QTest::newRow("ad hoc: top port missing stops the rest") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a"}, {"ext_out", "ghost_port", "ext_in"}));
+    }) << QStringList{"Port ghost_port was not found in the top-level component"} << 0 << 1 << 1 << 0;
+    QTest::newRow("tie-off on a missing instance") << DesignBuilder([](Design& design) {
+        design.getAdHocConnections()->append(adHocConnection("t", {"ghost.a"}, {}, "1"));
+    }) << QStringList{"Component ghost was not found within design"} << 0 << 0 << 0 << 0;
+    QTest::newRow("messages in design order") << DesignBuilder([](Design& design) {
+        design.getComponentInstances()->append(instance("lost_0", TestLibrary::component("acme:ip:lost:1.0")));
+        auto connection = busConnection("c", "leaf_0", "nope");
+        addActive(*connection, "ghost", "s");
+        design.getInterconnections()->append(connection);
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a"}, {"gone_port"}));
+    }) << QStringList{"Component lost instantiated within design top.design was not found in the library",
+                      "Component ghost was not found within design", "Component ghost was not found in the design",
+                      "Port gone_port was not found in the top-level component"}
+       << 0 << 0 << 0 << 0;
+}
+
+void tst_HWDesignLoader::loading()
+{
+    QFETCH(DesignBuilder, build);
+    const QSharedPointer<Design> design = threeLeaves();
+    build(*design);
+
+    load(design);
+
+    QStringList messages;
+    for (const QList<QVariant>& arguments : *errors_)
+    {
+        messages.append(arguments.first().toString());
+    }
+    QTEST(messages, "messages");
+    QTEST(itemsOf<HWConnection>(*diagram_).size(), "busConnections");
+    QTEST(itemsOf<AdHocConnectionItem>(*diagram_).size(), "adHocConnections");
+    QTEST(design->getRoutes().size(), "routes");
+    QTEST(temporaryEndpoints(*diagram_), "temporaries");
+    QCOMPARE(itemsOf<HWComponentItem>(*diagram_).size(), design->getComponentInstances()->size());
+    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
+    {
+        QVERIFY(route->name() == "c" || route->name() == "w");
+    }
+    // The load recorded nothing.
+    QVERIFY(!diagram_->getEditProvider()->canUndo());
+}
+
+void tst_HWDesignLoader::instancePlacement_data()
+{
+    QTest::addColumn<QString>("storedColumn");
+    QTest::addColumn<QString>("topmost");
+
+    // leaf_0 is stored at y 400, leaf_1 at y 200, both in the named column. Added by the layout,
+    // the column stacks them where it finds room.
+    QTest::newRow("origin: placed by the layout") << QString() << QString();
+    QTest::newRow("in the components column: in the order of their y") << "Components" << "leaf_1";
+    QTest::newRow("in an IO column: the first column that takes them") << "IO" << QString();
+}
+
+void tst_HWDesignLoader::instancePlacement()
+{
+    QFETCH(QString, storedColumn);
+    // The default columns' places, from an empty load.
+    load(QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0")));
+    qreal x = 0;
+    if (!storedColumn.isEmpty())
+    {
+        GraphicsColumn* column = columnNamed(*diagram_, storedColumn);
+        QVERIFY(column);
+        x = column->sceneBoundingRect().center().x();
+    }
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    design->getComponentInstances()->append({instance("leaf_0"), instance("leaf_1")});
+    if (!storedColumn.isEmpty())
+    {
+        design->getComponentInstances()->at(0)->setPosition(QPointF(x, 400));
+        design->getComponentInstances()->at(1)->setPosition(QPointF(x, 200));
+    }
+
+    load(design);
+
+    HWComponentItem* first = diagram_->findInstanceItem("leaf_0");
+    HWComponentItem* second = diagram_->findInstanceItem("leaf_1");
+    for (HWComponentItem* item : {first, second})
+    {
+        auto* column = dynamic_cast<GraphicsColumn*>(item->parentItem());
+        QVERIFY(column);
+        QCOMPARE(column->name(), QString("Components"));
+    }
+    QFETCH(QString, topmost);
+    if (!topmost.isEmpty())
+    {
+        QCOMPARE(first->scenePos().y() < second->scenePos().y() ? QString("leaf_0") : QString("leaf_1"), topmost);
+    }
+    // Nothing stays at the origin.
+    QVERIFY(first->scenePos() != QPointF() && second->scenePos() != QPointF());
+}
+
+void tst_HWDesignLoader::draftAndMissingComponents()
+{
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    const VLNV lost = TestLibrary::component("acme:ip:lost:1.0");
+    auto draft = instance("draft_0", lost);
+    draft->setDraft(true);
+    design->getComponentInstances()->append({draft, instance("lost_0", lost), instance("leaf_0")});
+
+    load(design);
+
+    // The draft asks the library nothing and reports nothing; the missing one is reported once.
+    QCOMPARE(errors_->count(), 1);
+    for (HWComponentItem* item : itemsOf<HWComponentItem>(*diagram_))
+    {
+        const QSharedPointer<Component> component = item->getComponentModel();
+        if (item->name() == "leaf_0")
+        {
+            QCOMPARE(component->getBusInterfaces()->size(), 2);
+            continue;
+        }
+        QCOMPARE(component->getVlnv(), lost);
+        QCOMPARE(component->getImplementation(), CorvenaAttribute::HW);
+        QVERIFY(component->getBusInterfaces()->isEmpty());
+    }
+}
+
+void tst_HWDesignLoader::itemsNoColumnTakesStayInTheScene()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    design->addColumn(QSharedPointer<ColumnDesc>::create("Ports only", ColumnTypes::IO, 1, 119));
+    auto connection = busConnection("c", "leaf_0", "m");
+    addActive(*connection, "leaf_1", "s");
+    design->getInterconnections()->append(connection);
+
+    load(design);
+
+    QCOMPARE(errors_->count(), 0);
+    QCOMPARE(itemsOf<HWComponentItem>(*diagram_).size(), 3);
+    QCOMPARE(itemsOf<HWConnection>(*diagram_).size(), 1);
+}
+
+void tst_HWDesignLoader::temporaryPortShowsItsStoredPosition()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    design->getComponentInstances()->first()->updateBusInterfacePosition("nope", QPointF(-40, 73));
+    auto connection = busConnection("c", "leaf_0", "nope");
+    addActive(*connection, "leaf_1", "s");
+    design->getInterconnections()->append(connection);
+
+    load(design);
+
+    HWComponentItem* item = diagram_->findInstanceItem("leaf_0");
+    BusPortItem* port = item->getBusPort("nope");
+    QVERIFY(port);
+    QVERIFY(port->isTemporary());
+    // Joined to the instance's private component, on the left side where it was stored.
+    QVERIFY(item->getComponentModel()->getBusInterface("nope"));
+    QVERIFY(!library_->handler()->getModel(LEAF).dynamicCast<Component>()->getBusInterface("nope"));
+    QVERIFY(port->pos().x() < 0);
+    QCOMPARE(design->getComponentInstances()->first()->getBusInterfacePositions().value("nope"), port->pos());
+    QCOMPARE(port->getConnections().size(), 1);
+}
+
+void tst_HWDesignLoader::temporaryTopInterfaceAddsOnlyARecord()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    auto connection = busConnection("c", "leaf_0", "m");
+    connection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("gone"));
+    design->getInterconnections()->append(connection);
+
+    load(design);
+
+    QVERIFY(!top_->getBusInterface("gone"));
+    QStringList records;
+    for (const QSharedPointer<InterfaceGraphicsData>& record : design->getInterfaceGraphicsData())
+    {
+        records.append(record->getName());
+    }
+    QCOMPARE(records, (QStringList{"up", "gone"}));
+    BusInterfaceItem* gone = nullptr;
+    for (BusInterfaceItem* item : itemsOf<BusInterfaceItem>(*diagram_))
+    {
+        gone = item->name() == "gone" ? item : gone;
+    }
+    QVERIFY(gone);
+    QVERIFY(gone->isTemporary());
+    QVERIFY(dynamic_cast<GraphicsColumn*>(gone->parentItem()));
+    QCOMPARE(gone->getConnections().size(), 1);
+
+    // Saving writes only the interfaces the top component has.
+    diagram_->updateTopComponentInterfaces();
+    QVERIFY(!top_->getBusInterface("gone"));
+}
+
+void tst_HWDesignLoader::offPageConnectionsJoinTheConnectors()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    auto bus = busConnection("c", "leaf_0", "m");
+    addActive(*bus, "leaf_1", "s");
+    design->getInterconnections()->append(bus);
+    auto adHoc = adHocConnection("w", {"leaf_0.a", "leaf_1.b"});
+    adHoc->setOffPage(true);
+    design->getAdHocConnections()->append(adHoc);
+    for (const QString& name : {"c", "w"})
+    {
+        auto route = QSharedPointer<ConnectionRoute>::create(name);
+        route->setOffpage(true);
+        design->addRoute(route);
+    }
+
+    load(design);
+
+    const QList<GraphicsConnection*> connections = {itemsOf<HWConnection>(*diagram_).value(0),
+        itemsOf<AdHocConnectionItem>(*diagram_).value(0)};
+    for (GraphicsConnection* connection : connections)
+    {
+        QVERIFY(connection);
+        QVERIFY(!connection->isVisible());
+        for (ConnectionEndpoint* end : {connection->endpoint1(), connection->endpoint2()})
+        {
+            QCOMPARE(end->type(), int(OffPageConnectorItem::TYPE));
+            // The connector of a port, never the connector of a connector.
+            QVERIFY(end->parentItem()->type() != OffPageConnectorItem::TYPE);
+            QVERIFY(end->isVisible());
+        }
+    }
+    QCOMPARE(design->getRoutes().size(), 2);
+}
+
+void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data()
+{
+    QTest::addColumn<QList<QPointF>>("legacy");
+    QTest::addColumn<QPointF>("kept");
+
+    // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
+    // record's turns at x 760, the legacy one at x 790.
+    const QList<QPointF> legacy = {{710, 290}, {790, 290}, {790, 190}, {710, 190}};
+    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 290);
+    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 290);
+}
+
+void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
+{
+    QFETCH(QList<QPointF>, legacy);
+    const QSharedPointer<Design> design = threeLeaves();
+    auto connection = adHocConnection("w", {"leaf_0.a", "leaf_1.b"});
+    connection->setRoute(legacy);
+    design->getAdHocConnections()->append(connection);
+    auto route = QSharedPointer<ConnectionRoute>::create("w");
+    route->setRoute({{710, 290}, {760, 290}, {760, 190}, {710, 190}});
+    design->addRoute(route);
+
+    load(design);
+
+    const QList<AdHocConnectionItem*> items = itemsOf<AdHocConnectionItem>(*diagram_);
+    QCOMPARE(items.size(), 1);
+    QFETCH(QPointF, kept);
+    QVERIFY(items.first()->route().contains(kept));
+}
+
+void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()
+{
+    // A design without the group gets an empty one.
+    load(QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0")));
+    auto withoutPorts = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    top_ = topComponent();
+    top_->getPorts()->first()->setAdHocVisible(false);
+    diagram_->setDesign(top_, withoutPorts, QSharedPointer<DesignConfiguration>());
+    QVERIFY(visibilityGroup(*withoutPorts));
+    QVERIFY(recordedPorts(*withoutPorts).isEmpty());
+
+    // A record of a port the top lacks still gives an item; the port shown by its own flag gets a
+    // record with its name only.
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    auto group = QSharedPointer<CorvenaGroup>::create("corvena:adHocVisibilities");
+    auto record = QSharedPointer<CorvenaPlaceholder>::create("corvena:adHocVisible");
+    record->setAttribute("portName", "vanished");
+    group->addToGroup(record);
+    design->getVendorExtensions()->append(group);
+
+    load(design);
+
+    QCOMPARE(recordedPorts(*design), (QStringList{"vanished", "ext_in"}));
+    const auto added = group->getByType("corvena:adHocVisible").last().dynamicCast<CorvenaPlaceholder>();
+    QVERIFY(added);
+    QCOMPARE(errors_->count(), 0);
+    QStringList shown;
+    for (AdHocInterfaceItem* item : itemsOf<AdHocInterfaceItem>(*diagram_))
+    {
+        shown.append(item->name());
+        QVERIFY(dynamic_cast<GraphicsColumn*>(item->parentItem()));
+        QCOMPARE(item->portExistsInComponent(), item->name() == "ext_in");
+    }
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"ext_in", "vanished"}));
+}
+
+void tst_HWDesignLoader::tieOffsLabelPortsAndDrawNoConnection()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    design->getAdHocConnections()->append(adHocConnection("t", {"leaf_0.a"}, {"ext_out"}, "1"));
+
+    load(design);
+
+    QVERIFY(itemsOf<AdHocConnectionItem>(*diagram_).isEmpty());
+    auto* port = dynamic_cast<AdHocItem*>(diagram_->findInstanceItem("leaf_0")->getAdHocPort("a"));
+    QVERIFY(port);
+    QVERIFY(port->getTieOffLabel());
+    // The top port without an item gets a record, but no item in the scene.
+    QVERIFY(recordedPorts(*design).contains("ext_out"));
+    for (AdHocInterfaceItem* item : itemsOf<AdHocInterfaceItem>(*diagram_))
+    {
+        QVERIFY(item->name() != "ext_out");
+    }
+
+    // Loading again frees the items of the first load.
+    load(design);
+    QVERIFY(itemsOf<AdHocConnectionItem>(*diagram_).isEmpty());
+}
+
+void tst_HWDesignLoader::hidingTheLastTopPortDropsTheGroup()
+{
+    load(QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0")));
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    QCOMPARE(recordedPorts(*design), QStringList{"ext_in"});
+    auto* item = static_cast<AdHocItem*>(diagram_->getDiagramAdHocPort("ext_in"));
+    QVERIFY(item);
+
+    auto* column = dynamic_cast<GraphicsColumn*>(item->parentItem());
+    QVERIFY(column);
+
+    diagram_->onHideAdHocPort(item);
+
+    QVERIFY(!column->getItems().contains(item));
+    QVERIFY(!visibilityGroup(*design));
+
+    // Showing it again puts it back into a column.
+    diagram_->onShowAdHocPort(item);
+    QVERIFY(column->getItems().contains(item));
+}
+
+QTEST_MAIN(tst_HWDesignLoader)
+#include "tst_HWDesignLoader.moc"
