@@ -1,6 +1,7 @@
 #include "DesignSaveAs.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
@@ -121,4 +122,16 @@ bool DesignSaveAs::repointView(const QSharedPointer<Component>& component, const
         }
     }
     return true;
+}
+
+bool DesignSaveAs::writeDocuments(LibraryInterface* library, const QString& directory,
+    const QSharedPointer<Document>& configuration, const QSharedPointer<Document>& design,
+    const QSharedPointer<Document>& component)
+{
+    library->beginSave();
+    bool written = !configuration || library->writeModelToFile(directory, configuration);
+    written = library->writeModelToFile(directory, design) && written;
+    written = library->writeModelToFile(directory, component) && written;
+    library->endSave();
+    return written;
 }

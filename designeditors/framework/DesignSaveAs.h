@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class Component;
+class Document;
+class LibraryInterface;
 
 // What the design tabs share when they save their design under a new component: the names of the
 // design documents, the files the component carries along and the view that points at the design.
@@ -31,4 +33,10 @@ public:
     // design instantiations at the design. False when the component has no such view.
     static bool repointView(const QSharedPointer<Component>& component, const QString& viewName,
         const VLNV& designVLNV, const VLNV& configurationVLNV);
+
+    // Writes the configuration (when there is one), the design and the component into the folder
+    // in one batch of the library, attempting every write. True only when all of them succeeded.
+    static bool writeDocuments(LibraryInterface* library, const QString& directory,
+        const QSharedPointer<Document>& configuration, const QSharedPointer<Document>& design,
+        const QSharedPointer<Document>& component);
 };

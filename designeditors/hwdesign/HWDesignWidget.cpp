@@ -287,11 +287,7 @@ bool HWDesignWidget::saveAs()
     design->setVlnv(newDesignVLNV);
     copyComponentFiles(copy, folderOf(library()->getPath(originalVLNV)), directory);
 
-    library()->beginSave();
-    bool written = !configurationCopy || library()->writeModelToFile(directory, configurationCopy);
-    written = library()->writeModelToFile(directory, design) && written;
-    written = library()->writeModelToFile(directory, copy) && written;
-    library()->endSave();
+    const bool written = DesignSaveAs::writeDocuments(library(), directory, configurationCopy, design, copy);
 
     if (!written)
     {

@@ -214,11 +214,7 @@ bool SystemDesignWidget::saveAs()
         emit errorMessage(failure);
     }
 
-    library()->beginSave();
-    bool written = !configurationCopy || library()->writeModelToFile(directory, configurationCopy);
-    written = library()->writeModelToFile(directory, design) && written;
-    written = library()->writeModelToFile(directory, copy) && written;
-    library()->endSave();
+    const bool written = DesignSaveAs::writeDocuments(library(), directory, configurationCopy, design, copy);
 
     if (!written)
     {
