@@ -17,6 +17,7 @@
 
 #include <QUndoCommand>
 #include <QXmlStreamWriter>
+#include <QtTest>
 
 #include <memory>
 
@@ -36,6 +37,15 @@ public:
     using SystemDesignDiagram::createConnection;
     using SystemDesignDiagram::replaceComponentItem;
 };
+
+// "drv" and "drv2" of "driver"; "up" joins drv.uart to the top's "a", "down" drv.tx to "c".
+inline void connectedStack(Design& design)
+{
+    addSW(design, "drv", "driver");
+    addSW(design, "drv2", "driver");
+    addApi(design, "up", "drv.uart", "a");
+    addCom(design, "down", "drv.tx", "c");
+}
 
 class LoadedDesign
 {
@@ -258,3 +268,42 @@ inline QStringList changes(const QStringList& before, const QStringList& after)
 }
 
 Q_DECLARE_METATYPE(SystemCommandFixtures::CommandMaker)
+
+namespace SystemCommandFixtures
+{
+// Applies, undoes and redoes the command on a loaded design, comparing the summaries and the
+// written design; then drops it applied, and on a second load drops it reverted.
+inline void checkRoundTrip(LibraryInterface* library, bool onlySW, const DesignBuilder& build,
+    const CommandMaker& make, const QStringList& applied, const QStringList& undone, bool exact)
+{
+    {
+        LoadedDesign loaded(library, onlySW, build);
+        QVERIFY(loaded.loaded);
+        const QStringList before = designSummary(loaded);
+        const QString textBefore = designText(loaded.design);
+        QSharedPointer<QUndoCommand> command = make(loaded);
+        QVERIFY(command);
+        const QStringList after = designSummary(loaded);
+        const QString textAfter = designText(loaded.design);
+        QCOMPARE(changes(before, after).join(QLatin1Char('\n')), applied.join(QLatin1Char('\n')));
+
+        command->undo();
+
+        QCOMPARE(changes(before, designSummary(loaded)).join(QLatin1Char('\n')), undone.join(QLatin1Char('\n')));
+        if (exact)
+        {
+            QCOMPARE(designText(loaded.design), textBefore);
+        }
+        command->redo();
+        QCOMPARE(designSummary(loaded), after);
+        QCOMPARE(designText(loaded.design), textAfter);
+        command.clear();
+    }
+    {
+        LoadedDesign loaded(library, onlySW, build);
+        QSharedPointer<QUndoCommand> command = make(loaded);
+        command->undo();
+        command.clear();
+    }
+}
+}

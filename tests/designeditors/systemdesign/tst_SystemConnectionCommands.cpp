@@ -28,15 +28,6 @@ template <typename Connection> Connection* as(GraphicsConnection* connection)
     return dynamic_cast<Connection*>(connection);
 }
 
-// "drv" and "drv2" of "driver"; "up" joins drv.uart to the top's "a", "down" drv.tx to "c".
-void connectedStack(Design& design)
-{
-    addSW(design, "drv", "driver");
-    addSW(design, "drv2", "driver");
-    addApi(design, "up", "drv.uart", "a");
-    addCom(design, "down", "drv.tx", "c");
-}
-
 // A draft instance whose untyped port "p" is kept in the COM or the API position list.
 void addDraft(Design& design, const QString& name, QPointF at, bool comPosition)
 {
@@ -250,37 +241,7 @@ void tst_SystemConnectionCommands::roundTrip()
     QFETCH(QStringList, applied);
     QFETCH(QStringList, undone);
     QFETCH(bool, exact);
-
-    {
-        LoadedDesign loaded(library_->handler(), true, build);
-        QVERIFY(loaded.loaded);
-        const QStringList before = designSummary(loaded);
-        const QString textBefore = designText(loaded.design);
-        QSharedPointer<QUndoCommand> command = make(loaded);
-        const QStringList after = designSummary(loaded);
-        const QString textAfter = designText(loaded.design);
-        QCOMPARE(changes(before, after).join('\n'), applied.join('\n'));
-
-        command->undo();
-        QCOMPARE(changes(before, designSummary(loaded)).join('\n'), undone.join('\n'));
-        if (exact)
-        {
-
-            QCOMPARE(designText(loaded.design), textBefore);
-        }
-        command->redo();
-        QCOMPARE(designSummary(loaded), after);
-        QCOMPARE(designText(loaded.design), textAfter);
-        // Dropped while applied.
-        command.clear();
-    }
-    {
-        LoadedDesign loaded(library_->handler(), true, build);
-        QSharedPointer<QUndoCommand> command = make(loaded);
-        command->undo();
-        // Dropped while reverted.
-        command.clear();
-    }
+    checkRoundTrip(library_->handler(), true, build, make, applied, undone, exact);
 }
 
 void tst_SystemConnectionCommands::addRedoneWhileInSceneAddsOnce()
