@@ -21,14 +21,16 @@ SWInterfaceDeleteCommand::SWInterfaceDeleteCommand(SWInterfaceItem* item, QShare
       comInterface_(item->getComInterface()), stack_(dynamic_cast<IGraphicsItemStack*>(item->parentItem())),
       scene_(item->scene()), design_(design), topComponent_(topComponent)
 {
-    // Connections at the off-page connector stay: they are not the interface's own.
+    // Connections at the off-page connector stay: they are not the interface's own. An untyped
+    // interface takes those of both kinds, which would be left without their end.
+    const bool untyped = !apiInterface_ && !comInterface_;
     for (GraphicsConnection* connection : item_->getConnections())
     {
-        if (apiInterface_ && connection->type() == ApiGraphicsConnection::TYPE)
+        if (connection->type() == ApiGraphicsConnection::TYPE && (untyped || apiInterface_))
         {
             new ApiConnectionDeleteCommand(static_cast<ApiGraphicsConnection*>(connection), design_, this);
         }
-        else if (!apiInterface_ && comInterface_ && connection->type() == ComGraphicsConnection::TYPE)
+        else if (connection->type() == ComGraphicsConnection::TYPE && (untyped || !apiInterface_))
         {
             new ComConnectionDeleteCommand(static_cast<ComGraphicsConnection*>(connection), design_, this);
         }

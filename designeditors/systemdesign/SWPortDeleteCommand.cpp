@@ -20,16 +20,15 @@ SWPortDeleteCommand::SWPortDeleteCommand(SWPortItem* port, QSharedPointer<Design
     {
         connections.append(connector->getConnections());
     }
+    // An untyped port takes the connections of both kinds: they would be left without their end.
+    const bool untyped = !port_->getApiInterface() && !port_->getComInterface();
     for (GraphicsConnection* connection : connections)
     {
-        if (port_->getApiInterface())
+        if (connection->type() == ApiGraphicsConnection::TYPE && (untyped || port_->getApiInterface()))
         {
-            if (connection->type() == ApiGraphicsConnection::TYPE)
-            {
-                new ApiConnectionDeleteCommand(static_cast<ApiGraphicsConnection*>(connection), design, this);
-            }
+            new ApiConnectionDeleteCommand(static_cast<ApiGraphicsConnection*>(connection), design, this);
         }
-        else if (port_->getComInterface() && connection->type() == ComGraphicsConnection::TYPE)
+        else if (connection->type() == ComGraphicsConnection::TYPE && (untyped || !port_->getApiInterface()))
         {
             new ComConnectionDeleteCommand(static_cast<ComGraphicsConnection*>(connection), design, this);
         }

@@ -191,9 +191,8 @@ inline QString namesOf(const QMap<QString, QPointF>& positions)
 }
 
 // The parts of the design and of its top component that the commands change, one line each.
-inline QStringList designSummary(const LoadedDesign& loaded)
+inline QStringList designSummary(const QSharedPointer<Design>& design, const QSharedPointer<Component>& top)
 {
-    const QSharedPointer<Design> design = loaded.design;
     QStringList api;
     for (const QSharedPointer<ApiInterconnection>& connection : design->getApiConnections())
     {
@@ -232,12 +231,12 @@ inline QStringList designSummary(const LoadedDesign& loaded)
         layouts.append(record->getName());
     }
     QStringList topApi;
-    for (const QSharedPointer<ApiInterface>& apiInterface : loaded.top->getApiInterfaces())
+    for (const QSharedPointer<ApiInterface>& apiInterface : top->getApiInterfaces())
     {
         topApi.append(apiInterface->name());
     }
     QStringList topCom;
-    for (const QSharedPointer<ComInterface>& comInterface : loaded.top->getComInterfaces())
+    for (const QSharedPointer<ComInterface>& comInterface : top->getComInterfaces())
     {
         topCom.append(comInterface->name());
     }
@@ -247,6 +246,11 @@ inline QStringList designSummary(const LoadedDesign& loaded)
         QStringLiteral("hw ") + hardware.join(separator), QStringLiteral("columns ") + columns.join(separator),
         QStringLiteral("layouts ") + layouts.join(separator), QStringLiteral("top api ") + topApi.join(separator),
         QStringLiteral("top com ") + topCom.join(separator)};
+}
+
+inline QStringList designSummary(const LoadedDesign& loaded)
+{
+    return designSummary(loaded.design, loaded.top);
 }
 
 // Makes a command on the loaded design and applies it as its creator would.
