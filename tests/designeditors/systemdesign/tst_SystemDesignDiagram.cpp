@@ -609,6 +609,7 @@ void tst_SystemDesignDiagram::newInterfaceSnapsToGrid_data()
     QTest::addColumn<QPointF>("placed");
     QTest::newRow("below the halves") << QPointF(14.9, 25.1) << QPointF(10, 30);
     QTest::newRow("halves go upwards") << QPointF(15, 25) << QPointF(20, 30);
+    QTest::newRow("just below a half goes down") << QPointF(24.9, 44.9) << QPointF(20, 40);
 }
 
 void tst_SystemDesignDiagram::newInterfaceSnapsToGrid()

@@ -582,6 +582,10 @@ void tst_SystemDesignWidget::deleteKey_data()
                "routes up, tmp, tmp2, down -> routes up, down"};
     QTest::newRow("COM connection") << true << false << del << QStringList{"line:down"} << none << none
         << QStringList{"com down: drv.tx - c -> com ", "routes up, tmp, tmp2, down -> routes up, tmp, tmp2"};
+    QTest::newRow("plain connection: only its invalid end goes") << true << false << del << QStringList{"plain"} << none
+        << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api up: drv.uart - a",
+               "routes up, tmp, tmp2, down -> routes up, down"};
     QTest::newRow("empty column without a question") << true << false << del << QStringList{"column:Empty"} << none
         << none << QStringList{"columns Low, Mid, Empty, Out -> columns Low, Mid, Out"};
     QTest::newRow("filled columns asked once") << true << false << del << QStringList{"column:Low", "column:Mid"}
@@ -612,8 +616,21 @@ void tst_SystemDesignWidget::deleteKey()
     DesignDiagram* diagram = tab.getDiagram();
     // The scene keeps a selection of one kind as the user makes it; a mixed one is made behind its back.
     QSignalBlocker blocker(diagram);
+    // A plain line, as an imported SW design shows, from drv2's missing port to "a".
+    GraphicsConnection* plain = nullptr;
+    if (selection.contains("plain"))
+    {
+        plain = new GraphicsConnection(static_cast<ConnectionEndpoint*>(findItem(diagram, "port:drv2.ghost")),
+            static_cast<ConnectionEndpoint*>(findItem(diagram, "top:a")), true, "plain", QString(), diagram);
+        diagram->addItem(plain);
+        plain->setSelected(true);
+    }
     for (const QString& key : selection)
     {
+        if (key == "plain")
+        {
+            continue;
+        }
         QGraphicsItem* item = findItem(diagram, key);
         QVERIFY2(item, qPrintable(key));
         item->setSelected(true);
@@ -644,6 +661,10 @@ void tst_SystemDesignWidget::deleteKey()
     QCOMPARE(texts, asked);
     const QStringList after = designSummary(design, top);
     QCOMPARE(changes(before, after).join('\n'), removed.join('\n'));
+    if (plain)
+    {
+        QCOMPARE(plain->scene(), static_cast<QGraphicsScene*>(diagram));
+    }
     if (removed.isEmpty())
     {
         return;
