@@ -15,9 +15,12 @@
 
 #include <designeditors/framework/Association.h>
 #include <designeditors/framework/StickyNote.h>
+#include <docmodel/common/CorvenaPosition.h>
 #include <library/LibraryHandler.h>
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace SystemCommandFixtures;
 
@@ -81,6 +84,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void addRedoneWhileInSceneAddsOnce();
+    void deleteTakesAssociationLinesAlong();
     void offPageExchangeNamesConnectorOwners();
     void firstFormPortAdditionKeepsItsPort();
 
@@ -254,6 +258,31 @@ void tst_SystemConnectionCommands::addRedoneWhileInSceneAddsOnce()
     QCOMPARE(loaded.diagram->items().count(line), 1);
     QCOMPARE(loaded.design->getApiConnections().size(), 3 - 1);
     QCOMPARE(loaded.end("a")->getConnections().size(), 2);
+}
+
+void tst_SystemConnectionCommands::deleteTakesAssociationLinesAlong()
+{
+    LoadedDesign loaded(library_->handler(), true, connectedStack);
+    auto* line = as<ApiGraphicsConnection>(loaded.connection("up"));
+    auto* note = new StickyNote();
+    loaded.diagram->addItem(note);
+    auto* association = new Association(note, line, QSharedPointer<CorvenaPosition>::create(QPointF()));
+    loaded.diagram->addItem(association);
+    note->addAssociation(association);
+    line->addAssociation(association);
+
+    auto command = std::make_unique<ApiConnectionDeleteCommand>(line, loaded.design);
+    QCOMPARE(command->childCount(), 1);
+    command->redo();
+    QVERIFY(!line->scene());
+    QVERIFY(!association->scene());
+    command->undo();
+    QCOMPARE(line->scene(), static_cast<QGraphicsScene*>(loaded.diagram.get()));
+    QCOMPARE(association->scene(), static_cast<QGraphicsScene*>(loaded.diagram.get()));
+    QCOMPARE(line->getAssociations(), QList<Association*>{association});
+    QCOMPARE(loaded.design->getApiConnections().size(), 1);
+    command->redo();
+    command.reset();
 }
 
 void tst_SystemConnectionCommands::offPageExchangeNamesConnectorOwners()
