@@ -15,6 +15,9 @@ public:
     ApiGraphicsConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
         QSharedPointer<ApiInterconnection> interconnection, QSharedPointer<ConnectionRoute> route, bool autoConnect,
         DesignDiagram* parent);
+    // The line following the mouse while a connection is drawn: no records yet.
+    ApiGraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2, const QVector2D& dir2,
+        DesignDiagram* parent);
 
     int type() const override;
 

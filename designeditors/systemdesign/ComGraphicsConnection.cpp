@@ -10,6 +10,12 @@ ComGraphicsConnection::ComGraphicsConnection(ConnectionEndpoint* endpoint1, Conn
 {
 }
 
+ComGraphicsConnection::ComGraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2,
+    const QVector2D& dir2, DesignDiagram* parent)
+    : SWGraphicsConnection(p1, dir1, p2, dir2, parent)
+{
+}
+
 int ComGraphicsConnection::type() const
 {
     return TYPE;

@@ -30,48 +30,72 @@ SWGraphicsConnection::SWGraphicsConnection(ConnectionEndpoint* endpoint1, Connec
     }
 }
 
+SWGraphicsConnection::SWGraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2,
+    const QVector2D& dir2, DesignDiagram* parent)
+    : GraphicsConnection(p1, dir1, p2, dir2, parent)
+{
+}
+
 SWGraphicsConnection::~SWGraphicsConnection() = default;
 
 void SWGraphicsConnection::toggleOffPage()
 {
-    route_->setOffpage(!route_->isOffpage());
+    if (route_)
+    {
+        route_->setOffpage(!route_->isOffpage());
+    }
     GraphicsConnection::toggleOffPage();
 }
 
 void SWGraphicsConnection::setRoute(QList<QPointF> route)
 {
-    route_->setRoute(route);
+    if (route_)
+    {
+        route_->setRoute(route);
+    }
     GraphicsConnection::setRoute(route);
 }
 
 void SWGraphicsConnection::setName(const QString& name)
 {
     GraphicsConnection::setName(name);
-    interconnection_->setName(name);
-    route_->setName(name);
+    if (interconnection_)
+    {
+        interconnection_->setName(name);
+    }
+    if (route_)
+    {
+        route_->setName(name);
+    }
     emit contentChanged();
 }
 
 void SWGraphicsConnection::setDescription(const QString& description)
 {
-    interconnection_->setDescription(description);
+    if (interconnection_)
+    {
+        interconnection_->setDescription(description);
+    }
     GraphicsConnection::setDescription(description);
     emit contentChanged();
 }
 
 QString SWGraphicsConnection::name() const
 {
-    return interconnection_->name();
+    return interconnection_ ? interconnection_->name() : GraphicsConnection::name();
 }
 
 QString SWGraphicsConnection::description() const
 {
-    return interconnection_->description();
+    return interconnection_ ? interconnection_->description() : GraphicsConnection::description();
 }
 
 void SWGraphicsConnection::changeConnectionComponentReference(const QString& oldName, const QString& newName)
 {
-    interconnection_->changeInterfaceComponentReferences(oldName, newName);
+    if (interconnection_)
+    {
+        interconnection_->changeInterfaceComponentReferences(oldName, newName);
+    }
 }
 
 QSharedPointer<ConnectionRoute> SWGraphicsConnection::getRouteExtension() const

@@ -20,6 +20,9 @@ public:
     SWGraphicsConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
         QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route, bool autoConnect,
         DesignDiagram* parent);
+    // The line following the mouse while a connection is drawn: no records yet.
+    SWGraphicsConnection(const QPointF& p1, const QVector2D& dir1, const QPointF& p2, const QVector2D& dir2,
+        DesignDiagram* parent);
     ~SWGraphicsConnection() override;
 
     // The route record's off-page mark is inverted with the drawing.

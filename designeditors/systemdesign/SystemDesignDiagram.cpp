@@ -1,16 +1,24 @@
 #include "SystemDesignDiagram.h"
 
+#include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
+#include "ComConnectionAddCommand.h"
 #include "ComGraphicsConnection.h"
 #include "HWMappingItem.h"
 #include "SWComponentItem.h"
 #include "SWInterfaceItem.h"
+#include "ReplaceSystemComponentCommand.h"
+#include "SWInterfaceAddCommand.h"
+#include "SWPortAddCommand.h"
 #include "SWPortItem.h"
+#include "SWPortMoveCommand.h"
 #include "SystemColumn.h"
+#include "SystemComponentAddCommand.h"
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/GraphicsColumnAddCommand.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/framework/ItemMoveCommand.h>
 #include <designeditors/hwdesign/HWDesignDiagram.h>
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -34,11 +42,25 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 // The item type of the off-page connectors of both design editors.
 constexpr int OFF_PAGE_CONNECTOR_TYPE = QGraphicsItem::UserType + 9;
+// The line being drawn stays above everything it crosses.
+constexpr qreal DRAWN_CONNECTION_Z = 1000;
+
+// Halves go upwards: (15, 25) snaps to (20, 30), (-15, -25) to (-10, -20).
+QPointF snapToGrid(const QPointF& position)
+{
+    return QPointF(std::floor(position.x() / 10.0 + 0.5) * 10.0, std::floor(position.y() / 10.0 + 0.5) * 10.0);
+}
+
+bool hasMoved(const QPointF& now, const QPointF& before)
+{
+    return std::abs(now.x() - before.x()) > 1e-12 || std::abs(now.y() - before.y()) > 1e-12;
+}
 
 QString kindText(int endpointType)
 {
@@ -677,29 +699,266 @@ int SystemDesignDiagram::connectionItemType() const
     return QGraphicsPathItem::Type;
 }
 
-GraphicsConnection* SystemDesignDiagram::createConnection(ConnectionEndpoint* /*start*/, const QPointF& /*end*/)
+GraphicsConnection* SystemDesignDiagram::createConnection(ConnectionEndpoint* start, const QPointF& end)
 {
-    return nullptr;
+    GraphicsConnection* connection = nullptr;
+    if (start->getType() == ConnectionEndpoint::ENDPOINT_TYPE_COM)
+    {
+        connection = new ComGraphicsConnection(start->scenePos(), start->getDirection(), end, QVector2D(), this);
+    }
+    else
+    {
+        connection = new ApiGraphicsConnection(start->scenePos(), start->getDirection(), end, QVector2D(), this);
+    }
+    connection->setZValue(DRAWN_CONNECTION_Z);
+    return connection;
 }
 
-GraphicsConnection* SystemDesignDiagram::createConnection(ConnectionEndpoint* /*start*/, ConnectionEndpoint* /*end*/)
+GraphicsConnection* SystemDesignDiagram::createConnection(ConnectionEndpoint* start, ConnectionEndpoint* end)
 {
-    return nullptr;
+    auto route = QSharedPointer<ConnectionRoute>::create(QString());
+    GraphicsConnection* connection = nullptr;
+    QSharedPointer<Interconnection> interconnection;
+    if (start->getType() == ConnectionEndpoint::ENDPOINT_TYPE_COM ||
+        end->getType() == ConnectionEndpoint::ENDPOINT_TYPE_COM)
+    {
+        auto comConnection = QSharedPointer<ComInterconnection>::create();
+        comConnection->setInterface(createInterfaceReference(start));
+        comConnection->setInterface(createInterfaceReference(end));
+        connection = new ComGraphicsConnection(start, end, comConnection, route, false, this);
+        interconnection = comConnection;
+    }
+    else
+    {
+        auto apiConnection = QSharedPointer<ApiInterconnection>::create();
+        apiConnection->setInterface(createInterfaceReference(start));
+        apiConnection->setInterface(createInterfaceReference(end));
+        connection = new ApiGraphicsConnection(start, end, apiConnection, route, false, this);
+        interconnection = apiConnection;
+    }
+    const QString name = connection->createDefaultName();
+    interconnection->setName(name);
+    route->setName(name);
+    return connection;
 }
 
-QSharedPointer<QUndoCommand> SystemDesignDiagram::createAddCommandForConnection(GraphicsConnection* /*connection*/)
+QSharedPointer<QUndoCommand> SystemDesignDiagram::createAddCommandForConnection(GraphicsConnection* connection)
 {
-    return QSharedPointer<QUndoCommand>();
+    if (connection->type() == ApiGraphicsConnection::TYPE)
+    {
+        return QSharedPointer<QUndoCommand>(
+            new ApiConnectionAddCommand(this, static_cast<ApiGraphicsConnection*>(connection), getDesign()));
+    }
+    if (connection->type() == ComGraphicsConnection::TYPE)
+    {
+        return QSharedPointer<QUndoCommand>(
+            new ComConnectionAddCommand(this, static_cast<ComGraphicsConnection*>(connection), getDesign()));
+    }
+    return QSharedPointer<QUndoCommand>(new QUndoCommand());
 }
 
-void SystemDesignDiagram::addTopLevelInterface(GraphicsColumn* /*column*/, const QPointF& /*position*/)
+void SystemDesignDiagram::addTopLevelInterface(GraphicsColumn* column, const QPointF& position)
 {
+    const QString name = createInterfaceName(QStringLiteral("interface"));
+    auto record = QSharedPointer<InterfaceGraphicsData>::create(name, QPointF(), QVector2D());
+    auto* item = new SWInterfaceItem(getEditedComponent(), name, record);
+    item->setPos(snapToGrid(position));
+
+    QMap<QGraphicsItem*, QPointF> positionsBefore;
+    for (QGraphicsItem* child : column->childItems())
+    {
+        if (child->type() == SWInterfaceItem::TYPE)
+        {
+            positionsBefore.insert(child, child->scenePos());
+        }
+    }
+
+    QSharedPointer<QUndoCommand> command(new SWInterfaceAddCommand(column, item, getDesign()));
+    command->redo();
+    for (auto it = positionsBefore.cbegin(); it != positionsBefore.cend(); ++it)
+    {
+        if (hasMoved(it.key()->scenePos(), it.value()))
+        {
+            new ItemMoveCommand(it.key(), it.value(), column, command.data());
+        }
+    }
+    getEditProvider()->addCommand(command);
 }
 
-void SystemDesignDiagram::addDraftItemAt(const QPointF& /*position*/)
+void SystemDesignDiagram::addDraftItemAt(const QPointF& position)
 {
+    const QList<QGraphicsItem*> itemsAtPoint = items(position);
+    IGraphicsItemStack* target = nullptr;
+    if (itemsAtPoint.isEmpty())
+    {
+        target = getLayout()->findColumnAt(position);
+    }
+    else
+    {
+        QGraphicsItem* item = itemsAtPoint.first();
+        while (item->parentItem() && !dynamic_cast<SystemComponentItem*>(item))
+        {
+            item = item->parentItem();
+        }
+        if (item->type() == SWComponentItem::TYPE)
+        {
+            auto* instance = static_cast<SWComponentItem*>(item);
+            if (!instance->getComponentModel()->getVlnv().isValid())
+            {
+                addDraftPort(instance, position);
+            }
+            return;
+        }
+        if (item->type() != HWMappingItem::TYPE)
+        {
+            return;
+        }
+        target = static_cast<HWMappingItem*>(item);
+    }
+    if (!target)
+    {
+        return;
+    }
+
+    if (target->getContentType() == ColumnTypes::COMPONENTS)
+    {
+        addDraftInstance(target, position);
+    }
+    else if (target->getContentType() == ColumnTypes::IO)
+    {
+        if (auto* column = dynamic_cast<GraphicsColumn*>(target))
+        {
+            addTopLevelInterface(column, position);
+        }
+    }
 }
 
-void SystemDesignDiagram::replaceComponentItem(ComponentItem* /*oldItem*/, ComponentItem* /*newItem*/)
+void SystemDesignDiagram::replaceComponentItem(ComponentItem* oldItem, ComponentItem* newItem)
 {
+    if (!dynamic_cast<SystemComponentItem*>(oldItem) || !dynamic_cast<SystemComponentItem*>(newItem))
+    {
+        return;
+    }
+    auto* command = new ReplaceSystemComponentCommand(oldItem, newItem, true, true, getDesign());
+    connectInstanceSignals(command);
+    QSharedPointer<QUndoCommand> stored(command);
+    getEditProvider()->addCommand(stored);
+    command->redo();
+}
+
+QSharedPointer<HierInterface> SystemDesignDiagram::createInterfaceReference(ConnectionEndpoint* endpoint) const
+{
+    const QString interfaceName = endpoint->name();
+    // The kind of endpoint decides: an instance named like the top component still gets an
+    // instance reference, or the saved connection would name a top-level interface.
+    if (dynamic_cast<SWPortItem*>(endpoint))
+    {
+        ComponentItem* owner = endpoint->getOwnerItem();
+        return QSharedPointer<ActiveInterface>::create(owner ? owner->name() : QString(), interfaceName);
+    }
+    if (dynamic_cast<SWInterfaceItem*>(endpoint))
+    {
+        return QSharedPointer<HierInterface>::create(interfaceName);
+    }
+    // Any other endpoint names no component, which only a top component without a name matches.
+    const QSharedPointer<Component> top = getEditedComponent();
+    if (!top || top->getVlnv().getName().isEmpty())
+    {
+        return QSharedPointer<HierInterface>::create(interfaceName);
+    }
+    return QSharedPointer<ActiveInterface>::create(QString(), interfaceName);
+}
+
+QString SystemDesignDiagram::createInterfaceName(const QString& baseName) const
+{
+    QStringList used;
+    if (const QSharedPointer<Component> top = getEditedComponent())
+    {
+        for (const QSharedPointer<ApiInterface>& apiInterface : top->getApiInterfaces())
+        {
+            used.append(apiInterface->name());
+        }
+        for (const QSharedPointer<ComInterface>& comInterface : top->getComInterfaces())
+        {
+            used.append(comInterface->name());
+        }
+    }
+    if (const QSharedPointer<Design> design = getDesign())
+    {
+        for (const QSharedPointer<InterfaceGraphicsData>& record : design->getInterfaceGraphicsData())
+        {
+            if (!used.contains(record->getName()))
+            {
+                used.append(record->getName());
+            }
+        }
+    }
+    if (!used.contains(baseName))
+    {
+        return baseName;
+    }
+    for (int number = 0;; ++number)
+    {
+        QString candidate = QStringLiteral("$InterfaceName$_$InterfaceNumber$");
+        candidate.replace(QStringLiteral("$InterfaceName$"), baseName);
+        candidate.replace(QStringLiteral("$InterfaceNumber$"), QString::number(number));
+        if (!used.contains(candidate))
+        {
+            return candidate;
+        }
+    }
+}
+
+void SystemDesignDiagram::addDraftPort(SystemComponentItem* instance, const QPointF& position)
+{
+    QMap<SWPortItem*, QPointF> positionsBefore;
+    for (QGraphicsItem* child : instance->childItems())
+    {
+        if (child->type() == SWPortItem::TYPE)
+        {
+            positionsBefore.insert(static_cast<SWPortItem*>(child), child->pos());
+        }
+    }
+
+    QSharedPointer<QUndoCommand> command(new SWPortAddCommand(instance, snapToGrid(position)));
+    command->redo();
+    for (auto it = positionsBefore.cbegin(); it != positionsBefore.cend(); ++it)
+    {
+        if (hasMoved(it.key()->pos(), it.value()))
+        {
+            new SWPortMoveCommand(it.key(), it.value(), it.key()->pos(), command.data());
+        }
+    }
+    getEditProvider()->addCommand(command);
+}
+
+void SystemDesignDiagram::addDraftInstance(IGraphicsItemStack* stack, const QPointF& position)
+{
+    const QString instanceName = createInstanceName(QStringLiteral("instance"));
+    auto component = QSharedPointer<Component>::create(VLNV());
+    component->setImplementation(CorvenaAttribute::SW);
+    auto instance = QSharedPointer<SWInstance>::create();
+    instance->setInstanceName(instanceName);
+    instance->setDraft(true);
+
+    auto* item = new SWComponentItem(getLibraryInterface(), component, instance);
+    item->setDraft();
+    item->setPos(snapToGrid(position));
+    connect(item, QOverload<ComponentItem*>::of(&SWComponentItem::openCSource), this, &DesignDiagram::openCSource,
+        Qt::UniqueConnection);
+    connect(item, &ComponentItem::errorMessage, this, &DesignDiagram::errorMessage, Qt::UniqueConnection);
+
+    auto* command = new SystemComponentAddCommand(stack, item, getDesign());
+    connectInstanceSignals(command);
+    QSharedPointer<QUndoCommand> stored(command);
+    getEditProvider()->addCommand(stored);
+    command->redo();
+}
+
+template <typename Command> void SystemDesignDiagram::connectInstanceSignals(Command* command)
+{
+    connect(command, &Command::componentInstantiated, this, &DesignDiagram::componentInstantiated,
+        Qt::UniqueConnection);
+    connect(command, &Command::componentInstanceRemoved, this, &DesignDiagram::componentInstanceRemoved,
+        Qt::UniqueConnection);
 }

@@ -8,6 +8,7 @@ class ConnectionRoute;
 class HierInterface;
 class Interconnection;
 class HWMappingItem;
+class IGraphicsItemStack;
 class SWInterfaceItem;
 class SystemComponentItem;
 
@@ -28,6 +29,12 @@ public:
     void addColumn(QSharedPointer<ColumnDesc> desc) override;
     // The names of the hardware instances, then of the software instances, duplicates kept.
     QStringList getUsedInstanceNames() const override;
+
+    // The model reference of one end of a new connection: an instance reference for a port, a
+    // hierarchical one for a top-level interface.
+    QSharedPointer<HierInterface> createInterfaceReference(ConnectionEndpoint* endpoint) const;
+    // The base name, or the first "base_n" from 0 up, that no top-level interface or layout record uses.
+    QString createInterfaceName(const QString& baseName) const;
 
 public slots:
     void onSelected(QGraphicsItem* newSelection) override;
@@ -67,6 +74,12 @@ protected:
     SystemComponentItem* findComponentItemByName(const QString& instanceName);
 
 private:
+    // Draft-mode clicks onto a draft instance and into a stack of instances.
+    void addDraftPort(SystemComponentItem* instance, const QPointF& position);
+    void addDraftInstance(IGraphicsItemStack* stack, const QPointF& position);
+    // The docks follow the instances that a command adds and removes.
+    template <typename Command> void connectInstanceSignals(Command* command);
+
     void addDefaultColumns(QSharedPointer<Design> design) const;
     void loadColumns(QSharedPointer<Design> design);
     void loadHWInstances(QSharedPointer<Design> design);

@@ -1,12 +1,31 @@
 #include "SystemDesignWidget.h"
 
+#include "ApiConnectionDeleteCommand.h"
+#include "ApiGraphicsConnection.h"
+#include "ComConnectionDeleteCommand.h"
+#include "ComGraphicsConnection.h"
+#include "HWMappingItem.h"
+#include "SWComponentItem.h"
+#include "SWInterfaceDeleteCommand.h"
+#include "SWInterfaceItem.h"
+#include "SWPortDeleteCommand.h"
+#include "SWPortItem.h"
+#include "SystemColumn.h"
+#include "SystemColumnDeleteCommand.h"
+#include "SystemComponentDeleteCommand.h"
 #include "SystemDesignDiagram.h"
 
 #include <common/DockWindowFlag.h>
+#include <common/IEditProvider.h>
 #include <common/NewObjectDialog.h>
 #include <common/UserDialogs.h>
 #include <designeditors/docks/ColumnEditDialog.h>
+#include <designeditors/framework/Association.h>
+#include <designeditors/framework/AssociationRemoveCommand.h>
 #include <designeditors/framework/DesignSaveAs.h>
+#include <designeditors/framework/GraphicsColumn.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/framework/StickyNote.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Model.h>
@@ -17,8 +36,10 @@
 #include <library/SystemDesignGeneration.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 
@@ -280,4 +301,197 @@ void SystemDesignWidget::addColumn()
 VLNV SystemDesignWidget::hierarchyReference(const Component& component, const QString& viewName) const
 {
     return onlySW_ ? component.getHierRef(viewName) : component.getHierSystemRef(viewName);
+}
+
+void SystemDesignWidget::keyPressEvent(QKeyEvent* event)
+{
+    DesignDiagram* diagram = getDiagram();
+    if (event->key() != Qt::Key_Delete || isProtected() || !diagram)
+    {
+        return;
+    }
+    const QList<QGraphicsItem*> selection = diagram->selectedItems();
+    if (selection.isEmpty())
+    {
+        return;
+    }
+
+    const int type = DesignDiagram::getCommonItemType(selection);
+    if (type == SystemColumn::TYPE)
+    {
+        if (confirmColumnRemoval(selection))
+        {
+            removeColumns(selection);
+        }
+    }
+    else if (type == SWComponentItem::TYPE)
+    {
+        removeComponents(selection);
+    }
+    else if (type == SWPortItem::TYPE)
+    {
+        removePorts(selection);
+    }
+    else if (type == SWInterfaceItem::TYPE)
+    {
+        removeInterfaces(selection);
+    }
+    else if (type == ComGraphicsConnection::TYPE || type == ApiGraphicsConnection::TYPE ||
+        type == QGraphicsPathItem::Type)
+    {
+        removeConnections(selection, type);
+    }
+    else if (type == StickyNote::Type)
+    {
+        removeSelectedNotes();
+    }
+    else if (type == Association::Type)
+    {
+        removeSelectedAssociations();
+    }
+}
+
+bool SystemDesignWidget::confirmColumnRemoval(const QList<QGraphicsItem*>& columns)
+{
+    bool anyFilled = false;
+    bool holdsHardware = false;
+    for (QGraphicsItem* item : columns)
+    {
+        const QList<QGraphicsItem*> stacked = static_cast<GraphicsColumn*>(item)->getItems();
+        anyFilled = anyFilled || !stacked.isEmpty();
+        for (QGraphicsItem* held : stacked)
+        {
+            holdsHardware = holdsHardware || held->type() == HWMappingItem::TYPE;
+        }
+    }
+    if (holdsHardware)
+    {
+        UserDialogs::warning(this, QCoreApplication::applicationName(),
+            tr("The columns cannot be removed because they contain underlying HW. Move underlying HW components "
+               "to another column before deletion."));
+        return false;
+    }
+    return !anyFilled ||
+        UserDialogs::warning(this, QCoreApplication::applicationName(),
+            tr("The columns are not empty. Do you want to delete the columns and all of their contents?"),
+            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void SystemDesignWidget::removeColumns(const QList<QGraphicsItem*>& columns)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parent(new QUndoCommand());
+    for (QGraphicsItem* item : columns)
+    {
+        (new SystemColumnDeleteCommand(diagram->getLayout().data(), static_cast<GraphicsColumn*>(item),
+             diagram->getDesign(), parent.data()))->redo();
+    }
+    getEditProvider()->addCommand(parent);
+}
+
+void SystemDesignWidget::removeComponents(const QList<QGraphicsItem*>& components)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parent(new QUndoCommand());
+    for (QGraphicsItem* item : components)
+    {
+        auto* component = static_cast<SystemComponentItem*>(item);
+        if (component->isImported())
+        {
+            continue;
+        }
+        auto* command = new SystemComponentDeleteCommand(component, diagram->getDesign(), parent.data());
+        connect(command, &SystemComponentDeleteCommand::componentInstanceRemoved,
+            this, &DesignWidget::componentInstanceRemoved, Qt::UniqueConnection);
+        connect(command, &SystemComponentDeleteCommand::componentInstantiated,
+            this, &DesignWidget::componentInstantiated, Qt::UniqueConnection);
+        command->redo();
+        for (Association* association : component->getAssociations())
+        {
+            (new AssociationRemoveCommand(association, diagram, command))->redo();
+        }
+    }
+    getEditProvider()->addCommand(parent);
+}
+
+void SystemDesignWidget::removePorts(const QList<QGraphicsItem*>& ports)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parent(new QUndoCommand());
+    for (QGraphicsItem* item : ports)
+    {
+        auto* port = static_cast<SWPortItem*>(item);
+        if (port->isTemporary() && port->scene() == diagram)
+        {
+            (new SWPortDeleteCommand(port, diagram->getDesign(), parent.data()))->redo();
+        }
+    }
+    getEditProvider()->addCommand(parent);
+}
+
+void SystemDesignWidget::removeInterfaces(const QList<QGraphicsItem*>& interfaces)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parent(new QUndoCommand());
+    for (QGraphicsItem* item : interfaces)
+    {
+        (new SWInterfaceDeleteCommand(static_cast<SWInterfaceItem*>(item), diagram->getDesign(),
+             diagram->getEditedComponent(), parent.data()))->redo();
+    }
+    getEditProvider()->addCommand(parent);
+}
+
+void SystemDesignWidget::removeConnections(const QList<QGraphicsItem*>& connections, int type)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parent(new QUndoCommand());
+    for (QGraphicsItem* item : connections)
+    {
+        auto* connection = dynamic_cast<GraphicsConnection*>(item);
+        // An earlier removal in this step, of an end shared with another selected connection,
+        // may have taken the connection away already.
+        if (!connection || connection->scene() != diagram)
+        {
+            continue;
+        }
+        ConnectionEndpoint* first = connection->endpoint1();
+        ConnectionEndpoint* second = connection->endpoint2();
+        if (type == ComGraphicsConnection::TYPE)
+        {
+            (new ComConnectionDeleteCommand(static_cast<ComGraphicsConnection*>(connection), diagram->getDesign(),
+                 parent.data()))->redo();
+        }
+        else if (type == ApiGraphicsConnection::TYPE)
+        {
+            (new ApiConnectionDeleteCommand(static_cast<ApiGraphicsConnection*>(connection), diagram->getDesign(),
+                 parent.data()))->redo();
+        }
+        removeIfInvalid(first, parent.data());
+        removeIfInvalid(second, parent.data());
+    }
+    getEditProvider()->addCommand(parent);
+}
+
+void SystemDesignWidget::removeIfInvalid(ConnectionEndpoint* endpoint, QUndoCommand* parent)
+{
+    DesignDiagram* diagram = getDiagram();
+    // An end that an earlier clean-up of this step removed is not removed twice.
+    if (!endpoint || !endpoint->isInvalid() || endpoint->scene() != diagram)
+    {
+        return;
+    }
+    if (endpoint->type() == SWPortItem::TYPE)
+    {
+        (new SWPortDeleteCommand(static_cast<SWPortItem*>(endpoint), diagram->getDesign(), parent))->redo();
+    }
+    else if (auto* topInterface = dynamic_cast<SWInterfaceItem*>(endpoint))
+    {
+        (new SWInterfaceDeleteCommand(topInterface, diagram->getDesign(), diagram->getEditedComponent(),
+             parent))->redo();
+    }
 }

@@ -1,4 +1,5 @@
-#include "SystemDesignFixtures.h"
+#include "SystemCommandFixtures.h"
+#include "designeditors/diagramkit/TestBox.h"
 
 #include "support/ScriptedUserDialogs.h"
 
@@ -121,6 +122,18 @@ private slots:
     void usedInstanceNamesHardwareFirst();
     void sharedNameResolvesToTopmostBox();
     void addColumnWithUndo();
+    void temporaryConnection_data();
+    void temporaryConnection();
+    void connectionBetween_data();
+    void connectionBetween();
+    void plainConnectionGetsEmptyCommand();
+    void interfaceName_data();
+    void interfaceName();
+    void newInterfaceSnapsToGrid_data();
+    void newInterfaceSnapsToGrid();
+    void draftClick_data();
+    void draftClick();
+    void replacementOfOtherItemsDoesNothing();
 
 private:
     // Loads the design built by the builder; the messages are recorded.
@@ -441,6 +454,255 @@ void tst_SystemDesignDiagram::addColumnWithUndo()
     provider_->undo();
     QCOMPARE(diagram_->getLayout()->getColumns().size(), 2);
     QCOMPARE(design_->getColumns().size(), 2);
+}
+
+namespace
+{
+using SystemCommandFixtures::LoadedDesign;
+
+// The stack with "drv", the draft instances "d1" and "d2" (untyped port "p") and "stack", an
+// instance named like the top component.
+void drawingStack(Design& design)
+{
+    addSW(design, "drv", "driver");
+    addSW(design, "stack", "driver");
+    for (const QString& name : {QStringLiteral("d1"), QStringLiteral("d2")})
+    {
+        QSharedPointer<SWInstance> draft = addSW(design, name, QString());
+        draft->setDraft(true);
+        draft->updateApiInterfacePosition("p", QPointF(0, 40));
+    }
+}
+
+QString kindOf(QGraphicsItem* item)
+{
+    return item->type() == ApiGraphicsConnection::TYPE ? QStringLiteral("API")
+        : item->type() == ComGraphicsConnection::TYPE  ? QStringLiteral("COM")
+                                                         : QStringLiteral("other");
+}
+}
+
+void tst_SystemDesignDiagram::temporaryConnection_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("from a COM port") << "drv.tx" << "COM";
+    QTest::newRow("from an API port") << "drv.uart" << "API";
+    QTest::newRow("from an untyped port") << "d1.p" << "API";
+    QTest::newRow("from a COM top interface") << "c" << "COM";
+}
+
+void tst_SystemDesignDiagram::temporaryConnection()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, kind);
+    LoadedDesign loaded(library_->handler(), true, drawingStack);
+    ConnectionEndpoint* from = loaded.end(start);
+    QVERIFY(from);
+    std::unique_ptr<GraphicsConnection> line(loaded.diagram->createConnection(from, QPointF(500, 500)));
+    QCOMPARE(kindOf(line.get()), kind);
+    QCOMPARE(line->zValue(), 1000.0);
+    QVERIFY(!line->endpoint1() && !line->endpoint2());
+    QCOMPARE(line->route().first(), from->scenePos());
+    QCOMPARE(line->route().last(), QPointF(500, 500));
+    QVERIFY(loaded.design->getApiConnections().size() + loaded.design->getComConnections().size() == 0);
+}
+
+void tst_SystemDesignDiagram::connectionBetween_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("API port to API top interface") << "drv.uart" << "a" << "API" << "drv_uart_to_a: drv.uart - a";
+    QTest::newRow("COM port to COM top interface") << "drv.tx" << "c" << "COM" << "drv_tx_to_c: drv.tx - c";
+    QTest::newRow("untyped to COM is COM") << "d1.p" << "c" << "COM" << "d1_p_to_c: d1.p - c";
+    QTest::newRow("untyped to untyped is API") << "d1.p" << "d2.p" << "API" << "d1_p_to_d2_p: d1.p - d2.p";
+    // Decided by the endpoint, not by the instance's name.
+    QTest::newRow("port of an instance named like the top") << "a" << "stack.uart" << "API"
+        << "stack_uart_to_a: stack.uart - a";
+}
+
+void tst_SystemDesignDiagram::connectionBetween()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, kind);
+    QFETCH(QString, record);
+    LoadedDesign loaded(library_->handler(), true, drawingStack);
+    GraphicsConnection* line = loaded.diagram->createConnection(loaded.end(from), loaded.end(to));
+    QCOMPARE(kindOf(line), kind);
+    QSharedPointer<QUndoCommand> command = loaded.diagram->createAddCommandForConnection(line);
+    QVERIFY(loaded.design->getApiConnections().isEmpty() && loaded.design->getComConnections().isEmpty());
+    command->redo();
+
+    const QStringList recorded = kind == "API"
+        ? QStringList{SystemCommandFixtures::recordText(loaded.design->getApiConnections().value(0))}
+        : QStringList{SystemCommandFixtures::recordText(loaded.design->getComConnections().value(0))};
+    QCOMPARE(recorded, QStringList{record});
+    QCOMPARE(static_cast<SWGraphicsConnection*>(line)->getRouteExtension()->name(), line->name());
+    QVERIFY(line->endpoint1() && line->endpoint2());
+}
+
+void tst_SystemDesignDiagram::plainConnectionGetsEmptyCommand()
+{
+    LoadedDesign loaded(library_->handler(), true, drawingStack);
+    auto* line = new GraphicsConnection(loaded.end("drv.uart"), loaded.end("a"), false, "plain", QString(),
+        loaded.diagram.get());
+    loaded.diagram->addItem(line);
+    const QString before = SystemCommandFixtures::designText(loaded.design);
+    QSharedPointer<QUndoCommand> command = loaded.diagram->createAddCommandForConnection(line);
+    QCOMPARE(command->childCount(), 0);
+    command->redo();
+    command->undo();
+    QCOMPARE(SystemCommandFixtures::designText(loaded.design), before);
+    QCOMPARE(line->scene(), loaded.diagram.get());
+}
+
+void tst_SystemDesignDiagram::interfaceName_data()
+{
+    QTest::addColumn<QStringList>("apiNames");
+    QTest::addColumn<QStringList>("comNames");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("name");
+
+    const QStringList none;
+    QTest::newRow("free base name") << QStringList{"a"} << QStringList{"c"} << none << "interface";
+    QTest::newRow("base used by an API interface") << QStringList{"interface"} << none << none << "interface_0";
+    QTest::newRow("base and number 0 used") << QStringList{"interface"} << QStringList{"interface_0"} << none
+        << "interface_1";
+    QTest::newRow("a layout record alone blocks the name") << none << none << QStringList{"interface"} << "interface_0";
+    QTest::newRow("names compare with case") << QStringList{"Interface"} << none << none << "interface";
+}
+
+void tst_SystemDesignDiagram::interfaceName()
+{
+    QFETCH(QStringList, apiNames);
+    QFETCH(QStringList, comNames);
+    QFETCH(QStringList, records);
+    QFETCH(QString, name);
+    LoadedDesign loaded(library_->handler(), true, [&records](Design& d) {
+        for (const QString& record : records)
+        {
+            d.getVendorExtensions()->append(QSharedPointer<InterfaceGraphicsData>::create(record, QPointF(), QVector2D()));
+        }
+    });
+    QList<QSharedPointer<ApiInterface>> apis;
+    for (const QString& apiName : apiNames)
+    {
+        apis.append(SystemFixtures::api(apiName, DEPENDENCY_PROVIDER));
+    }
+    loaded.top->setApiInterfaces(apis);
+    QList<QSharedPointer<ComInterface>> coms;
+    for (const QString& comName : comNames)
+    {
+        coms.append(SystemFixtures::com(comName, DirectionTypes::OUT));
+    }
+    loaded.top->setComInterfaces(coms);
+    QCOMPARE(loaded.diagram->createInterfaceName("interface"), name);
+}
+
+void tst_SystemDesignDiagram::newInterfaceSnapsToGrid_data()
+{
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<QPointF>("placed");
+    QTest::newRow("below the halves") << QPointF(14.9, 25.1) << QPointF(10, 30);
+    QTest::newRow("halves go upwards") << QPointF(15, 25) << QPointF(20, 30);
+    QTest::newRow("just below a half goes down") << QPointF(24.9, 44.9) << QPointF(20, 40);
+}
+
+void tst_SystemDesignDiagram::newInterfaceSnapsToGrid()
+{
+    QFETCH(QPointF, click);
+    QFETCH(QPointF, placed);
+    LoadedDesign loaded(library_->handler(), true, [](Design& d) { addColumn(d, "Out", ColumnTypes::IO, 0); });
+    GraphicsColumn* column = loaded.column("Out");
+    const QPointF offset = column->scenePos() + QPointF(0, 200);
+    loaded.diagram->addTopLevelInterface(column, offset + click);
+    ConnectionEndpoint* added = loaded.end("interface");
+    QVERIFY(added);
+    QCOMPARE(added->scenePos().y() - offset.y(), placed.y());
+    QVERIFY(loaded.provider->canUndo());
+    loaded.provider->undo();
+    QVERIFY(!loaded.end("interface"));
+}
+
+void tst_SystemDesignDiagram::draftClick_data()
+{
+    QTest::addColumn<bool>("onlySW");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("added");
+
+    QTest::newRow("packaged instance: nothing") << true << "box:drv" << "";
+    QTest::newRow("draft instance: a port") << true << "box:d1" << "port:d1.interface";
+    QTest::newRow("mapping box: a draft instance inside") << false << "box:cpu0" << "box:instance_0";
+    QTest::newRow("IO column: a top interface") << true << "column:Out" << "top:interface";
+    QTest::newRow("column header: nothing") << true << "header:Low" << "";
+}
+
+void tst_SystemDesignDiagram::draftClick()
+{
+    QFETCH(bool, onlySW);
+    QFETCH(QString, target);
+    QFETCH(QString, added);
+    LoadedDesign loaded(library_->handler(), onlySW, [onlySW](Design& d) {
+        if (onlySW)
+        {
+            addColumn(d, "Low", ColumnTypes::COMPONENTS, 0);
+            addColumn(d, "Out", ColumnTypes::IO, 1);
+            drawingStack(d);
+        }
+        else
+        {
+            addHW(d, "cpu0", "core");
+        }
+    });
+    const QString kind = target.section(':', 0, 0);
+    const QString name = target.section(':', 1);
+    QPointF point;
+    if (kind == "box")
+    {
+        SystemComponentItem* box = loaded.box(name);
+        QVERIFY(box);
+        point = box->mapToScene(box->rect().center() + QPointF(0, 20));
+    }
+    else
+    {
+        GraphicsColumn* column = loaded.column(name);
+        point = column->mapToScene(column->rect().center() + (kind == "column" ? QPointF(0, 400) : QPointF()));
+    }
+
+    loaded.diagram->addDraftItemAt(point);
+    QCOMPARE(loaded.provider->canUndo(), !added.isEmpty());
+    if (added.isEmpty())
+    {
+        return;
+    }
+    const QString addedKind = added.section(':', 0, 0);
+    const QString addedName = added.section(':', 1);
+    auto present = [&]() -> bool {
+        if (addedKind == "box")
+        {
+            SystemComponentItem* box = loaded.box(addedName);
+            return box && box->getMappingItem() == loaded.box("cpu0");
+        }
+        return loaded.end(addedKind == "port" ? addedName : addedName) != nullptr;
+    };
+    QVERIFY(present());
+    loaded.provider->undo();
+    QVERIFY(!present());
+    loaded.provider->redo();
+    QVERIFY(present());
+}
+
+void tst_SystemDesignDiagram::replacementOfOtherItemsDoesNothing()
+{
+    LoadedDesign loaded(library_->handler(), true, drawingStack);
+    std::unique_ptr<TestBox> other(TestBox::create("other"));
+    loaded.diagram->replaceComponentItem(loaded.box("drv"), other.get());
+    loaded.diagram->replaceComponentItem(other.get(), loaded.box("drv"));
+    QVERIFY(!loaded.provider->canUndo());
 }
 
 QTEST_MAIN(tst_SystemDesignDiagram)

@@ -1,10 +1,12 @@
-#include "SystemDesignFixtures.h"
+#include "SystemCommandFixtures.h"
 
 #include "designeditors/diagramkit/SceneMouse.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <designeditors/systemdesign/HWMappingItem.h>
 #include <designeditors/systemdesign/SWComponentItem.h>
+#include <designeditors/systemdesign/SWInterfaceItem.h>
+#include <designeditors/systemdesign/SWPortItem.h>
 #include <designeditors/systemdesign/SystemDesignWidget.h>
 
 #include <common/AssistedLineEdit.h>
@@ -29,10 +31,13 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace SystemDesignFixtures;
+using SystemCommandFixtures::changes;
+using SystemCommandFixtures::designSummary;
 
 namespace
 {
@@ -115,6 +120,79 @@ void addSystemDesign(TestLibrary& library)
     library.add(top, "board");
 }
 
+// Columns "Low" (drv, drv2), "Mid" (the imported imp), "Empty" and "Out" (a, c); "up", "down" as
+// in the stack; "tmp" and "tmp2" meet at drv2's port "ghost", which the component lacks.
+void keysDesign(Design& design)
+{
+    addColumn(design, "Low", ColumnTypes::COMPONENTS, 0);
+    addColumn(design, "Mid", ColumnTypes::COMPONENTS, 1);
+    addColumn(design, "Empty", ColumnTypes::COMPONENTS, 2);
+    addColumn(design, "Out", ColumnTypes::IO, 3);
+    addSW(design, "drv", "driver", QString(), QPointF(100, 100));
+    addSW(design, "drv2", "driver", QString(), QPointF(100, 300));
+    addSW(design, "imp", "driver", QString(), QPointF(300, 100))->setImported(true);
+    addApi(design, "up", "drv.uart", "a");
+    addCom(design, "down", "drv.tx", "c");
+    addApi(design, "tmp", "drv2.ghost", "a");
+    addApi(design, "tmp2", "drv2.ghost", "drv.uart");
+}
+
+void addKeysDesign(TestLibrary& library)
+{
+    auto design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "keys.swdesign"));
+    keysDesign(*design);
+    library.add(design, "keys");
+    library.add(configurationOf(vlnv(VLNV::DESIGNCONFIGURATION, "keys.swdesigncfg"), design->getVlnv()), "keys");
+    auto top = topComponent("stack");
+    top->setVlnv(component("keys", "draft"));
+    auto view = QSharedPointer<View>::create();
+    view->setName(QStringLiteral("software"));
+    view->setDesignConfigurationInstantiationRef(QStringLiteral("software_cfg"));
+    top->getModel()->getViews()->append(view);
+    auto instantiation = QSharedPointer<DesignConfigurationInstantiation>::create(QStringLiteral("software_cfg"));
+    instantiation->setDesignConfigurationReference(QSharedPointer<ConfigurableVLNVReference>::create(
+        vlnv(VLNV::DESIGNCONFIGURATION, "keys.swdesigncfg")));
+    top->getDesignConfigurationInstantiations()->append(instantiation);
+    library.add(top, "keys");
+}
+
+// "box:name", "port:instance.port", "top:name", "line:name", "column:name" or "note".
+QGraphicsItem* findItem(DesignDiagram* diagram, const QString& key)
+{
+    const QString kind = key.section(QLatin1Char(':'), 0, 0);
+    const QString name = key.section(QLatin1Char(':'), 1);
+    for (QGraphicsItem* item : diagram->items())
+    {
+        auto* box = dynamic_cast<ComponentItem*>(item);
+        auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item);
+        auto* line = dynamic_cast<GraphicsConnection*>(item);
+        auto* column = dynamic_cast<GraphicsColumn*>(item);
+        if ((kind == "box" && box && box->name() == name) ||
+            (kind == "port" && item->type() == SWPortItem::TYPE && endpoint->getOwnerItem()->name() + "." + endpoint->name() == name) ||
+            (kind == "top" && item->type() == SWInterfaceItem::TYPE && endpoint->name() == name) ||
+            (kind == "line" && line && line->name() == name) || (kind == "column" && column && column->name() == name))
+        {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// Entries in order, and without the port places, which an undo may store where none were.
+QStringList sortedEntries(QStringList summary)
+{
+    static const QRegularExpression label(QStringLiteral("^(top \\w+|\\w+) ?(.*)$"));
+    static const QRegularExpression places(QStringLiteral(" api\\[[^\\]]*\\] com\\[[^\\]]*\\]"));
+    for (QString& line : summary)
+    {
+        const QRegularExpressionMatch match = label.match(line);
+        QStringList entries = match.captured(2).remove(places).split(QStringLiteral(", "));
+        entries.sort();
+        line = match.captured(1) + QLatin1Char(' ') + entries.join(QStringLiteral(", "));
+    }
+    return summary;
+}
+
 QStringList mappingBoxes(DesignDiagram* diagram)
 {
     QStringList names;
@@ -163,6 +241,8 @@ private slots:
     void addColumn_data();
     void addColumn();
     void columnDragReroutesWithOneUndo();
+    void deleteKey_data();
+    void deleteKey();
 
 private:
     QScopedPointer<TestLibrary> library_;
@@ -175,6 +255,7 @@ void tst_SystemDesignWidget::initTestCase()
     addSoftwareDesign(*library_, "1.0");
     addSoftwareDesign(*library_, "draft");
     addSystemDesign(*library_);
+    addKeysDesign(*library_);
     library_->handler()->rescanLibrary();
 }
 
@@ -458,3 +539,139 @@ void tst_SystemDesignWidget::columnDragReroutesWithOneUndo()
 QTEST_MAIN(tst_SystemDesignWidget)
 
 #include "tst_SystemDesignWidget.moc"
+
+void tst_SystemDesignWidget::deleteKey_data()
+{
+    QTest::addColumn<bool>("onlySW");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("removed");
+
+    const QStringList none;
+    const QString hardware = QStringLiteral("The columns cannot be removed because they contain underlying HW. "
+                                            "Move underlying HW components to another column before deletion.");
+    const QString question =
+        QStringLiteral("The columns are not empty. Do you want to delete the columns and all of their contents?");
+    const int del = Qt::Key_Delete;
+    QTest::newRow("mixed selection") << true << false << del << QStringList{"box:drv", "line:up"} << none << none
+        << none;
+    QTest::newRow("locked tab") << true << true << del << QStringList{"box:drv"} << none << none << none;
+    QTest::newRow("another key") << true << false << int(Qt::Key_Backspace) << QStringList{"box:drv"} << none << none
+        << none;
+    QTest::newRow("instance with its connections") << true << false << del << QStringList{"box:drv"} << none << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api tmp: drv2.ghost - a",
+               "com down: drv.tx - c -> com ", "routes up, tmp, tmp2, down -> routes tmp",
+               "sw drv> api[] com[], drv2> api[] com[], imp> api[] com[] -> sw drv2> api[] com[], imp> api[] com[]"};
+    QTest::newRow("imported instance skipped") << true << false << del << QStringList{"box:imp"} << none << none << none;
+    QTest::newRow("temporary port goes, defined port stays") << true << false << del
+        << QStringList{"port:drv2.ghost", "port:drv.uart"} << none << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api up: drv.uart - a",
+               "routes up, tmp, tmp2, down -> routes up, down"};
+    QTest::newRow("top interface with its connections") << true << false << del << QStringList{"top:a"} << none << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api tmp2: drv2.ghost - drv.uart",
+               "routes up, tmp, tmp2, down -> routes tmp2, down", "layouts a, c -> layouts c", "top api a -> top api "};
+    // The end's own removal takes its other connection, which is not removed a second time.
+    QTest::newRow("connection and its temporary end") << true << false << del << QStringList{"line:tmp"} << none << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api up: drv.uart - a",
+               "routes up, tmp, tmp2, down -> routes up, down"};
+    QTest::newRow("two connections on one temporary end") << true << false << del << QStringList{"line:tmp", "line:tmp2"}
+        << none << none << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api up: drv.uart - a",
+               "routes up, tmp, tmp2, down -> routes up, down"};
+    QTest::newRow("COM connection") << true << false << del << QStringList{"line:down"} << none << none
+        << QStringList{"com down: drv.tx - c -> com ", "routes up, tmp, tmp2, down -> routes up, tmp, tmp2"};
+    QTest::newRow("plain connection: only its invalid end goes") << true << false << del << QStringList{"plain"} << none
+        << none
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api up: drv.uart - a",
+               "routes up, tmp, tmp2, down -> routes up, down"};
+    QTest::newRow("empty column without a question") << true << false << del << QStringList{"column:Empty"} << none
+        << none << QStringList{"columns Low, Mid, Empty, Out -> columns Low, Mid, Out"};
+    QTest::newRow("filled columns asked once") << true << false << del << QStringList{"column:Low", "column:Mid"}
+        << QStringList{"Yes"} << QStringList{question}
+        << QStringList{"api up: drv.uart - a, tmp: drv2.ghost - a, tmp2: drv2.ghost - drv.uart -> api ",
+               "com down: drv.tx - c -> com ", "routes up, tmp, tmp2, down -> routes ",
+               "sw drv> api[] com[], drv2> api[] com[], imp> api[] com[] -> sw ",
+               "columns Low, Mid, Empty, Out -> columns Empty, Out"};
+    QTest::newRow("filled column kept on no") << true << false << del << QStringList{"column:Low"} << QStringList{"No"}
+        << QStringList{question} << none;
+    QTest::newRow("column holding HW refused") << false << false << del << QStringList{"column:SW Components"}
+        << QStringList{"Ok"} << QStringList{hardware} << none;
+}
+
+void tst_SystemDesignWidget::deleteKey()
+{
+    QFETCH(bool, onlySW);
+    QFETCH(bool, locked);
+    QFETCH(int, key);
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, removed);
+
+    SystemDesignWidget tab(onlySW, library_->handler(), nullptr);
+    QVERIFY(tab.setDesign(onlySW ? component("keys", "draft") : component("board"), onlySW ? "software" : "system"));
+    tab.setProtection(locked);
+    DesignDiagram* diagram = tab.getDiagram();
+    // The scene keeps a selection of one kind as the user makes it; a mixed one is made behind its back.
+    QSignalBlocker blocker(diagram);
+    // A plain line, as an imported SW design shows, from drv2's missing port to "a".
+    GraphicsConnection* plain = nullptr;
+    if (selection.contains("plain"))
+    {
+        plain = new GraphicsConnection(static_cast<ConnectionEndpoint*>(findItem(diagram, "port:drv2.ghost")),
+            static_cast<ConnectionEndpoint*>(findItem(diagram, "top:a")), true, "plain", QString(), diagram);
+        diagram->addItem(plain);
+        plain->setSelected(true);
+    }
+    for (const QString& key : selection)
+    {
+        if (key == "plain")
+        {
+            continue;
+        }
+        QGraphicsItem* item = findItem(diagram, key);
+        QVERIFY2(item, qPrintable(key));
+        item->setSelected(true);
+    }
+    // Columns of one name are selected together.
+    for (GraphicsColumn* column : diagram->getLayout()->getColumns())
+    {
+        column->setSelected(column->isSelected() || selection.contains("column:" + column->name()));
+    }
+    blocker.unblock();
+    for (const QString& answer : answers)
+    {
+        ScriptedUserDialogs::current().answerButton(answer == "Yes" ? QMessageBox::Yes
+                : answer == "No" ? QMessageBox::No : QMessageBox::Ok);
+    }
+    const QSharedPointer<Design> design = diagram->getDesign();
+    const QSharedPointer<Component> top = diagram->getEditedComponent();
+    const QStringList before = designSummary(design, top);
+
+    QTest::keyClick(&tab, Qt::Key(key));
+
+    QStringList texts;
+    for (const ScriptedUserDialogs::Request& request : ScriptedUserDialogs::current().requests())
+    {
+        texts.append(request.message.text);
+        QCOMPARE(request.message.icon, QMessageBox::Warning);
+    }
+    QCOMPARE(texts, asked);
+    const QStringList after = designSummary(design, top);
+    QCOMPARE(changes(before, after).join('\n'), removed.join('\n'));
+    if (plain)
+    {
+        QCOMPARE(plain->scene(), static_cast<QGraphicsScene*>(diagram));
+    }
+    if (removed.isEmpty())
+    {
+        return;
+    }
+    QVERIFY(tab.getEditProvider()->canUndo());
+    tab.getEditProvider()->undo();
+    QCOMPARE(sortedEntries(designSummary(design, top)).join('\n'), sortedEntries(before).join('\n'));
+    tab.getEditProvider()->redo();
+    QCOMPARE(sortedEntries(designSummary(design, top)).join('\n'), sortedEntries(after).join('\n'));
+}
