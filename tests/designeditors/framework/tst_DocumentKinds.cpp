@@ -4,7 +4,6 @@
 #include <common/DockWindowFlag.h>
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/general/GeneralEditor.h>
-#include <componenteditor/PendingEditorForm.h>
 #include <definitioneditors/ApiDefinitionEditor.h>
 #include <definitioneditors/BusDefinitionEditor.h>
 #include <definitioneditors/CSourceWidget.h>
@@ -215,32 +214,19 @@ void tst_DocumentKinds::kinds()
         QCOMPARE(modified.count(), 0);
     }
 
-    // The bus, catalog, COM, API, source and memory design tabs are editors of their own now, and
-    // a component tab opens on its general page.
-    const PendingEditorForm* form = tab->findChild<PendingEditorForm*>();
+    // Every kind opens in an editor of its own: a component tab on its general page, a design
+    // tab with its diagram in view.
     if (kind == HwComponent || kind == SwComponent)
     {
-        QVERIFY(!form);
         QVERIFY(tab->findChild<GeneralEditor*>());
-        return;
     }
-    if (kind == BusWithAbstraction || kind == BusAlone || kind == CatalogDocument || kind == ComDocument
-        || kind == ApiDocument || kind == CSource || kind == MemoryDesign)
+    else if (kind == HwDesign || kind == SwDesign || kind == SystemDesign)
     {
-        QVERIFY(!form);
-        return;
-    }
-    // Every design tab shows its diagram.
-    if (kind == HwDesign || kind == SwDesign || kind == SystemDesign)
-    {
-        QVERIFY(!form);
         auto* design = qobject_cast<DesignWidget*>(tab.data());
+        QVERIFY(design);
         QVERIFY(design->getView()->isVisibleTo(design));
         QCOMPARE(design->getView()->scene(), static_cast<QGraphicsScene*>(design->getDiagram()));
-        return;
     }
-    QVERIFY(form);
-    QVERIFY2(QFileInfo(form->pathText()).isFile(), qPrintable(form->pathText()));
 }
 
 QTEST_MAIN(tst_DocumentKinds)
