@@ -301,6 +301,8 @@ private slots:
     void nothingHappens();
     void interfacePortsQuestion_data();
     void interfacePortsQuestion();
+    void goneAdHocPortsOfTwoInstancesHideByTheirOwn();
+    void goneTopAdHocPortHidesWithItsWire();
     void instanceTakesItsNoteLines();
     void columnCoversEachConnectionOnce();
     void columnOwnsTheConnectionsOfItsInstances();
@@ -475,6 +477,59 @@ void tst_HWDesignDeletion::interfacePortsQuestion()
     fixture.tab.getEditProvider()->redo();
     QCOMPARE(fixture.top->getPorts()->size(), portsLeft.size());
     QCOMPARE(!fixture.item<AdHocConnectionItem>("w1"), wireGone);
+}
+
+// Port a is gone from the components of both instances: each instance hides its own port, in one
+// step, and the wire between them stays.
+void tst_HWDesignDeletion::goneAdHocPortsOfTwoInstancesHideByTheirOwn()
+{
+    DeletionTab fixture;
+    HWComponentItem* first = fixture.item<HWComponentItem>("leaf_0");
+    HWComponentItem* second = fixture.item<HWComponentItem>("leaf_1");
+    for (HWComponentItem* instance : {first, second})
+    {
+        QSharedPointer<Port> gone = instance->getComponentModel()->getPort("a");
+        instance->getComponentModel()->getPorts()->removeAll(gone);
+    }
+    QVERIFY(first->isPortAdHocVisible("a") && second->isPortAdHocVisible("a"));
+    fixture.select({"adhocport:leaf_0.a", "adhocport:leaf_1.a"});
+
+    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+
+    QVERIFY(!first->isPortAdHocVisible("a"));
+    QVERIFY(!second->isPortAdHocVisible("a"));
+    QVERIFY(fixture.item<AdHocConnectionItem>("w0"));
+
+    fixture.tab.getEditProvider()->undo();
+    QVERIFY(first->isPortAdHocVisible("a"));
+    QVERIFY(second->isPortAdHocVisible("a"));
+    QVERIFY(first->getAdHocPort("a")->isVisible());
+    QVERIFY(second->getAdHocPort("a")->isVisible());
+}
+
+// ext_in is gone from the top component: Delete hides its ad-hoc port and deletes the wire w1 at
+// it; undo shows the port where it stood, with its wire.
+void tst_HWDesignDeletion::goneTopAdHocPortHidesWithItsWire()
+{
+    DeletionTab fixture;
+    const QStringList before = fixture.sceneContent();
+    auto* port = fixture.item<AdHocInterfaceItem>("ext_in");
+    const QPointF place = port->scenePos();
+    fixture.top->getPorts()->removeAll(fixture.top->getPort("ext_in"));
+    fixture.select({"toport:ext_in"});
+
+    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+
+    QVERIFY(!fixture.item<AdHocConnectionItem>("w1"));
+    QVERIFY(!port->isVisible());
+    QVERIFY(!fixture.diagram()->isPortAdHocVisible("ext_in"));
+    QCOMPARE(fixture.design->getAdHocConnections()->size(), 1);
+
+    fixture.tab.getEditProvider()->undo();
+    QVERIFY(port->isVisible());
+    QCOMPARE(port->scenePos(), place);
+    QCOMPARE(fixture.sceneContent(), before);
+    QCOMPARE(fixture.design->getAdHocConnections()->size(), 2);
 }
 
 void tst_HWDesignDeletion::instanceTakesItsNoteLines()
