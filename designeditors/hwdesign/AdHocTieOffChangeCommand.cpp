@@ -44,12 +44,14 @@ AdHocTieOffChangeCommand::AdHocTieOffChangeCommand(AdHocItem* port, QSharedPoint
 
 void AdHocTieOffChangeCommand::undo()
 {
+    QUndoCommand::undo();
     apply(old_);
 }
 
 void AdHocTieOffChangeCommand::redo()
 {
     apply(new_);
+    QUndoCommand::redo();
 }
 
 QSharedPointer<AdHocConnection> AdHocTieOffChangeCommand::getTieOffConnection() const

@@ -1,9 +1,14 @@
 #include "AdHocVisibilityChangeCommand.h"
 
+#include "AdHocConnectionDeleteCommand.h"
+#include "AdHocConnectionItem.h"
+#include "AdHocInterfaceItem.h"
 #include "AdHocItem.h"
 #include "HWComponentItem.h"
 
 #include <designeditors/framework/AdHocEnabled.h>
+#include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/IGraphicsItemStack.h>
 
 AdHocVisibilityChangeCommand::AdHocVisibilityChangeCommand(AdHocEnabled* source, const QString& portName,
     bool newVisibility, QUndoCommand* parent) :
@@ -27,12 +32,48 @@ AdHocVisibilityChangeCommand::AdHocVisibilityChangeCommand(AdHocEnabled* source,
         }
     }
     item_ = qobject_cast<AdHocItem*>(item);
+    if (item_ && !newVisibility_)
+    {
+        hiddenScenePosition_ = item_->scenePos();
+        createConnectionDeleteCommands();
+    }
 }
 
 void AdHocVisibilityChangeCommand::undo()
 {
-    QUndoCommand::undo();
     apply(oldVisibility_);
+    if (item_ && oldVisibility_ && !newVisibility_ && item_->type() == AdHocInterfaceItem::TYPE &&
+        item_->parentItem())
+    {
+        item_->setPos(item_->parentItem()->mapFromScene(hiddenScenePosition_));
+        if (auto* stack = dynamic_cast<IGraphicsItemStack*>(item_->parentItem()))
+        {
+            stack->onMoveItem(item_);
+        }
+    }
+    QUndoCommand::undo();
+}
+
+void AdHocVisibilityChangeCommand::createConnectionDeleteCommands()
+{
+    // An instance's port keeps its connections while hidden.
+    auto* diagram = dynamic_cast<DesignDiagram*>(source_);
+    if (!diagram)
+    {
+        return;
+    }
+    QList<GraphicsConnection*> connections = item_->getConnections();
+    if (ConnectionEndpoint* connector = item_->getOffPageConnector())
+    {
+        connections.append(connector->getConnections());
+    }
+    for (GraphicsConnection* connection : connections)
+    {
+        if (auto* adHocConnection = dynamic_cast<AdHocConnectionItem*>(connection))
+        {
+            new AdHocConnectionDeleteCommand(diagram, adHocConnection, this);
+        }
+    }
 }
 
 void AdHocVisibilityChangeCommand::redo()

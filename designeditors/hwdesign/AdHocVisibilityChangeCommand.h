@@ -21,12 +21,15 @@ public:
 
 private:
     void apply(bool visible);
+    // Hiding a port of the design's own component takes its ad-hoc connections along.
+    void createConnectionDeleteCommands();
 
     AdHocEnabled* source_;
     QString portName_;
     // Found or created once, so that undo and redo show the same item in the same place.
     QPointer<AdHocItem> item_;
     QPointF hiddenPosition_;
+    QPointF hiddenScenePosition_;
     bool newVisibility_;
     bool oldVisibility_;
 };

@@ -1,5 +1,7 @@
 #include "ComponentDeleteCommand.h"
 
+#include "ConnectionDeleteCommand.h"
+
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsColumn.h>
@@ -8,8 +10,18 @@
 
 ComponentDeleteCommand::ComponentDeleteCommand(DesignDiagram* diagram, GraphicsColumn* column, ComponentItem* item,
     QUndoCommand* parent)
-    : QObject(), QUndoCommand(parent), diagram_(diagram), column_(column), item_(item)
+    : ComponentDeleteCommand(diagram, column, item, QList<GraphicsConnection*>(), parent)
 {
+}
+
+ComponentDeleteCommand::ComponentDeleteCommand(DesignDiagram* diagram, GraphicsColumn* column, ComponentItem* item,
+    QList<GraphicsConnection*> covered, QUndoCommand* parent)
+    : QObject(), QUndoCommand(parent), item_(item), column_(column), diagram_(diagram)
+{
+    for (ConnectionEndpoint* endpoint : item_->getEndpoints())
+    {
+        ConnectionDeleteCommand::deleteConnectionsOf(endpoint, diagram_, covered, this);
+    }
 }
 
 ComponentDeleteCommand::~ComponentDeleteCommand()
@@ -27,9 +39,9 @@ void ComponentDeleteCommand::redo()
     {
         column_->removeItem(item_);
     }
-    if (item_->scene() == diagram_)
+    if (item_->scene())
     {
-        diagram_->removeItem(item_);
+        item_->scene()->removeItem(item_);
     }
     if (QSharedPointer<Design> design = diagram_->getDesign())
     {

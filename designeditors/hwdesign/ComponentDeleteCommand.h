@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QUndoCommand>
 
 class ComponentItem;
 class DesignDiagram;
 class GraphicsColumn;
+class GraphicsConnection;
 
-// An instance item taken out of its column and the scene, and its instance out of the design.
-// Owns the item while done.
+// An instance item taken out of its column and the scene, and its instance out of the design,
+// with the connections at its ports and their off-page connectors. Owns the item while done.
 class ComponentDeleteCommand : public QObject, public QUndoCommand
 {
     Q_OBJECT
@@ -16,11 +18,14 @@ class ComponentDeleteCommand : public QObject, public QUndoCommand
 public:
     ComponentDeleteCommand(DesignDiagram* diagram, GraphicsColumn* column, ComponentItem* item,
         QUndoCommand* parent = nullptr);
+    // Connections in the covered list are left to whoever deleted them already.
+    ComponentDeleteCommand(DesignDiagram* diagram, GraphicsColumn* column, ComponentItem* item,
+        QList<GraphicsConnection*> covered, QUndoCommand* parent);
     ~ComponentDeleteCommand() override;
 
-    // Children first.
+    // Children first: the connections go before the item.
     void redo() override;
-    // The children follow, in reverse.
+    // The children follow, in reverse: the connections come back after the item.
     void undo() override;
 
 signals:
@@ -28,9 +33,9 @@ signals:
     void componentInstanceRemoved(ComponentItem* item);
 
 private:
-    // Not owned.
-    DesignDiagram* diagram_;
-    GraphicsColumn* column_;
+    // Not owned while in the scene.
     ComponentItem* item_;
-    bool ownsItem_ = false;
+    GraphicsColumn* column_;
+    DesignDiagram* diagram_;
+    bool ownsItem_ = true;
 };

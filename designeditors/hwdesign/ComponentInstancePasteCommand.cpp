@@ -10,6 +10,8 @@
 #include <docmodel/component/Component.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <QUuid>
+
 ComponentInstancePasteCommand::ComponentInstancePasteCommand(QSharedPointer<Component> component,
     QSharedPointer<ComponentInstance> instance, QPointF position, GraphicsColumn* column,
     ComponentDesignDiagram* diagram, QUndoCommand* parent)
@@ -19,6 +21,9 @@ ComponentInstancePasteCommand::ComponentInstancePasteCommand(QSharedPointer<Comp
 {
     QSharedPointer<Component> pastedComponent = component->getVlnv().isValid()
         ? component : QSharedPointer<Component>(new Component(*component));
+    // The design configuration keys its view overrides and values by the identifier: the copy
+    // gets its own, so that it does not share the original's.
+    instance_->setUuid(QUuid::createUuid().toString());
     instance_->setInstanceName(diagram->createInstanceName(instance->getInstanceName()));
 
     auto* item = new HWComponentItem(diagram->getLibraryInterface(), instance_, pastedComponent, column);
@@ -34,6 +39,8 @@ ComponentInstancePasteCommand::ComponentInstancePasteCommand(QSharedPointer<Comp
     }
     if (!target)
     {
+        // Nothing takes the instance: no item is left behind in the column.
+        delete item;
         return;
     }
     auto* addCommand = new HWComponentAddCommand(design_, target, item, this);

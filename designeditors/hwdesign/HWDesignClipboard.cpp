@@ -256,14 +256,21 @@ void HWDesignClipboard::pasteColumns(const QMimeData* mimeData)
         auto desc = QSharedPointer<ColumnDesc>::create(*record.columnDesc);
         auto* column = new HWColumn(desc, diagram_->getLayout().data());
         column->setPos(position);
-        new GraphicsColumnAddCommand(diagram_->getLayout().data(), column, diagram_->getDesign(),
-            parentCommand.data());
+        // Each step runs as it is made: the interface paste runs its own commands and needs the
+        // column in the layout, so running the whole parent afterwards would run them twice.
+        auto* columnCommand = new GraphicsColumnAddCommand(diagram_->getLayout().data(), column,
+            diagram_->getDesign(), parentCommand.data());
+        columnCommand->redo();
+        const int firstInstance = parentCommand->childCount();
         pasteInstances(record.instances, column, parentCommand.data(), false);
+        for (int i = firstInstance; i < parentCommand->childCount(); ++i)
+        {
+            const_cast<QUndoCommand*>(parentCommand->child(i))->redo();
+        }
         pasteTopLevelInterfaces(record.interfaces, column, parentCommand.data(), false);
         position.setX(position.x() + desc->getWidth());
     }
     diagram_->getEditProvider()->addCommand(parentCommand);
-    parentCommand->redo();
     emit diagram_->clearItemSelection();
 }
 

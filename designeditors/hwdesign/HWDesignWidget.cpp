@@ -1,12 +1,32 @@
 #include "HWDesignWidget.h"
 
+#include "AdHocConnectionDeleteCommand.h"
+#include "AdHocConnectionItem.h"
+#include "AdHocInterfaceItem.h"
+#include "AdHocPortItem.h"
+#include "AdHocVisibilityChangeCommand.h"
+#include "BusInterfaceItem.h"
+#include "BusPortItem.h"
+#include "ColumnDeleteCommand.h"
+#include "ComponentDeleteCommand.h"
+#include "ConnectionDeleteCommand.h"
+#include "HWColumn.h"
+#include "HWComponentItem.h"
+#include "HWConnection.h"
 #include "HWDesignDiagram.h"
+#include "InterfaceDeleteCommand.h"
+#include "PortDeleteCommand.h"
 
 #include <common/DockWindowFlag.h>
 #include <common/NewObjectDialog.h>
 #include <common/UserDialogs.h>
 #include <designeditors/docks/ColumnEditDialog.h>
+#include <common/IEditProvider.h>
+#include <designeditors/framework/Association.h>
+#include <designeditors/framework/AssociationRemoveCommand.h>
 #include <designeditors/framework/DesignSaveAs.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/framework/StickyNote.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -15,6 +35,7 @@
 #include <docmodel/component/DesignConfigurationInstantiation.h>
 #include <docmodel/component/DesignInstantiation.h>
 #include <docmodel/component/Model.h>
+#include <docmodel/component/Port.h>
 #include <docmodel/component/View.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
@@ -23,7 +44,10 @@
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <generators/vhdl/VhdlGenerator2.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QUndoCommand>
 
 namespace
 {
@@ -32,6 +56,17 @@ const unsigned int hardwareDesignDocks = ConfigurationWindow | ConnectionWindow 
 
 const unsigned int IO_COLUMN_WIDTH = 119;
 const unsigned int COLUMN_WIDTH = 319;
+
+template <typename T>
+QList<T*> itemsOfType(const QList<QGraphicsItem*>& items)
+{
+    QList<T*> result;
+    for (QGraphicsItem* item : items)
+    {
+        result.append(static_cast<T*>(item));
+    }
+    return result;
+}
 
 QString folderOf(const QString& filePath)
 {
@@ -469,4 +504,279 @@ VLNV HWDesignWidget::firstFreeVersion(const VLNV& vlnv) const
         free.setVersion(QStringLiteral("%1(%2)").arg(vlnv.getVersion()).arg(counter));
     }
     return free;
+}
+
+void HWDesignWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (isProtected() || event->key() != Qt::Key_Delete)
+    {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QList<QGraphicsItem*> selection = getDiagram()->selectedItems();
+    if (selection.isEmpty())
+    {
+        return;
+    }
+    switch (DesignDiagram::getCommonItemType(selection))
+    {
+    case HWComponentItem::TYPE:
+        deleteSelectedInstances(selection);
+        break;
+    case HWConnection::TYPE:
+        deleteSelectedConnections(selection);
+        break;
+    case BusPortItem::TYPE:
+        deleteSelectedPorts(selection);
+        break;
+    case BusInterfaceItem::TYPE:
+        deleteSelectedInterfaces(selection);
+        break;
+    case HWColumn::TYPE:
+        deleteSelectedColumns(selection);
+        break;
+    case AdHocPortItem::TYPE:
+        hideSelectedAdHocPorts(itemsOfType<AdHocPortItem>(selection));
+        break;
+    case AdHocInterfaceItem::TYPE:
+        hideSelectedAdHocInterfaces(itemsOfType<AdHocInterfaceItem>(selection));
+        break;
+    case AdHocConnectionItem::TYPE:
+        deleteSelectedAdHocConnections(selection);
+        break;
+    case StickyNote::Type:
+        removeSelectedNotes();
+        break;
+    case Association::Type:
+        removeSelectedAssociations();
+        break;
+    default:
+        break;
+    }
+}
+
+void HWDesignWidget::hideSelectedAdHocPorts(const QList<AdHocPortItem*>& ports)
+{
+    QList<AdHocPortItem*> gonePorts;
+    for (AdHocPortItem* port : ports)
+    {
+        if (!port->portExistsInComponent() && dynamic_cast<HWComponentItem*>(port->parentItem()))
+        {
+            gonePorts.append(port);
+        }
+    }
+    if (gonePorts.isEmpty())
+    {
+        return;
+    }
+    getDiagram()->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (AdHocPortItem* port : gonePorts)
+    {
+        // Each port is hidden by its own instance, also when the ports belong to several.
+        new AdHocVisibilityChangeCommand(static_cast<HWComponentItem*>(port->parentItem()), port->name(), false,
+            parentCommand.data());
+    }
+    parentCommand->redo();
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::hideSelectedAdHocInterfaces(const QList<AdHocInterfaceItem*>& ports)
+{
+    QList<AdHocInterfaceItem*> gonePorts;
+    for (AdHocInterfaceItem* port : ports)
+    {
+        if (!port->portExistsInComponent())
+        {
+            gonePorts.append(port);
+        }
+    }
+    auto* diagram = dynamic_cast<HWDesignDiagram*>(getDiagram());
+    if (gonePorts.isEmpty() || !diagram)
+    {
+        return;
+    }
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (AdHocInterfaceItem* port : gonePorts)
+    {
+        new AdHocVisibilityChangeCommand(diagram, port->name(), false, parentCommand.data());
+    }
+    parentCommand->redo();
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedInstances(const QList<QGraphicsItem*>& selection)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        diagram->clearSelection();
+        auto* item = static_cast<HWComponentItem*>(selected);
+        auto* command = new ComponentDeleteCommand(diagram, diagram->getLayout()->findColumnAt(item->scenePos()),
+            item, parentCommand.data());
+        connect(command, &ComponentDeleteCommand::componentInstanceRemoved,
+            this, &DesignWidget::componentInstanceRemoved, Qt::UniqueConnection);
+        connect(command, &ComponentDeleteCommand::componentInstantiated,
+            this, &DesignWidget::componentInstantiated, Qt::UniqueConnection);
+        command->redo();
+        for (Association* association : item->getAssociations())
+        {
+            auto* removal = new AssociationRemoveCommand(association, diagram, command);
+            removal->redo();
+        }
+    }
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedConnections(const QList<QGraphicsItem*>& selection)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        // A connection at a temporary end deleted before has gone with that end.
+        if (selected->scene() != diagram)
+        {
+            continue;
+        }
+        auto* connection = static_cast<HWConnection*>(selected);
+        const QList<ConnectionEndpoint*> ends {connection->endpoint1(), connection->endpoint2()};
+        auto* command = new ConnectionDeleteCommand(diagram, connection, parentCommand.data());
+        command->redo();
+        for (ConnectionEndpoint* end : ends)
+        {
+            auto* endpoint = dynamic_cast<HWConnectionEndpoint*>(end);
+            if (!endpoint || !endpoint->isInvalid() || endpoint->scene() != diagram)
+            {
+                continue;
+            }
+            QUndoCommand* endCommand = nullptr;
+            if (endpoint->type() == BusPortItem::TYPE)
+            {
+                endCommand = new PortDeleteCommand(diagram, endpoint, parentCommand.data());
+            }
+            else if (endpoint->type() == BusInterfaceItem::TYPE)
+            {
+                endCommand = new InterfaceDeleteCommand(diagram, endpoint, false, parentCommand.data());
+            }
+            if (endCommand)
+            {
+                endCommand->redo();
+            }
+        }
+    }
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedPorts(const QList<QGraphicsItem*>& selection)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        auto* port = static_cast<BusPortItem*>(selected);
+        if (port->isTemporary() && port->scene() == diagram)
+        {
+            auto* command = new PortDeleteCommand(diagram, port, parentCommand.data());
+            command->redo();
+        }
+    }
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedInterfaces(const QList<QGraphicsItem*>& selection)
+{
+    QStringList portNames;
+    for (QGraphicsItem* selected : selection)
+    {
+        for (const QSharedPointer<Port>& port : static_cast<BusInterfaceItem*>(selected)->getPhysicalPorts())
+        {
+            if (!portNames.contains(port->name()))
+            {
+                portNames.append(port->name());
+            }
+        }
+    }
+    bool removePorts = false;
+    if (!portNames.isEmpty())
+    {
+        QStringList details {tr("Interface ports:")};
+        for (const QString& name : portNames)
+        {
+            details.append(QStringLiteral("* ") + name);
+        }
+        UserDialogs::Message message;
+        message.icon = QMessageBox::Warning;
+        message.title = QCoreApplication::applicationName();
+        message.text = tr("Do you want to delete also the ports that are part of the interfaces?");
+        message.detailedText = details.join(QStringLiteral("\n"));
+        message.buttons = QMessageBox::Yes | QMessageBox::No;
+        message.parent = this;
+        removePorts = UserDialogs::instance().showMessage(message) == QMessageBox::Yes;
+    }
+
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        auto* command = new InterfaceDeleteCommand(diagram, static_cast<BusInterfaceItem*>(selected), removePorts,
+            parentCommand.data());
+        connect(command, &InterfaceDeleteCommand::interfaceDeleted,
+            this, &DesignWidget::clearItemSelection, Qt::UniqueConnection);
+        command->redo();
+    }
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedColumns(const QList<QGraphicsItem*>& selection)
+{
+    for (QGraphicsItem* selected : selection)
+    {
+        if (!static_cast<GraphicsColumn*>(selected)->getItems().isEmpty())
+        {
+            const QMessageBox::StandardButton answer = UserDialogs::warning(this,
+                QCoreApplication::applicationName(),
+                tr("The columns are not empty. Do you want to delete the columns and all of their contents?"),
+                QMessageBox::Yes | QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+            {
+                return;
+            }
+            break;
+        }
+    }
+
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        auto* command = new ColumnDeleteCommand(diagram, diagram->getLayout().data(),
+            static_cast<GraphicsColumn*>(selected), parentCommand.data());
+        command->redo();
+    }
+    getEditProvider()->addCommand(parentCommand);
+}
+
+void HWDesignWidget::deleteSelectedAdHocConnections(const QList<QGraphicsItem*>& selection)
+{
+    DesignDiagram* diagram = getDiagram();
+    diagram->clearSelection();
+    QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
+    for (QGraphicsItem* selected : selection)
+    {
+        if (selected->scene() == diagram)
+        {
+            auto* command = new AdHocConnectionDeleteCommand(diagram, static_cast<AdHocConnectionItem*>(selected),
+                parentCommand.data());
+            command->redo();
+        }
+    }
+    getEditProvider()->addCommand(parentCommand);
 }

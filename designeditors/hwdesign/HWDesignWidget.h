@@ -2,6 +2,8 @@
 
 #include <designeditors/framework/DesignWidget.h>
 
+class AdHocInterfaceItem;
+class AdHocPortItem;
 class ComponentParameterFinder;
 class Design;
 class DesignConfiguration;
@@ -44,6 +46,10 @@ public:
     void copyComponentFiles(QSharedPointer<Component> component, const QString& sourceDirectory,
         const QString& targetDirectory);
 
+    // Hide the selected ad-hoc ports whose port is gone from their component, in one undo step.
+    void hideSelectedAdHocPorts(const QList<AdHocPortItem*>& ports);
+    void hideSelectedAdHocInterfaces(const QList<AdHocInterfaceItem*>& ports);
+
 public slots:
     // Saves the design under a new component, design and configuration chosen by the user.
     bool saveAs() override;
@@ -56,7 +62,19 @@ signals:
     // The generated VHDL file was recorded in the top component and the component written.
     void refresh(const HWDesignWidget* designWidget);
 
+protected:
+    // Delete removes the selection in one undo step; other keys, and every key while locked, go
+    // to the base handler.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void deleteSelectedInstances(const QList<QGraphicsItem*>& selection);
+    void deleteSelectedConnections(const QList<QGraphicsItem*>& selection);
+    void deleteSelectedPorts(const QList<QGraphicsItem*>& selection);
+    void deleteSelectedInterfaces(const QList<QGraphicsItem*>& selection);
+    void deleteSelectedColumns(const QList<QGraphicsItem*>& selection);
+    void deleteSelectedAdHocConnections(const QList<QGraphicsItem*>& selection);
+
     // The document type and the design's name and version in the title.
     void updateTitle();
     // Loads the design (and configuration) that the view names; false after a message.

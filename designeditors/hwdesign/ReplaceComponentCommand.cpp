@@ -53,7 +53,7 @@ void exchangeConnections(ConnectionEndpoint* from, ConnectionEndpoint* to, QStri
 
 ReplaceComponentCommand::ReplaceComponentCommand(ComponentItem* oldItem, ComponentItem* newItem,
     QSharedPointer<Design> design, QUndoCommand* parent)
-    : QObject(), QUndoCommand(parent), oldPosition_(oldItem->scenePos()), newItem_(newItem)
+    : QObject(), QUndoCommand(parent), oldPosition_(oldItem->scenePos()), newItem_(newItem), oldItem_(oldItem)
 {
     new ItemMoveCommand(newItem, newItem->scenePos(), newItem->getParentStack(), oldItem->scenePos(),
         oldItem->getParentStack(), this);
@@ -79,6 +79,30 @@ void ReplaceComponentCommand::redo()
     newItem_->setParentItem(nullptr);
     newItem_->setPos(oldPosition_);
     QUndoCommand::redo();
+}
+
+void ReplaceComponentCommand::undo()
+{
+    QUndoCommand::undo();
+    // The names swap back before the connections return, so a returned connection still names
+    // the new item as its end.
+    for (ConnectionEndpoint* endpoint : oldItem_->getEndpoints())
+    {
+        QList<GraphicsConnection*> connections = endpoint->getConnections();
+        if (ConnectionEndpoint* connector = endpoint->getOffPageConnector())
+        {
+            connections.append(connector->getConnections());
+        }
+        for (GraphicsConnection* connection : connections)
+        {
+            const bool toNewItem = (connection->endpoint1() && connection->endpoint1()->getOwnerItem() == newItem_) ||
+                (connection->endpoint2() && connection->endpoint2()->getOwnerItem() == newItem_);
+            if (!toNewItem)
+            {
+                connection->changeConnectionComponentReference(newItem_->name(), oldItem_->name());
+            }
+        }
+    }
 }
 
 void ReplaceComponentCommand::exchangeEndpoints(ComponentItem* from, ComponentItem* to,

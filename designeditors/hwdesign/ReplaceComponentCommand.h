@@ -22,6 +22,8 @@ public:
 
     // The new item stands where the old one stood, then the children run.
     void redo() override;
+    // The children in reverse; the connections back at the old item then name it again.
+    void undo() override;
 
 signals:
     void componentInstantiated(ComponentItem* item);
@@ -33,4 +35,5 @@ private:
     QPointF oldPosition_;
     // Not owned.
     ComponentItem* newItem_;
+    ComponentItem* oldItem_;
 };

@@ -1,6 +1,8 @@
 #include "HWDiagramFixture.h"
 
+#include <designeditors/hwdesign/ComponentInstancePasteCommand.h>
 #include <designeditors/hwdesign/HWColumn.h>
+#include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,6 +64,12 @@ private slots:
     void copiedTopInterfacesPasteWithUniqueNamesIntoAnIOColumn();
     void recordsAreMadeOnlyForTheirItemKind();
     void copiedColumnsPasteSideBySide();
+    void uniqueNames_data();
+    void uniqueNames();
+    void pasteTakesLiveObjectsAndGivesFreshIdentifiers();
+    void pastedColumnRecordsItsInterfacesOnce();
+    void instanceNoColumnTakesLeavesNoItem();
+    void nearestEndpointIsStrictlyNearerOrOnTop();
     void nothingIsPastedWithoutSuitableDataOrPlace_data();
     void nothingIsPastedWithoutSuitableDataOrPlace();
 };
@@ -218,6 +226,126 @@ void tst_HWDesignClipboard::nothingIsPastedWithoutSuitableDataOrPlace()
     QCOMPARE(scene.top->getBusInterfaces()->size(), 2);
     QCOMPARE(scene.instanceItem("u1")->getComponentModel()->getBusInterfaces()->size(), 1);
     QVERIFY(!scene.provider->canUndo());
+}
+
+void tst_HWDesignClipboard::uniqueNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QString>("unique");
+
+    QTest::newRow("free") << "clk" << QStringList {"rst"} << "clk";
+    QTest::newRow("counter skips names in use") << "clk" << QStringList {"clk", "clk_1"} << "clk_2";
+    QTest::newRow("trailing number replaced") << "data_3" << QStringList {"data_3"} << "data_1";
+    QTest::newRow("case matters") << "Clk" << QStringList {"clk"} << "Clk";
+    QTest::newRow("only a trailing number") << "bus_1x" << QStringList {"bus_1x"} << "bus_1x_1";
+}
+
+void tst_HWDesignClipboard::uniqueNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, used);
+    QFETCH(QString, unique);
+    QCOMPARE(HWDesignDiagram::createUniqueName(name, used), unique);
+}
+
+// The clipboard refers to the live instance: a rename after the copy shows in the paste, while
+// the pasted copy gets an identifier of its own. One undo takes it away.
+void tst_HWDesignClipboard::pasteTakesLiveObjectsAndGivesFreshIdentifiers()
+{
+    ClipboardScene scene;
+    QVERIFY(scene.show());
+    QSharedPointer<ComponentInstance> original = scene.instanceItem("u1")->getComponentInstance();
+    scene.select({scene.instanceItem("u1")});
+    scene.diagram.onCopyAction();
+    original->setInstanceName("core");
+
+    scene.diagram.clearSelection();
+    scene.pointAt(QPointF(600, 600));
+    scene.diagram.onPasteAction();
+
+    QCOMPARE(scene.design->getComponentInstances()->size(), 3);
+    QSharedPointer<ComponentInstance> pasted = scene.design->getComponentInstances()->last();
+    QVERIFY(pasted != original);
+    QVERIFY(pasted->getInstanceName().startsWith("core_"));
+    QVERIFY(!pasted->getUuid().isEmpty());
+    QVERIFY(pasted->getUuid() != original->getUuid());
+
+    scene.provider->undo();
+    QCOMPARE(scene.design->getComponentInstances()->size(), 2);
+    QVERIFY(!scene.instanceItem(pasted->getInstanceName()));
+}
+
+void tst_HWDesignClipboard::pastedColumnRecordsItsInterfacesOnce()
+{
+    ClipboardScene scene;
+    QVERIFY(scene.show());
+    auto graphicsRecords = [&scene] {
+        int count = 0;
+        for (const QSharedPointer<VendorExtension>& extension : *scene.design->getVendorExtensions())
+        {
+            count += extension.dynamicCast<InterfaceGraphicsData>() ? 1 : 0;
+        }
+        return count;
+    };
+    const int recordsBefore = graphicsRecords();
+    scene.select({scene.column(0)});
+    scene.diagram.onCopyAction();
+    scene.diagram.clearSelection();
+    scene.pointAt(QPointF(900, 500));
+    scene.diagram.onPasteAction();
+
+    QCOMPARE(scene.top->getBusInterfaces()->size(), 4);
+    QCOMPARE(graphicsRecords(), recordsBefore + 2);
+    QCOMPARE(scene.countOf<BusInterfaceItem>(), 4);
+    scene.provider->undo();
+    QCOMPARE(scene.top->getBusInterfaces()->size(), 2);
+    QCOMPARE(graphicsRecords(), recordsBefore);
+    scene.provider->redo();
+    QCOMPARE(scene.top->getBusInterfaces()->size(), 4);
+    QCOMPARE(graphicsRecords(), recordsBefore + 2);
+}
+
+// Only IO columns are left: the paste command gets no addition and no item is left behind.
+void tst_HWDesignClipboard::instanceNoColumnTakesLeavesNoItem()
+{
+    ClipboardScene scene;
+    HWComponentItem* source = scene.instanceItem("u1");
+    for (GraphicsColumn* column : scene.diagram.getLayout()->getColumns())
+    {
+        if (column->getContentType() != ColumnTypes::IO)
+        {
+            column->getColumnDesc()->setAllowedItems(ColumnTypes::NONE);
+        }
+    }
+    const int instanceItems = scene.countOf<HWComponentItem>();
+    {
+        ComponentInstancePasteCommand command(source->getComponentModel(), source->getComponentInstance(),
+            QPointF(600, 600), scene.column(0), &scene.diagram);
+        QCOMPARE(command.childCount(), 0);
+        QCOMPARE(scene.countOf<HWComponentItem>(), instanceItems);
+        command.redo();
+    }
+    QCOMPARE(scene.design->getComponentInstances()->size(), 2);
+    QCOMPARE(scene.countOf<HWComponentItem>(), instanceItems);
+}
+
+void tst_HWDesignClipboard::nearestEndpointIsStrictlyNearerOrOnTop()
+{
+    ClipboardScene scene;
+    BusInterfaceItem* a = scene.topItem("a");
+    BusInterfaceItem* b = scene.topItem("b");
+    // b exactly over a: at equal distance the one drawn on top wins.
+    b->setParentItem(a->parentItem());
+    b->setPos(a->pos());
+    b->setZValue(a->zValue() + 1);
+    const QRectF rect = a->sceneBoundingRect();
+    QCOMPARE(scene.diagram.findNearestEndpoint(rect.center(), 10), b);
+    QCOMPARE(scene.diagram.findNearestEndpoint(QPointF(rect.right(), rect.center().y()), 10), b);
+    a->setZValue(b->zValue() + 1);
+    QCOMPARE(scene.diagram.findNearestEndpoint(rect.center(), 10), a);
+    HWConnectionEndpoint* farther = scene.diagram.findNearestEndpoint(QPointF(rect.right() + 10.5, rect.center().y()), 10);
+    QVERIFY(farther != a && farther != b);
 }
 
 QTEST_MAIN(tst_HWDesignClipboard)

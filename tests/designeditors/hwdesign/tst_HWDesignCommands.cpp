@@ -1,4 +1,5 @@
 #include "HWDesignScene.h"
+#include "HWDiagramFixture.h"
 
 #include "designeditors/diagramkit/TestDesignTab.h"
 #include "designeditors/diagramkit/TestEndpoint.h"
@@ -7,6 +8,12 @@
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/AddPhysicalPortCommand.h>
 #include <designeditors/hwdesign/AdHocBoundsChangeCommand.h>
+#include <designeditors/hwdesign/AdHocConnectionDeleteCommand.h>
+#include <designeditors/hwdesign/AdHocPortItem.h>
+#include <designeditors/hwdesign/AdHocTieOffChangeCommand.h>
+#include <designeditors/hwdesign/ComponentItemMoveCommand.h>
+#include <designeditors/hwdesign/HWComponentAddCommand.h>
+#include <designeditors/hwdesign/ReplaceComponentCommand.h>
 #include <designeditors/hwdesign/ComponentChangeDescriptionNameCommand.h>
 #include <designeditors/hwdesign/ComponentChangeDisplayNameCommand.h>
 #include <designeditors/hwdesign/ComponentChangeNameCommand.h>
@@ -27,7 +34,17 @@
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/ViewConfiguration.h>
 
+#include "designeditors/diagramkit/TestColumn.h"
+
+#include <designeditors/framework/Association.h>
+#include <designeditors/framework/StickyNote.h>
+#include <docmodel/common/CorvenaPosition.h>
+
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <algorithm>
 #include <QtTest>
 
 using namespace HWFixtures;
@@ -57,6 +74,13 @@ QStringList elementsOf(const QSharedPointer<ComponentInstance>& instance)
         elements.append(element->getReferenceId() + "=" + element->getConfigurableValue());
     }
     return elements;
+}
+
+QStringList sortedDesignLines(const QString& text)
+{
+    QStringList lines = text.split('\n');
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 HWConnection* joinedConnection(HWDesignScene& scene, ConnectionEndpoint* from, ConnectionEndpoint* to,
@@ -89,6 +113,12 @@ private slots:
     void confElementsRedo_data();
     void confElementsRedo();
     void boundsKeepTheirPartSelect();
+    void tieOff_data();
+    void tieOff();
+    void adHocDeletionTakesItsNoteLine();
+    void addedInstanceOwnedOnlyWhileUndone();
+    void moveReaddsToTheSameColumn();
+    void replaceSwapsNamesPlacesAndConnections();
 };
 
 void tst_HWDesignCommands::designTextRoundTrip_data()
@@ -490,6 +520,180 @@ void tst_HWDesignCommands::boundsKeepTheirPartSelect()
     AdHocBoundsChangeCommand left(bare, false, "1");
     left.undo();
     QVERIFY(!bare->getPartSelect());
+}
+
+void tst_HWDesignCommands::tieOff_data()
+{
+    QTest::addColumn<bool>("onInstance");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("open on a top port") << false << "open" << "open";
+    QTest::newRow("instance port, value past 32 bits") << true << "8589934592" << "8589...";
+    QTest::newRow("instance port, not a decimal number") << true << "'h1F" << "n/a";
+}
+
+// A first value makes the tie-off connection, named after the port (and its instance), adds it
+// to the design and shows the label; undo takes both away and redo brings them back.
+void tst_HWDesignCommands::tieOff()
+{
+    QFETCH(bool, onInstance);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+
+    HWDiagramFixture fixture;
+    fixture.top->getPorts()->append(QSharedPointer<Port>::create("enable"));
+    fixture.top->getPorts()->last()->setAdHocVisible(true);
+    QSharedPointer<Component> leaf = component({{"clk", DirectionTypes::IN}});
+    leaf->getPorts()->first()->setAdHocVisible(true);
+    fixture.addInstance("u1", leaf, QPointF(600, 100));
+    fixture.open();
+    auto* port = static_cast<AdHocItem*>(onInstance ? fixture.instanceItem("u1")->getAdHocPort("clk")
+                                                    : fixture.diagram.getDiagramAdHocPort("enable"));
+    QVERIFY(port);
+    const QString before = designText(fixture.design);
+
+    AdHocTieOffChangeCommand command(port, QSharedPointer<AdHocConnection>(), value, value, value, 10, "", "", "",
+        0, &fixture.diagram);
+    QSharedPointer<AdHocConnection> connection = command.getTieOffConnection();
+    QVERIFY(connection);
+    QCOMPARE(connection->name(), onInstance ? QString("u1_clk_to_tiedValue") : QString("enable_to_tiedValue"));
+    QCOMPARE(connection->getInternalPortReferences()->size(), onInstance ? 1 : 0);
+    QCOMPARE(connection->getExternalPortReferences()->size(), onInstance ? 0 : 1);
+    if (onInstance)
+    {
+        QCOMPARE(connection->getInternalPortReferences()->first()->getComponentRef(), QString("u1"));
+    }
+
+    command.redo();
+    QVERIFY(fixture.design->getAdHocConnections()->contains(connection));
+    QCOMPARE(connection->getTiedValue(), value);
+    QVERIFY(port->getTieOffLabel());
+    QCOMPARE(port->getTieOffLabel()->toPlainText(), shown);
+    const QString after = designText(fixture.design);
+
+    command.undo();
+    QVERIFY(!fixture.design->getAdHocConnections()->contains(connection));
+    QVERIFY(!port->getTieOffLabel());
+    QCOMPARE(designText(fixture.design), before);
+    command.redo();
+    QCOMPARE(designText(fixture.design), after);
+    QVERIFY(port->getTieOffLabel());
+}
+
+// The wire between u1's clk and rst carries a note line: both go and come back, the wire under
+// its own name.
+void tst_HWDesignCommands::adHocDeletionTakesItsNoteLine()
+{
+    HWDiagramFixture fixture;
+    QSharedPointer<Component> leaf = component({{"clk", DirectionTypes::IN}, {"rst", DirectionTypes::OUT}});
+    leaf->getPorts()->at(0)->setAdHocVisible(true);
+    leaf->getPorts()->at(1)->setAdHocVisible(true);
+    fixture.addInstance("u1", leaf, QPointF(600, 100));
+    auto record = QSharedPointer<AdHocConnection>::create("wire");
+    record->getInternalPortReferences()->append(QSharedPointer<PortReference>::create("clk", "u1"));
+    record->getInternalPortReferences()->append(QSharedPointer<PortReference>::create("rst", "u1"));
+    fixture.design->getAdHocConnections()->append(record);
+    fixture.open();
+    AdHocConnectionItem* wire = nullptr;
+    for (QGraphicsItem* item : fixture.diagram.items())
+    {
+        wire = item->type() == AdHocConnectionItem::TYPE ? static_cast<AdHocConnectionItem*>(item) : wire;
+    }
+    QVERIFY(wire);
+    auto* note = new StickyNote();
+    fixture.diagram.addItem(note);
+    auto* line = new Association(note, wire, QSharedPointer<CorvenaPosition>::create(QPointF()));
+    fixture.diagram.addItem(line);
+    note->addAssociation(line);
+    wire->addAssociation(line);
+    const QString before = designText(fixture.design);
+
+    auto* command = new AdHocConnectionDeleteCommand(&fixture.diagram, wire);
+    command->redo();
+    QVERIFY(!wire->scene() && !line->scene());
+    QVERIFY(fixture.design->getAdHocConnections()->isEmpty());
+    command->undo();
+    QCOMPARE(wire->scene(), &fixture.diagram);
+    QCOMPARE(line->scene(), &fixture.diagram);
+    QCOMPARE(wire->name(), QString("wire"));
+    QCOMPARE(sortedDesignLines(designText(fixture.design)), sortedDesignLines(before));
+    delete command;
+    QCOMPARE(wire->scene(), &fixture.diagram);
+}
+
+// Undone and dropped, the addition deletes its item; redone, the design gets the same instance.
+void tst_HWDesignCommands::addedInstanceOwnedOnlyWhileUndone()
+{
+    HWDesignScene scene;
+    auto* column = TestColumn::create("Components", ColumnTypes::COMPONENTS, 300, scene.diagram.getLayout().data());
+    scene.diagram.getLayout()->addColumn(column);
+    auto instance = QSharedPointer<ComponentInstance>::create("u9",
+        QSharedPointer<ConfigurableVLNVReference>::create(component()->getVlnv()));
+    QPointer<HWComponentItem> item = new HWComponentItem(nullptr, instance, component());
+    auto* command = new HWComponentAddCommand(scene.design, column, item);
+    QSignalSpy added(command, &HWComponentAddCommand::componentInstantiated);
+    QSignalSpy removed(command, &HWComponentAddCommand::componentInstanceRemoved);
+    command->redo();
+    QCOMPARE(scene.design->getComponentInstances()->count(instance), 1);
+    command->undo();
+    QCOMPARE(scene.design->getComponentInstances()->count(instance), 0);
+    QVERIFY(!item->scene());
+    command->redo();
+    QCOMPARE(scene.design->getComponentInstances()->last(), instance);
+    QCOMPARE(added.count(), 2);
+    QCOMPARE(removed.count(), 1);
+    command->undo();
+    delete command;
+    QVERIFY(!item);
+}
+
+void tst_HWDesignCommands::moveReaddsToTheSameColumn()
+{
+    HWDesignScene scene;
+    auto* column = TestColumn::create("Components", ColumnTypes::COMPONENTS, 300, scene.diagram.getLayout().data());
+    scene.diagram.getLayout()->addColumn(column);
+    column->addItem(scene.u2, false);
+    const QPointF oldPosition = scene.u2->scenePos();
+    scene.u2->setPos(scene.u2->pos() + QPointF(0, 200));
+    ComponentItemMoveCommand command(scene.u2, oldPosition, column);
+    const QPointF newPosition = scene.u2->scenePos();
+
+    command.undo();
+    QCOMPARE(scene.u2->getParentStack(), static_cast<IGraphicsItemStack*>(column));
+    QCOMPARE(scene.u2->getComponentInstance()->getPosition(), scene.u2->scenePos());
+    command.redo();
+    QCOMPARE(scene.u2->getParentStack(), static_cast<IGraphicsItemStack*>(column));
+    QCOMPARE(scene.u2->getComponentInstance()->getPosition(), scene.u2->scenePos());
+    QVERIFY(column->childItems().contains(scene.u2));
+    Q_UNUSED(newPosition);
+}
+
+// u3 takes the place of u2: its port b is exchanged once, names swap, undo brings all back.
+void tst_HWDesignCommands::replaceSwapsNamesPlacesAndConnections()
+{
+    HWDesignScene scene;
+    scene.u3->getComponentModel()->getBusInterfaces()->append(HWFixtures::bus("b", General::SLAVE));
+    HWComponentItem* replacement = scene.instance("u4", {{"b", General::SLAVE}}, QPointF(900, 100));
+    HWConnection* link = joinedConnection(scene, scene.u1->getBusPort("a"), scene.u2->getBusPort("b"), "link");
+    const QPointF oldPlace = scene.u2->scenePos();
+    const QString before = designText(scene.design);
+
+    ReplaceComponentCommand command(scene.u2, replacement, scene.design);
+    command.redo();
+    QCOMPARE(replacement->scenePos(), oldPlace);
+    QCOMPARE(replacement->name(), QString("u2"));
+    QCOMPARE(scene.u2->name(), QString("u4"));
+    QVERIFY(link->endpoint1() == replacement->getBusPort("b") || link->endpoint2() == replacement->getBusPort("b"));
+    QCOMPARE(replacement->getBusPort("b")->pos(), scene.u2->getBusPort("b")->pos());
+
+    command.undo();
+    QCOMPARE(replacement->name(), QString("u4"));
+    QCOMPARE(scene.u2->name(), QString("u2"));
+    QVERIFY(link->endpoint1() == scene.u2->getBusPort("b") || link->endpoint2() == scene.u2->getBusPort("b"));
+    // Undoing the port moves stores the ports' places, which the instances did not hold before.
+    QStringList restored = sortedDesignLines(designText(scene.design)).filter(QRegularExpression("^(?!.*portPosition)"));
+    QCOMPARE(restored, sortedDesignLines(before).filter(QRegularExpression("^(?!.*portPosition)")));
 }
 
 QTEST_MAIN(tst_HWDesignCommands)

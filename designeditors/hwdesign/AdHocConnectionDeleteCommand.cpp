@@ -1,0 +1,65 @@
+#include "AdHocConnectionDeleteCommand.h"
+
+#include "AdHocConnectionItem.h"
+
+#include <designeditors/framework/Association.h>
+#include <designeditors/framework/AssociationRemoveCommand.h>
+#include <designeditors/framework/DesignDiagram.h>
+
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/Design.h>
+
+AdHocConnectionDeleteCommand::AdHocConnectionDeleteCommand(DesignDiagram* diagram, AdHocConnectionItem* connection,
+    QUndoCommand* parent)
+    : QUndoCommand(parent), connection_(connection), diagram_(diagram)
+{
+    for (Association* association : connection_->getAssociations())
+    {
+        new AssociationRemoveCommand(association, diagram_, this);
+    }
+}
+
+AdHocConnectionDeleteCommand::~AdHocConnectionDeleteCommand()
+{
+    if (ownsItem_)
+    {
+        delete connection_;
+    }
+}
+
+void AdHocConnectionDeleteCommand::redo()
+{
+    connection_->setSelected(false);
+    connection_->disconnectEnds();
+    if (QSharedPointer<Design> design = diagram_->getDesign())
+    {
+        design->getAdHocConnections()->removeOne(connection_->getInterconnection());
+        design->removeRoute(connection_->getConnectionRoute());
+    }
+    if (connection_->scene())
+    {
+        connection_->scene()->removeItem(connection_);
+    }
+    ownsItem_ = true;
+    QUndoCommand::redo();
+}
+
+void AdHocConnectionDeleteCommand::undo()
+{
+    QUndoCommand::undo();
+    diagram_->addItem(connection_);
+    diagram_->clearSelection();
+    if (QSharedPointer<Design> design = diagram_->getDesign())
+    {
+        design->getAdHocConnections()->append(connection_->getInterconnection());
+        design->addRoute(connection_->getConnectionRoute());
+    }
+    // Attaching names the connection after its ends; the restored one keeps its own name.
+    const QString name = connection_->name();
+    if (connection_->connectEnds())
+    {
+        connection_->setName(name);
+    }
+    connection_->setVisible(true);
+    ownsItem_ = false;
+}

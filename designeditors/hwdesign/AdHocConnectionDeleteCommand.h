@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QUndoCommand>
+
+class AdHocConnectionItem;
+class DesignDiagram;
+
+// An ad-hoc connection taken out of the scene, off its ports and out of the diagram's design with
+// its route; the association lines attached to it go with it. Owns the item while done.
+class AdHocConnectionDeleteCommand : public QUndoCommand
+{
+public:
+    AdHocConnectionDeleteCommand(DesignDiagram* diagram, AdHocConnectionItem* connection,
+        QUndoCommand* parent = nullptr);
+    ~AdHocConnectionDeleteCommand() override;
+
+    // The children (the association lines) last.
+    void redo() override;
+    // The children first.
+    void undo() override;
+
+private:
+    // Not owned while in the scene.
+    AdHocConnectionItem* connection_;
+    DesignDiagram* diagram_;
+    bool ownsItem_ = true;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class ConnectionEndpoint;
+class DesignDiagram;
+class GraphicsConnection;
+class HWConnection;
+
+// A bus connection taken out of the scene, off its ends and out of the design with its route; the
+// association lines attached to it go after it. Owns the item while done.
+class ConnectionDeleteCommand : public QUndoCommand
+{
+public:
+    ConnectionDeleteCommand(DesignDiagram* diagram, HWConnection* connection, QUndoCommand* parent = nullptr);
+    ~ConnectionDeleteCommand() override;
+
+    void redo() override;
+    // The design gets the connection back only when it attaches to its ends again.
+    void undo() override;
+
+    // A deletion of its own kind under the parent for every connection of the endpoint and of its
+    // off-page connector that the covered list does not hold yet; each is then added to the list.
+    static void deleteConnectionsOf(ConnectionEndpoint* endpoint, DesignDiagram* diagram,
+        QList<GraphicsConnection*>& covered, QUndoCommand* parent);
+
+private:
+    // Not owned while in the scene.
+    HWConnection* connection_;
+    DesignDiagram* diagram_;
+    bool ownsItem_ = true;
+};
