@@ -1,33 +1,29 @@
 #pragma once
 
-#include <QSharedPointer>
-#include <QString>
-#include <QUndoCommand>
+#include "ApiGraphicsConnection.h"
+#include "SWConnectionExchangeCommand.h"
 
-class ApiGraphicsConnection;
-class ConnectionEndpoint;
-class HierInterface;
+#include <docmodel/designconfiguration/ApiInterconnection.h>
 
-// One end of an API connection moved from one endpoint to another, its record following. For an
-// off-page connection the endpoints are off-page connectors and the record names their owners.
-class ApiConnectionExchangeCommand : public QUndoCommand
+// One end of an API connection moved from one endpoint to another, its record following.
+class ApiConnectionExchangeCommand : public SWConnectionExchangeCommand
 {
 public:
     ApiConnectionExchangeCommand(ApiGraphicsConnection* connection, ConnectionEndpoint* oldEndpoint,
-        ConnectionEndpoint* newEndpoint, QUndoCommand* parent = nullptr);
+        ConnectionEndpoint* newEndpoint, QUndoCommand* parent = nullptr)
+        : SWConnectionExchangeCommand(connection, oldEndpoint, newEndpoint, parent),
+          connection_(connection)
+    {
+    }
 
-    void undo() override;
-    void redo() override;
+protected:
+    QSharedPointer<Interconnection> record() const override { return connection_->getApiInterconnection(); }
+    void setSecondInterface(const QSharedPointer<HierInterface>& reference) override
+    {
+        connection_->getApiInterconnection()->setInterface(reference);
+    }
 
 private:
-    // A null reference, or a connection no longer at the first endpoint, leaves it where it is.
-    bool exchange(ConnectionEndpoint* from, ConnectionEndpoint* to, const QSharedPointer<HierInterface>& reference);
-
     // Not owned.
     ApiGraphicsConnection* connection_;
-    ConnectionEndpoint* oldEndpoint_;
-    ConnectionEndpoint* newEndpoint_;
-    QSharedPointer<HierInterface> oldReference_;
-    QSharedPointer<HierInterface> newReference_;
-    QString nameBefore_;
 };

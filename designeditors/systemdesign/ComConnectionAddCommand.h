@@ -1,30 +1,16 @@
 #pragma once
 
-#include <QPointer>
-#include <QSharedPointer>
-#include <QUndoCommand>
+#include "ComGraphicsConnection.h"
+#include "SWConnectionAddCommand.h"
 
-class ComGraphicsConnection;
-class Design;
-class QGraphicsScene;
+#include <designeditors/framework/ConnectionEndpoint.h>
 
-// A COM connection drawn between two endpoints. Its records enter the design only when the
-// connection attaches to the endpoints under its route ends.
-class ComConnectionAddCommand : public QUndoCommand
+// A COM connection drawn between two endpoints.
+class ComConnectionAddCommand : public SWConnectionAddCommand
 {
 public:
-    ComConnectionAddCommand(QGraphicsScene* scene, ComGraphicsConnection* connection, QSharedPointer<Design> design);
-    ~ComConnectionAddCommand() override;
-
-    void undo() override;
-    void redo() override;
-
-private:
-    // Owned while undone.
-    ComGraphicsConnection* connection_;
-    QGraphicsScene* scene_;
-    bool ownsConnection_ = false;
-    QSharedPointer<Design> design_;
-    // The diagram is the connection's QObject parent and may have deleted it already.
-    QPointer<ComGraphicsConnection> alive_;
+    ComConnectionAddCommand(QGraphicsScene* scene, ComGraphicsConnection* connection, QSharedPointer<Design> design)
+        : SWConnectionAddCommand(scene, connection, design, ConnectionEndpoint::ENDPOINT_TYPE_COM)
+    {
+    }
 };

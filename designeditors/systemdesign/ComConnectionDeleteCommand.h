@@ -1,30 +1,15 @@
 #pragma once
 
-#include <QPointer>
-#include <QSharedPointer>
-#include <QUndoCommand>
+#include "ComGraphicsConnection.h"
+#include "SWConnectionDeleteCommand.h"
 
-class ComGraphicsConnection;
-class Design;
-class QGraphicsScene;
-
-// A COM connection taken out of the design with its association lines. Owns the connection
-// while applied; undo re-attaches it by position and appends its records at the lists' end.
-class ComConnectionDeleteCommand : public QUndoCommand
+// A COM connection taken out of the design with its association lines.
+class ComConnectionDeleteCommand : public SWConnectionDeleteCommand
 {
 public:
     ComConnectionDeleteCommand(ComGraphicsConnection* connection, QSharedPointer<Design> design,
-        QUndoCommand* parent = nullptr);
-    ~ComConnectionDeleteCommand() override;
-
-    void undo() override;
-    void redo() override;
-
-private:
-    ComGraphicsConnection* connection_;
-    QGraphicsScene* scene_;
-    QSharedPointer<Design> design_;
-    bool ownsConnection_ = true;
-    // The diagram is the connection's QObject parent and may have deleted it already.
-    QPointer<ComGraphicsConnection> alive_;
+        QUndoCommand* parent = nullptr)
+        : SWConnectionDeleteCommand(connection, design, parent)
+    {
+    }
 };

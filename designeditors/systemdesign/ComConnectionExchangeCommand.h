@@ -1,33 +1,29 @@
 #pragma once
 
-#include <QSharedPointer>
-#include <QString>
-#include <QUndoCommand>
+#include "ComGraphicsConnection.h"
+#include "SWConnectionExchangeCommand.h"
 
-class ComGraphicsConnection;
-class ConnectionEndpoint;
-class HierInterface;
+#include <docmodel/designconfiguration/ComInterconnection.h>
 
-// One end of a COM connection moved from one endpoint to another, its record following. For an
-// off-page connection the endpoints are off-page connectors and the record names their owners.
-class ComConnectionExchangeCommand : public QUndoCommand
+// One end of a COM connection moved from one endpoint to another, its record following.
+class ComConnectionExchangeCommand : public SWConnectionExchangeCommand
 {
 public:
     ComConnectionExchangeCommand(ComGraphicsConnection* connection, ConnectionEndpoint* oldEndpoint,
-        ConnectionEndpoint* newEndpoint, QUndoCommand* parent = nullptr);
+        ConnectionEndpoint* newEndpoint, QUndoCommand* parent = nullptr)
+        : SWConnectionExchangeCommand(connection, oldEndpoint, newEndpoint, parent),
+          connection_(connection)
+    {
+    }
 
-    void undo() override;
-    void redo() override;
+protected:
+    QSharedPointer<Interconnection> record() const override { return connection_->getComInterconnection(); }
+    void setSecondInterface(const QSharedPointer<HierInterface>& reference) override
+    {
+        connection_->getComInterconnection()->setInterface(reference);
+    }
 
 private:
-    // A null reference, or a connection no longer at the first endpoint, leaves it where it is.
-    bool exchange(ConnectionEndpoint* from, ConnectionEndpoint* to, const QSharedPointer<HierInterface>& reference);
-
     // Not owned.
     ComGraphicsConnection* connection_;
-    ConnectionEndpoint* oldEndpoint_;
-    ConnectionEndpoint* newEndpoint_;
-    QSharedPointer<HierInterface> oldReference_;
-    QSharedPointer<HierInterface> newReference_;
-    QString nameBefore_;
 };

@@ -1,11 +1,11 @@
-#include "ApiConnectionExchangeCommand.h"
+#include "SWConnectionExchangeCommand.h"
 
-#include "ApiGraphicsConnection.h"
+#include "SWGraphicsConnection.h"
 #include "SWConnectionRecords.h"
 
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <docmodel/design/ActiveInterface.h>
-#include <docmodel/designconfiguration/ApiInterconnection.h>
+#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
 namespace
@@ -18,7 +18,7 @@ QSharedPointer<HierInterface> referenceThroughParent(ConnectionEndpoint* connect
 }
 }
 
-ApiConnectionExchangeCommand::ApiConnectionExchangeCommand(ApiGraphicsConnection* connection,
+SWConnectionExchangeCommand::SWConnectionExchangeCommand(SWGraphicsConnection* connection,
     ConnectionEndpoint* oldEndpoint, ConnectionEndpoint* newEndpoint, QUndoCommand* parent)
     : QUndoCommand(parent), connection_(connection), oldEndpoint_(oldEndpoint), newEndpoint_(newEndpoint)
 {
@@ -35,7 +35,7 @@ ApiConnectionExchangeCommand::ApiConnectionExchangeCommand(ApiGraphicsConnection
     }
 }
 
-void ApiConnectionExchangeCommand::undo()
+void SWConnectionExchangeCommand::undo()
 {
     QUndoCommand::undo();
     if (exchange(newEndpoint_, oldEndpoint_, oldReference_))
@@ -45,18 +45,18 @@ void ApiConnectionExchangeCommand::undo()
     }
 }
 
-void ApiConnectionExchangeCommand::redo()
+void SWConnectionExchangeCommand::redo()
 {
     nameBefore_ = connection_->name();
     exchange(oldEndpoint_, newEndpoint_, newReference_);
     QUndoCommand::redo();
 }
 
-bool ApiConnectionExchangeCommand::exchange(ConnectionEndpoint* from, ConnectionEndpoint* to,
+bool SWConnectionExchangeCommand::exchange(ConnectionEndpoint* from, ConnectionEndpoint* to,
     const QSharedPointer<HierInterface>& reference)
 {
-    const QSharedPointer<ApiInterconnection> record = connection_->getApiInterconnection();
-    if (!record || !reference)
+    const QSharedPointer<Interconnection> interconnection = record();
+    if (!interconnection || !reference)
     {
         return false;
     }
@@ -70,13 +70,13 @@ bool ApiConnectionExchangeCommand::exchange(ConnectionEndpoint* from, Connection
         connection_->setEndpoint1(to);
         if (const QSharedPointer<ActiveInterface> active = reference.dynamicCast<ActiveInterface>())
         {
-            record->setStartInterface(active);
+            interconnection->setStartInterface(active);
         }
     }
     else
     {
         connection_->setEndpoint2(to);
-        record->setInterface(reference);
+        setSecondInterface(reference);
     }
     return true;
 }

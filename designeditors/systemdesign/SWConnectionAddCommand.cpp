@@ -1,19 +1,20 @@
-#include "ComConnectionAddCommand.h"
+#include "SWConnectionAddCommand.h"
 
-#include "ComGraphicsConnection.h"
+#include "SWGraphicsConnection.h"
 #include "SWConnectionRecords.h"
 
 #include <designeditors/framework/ConnectionEndpoint.h>
 
 #include <QGraphicsScene>
 
-ComConnectionAddCommand::ComConnectionAddCommand(QGraphicsScene* scene, ComGraphicsConnection* connection,
-    QSharedPointer<Design> design)
-    : QUndoCommand(), connection_(connection), scene_(scene), design_(design), alive_(connection)
+SWConnectionAddCommand::SWConnectionAddCommand(QGraphicsScene* scene, SWGraphicsConnection* connection,
+    QSharedPointer<Design> design, int endpointType)
+    : QUndoCommand(), connection_(connection), scene_(scene), design_(design), endpointType_(endpointType),
+      alive_(connection)
 {
 }
 
-ComConnectionAddCommand::~ComConnectionAddCommand()
+SWConnectionAddCommand::~SWConnectionAddCommand()
 {
     if (ownsConnection_ && alive_)
     {
@@ -21,7 +22,7 @@ ComConnectionAddCommand::~ComConnectionAddCommand()
     }
 }
 
-void ComConnectionAddCommand::undo()
+void SWConnectionAddCommand::undo()
 {
     if (connection_->scene() == scene_)
     {
@@ -33,7 +34,7 @@ void ComConnectionAddCommand::undo()
     ownsConnection_ = true;
 }
 
-void ComConnectionAddCommand::redo()
+void SWConnectionAddCommand::redo()
 {
     if (connection_->scene() != scene_)
     {
@@ -50,11 +51,11 @@ void ComConnectionAddCommand::redo()
         // Attaching may give an untyped end its type; only an end still untyped is placed here.
         if (connection_->endpoint1()->getType() == ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED)
         {
-            SWConnectionRecords::storeUntypedPortPosition(connection_->endpoint1(), ConnectionEndpoint::ENDPOINT_TYPE_COM);
+            SWConnectionRecords::storeUntypedPortPosition(connection_->endpoint1(), endpointType_);
         }
         else if (connection_->endpoint2()->getType() == ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED)
         {
-            SWConnectionRecords::storeUntypedPortPosition(connection_->endpoint2(), ConnectionEndpoint::ENDPOINT_TYPE_COM);
+            SWConnectionRecords::storeUntypedPortPosition(connection_->endpoint2(), endpointType_);
         }
         SWConnectionRecords::addToDesign(connection_, design_);
     }

@@ -1,6 +1,6 @@
-#include "ComConnectionDeleteCommand.h"
+#include "SWConnectionDeleteCommand.h"
 
-#include "ComGraphicsConnection.h"
+#include "SWGraphicsConnection.h"
 #include "SWConnectionRecords.h"
 
 #include <designeditors/framework/Association.h>
@@ -8,7 +8,7 @@
 
 #include <QGraphicsScene>
 
-ComConnectionDeleteCommand::ComConnectionDeleteCommand(ComGraphicsConnection* connection,
+SWConnectionDeleteCommand::SWConnectionDeleteCommand(SWGraphicsConnection* connection,
     QSharedPointer<Design> design, QUndoCommand* parent)
     : QUndoCommand(parent), connection_(connection), scene_(connection->scene()), design_(design),
       alive_(connection)
@@ -19,7 +19,7 @@ ComConnectionDeleteCommand::ComConnectionDeleteCommand(ComGraphicsConnection* co
     }
 }
 
-ComConnectionDeleteCommand::~ComConnectionDeleteCommand()
+SWConnectionDeleteCommand::~SWConnectionDeleteCommand()
 {
     if (ownsConnection_ && alive_)
     {
@@ -27,7 +27,7 @@ ComConnectionDeleteCommand::~ComConnectionDeleteCommand()
     }
 }
 
-void ComConnectionDeleteCommand::undo()
+void SWConnectionDeleteCommand::undo()
 {
     QUndoCommand::undo();
     if (connection_->scene() != scene_)
@@ -45,7 +45,7 @@ void ComConnectionDeleteCommand::undo()
     ownsConnection_ = false;
 }
 
-void ComConnectionDeleteCommand::redo()
+void SWConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
     if (connection_->scene() == scene_)
