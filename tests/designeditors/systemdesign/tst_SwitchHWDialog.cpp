@@ -1,7 +1,8 @@
+#include "SystemDialogFixtures.h"
+
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
 
-#include <designeditors/systemdesign/ExportSWDialog.h>
 #include <designeditors/systemdesign/SwitchHWDialog.h>
 
 #include <common/AssistedLineEdit.h>
@@ -21,36 +22,16 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace SystemDialogFixtures;
+
 namespace
 {
-void fillVLNV(QDialog& dialog, const QStringList& parts)
-{
-    const QList<AssistedLineEdit*> fields = dialog.findChild<VLNVEditor*>()->findChildren<AssistedLineEdit*>();
-    for (int i = 0; i < parts.size(); ++i)
-    {
-        fields.at(i)->setText(parts.at(i));
-    }
-}
-
-QPushButton* okButton(QDialog& dialog)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-    {
-        if (button->text() == QLatin1String("&OK"))
-        {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 QLabel* iconOf(LineEditEx* field)
 {
     return field->findChild<QLabel*>();
 }
 }
 
-// Both dialogs that ask where the documents of a new system design go.
 class tst_SwitchHWDialog : public QObject
 {
     Q_OBJECT
@@ -60,9 +41,6 @@ private slots:
     void init();
     void cleanup();
 
-    void exportOkNeedsVLNVAndDirectory();
-    void exportRefusesTakenVLNVs_data();
-    void exportRefusesTakenVLNVs();
     void switchStartsWithMove();
     void switchNameField();
     void switchActionShowsCopyFields();
@@ -96,64 +74,6 @@ void tst_SwitchHWDialog::init()
 void tst_SwitchHWDialog::cleanup()
 {
     QCOMPARE(ScriptedUserDialogs::current().pendingAnswers(), 0);
-}
-
-void tst_SwitchHWDialog::exportOkNeedsVLNVAndDirectory()
-{
-    ExportSWDialog dialog(library_->handler(), nullptr);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Export SW"));
-    QCOMPARE(dialog.width(), 400);
-    QVERIFY(!okButton(dialog)->isEnabled());
-
-    // The suffix stops at the first empty part.
-    fillVLNV(dialog, {"corvena.org", "", "free"});
-    QCOMPARE(dialog.getPath(), library_->path() + "/corvena.org");
-    QVERIFY(!okButton(dialog)->isEnabled());
-
-    fillVLNV(dialog, {"corvena.org", "sw", "free", "1.0"});
-    QCOMPARE(dialog.getPath(), library_->path() + "/corvena.org/sw/free/1.0");
-    QVERIFY(okButton(dialog)->isEnabled());
-    QCOMPARE(dialog.getVLNV(), VLNV(VLNV::COMPONENT, "corvena.org", "sw", "free", "1.0"));
-
-    // A folder outside the library is refused.
-    dialog.findChild<LibrarySelectorWidget*>()->pathSelector()->setEditText("/elsewhere/free");
-    QVERIFY(!okButton(dialog)->isEnabled());
-}
-
-void tst_SwitchHWDialog::exportRefusesTakenVLNVs_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("component") << "taken" << "VLNV corvena.org:sw:taken:1.0 already exists in the library.";
-    QTest::newRow("design") << "used" << "VLNV corvena.org:sw:used.sysdesign:1.0 already exists in the library.";
-    QTest::newRow("configuration") << "busy"
-                                   << "VLNV corvena.org:sw:busy.sysdesigncfg:1.0 already exists in the library.";
-    QTest::newRow("free") << "free" << QString();
-}
-
-void tst_SwitchHWDialog::exportRefusesTakenVLNVs()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, message);
-    QWidget owner;
-    ExportSWDialog dialog(library_->handler(), &owner);
-    fillVLNV(dialog, {"corvena.org", "sw", name, "1.0"});
-    if (!message.isEmpty())
-    {
-        ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
-    }
-    dialog.accept();
-
-    QCOMPARE(dialog.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    const auto& requests = ScriptedUserDialogs::current().requests();
-    QCOMPARE(requests.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
-    {
-        QCOMPARE(requests.first().message.text, message);
-        QCOMPARE(requests.first().message.icon, QMessageBox::Warning);
-        QCOMPARE(requests.first().message.parent, &owner);
-    }
 }
 
 void tst_SwitchHWDialog::switchStartsWithMove()
