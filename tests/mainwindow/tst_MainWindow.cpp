@@ -11,6 +11,9 @@
 #include <definitioneditors/CSourceWidget.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/systemdesign/SWComponentItem.h>
+#include <designeditors/systemdesign/SystemDetailsEditor.h>
+#include <common/VLNVEditor.h>
+#include <docmodel/designconfiguration/SystemView.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
@@ -59,6 +62,7 @@ private slots:
     void menuStripFollowsTheTab_data();
     void menuStripFollowsTheTab();
     void docksFollowTheTabMask();
+    void mappingDockFollowsTheTab();
     void designSelectionReachesTheWindow();
     void designLoadMessagesReachTheConsole();
     void hidingTheWindowKeepsDockChoices();
@@ -381,6 +385,42 @@ void tst_MainWindow::docksFollowTheTabMask()
     QCOMPARE(window.drawingBoard()->count(), 0);
     QVERIFY(window.dock(ConnectionWindow)->isHidden());
     QVERIFY(!window.dock(LibraryWindow)->isHidden());
+}
+
+// The HW mapping dock attaches to a system design tab whenever it becomes current, and lets go
+// of it for any other tab.
+void tst_MainWindow::mappingDockFollowsTheTab()
+{
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:sys:mapped.sysdesign:1.0"));
+    design->setDesignImplementation(CorvenaAttribute::SYSTEM);
+    QVERIFY(library_->add(design, "mapped"));
+    auto mapped = QSharedPointer<Component>::create(TestLibrary::component("acme:sys:mapped:1.0"));
+    mapped->setImplementation(CorvenaAttribute::SYSTEM);
+    auto systemView = QSharedPointer<SystemView>::create("system");
+    systemView->setHierarchyRef(design->getVlnv());
+    mapped->setSystemViews({systemView});
+    QVERIFY(library_->add(mapped, "mapped"));
+
+    MainWindow window;
+    window.onLibrarySearch();
+    auto* details = window.findChild<SystemDetailsEditor*>();
+    QVERIFY(details);
+    auto* reference = details->findChild<VLNVEditor*>();
+    window.openSystemDesign(TestLibrary::component("acme:sys:mapped:1.0"), "system");
+    QVERIFY(currentTab(window));
+    QVERIFY(currentTab(window)->getSupportedWindows() & SystemDetailsWindow);
+    QVERIFY(!reference->isEnabled());
+
+    dialogs().answerButton(QMessageBox::Yes);
+    actionNamed(window, "Locked (Ctrl+L)")->trigger();
+    QVERIFY(reference->isEnabled());
+
+    window.openDesign(TestLibrary::component("acme:ip:soc:1.0"), "structure");
+    QVERIFY(!reference->isEnabled());
+    window.drawingBoard()->setCurrentIndex(0);
+    QVERIFY(reference->isEnabled());
+    // A system component maps onto no hardware.
+    QVERIFY(!reference->getVLNV().isValid());
 }
 
 void tst_MainWindow::hidingTheWindowKeepsDockChoices()
