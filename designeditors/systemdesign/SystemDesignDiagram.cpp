@@ -1,4 +1,5 @@
 #include "SystemDesignDiagram.h"
+#include "SystemDesignClipboard.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -79,11 +80,48 @@ QSharedPointer<Component> standInComponent(const QSharedPointer<ConfigurableVLNV
 SystemDesignDiagram::SystemDesignDiagram(bool onlySW, LibraryInterface* library,
     QSharedPointer<IEditProvider> editProvider, DesignWidget* parent)
     : ComponentDesignDiagram(library, editProvider, parent),
-      onlySW_(onlySW)
+      onlySW_(onlySW),
+      clipboard_(new SystemDesignClipboard(this))
 {
 }
 
-SystemDesignDiagram::~SystemDesignDiagram() = default;
+SystemDesignDiagram::~SystemDesignDiagram()
+{
+    delete clipboard_;
+}
+
+QString SystemDesignDiagram::createColumnName(const QString& baseName) const
+{
+    QStringList usedNames;
+    if (const QSharedPointer<Design> design = getDesign())
+    {
+        for (const QSharedPointer<ColumnDesc>& column : design->getColumns())
+        {
+            usedNames.append(column->name());
+        }
+    }
+    if (!usedNames.contains(baseName))
+    {
+        return baseName;
+    }
+    QString name;
+    for (int number = 0;; ++number)
+    {
+        name = QStringLiteral("$ComponentName$_$InstanceNumber$");
+        name.replace(QStringLiteral("$ComponentName$"), baseName);
+        name.replace(QStringLiteral("$InstanceNumber$"), QString::number(number));
+        if (!usedNames.contains(name))
+        {
+            return name;
+        }
+    }
+}
+
+bool SystemDesignDiagram::isOnlySW() const
+{
+    return onlySW_;
+}
+
 
 void SystemDesignDiagram::updateTopComponentInterfaces()
 {
@@ -124,10 +162,13 @@ void SystemDesignDiagram::onSelected(QGraphicsItem* /*newSelection*/)
 
 void SystemDesignDiagram::onCopyAction()
 {
+    clipboard_->copy();
+    prepareContextMenuActions();
 }
 
 void SystemDesignDiagram::onPasteAction()
 {
+    clipboard_->paste();
 }
 
 void SystemDesignDiagram::onAddToLibraryAction()
@@ -667,12 +708,12 @@ bool SystemDesignDiagram::isHierarchicalComponent(QGraphicsItem* /*item*/) const
 
 bool SystemDesignDiagram::canCopy() const
 {
-    return false;
+    return clipboard_->canCopy();
 }
 
 bool SystemDesignDiagram::canPaste() const
 {
-    return false;
+    return clipboard_->canPaste();
 }
 
 void SystemDesignDiagram::openActiveDesign(ComponentItem* /*item*/)

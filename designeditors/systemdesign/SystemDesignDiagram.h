@@ -11,6 +11,12 @@ class HWMappingItem;
 class IGraphicsItemStack;
 class SWInterfaceItem;
 class SystemComponentItem;
+class SystemDesignClipboard;
+class ApiInterface;
+class ColumnDesc;
+class ComInterface;
+class Component;
+class SWInstance;
 
 // The scene of a SW design (software instances in columns, with the top component's API and COM
 // interfaces) or of a system design (the hardware instances of the HW design as mapping boxes
@@ -20,6 +26,29 @@ class SystemDesignDiagram : public ComponentDesignDiagram
     Q_OBJECT
 
 public:
+    // Clipboard records: private copies of the model objects, except the column's own description.
+    struct PortCopyData
+    {
+        QString name;
+        QSharedPointer<ApiInterface> apiInterface;
+        QSharedPointer<ComInterface> comInterface;
+        QPointF position;
+    };
+    using PortCollectionCopyData = QList<PortCopyData>;
+    struct ComponentCopyData
+    {
+        QSharedPointer<Component> component;
+        QSharedPointer<SWInstance> instance;
+    };
+    using ComponentCollectionCopyData = QList<ComponentCopyData>;
+    struct ColumnCopyData
+    {
+        QSharedPointer<ColumnDesc> desc;
+        ComponentCollectionCopyData instances;
+        PortCollectionCopyData interfaces;
+    };
+    using ColumnCollectionCopyData = QList<ColumnCopyData>;
+
     SystemDesignDiagram(bool onlySW, LibraryInterface* library, QSharedPointer<IEditProvider> editProvider,
         DesignWidget* parent);
     ~SystemDesignDiagram() override;
@@ -35,6 +64,9 @@ public:
     QSharedPointer<HierInterface> createInterfaceReference(ConnectionEndpoint* endpoint) const;
     // The base name, or the first "base_n" from 0 up, that no top-level interface or layout record uses.
     QString createInterfaceName(const QString& baseName) const;
+    // The base name, or the first "base_n" from 0 up that no column of the design uses.
+    QString createColumnName(const QString& baseName) const;
+    bool isOnlySW() const;
 
 public slots:
     void onSelected(QGraphicsItem* newSelection) override;
@@ -113,7 +145,10 @@ private:
         QSharedPointer<Design> design, ConnectionEndpoint*& start, ConnectionEndpoint*& end);
     void addLoadedConnection(GraphicsConnection* connection, bool routeOffPage);
 
+    friend class SystemDesignClipboard;
+
     const bool onlySW_;
+    SystemDesignClipboard* clipboard_;
     int dragKind_ = 0;
     // Not owned.
     ConnectionEndpoint* highlightedEndpoint_ = nullptr;
@@ -122,3 +157,7 @@ private:
     QList<QGraphicsItem*> boxesInStackingOrder_;
     bool boxOrderRemembered_ = false;
 };
+
+Q_DECLARE_METATYPE(SystemDesignDiagram::PortCollectionCopyData)
+Q_DECLARE_METATYPE(SystemDesignDiagram::ComponentCollectionCopyData)
+Q_DECLARE_METATYPE(SystemDesignDiagram::ColumnCollectionCopyData)

@@ -33,6 +33,8 @@ public:
     using SystemDesignDiagram::SystemDesignDiagram;
     using SystemDesignDiagram::addDraftItemAt;
     using SystemDesignDiagram::addTopLevelInterface;
+    using SystemDesignDiagram::canCopy;
+    using SystemDesignDiagram::canPaste;
     using SystemDesignDiagram::createAddCommandForConnection;
     using SystemDesignDiagram::createConnection;
     using SystemDesignDiagram::replaceComponentItem;
