@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -76,4 +77,9 @@ ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, 
         }
     }
     return nearestDistance <= tolerance * tolerance ? nearest : nullptr;
+}
+
+bool positionsDiffer(const QPointF& first, const QPointF& second)
+{
+    return std::abs(first.x() - second.x()) > 1e-12 || std::abs(first.y() - second.y()) > 1e-12;
 }

@@ -11,6 +11,10 @@ class QGraphicsScene;
 // away from zero as QPointF::toPoint rounds them.
 QPointF snapPointToGrid(const QPointF& point);
 
+// True when the two points differ by more than 1e-12 in either coordinate: an item counts as
+// moved, and a move command is made, only then.
+bool positionsDiffer(const QPointF& first, const QPointF& second);
+
 // The width of the text in the font.
 qreal getTextWidth(const QString& text, const QFont& font);
 

@@ -9,6 +9,7 @@
 #include "PortMoveCommand.h"
 #include "PortPasteCommand.h"
 
+#include <designeditors/framework/ClipboardData.h>
 #include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsColumnAddCommand.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
@@ -43,27 +44,8 @@ void registerCopyTypes()
     Q_UNUSED(registered);
 }
 
-template <typename T>
-bool holds(const QMimeData* mimeData)
-{
-    return mimeData && mimeData->hasImage() && mimeData->imageData().userType() == qMetaTypeId<T>();
-}
-
-template <typename T>
-T dataOf(const QMimeData* mimeData)
-{
-    return holds<T>(mimeData) ? mimeData->imageData().value<T>() : T();
-}
-
-const QMimeData* clipboardData()
-{
-    return QApplication::clipboard()->mimeData();
-}
-
-bool movedApart(const QPointF& first, const QPointF& second)
-{
-    return qAbs(first.x() - second.x()) > 1e-12 || qAbs(first.y() - second.y()) > 1e-12;
-}
+using ClipboardData::dataOf;
+using ClipboardData::holds;
 }
 
 HWDesignClipboard::HWDesignClipboard(HWDesignDiagram* diagram) : diagram_(diagram)
@@ -156,7 +138,7 @@ bool HWDesignClipboard::canCopy() const
 
 bool HWDesignClipboard::canPaste() const
 {
-    const QMimeData* mimeData = clipboardData();
+    const QMimeData* mimeData = ClipboardData::current();
     if (diagram_->isProtected() || !mimeData || !mimeData->hasImage())
     {
         return false;
@@ -200,7 +182,7 @@ void HWDesignClipboard::paste()
     }
     const QList<QGraphicsItem*> selection = diagram_->selectedItems();
     const int commonType = DesignDiagram::getCommonItemType(selection);
-    const QMimeData* mimeData = clipboardData();
+    const QMimeData* mimeData = ClipboardData::current();
     if (commonType == HWComponentItem::TYPE)
     {
         pasteInterfacesToDraftComponent(static_cast<HWComponentItem*>(selection.first()));
@@ -222,7 +204,7 @@ void HWDesignClipboard::paste()
 
 void HWDesignClipboard::pasteInterfacesToDraftComponent(HWComponentItem* target)
 {
-    const QMimeData* mimeData = clipboardData();
+    const QMimeData* mimeData = ClipboardData::current();
     if (!target->isDraft() || !holds<HWDesignDiagram::BusInterfaceCollectionCopyData>(mimeData))
     {
         return;
@@ -314,7 +296,7 @@ void HWDesignClipboard::pasteBusPorts(const HWDesignDiagram::BusInterfaceCollect
         for (auto old = oldPositions.cbegin(); old != oldPositions.cend(); ++old)
         {
             BusPortItem* moved = target->getBusPort(old.key());
-            if (moved && moved != port && movedApart(moved->pos(), old.value()))
+            if (moved && moved != port && positionsDiffer(moved->pos(), old.value()))
             {
                 new PortMoveCommand(moved, old.value(), command);
             }
@@ -363,7 +345,7 @@ void HWDesignClipboard::pasteTopLevelInterfaces(const HWDesignDiagram::BusInterf
         command->redo();
         for (auto old = oldPositions.cbegin(); old != oldPositions.cend(); ++old)
         {
-            if (movedApart(old.key()->scenePos(), old.value()))
+            if (positionsDiffer(old.key()->scenePos(), old.value()))
             {
                 new ItemMoveCommand(old.key(), old.value(), target, command);
             }

@@ -12,6 +12,7 @@
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/DesignWidget.h>
+#include <designeditors/framework/ClipboardData.h>
 #include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsColumnAddCommand.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
@@ -49,27 +50,8 @@ void registerCopyTypes()
     Q_UNUSED(registered);
 }
 
-template <typename T>
-bool holds(const QMimeData* mimeData)
-{
-    return mimeData && mimeData->hasImage() && mimeData->imageData().userType() == qMetaTypeId<T>();
-}
-
-template <typename T>
-T dataOf(const QMimeData* mimeData)
-{
-    return holds<T>(mimeData) ? mimeData->imageData().value<T>() : T();
-}
-
-const QMimeData* clipboardData()
-{
-    return QApplication::clipboard()->mimeData();
-}
-
-bool movedApart(const QPointF& first, const QPointF& second)
-{
-    return qAbs(first.x() - second.x()) > 1e-12 || qAbs(first.y() - second.y()) > 1e-12;
-}
+using ClipboardData::dataOf;
+using ClipboardData::holds;
 
 // The cursor position in the tab's coordinates, taken as a scene point without the view's
 // transformation.
@@ -154,7 +136,7 @@ bool SystemDesignClipboard::canCopy() const
 
 bool SystemDesignClipboard::canPaste() const
 {
-    const QMimeData* mimeData = clipboardData();
+    const QMimeData* mimeData = ClipboardData::current();
     if (diagram_->isProtected() || !mimeData || !mimeData->hasImage())
     {
         return false;
@@ -244,7 +226,7 @@ void SystemDesignClipboard::paste()
     }
     const QList<QGraphicsItem*> selection = diagram_->selectedItems();
     const int commonType = DesignDiagram::getCommonItemType(selection);
-    const QMimeData* mimeData = clipboardData();
+    const QMimeData* mimeData = ClipboardData::current();
     if (commonType == SWComponentItem::TYPE)
     {
         auto* target = static_cast<SWComponentItem*>(selection.first());
@@ -438,7 +420,7 @@ void SystemDesignClipboard::pastePortsToDraftComponent(const SystemDesignDiagram
         command->redo();
         for (auto old = oldPositions.cbegin(); old != oldPositions.cend(); ++old)
         {
-            if (movedApart(old.key()->pos(), old.value()))
+            if (positionsDiffer(old.key()->pos(), old.value()))
             {
                 new SWPortMoveCommand(old.key(), old.value(), command);
             }
@@ -485,7 +467,7 @@ void SystemDesignClipboard::pasteTopLevelInterfaces(const SystemDesignDiagram::P
         command->redo();
         for (auto old = oldPositions.cbegin(); old != oldPositions.cend(); ++old)
         {
-            if (movedApart(old.key()->scenePos(), old.value()))
+            if (positionsDiffer(old.key()->scenePos(), old.value()))
             {
                 new ItemMoveCommand(old.key(), old.value(), column, command);
             }

@@ -17,6 +17,7 @@
 #include "SystemComponentAddCommand.h"
 
 #include <common/IEditProvider.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsColumnAddCommand.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/framework/ItemMoveCommand.h>
@@ -56,11 +57,6 @@ constexpr qreal DRAWN_CONNECTION_Z = 1000;
 QPointF snapToGrid(const QPointF& position)
 {
     return QPointF(std::floor(position.x() / 10.0 + 0.5) * 10.0, std::floor(position.y() / 10.0 + 0.5) * 10.0);
-}
-
-bool hasMoved(const QPointF& now, const QPointF& before)
-{
-    return std::abs(now.x() - before.x()) > 1e-12 || std::abs(now.y() - before.y()) > 1e-12;
 }
 
 QString kindText(int endpointType)
@@ -818,7 +814,7 @@ void SystemDesignDiagram::addTopLevelInterface(GraphicsColumn* column, const QPo
     command->redo();
     for (auto it = positionsBefore.cbegin(); it != positionsBefore.cend(); ++it)
     {
-        if (hasMoved(it.key()->scenePos(), it.value()))
+        if (positionsDiffer(it.key()->scenePos(), it.value()))
         {
             new ItemMoveCommand(it.key(), it.value(), column, command.data());
         }
@@ -965,7 +961,7 @@ void SystemDesignDiagram::addDraftPort(SystemComponentItem* instance, const QPoi
     command->redo();
     for (auto it = positionsBefore.cbegin(); it != positionsBefore.cend(); ++it)
     {
-        if (hasMoved(it.key()->pos(), it.value()))
+        if (positionsDiffer(it.key()->pos(), it.value()))
         {
             new SWPortMoveCommand(it.key(), it.value(), it.key()->pos(), command.data());
         }
