@@ -104,18 +104,16 @@ void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnecti
     {
         return;
     }
-    HWComponentItem* startItem = instanceItem(start->getComponentReference());
+    HWComponentItem* startItem = reportedInstanceItem(start->getComponentReference());
     if (!startItem)
     {
-        reportMissingInstance(start->getComponentReference());
         return;
     }
     // Only the first further interface is drawn; the others stay in the design.
     const QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
-    HWComponentItem* otherItem = instanceItem(other->getComponentReference());
+    HWComponentItem* otherItem = reportedInstanceItem(other->getComponentReference());
     if (!otherItem)
     {
-        reportMissingInstance(other->getComponentReference());
         return;
     }
 
@@ -140,10 +138,9 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
     {
         return;
     }
-    HWComponentItem* startItem = instanceItem(start->getComponentReference());
+    HWComponentItem* startItem = reportedInstanceItem(start->getComponentReference());
     if (!startItem)
     {
-        reportMissingInstance(start->getComponentReference());
         return;
     }
 
@@ -301,10 +298,9 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
     if (externals->isEmpty() && !internals->isEmpty())
     {
         const QSharedPointer<PortReference> firstReference = internals->first();
-        HWComponentItem* item = instanceItem(firstReference->getComponentRef());
+        HWComponentItem* item = reportedInstanceItem(firstReference->getComponentRef());
         if (!item)
         {
-            reportMissingInstance(firstReference->getComponentRef());
             return;
         }
         HWConnectionEndpoint* firstEnd = findOrShowAdHocPort(item, firstReference->getPortRef());
@@ -383,10 +379,9 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
 void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
     QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
 {
-    HWComponentItem* item = instanceItem(reference->getComponentRef());
+    HWComponentItem* item = reportedInstanceItem(reference->getComponentRef());
     if (!item)
     {
-        reportMissingInstance(reference->getComponentRef());
         return;
     }
     HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference->getPortRef());
@@ -574,9 +569,14 @@ HWComponentItem* HWDesignLoader::instanceItem(const QString& instanceName)
     return diagram_.getComponentItem(instanceName);
 }
 
-void HWDesignLoader::reportMissingInstance(const QString& instanceName)
+HWComponentItem* HWDesignLoader::reportedInstanceItem(const QString& instanceName)
 {
-    emit diagram_.errorMessage(QObject::tr("Component %1 was not found in the design").arg(instanceName));
+    HWComponentItem* item = instanceItem(instanceName);
+    if (!item)
+    {
+        emit diagram_.errorMessage(QObject::tr("Component %1 was not found in the design").arg(instanceName));
+    }
+    return item;
 }
 
 void HWDesignLoader::releaseUnplacedItems()

@@ -87,10 +87,11 @@ private:
     static HWConnectionEndpoint* findOrShowAdHocPort(HWComponentItem* item, const QString& portName);
     void createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
         QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route);
-    void reportMissingInstance(const QString& instanceName);
     // The instance item of that name that this loader made, else the diagram's lookup (which
     // reports a missing one). Sorting the whole scene for each end made large designs slow.
     HWComponentItem* instanceItem(const QString& instanceName);
+    // The same lookup; a missing instance is then also reported as missing from the design.
+    HWComponentItem* reportedInstanceItem(const QString& instanceName);
     // Deletes the tie-off items of an earlier load that never went into the scene.
     void releaseUnplacedItems();
 
