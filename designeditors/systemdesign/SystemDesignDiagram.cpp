@@ -119,6 +119,11 @@ bool SystemDesignDiagram::isOnlySW() const
 }
 
 
+void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> /*design*/, IGraphicsItemStack* /*stack*/,
+    const QPointF& /*position*/)
+{
+}
+
 void SystemDesignDiagram::updateTopComponentInterfaces()
 {
     // The top-level interface items edit the top component's API and COM lists as they change.

@@ -67,6 +67,9 @@ public:
     // The base name, or the first "base_n" from 0 up that no column of the design uses.
     QString createColumnName(const QString& baseName) const;
     bool isOnlySW() const;
+    // Copies a library SW design's instances into the stack and draws its connections between them.
+    // The scene alone changes: nothing is added to the edited design or to the undo list.
+    void importSWDesign(QSharedPointer<Design> design, IGraphicsItemStack* stack, const QPointF& position);
 
 public slots:
     void onSelected(QGraphicsItem* newSelection) override;
