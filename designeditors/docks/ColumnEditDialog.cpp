@@ -35,7 +35,9 @@ unsigned int presetAllowedItems(ColumnTypes::ColumnContentType type)
 ColumnEditDialog::ColumnEditDialog(QWidget* parent, bool swDesign, GraphicsColumn* column) :
     QDialog(parent),
     nameEdit_(new QLineEdit(this)),
+    typeLabel_(new QLabel(tr("Type:"), this)),
     typeCombo_(new QComboBox(this)),
+    allowedGroup_(new QGroupBox(tr("Allowed Items"), this)),
     buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this)),
     column_(column)
 {
@@ -49,11 +51,10 @@ ColumnEditDialog::ColumnEditDialog(QWidget* parent, bool swDesign, GraphicsColum
     }
     typeCombo_->addItems(typeNames_.keys());
 
-    auto* allowedGroup = new QGroupBox(tr("Allowed Items"), this);
-    auto* allowedLayout = new QVBoxLayout(allowedGroup);
+    auto* allowedLayout = new QVBoxLayout(allowedGroup_);
     for (const QString& text : {tr("Interfaces"), tr("Components"), tr("Channels"), tr("Bridges")})
     {
-        auto* box = new QCheckBox(text, allowedGroup);
+        auto* box = new QCheckBox(text, allowedGroup_);
         allowedLayout->addWidget(box);
         allowedItemBoxes_.append(box);
     }
@@ -61,11 +62,11 @@ ColumnEditDialog::ColumnEditDialog(QWidget* parent, bool swDesign, GraphicsColum
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Name:"), this));
     layout->addWidget(nameEdit_);
-    layout->addWidget(new QLabel(tr("Type:"), this));
+    layout->addWidget(typeLabel_);
     layout->addWidget(typeCombo_);
-    layout->addWidget(allowedGroup);
+    layout->addWidget(allowedGroup_);
     layout->addWidget(buttons_);
-    allowedGroup->setVisible(!swDesign);
+    allowedGroup_->setVisible(!swDesign);
 
     QString type = tr("IO");
     if (column_)
@@ -95,6 +96,15 @@ ColumnEditDialog::ColumnEditDialog(QWidget* parent, bool swDesign, GraphicsColum
 QString ColumnEditDialog::getName() const
 {
     return nameEdit_->text();
+}
+
+void ColumnEditDialog::showNameOnly()
+{
+    typeLabel_->hide();
+    typeCombo_->hide();
+    allowedGroup_->hide();
+    layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 ColumnTypes::ColumnContentType ColumnEditDialog::getContentType() const

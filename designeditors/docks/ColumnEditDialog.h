@@ -9,6 +9,8 @@ class GraphicsColumn;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // Asks the name, content type and allowed items of a diagram column, for a new column or for
@@ -25,6 +27,8 @@ public:
     ColumnTypes::ColumnContentType getContentType() const;
     // Bit i is set when the i-th allowed-item box is ticked.
     unsigned int getAllowedItems() const;
+    // Leaves only the name to edit: the type and the allowed items stay as they are.
+    void showNameOnly();
 
 private slots:
     void onTypeChange(const QString& type);
@@ -35,7 +39,9 @@ private:
     void setAllowedItems(unsigned int allowedItems);
 
     QLineEdit* nameEdit_;
+    QLabel* typeLabel_;
     QComboBox* typeCombo_;
+    QGroupBox* allowedGroup_;
     QList<QCheckBox*> allowedItemBoxes_;
     QDialogButtonBox* buttons_;
     GraphicsColumn* column_;

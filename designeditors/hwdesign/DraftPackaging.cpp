@@ -9,6 +9,7 @@
 #include <common/UserDialogs.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/framework/GraphicsConnection.h>
+#include <designeditors/framework/PackagingQuestion.h>
 
 #include <common/IEditProvider.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -133,15 +134,7 @@ void DraftPackaging::restore(QUndoCommand* command)
 
 void DraftPackaging::askToContinue()
 {
-    UserDialogs::Message question;
-    question.icon = QMessageBox::Question;
-    question.title = QCoreApplication::applicationName();
-    question.text = tr("Do you want to continue packaging the component completely?");
-    question.informativeText = tr("Pressing Continue opens up the component editor.");
-    question.buttons = QMessageBox::NoButton;
-    question.customButtons = {{tr("Continue"), QMessageBox::ActionRole}, {tr("Skip"), QMessageBox::RejectRole}};
-    question.parent = diagram_->getParentTab();
-    if (UserDialogs::instance().showCustomMessage(question) == 0)
+    if (PackagingQuestion::continueToEditor(diagram_->getParentTab()))
     {
         diagram_->openComponentOfItem(item_);
     }

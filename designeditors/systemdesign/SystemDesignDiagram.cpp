@@ -1,5 +1,6 @@
 #include "SystemDesignDiagram.h"
 #include "SystemDesignClipboard.h"
+#include "SystemDiagramActions.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -77,7 +78,8 @@ SystemDesignDiagram::SystemDesignDiagram(bool onlySW, LibraryInterface* library,
     QSharedPointer<IEditProvider> editProvider, DesignWidget* parent)
     : ComponentDesignDiagram(library, editProvider, parent),
       onlySW_(onlySW),
-      clipboard_(new SystemDesignClipboard(this))
+      clipboard_(new SystemDesignClipboard(this)),
+      actions_(new SystemDiagramActions(this))
 {
 }
 
@@ -157,8 +159,9 @@ QStringList SystemDesignDiagram::getUsedInstanceNames() const
     return names;
 }
 
-void SystemDesignDiagram::onSelected(QGraphicsItem* /*newSelection*/)
+void SystemDesignDiagram::onSelected(QGraphicsItem* newSelection)
 {
+    actions_->showSelection(newSelection);
 }
 
 void SystemDesignDiagram::onCopyAction()
@@ -174,6 +177,7 @@ void SystemDesignDiagram::onPasteAction()
 
 void SystemDesignDiagram::onAddToLibraryAction()
 {
+    actions_->addSelectedToLibrary();
 }
 
 void SystemDesignDiagram::loadDesign(QSharedPointer<Design> design)
@@ -685,11 +689,12 @@ void SystemDesignDiagram::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void SystemDesignDiagram::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    ComponentDesignDiagram::mouseDoubleClickEvent(event);
+    actions_->doubleClick(event);
 }
 
-void SystemDesignDiagram::openDesignForComponent(ComponentItem* /*item*/, const QString& /*viewName*/)
+void SystemDesignDiagram::openDesignForComponent(ComponentItem* item, const QString& viewName)
 {
+    actions_->openDesignForComponent(item, viewName);
 }
 
 void SystemDesignDiagram::updateDropAction(QGraphicsSceneDragDropEvent* event)
@@ -699,12 +704,12 @@ void SystemDesignDiagram::updateDropAction(QGraphicsSceneDragDropEvent* event)
 
 bool SystemDesignDiagram::canOpenComponent() const
 {
-    return false;
+    return actions_->canOpenComponent();
 }
 
-bool SystemDesignDiagram::isHierarchicalComponent(QGraphicsItem* /*item*/) const
+bool SystemDesignDiagram::isHierarchicalComponent(QGraphicsItem* item) const
 {
-    return false;
+    return actions_->isHierarchicalComponent(item);
 }
 
 bool SystemDesignDiagram::canCopy() const
@@ -717,8 +722,9 @@ bool SystemDesignDiagram::canPaste() const
     return clipboard_->canPaste();
 }
 
-void SystemDesignDiagram::openActiveDesign(ComponentItem* /*item*/)
+void SystemDesignDiagram::openActiveDesign(ComponentItem* item)
 {
+    actions_->openActiveDesign(item);
 }
 
 QStringList SystemDesignDiagram::getHierarchicalViewNames(ComponentItem* item) const

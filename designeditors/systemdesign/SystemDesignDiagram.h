@@ -2,6 +2,8 @@
 
 #include <designeditors/framework/ComponentDesignDiagram.h>
 
+#include <QScopedPointer>
+
 #include <functional>
 
 class ConnectionRoute;
@@ -12,6 +14,7 @@ class IGraphicsItemStack;
 class SWInterfaceItem;
 class SystemComponentItem;
 class SystemDesignClipboard;
+class SystemDiagramActions;
 class ApiInterface;
 class ColumnDesc;
 class ComInterface;
@@ -149,9 +152,11 @@ private:
     void addLoadedConnection(GraphicsConnection* connection, bool routeOffPage);
 
     friend class SystemDesignClipboard;
+    friend class SystemDiagramActions;
 
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
+    QScopedPointer<SystemDiagramActions> actions_;
     int dragKind_ = 0;
     // Not owned.
     ConnectionEndpoint* highlightedEndpoint_ = nullptr;
