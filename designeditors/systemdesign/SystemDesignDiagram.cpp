@@ -1,5 +1,6 @@
 #include "SystemDesignDiagram.h"
 #include "SystemDesignClipboard.h"
+#include "SystemDropHandler.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -77,13 +78,15 @@ SystemDesignDiagram::SystemDesignDiagram(bool onlySW, LibraryInterface* library,
     QSharedPointer<IEditProvider> editProvider, DesignWidget* parent)
     : ComponentDesignDiagram(library, editProvider, parent),
       onlySW_(onlySW),
-      clipboard_(new SystemDesignClipboard(this))
+      clipboard_(new SystemDesignClipboard(this)),
+      dropHandler_(new SystemDropHandler(this))
 {
 }
 
 SystemDesignDiagram::~SystemDesignDiagram()
 {
     delete clipboard_;
+    delete dropHandler_;
 }
 
 QString SystemDesignDiagram::createColumnName(const QString& baseName) const
@@ -122,6 +125,16 @@ bool SystemDesignDiagram::isOnlySW() const
 void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> /*design*/, IGraphicsItemStack* /*stack*/,
     const QPointF& /*position*/)
 {
+}
+
+QSharedPointer<SWInstance> SystemDesignDiagram::createSWInstance(QSharedPointer<Component> component) const
+{
+    return dropHandler_->createSWInstance(component);
+}
+
+int SystemDesignDiagram::getDragKind() const
+{
+    return dropHandler_->dragKind();
 }
 
 void SystemDesignDiagram::updateTopComponentInterfaces()
@@ -670,17 +683,17 @@ QGraphicsItem* SystemDesignDiagram::topmostBox(const std::function<bool(QGraphic
 
 void SystemDesignDiagram::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    ComponentDesignDiagram::dragEnterEvent(event);
+    dropHandler_->dragEnter(event);
 }
 
-void SystemDesignDiagram::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+void SystemDesignDiagram::dragLeaveEvent(QGraphicsSceneDragDropEvent* /*event*/)
 {
-    ComponentDesignDiagram::dragLeaveEvent(event);
+    dropHandler_->dragLeave();
 }
 
 void SystemDesignDiagram::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    ComponentDesignDiagram::dropEvent(event);
+    dropHandler_->drop(event);
 }
 
 void SystemDesignDiagram::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -694,7 +707,7 @@ void SystemDesignDiagram::openDesignForComponent(ComponentItem* /*item*/, const 
 
 void SystemDesignDiagram::updateDropAction(QGraphicsSceneDragDropEvent* event)
 {
-    event->setDropAction(Qt::IgnoreAction);
+    dropHandler_->updateDropAction(event);
 }
 
 bool SystemDesignDiagram::canOpenComponent() const

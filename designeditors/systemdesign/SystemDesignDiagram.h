@@ -12,6 +12,7 @@ class IGraphicsItemStack;
 class SWInterfaceItem;
 class SystemComponentItem;
 class SystemDesignClipboard;
+class SystemDropHandler;
 class ApiInterface;
 class ColumnDesc;
 class ComInterface;
@@ -70,6 +71,11 @@ public:
     // Copies a library SW design's instances into the stack and draws its connections between them.
     // The scene alone changes: nothing is added to the edited design or to the undo list.
     void importSWDesign(QSharedPointer<Design> design, IGraphicsItemStack* stack, const QPointF& position);
+    // A new SW instance of the component, named uniquely in the design.
+    QSharedPointer<SWInstance> createSWInstance(QSharedPointer<Component> component) const;
+    // What is dragged over the scene: 0 nothing usable, 1 SW component, 2 HW component, 3 API or COM
+    // definition, 4 design.
+    int getDragKind() const;
 
 public slots:
     void onSelected(QGraphicsItem* newSelection) override;
@@ -152,9 +158,7 @@ private:
 
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
-    int dragKind_ = 0;
-    // Not owned.
-    ConnectionEndpoint* highlightedEndpoint_ = nullptr;
+    SystemDropHandler* dropHandler_;
     int placementCounter_ = 0;
     // The instance boxes topmost first, while a load needs no other order.
     QList<QGraphicsItem*> boxesInStackingOrder_;
