@@ -1,6 +1,7 @@
 #include "SystemDesignDiagram.h"
 #include "SystemDesignClipboard.h"
 #include "SystemDiagramActions.h"
+#include "SystemDropHandler.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -79,13 +80,15 @@ SystemDesignDiagram::SystemDesignDiagram(bool onlySW, LibraryInterface* library,
     : ComponentDesignDiagram(library, editProvider, parent),
       onlySW_(onlySW),
       clipboard_(new SystemDesignClipboard(this)),
-      actions_(new SystemDiagramActions(this))
+      actions_(new SystemDiagramActions(this)),
+      dropHandler_(new SystemDropHandler(this))
 {
 }
 
 SystemDesignDiagram::~SystemDesignDiagram()
 {
     delete clipboard_;
+    delete dropHandler_;
 }
 
 QString SystemDesignDiagram::createColumnName(const QString& baseName) const
@@ -124,6 +127,16 @@ bool SystemDesignDiagram::isOnlySW() const
 void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> /*design*/, IGraphicsItemStack* /*stack*/,
     const QPointF& /*position*/)
 {
+}
+
+QSharedPointer<SWInstance> SystemDesignDiagram::createSWInstance(QSharedPointer<Component> component) const
+{
+    return dropHandler_->createSWInstance(component);
+}
+
+int SystemDesignDiagram::getDragKind() const
+{
+    return dropHandler_->dragKind();
 }
 
 void SystemDesignDiagram::updateTopComponentInterfaces()
@@ -674,17 +687,17 @@ QGraphicsItem* SystemDesignDiagram::topmostBox(const std::function<bool(QGraphic
 
 void SystemDesignDiagram::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    ComponentDesignDiagram::dragEnterEvent(event);
+    dropHandler_->dragEnter(event);
 }
 
-void SystemDesignDiagram::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+void SystemDesignDiagram::dragLeaveEvent(QGraphicsSceneDragDropEvent* /*event*/)
 {
-    ComponentDesignDiagram::dragLeaveEvent(event);
+    dropHandler_->dragLeave();
 }
 
 void SystemDesignDiagram::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    ComponentDesignDiagram::dropEvent(event);
+    dropHandler_->drop(event);
 }
 
 void SystemDesignDiagram::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -699,7 +712,7 @@ void SystemDesignDiagram::openDesignForComponent(ComponentItem* item, const QStr
 
 void SystemDesignDiagram::updateDropAction(QGraphicsSceneDragDropEvent* event)
 {
-    event->setDropAction(Qt::IgnoreAction);
+    dropHandler_->updateDropAction(event);
 }
 
 bool SystemDesignDiagram::canOpenComponent() const

@@ -15,6 +15,7 @@ class SWInterfaceItem;
 class SystemComponentItem;
 class SystemDesignClipboard;
 class SystemDiagramActions;
+class SystemDropHandler;
 class ApiInterface;
 class ColumnDesc;
 class ComInterface;
@@ -73,6 +74,11 @@ public:
     // Copies a library SW design's instances into the stack and draws its connections between them.
     // The scene alone changes: nothing is added to the edited design or to the undo list.
     void importSWDesign(QSharedPointer<Design> design, IGraphicsItemStack* stack, const QPointF& position);
+    // A new SW instance of the component, named uniquely in the design.
+    QSharedPointer<SWInstance> createSWInstance(QSharedPointer<Component> component) const;
+    // What is dragged over the scene: 0 nothing usable, 1 SW component, 2 HW component, 3 API or COM
+    // definition, 4 design.
+    int getDragKind() const;
 
 public slots:
     void onSelected(QGraphicsItem* newSelection) override;
@@ -157,9 +163,7 @@ private:
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
     QScopedPointer<SystemDiagramActions> actions_;
-    int dragKind_ = 0;
-    // Not owned.
-    ConnectionEndpoint* highlightedEndpoint_ = nullptr;
+    SystemDropHandler* dropHandler_;
     int placementCounter_ = 0;
     // The instance boxes topmost first, while a load needs no other order.
     QList<QGraphicsItem*> boxesInStackingOrder_;

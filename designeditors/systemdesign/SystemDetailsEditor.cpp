@@ -2,18 +2,14 @@
 
 #include "ExportSWDialog.h"
 #include "SwitchHWDialog.h"
-#include "SystemDocumentNames.h"
+#include "SystemDesignSwitch.h"
 
 #include <common/NewObjectDialog.h>
 #include <common/UserDialogs.h>
 #include <common/VLNVEditor.h>
-#include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
-#include <docmodel/design/Design.h>
-#include <docmodel/designconfiguration/DesignConfiguration.h>
-#include <docmodel/designconfiguration/SWInstance.h>
 #include <docmodel/designconfiguration/SystemView.h>
 
 #include <QComboBox>
@@ -27,21 +23,6 @@
 namespace
 {
 const QString VIEW_NAMES_KEY = QStringLiteral("Policies/SysViewNames");
-
-// Without the system view that the tab shows, nothing of the mapping can be moved or removed.
-QList<QSharedPointer<SystemView>> withoutView(const QList<QSharedPointer<SystemView>>& views, const QString& name)
-{
-    QList<QSharedPointer<SystemView>> remaining = views;
-    for (int i = 0; i < remaining.size(); ++i)
-    {
-        if (remaining.at(i)->name() == name)
-        {
-            remaining.removeAt(i);
-            break;
-        }
-    }
-    return remaining;
-}
 }
 
 SystemDetailsEditor::SystemDetailsEditor(LibraryInterface* library, QWidget* parent)
@@ -228,13 +209,14 @@ void SystemDetailsEditor::applyHW()
 
 void SystemDetailsEditor::applyToSameComponent()
 {
-    if (!requireSystemView() || !saveTabFirst())
+    SystemDesignSwitch documents = tabDocuments();
+    if (!documents.requireSystemView() || !documents.saveTabFirst())
     {
         return;
     }
     const QString oldReference = systemView_->getHWViewRef();
     systemView_->setHWViewRef(viewSelector_->currentText());
-    if (!write(component_))
+    if (!documents.write(component_))
     {
         systemView_->setHWViewRef(oldReference);
         return;
@@ -259,65 +241,26 @@ void SystemDetailsEditor::applyToOtherComponent(const VLNV& hwVLNV)
     }
 
     const QStringList suggestions = QSettings().value(VIEW_NAMES_KEY).toStringList();
-    SwitchHWDialog dialog(hwComponent, proposeViewName(hwComponent, suggestions), library_, this);
+    SwitchHWDialog dialog(hwComponent, SystemDesignSwitch::proposeViewName(hwComponent, suggestions), library_, this);
     dialog.setViewNameSuggestions(suggestions);
     if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted)
     {
         return;
     }
-    if (!dialog.isCopy() && !requireSystemView())
+
+    SystemDesignSwitch::Target target;
+    target.hwComponent = hwComponent;
+    target.systemViewName = dialog.getSystemViewName();
+    target.hwViewRef = viewSelector_->currentText();
+    target.copy = dialog.isCopy();
+    target.copyVLNV = dialog.getVLNV();
+    target.directory = dialog.getPath();
+    DesignWidget* tab = tab_;
+    if (!tabDocuments().switchTo(target))
     {
         return;
     }
-    if (!saveTabFirst())
-    {
-        return;
-    }
-
-    auto newView = QSharedPointer<SystemView>::create(dialog.getSystemViewName());
-    newView->setHWViewRef(viewSelector_->currentText());
-
-    library_->beginSave();
-    bool written = true;
-    if (dialog.isCopy())
-    {
-        VLNV reference;
-        written = writeDesignCopy(dialog.getVLNV(), dialog.getPath(), false, reference);
-        newView->setHierarchyRef(reference);
-    }
-    else
-    {
-        newView->setHierarchyRef(systemView_->getHierarchyRef());
-    }
-
-    // The new mapping is stored before the old one goes, so that a failed write loses neither.
-    if (written)
-    {
-        const QList<QSharedPointer<SystemView>> hwViews = hwComponent->getSystemViews();
-        hwComponent->setSystemViews(hwViews + QList<QSharedPointer<SystemView>>{newView});
-        written = write(hwComponent);
-        if (!written)
-        {
-            hwComponent->setSystemViews(hwViews);
-        }
-    }
-    if (written && !dialog.isCopy())
-    {
-        const QList<QSharedPointer<SystemView>> oldViews = component_->getSystemViews();
-        component_->setSystemViews(withoutView(oldViews, tab_->getOpenViewName()));
-        written = write(component_);
-        if (!written)
-        {
-            component_->setSystemViews(oldViews);
-        }
-    }
-    library_->endSave();
-    if (!written)
-    {
-        return;
-    }
-
-    reopen(hwVLNV, newView->name());
+    setSystem(tab);
     applyButton_->setEnabled(false);
     revertButton_->setEnabled(false);
     emit contentChanged();
@@ -325,13 +268,18 @@ void SystemDetailsEditor::applyToOtherComponent(const VLNV& hwVLNV)
 
 void SystemDetailsEditor::removeMapping()
 {
-    if (!tab_ || !component_ || !requireSystemView())
+    if (!tab_ || !component_)
+    {
+        return;
+    }
+    SystemDesignSwitch documents = tabDocuments();
+    if (!documents.requireSystemView())
     {
         return;
     }
     NewObjectDialog dialog(library_, VLNV::COMPONENT, false, this);
     dialog.setWindowTitle(tr("Set System Component VLNV"));
-    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted || !saveTabFirst())
+    if (UserDialogs::instance().runDialog(dialog) != QDialog::Accepted || !documents.saveTabFirst())
     {
         return;
     }
@@ -346,24 +294,16 @@ void SystemDetailsEditor::removeMapping()
     // The new system component is written first: should removing the view fail, the design
     // still hangs off the hardware.
     library_->beginSave();
-    bool written = write(systemComponent, dialog.getPath());
-    if (written)
-    {
-        const QList<QSharedPointer<SystemView>> oldViews = component_->getSystemViews();
-        component_->setSystemViews(withoutView(oldViews, viewName));
-        written = write(component_);
-        if (!written)
-        {
-            component_->setSystemViews(oldViews);
-        }
-    }
+    const bool written = documents.write(systemComponent, dialog.getPath()) && documents.removeOpenSystemView();
     library_->endSave();
     if (!written)
     {
         return;
     }
 
-    reopen(systemVLNV, viewName);
+    DesignWidget* tab = tab_;
+    documents.reopen(systemVLNV, viewName);
+    setSystem(tab);
     emit contentChanged();
 }
 
@@ -379,20 +319,25 @@ void SystemDetailsEditor::exportSW()
         return;
     }
     const VLNV systemVLNV = dialog.getVLNV();
+    SystemDesignSwitch documents = tabDocuments();
 
     library_->beginSave();
     VLNV reference;
-    bool written = writeDesignCopy(systemVLNV, dialog.getPath(), true, reference);
-    if (written)
+    if (documents.writeDesignCopy(systemVLNV, dialog.getPath(), true, reference))
     {
         auto systemView = QSharedPointer<SystemView>::create(QStringLiteral("system"));
         systemView->setHierarchyRef(reference);
         auto systemComponent = QSharedPointer<Component>::create(systemVLNV);
         systemComponent->setImplementation(CorvenaAttribute::SYSTEM);
         systemComponent->setSystemViews({systemView});
-        write(systemComponent, dialog.getPath());
+        documents.write(systemComponent, dialog.getPath());
     }
     library_->endSave();
+}
+
+SystemDesignSwitch SystemDetailsEditor::tabDocuments() const
+{
+    return SystemDesignSwitch(library_, tab_, parentWidget());
 }
 
 bool SystemDetailsEditor::isSystemComponent() const
@@ -439,117 +384,4 @@ void SystemDetailsEditor::fillViews(const QStringList& viewNames, const QString&
 {
     viewSelector_->addItems(viewNames);
     viewSelector_->setCurrentIndex(viewSelector_->findText(selected));
-}
-
-bool SystemDetailsEditor::saveTabFirst()
-{
-    if (!tab_->isModified())
-    {
-        return true;
-    }
-    const auto answer = UserDialogs::question(parentWidget(), tr("Save changes to file?"),
-        tr("Would you like to save the changes you have made to the file?"), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::Yes);
-    return answer != QMessageBox::Yes || tab_->save();
-}
-
-bool SystemDetailsEditor::requireSystemView()
-{
-    if (systemView_)
-    {
-        return true;
-    }
-    UserDialogs::warning(parentWidget(), QCoreApplication::applicationName(),
-        tr("The component %1 has no system view named '%2'; its mapping cannot be changed.")
-            .arg(component_->getVlnv().toString(), tab_->getOpenViewName()));
-    return false;
-}
-
-bool SystemDetailsEditor::writeDesignCopy(const VLNV& vlnv, const QString& directory, bool withoutHW,
-    VLNV& reference)
-{
-    const QSharedPointer<Design> design = tab_->getDiagram() ? tab_->getDiagram()->getDesign() : nullptr;
-    if (!design)
-    {
-        UserDialogs::warning(parentWidget(), QCoreApplication::applicationName(),
-            tr("The tab holds no system design to copy."));
-        return false;
-    }
-    const VLNV designVLNV = SystemDocumentNames::designVLNV(vlnv);
-    const VLNV configurationVLNV = SystemDocumentNames::configurationVLNV(vlnv);
-
-    auto designCopy = QSharedPointer<Design>::create(*design);
-    designCopy->setVlnv(designVLNV);
-    if (withoutHW)
-    {
-        designCopy->setComponentInstances(QSharedPointer<Design::InstanceList>::create());
-        QList<QSharedPointer<SWInstance>> swInstances = designCopy->getSWInstances();
-        for (const QSharedPointer<SWInstance>& instance : swInstances)
-        {
-            instance->setMapping(QString());
-        }
-        designCopy->setSWInstances(swInstances);
-    }
-    if (!write(designCopy, directory))
-    {
-        return false;
-    }
-
-    // Without a configuration the system view points at the design itself.
-    const QSharedPointer<DesignConfiguration> configuration = tab_->getDiagram()->getDesignConfiguration();
-    reference = designVLNV;
-    if (configuration)
-    {
-        auto configurationCopy = QSharedPointer<DesignConfiguration>::create(*configuration);
-        configurationCopy->setVlnv(configurationVLNV);
-        configurationCopy->setDesignRef(designVLNV);
-        if (!write(configurationCopy, directory))
-        {
-            return false;
-        }
-        reference = configurationVLNV;
-    }
-    return true;
-}
-
-bool SystemDetailsEditor::write(const QSharedPointer<Document>& document, const QString& directory)
-{
-    const bool written =
-        directory.isEmpty() ? library_->writeModelToFile(document) : library_->writeModelToFile(directory, document);
-    if (!written)
-    {
-        reportWriteFailure(document);
-    }
-    return written;
-}
-
-void SystemDetailsEditor::reportWriteFailure(const QSharedPointer<Document>& document)
-{
-    UserDialogs::critical(parentWidget(), QCoreApplication::applicationName(),
-        tr("%1 could not be written to the library; the operation was stopped.").arg(document->getVlnv().toString()));
-}
-
-void SystemDetailsEditor::reopen(const VLNV& componentVLNV, const QString& viewName)
-{
-    DesignWidget* tab = tab_;
-    tab->setDesign(componentVLNV, viewName);
-    tab->setProtection(false);
-    tab->refresh();
-    setSystem(tab);
-}
-
-QString SystemDetailsEditor::proposeViewName(const QSharedPointer<Component>& hwComponent,
-    const QStringList& suggestions) const
-{
-    if (suggestions.isEmpty())
-    {
-        return QString();
-    }
-    const QString base = suggestions.first();
-    QString proposal = base;
-    for (int number = 2; hwComponent->findSystemView(proposal); ++number)
-    {
-        proposal = base + QString::number(number);
-    }
-    return proposal;
 }

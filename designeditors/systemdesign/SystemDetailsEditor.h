@@ -4,13 +4,11 @@
 #include <QWidget>
 
 class Component;
-class Design;
-class DesignConfiguration;
 class DesignWidget;
-class Document;
 class LibraryInterface;
 class QComboBox;
 class QPushButton;
+class SystemDesignSwitch;
 class SystemView;
 class VLNV;
 class VLNVEditor;
@@ -53,19 +51,10 @@ private:
     void disconnectViewCombo();
     void fillViews(const QStringList& viewNames, const QString& selected);
 
-    // Asks to save the tab's unsaved edits before it is reopened. False when saving failed.
-    bool saveTabFirst();
-    // Warns and answers false when the tab's component has no system view of the open name.
-    bool requireSystemView();
-    // Writes the design and, when the open design has one, its configuration under new VLNVs
-    // derived from the given one, and answers the reference a system view should hold.
-    bool writeDesignCopy(const VLNV& vlnv, const QString& directory, bool withoutHW, VLNV& reference);
-    bool write(const QSharedPointer<Document>& document, const QString& directory = QString());
-    void reportWriteFailure(const QSharedPointer<Document>& document);
-    void reopen(const VLNV& componentVLNV, const QString& viewName);
+    // The documents of the attached tab, rewritten with every write checked.
+    SystemDesignSwitch tabDocuments() const;
     void applyToSameComponent();
     void applyToOtherComponent(const VLNV& hwVLNV);
-    QString proposeViewName(const QSharedPointer<Component>& hwComponent, const QStringList& suggestions) const;
 
     LibraryInterface* library_;
     VLNVEditor* vlnvEditor_;
