@@ -6,12 +6,9 @@
 
 #include <functional>
 
-class ConnectionRoute;
 class HierInterface;
-class Interconnection;
-class HWMappingItem;
+
 class IGraphicsItemStack;
-class SWInterfaceItem;
 class SystemComponentItem;
 class SystemDesignClipboard;
 class SystemDiagramActions;
@@ -124,47 +121,21 @@ private:
     // The docks follow the instances that a command adds and removes.
     template <typename Command> void connectInstanceSignals(Command* command);
 
-    void addDefaultColumns(QSharedPointer<Design> design) const;
-    void loadColumns(QSharedPointer<Design> design);
-    void loadHWInstances(QSharedPointer<Design> design);
-    void loadSWInstances(QSharedPointer<Design> design);
-    // Into the column under the stored position when it takes the item, else the next one in turn.
-    void placeAtStoredPosition(QGraphicsItem* item, const QPointF& position);
-    // Into the column whose turn it is, without asking the column.
-    void placeInNextColumn(QGraphicsItem* item);
-
-    void loadTopLevelInterfaces(QSharedPointer<Design> design);
-    void placeTopLevelInterface(SWInterfaceItem* item);
-    void loadApiConnections(QSharedPointer<Design> design);
-    void loadComConnections(QSharedPointer<Design> design);
-    ConnectionEndpoint* resolveConnectionEnd(QSharedPointer<HierInterface> end, int endpointType,
-        const QString& connectionName, QSharedPointer<Design> design);
-    ConnectionEndpoint* resolveTopLevelEnd(const QString& interfaceName, int endpointType,
-        const QString& connectionName);
-    ConnectionEndpoint* findTopLevelInterfaceItem(const QString& name) const;
-    ConnectionEndpoint* createMissingTopLevelInterface(const QString& kind, const QString& name);
-    ConnectionEndpoint* findOrCreatePort(SystemComponentItem* item, const QString& name, int endpointType,
-        QSharedPointer<Design> design);
-    QSharedPointer<ConnectionRoute> findOrCreateRoute(const QString& connectionName);
-    HWMappingItem* findMappingItemByUuid(const QString& uuid);
     // The topmost scene item that matches, or null.
     QGraphicsItem* topmostItem(const std::function<bool(QGraphicsItem*)>& matches) const;
     // The same among the instance boxes, in the order remembered during a load.
     QGraphicsItem* topmostBox(const std::function<bool(QGraphicsItem*)>& matches) const;
     void rememberBoxOrder();
-    // Both ends are off-page connectors when the connection is marked off-page.
-    bool resolveEnds(const Interconnection& connection, QSharedPointer<HierInterface> endInterface, int endpointType,
-        QSharedPointer<Design> design, ConnectionEndpoint*& start, ConnectionEndpoint*& end);
-    void addLoadedConnection(GraphicsConnection* connection, bool routeOffPage);
+    void forgetBoxOrder();
 
     friend class SystemDesignClipboard;
     friend class SystemDiagramActions;
+    friend class SystemDesignLoader;
 
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
     QScopedPointer<SystemDiagramActions> actions_;
     SystemDropHandler* dropHandler_;
-    int placementCounter_ = 0;
     // The instance boxes topmost first, while a load needs no other order.
     QList<QGraphicsItem*> boxesInStackingOrder_;
     bool boxOrderRemembered_ = false;
