@@ -1,5 +1,6 @@
 #include "SystemDesignDiagram.h"
 #include "SystemDesignClipboard.h"
+#include "SWDesignImport.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -119,9 +120,10 @@ bool SystemDesignDiagram::isOnlySW() const
 }
 
 
-void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> /*design*/, IGraphicsItemStack* /*stack*/,
-    const QPointF& /*position*/)
+void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> design, IGraphicsItemStack* stack,
+    const QPointF& position)
 {
+    SWDesignImport(this).importDesign(design, stack, position);
 }
 
 void SystemDesignDiagram::updateTopComponentInterfaces()

@@ -149,6 +149,7 @@ private:
     void addLoadedConnection(GraphicsConnection* connection, bool routeOffPage);
 
     friend class SystemDesignClipboard;
+    friend class SWDesignImport;
 
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
