@@ -213,13 +213,18 @@ void DesignDiagram::setInteractionState(int state)
 
 QString DesignDiagram::createInstanceName(const QString& componentName) const
 {
+    return createInstanceName(componentName, QStringList());
+}
+
+QString DesignDiagram::createInstanceName(const QString& componentName, const QStringList& alsoUsed) const
+{
     QString pattern = QSettings().value(QStringLiteral("Policies/InstanceNames")).toString();
     if (pattern.isEmpty())
     {
         pattern = DEFAULT_INSTANCE_NAMES;
     }
 
-    const QStringList usedNames = getUsedInstanceNames();
+    const QStringList usedNames = getUsedInstanceNames() + alsoUsed;
     QString base = pattern;
     base.replace(COMPONENT_NAME, componentName);
 

@@ -87,6 +87,8 @@ public:
 
     // A unique name from the "Policies/InstanceNames" template.
     QString createInstanceName(const QString& componentName) const;
+    // The same, free of the other names too: boxes the scene shows without the design holding them.
+    QString createInstanceName(const QString& componentName, const QStringList& alsoUsed) const;
     // The first instance box under the point in descending stacking order, or null.
     ComponentItem* getTopmostComponent(const QPointF& scenePoint) const;
     // Every instance box of the scene in descending stacking order.

@@ -3,6 +3,7 @@
 #include "SystemDesignLoader.h"
 #include "SystemDiagramActions.h"
 #include "SystemDropHandler.h"
+#include "SWDesignImport.h"
 
 #include "ApiConnectionAddCommand.h"
 #include "ApiGraphicsConnection.h"
@@ -109,9 +110,10 @@ bool SystemDesignDiagram::isOnlySW() const
 }
 
 
-void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> /*design*/, IGraphicsItemStack* /*stack*/,
-    const QPointF& /*position*/)
+void SystemDesignDiagram::importSWDesign(QSharedPointer<Design> design, IGraphicsItemStack* stack,
+    const QPointF& position)
 {
+    SWDesignImport(this).importDesign(design, stack, position);
 }
 
 QSharedPointer<SWInstance> SystemDesignDiagram::createSWInstance(QSharedPointer<Component> component) const

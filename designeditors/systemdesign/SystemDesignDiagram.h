@@ -131,6 +131,7 @@ private:
     friend class SystemDesignClipboard;
     friend class SystemDiagramActions;
     friend class SystemDesignLoader;
+    friend class SWDesignImport;
 
     const bool onlySW_;
     SystemDesignClipboard* clipboard_;
