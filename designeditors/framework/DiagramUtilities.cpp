@@ -54,6 +54,12 @@ QString elideName(const QString& text, const QFont& font, qreal width)
 
 ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance)
 {
+    return findEndpointAt(point, scene, tolerance, [](const ConnectionEndpoint*) { return true; });
+}
+
+ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance,
+    const std::function<bool(const ConnectionEndpoint*)>& takes)
+{
     if (!scene)
     {
         return nullptr;
@@ -65,7 +71,7 @@ ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, 
     for (QGraphicsItem* item : items)
     {
         auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item);
-        if (!endpoint)
+        if (!endpoint || !takes(endpoint))
         {
             continue;
         }

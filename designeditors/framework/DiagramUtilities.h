@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class ConnectionEndpoint;
 class QGraphicsScene;
 
@@ -24,3 +26,6 @@ QString elideName(const QString& text, const QFont& font, qreal width);
 // The endpoint of the scene whose bounding rectangle lies nearest to the point, within the
 // tolerance; among equally near ones the first in descending stacking order; null when none.
 ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance);
+// The same among the endpoints that the filter takes.
+ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance,
+    const std::function<bool(const ConnectionEndpoint*)>& takes);

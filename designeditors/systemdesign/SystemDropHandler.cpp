@@ -28,8 +28,6 @@
 #include <QMimeData>
 #include <QSettings>
 
-#include <limits>
-
 namespace
 {
 bool hasDraggedVLNV(const QMimeData* mimeData)
@@ -60,38 +58,12 @@ template <typename Command> void forwardInstanceSignals(Command* command, System
     QObject::connect(command, &Command::componentInstanceRemoved, diagram, &DesignDiagram::componentInstanceRemoved,
         Qt::UniqueConnection);
 }
-
-qreal squaredDistance(const QPointF& point, const QRectF& rect)
-{
-    const qreal dx = qMax(qMax(rect.left() - point.x(), point.x() - rect.right()), 0.0);
-    const qreal dy = qMax(qMax(rect.top() - point.y(), point.y() - rect.bottom()), 0.0);
-    return dx * dx + dy * dy;
-}
 }
 
 SWConnectionEndpoint* findNearestSWEndpoint(const QPointF& point, QGraphicsScene* scene, qreal radius)
 {
-    if (!scene)
-    {
-        return nullptr;
-    }
-    SWConnectionEndpoint* nearest = nullptr;
-    qreal nearestDistance = std::numeric_limits<qreal>::max();
-    for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
-    {
-        auto* endpoint = dynamic_cast<SWConnectionEndpoint*>(item);
-        if (!endpoint)
-        {
-            continue;
-        }
-        const qreal distance = squaredDistance(point, endpoint->sceneBoundingRect());
-        if (distance < nearestDistance)
-        {
-            nearest = endpoint;
-            nearestDistance = distance;
-        }
-    }
-    return nearestDistance <= radius * radius ? nearest : nullptr;
+    return static_cast<SWConnectionEndpoint*>(findEndpointAt(point, scene, radius,
+        [](const ConnectionEndpoint* endpoint) { return dynamic_cast<const SWConnectionEndpoint*>(endpoint); }));
 }
 
 SystemDropHandler::SystemDropHandler(SystemDesignDiagram* diagram) : diagram_(diagram)

@@ -3,6 +3,8 @@
 #include "SystemFixtures.h"
 #include "support/TestLibrary.h"
 
+#include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/design/ActiveInterface.h>
 #include <docmodel/design/Design.h>
@@ -93,6 +95,21 @@ inline QSharedPointer<HierInterface> end(const QString& text)
         return QSharedPointer<HierInterface>::create(text);
     }
     return QSharedPointer<ActiveInterface>::create(text.left(dot), text.mid(dot + 1));
+}
+
+// A connection end as the tests write it: "instance.interface", "interface" of the top component,
+// "~" before the endpoint an off-page connector stands for, "none" for no end.
+inline QString endText(ConnectionEndpoint* end)
+{
+    if (!end)
+    {
+        return QStringLiteral("none");
+    }
+    if (end->type() == QGraphicsItem::UserType + 9)
+    {
+        return QLatin1Char('~') + endText(dynamic_cast<ConnectionEndpoint*>(end->parentItem()));
+    }
+    return end->getOwnerItem() ? end->getOwnerItem()->name() + QLatin1Char('.') + end->name() : end->name();
 }
 
 inline QSharedPointer<ApiInterconnection> addApi(Design& design, const QString& name, const QString& from,

@@ -17,19 +17,6 @@ using namespace SystemDesignFixtures;
 
 namespace
 {
-QString endText(ConnectionEndpoint* end)
-{
-    if (!end)
-    {
-        return QStringLiteral("none");
-    }
-    if (end->type() == QGraphicsItem::UserType + 9)
-    {
-        return QLatin1Char('~') + endText(dynamic_cast<ConnectionEndpoint*>(end->parentItem()));
-    }
-    return end->getOwnerItem() ? end->getOwnerItem()->name() + QLatin1Char('.') + end->name() : end->name();
-}
-
 // "name: end - end", sorted; hidden and imported connections say so.
 QStringList connectionsText(SystemDesignDiagram& diagram)
 {

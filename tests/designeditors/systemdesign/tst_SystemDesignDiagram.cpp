@@ -72,19 +72,6 @@ QStringList columnsText(SystemDesignDiagram& diagram)
     return result;
 }
 
-QString endText(ConnectionEndpoint* end)
-{
-    if (!end)
-    {
-        return QStringLiteral("none");
-    }
-    if (end->type() == QGraphicsItem::UserType + 9)
-    {
-        return QLatin1Char('~') + endText(dynamic_cast<ConnectionEndpoint*>(end->parentItem()));
-    }
-    return end->getOwnerItem() ? end->getOwnerItem()->name() + QLatin1Char('.') + end->name() : end->name();
-}
-
 // "API name: end - end", sorted.
 QStringList connectionsText(SystemDesignDiagram& diagram)
 {
