@@ -295,7 +295,8 @@ void SystemDropHandler::addSWInstance(const QPointF& position, QSharedPointer<Co
 
     auto* item = new SWComponentItem(diagram_->getLibraryInterface(), component, createSWInstance(component));
     item->setPos(target->mapStackFromScene(snapped));
-    QObject::connect(item, SIGNAL(openCSource(ComponentItem*)), diagram_, SIGNAL(openCSource(ComponentItem*)));
+    QObject::connect(item, qOverload<ComponentItem*>(&SWComponentItem::openCSource), diagram_,
+        &DesignDiagram::openCSource);
     QObject::connect(item, &ComponentItem::errorMessage, diagram_, &DesignDiagram::errorMessage);
 
     QSharedPointer<SystemComponentAddCommand> command(
