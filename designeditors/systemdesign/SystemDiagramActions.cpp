@@ -219,7 +219,16 @@ bool SystemDiagramActions::isHierarchicalComponent(QGraphicsItem* item) const
 void SystemDiagramActions::openDesignForComponent(ComponentItem* item, const QString& viewName)
 {
     QSharedPointer<Component> component = item ? item->getComponentModel() : QSharedPointer<Component>();
-    if (component && component->hasView(viewName))
+    if (!component || !component->hasView(viewName))
+    {
+        return;
+    }
+    // A mapping box's hierarchical view holds a HW design, which the HW design editor opens.
+    if (component->getImplementation() == CorvenaAttribute::HW)
+    {
+        emit diagram_->openDesign(component->getVlnv(), viewName);
+    }
+    else
     {
         emit diagram_->openSWDesign(component->getVlnv(), viewName);
     }

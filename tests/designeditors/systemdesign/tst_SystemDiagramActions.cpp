@@ -170,6 +170,9 @@ void tst_SystemDiagramActions::open(bool onlySW, const DesignBuilder& build)
     connect(diagram, &DesignDiagram::openSWDesign, this, [this](const VLNV& vlnv, const QString& viewName) {
         events_.append("open design " + vlnv.getName() + " " + viewName);
     });
+    connect(diagram, &DesignDiagram::openDesign, this, [this](const VLNV& vlnv, const QString& viewName) {
+        events_.append("open HW design " + vlnv.getName() + " " + viewName);
+    });
 }
 
 QGraphicsItem* tst_SystemDiagramActions::item(const QString& key) const
@@ -294,6 +297,8 @@ void tst_SystemDiagramActions::doubleClick_data()
     const int select = MODE_SELECT;
     QTest::newRow("mapping box in the library opens its component")
         << "cpu" << false << select << QStringList{"open component flatboard"} << true;
+    QTest::newRow("mapping box of a hierarchical HW component opens its HW design")
+        << "hier" << false << select << QStringList{"open HW design hierboard structure"} << true;
     QTest::newRow("mapping box outside the library only selects") << "ghost" << false << select << QStringList() << true;
     QTest::newRow("draft SW instance offers to add it to the library")
         << "draft" << false << select << QStringList{"dialog Add Component to Library"} << true;
