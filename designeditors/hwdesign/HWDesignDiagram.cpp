@@ -163,10 +163,12 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
     loadColumns(design);
     getEditProvider()->clear();
     loadTopBusInterfaces(design);
+    loader_->beginInstances(design);
     for (const QSharedPointer<ComponentInstance>& instance : *design->getComponentInstances())
     {
         loadComponentInstance(instance, design);
     }
+    loader_->endInstances();
     for (const QSharedPointer<Interconnection>& interconnection : *design->getInterconnections())
     {
         loadInterconnection(interconnection, design);

@@ -32,11 +32,15 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace
 {
 const QString VISIBILITY_GROUP = QStringLiteral("corvena:adHocVisibilities");
 const QString VISIBILITY_RECORD = QStringLiteral("corvena:adHocVisible");
 const QString PORT_NAME = QStringLiteral("portName");
+// Further down than any column stacks its items.
+constexpr qreal BELOW_EVERY_SLOT = 1.0e7;
 }
 
 HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(*diagram)
@@ -70,7 +74,12 @@ void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> ins
     }
 
     auto* item = new HWComponentItem(diagram_.getLibraryInterface(), instance, component, nullptr);
-    if (instance->getPosition().isNull())
+    if (instance->getPosition().isNull() && deferPlacement_)
+    {
+        diagram_.addItem(item);
+        deferredItems_.append(item);
+    }
+    else if (instance->getPosition().isNull())
     {
         placeByLayout(item);
     }
@@ -81,6 +90,64 @@ void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> ins
     }
     loadedInstances_.insert(instance->getInstanceName(), item);
     diagram_.onComponentInstanceAdded(item);
+}
+
+void HWDesignLoader::beginInstances(QSharedPointer<Design> design)
+{
+    deferredItems_.clear();
+    const QList<QSharedPointer<ComponentInstance>>& instances = *design->getComponentInstances();
+    deferPlacement_ = std::all_of(instances.cbegin(), instances.cend(),
+        [](const QSharedPointer<ComponentInstance>& instance) { return instance->getPosition().isNull(); });
+}
+
+void HWDesignLoader::endInstances()
+{
+    deferPlacement_ = false;
+    // The layout gives each item the first column that takes it; columns do not meet.
+    QHash<GraphicsColumn*, QList<HWComponentItem*>> byColumn;
+    QList<GraphicsColumn*> targets;
+    for (HWComponentItem* item : qAsConst(deferredItems_))
+    {
+        GraphicsColumn* target = nullptr;
+        for (GraphicsColumn* column : diagram_.getLayout()->getColumns())
+        {
+            if (column->isItemAllowed(item))
+            {
+                target = column;
+                break;
+            }
+        }
+        if (target && !byColumn.contains(target))
+        {
+            targets.append(target);
+        }
+        if (target)
+        {
+            byColumn[target].append(item);
+        }
+    }
+    deferredItems_.clear();
+
+    for (GraphicsColumn* column : qAsConst(targets))
+    {
+        const QList<HWComponentItem*> items = byColumn.value(column);
+        if (!column->getItems().isEmpty())
+        {
+            // Items the column holds already go below the new ones: one at a time, as without deferring.
+            for (HWComponentItem* item : items)
+            {
+                column->addItem(item, false);
+            }
+            continue;
+        }
+        // The last one loaded ends on top: added in reverse, each below everything stacked so far,
+        // an insert moves only the new item.
+        for (auto item = items.crbegin(); item != items.crend(); ++item)
+        {
+            (*item)->setPos(column->scenePos().x(), BELOW_EVERY_SLOT);
+            column->addItem(*item, false);
+        }
+    }
 }
 
 void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,

@@ -38,6 +38,12 @@ public:
     HWDesignLoader& operator=(const HWDesignLoader&) = delete;
 
     void loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design);
+    // While no instance of the design stores a position, the instances that the layout places are
+    // stacked once they are all loaded, into the places one at a time would give them: each new one
+    // on top. Stacking one at a time moves every box below on each insert, and Qt then visits
+    // every port of the scene for each moved box.
+    void beginInstances(QSharedPointer<Design> design);
+    void endInstances();
     // The connection to the top-level interface first, then the one between instances.
     void loadInterconnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
     void loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
@@ -96,6 +102,9 @@ private:
     void releaseUnplacedItems();
 
     HWDesignDiagram& diagram_;
+    bool deferPlacement_ = false;
+    // Loaded, in the scene, and waiting for their column.
+    QList<HWComponentItem*> deferredItems_;
     QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;

@@ -189,6 +189,7 @@ private slots:
     void loading();
     void instancePlacement_data();
     void instancePlacement();
+    void unplacedInstancesStackLastLoadedOnTop();
     void draftAndMissingComponents();
     void itemsNoColumnTakesStayInTheScene();
     void temporaryPortShowsItsStoredPosition();
@@ -388,6 +389,36 @@ void tst_HWDesignLoader::instancePlacement()
     }
     // Nothing stays at the origin.
     QVERIFY(first->scenePos() != QPointF() && second->scenePos() != QPointF());
+}
+
+void tst_HWDesignLoader::unplacedInstancesStackLastLoadedOnTop()
+{
+    // Stand-ins of a missing component among them.
+    auto design = QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0"));
+    const VLNV lost = TestLibrary::component("acme:ip:lost:1.0");
+    design->getComponentInstances()->append({instance("leaf_0"), instance("lost_0", lost), instance("leaf_1"),
+        instance("leaf_2"), instance("lost_1", lost)});
+
+    load(design);
+
+    QStringList places;
+    for (GraphicsColumn* column : diagram_->getLayout()->getColumns())
+    {
+        for (QGraphicsItem* item : column->getItems())
+        {
+            auto* box = dynamic_cast<HWComponentItem*>(item);
+            if (!box)
+            {
+                continue;
+            }
+            places.append(QString("%1 %2 %3").arg(column->name(), box->name()).arg(box->scenePos().y()));
+            // The instance stores where its box stands.
+            QCOMPARE(box->getComponentInstance()->getPosition(), box->scenePos());
+        }
+    }
+    // Each one the layout places goes on top of those before it.
+    QCOMPARE(places, QStringList({"Components lost_1 60", "Components leaf_2 150", "Components leaf_1 240",
+        "Components lost_0 330", "Components leaf_0 420"}));
 }
 
 void tst_HWDesignLoader::draftAndMissingComponents()
