@@ -11,6 +11,7 @@
 
 #include <common/GenericEditProvider.h>
 #include <common/UserDialogs.h>
+#include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 
@@ -181,6 +182,19 @@ QPointF ComponentDesignDiagram::getCursorScenePosition() const
     }
     QGraphicsView* view = views().first();
     return view->mapToScene(view->viewport()->mapFromGlobal(lastCursorPosition_));
+}
+
+QSharedPointer<Component> ComponentDesignDiagram::readDroppedComponent(const VLNV& vlnv)
+{
+    const QSharedPointer<Component> top = getEditedComponent();
+    if (top && vlnv == top->getVlnv())
+    {
+        UserDialogs::warning(getParentTab(), QCoreApplication::applicationName(),
+            tr("Component cannot be instantiated to its own design."));
+        return QSharedPointer<Component>();
+    }
+    // The library may have changed since the drag began: a document gone or of another kind.
+    return getLibraryInterface()->getModel(vlnv).dynamicCast<Component>();
 }
 
 void ComponentDesignDiagram::hideOffPageConnections()

@@ -42,6 +42,9 @@ public:
     QPointF getCursorScenePosition() const;
     // Connections whose first endpoint is an off-page connector.
     void hideOffPageConnections();
+    // A dropped component to instantiate, read afresh from the library: null after a warning for
+    // the edited component itself, and null when the library no longer holds it as a component.
+    QSharedPointer<Component> readDroppedComponent(const VLNV& vlnv);
 
     // The connection being drawn, its start and the endpoints it may end at.
     GraphicsConnection* getTemporaryConnection() const;

@@ -190,14 +190,7 @@ void HWDropHandler::drop(QGraphicsSceneDragDropEvent* event)
 
 void HWDropHandler::dropComponent(QGraphicsSceneDragDropEvent* event, const VLNV& vlnv)
 {
-    QSharedPointer<Component> top = diagram_->getEditedComponent();
-    if (top && vlnv == top->getVlnv())
-    {
-        warn(diagram_, tr("Component cannot be instantiated to its own design."));
-        return;
-    }
-    // The library may have changed since the drag began: a document gone or of another kind.
-    auto component = diagram_->getLibraryInterface()->getModel(vlnv).dynamicCast<Component>();
+    const QSharedPointer<Component> component = diagram_->readDroppedComponent(vlnv);
     if (!component)
     {
         return;

@@ -252,14 +252,7 @@ void SystemDropHandler::drop(QGraphicsSceneDragDropEvent* event)
 
 void SystemDropHandler::dropSWComponent(QGraphicsSceneDragDropEvent* event, const VLNV& vlnv)
 {
-    const QSharedPointer<Component> top = diagram_->getEditedComponent();
-    if (top && vlnv == top->getVlnv())
-    {
-        warn(diagram_, tr("Component cannot be instantiated to its own design."));
-        return;
-    }
-    // The library may have changed since the drag began.
-    auto component = diagram_->getLibraryInterface()->getModel(vlnv).dynamicCast<Component>();
+    const QSharedPointer<Component> component = diagram_->readDroppedComponent(vlnv);
     if (!component)
     {
         return;
