@@ -188,6 +188,13 @@ QVariant ComponentItem::itemChange(GraphicsItemChange change, const QVariant& va
     if (change == ItemScenePositionHasChanged)
     {
         instance_->setPosition(scenePos());
+        for (QGraphicsItem* child : childItems())
+        {
+            if (auto* endpoint = dynamic_cast<ConnectionEndpoint*>(child))
+            {
+                endpoint->notifyScenePositionChanged();
+            }
+        }
     }
     return QGraphicsRectItem::itemChange(change, value);
 }

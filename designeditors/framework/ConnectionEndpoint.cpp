@@ -229,3 +229,20 @@ void ConnectionEndpoint::setOutline(const QColor& color, int width)
     QPen outline(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     setPen(outline);
 }
+
+void ConnectionEndpoint::notifyScenePositionChanged()
+{
+    if (!scene())
+    {
+        return;
+    }
+    itemChange(ItemScenePositionHasChanged, scenePos());
+    // The off-page connector hanging on the endpoint.
+    for (QGraphicsItem* child : childItems())
+    {
+        if (auto* endpoint = dynamic_cast<ConnectionEndpoint*>(child))
+        {
+            endpoint->notifyScenePositionChanged();
+        }
+    }
+}

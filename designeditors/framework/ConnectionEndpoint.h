@@ -39,6 +39,13 @@ public:
         HIGHLIGHT_HOVER
     };
 
+    // Runs what the endpoint does when its scene position changes. A port asks Qt for no such
+    // notice: for every ancestor that moves, Qt visits each item of the scene that asked, so boxes
+    // with many ports made every move cost the size of the scene. The box passes its own notice
+    // on to its ports instead, and a port passes its own move on itself; either passes it on to
+    // its off-page connector.
+    void notifyScenePositionChanged();
+
     explicit ConnectionEndpoint(QGraphicsItem* parent = nullptr);
     // Tells the receivers of destroyed first, then leaves each attached connection without this
     // end: endpoints die with their boxes and columns while connections still point at them.

@@ -88,7 +88,11 @@ protected:
 
     QVariant itemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value) override
     {
-        if (change == QGraphicsItem::ItemScenePositionHasChanged)
+        // Under a port, whose scene moves are passed on (see ConnectionEndpoint), the connector asks
+        // Qt for no notices of its own: its own move is one.
+        const bool ownMoveUntold = change == QGraphicsItem::ItemPositionHasChanged &&
+            !(this->flags() & QGraphicsItem::ItemSendsScenePositionChanges);
+        if (change == QGraphicsItem::ItemScenePositionHasChanged || ownMoveUntold)
         {
             OffPageConnections::reroute(this);
         }

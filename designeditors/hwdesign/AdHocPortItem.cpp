@@ -25,6 +25,9 @@ bool inOrOut(DirectionTypes::Direction direction)
 AdHocPortItem::AdHocPortItem(QSharedPointer<Port> port, ComponentItem* parent)
     : AdHocItem(port, parent, QVector2D(0.0f, -1.0f)), parentItem_(parent)
 {
+    // Told of scene moves by its box and by its own moves (see ConnectionEndpoint).
+    setFlag(ItemSendsScenePositionChanges, false);
+    getOffPageConnector()->setFlag(ItemSendsScenePositionChanges, false);
     setPolygon(getPortShape());
     updateInterface();
 }
@@ -147,6 +150,11 @@ QVariant AdHocPortItem::itemChange(GraphicsItemChange change, const QVariant& va
     else if (change == ItemScenePositionHasChanged)
     {
         rerouteConnections();
+    }
+    if (change == ItemPositionHasChanged)
+    {
+        // The box tells the port of its own moves; the port's own is told here.
+        notifyScenePositionChanged();
     }
     return QGraphicsItem::itemChange(change, value);
 }

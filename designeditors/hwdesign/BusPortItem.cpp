@@ -50,8 +50,9 @@ BusPortItem::BusPortItem(QSharedPointer<BusInterface> busInterface, LibraryInter
     setFlag(ItemIsMovable);
     setFlag(ItemIsSelectable);
     setFlag(ItemSendsGeometryChanges);
-    setFlag(ItemSendsScenePositionChanges);
     offPageConnector_ = OffPageConnectorItem::createFor(this);
+    // Its box passes scene moves on (see ConnectionEndpoint).
+    offPageConnector_->setFlag(ItemSendsScenePositionChanges, false);
     updateInterface();
 }
 
@@ -257,6 +258,11 @@ QVariant BusPortItem::itemChange(GraphicsItemChange change, const QVariant& valu
         {
             connection->updatePosition();
         }
+    }
+    if (change == ItemPositionHasChanged)
+    {
+        // The box tells the port of its own moves; the port's own is told here.
+        notifyScenePositionChanged();
     }
     return QGraphicsItem::itemChange(change, value);
 }

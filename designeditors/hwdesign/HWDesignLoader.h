@@ -40,8 +40,7 @@ public:
     void loadComponentInstance(QSharedPointer<ComponentInstance> instance, QSharedPointer<Design> design);
     // While no instance of the design stores a position, the instances that the layout places are
     // stacked once they are all loaded, into the places one at a time would give them: each new one
-    // on top. Stacking one at a time moves every box below on each insert, and Qt then visits
-    // every port of the scene for each moved box.
+    // on top. Stacking one at a time would move every box below on each insert.
     void beginInstances(QSharedPointer<Design> design);
     void endInstances();
     // The connection to the top-level interface first, then the one between instances.

@@ -111,9 +111,10 @@ void SWPortItem::initialize()
     setFlag(ItemIsMovable);
     setFlag(ItemIsSelectable);
     setFlag(ItemSendsGeometryChanges);
-    setFlag(ItemSendsScenePositionChanges);
 
     offPageConnector_ = SWOffPageConnectorItem::createFor(this);
+    // Its box passes scene moves on (see ConnectionEndpoint).
+    offPageConnector_->setFlag(ItemSendsScenePositionChanges, false);
     updateInterface();
 }
 
@@ -592,6 +593,11 @@ QVariant SWPortItem::itemChange(GraphicsItemChange change, const QVariant& value
             }
         }
         stub_.setLine(0, 0, 0, stubLength());
+    }
+    if (change == ItemPositionHasChanged)
+    {
+        // The box tells the port of its own moves; the port's own is told here.
+        notifyScenePositionChanged();
     }
     return QGraphicsItem::itemChange(change, value);
 }

@@ -71,6 +71,8 @@ private slots:
     void instanceRenameChangesOwnReferences();
     void endDroppedElsewhereIsSaved_data();
     void endDroppedElsewhereIsSaved();
+    void connectionFollowsItsPortAndBox_data();
+    void connectionFollowsItsPortAndBox();
 };
 
 void tst_HWConnection::builtUnjoinedOrJoined()
@@ -187,6 +189,39 @@ void tst_HWConnection::endDroppedElsewhereIsSaved()
     QCOMPARE(reloaded->getInterconnections()->size(), 1);
     QCOMPARE(activeReferences(reloaded->getInterconnections()->first()), references);
     QCOMPARE(reloaded->getInterconnections()->first()->description(), QString("kept"));
+}
+
+void tst_HWConnection::connectionFollowsItsPortAndBox_data()
+{
+    QTest::addColumn<bool>("adHoc");
+    QTest::addColumn<bool>("offPage");
+    QTest::newRow("bus port") << false << false;
+    QTest::newRow("ad hoc port") << true << false;
+    QTest::newRow("bus port's off-page connector") << false << true;
+    QTest::newRow("ad hoc port's off-page connector") << true << true;
+}
+
+void tst_HWConnection::connectionFollowsItsPortAndBox()
+{
+    QFETCH(bool, adHoc);
+    QFETCH(bool, offPage);
+    HWDesignScene fixture;
+    HWConnectionEndpoint* port = adHoc ? static_cast<HWConnectionEndpoint*>(fixture.u1->getAdHocPort("clk"))
+                                       : fixture.u1->getBusPort("a");
+    HWConnectionEndpoint* other = adHoc ? static_cast<HWConnectionEndpoint*>(fixture.u1->getAdHocPort("rst"))
+                                        : fixture.u2->getBusPort("b");
+    auto* start = offPage ? static_cast<HWConnectionEndpoint*>(port->getOffPageConnector()) : port;
+    auto* end = offPage ? static_cast<HWConnectionEndpoint*>(other->getOffPageConnector()) : other;
+    GraphicsConnection* connection = adHoc ? static_cast<GraphicsConnection*>(fixture.adHocConnection(start, end, "w"))
+                                           : fixture.busConnection(start, end, "c");
+    connection->connectEnds();
+    QCOMPARE(connection->route().first(), start->scenePos());
+
+    // Its own move along the box's side, then the box's move.
+    port->setPos(port->pos() + QPointF(0, 20));
+    QCOMPARE(connection->route().first(), start->scenePos());
+    fixture.u1->setPos(fixture.u1->pos() + QPointF(40, 100));
+    QCOMPARE(connection->route().first(), start->scenePos());
 }
 
 QTEST_MAIN(tst_HWConnection)

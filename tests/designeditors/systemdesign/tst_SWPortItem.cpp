@@ -77,6 +77,8 @@ private slots:
     void offPageConnector();
     void snapsToEdgesWithUprightLabel();
     void stubReachesTheMappingBoxEdge();
+    void connectionFollowsPortBoxAndMappingBox_data();
+    void connectionFollowsPortBoxAndMappingBox();
     void dragMakesOneCommand();
     void previewReleaseStoresDefaultPosition();
 };
@@ -489,6 +491,44 @@ void tst_SWPortItem::stubReachesTheMappingBoxEdge()
     // Dragged 20 to the right inside the mapping box: the left port stands 30 inside its edge.
     box->setX(20);
     QCOMPARE(port->connectionStub().line(), QLineF(0, 0, 0, -30));
+}
+
+void tst_SWPortItem::connectionFollowsPortBoxAndMappingBox_data()
+{
+    QTest::addColumn<bool>("offPage");
+    QTest::newRow("on the ports") << false;
+    QTest::newRow("on their off-page connectors") << true;
+}
+
+void tst_SWPortItem::connectionFollowsPortBoxAndMappingBox()
+{
+    QFETCH(bool, offPage);
+    TestDiagram diagram;
+    auto hw = cpu();
+    auto* mapping = new HWMappingItem(nullptr, hw, hwInstance(hw));
+    diagram.addItem(mapping);
+    auto sw = component();
+    sw->setApiInterfaces({api("left", DEPENDENCY_PROVIDER)});
+    auto* box = new SWComponentItem(nullptr, sw, swInstance(sw));
+    diagram.addItem(box);
+    mapping->addItem(box, false);
+    auto other = component("other");
+    other->setApiInterfaces({api("use", DEPENDENCY_REQUESTER)});
+    SWComponentItem* far = addBox(diagram, other, "far", QPointF(600, 0));
+    SWPortItem* port = firstPort(box);
+    ConnectionEndpoint* start = offPage ? port->getOffPageConnector() : port;
+    ConnectionEndpoint* end = offPage ? firstPort(far)->getOffPageConnector() : firstPort(far);
+    auto* connection = new GraphicsConnection(start, end, true, QString(), QString(), &diagram);
+    diagram.addItem(connection);
+    QCOMPARE(connection->route().first(), start->scenePos());
+
+    // Its own move along the edge, its box's move inside the mapping box, the mapping box's move.
+    port->setPos(port->pos() + QPointF(0, 20));
+    QCOMPARE(connection->route().first(), start->scenePos());
+    box->setX(box->x() + 20);
+    QCOMPARE(connection->route().first(), start->scenePos());
+    mapping->setPos(mapping->pos() + QPointF(40, 100));
+    QCOMPARE(connection->route().first(), start->scenePos());
 }
 
 void tst_SWPortItem::dragMakesOneCommand()
