@@ -117,14 +117,16 @@ void HWDesignLoader::endInstances()
                 break;
             }
         }
-        if (target && !byColumn.contains(target))
+        if (!target)
+        {
+            // No column takes it: it stays in the scene where it stands.
+            continue;
+        }
+        if (!byColumn.contains(target))
         {
             targets.append(target);
         }
-        if (target)
-        {
-            byColumn[target].append(item);
-        }
+        byColumn[target].append(item);
     }
     deferredItems_.clear();
 
