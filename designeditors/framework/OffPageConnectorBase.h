@@ -31,7 +31,11 @@ public:
 
         this->setFlag(QGraphicsItem::ItemIsSelectable);
         this->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-        this->setFlag(QGraphicsItem::ItemSendsScenePositionChanges);
+        // Told of scene moves as its endpoint is: by Qt, or passed on (see ConnectionEndpoint).
+        if (parent->flags() & QGraphicsItem::ItemSendsScenePositionChanges)
+        {
+            this->setFlag(QGraphicsItem::ItemSendsScenePositionChanges);
+        }
     }
 
     int type() const override { return TYPE; }
@@ -90,7 +94,7 @@ protected:
     {
         // Under a port, whose scene moves are passed on (see ConnectionEndpoint), the connector asks
         // Qt for no notices of its own: its own move is one.
-        const bool ownMoveUntold = change == QGraphicsItem::ItemPositionHasChanged &&
+        const bool ownMoveUntold = change == QGraphicsItem::ItemPositionHasChanged && this->scene() &&
             !(this->flags() & QGraphicsItem::ItemSendsScenePositionChanges);
         if (change == QGraphicsItem::ItemScenePositionHasChanged || ownMoveUntold)
         {

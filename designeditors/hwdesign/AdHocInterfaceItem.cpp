@@ -19,7 +19,7 @@ const QString Y = QStringLiteral("y");
 
 AdHocInterfaceItem::AdHocInterfaceItem(QSharedPointer<Component> component, QSharedPointer<Port> port,
     QSharedPointer<CorvenaPlaceholder> dataGroup, QGraphicsItem* parent)
-    : AdHocItem(port, parent, QVector2D(1.0f, 0.0f)), component_(component), dataGroup_(dataGroup)
+    : AdHocItem(port, parent, QVector2D(1.0f, 0.0f), false), component_(component), dataGroup_(dataGroup)
 {
     if (dataGroup_)
     {

@@ -17,7 +17,7 @@ const int PORT_SIZE = 6;
 const int TIE_OFF_SHOWN_LENGTH = 4;
 }
 
-AdHocItem::AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVector2D& direction)
+AdHocItem::AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVector2D& direction, bool onBox)
     : HWConnectionEndpoint(parent, direction), nameLabel_(createLabel(this, true)), port_(port),
       offPageConnector_(nullptr)
 {
@@ -25,7 +25,9 @@ AdHocItem::AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVe
     setFlag(ItemIsMovable);
     setFlag(ItemIsSelectable);
     setFlag(ItemSendsGeometryChanges);
-    setFlag(ItemSendsScenePositionChanges);
+    // Set once, before the connector is made: clearing the flag of an item in a scene makes Qt
+    // forget, until its next event loop pass, the notices every ancestor's other descendants asked for.
+    setFlag(ItemSendsScenePositionChanges, !onBox);
     offPageConnector_ = OffPageConnectorItem::createFor(this);
     // Presses on the labels act on the port.
     setHandlesChildEvents(true);

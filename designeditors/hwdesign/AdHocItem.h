@@ -15,7 +15,9 @@ class AdHocItem : public HWConnectionEndpoint
     Q_OBJECT
 
 public:
-    AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVector2D& direction);
+    // A port on an instance box is told of its scene moves by the box (see ConnectionEndpoint); a
+    // top-level one asks Qt.
+    AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVector2D& direction, bool onBox);
 
     bool onConnect(const ConnectionEndpoint* other) override;
     void onDisconnect(const ConnectionEndpoint* other) override;

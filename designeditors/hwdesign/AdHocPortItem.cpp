@@ -23,11 +23,8 @@ bool inOrOut(DirectionTypes::Direction direction)
 }
 
 AdHocPortItem::AdHocPortItem(QSharedPointer<Port> port, ComponentItem* parent)
-    : AdHocItem(port, parent, QVector2D(0.0f, -1.0f)), parentItem_(parent)
+    : AdHocItem(port, parent, QVector2D(0.0f, -1.0f), true), parentItem_(parent)
 {
-    // Told of scene moves by its box and by its own moves (see ConnectionEndpoint).
-    setFlag(ItemSendsScenePositionChanges, false);
-    getOffPageConnector()->setFlag(ItemSendsScenePositionChanges, false);
     setPolygon(getPortShape());
     updateInterface();
 }

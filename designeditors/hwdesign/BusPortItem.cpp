@@ -51,8 +51,6 @@ BusPortItem::BusPortItem(QSharedPointer<BusInterface> busInterface, LibraryInter
     setFlag(ItemIsSelectable);
     setFlag(ItemSendsGeometryChanges);
     offPageConnector_ = OffPageConnectorItem::createFor(this);
-    // Its box passes scene moves on (see ConnectionEndpoint).
-    offPageConnector_->setFlag(ItemSendsScenePositionChanges, false);
     updateInterface();
 }
 

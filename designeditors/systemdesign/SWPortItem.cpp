@@ -113,8 +113,6 @@ void SWPortItem::initialize()
     setFlag(ItemSendsGeometryChanges);
 
     offPageConnector_ = SWOffPageConnectorItem::createFor(this);
-    // Its box passes scene moves on (see ConnectionEndpoint).
-    offPageConnector_->setFlag(ItemSendsScenePositionChanges, false);
     updateInterface();
 }
 

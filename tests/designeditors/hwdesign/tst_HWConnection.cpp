@@ -20,6 +20,7 @@
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QDomDocument>
+#include <QGraphicsRectItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -221,6 +222,14 @@ void tst_HWConnection::connectionFollowsItsPortAndBox()
     port->setPos(port->pos() + QPointF(0, 20));
     QCOMPARE(connection->route().first(), start->scenePos());
     fixture.u1->setPos(fixture.u1->pos() + QPointF(40, 100));
+    QCOMPARE(connection->route().first(), start->scenePos());
+
+    // A port added while the box stands in the scene, then the box's holder moves.
+    auto* holder = new QGraphicsRectItem;
+    fixture.diagram.addItem(holder);
+    fixture.u1->setParentItem(holder);
+    new BusPortItem(HWFixtures::bus("late", General::MASTER), nullptr, fixture.u1);
+    holder->setPos(holder->pos() + QPointF(30, 30));
     QCOMPARE(connection->route().first(), start->scenePos());
 }
 
