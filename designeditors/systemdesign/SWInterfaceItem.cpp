@@ -33,21 +33,11 @@ const QPolygonF hexagon({QPointF(-5, 5), QPointF(-5, -5), QPointF(0, -10), QPoin
     QPointF(0, 10)});
 const QPolygonF arrowDown({QPointF(-5, 5), QPointF(-5, -10), QPointF(5, -10), QPointF(5, 5), QPointF(0, 10)});
 
-ConnectionEndpoint* otherEnd(GraphicsConnection* connection, const ConnectionEndpoint* end)
-{
-    ConnectionEndpoint* first = connection->endpoint1();
-    ConnectionEndpoint* second = connection->endpoint2();
-    if (first == end || (first && first->getOffPageConnector() == end))
-    {
-        return second;
-    }
-    return first;
-}
 }
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, const QString& name,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), untypedName_(name)
+    : SWInterfaceEndpoint(nullptr, name), nameLabel_(this), component_(component)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_UNDEFINED);
@@ -58,7 +48,7 @@ SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, const QStr
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, QSharedPointer<ApiInterface> apiInterface,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), apiInterface_(apiInterface)
+    : SWInterfaceEndpoint(nullptr, apiInterface), nameLabel_(this), component_(component)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_API);
@@ -68,7 +58,7 @@ SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, QSharedPoi
 
 SWInterfaceItem::SWInterfaceItem(QSharedPointer<Component> component, QSharedPointer<ComInterface> comInterface,
     QSharedPointer<InterfaceGraphicsData> layoutRecord)
-    : SWConnectionEndpoint(nullptr), nameLabel_(this), component_(component), comInterface_(comInterface)
+    : SWInterfaceEndpoint(nullptr, comInterface), nameLabel_(this), component_(component)
 {
     setDirection(QVector2D(1.0f, 0.0f));
     setType(ENDPOINT_TYPE_COM);
@@ -161,15 +151,6 @@ bool SWInterfaceItem::onConnect(const ConnectionEndpoint* other)
     return true;
 }
 
-void SWInterfaceItem::onDisconnect(const ConnectionEndpoint* /*other*/)
-{
-    if (!isTypeLocked() && getConnections().isEmpty())
-    {
-        setTypeDefinition(VLNV());
-        updateInterface();
-    }
-}
-
 bool SWInterfaceItem::canConnect(const ConnectionEndpoint* other) const
 {
     if (!SWConnectionEndpoint::canConnect(other))
@@ -243,19 +224,6 @@ bool SWInterfaceItem::isDirectionFixed() const
     return false;
 }
 
-QString SWInterfaceItem::name() const
-{
-    if (comInterface_)
-    {
-        return comInterface_->name();
-    }
-    if (apiInterface_)
-    {
-        return apiInterface_->name();
-    }
-    return untypedName_;
-}
-
 void SWInterfaceItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
@@ -277,32 +245,6 @@ void SWInterfaceItem::setName(const QString& name)
     }
     updateInterface();
     updateConnectionNames();
-}
-
-QString SWInterfaceItem::description() const
-{
-    if (comInterface_)
-    {
-        return comInterface_->description();
-    }
-    if (apiInterface_)
-    {
-        return apiInterface_->description();
-    }
-    return QString();
-}
-
-void SWInterfaceItem::setDescription(const QString& description)
-{
-    if (comInterface_)
-    {
-        comInterface_->setDescription(description);
-    }
-    else if (apiInterface_)
-    {
-        apiInterface_->setDescription(description);
-    }
-    emit contentChanged();
 }
 
 void SWInterfaceItem::updateInterface()
@@ -352,31 +294,6 @@ QSharedPointer<Component> SWInterfaceItem::getOwnerComponent() const
     return component_;
 }
 
-QSharedPointer<BusInterface> SWInterfaceItem::getBusInterface() const
-{
-    return QSharedPointer<BusInterface>();
-}
-
-QSharedPointer<ComInterface> SWInterfaceItem::getComInterface() const
-{
-    return comInterface_;
-}
-
-QSharedPointer<ApiInterface> SWInterfaceItem::getApiInterface() const
-{
-    return apiInterface_;
-}
-
-QSharedPointer<Port> SWInterfaceItem::getPort() const
-{
-    return QSharedPointer<Port>();
-}
-
-ConnectionEndpoint* SWInterfaceItem::getOffPageConnector() const
-{
-    return offPageConnector_;
-}
-
 bool SWInterfaceItem::isHierarchical() const
 {
     return true;
@@ -384,15 +301,7 @@ bool SWInterfaceItem::isHierarchical() const
 
 void SWInterfaceItem::setTypeDefinition(const VLNV& type)
 {
-    for (GraphicsConnection* connection : getConnections())
-    {
-        if (ConnectionEndpoint* partner = otherEnd(connection, this))
-        {
-            partner->removeConnection(connection);
-            partner->onDisconnect(this);
-            partner->addConnection(connection);
-        }
-    }
+    releasePartners();
 
     const QString interfaceName = name();
     if (!type.isValid())
@@ -425,17 +334,7 @@ void SWInterfaceItem::setTypeDefinition(const VLNV& type)
 
     updateInterface();
 
-    if (getType() != ENDPOINT_TYPE_UNDEFINED)
-    {
-        for (GraphicsConnection* connection : getConnections())
-        {
-            if (ConnectionEndpoint* partner = otherEnd(connection, this))
-            {
-                partner->onConnect(this);
-                onConnect(partner);
-            }
-        }
-    }
+    reconnectPartners();
 }
 
 VLNV SWInterfaceItem::getTypeDefinition() const

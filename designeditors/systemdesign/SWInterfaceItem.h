@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SWConnectionEndpoint.h"
+#include "SWInterfaceEndpoint.h"
 
 #include <QGraphicsTextItem>
 #include <QMap>
@@ -8,13 +8,12 @@
 
 class IGraphicsItemStack;
 class InterfaceGraphicsData;
-class SWOffPageConnectorItem;
 
 // A top-level API or COM interface of a SW design, standing in a column: an interface of the
 // design's own component, or an untyped one drawn in the design that takes its kind from the
 // first endpoint connected to it. Its place, facing and name are kept in the design's layout
 // record of that name.
-class SWInterfaceItem : public SWConnectionEndpoint
+class SWInterfaceItem : public SWInterfaceEndpoint
 {
     Q_OBJECT
 
@@ -34,25 +33,15 @@ public:
 
     // Derives an interface of the top component from the partner when untyped; always accepts.
     bool onConnect(const ConnectionEndpoint* other) override;
-    // An untyped item that derived its interface gives it up with its last connection.
-    void onDisconnect(const ConnectionEndpoint* other) override;
     // Equal directions only: a top-level interface passes the partner's interface on unchanged.
     bool canConnect(const ConnectionEndpoint* other) const override;
     bool isExclusive() const override;
     void setDirection(const QVector2D& direction) override;
     bool isDirectionFixed() const override;
-    QString name() const override;
     void setName(const QString& name) override;
-    QString description() const override;
-    void setDescription(const QString& description) override;
     void updateInterface() override;
     ComponentItem* getOwnerItem() const override;
     QSharedPointer<Component> getOwnerComponent() const override;
-    QSharedPointer<BusInterface> getBusInterface() const override;
-    QSharedPointer<ComInterface> getComInterface() const override;
-    QSharedPointer<ApiInterface> getApiInterface() const override;
-    QSharedPointer<Port> getPort() const override;
-    ConnectionEndpoint* getOffPageConnector() const override;
     bool isHierarchical() const override;
 
     void setTypeDefinition(const VLNV& type) override;
@@ -83,14 +72,8 @@ private:
 
     QGraphicsTextItem nameLabel_;
     QSharedPointer<Component> component_;
-    QSharedPointer<ComInterface> comInterface_;
-    QSharedPointer<ApiInterface> apiInterface_;
-    // An untyped interface's name, which the label shows.
-    QString untypedName_;
     QPointF scenePositionAtPress_;
     IGraphicsItemStack* stackAtPress_ = nullptr;
     QMap<SWInterfaceItem*, QPointF> positionsAtPress_;
-    // Owned as a child item.
-    SWOffPageConnectorItem* offPageConnector_ = nullptr;
     QSharedPointer<InterfaceGraphicsData> layoutRecord_;
 };

@@ -60,7 +60,7 @@ DependencyDirection opposite(DependencyDirection direction)
 }
 
 SWPortItem::SWPortItem(const QString& name, QGraphicsItem* parent)
-    : SWConnectionEndpoint(parent), nameLabel_(this), untypedName_(name), stub_(0, 0, 0, -10, this)
+    : SWInterfaceEndpoint(parent, name), nameLabel_(this), stub_(0, 0, 0, -10, this)
 {
     setDirection(QVector2D(0.0f, -1.0f));
     setType(ENDPOINT_TYPE_UNDEFINED);
@@ -71,7 +71,7 @@ SWPortItem::SWPortItem(const QString& name, QGraphicsItem* parent)
 }
 
 SWPortItem::SWPortItem(QSharedPointer<ApiInterface> apiInterface, QGraphicsItem* parent)
-    : SWConnectionEndpoint(parent), nameLabel_(this), apiInterface_(apiInterface), stub_(0, 0, 0, -10, this)
+    : SWInterfaceEndpoint(parent, apiInterface), nameLabel_(this), stub_(0, 0, 0, -10, this)
 {
     setDirection(QVector2D(0.0f, -1.0f));
     setType(ENDPOINT_TYPE_API);
@@ -80,7 +80,7 @@ SWPortItem::SWPortItem(QSharedPointer<ApiInterface> apiInterface, QGraphicsItem*
 }
 
 SWPortItem::SWPortItem(QSharedPointer<ComInterface> comInterface, QGraphicsItem* parent)
-    : SWConnectionEndpoint(parent), nameLabel_(this), comInterface_(comInterface), stub_(0, 0, 0, -10, this)
+    : SWInterfaceEndpoint(parent, comInterface), nameLabel_(this), stub_(0, 0, 0, -10, this)
 {
     setDirection(QVector2D(0.0f, -1.0f));
     setType(ENDPOINT_TYPE_COM);
@@ -212,15 +212,6 @@ bool SWPortItem::onConnect(const ConnectionEndpoint* other)
     return true;
 }
 
-void SWPortItem::onDisconnect(const ConnectionEndpoint* /*other*/)
-{
-    if (!isTypeLocked() && getConnections().isEmpty())
-    {
-        setTypeDefinition(VLNV());
-        updateInterface();
-    }
-}
-
 bool SWPortItem::canConnect(const ConnectionEndpoint* other) const
 {
     if (!SWConnectionEndpoint::canConnect(other))
@@ -301,19 +292,6 @@ bool SWPortItem::isDirectionFixed() const
     return true;
 }
 
-QString SWPortItem::name() const
-{
-    if (comInterface_)
-    {
-        return comInterface_->name();
-    }
-    if (apiInterface_)
-    {
-        return apiInterface_->name();
-    }
-    return untypedName_;
-}
-
 void SWPortItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
@@ -331,32 +309,6 @@ void SWPortItem::setName(const QString& name)
     }
     updateInterface();
     updateConnectionNames();
-}
-
-QString SWPortItem::description() const
-{
-    if (comInterface_)
-    {
-        return comInterface_->description();
-    }
-    if (apiInterface_)
-    {
-        return apiInterface_->description();
-    }
-    return QString();
-}
-
-void SWPortItem::setDescription(const QString& description)
-{
-    if (comInterface_)
-    {
-        comInterface_->setDescription(description);
-    }
-    else if (apiInterface_)
-    {
-        apiInterface_->setDescription(description);
-    }
-    emit contentChanged();
 }
 
 void SWPortItem::updateInterface()
@@ -384,31 +336,6 @@ QSharedPointer<Component> SWPortItem::getOwnerComponent() const
     return owner ? owner->getComponentModel() : QSharedPointer<Component>();
 }
 
-QSharedPointer<BusInterface> SWPortItem::getBusInterface() const
-{
-    return QSharedPointer<BusInterface>();
-}
-
-QSharedPointer<ComInterface> SWPortItem::getComInterface() const
-{
-    return comInterface_;
-}
-
-QSharedPointer<ApiInterface> SWPortItem::getApiInterface() const
-{
-    return apiInterface_;
-}
-
-QSharedPointer<Port> SWPortItem::getPort() const
-{
-    return QSharedPointer<Port>();
-}
-
-ConnectionEndpoint* SWPortItem::getOffPageConnector() const
-{
-    return offPageConnector_;
-}
-
 bool SWPortItem::isHierarchical() const
 {
     return false;
@@ -416,15 +343,7 @@ bool SWPortItem::isHierarchical() const
 
 void SWPortItem::setTypeDefinition(const VLNV& type)
 {
-    for (GraphicsConnection* connection : getConnections())
-    {
-        if (ConnectionEndpoint* partner = otherEnd(connection, this))
-        {
-            partner->removeConnection(connection);
-            partner->onDisconnect(this);
-            partner->addConnection(connection);
-        }
-    }
+    releasePartners();
 
     const QSharedPointer<Component> owner = getOwnerComponent();
     const QString portName = name();
@@ -459,17 +378,7 @@ void SWPortItem::setTypeDefinition(const VLNV& type)
 
     updateInterface();
 
-    if (getType() != ENDPOINT_TYPE_UNDEFINED)
-    {
-        for (GraphicsConnection* connection : getConnections())
-        {
-            if (ConnectionEndpoint* partner = otherEnd(connection, this))
-            {
-                partner->onConnect(this);
-                onConnect(partner);
-            }
-        }
-    }
+    reconnectPartners();
 
     for (GraphicsConnection* connection : getConnections())
     {
@@ -729,13 +638,3 @@ void SWPortItem::dropInterfaces()
     }
 }
 
-ConnectionEndpoint* SWPortItem::otherEnd(GraphicsConnection* connection, const ConnectionEndpoint* end)
-{
-    ConnectionEndpoint* first = connection->endpoint1();
-    ConnectionEndpoint* second = connection->endpoint2();
-    if (first == end || (first && first->getOffPageConnector() == end))
-    {
-        return second;
-    }
-    return first;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SWConnectionEndpoint.h"
+#include "SWInterfaceEndpoint.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -8,12 +8,11 @@
 #include <QPen>
 #include <QPointF>
 
-class SWOffPageConnectorItem;
 class SystemComponentItem;
 
 // An API or COM port on the edge of a system component box, or an untyped one that exists only in
 // the design and takes its kind from the first endpoint it is connected to.
-class SWPortItem : public SWConnectionEndpoint
+class SWPortItem : public SWInterfaceEndpoint
 {
     Q_OBJECT
 
@@ -33,22 +32,13 @@ public:
     void removeConnection(GraphicsConnection* connection) override;
     // Derives an interface from the partner when untyped; always accepts.
     bool onConnect(const ConnectionEndpoint* other) override;
-    void onDisconnect(const ConnectionEndpoint* other) override;
     bool canConnect(const ConnectionEndpoint* other) const override;
     bool isExclusive() const override;
     bool isDirectionFixed() const override;
-    QString name() const override;
     void setName(const QString& name) override;
-    QString description() const override;
-    void setDescription(const QString& description) override;
     void updateInterface() override;
     ComponentItem* getOwnerItem() const override;
     QSharedPointer<Component> getOwnerComponent() const override;
-    QSharedPointer<BusInterface> getBusInterface() const override;
-    QSharedPointer<ComInterface> getComInterface() const override;
-    QSharedPointer<ApiInterface> getApiInterface() const override;
-    QSharedPointer<Port> getPort() const override;
-    ConnectionEndpoint* getOffPageConnector() const override;
     bool isHierarchical() const override;
 
     void setTypeDefinition(const VLNV& type) override;
@@ -80,17 +70,10 @@ private:
     void refreshStubPen();
     qreal stubLength() const;
     void dropInterfaces();
-    static ConnectionEndpoint* otherEnd(GraphicsConnection* connection, const ConnectionEndpoint* end);
 
     QGraphicsTextItem nameLabel_;
-    QSharedPointer<ComInterface> comInterface_;
-    QSharedPointer<ApiInterface> apiInterface_;
-    // An untyped port's name, kept apart from the label, which shows it shortened.
-    QString untypedName_;
     QPointF positionAtPress_;
     QMap<SWPortItem*, QPointF> otherPositionsAtPress_;
     QGraphicsLineItem stub_;
     QPen stubPen_;
-    // Owned as a child item.
-    SWOffPageConnectorItem* offPageConnector_ = nullptr;
 };
