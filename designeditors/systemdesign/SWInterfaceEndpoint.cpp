@@ -7,6 +7,15 @@
 #include <docmodel/designconfiguration/ApiInterface.h>
 #include <docmodel/designconfiguration/ComInterface.h>
 
+namespace
+{
+// Either leaves it open, or both name the same.
+template <typename Name> bool namedAlike(const Name& first, const Name& second)
+{
+    return first.isEmpty() || second.isEmpty() || first == second;
+}
+}
+
 SWInterfaceEndpoint::SWInterfaceEndpoint(QGraphicsItem* parent, const QString& untypedName)
     : SWConnectionEndpoint(parent), untypedName_(untypedName)
 {
@@ -83,6 +92,38 @@ void SWInterfaceEndpoint::onDisconnect(const ConnectionEndpoint* /*other*/)
         setTypeDefinition(VLNV());
         updateInterface();
     }
+}
+
+void SWInterfaceEndpoint::renameInterface(const QString& name)
+{
+    if (comInterface_)
+    {
+        comInterface_->setName(name);
+    }
+    else if (apiInterface_)
+    {
+        apiInterface_->setName(name);
+    }
+    else
+    {
+        untypedName_ = name;
+    }
+}
+
+bool SWInterfaceEndpoint::interfaceTypesAgree(const ConnectionEndpoint* other) const
+{
+    if (getType() == ENDPOINT_TYPE_API)
+    {
+        const QSharedPointer<ApiInterface> theirs = other->getApiInterface();
+        return apiInterface_ && theirs && namedAlike(apiInterface_->getApiType(), theirs->getApiType());
+    }
+    if (getType() == ENDPOINT_TYPE_COM)
+    {
+        const QSharedPointer<ComInterface> theirs = other->getComInterface();
+        return comInterface_ && theirs && namedAlike(comInterface_->getComType(), theirs->getComType()) &&
+            namedAlike(comInterface_->getTransferType(), theirs->getTransferType());
+    }
+    return false;
 }
 
 void SWInterfaceEndpoint::releasePartners()

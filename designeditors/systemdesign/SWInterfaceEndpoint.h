@@ -32,6 +32,12 @@ protected:
     SWInterfaceEndpoint(QGraphicsItem* parent, QSharedPointer<ApiInterface> apiInterface);
     SWInterfaceEndpoint(QGraphicsItem* parent, QSharedPointer<ComInterface> comInterface);
 
+    // The interface, or the untyped endpoint, takes the name.
+    void renameInterface(const QString& name);
+    // The endpoint and the other are both API or both COM with their interfaces, and the types they
+    // name, for COM the transfer types too, do not differ where both name one.
+    bool interfaceTypesAgree(const ConnectionEndpoint* other) const;
+
     // Before a change of type: every partner lets go of its connection to this endpoint and takes
     // it back, forgetting what it derived from this endpoint's old kind.
     void releasePartners();

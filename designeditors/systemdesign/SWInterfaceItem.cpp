@@ -162,41 +162,15 @@ bool SWInterfaceItem::canConnect(const ConnectionEndpoint* other) const
         return true;
     }
 
+    if (!interfaceTypesAgree(other))
+    {
+        return false;
+    }
     if (getType() == ENDPOINT_TYPE_API)
     {
-        const QSharedPointer<ApiInterface> theirs = other->getApiInterface();
-        if (!apiInterface_ || !theirs)
-        {
-            return false;
-        }
-        if (!apiInterface_->getApiType().isEmpty() && !theirs->getApiType().isEmpty() &&
-            apiInterface_->getApiType() != theirs->getApiType())
-        {
-            return false;
-        }
-        return apiInterface_->getDependencyDirection() == theirs->getDependencyDirection();
+        return apiInterface_->getDependencyDirection() == other->getApiInterface()->getDependencyDirection();
     }
-
-    if (getType() == ENDPOINT_TYPE_COM)
-    {
-        const QSharedPointer<ComInterface> theirs = other->getComInterface();
-        if (!comInterface_ || !theirs)
-        {
-            return false;
-        }
-        if (!comInterface_->getComType().isEmpty() && !theirs->getComType().isEmpty() &&
-            comInterface_->getComType() != theirs->getComType())
-        {
-            return false;
-        }
-        if (!comInterface_->getTransferType().isEmpty() && !theirs->getTransferType().isEmpty() &&
-            comInterface_->getTransferType() != theirs->getTransferType())
-        {
-            return false;
-        }
-        return comInterface_->getDirection() == theirs->getDirection();
-    }
-    return false;
+    return comInterface_->getDirection() == other->getComInterface()->getDirection();
 }
 
 bool SWInterfaceItem::isExclusive() const
@@ -227,18 +201,7 @@ bool SWInterfaceItem::isDirectionFixed() const
 void SWInterfaceItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
-    if (comInterface_)
-    {
-        comInterface_->setName(name);
-    }
-    else if (apiInterface_)
-    {
-        apiInterface_->setName(name);
-    }
-    else
-    {
-        untypedName_ = name;
-    }
+    renameInterface(name);
     if (layoutRecord_)
     {
         layoutRecord_->setName(name);

@@ -236,50 +236,23 @@ bool SWPortItem::canConnect(const ConnectionEndpoint* other) const
         return true;
     }
 
+    if (!interfaceTypesAgree(other))
+    {
+        return false;
+    }
     if (getType() == ENDPOINT_TYPE_API)
     {
-        const QSharedPointer<ApiInterface> mine = apiInterface_;
-        const QSharedPointer<ApiInterface> theirs = other->getApiInterface();
-        if (!mine || !theirs)
-        {
-            return false;
-        }
-        if (!mine->getApiType().isEmpty() && !theirs->getApiType().isEmpty() && mine->getApiType() != theirs->getApiType())
-        {
-            return false;
-        }
-        const bool sameDirection = mine->getDependencyDirection() == theirs->getDependencyDirection();
+        const bool sameDirection =
+            apiInterface_->getDependencyDirection() == other->getApiInterface()->getDependencyDirection();
         return other->isHierarchical() ? sameDirection : !sameDirection;
     }
-
-    if (getType() == ENDPOINT_TYPE_COM)
+    const DirectionTypes::Direction mine = comInterface_->getDirection();
+    const DirectionTypes::Direction theirs = other->getComInterface()->getDirection();
+    if (other->isHierarchical())
     {
-        const QSharedPointer<ComInterface> mine = comInterface_;
-        const QSharedPointer<ComInterface> theirs = other->getComInterface();
-        if (!mine || !theirs)
-        {
-            return false;
-        }
-        if (!mine->getComType().isEmpty() && !theirs->getComType().isEmpty() && mine->getComType() != theirs->getComType())
-        {
-            return false;
-        }
-        if (!mine->getTransferType().isEmpty() && !theirs->getTransferType().isEmpty() &&
-            mine->getTransferType() != theirs->getTransferType())
-        {
-            return false;
-        }
-        if (other->isHierarchical())
-        {
-            return mine->getDirection() == theirs->getDirection();
-        }
-        if (mine->getDirection() == DirectionTypes::INOUT || theirs->getDirection() == DirectionTypes::INOUT)
-        {
-            return true;
-        }
-        return mine->getDirection() != theirs->getDirection();
+        return mine == theirs;
     }
-    return false;
+    return mine == DirectionTypes::INOUT || theirs == DirectionTypes::INOUT || mine != theirs;
 }
 
 bool SWPortItem::isExclusive() const
@@ -295,18 +268,7 @@ bool SWPortItem::isDirectionFixed() const
 void SWPortItem::setName(const QString& name)
 {
     beginUpdateConnectionNames();
-    if (comInterface_)
-    {
-        comInterface_->setName(name);
-    }
-    else if (apiInterface_)
-    {
-        apiInterface_->setName(name);
-    }
-    else
-    {
-        untypedName_ = name;
-    }
+    renameInterface(name);
     updateInterface();
     updateConnectionNames();
 }
