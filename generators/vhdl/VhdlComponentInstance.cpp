@@ -119,7 +119,7 @@ void VhdlComponentInstance::useDefaultsForOtherPorts(const QMap<QString, QString
         }
         if (!value.isEmpty())
         {
-            addPortMap(VhdlPortMap(entry.key()), VhdlPortMap(value));
+            addPortMap(VhdlPortMap(entry.key()), VhdlPortMap::literal(value));
         }
     }
 }

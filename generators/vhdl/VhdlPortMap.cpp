@@ -31,6 +31,10 @@ void VhdlPortMap::write(QTextStream& stream) const
 
 QString VhdlPortMap::getMappingText() const
 {
+    if (literal_)
+    {
+        return getName();
+    }
     if (!partial_)
     {
         return getVhdlLegalName();
@@ -56,3 +60,15 @@ QString VhdlPortMap::getLeft() const { return left_; }
 QString VhdlPortMap::getRight() const { return right_; }
 void VhdlPortMap::setPartial(bool partial) { partial_ = partial; }
 bool VhdlPortMap::isPartial() const { return partial_; }
+
+VhdlPortMap VhdlPortMap::literal(const QString& value)
+{
+    VhdlPortMap end(value);
+    end.literal_ = true;
+    return end;
+}
+
+bool VhdlPortMap::isLiteral() const
+{
+    return literal_;
+}

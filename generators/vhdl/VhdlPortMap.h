@@ -32,8 +32,13 @@ public:
     void setPartial(bool partial);
     bool isPartial() const;
 
+    // An actual that is a VHDL literal ('0', "0101", -1, 1.5): written as it stands, never as a name.
+    static VhdlPortMap literal(const QString& value);
+    bool isLiteral() const;
+
 private:
     QString left_;
     QString right_;
     bool partial_ = false;
+    bool literal_ = false;
 };

@@ -57,7 +57,7 @@ void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QStri
             scalar ? -1 : qAbs(slice.left - slice.right) + 1, owner);
         if (!literal.isEmpty())
         {
-            slice.instance->addPortMap(portEnd, VhdlPortMap(literal));
+            slice.instance->addPortMap(portEnd, VhdlPortMap::literal(literal));
         }
     }
     for (const QSharedPointer<PortReference>& reference : externalReferences)

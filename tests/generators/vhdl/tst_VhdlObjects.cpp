@@ -139,6 +139,8 @@ void tst_VhdlObjects::legalName()
     QFETCH(QString, legal);
     QCOMPARE(vhdlLegalName(name), legal);
     QCOMPARE(VhdlPortMap(name).getMappingText(), legal);
+    // A literal actual is never taken for a name.
+    QCOMPARE(VhdlPortMap::literal(name).getMappingText(), name);
 }
 
 void tst_VhdlObjects::genericText_data()
