@@ -59,6 +59,11 @@ void VhdlComponentInstance::addGenericMap(const QString& genericName, const QStr
     genericMap_.insert(genericName, value);
 }
 
+void VhdlComponentInstance::removeGenericMap(const QString& genericName)
+{
+    genericMap_.remove(genericName);
+}
+
 void VhdlComponentInstance::addPortMap(const QString& portName, const QString& portLeft, const QString& portRight,
     const QString& portType, const QString& signalName, const QString& signalLeft, const QString& signalRight,
     const QString& signalType)

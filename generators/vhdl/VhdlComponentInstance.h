@@ -30,6 +30,7 @@ public:
     void writeConfigurationSpecification(QTextStream& stream) const;
 
     void addGenericMap(const QString& genericName, const QString& value);
+    void removeGenericMap(const QString& genericName);
     void addPortMap(const QString& portName, const QString& portLeft, const QString& portRight,
         const QString& portType, const QString& signalName, const QString& signalLeft, const QString& signalRight,
         const QString& signalType);

@@ -5,6 +5,7 @@
 #include "VhdlPort.h"
 #include "VhdlValueResolver.h"
 
+#include <docmodel/common/ExpressionParser.h>
 #include <expressions/ParameterFinder.h>
 
 #include <QCoreApplication>
@@ -44,13 +45,74 @@ QString VhdlDeclarationBuilder::genericFor(const QString& id,
     return QString();
 }
 
+int VhdlDeclarationBuilder::typeWidth(const VhdlGeneric& generic,
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics, const VhdlValueResolver& resolver)
+{
+    QString left;
+    QString right;
+    if (!isVhdlArrayType(vhdlTypeMark(generic.getType())) ||
+        !vhdlTypeConstraint(generic.getType(), &left, &right))
+    {
+        return -1;
+    }
+    // A generic named in the constraint stands for its parameter, whose value the scope knows.
+    const auto parameterOf = [&generics, &resolver](const QString& name) {
+        for (const QSharedPointer<VhdlGeneric>& other : generics)
+        {
+            if (other->getVhdlLegalName().compare(name, Qt::CaseInsensitive) == 0 ||
+                other->getName().compare(name, Qt::CaseInsensitive) == 0)
+            {
+                const bool known = resolver.finder()->hasId(other->getParameterId());
+                return QLatin1Char('(') + (known ? other->getParameterId() : other->getValueExpression()) +
+                    QLatin1Char(')');
+            }
+        }
+        return name;
+    };
+    const auto substituted = [&parameterOf](const QString& bound) {
+        return VhdlValueResolver::replaceTokens(bound, parameterOf);
+    };
+    // A bound that does not evaluate (a constant of a package) leaves the width unknown.
+    bool leftOk = false;
+    bool rightOk = false;
+    const int leftValue = resolver.parser()->parseExpression(substituted(left)).toInt(&leftOk);
+    const int rightValue = resolver.parser()->parseExpression(substituted(right)).toInt(&rightOk);
+    return leftOk && rightOk ? qAbs(leftValue - rightValue) + 1 : -1;
+}
+
 void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
     const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
 {
+    // The types come first: a generic's default and a port's range follow them.
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        if (port->getType().isEmpty())
+        {
+            // Without a type name the width decides, as for a signal.
+            const QString owner = tr("port %1 of component %2").arg(port->getName(), componentName_);
+            port->setType(getVhdlTypeForBounds(resolver_.evaluate(port->getLeftBound(), owner),
+                resolver_.evaluate(port->getRightBound(), owner)));
+        }
+    }
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        if (generic->getType().trimmed().isEmpty())
+        {
+            generic->setType(resolver_.typeForValue(generic->getValueExpression()));
+        }
+    }
+    declareGenerics(generics);
     // The generics' own values tell which parameters they stand for, so they are read first.
+    // Only a generic that is a number may stand in a port's range.
     genericNames_.clear();
     for (const QSharedPointer<VhdlGeneric>& generic : generics)
     {
+        static const QStringList numbers = {QStringLiteral("integer"), QStringLiteral("natural"),
+            QStringLiteral("positive")};
+        if (!numbers.contains(vhdlTypeMark(generic->getType()), Qt::CaseInsensitive))
+        {
+            continue;
+        }
         for (const QString& id : {generic->getParameterId(), generic->getValueExpression().trimmed()})
         {
             if (!id.isEmpty() && !genericNames_.contains(id) && genericFor(id, generics, resolver_) == generic->getName())
@@ -59,7 +121,6 @@ void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             }
         }
     }
-    declareGenerics(generics);
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
         declarePort(*port);
@@ -71,24 +132,15 @@ void VhdlDeclarationBuilder::declareGenerics(const QMap<QString, QSharedPointer<
     for (const QSharedPointer<VhdlGeneric>& generic : generics)
     {
         const QString value = generic->getValueExpression();
-        if (generic->getType().trimmed().isEmpty())
-        {
-            generic->setType(resolver_.typeForValue(value));
-        }
         const QString owner = tr("generic %1 of component %2").arg(generic->getName(), componentName_);
-        generic->setDefaultValue(resolver_.literal(value, generic->getType(), -1, owner));
+        generic->setDefaultValue(
+            resolver_.literal(value, generic->getType(), typeWidth(*generic, generics, resolver_), owner));
     }
 }
 
 void VhdlDeclarationBuilder::declarePort(VhdlPort& port)
 {
     const QString owner = tr("port %1 of component %2").arg(port.getName(), componentName_);
-    if (port.getType().isEmpty())
-    {
-        // Without a type name the width decides, as for a signal.
-        port.setType(getVhdlTypeForBounds(resolver_.evaluate(port.getLeftBound(), owner),
-            resolver_.evaluate(port.getRightBound(), owner)));
-    }
     const bool ranged = isVhdlArrayType(port.getType()) &&
         port.getType().compare(QLatin1String("string"), Qt::CaseInsensitive) != 0;
     if (ranged)
@@ -126,16 +178,7 @@ QString VhdlDeclarationBuilder::boundText(const QString& expression, const QStri
     {
         return QString::number(resolver_.evaluate(expression, owner));
     }
-    QString text;
-    int position = 0;
-    QRegularExpressionMatchIterator parts = token.globalMatch(expression);
-    while (parts.hasNext())
-    {
-        const QRegularExpressionMatch part = parts.next();
-        text += expression.midRef(position, part.capturedStart() - position);
-        text += genericNames_.value(part.captured(0), part.captured(0));
-        position = part.capturedEnd();
-    }
-    text += expression.midRef(position);
-    return text.simplified();
+    return VhdlValueResolver::replaceTokens(expression, [this](const QString& part) {
+        return genericNames_.value(part, part);
+    }).simplified();
 }

@@ -29,6 +29,11 @@ public:
     static QString genericFor(const QString& id, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const VhdlValueResolver& resolver);
 
+    // The element count of the generic's array type in the resolver's scope, its constraint's
+    // generic names standing for their values there; -1 for no array or no constraint.
+    static int typeWidth(const VhdlGeneric& generic, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+        const VhdlValueResolver& resolver);
+
 private:
     void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
     void declarePort(VhdlPort& port);
@@ -36,6 +41,6 @@ private:
 
     VhdlValueResolver& resolver_;
     QString componentName_;
-    // Generic names by the parameter ids that they stand for.
+    // Generic names by the parameter ids that they stand for, of the generics that are numbers.
     QMap<QString, QString> genericNames_;
 };

@@ -262,6 +262,41 @@ bool isVhdlReservedWord(const QString& name)
     return reserved.contains(name, Qt::CaseInsensitive);
 }
 
+namespace
+{
+QRegularExpressionMatch matchType(const QString& type)
+{
+    static const QRegularExpression constrained(QStringLiteral(
+        "^\\s*([A-Za-z][A-Za-z0-9_]*(?:\\s*\\.\\s*[A-Za-z][A-Za-z0-9_]*)*)\\s*"
+        "(?:\\((.+)\\s(?:downto|to)\\s(.+)\\)|\\srange\\s(.+)\\s(?:downto|to)\\s(.+))?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return constrained.match(type);
+}
+}
+
+QString vhdlTypeMark(const QString& type)
+{
+    const QRegularExpressionMatch match = matchType(type);
+    if (!match.hasMatch())
+    {
+        return type.trimmed();
+    }
+    return match.captured(1).section(QLatin1Char('.'), -1).trimmed();
+}
+
+bool vhdlTypeConstraint(const QString& type, QString* left, QString* right)
+{
+    const QRegularExpressionMatch match = matchType(type);
+    const int first = match.hasMatch() && !match.captured(2).isEmpty() ? 2 : 4;
+    if (!match.hasMatch() || match.captured(first).isEmpty())
+    {
+        return false;
+    }
+    *left = match.captured(first).trimmed();
+    *right = match.captured(first + 1).trimmed();
+    return true;
+}
+
 QString vhdlRangeText(const QString& left, const QString& right, bool single)
 {
     if (single)

@@ -62,6 +62,13 @@ QString vhdlPadded(const QString& name);
 bool isVhdlBasicIdentifier(const QString& name);
 bool isVhdlReservedWord(const QString& name);
 
+// The type mark of a type that may carry a constraint: std_logic_vector of
+// "std_logic_vector(7 downto 0)", integer of "integer range 0 to 7", word_t of "pkg.word_t".
+QString vhdlTypeMark(const QString& type);
+
+// The bounds of the type's index or range constraint as written; false for a type without one.
+bool vhdlTypeConstraint(const QString& type, QString* left, QString* right);
+
 // "(7 downto 0)", "(0 to 7)" or "(3)" for one bit.
 QString vhdlRangeText(const QString& left, const QString& right, bool single);
 

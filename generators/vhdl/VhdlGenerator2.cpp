@@ -342,33 +342,36 @@ void VhdlGenerator2::parseTopPorts()
     VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString()).declare(topGenerics, topPorts);
 }
 
-QString VhdlGenerator2::genericMapValue(const QString& value, const QString& type,
-    QSharedPointer<Component> component, VhdlValueResolver& resolver, const QString& owner)
+QString VhdlGenerator2::genericMapValue(const QString& value, const VhdlGeneric& generic,
+    QSharedPointer<VhdlComponentInstance> instance, const QString& owner)
 {
     static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
     static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
         QStringLiteral("positive"), QStringLiteral("real")};
+    VhdlValueResolver& resolver = resolverOf(instance);
     const QStringList topIds = topResolver_->idsIn(value);
-    QSet<QString> genericIds;
-    for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
+    QMap<QString, QString> genericNames;
+    for (const QSharedPointer<VhdlGeneric>& topGeneric : qAsConst(topGenerics))
     {
-        genericIds.insert(generic->getParameterId());
+        genericNames.insert(topGeneric->getParameterId(), topGeneric->getVhdlLegalName());
     }
-    const bool namesTopGenericsOnly = !topIds.isEmpty() &&
-        std::all_of(topIds.cbegin(), topIds.cend(), [&genericIds](const QString& id) { return genericIds.contains(id); });
-    if (namesTopGenericsOnly && numericTypes.contains(type, Qt::CaseInsensitive) &&
-        VhdlValueResolver::idsIn(value, ComponentParameterFinder(component)).isEmpty())
+    const bool namesTopGenericsOnly = !topIds.isEmpty() && std::all_of(topIds.cbegin(), topIds.cend(),
+        [&genericNames](const QString& id) { return genericNames.contains(id); });
+    if (namesTopGenericsOnly && numericTypes.contains(vhdlTypeMark(generic.getType()), Qt::CaseInsensitive) &&
+        VhdlValueResolver::idsIn(value, ComponentParameterFinder(instance->componentModel())).isEmpty())
     {
-        // The entity's own generics are visible in the architecture by name.
-        ExpressionFormatterFactoryImplementation factory;
-        const std::unique_ptr<ExpressionFormatter> topFormatter(factory.makeExpressionFormatter(topComponent));
-        const QString named = topFormatter->replaceIdsWithNames(value);
+        // The entity's own generics are visible in the architecture by the names it declares.
+        const QString named = VhdlValueResolver::replaceTokens(value, [&genericNames](const QString& token) {
+            return genericNames.value(token, token);
+        });
         if (plainArithmetic.match(named).hasMatch())
         {
             return named;
         }
     }
-    return resolver.literal(value, type, -1, owner);
+    const int width =
+        VhdlDeclarationBuilder::typeWidth(generic, instance->declaration()->generics(), resolver);
+    return resolver.literal(value, generic.getType(), width, owner);
 }
 
 QString VhdlGenerator2::interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const
@@ -506,8 +509,8 @@ void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> ins
         const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
         if (!direct.isEmpty())
         {
-            instance->addGenericMap(direct, genericMapValue(value->getConfigurableValue(),
-                generics.value(direct)->getType(), component, resolver, owner));
+            instance->addGenericMap(direct,
+                genericMapValue(value->getConfigurableValue(), *generics.value(direct), instance, owner));
             continue;
         }
         // A setting of a component parameter reaches the generics whose values use it.
@@ -519,8 +522,8 @@ void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> ins
                 continue;
             }
             reachesGeneric = true;
-            const QString mapped =
-                resolver.literal(generic->getValueExpression(), generic->getType(), -1, owner);
+            const QString mapped = resolver.literal(generic->getValueExpression(), generic->getType(),
+                VhdlDeclarationBuilder::typeWidth(*generic, generics, resolver), owner);
             if (instance->genericMap().value(generic->getName()) != mapped)
             {
                 instance->addGenericMap(generic->getName(), mapped);
@@ -535,6 +538,36 @@ void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> ins
     {
         emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
             "the value is not written.").arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
+    }
+    completeGenerics(instance);
+}
+
+void VhdlGenerator2::completeGenerics(QSharedPointer<VhdlComponentInstance> instance)
+{
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        if (!instance->genericMap().value(generic->getName()).isEmpty())
+        {
+            continue;
+        }
+        // An empty association is no VHDL: the declaration's default stands in for it.
+        instance->removeGenericMap(generic->getName());
+        if (!generic->getDefaultValue().isEmpty())
+        {
+            continue;
+        }
+        const QString zero = vhdlZeroLiteral(generic->getType(),
+            VhdlDeclarationBuilder::typeWidth(*generic, generics, resolverOf(instance)));
+        if (zero.isEmpty())
+        {
+            emit errorMessage(tr("Generic %1 of instance %2 has neither a value nor a default.")
+                .arg(generic->getName(), instance->getName()));
+            continue;
+        }
+        emit errorMessage(tr("Generic %1 of instance %2 has neither a value nor a default; it is given %3.")
+            .arg(generic->getName(), instance->getName(), zero));
+        instance->addGenericMap(generic->getName(), zero);
     }
 }
 

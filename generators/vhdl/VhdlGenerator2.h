@@ -84,6 +84,9 @@ private:
     QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
     void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<ComponentInstance> componentInstance);
+    // A declared generic without a value is left to its default; without a default it is given
+    // its type's zero, with a message.
+    void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
     void parseInterconnections();
     // The bus interface that an interconnection end names, with its instance; null, with a
     // message, when either is missing.
@@ -115,8 +118,8 @@ private:
     QSharedPointer<VhdlPort> findTopPort(const QString& portName) const;
     VhdlValueResolver& resolverOf(QSharedPointer<VhdlComponentInstance> instance) const;
     QSharedPointer<ExpressionParser> parserOf(QSharedPointer<VhdlComponentInstance> instance) const;
-    QString genericMapValue(const QString& value, const QString& type, QSharedPointer<Component> component,
-        VhdlValueResolver& resolver, const QString& owner);
+    QString genericMapValue(const QString& value, const VhdlGeneric& generic,
+        QSharedPointer<VhdlComponentInstance> instance, const QString& owner);
     bool isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName, const QString& left,
         const QString& right);
     bool isWholeTopPort(const QString& portName, const QString& left, const QString& right);

@@ -1,5 +1,7 @@
 #include "VhdlValueResolver.h"
 
+#include "VhdlGeneral.h"
+
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ParameterFinder.h>
 
@@ -10,6 +12,13 @@
 namespace
 {
 const QString NO_VALUE = QStringLiteral("x");
+
+// A name, an id or a number of an expression.
+const QRegularExpression TOKEN(QStringLiteral("[a-zA-Z0-9:_.]+"));
+
+// The range of integer, as the simulators and synthesis tools take it.
+constexpr qint64 INTEGER_LOW = -2147483648LL;
+constexpr qint64 INTEGER_HIGH = 2147483647LL;
 
 // References nested deeper than the parser follows them have no value either.
 constexpr int MAX_REFERENCE_DEPTH = 25;
@@ -31,8 +40,9 @@ enum class Kind
     Other
 };
 
-Kind kindOf(const QString& type)
+Kind kindOf(const QString& typeText)
 {
+    const QString type = vhdlTypeMark(typeText);
     static const QHash<QString, Kind> kinds = {{QStringLiteral("bit"), Kind::Logic},
         {QStringLiteral("std_logic"), Kind::Logic}, {QStringLiteral("std_ulogic"), Kind::Logic},
         {QStringLiteral("character"), Kind::Character}, {QStringLiteral("bit_vector"), Kind::Array},
@@ -52,7 +62,7 @@ Kind kindOf(const QString& type)
 
 bool isBitType(const QString& type)
 {
-    const QString name = type.trimmed().toLower();
+    const QString name = vhdlTypeMark(type).toLower();
     return name == QLatin1String("bit") || name == QLatin1String("bit_vector");
 }
 
@@ -129,11 +139,66 @@ QString bitString(qint64 number, int width, bool* fits)
     return QLatin1Char('"') + bits + QLatin1Char('"');
 }
 
+// The element count of a constraint whose bounds are numbers; -1 for none.
+int constraintWidth(const QString& type)
+{
+    QString left;
+    QString right;
+    bool leftOk = false;
+    bool rightOk = false;
+    if (!vhdlTypeConstraint(type, &left, &right))
+    {
+        return -1;
+    }
+    const qint64 leftValue = left.toLongLong(&leftOk);
+    const qint64 rightValue = right.toLongLong(&rightOk);
+    return leftOk && rightOk ? int(qAbs(leftValue - rightValue) + 1) : -1;
+}
+
+// The size of a sized literal of the expression language, such as 8 of 8'b00000001; -1 for none.
+int sizeOf(const QString& text)
+{
+    static const QRegularExpression sized(QStringLiteral("^([0-9]+)\\s*'[sS]?[bBoOdDhH]"));
+    const QRegularExpressionMatch match = sized.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The range of an integer type: that of integer, natural or positive, narrowed by a constraint
+// of numbers.
+void integerRange(const QString& type, qint64* low, qint64* high)
+{
+    const QString mark = vhdlTypeMark(type).toLower();
+    *low = mark == QLatin1String("natural") ? 0 : mark == QLatin1String("positive") ? 1 : INTEGER_LOW;
+    *high = INTEGER_HIGH;
+    QString left;
+    QString right;
+    bool leftOk = false;
+    bool rightOk = false;
+    if (vhdlTypeConstraint(type, &left, &right))
+    {
+        const qint64 leftValue = left.toLongLong(&leftOk);
+        const qint64 rightValue = right.toLongLong(&rightOk);
+        if (leftOk && rightOk)
+        {
+            *low = qMax(*low, qMin(leftValue, rightValue));
+            *high = qMin(*high, qMax(leftValue, rightValue));
+        }
+    }
+}
+
 QString arrayLiteral(const QString& text, const QString& value, const QString& type, int width, bool* ok)
 {
     if (isVhdlArrayLiteral(text, isBitType(type)))
     {
         return text;
+    }
+    if (width <= 0)
+    {
+        width = constraintWidth(type);
+    }
+    if (width <= 0)
+    {
+        width = sizeOf(text);
     }
     qint64 number = 0;
     if (!readInteger(value, &number))
@@ -171,7 +236,8 @@ QString untypedLiteral(const QString& text, const QString& value, bool* ok)
 }
 }
 
-QString vhdlLiteralOf(const QString& text, const QString& value, const QString& type, int width, bool* ok)
+QString vhdlLiteralOf(const QString& text, const QString& value, const QString& type, int width, bool* ok,
+    QString* range)
 {
     *ok = true;
     const QString written = text.trimmed();
@@ -192,8 +258,21 @@ QString vhdlLiteralOf(const QString& text, const QString& value, const QString& 
     case Kind::Array:
         return arrayLiteral(written, value, type, width, ok);
     case Kind::Integer:
+    {
         *ok = isInteger;
+        qint64 low = 0;
+        qint64 high = 0;
+        integerRange(type, &low, &high);
+        if (isInteger && (number < low || number > high))
+        {
+            *ok = false;
+            if (range)
+            {
+                *range = QStringLiteral("%1 to %2").arg(low).arg(high);
+            }
+        }
         return *ok ? value : QString();
+    }
     case Kind::Real:
         *ok = isNumber(value);
         if (!*ok)
@@ -210,12 +289,17 @@ QString vhdlLiteralOf(const QString& text, const QString& value, const QString& 
         *ok = isInteger;
         return *ok ? (number != 0 ? QStringLiteral("true") : QStringLiteral("false")) : QString();
     case Kind::String:
+    {
         if (isStringLiteral(value))
         {
             return vhdlString(value);
         }
-        *ok = value != NO_VALUE && !value.isEmpty();
-        return *ok ? QLatin1Char('"') + value + QLatin1Char('"') : QString();
+        // A text that is no expression stands for itself, as other tools write file names.
+        QString inner = value != NO_VALUE && !value.isEmpty() ? value : written;
+        *ok = !inner.isEmpty();
+        return *ok ? QLatin1Char('"') + inner.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"')
+                   : QString();
+    }
     case Kind::Time:
         *ok = matches(QStringLiteral("[0-9]+(\\.[0-9]+)?\\s*(fs|ps|ns|us|ms|sec|min|hr)"), written);
         return *ok ? written : QString();
@@ -257,6 +341,40 @@ QString vhdlUndrivenValue(const QString& type)
     }
 }
 
+QString vhdlZeroLiteral(const QString& type, int width)
+{
+    switch (kindOf(type))
+    {
+    case Kind::Logic:
+        return QStringLiteral("'0'");
+    case Kind::Character:
+        return QStringLiteral("NUL");
+    case Kind::Array:
+    {
+        // Without a width the one bit of "0".
+        bool ok = false;
+        return arrayLiteral(QStringLiteral("0"), QStringLiteral("0"), type, width, &ok);
+    }
+    case Kind::Integer:
+    {
+        qint64 low = 0;
+        qint64 high = 0;
+        integerRange(type, &low, &high);
+        return QString::number(qBound(low, qint64(0), high));
+    }
+    case Kind::Real:
+        return QStringLiteral("0.0");
+    case Kind::Boolean:
+        return QStringLiteral("false");
+    case Kind::String:
+        return QStringLiteral("\"\"");
+    case Kind::Time:
+        return QStringLiteral("0 ns");
+    default:
+        return QString();
+    }
+}
+
 VhdlValueResolver::VhdlValueResolver(QSharedPointer<ParameterFinder> finder, QObject* parent) :
     QObject(parent), finder_(finder), parser_(QSharedPointer<IPXactSystemVerilogParser>::create(finder))
 {
@@ -277,11 +395,26 @@ QStringList VhdlValueResolver::idsIn(const QString& expression) const
     return idsIn(expression, *finder_);
 }
 
+QString VhdlValueResolver::replaceTokens(const QString& expression,
+    const std::function<QString(const QString&)>& replacement)
+{
+    QString text;
+    int position = 0;
+    QRegularExpressionMatchIterator tokens = TOKEN.globalMatch(expression);
+    while (tokens.hasNext())
+    {
+        const QRegularExpressionMatch match = tokens.next();
+        text += expression.midRef(position, match.capturedStart() - position);
+        text += replacement(match.captured(0));
+        position = match.capturedEnd();
+    }
+    return text + expression.midRef(position);
+}
+
 QStringList VhdlValueResolver::idsIn(const QString& expression, const ParameterFinder& finder)
 {
-    static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
     QStringList ids;
-    QRegularExpressionMatchIterator tokens = token.globalMatch(expression);
+    QRegularExpressionMatchIterator tokens = TOKEN.globalMatch(expression);
     while (tokens.hasNext())
     {
         const QString candidate = tokens.next().captured(0);
@@ -345,8 +478,15 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
         return QString();
     }
     bool ok = false;
-    const QString result =
-        vhdlLiteralOf(followReferences(expression), parser_->parseExpression(expression), type, width, &ok);
+    QString range;
+    const QString value = parser_->parseExpression(expression);
+    const QString result = vhdlLiteralOf(followReferences(expression), value, type, width, &ok, &range);
+    if (!ok && !range.isEmpty())
+    {
+        emit errorMessage(tr("The value %1 of %2 is %3, outside the range %4 of type %5; it is not written.")
+            .arg(expression, owner, value, range, type));
+        return QString();
+    }
     if (!ok)
     {
         emit errorMessage(tr("The value %1 of %2 has no VHDL form of type %3; it is not written.")
@@ -372,6 +512,13 @@ QString VhdlValueResolver::typeForValue(const QString& expression) const
     if (isNumber(value) && value.contains(QLatin1Char('.')))
     {
         return QStringLiteral("real");
+    }
+    // A number beyond the range of integer, such as an address range of 'h80000000, is held
+    // as the bits of a vector.
+    qint64 number = 0;
+    if (readInteger(value, &number) && (number < INTEGER_LOW || number > INTEGER_HIGH))
+    {
+        return QStringLiteral("std_logic_vector");
     }
     return QStringLiteral("integer");
 }

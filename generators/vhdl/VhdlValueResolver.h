@@ -4,6 +4,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class ExpressionParser;
 class ParameterFinder;
 
@@ -20,6 +22,9 @@ public:
 
     QSharedPointer<ParameterFinder> finder() const;
     QSharedPointer<ExpressionParser> parser() const;
+
+    // The expression with each token (a name, an id or a number) replaced as the function says.
+    static QString replaceTokens(const QString& expression, const std::function<QString(const QString&)>& replacement);
 
     // The tokens of the expression that name parameters of the scope, in order.
     QStringList idsIn(const QString& expression) const;
@@ -40,8 +45,8 @@ public:
     // of that type; an empty expression gives empty text without a message.
     QString literal(const QString& expression, const QString& type, int width, const QString& owner);
 
-    // The type a generic without a data type gets from its value: "boolean", "string", "real" or
-    // "integer".
+    // The type a generic without a data type gets from its value: "boolean", "string", "real",
+    // "integer", or "std_logic_vector" for a whole number beyond the range of integer.
     QString typeForValue(const QString& expression) const;
 
 signals:
@@ -57,8 +62,16 @@ private:
 };
 
 // The literal of an evaluated value for the type; false in ok when there is none. The text is the
-// expression as written, which may already be a VHDL literal ('Z', x"0F", (others => '0')).
-QString vhdlLiteralOf(const QString& text, const QString& value, const QString& type, int width, bool* ok);
+// expression as written, which may already be a VHDL literal ('Z', x"0F", (others => '0')). The
+// type may carry a constraint ("std_logic_vector(7 downto 0)", "integer range 0 to 7"); an array
+// without a known width takes that of its constraint, else the size of a sized value (8'b1). A
+// whole number outside the range of an integer type has no literal; range then holds that range.
+QString vhdlLiteralOf(const QString& text, const QString& value, const QString& type, int width, bool* ok,
+    QString* range = nullptr);
+
+// The literal of the type's zero: '0', "0000", 0 (or the bound of the range nearest to it), 0.0,
+// false, "", 0 ns; empty for a type of the user's.
+QString vhdlZeroLiteral(const QString& type, int width = -1);
 
 // What an input that nothing drives is tied to: 'Z' for the std_logic family, zero for bits and
 // numbers, false for boolean; empty for other types.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -189,6 +190,80 @@ QMap<QString, QString> hierarchyDocuments()
     return documents;
 }
 
+QString moduleParameter(const QString& id, const QString& name, const QString& value,
+    const QString& dataType = QString())
+{
+    const QString type = dataType.isEmpty() ? QString() : QStringLiteral(" dataType=\"%1\"").arg(dataType);
+    return QStringLiteral("<ipxact:moduleParameter parameterId=\"%1\"%2><ipxact:name>%3</ipxact:name>"
+        "<ipxact:value>%4</ipxact:value></ipxact:moduleParameter>").arg(id, type, name, value);
+}
+
+QString settings(const QList<QPair<QString, QString>>& values)
+{
+    QString text;
+    for (const auto& value : values)
+    {
+        text += QStringLiteral("<ipxact:configurableElementValue referenceId=\"%1\">%2</ipxact:configurableElementValue>")
+            .arg(value.first, value.second);
+    }
+    return "<ipxact:configurableElementValues>" + text + "</ipxact:configurableElementValues>";
+}
+
+// A top over the instances, its design connecting them by ad-hoc connections; the top's ports
+// and module parameters as given.
+void addTop(QMap<QString, QString>& documents, const QString& name, const QString& ports, const QString& instances,
+    const QString& adHocs, const QString& moduleParameters = QString())
+{
+    documents.insert(name, document("component", name, model(name, ports, moduleParameters, name + ".design")));
+    documents.insert(name + ".design", document("design", name + ".design", "<ipxact:componentInstances>" +
+        instances + "</ipxact:componentInstances><ipxact:adHocConnections>" + adHocs + "</ipxact:adHocConnections>"));
+}
+
+// A generic of a vector type whose value is the id of a parameter with a sized value.
+QMap<QString, QString> vectorGenericDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("scaler", document("component", "scaler",
+        model("scaler", port("clk", "in") + port("q", "out", "7", "0"),
+            moduleParameter("scaler_value", "ScalerValue", "scaler_init", "std_logic_vector(7 downto 0)")) +
+        "<ipxact:parameters><ipxact:parameter parameterId=\"scaler_init\"><ipxact:name>SCALER_INIT</ipxact:name>"
+        "<ipxact:value>8'b00000001</ipxact:value></ipxact:parameter></ipxact:parameters>"));
+    addTop(documents, "scaled", port("clk", "in"),
+        instance("u_one", "scaler") + instance("u_three", "scaler", settings({{"scaler_init", "8'b00000011"}})) +
+            instance("u_five", "scaler", settings({{"scaler_value", "'h5"}})),
+        adHoc("clk", internal("u_one", "clk") + internal("u_three", "clk") + internal("u_five", "clk") + external("clk")));
+    return documents;
+}
+
+// Generics without a value, with and without a default, and a file name as a text value.
+QMap<QString, QString> emptyGenericDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("rom", document("component", "rom", model("rom", port("clk", "in"),
+        moduleParameter("rom_code", "code_file", "", "string") +
+            moduleParameter("rom_init", "init_file", "boot.hex", "string") + moduleParameter("rom_depth", "depth", "16"))));
+    addTop(documents, "roms", port("clk", "in"),
+        instance("u_rom0", "rom", settings({{"rom_init", ""}, {"rom_depth", ""}})) +
+            instance("u_rom1", "rom", settings({{"rom_code", "app.hex"}})),
+        adHoc("clk", internal("u_rom0", "clk") + internal("u_rom1", "clk") + external("clk")));
+    return documents;
+}
+
+// An address range of 'h80000000: beyond integer, in a generic typed by its value and in one
+// typed integer.
+QMap<QString, QString> integerRangeDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("window", document("component", "window", model("window", port("clk", "in"),
+        moduleParameter("win_range", "ADDR_RANGE", "'h80000000") +
+            moduleParameter("win_limit", "LIMIT", "'h80000000", "integer"))));
+    addTop(documents, "windows", port("clk", "in"),
+        instance("u_low", "window", settings({{"win_limit", "'h100"}, {"win_range", "'h40000000"}})) +
+            instance("u_high", "window"),
+        adHoc("clk", internal("u_low", "clk") + internal("u_high", "clk") + external("clk")));
+    return documents;
+}
+
 const QString DAC_TYPES = QStringLiteral("library IEEE;\nuse IEEE.std_logic_1164.all;\npackage types is\n"
     "  subtype dac_word_type is std_logic_vector(11 downto 0);\nend package types;\n");
 
@@ -252,10 +327,16 @@ class tst_VhdlGenerator2Ghdl : public QObject
 private slots:
     void initTestCase();
     void hierarchyAnalysesAndElaborates();
+    void namesTypesAndValuesAnalyseAndElaborate_data();
+    void namesTypesAndValuesAnalyseAndElaborate();
     void exampleSystemAnalysesAndElaborates();
 
 private:
     Run generate(LibraryHandler& library, const VLNV& vlnv, const QString& view, const QString& path);
+    // Generates the leaves flat and the top through its structural view, checks the texts and the
+    // errors of all runs, then analyses and elaborates the files with ghdl.
+    void generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName, const QStringList& leaves,
+        const QString& top, const QString& out, const QVariantMap& expectedTexts, const QStringList& expectedErrors);
     void useLibrary(const QString& location);
 
     QTemporaryDir folder_;
@@ -352,6 +433,68 @@ void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
     analyseAndElaborate(out, {"dac.vhd", "ctrl.vhd", "mon.vhd", "sub.vhd", "top.vhd"}, "top");
 }
 
+void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
+{
+    QTest::addColumn<QVariantMap>("documents");
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QString>("top");
+    // "file|text" of the generated files, with the times that the text occurs in the file.
+    QTest::addColumn<QVariantMap>("expectedTexts");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    const auto variants = [](const QMap<QString, QString>& documents) {
+        QVariantMap map;
+        for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+        {
+            map.insert(entry.key(), entry.value());
+        }
+        return map;
+    };
+
+    QTest::newRow("vector generic through a parameter") << variants(vectorGenericDocuments())
+        << QStringList{"scaler"} << "scaled"
+        << QVariantMap{{"scaler|    ScalerValue      : std_logic_vector(7 downto 0) := \"00000001\"\n", 1},
+               {"scaled|      ScalerValue      : std_logic_vector(7 downto 0) := \"00000001\"\n", 1},
+               {"scaled|      ScalerValue      => \"00000011\"\n", 1}, {"scaled|      ScalerValue      => \"00000101\"\n", 1},
+               {"scaled|      ScalerValue      => ", 2}}
+        << QStringList();
+    QTest::newRow("generics without values") << variants(emptyGenericDocuments()) << QStringList{"rom"} << "roms"
+        << QVariantMap{{"rom|    code_file        : string;\n", 1}, {"rom|    depth            : integer := 16;\n", 1},
+               {"rom|    init_file        : string := \"boot.hex\"\n", 1},
+               {"roms|      code_file        => \"\"\n", 1}, {"roms|      code_file        => \"app.hex\"\n", 1},
+               {"roms|      init_file        =>", 0}, {"roms|      depth            =>", 0}}
+        << QStringList{"Generic code_file of instance u_rom0 has neither a value nor a default; it is given \"\"."};
+    QTest::newRow("integer beyond its range") << variants(integerRangeDocuments()) << QStringList{"window"} << "windows"
+        << QVariantMap{{"window|    ADDR_RANGE       : std_logic_vector := \"10000000000000000000000000000000\";\n", 1},
+               {"window|    LIMIT            : integer\n", 1}, {"windows|      LIMIT            => 256\n", 1},
+               {"windows|      ADDR_RANGE       => \"1000000000000000000000000000000\",\n", 1},
+               {"windows|      LIMIT            => 0\n", 1}}
+        << QStringList{"The value 'h80000000 of generic LIMIT of component acme.example:hier:window:1.0 is 2147483648, "
+               "outside the range -2147483648 to 2147483647 of type integer; it is not written.",
+               "The value 'h80000000 of generic LIMIT of component acme.example:hier:window:1.0 is 2147483648, "
+               "outside the range -2147483648 to 2147483647 of type integer; it is not written.",
+               "Generic LIMIT of instance u_high has neither a value nor a default; it is given 0."};
+}
+
+void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate()
+{
+    QFETCH(QVariantMap, documents);
+    QFETCH(QStringList, leaves);
+    QFETCH(QString, top);
+    QFETCH(QVariantMap, expectedTexts);
+    QFETCH(QStringList, expectedErrors);
+
+    const QString location = folder_.path() + "/" + top;
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value().toString()));
+    }
+    useLibrary(location);
+
+    generateAnalyseAndElaborate("acme.example", "hier", leaves, top, location + "_vhdl", expectedTexts,
+        expectedErrors);
+}
+
 void tst_VhdlGenerator2Ghdl::exampleSystemAnalysesAndElaborates()
 {
     const QString examples = QFINDTESTDATA("../../examples");
@@ -387,6 +530,38 @@ void tst_VhdlGenerator2Ghdl::exampleSystemAnalysesAndElaborates()
         QSKIP("ghdl is not installed");
     }
     analyseAndElaborate(out, {"cpu.vhd", "timer.vhd", "soc.vhd"}, "soc");
+}
+
+void tst_VhdlGenerator2Ghdl::generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName,
+    const QStringList& leaves, const QString& top, const QString& out, const QVariantMap& expectedTexts,
+    const QStringList& expectedErrors)
+{
+    QVERIFY(QDir().mkpath(out));
+    QStringList files;
+    QStringList errors;
+    for (const QString& name : leaves + QStringList(top))
+    {
+        const Run run = generate(*library_, VLNV(VLNV::COMPONENT, vendor, libraryName, name, "1.0"),
+            name == top ? "structural" : "", out + "/" + name + ".vhd");
+        QVERIFY2(run.written, qPrintable(name + ": " + run.errors.join('\n')));
+        files.append(name + ".vhd");
+        errors.append(run.errors);
+    }
+    for (auto expected = expectedTexts.cbegin(); expected != expectedTexts.cend(); ++expected)
+    {
+        const QString text = readText(out + "/" + expected.key().section('|', 0, 0) + ".vhd");
+        const QString expectedText = expected.key().section('|', 1);
+        QVERIFY2(text.count(expectedText) == expected.value().toInt(), qPrintable(expectedText + "\n" + text));
+        // No association is left without its actual.
+        QVERIFY2(!text.contains(QRegularExpression("=>\\s*[,)\n]")), qPrintable(text));
+    }
+    QCOMPARE(errors, expectedErrors);
+
+    if (QStandardPaths::findExecutable("ghdl").isEmpty())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, files, top);
 }
 
 QTEST_MAIN(tst_VhdlGenerator2Ghdl)

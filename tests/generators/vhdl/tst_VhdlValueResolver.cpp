@@ -16,7 +16,8 @@ QSharedPointer<Component> scope()
         VLNV(VLNV::COMPONENT, QStringLiteral("acme.example"), QStringLiteral("ip"), QStringLiteral("scope"),
             QStringLiteral("1.0")));
     const QList<QPair<QString, QString>> parameters = {{"width", "8"}, {"double_width", "width * 2"},
-        {"flag", "true"}, {"label", "\"abc\""}, {"reset_value", "'h0"}, {"step", "1.5"}};
+        {"flag", "true"}, {"label", "\"abc\""}, {"reset_value", "'h0"}, {"step", "1.5"},
+        {"scaler_init", "8'b00000001"}, {"code_file", "rom.hex"}, {"address_range", "'h80000000"}};
     for (const auto& entry : parameters)
     {
         QSharedPointer<Parameter> parameter = QSharedPointer<Parameter>::create();
@@ -38,6 +39,10 @@ private slots:
     void literal();
     void literalWithoutVhdlForm_data();
     void literalWithoutVhdlForm();
+    void literalOutsideItsRange_data();
+    void literalOutsideItsRange();
+    void zeroLiteral_data();
+    void zeroLiteral();
     void typeForValue_data();
     void typeForValue();
     void dependsOn();
@@ -75,6 +80,21 @@ void tst_VhdlValueResolver::literal_data()
     QTest::newRow("no type: boolean") << "flag" << "" << -1 << "true";
     QTest::newRow("no type: number") << "width - 1" << "" << -1 << "7";
     QTest::newRow("empty value") << "" << "integer" << -1 << "";
+    QTest::newRow("empty value of a string") << "" << "string" << -1 << "";
+    // Vectors: a bit string of the vector's width, from whatever form the value takes.
+    QTest::newRow("sized value through a parameter, width of the type") << "scaler_init"
+        << "std_logic_vector(7 downto 0)" << -1 << "\"00000001\"";
+    QTest::newRow("plain number, width of the type") << "1" << "std_logic_vector (7 downto 0)" << -1 << "\"00000001\"";
+    QTest::newRow("based number, ascending range") << "'h80" << "unsigned(0 to 7)" << -1 << "\"10000000\"";
+    QTest::newRow("sized value, unconstrained vector") << "8'h3" << "std_logic_vector" << -1 << "\"00000011\"";
+    QTest::newRow("width given wins over the size") << "8'h3" << "std_logic_vector" << 4 << "\"0011\"";
+    QTest::newRow("sized value of a bit") << "1'b1" << "std_logic" << -1 << "'1'";
+    QTest::newRow("selected type name") << "'h2" << "ieee.numeric_std.unsigned(3 downto 0)" << -1 << "\"0010\"";
+    QTest::newRow("quoted string") << "\"a\\\"b\"" << "string" << -1 << "\"a\"\"b\"";
+    QTest::newRow("text value as a string") << "code_file" << "string" << -1 << "\"rom.hex\"";
+    QTest::newRow("boolean from true") << "true" << "boolean" << -1 << "true";
+    QTest::newRow("integer in its constraint") << "'hFF" << "integer range 0 to 255" << -1 << "255";
+    QTest::newRow("negative bound of a constraint") << "-8" << "integer range -8 to 7" << -1 << "-8";
 }
 
 void tst_VhdlValueResolver::literal()
@@ -114,6 +134,62 @@ void tst_VhdlValueResolver::literalWithoutVhdlForm()
         "type %2; it is not written.").arg(expression, type));
 }
 
+void tst_VhdlValueResolver::literalOutsideItsRange_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("an address range on an integer") << "address_range" << "integer"
+        << "The value address_range of generic G is 2147483648, outside the range -2147483648 to 2147483647 of type "
+           "integer; it is not written.";
+    QTest::newRow("negative natural") << "-1" << "natural"
+        << "The value -1 of generic G is -1, outside the range 0 to 2147483647 of type natural; it is not written.";
+    QTest::newRow("zero positive") << "0" << "POSITIVE"
+        << "The value 0 of generic G is 0, outside the range 1 to 2147483647 of type POSITIVE; it is not written.";
+    QTest::newRow("beyond the constraint") << "width" << "integer range 0 to 7"
+        << "The value width of generic G is 8, outside the range 0 to 7 of type integer range 0 to 7; it is not "
+           "written.";
+}
+
+void tst_VhdlValueResolver::literalOutsideItsRange()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, type);
+    QFETCH(QString, message);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(scope()));
+    QSignalSpy errors(&resolver, &VhdlValueResolver::errorMessage);
+    QCOMPARE(resolver.literal(expression, type, -1, "generic G"), QString());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), message);
+}
+
+void tst_VhdlValueResolver::zeroLiteral_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("std_logic") << "std_logic" << -1 << "'0'";
+    QTest::newRow("vector of its constraint") << "std_logic_vector(3 downto 0)" << -1 << "\"0000\"";
+    QTest::newRow("vector of a given width") << "unsigned" << 2 << "\"00\"";
+    QTest::newRow("unconstrained vector") << "std_logic_vector" << -1 << "\"0\"";
+    QTest::newRow("string") << "string" << -1 << "\"\"";
+    QTest::newRow("integer") << "integer" << -1 << "0";
+    QTest::newRow("positive") << "positive" << -1 << "1";
+    QTest::newRow("range above zero") << "integer range 4 to 8" << -1 << "4";
+    QTest::newRow("real") << "real" << -1 << "0.0";
+    QTest::newRow("boolean") << "boolean" << -1 << "false";
+    QTest::newRow("time") << "time" << -1 << "0 ns";
+    QTest::newRow("a type of the user's has none") << "state_type" << -1 << "";
+}
+
+void tst_VhdlValueResolver::zeroLiteral()
+{
+    QFETCH(QString, type);
+    QFETCH(int, width);
+    QFETCH(QString, zero);
+    QCOMPARE(vhdlZeroLiteral(type, width), zero);
+}
+
 void tst_VhdlValueResolver::typeForValue_data()
 {
     QTest::addColumn<QString>("expression");
@@ -123,6 +199,7 @@ void tst_VhdlValueResolver::typeForValue_data()
     QTest::newRow("reference to a boolean") << "flag" << "boolean";
     QTest::newRow("reference to a string") << "label" << "string";
     QTest::newRow("decimal") << "step" << "real";
+    QTest::newRow("beyond integer: the bits of a vector") << "address_range" << "std_logic_vector";
 }
 
 void tst_VhdlValueResolver::typeForValue()
