@@ -52,6 +52,7 @@ VhdlComponentDeclaration::VhdlComponentDeclaration(QSharedPointer<Component> com
         }
     }
 
+    const QStringList viewNames = vhdlViewNames(*component, viewName);
     for (const QSharedPointer<Port>& port : *component->getPorts())
     {
         if (port->getDirection() == DirectionTypes::PHANTOM ||
@@ -59,7 +60,7 @@ VhdlComponentDeclaration::VhdlComponentDeclaration(QSharedPointer<Component> com
         {
             continue;
         }
-        QSharedPointer<VhdlPort> vhdlPort = QSharedPointer<VhdlPort>::create(port);
+        QSharedPointer<VhdlPort> vhdlPort = QSharedPointer<VhdlPort>::create(port, viewNames);
         ports_.insert(VhdlPortSorter(portInterface(port->name()), vhdlPort->getName(), port->getDirection()), vhdlPort);
     }
 }

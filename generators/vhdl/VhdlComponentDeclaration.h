@@ -18,7 +18,8 @@ class VhdlComponentDeclaration : public VhdlObject
 {
 public:
     // The generics are those of the view's component instantiation; without such a view they are
-    // those of the component's only instantiation, so that instances can map them.
+    // those of the component's only instantiation, so that instances can map them. The ports take
+    // their types for that view, or, without one, for the component's VHDL views.
     VhdlComponentDeclaration(QSharedPointer<Component> component, const QString& viewName);
     ~VhdlComponentDeclaration() override;
 

@@ -6,9 +6,15 @@
 
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/component/View.h>
+#include <docmodel/component/Wire.h>
 
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace
 {
@@ -295,6 +301,82 @@ bool vhdlTypeConstraint(const QString& type, QString* left, QString* right)
     *left = match.captured(first).trimmed();
     *right = match.captured(first + 1).trimmed();
     return true;
+}
+
+QStringList vhdlViewNames(const Component& component, const QString& viewName)
+{
+    if (!viewName.isEmpty())
+    {
+        return QStringList(viewName);
+    }
+    QStringList names;
+    for (const QSharedPointer<View>& view : *component.getViews())
+    {
+        for (const QSharedPointer<ComponentInstantiation>& instantiation : *component.getComponentInstantiations())
+        {
+            if (instantiation->name() == view->getComponentInstantiationRef() &&
+                instantiation->getLanguage().trimmed().startsWith(QLatin1String("vhdl"), Qt::CaseInsensitive))
+            {
+                names.append(view->name());
+            }
+        }
+    }
+    return names;
+}
+
+namespace
+{
+// The type definitions of the wire that count for the views: those naming one of them first,
+// then those naming no view.
+QList<QSharedPointer<WireTypeDef>> countingTypeDefs(const Port& port, const QStringList& viewNames)
+{
+    QList<QSharedPointer<WireTypeDef>> named;
+    QList<QSharedPointer<WireTypeDef>> unnamed;
+    const QSharedPointer<Wire> wire = port.getWire();
+    if (!wire || !wire->getWireTypeDefs())
+    {
+        return named;
+    }
+    for (const QSharedPointer<WireTypeDef>& typeDef : *wire->getWireTypeDefs())
+    {
+        if (!typeDef)
+        {
+            continue;
+        }
+        if (typeDef->getViewRefs().isEmpty())
+        {
+            unnamed.append(typeDef);
+        }
+        else if (std::any_of(viewNames.cbegin(), viewNames.cend(),
+                     [&typeDef](const QString& view) { return typeDef->getViewRefs().contains(view); }))
+        {
+            named.append(typeDef);
+        }
+    }
+    return named + unnamed;
+}
+}
+
+QString vhdlPortTypeName(const Port& port, const QStringList& viewNames)
+{
+    for (const QSharedPointer<WireTypeDef>& typeDef : countingTypeDefs(port, viewNames))
+    {
+        if (!typeDef->getTypeName().trimmed().isEmpty())
+        {
+            return typeDef->getTypeName().trimmed();
+        }
+    }
+    return QString();
+}
+
+QStringList vhdlPortTypeDefinitions(const Port& port, const QStringList& viewNames)
+{
+    QStringList definitions;
+    for (const QSharedPointer<WireTypeDef>& typeDef : countingTypeDefs(port, viewNames))
+    {
+        definitions.append(typeDef->getTypeDefinitions());
+    }
+    return definitions;
 }
 
 QString vhdlRangeText(const QString& left, const QString& right, bool single)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Component;
+class Port;
 class QTextStream;
 class VhdlGeneric;
 class VhdlPort;
@@ -68,6 +69,18 @@ QString vhdlTypeMark(const QString& type);
 
 // The bounds of the type's index or range constraint as written; false for a type without one.
 bool vhdlTypeConstraint(const QString& type, QString* left, QString* right);
+
+// The views whose type definitions a port's VHDL type follows: the view given, or, when none is,
+// the component's views whose component instantiation is VHDL.
+QStringList vhdlViewNames(const Component& component, const QString& viewName);
+
+// The port's type for VHDL: that of the type definition naming one of the views, else that of the
+// first definition naming no view. Definitions for other views (a SystemC type of a TLM view) do
+// not count; empty when no definition counts.
+QString vhdlPortTypeName(const Port& port, const QStringList& viewNames);
+
+// The type definitions (packages, files) of the port's definitions that count for the views.
+QStringList vhdlPortTypeDefinitions(const Port& port, const QStringList& viewNames);
 
 // "(7 downto 0)", "(0 to 7)" or "(3)" for one bit.
 QString vhdlRangeText(const QString& left, const QString& right, bool single);

@@ -128,7 +128,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         return false;
     }
 
-    addTypeDefinitions(*topComponent);
+    addTypeDefinitions(*topComponent, vhdlViewNames(*topComponent, viewName));
     parseTopGenerics(viewName);
     parseTopPorts();
 
@@ -181,7 +181,7 @@ bool VhdlGenerator2::isWritableAsVhdl(const Component& component)
     return false;
 }
 
-void VhdlGenerator2::addTypeDefinitions(const Component& component)
+void VhdlGenerator2::addTypeDefinitions(const Component& component, const QStringList& viewNames)
 {
     static const QRegularExpression selectedName(
         QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$"));
@@ -199,7 +199,7 @@ void VhdlGenerator2::addTypeDefinitions(const Component& component)
 
     for (const QSharedPointer<Port>& port : *component.getPorts())
     {
-        for (const QString& definition : port->getTypeDefinitions())
+        for (const QString& definition : vhdlPortTypeDefinitions(*port, viewNames))
         {
             const QString text = definition.trimmed();
             if (text.isEmpty())
@@ -328,7 +328,7 @@ void VhdlGenerator2::parseTopPorts()
         {
             continue;
         }
-        QSharedPointer<VhdlPort> vhdlPort = QSharedPointer<VhdlPort>::create(port);
+        QSharedPointer<VhdlPort> vhdlPort = QSharedPointer<VhdlPort>::create(port, vhdlViewNames(*topComponent, viewName));
         const VhdlPortSorter key(interfaceNameForPort(topComponent, port->name()), vhdlPort->getName(),
             port->getDirection());
         const auto lost = topPorts.constFind(key);
@@ -489,7 +489,7 @@ QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VL
     VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
     connect(&resolver, &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
     VhdlDeclarationBuilder(resolver, vlnv.toString()).declare(declaration->generics(), declaration->ports());
-    addTypeDefinitions(*component);
+    addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
     componentDeclarations.insert(vlnv, declaration);
     return declaration;
 }

@@ -77,7 +77,8 @@ private:
     bool parseDesignAndConfiguration();
     // False, with a message naming the component, when its ports cannot be written as VHDL.
     bool isWritableAsVhdl(const Component& component);
-    void addTypeDefinitions(const Component& component);
+    // The use clauses and libraries of the port types of the component for the views.
+    void addTypeDefinitions(const Component& component, const QStringList& viewNames);
     void parseTopGenerics(const QString& viewName);
     void parseTopPorts();
     void parseInstances();

@@ -6,8 +6,8 @@
 
 #include <QTextStream>
 
-VhdlPort::VhdlPort(QSharedPointer<Port> port) :
-    VhdlTypedObject(port->name(), port->getTypeName(), port->getDefaultValue(), port->description()),
+VhdlPort::VhdlPort(QSharedPointer<Port> port, const QStringList& viewNames) :
+    VhdlTypedObject(port->name(), vhdlPortTypeName(*port, viewNames), port->getDefaultValue(), port->description()),
     direction_(port->getDirection()),
     leftBound_(port->getLeftBound()),
     rightBound_(port->getRightBound())

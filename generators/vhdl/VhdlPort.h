@@ -5,6 +5,7 @@
 #include <docmodel/common/DirectionTypes.h>
 
 #include <QSharedPointer>
+#include <QStringList>
 
 class Port;
 
@@ -13,7 +14,8 @@ class Port;
 class VhdlPort : public VhdlTypedObject
 {
 public:
-    explicit VhdlPort(QSharedPointer<Port> port);
+    // The type is that of the port's type definitions for the views (none for another view's).
+    explicit VhdlPort(QSharedPointer<Port> port, const QStringList& viewNames = QStringList());
 
     void write(QTextStream& stream) const override;
 

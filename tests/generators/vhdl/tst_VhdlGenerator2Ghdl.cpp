@@ -249,6 +249,42 @@ QMap<QString, QString> emptyGenericDocuments()
     return documents;
 }
 
+// Ports whose types are given for the SystemC view only, or for both views.
+QMap<QString, QString> tlmTypedDocuments()
+{
+    const auto typed = [](const QString& name, const QString& direction, const QString& vector,
+                           const QString& typeDefs) {
+        return QStringLiteral("<ipxact:port><ipxact:name>%1</ipxact:name><ipxact:wire><ipxact:direction>%2"
+            "</ipxact:direction>%3<ipxact:wireTypeDefs>%4</ipxact:wireTypeDefs></ipxact:wire></ipxact:port>")
+            .arg(name, direction, vector, typeDefs);
+    };
+    const auto typeDef = [](const QString& type, const QString& definition, const QString& view) {
+        return QStringLiteral("<ipxact:wireTypeDef><ipxact:typeName>%1</ipxact:typeName><ipxact:typeDefinition>%2"
+            "</ipxact:typeDefinition><ipxact:viewRef>%3</ipxact:viewRef></ipxact:wireTypeDef>").arg(type, definition, view);
+    };
+    const QString vector = "<ipxact:vectors><ipxact:vector><ipxact:left>7</ipxact:left><ipxact:right>0</ipxact:right>"
+        "</ipxact:vector></ipxact:vectors>";
+    QMap<QString, QString> documents;
+    documents.insert("bridge", document("component", "bridge",
+        "<ipxact:model><ipxact:views><ipxact:view><ipxact:name>rtl</ipxact:name><ipxact:componentInstantiationRef>"
+        "vhdl_impl</ipxact:componentInstantiationRef></ipxact:view><ipxact:view><ipxact:name>tlm</ipxact:name>"
+        "<ipxact:componentInstantiationRef>sc_impl</ipxact:componentInstantiationRef></ipxact:view></ipxact:views>"
+        "<ipxact:instantiations><ipxact:componentInstantiation><ipxact:name>vhdl_impl</ipxact:name><ipxact:language>"
+        "vhdl</ipxact:language><ipxact:moduleName>bridge</ipxact:moduleName></ipxact:componentInstantiation>"
+        "<ipxact:componentInstantiation><ipxact:name>sc_impl</ipxact:name><ipxact:language>systemc</ipxact:language>"
+        "<ipxact:moduleName>bridge_tlm</ipxact:moduleName></ipxact:componentInstantiation></ipxact:instantiations>"
+        "<ipxact:ports>" + typed("clk", "in", QString(), typeDef("sc_logic", "systemc.h", "tlm")) +
+        typed("data", "in", vector, typeDef("sc_lv", "systemc.h", "tlm")) +
+        typed("ready", "out", QString(), typeDef("sc_logic", "systemc.h", "tlm") +
+            typeDef("std_ulogic", "IEEE.std_logic_1164.all", "rtl")) + "</ipxact:ports></ipxact:model>"));
+    addTop(documents, "bridged", port("clk", "in") + port("data", "in", "7", "0") + port("ready", "out"),
+        instance("u_bridge", "bridge"),
+        adHoc("clk", internal("u_bridge", "clk") + external("clk")) +
+            adHoc("data", internal("u_bridge", "data") + external("data")) +
+            adHoc("ready", internal("u_bridge", "ready") + external("ready")));
+    return documents;
+}
+
 // An address range of 'h80000000: beyond integer, in a generic typed by its value and in one
 // typed integer.
 QMap<QString, QString> integerRangeDocuments()
@@ -464,6 +500,12 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
                {"roms|      code_file        => \"\"\n", 1}, {"roms|      code_file        => \"app.hex\"\n", 1},
                {"roms|      init_file        =>", 0}, {"roms|      depth            =>", 0}}
         << QStringList{"Generic code_file of instance u_rom0 has neither a value nor a default; it is given \"\"."};
+    QTest::newRow("ports typed for a TLM view") << variants(tlmTypedDocuments()) << QStringList{"bridge"} << "bridged"
+        << QVariantMap{{"bridge|    clk              : in std_logic;\n", 1},
+               {"bridge|    data             : in std_logic_vector(7 downto 0);\n", 1},
+               {"bridge|    ready            : out std_ulogic\n", 1}, {"bridge|sc_", 0}, {"bridged|sc_", 0},
+               {"bridged|      ready            : out std_ulogic\n", 1}}
+        << QStringList();
     QTest::newRow("integer beyond its range") << variants(integerRangeDocuments()) << QStringList{"window"} << "windows"
         << QVariantMap{{"window|    ADDR_RANGE       : std_logic_vector := \"10000000000000000000000000000000\";\n", 1},
                {"window|    LIMIT            : integer\n", 1}, {"windows|      LIMIT            => 256\n", 1},

@@ -100,6 +100,9 @@ class tst_VhdlObjects : public QObject
 private slots:
     void legalName_data();
     void legalName();
+    void portTypeFollowsTheView_data();
+    void portTypeFollowsTheView();
+    void viewsOfARunWithoutView();
     void genericText_data();
     void genericText();
     void typeWithRange_data();
@@ -141,6 +144,54 @@ void tst_VhdlObjects::legalName()
     QCOMPARE(VhdlPortMap(name).getMappingText(), legal);
     // A literal actual is never taken for a name.
     QCOMPARE(VhdlPortMap::literal(name).getMappingText(), name);
+}
+
+void tst_VhdlObjects::portTypeFollowsTheView_data()
+{
+    QTest::addColumn<QStringList>("typeDefs");
+    QTest::addColumn<QString>("type");
+    // A definition as "type" or "type@view,view".
+    QTest::newRow("no definition") << QStringList() << "";
+    QTest::newRow("a definition for every view") << QStringList{"std_logic"} << "std_logic";
+    QTest::newRow("for another view only") << QStringList{"sc_logic@tlm"} << "";
+    QTest::newRow("for this view among others") << QStringList{"sc_logic@tlm", "std_ulogic@tlm,rtl"} << "std_ulogic";
+    QTest::newRow("this view's before one for every view") << QStringList{"std_logic", "word_t@rtl"} << "word_t";
+}
+
+void tst_VhdlObjects::portTypeFollowsTheView()
+{
+    QFETCH(QStringList, typeDefs);
+    QFETCH(QString, type);
+    QSharedPointer<Port> port = QSharedPointer<Port>::create("p", DirectionTypes::IN);
+    for (const QString& text : typeDefs)
+    {
+        QSharedPointer<WireTypeDef> typeDef = QSharedPointer<WireTypeDef>::create(text.section('@', 0, 0));
+        typeDef->setViewRefs(text.section('@', 1).split(',', Qt::SkipEmptyParts));
+        typeDef->setTypeDefinitions({"pkg_" + typeDef->getTypeName() + ".all"});
+        port->getWire()->getWireTypeDefs()->append(typeDef);
+    }
+    QCOMPARE(vhdlPortTypeName(*port, {"rtl"}), type);
+    QCOMPARE(VhdlPort(port, {"rtl"}).getType(), type);
+    const QStringList definitions = vhdlPortTypeDefinitions(*port, {"rtl"});
+    QVERIFY(type.isEmpty() ? definitions.isEmpty() : definitions.first() == "pkg_" + type + ".all");
+}
+
+void tst_VhdlObjects::viewsOfARunWithoutView()
+{
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(
+        VLNV(VLNV::COMPONENT, "acme.example", "ip", "views", "1.0"));
+    for (const QString language : {"VHDL", "systemc", "verilog", "vhdl-93"})
+    {
+        QSharedPointer<ComponentInstantiation> instantiation =
+            QSharedPointer<ComponentInstantiation>::create(language + "_impl");
+        instantiation->setLanguage(language);
+        component->getComponentInstantiations()->append(instantiation);
+        QSharedPointer<View> view = QSharedPointer<View>::create(language + "_view");
+        view->setComponentInstantiationRef(instantiation->name());
+        component->getViews()->append(view);
+    }
+    QCOMPARE(vhdlViewNames(*component, QString()), QStringList({"VHDL_view", "vhdl-93_view"}));
+    QCOMPARE(vhdlViewNames(*component, "systemc_view"), QStringList("systemc_view"));
 }
 
 void tst_VhdlObjects::genericText_data()
