@@ -2,6 +2,7 @@
 
 #include "VhdlComponentDeclaration.h"
 #include "VhdlGeneral.h"
+#include "VhdlGeneric.h"
 
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -169,13 +170,18 @@ QStringList VhdlComponentInstance::undeclaredGenerics() const
 
 void VhdlComponentInstance::writeConfigurationSpecification(QTextStream& stream) const
 {
-    if (architecture_.isEmpty())
+    if (!architecture_.isEmpty())
     {
-        return;
+        const QString entity = typeName_.isEmpty() ? vhdlLegalName(declaration_->getName()) : vhdlLegalName(typeName_);
+        stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
+               << entity << "(" << architecture_ << ");\n";
     }
-    const QString entity = typeName_.isEmpty() ? declaration_->getVhdlLegalName() : vhdlLegalName(typeName_);
-    stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
-           << entity << "(" << architecture_ << ");\n";
+    else if (declaration_->isRenamed())
+    {
+        // The entity that the component's own name would have bound by default.
+        stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
+               << vhdlLegalName(declaration_->getName()) << ";\n";
+    }
 }
 
 QStringList VhdlComponentInstance::associationLines() const
@@ -223,9 +229,10 @@ void VhdlComponentInstance::write(QTextStream& stream) const
     QStringList generics;
     for (auto generic = genericMap_.cbegin(); generic != genericMap_.cend(); ++generic)
     {
-        if (declaration_->generics().contains(generic.key()))
+        const QSharedPointer<VhdlGeneric> declared = declaration_->generics().value(generic.key());
+        if (declared)
         {
-            generics.append(vhdlPadded(vhdlLegalName(generic.key())) + QStringLiteral(" => ") + generic.value());
+            generics.append(vhdlPadded(declared->getVhdlLegalName()) + QStringLiteral(" => ") + generic.value());
         }
     }
     const QStringList ports = associationLines();

@@ -25,8 +25,9 @@ public:
 
     void write(QTextStream& stream) const override;
 
-    // The binding of the instance to its architecture, when the view names one; a component
-    // instantiation statement has no place for it.
+    // The binding of the instance to its architecture, when the view names one, or to its
+    // entity, when the component is written under another name; a component instantiation
+    // statement has no place for it.
     void writeConfigurationSpecification(QTextStream& stream) const;
 
     void addGenericMap(const QString& genericName, const QString& value);

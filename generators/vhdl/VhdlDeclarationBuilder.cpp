@@ -1,5 +1,6 @@
 #include "VhdlDeclarationBuilder.h"
 
+#include "VhdlDeclarativeRegion.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
 #include "VhdlPort.h"
@@ -19,8 +20,9 @@ QString tr(const char* text)
 }
 }
 
-VhdlDeclarationBuilder::VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName) :
-    resolver_(resolver), componentName_(componentName)
+VhdlDeclarationBuilder::VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName,
+    VhdlDeclarativeRegion& names) :
+    resolver_(resolver), componentName_(componentName), names_(names)
 {
 }
 
@@ -83,7 +85,7 @@ int VhdlDeclarationBuilder::typeWidth(const VhdlGeneric& generic,
 void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
     const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
 {
-    // The types come first: a generic's default and a port's range follow them.
+    // The types come first: a generic's name gives way to the types the declaration names.
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
         if (port->getType().isEmpty())
@@ -101,6 +103,7 @@ void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             generic->setType(resolver_.typeForValue(generic->getValueExpression()));
         }
     }
+    nameGenerics(generics, ports);
     declareGenerics(generics);
     // The generics' own values tell which parameters they stand for, so they are read first.
     // Only a generic that is a number may stand in a port's range.
@@ -124,6 +127,34 @@ void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
         declarePort(*port);
+    }
+}
+
+void VhdlDeclarationBuilder::nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
+{
+    // The types stay visible and the ports keep their names, which the entity and every
+    // declaration of it share; a generic gives way.
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        names_.holdType(port->getType());
+    }
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        names_.holdType(generic->getType());
+    }
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        names_.reserve(tr("port"), port->getName(), port->getVhdlLegalName());
+    }
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        const QString legal = generic->getVhdlLegalName();
+        const QString name = names_.claim(tr("generic"), generic->getName(), legal, QStringLiteral("_gen"));
+        if (name != legal)
+        {
+            generic->setVhdlName(name);
+        }
     }
 }
 

@@ -6,20 +6,22 @@
 #include <QSharedPointer>
 #include <QString>
 
+class VhdlDeclarativeRegion;
 class VhdlGeneric;
 class VhdlPort;
 class VhdlValueResolver;
 
 // Completes the generics and ports of an entity or component declaration from the model's
-// expressions: each generic gets a type and a default that are VHDL, each array port its range,
-// in the declaration's generic names where the bounds use only those, and each input port the
-// default value of its model.
+// expressions: each generic gets a name that no port or type of the declaration has, a type and
+// a default that are VHDL, each array port its range, in the declaration's generic names where
+// the bounds use only those, and each input port the default value of its model. The entity and
+// every component declaration of it name their generics alike, so that they bind.
 class VhdlDeclarationBuilder
 {
 public:
     // The resolver evaluates in the scope of the declared component, which the name names in
-    // messages.
-    VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName);
+    // messages; the region takes the declaration's names.
+    VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName, VhdlDeclarativeRegion& names);
 
     void declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
@@ -35,12 +37,15 @@ public:
         const VhdlValueResolver& resolver);
 
 private:
+    void nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+        const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
     void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
     void declarePort(VhdlPort& port);
     QString boundText(const QString& expression, const QString& owner);
 
     VhdlValueResolver& resolver_;
     QString componentName_;
+    VhdlDeclarativeRegion& names_;
     // Generic names by the parameter ids that they stand for, of the generics that are numbers.
     QMap<QString, QString> genericNames_;
 };

@@ -217,6 +217,10 @@ QString vhdlOneLine(const QString& text)
 
 QString vhdlLegalName(const QString& name)
 {
+    if (isVhdlExtendedIdentifier(name))
+    {
+        return name;
+    }
     static const QRegularExpression separators(QStringLiteral("[:_.-]+"));
     static const QRegularExpression leading(QStringLiteral("^[_]"));
     static const QRegularExpression trailing(QStringLiteral("[_]$"));
@@ -224,7 +228,31 @@ QString vhdlLegalName(const QString& name)
     legal.replace(separators, QStringLiteral("_"));
     legal.remove(leading);
     legal.remove(trailing);
+    if (isVhdlReservedWord(legal))
+    {
+        return QLatin1Char('\\') + legal + QLatin1Char('\\');
+    }
     return legal;
+}
+
+QString vhdlNameKey(const QString& name)
+{
+    return isVhdlExtendedIdentifier(name) ? name : name.toLower();
+}
+
+QString vhdlSuffixedName(const QString& name, const QString& suffix)
+{
+    if (!isVhdlExtendedIdentifier(name))
+    {
+        return name + suffix;
+    }
+    // A reserved word with a suffix is a basic identifier again.
+    const QString inner = name.mid(1, name.size() - 2) + suffix;
+    if (isVhdlBasicIdentifier(inner) && !isVhdlReservedWord(inner))
+    {
+        return inner;
+    }
+    return QLatin1Char('\\') + inner + QLatin1Char('\\');
 }
 
 QString vhdlPadded(const QString& name)
@@ -266,6 +294,13 @@ bool isVhdlReservedWord(const QString& name)
         QStringLiteral("variable"), QStringLiteral("wait"), QStringLiteral("when"), QStringLiteral("while"),
         QStringLiteral("with"), QStringLiteral("xnor"), QStringLiteral("xor")};
     return reserved.contains(name, Qt::CaseInsensitive);
+}
+
+bool isVhdlExtendedIdentifier(const QString& name)
+{
+    // Backslashes inside are doubled.
+    static const QRegularExpression extended(QStringLiteral("^\\\\([^\\\\]|\\\\\\\\)+\\\\$"));
+    return extended.match(name).hasMatch();
 }
 
 namespace

@@ -52,8 +52,17 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
 QString vhdlOneLine(const QString& text);
 
 // The name by the legal-name rule: runs of ":", "_", ".", "-" become one "_", and one "_" is
-// removed at either end.
+// removed at either end. A reserved word becomes an extended identifier (\in\), the form in
+// which VHDL names such a port of a module in another language; an extended identifier stays.
 QString vhdlLegalName(const QString& name);
+
+// The key by which VHDL tells names apart: a basic identifier regardless of case, an extended one
+// exactly.
+QString vhdlNameKey(const QString& name);
+
+// The name with a suffix; an extended identifier keeps its backslashes unless the suffix makes a
+// basic identifier of it (\in\ and _sig give in_sig).
+QString vhdlSuffixedName(const QString& name, const QString& suffix);
 
 // The name left-justified in a field of 16, never cut.
 QString vhdlPadded(const QString& name);
@@ -61,6 +70,7 @@ QString vhdlPadded(const QString& name);
 // True for a basic identifier of VHDL-93 (a letter, then letters, digits and single "_", no "_"
 // at the end).
 bool isVhdlBasicIdentifier(const QString& name);
+bool isVhdlExtendedIdentifier(const QString& name);
 bool isVhdlReservedWord(const QString& name);
 
 // The type mark of a type that may carry a constraint: std_logic_vector of

@@ -3,11 +3,11 @@
 #include "VhdlComponentDeclaration.h"
 #include "VhdlComponentInstance.h"
 #include "VhdlDeclarationBuilder.h"
+#include "VhdlDeclarativeRegion.h"
 #include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
 #include "VhdlMetadataRecorder.h"
-#include "VhdlNameChecker.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
 #include "VhdlPortMapCompleter.h"
@@ -116,6 +116,9 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     topResolver_ = QSharedPointer<VhdlValueResolver>::create(QSharedPointer<ComponentParameterFinder>::create(topComponent));
     connect(topResolver_.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
     topParser = topResolver_->parser();
+    region_ = QSharedPointer<VhdlDeclarativeRegion>::create();
+    connect(region_.data(), &VhdlDeclarativeRegion::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(region_.data(), &VhdlDeclarativeRegion::errorMessage, this, &VhdlGenerator2::errorMessage);
 
     emit noticeMessage(tr("Parsing the IP-Xact models..."));
 
@@ -139,6 +142,10 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         {
             return false;
         }
+    }
+    nameRegion();
+    if (design)
+    {
         parseInterconnections();
         VhdlTopPortConnector(*this).connectAdHocConnections();
         mapPortsToSignals();
@@ -158,7 +165,6 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
             port->setCommented(false);
         }
     }
-    reportNames();
     return true;
 }
 
@@ -339,7 +345,7 @@ void VhdlGenerator2::parseTopPorts()
         }
         topPorts.insert(key, vhdlPort);
     }
-    VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString()).declare(topGenerics, topPorts);
+    VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString(), *region_).declare(topGenerics, topPorts);
 }
 
 QString VhdlGenerator2::genericMapValue(const QString& value, const VhdlGeneric& generic,
@@ -488,7 +494,10 @@ QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VL
     declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
     VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
     connect(&resolver, &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
-    VhdlDeclarationBuilder(resolver, vlnv.toString()).declare(declaration->generics(), declaration->ports());
+    VhdlDeclarativeRegion names(vlnv.toString());
+    connect(&names, &VhdlDeclarativeRegion::noticeMessage, this, &VhdlGenerator2::noticeMessage);
+    connect(&names, &VhdlDeclarativeRegion::errorMessage, this, &VhdlGenerator2::errorMessage);
+    VhdlDeclarationBuilder(resolver, vlnv.toString(), names).declare(declaration->generics(), declaration->ports());
     addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
     componentDeclarations.insert(vlnv, declaration);
     return declaration;
@@ -816,7 +825,7 @@ void VhdlGenerator2::connectEndPoints(const QString& signalName, const QString& 
     }
     if (!signal)
     {
-        signal = QSharedPointer<VhdlSignal>::create(signalName, type, firstWidth - 1, 0, description);
+        signal = QSharedPointer<VhdlSignal>::create(signalNameFor(signalName), type, firstWidth - 1, 0, description);
     }
     for (const VhdlConnectionEndPoint& endPoint : endPoints)
     {
@@ -900,46 +909,53 @@ QString VhdlGenerator2::architectureName() const
     return viewName.isEmpty() ? QStringLiteral("structural") : vhdlLegalName(viewName);
 }
 
-void VhdlGenerator2::reportNames()
+void VhdlGenerator2::nameRegion()
 {
-    VhdlNameChecker names;
-    connect(&names, &VhdlNameChecker::noticeMessage, this, &VhdlGenerator2::noticeMessage);
-    connect(&names, &VhdlNameChecker::errorMessage, this, &VhdlGenerator2::errorMessage);
-    names.add(tr("entity"), topComponent->getVlnv().getName(), entityName);
+    region_->report(tr("entity"), topComponent->getVlnv().getName(), entityName);
     if (!viewName.isEmpty())
     {
-        names.add(tr("architecture"), viewName, architectureName(), true);
+        region_->report(tr("architecture"), viewName, architectureName());
     }
-    for (const QSharedPointer<VhdlGeneric>& generic : qAsConst(topGenerics))
-    {
-        names.add(tr("generic"), generic->getName(), generic->getVhdlLegalName());
-    }
-    for (const QSharedPointer<VhdlPort>& port : qAsConst(topPorts))
-    {
-        names.add(tr("port"), port->getName(), port->getVhdlLegalName());
-    }
-    QSet<QSharedPointer<VhdlSignal>> seenSignals;
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(signalTable))
-    {
-        if (!seenSignals.contains(signal))
-        {
-            seenSignals.insert(signal);
-            names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
-        }
-    }
-    for (const QSharedPointer<VhdlSignal>& signal : qAsConst(fillerSignals_))
-    {
-        names.add(tr("signal"), signal->getName(), signal->getVhdlLegalName());
-    }
+    // The entity's generics and ports are named already; the architecture's names give way to them.
     for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
     {
-        names.add(tr("component"), declaration->getName(), declaration->getVhdlLegalName());
+        for (const QSharedPointer<VhdlPort>& port : declaration->ports())
+        {
+            region_->holdType(port->getType());
+        }
+    }
+    region_->hold(tr("entity"), entityName);
+    // Labels are declared at the start of the architecture, so a name of its own hides a type
+    // from every declaration there.
+    for (const QString& type : vhdlTypeNames())
+    {
+        region_->hold(tr("type"), type);
+    }
+
+    // A component that gives way is bound to its entity explicitly.
+    for (const QSharedPointer<VhdlComponentDeclaration>& declaration : qAsConst(componentDeclarations))
+    {
+        const QString legal = declaration->getVhdlLegalName();
+        const QString name = region_->claim(tr("component"), declaration->getName(), legal, QStringLiteral("_comp"));
+        if (name != legal)
+        {
+            declaration->setVhdlName(name);
+        }
     }
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
     {
-        names.add(tr("instance"), instance->getName(), instance->getVhdlLegalName());
+        const QString legal = instance->getVhdlLegalName();
+        const QString name = region_->claim(tr("instance"), instance->getName(), legal, QStringLiteral("_inst"));
+        if (name != legal)
+        {
+            instance->setVhdlName(name);
+        }
     }
-    names.check();
+}
+
+QString VhdlGenerator2::signalNameFor(const QString& name)
+{
+    return region_->claim(tr("signal"), name, vhdlLegalName(name), QStringLiteral("_sig"));
 }
 
 bool VhdlGenerator2::readUserCode(QIODevice& file)

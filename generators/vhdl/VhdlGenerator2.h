@@ -31,6 +31,7 @@ class QIODevice;
 class QTextStream;
 class VhdlComponentDeclaration;
 class VhdlComponentInstance;
+class VhdlDeclarativeRegion;
 class VhdlGeneric;
 class VhdlPort;
 class VhdlSignal;
@@ -88,6 +89,10 @@ private:
     // A declared generic without a value is left to its default; without a default it is given
     // its type's zero, with a message.
     void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
+    // Names the components and the instance labels in the region of the entity, whose generics
+    // and ports hold their names already; signals take their names there as they are made.
+    void nameRegion();
+    QString signalNameFor(const QString& name);
     void parseInterconnections();
     // The bus interface that an interconnection end names, with its instance; null, with a
     // message, when either is missing.
@@ -113,7 +118,6 @@ private:
         const QList<InstancePortSlice>& slices);
     void assignEndPointToSignal(const VhdlConnectionEndPoint& endPoint, QSharedPointer<VhdlSignal> signal);
     void mapPortsToSignals();
-    void reportNames();
 
     QString interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const;
     QSharedPointer<VhdlPort> findTopPort(const QString& portName) const;
@@ -148,6 +152,7 @@ private:
     QSharedPointer<ExpressionParser> topParser;
 
     QSharedPointer<VhdlValueResolver> topResolver_;
+    QSharedPointer<VhdlDeclarativeRegion> region_;
     QMap<QString, QSharedPointer<VhdlValueResolver>> instanceResolvers_;
     // Components of the design that VHDL cannot express; the run writes no file then.
     bool unwritable_ = false;

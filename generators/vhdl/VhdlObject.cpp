@@ -15,5 +15,15 @@ void VhdlObject::setDescription(const QString& description) { description_ = des
 
 QString VhdlObject::getVhdlLegalName() const
 {
-    return vhdlLegalName(name_);
+    return vhdlName_.isEmpty() ? vhdlLegalName(name_) : vhdlName_;
+}
+
+void VhdlObject::setVhdlName(const QString& vhdlName)
+{
+    vhdlName_ = vhdlName;
+}
+
+bool VhdlObject::isRenamed() const
+{
+    return !vhdlName_.isEmpty() && vhdlName_ != vhdlLegalName(name_);
 }

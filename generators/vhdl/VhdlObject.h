@@ -18,10 +18,16 @@ public:
     virtual QString getDescription() const;
     virtual void setDescription(const QString& description);
 
-    // The name by the legal-name rule of VHDL identifiers.
+    // The name by the legal-name rule of VHDL identifiers, or the name given in its place.
     virtual QString getVhdlLegalName() const;
+
+    // The name the file writes in place of the legal name, where that is taken in its region;
+    // empty for the legal name.
+    void setVhdlName(const QString& vhdlName);
+    bool isRenamed() const;
 
 private:
     QString name_;
+    QString vhdlName_;
     QString description_;
 };

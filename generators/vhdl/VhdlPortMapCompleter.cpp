@@ -217,7 +217,8 @@ void VhdlPortMapCompleter::coverFormal(QSharedPointer<VhdlComponentInstance> ins
         }
         const int bottom = bit + 1;
         const int width = top - bottom + 1;
-        const QString name = QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom);
+        const QString name = generator_.signalNameFor(
+            QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom));
         const QString signalType = width == 1 ? vhdlElementType(type) : type;
         generator_.fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, signalType, width - 1, 0));
         // The slice keeps the direction of the port's own range.

@@ -117,7 +117,7 @@ private slots:
     void unreadableComponentStopsTheRun();
     void genericValues_data();
     void genericValues();
-    void namesAreReportedNotChanged();
+    void namesVhdlRefusesAreRenamedOrReported();
     void textsAreWrittenInLatin1();
     void transactionalComponentWritesNoFile();
     void typeDefinitionOfAFileGivesNoUseClause();
@@ -733,7 +733,7 @@ void tst_VhdlGenerator2::genericValues()
     QVERIFY2(messages.errors.isEmpty(), qPrintable(messages.errors.join('\n')));
 }
 
-void tst_VhdlGenerator2::namesAreReportedNotChanged()
+void tst_VhdlGenerator2::namesVhdlRefusesAreRenamedOrReported()
 {
     using namespace VhdlFixture;
     QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "bad.name"));
@@ -755,13 +755,15 @@ void tst_VhdlGenerator2::namesAreReportedNotChanged()
     QVERIFY(run("bad.name", "", folder_.path() + "/names.vhd", &messages));
     QCOMPARE(messages.errors, QStringList()
         << "Port data of component corvena.test:ip:bad.name:1.0 is left out of the entity: port DATA has the same name."
-        << "The port name 2fast is not a legal VHDL identifier."
-        << "The port name clk collides with the generic name CLK."
-        << "The port name signal is a reserved word of VHDL.");
+        << "The port name 2fast is not a legal VHDL identifier.");
+    // A reserved word is written as an extended identifier; a generic gives way to a port of its name.
     QVERIFY(messages.notices.contains("The entity name bad.name is written as bad_name."));
+    QVERIFY(messages.notices.contains("The port name signal is written as \\signal\\."));
+    QVERIFY(messages.notices.contains("The generic name CLK is written as CLK_gen, since the port clk has that name."));
     const QByteArray text = readAll(folder_.path() + "/names.vhd");
     QVERIFY(text.contains("entity bad_name is"));
-    QVERIFY(text.contains("    signal           : in std_logic\n"));
+    QVERIFY(text.contains("    \\signal\\         : in std_logic\n"));
+    QVERIFY(text.contains("    CLK_gen          : integer := 1\n"));
 }
 
 void tst_VhdlGenerator2::textsAreWrittenInLatin1()

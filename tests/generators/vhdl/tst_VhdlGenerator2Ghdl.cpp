@@ -285,6 +285,23 @@ QMap<QString, QString> tlmTypedDocuments()
     return documents;
 }
 
+// Names that VHDL takes for one: a reserved word, a generic named as a port, a generic, an
+// instance label and a signal named as a component or a type, told apart only by case.
+QMap<QString, QString> clashingNameDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("timer", document("component", "timer", model("timer",
+        port("CLK", "in") + port("in", "in", QString(), QString(), "0") + port("out", "out"),
+        moduleParameter("timer_clk", "clk", "1", "integer") + moduleParameter("timer_range", "range", "4", "integer"))));
+    addTop(documents, "names", port("clk", "in") + port("irq", "out"),
+        instance("Timer", "timer") + instance("std_logic", "timer"),
+        adHoc("TIMER", internal("Timer", "out") + internal("std_logic", "in")) +
+            adHoc("clk", internal("Timer", "CLK") + internal("std_logic", "CLK") + external("clk")) +
+            adHoc("irq", internal("std_logic", "out") + external("irq")),
+        moduleParameter("names_timer", "timer", "2", "integer"));
+    return documents;
+}
+
 // An address range of 'h80000000: beyond integer, in a generic typed by its value and in one
 // typed integer.
 QMap<QString, QString> integerRangeDocuments()
@@ -365,7 +382,8 @@ private slots:
     void hierarchyAnalysesAndElaborates();
     void namesTypesAndValuesAnalyseAndElaborate_data();
     void namesTypesAndValuesAnalyseAndElaborate();
-    void exampleSystemAnalysesAndElaborates();
+    void exampleStructuralViewsAnalyseAndElaborate_data();
+    void exampleStructuralViewsAnalyseAndElaborate();
 
 private:
     Run generate(LibraryHandler& library, const VLNV& vlnv, const QString& view, const QString& path);
@@ -506,6 +524,16 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
                {"bridge|    ready            : out std_ulogic\n", 1}, {"bridge|sc_", 0}, {"bridged|sc_", 0},
                {"bridged|      ready            : out std_ulogic\n", 1}}
         << QStringList();
+    QTest::newRow("names clashing in VHDL") << variants(clashingNameDocuments()) << QStringList{"timer"} << "names"
+        << QVariantMap{{"timer|    clk_gen          : integer := 1;\n", 1}, {"timer|    \\range\\          : integer := 4\n", 1},
+               {"timer|    \\out\\            : out std_logic\n", 1},
+               {"names|    timer            : integer := 2\n", 1}, {"names|  component timer_comp\n", 1},
+               {"names|  for Timer_inst : timer_comp use entity work.timer;\n", 1},
+               {"names|  for std_logic_inst : timer_comp use entity work.timer;\n", 1},
+               {"names| Timer_inst : timer_comp\n", 1}, {"names| std_logic_inst : timer_comp\n", 1},
+               {"names|  signal TIMER_sig        : std_logic;\n", 1}, {"names|      \\out\\            => TIMER_sig\n", 1},
+               {"names|      \\in\\             => '0',\n", 1}}
+        << QStringList();
     QTest::newRow("integer beyond its range") << variants(integerRangeDocuments()) << QStringList{"window"} << "windows"
         << QVariantMap{{"window|    ADDR_RANGE       : std_logic_vector := \"10000000000000000000000000000000\";\n", 1},
                {"window|    LIMIT            : integer\n", 1}, {"windows|      LIMIT            => 256\n", 1},
@@ -537,41 +565,47 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate()
         expectedErrors);
 }
 
-void tst_VhdlGenerator2Ghdl::exampleSystemAnalysesAndElaborates()
+void tst_VhdlGenerator2Ghdl::exampleStructuralViewsAnalyseAndElaborate_data()
 {
+    QTest::addColumn<QString>("libraryName");
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QString>("top");
+    // "file|text" of the generated files, with the times that the text occurs in the file.
+    QTest::addColumn<QVariantMap>("expectedTexts");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    // The timer's instance takes 16 bits of write data, the cpu drives 32: said, not dropped silently.
+    QTest::newRow("soc") << "ip" << QStringList{"cpu", "timer"} << "soc"
+        << QVariantMap{{"timer|    WIDTH            : integer := 32\n", 1},
+               {"timer|    wdata            : in std_logic_vector(WIDTH-1 downto 0)", 1},
+               {"soc|      WIDTH            => 16\n", 1},
+               // The clock reaches both instances from the top port; the bus's clock signal follows it.
+               {"soc|      clk              => clk,\n", 2}, {"soc|  cpu_0_bus_to_timer_0_ctrl_CLK <= clk;\n", 1}}
+        << QStringList{"The logical port WDATA maps port wdata of instance cpu_0 and port wdata of instance timer_0 onto "
+               "bits that do not line up; these ports are not connected.",
+               "Input port wdata of instance timer_0 is connected to nothing and has no default value; it is tied to "
+               "(others => 'Z')."};
+    // Instances named as their components: the labels give way, the components keep the entities' names.
+    QTest::newRow("memsys") << "memsys" << QStringList{"cpu32", "interconnect", "ram32", "timer32", "uart"} << "memsys"
+        << QVariantMap{{"memsys|  component uart\n", 1}, {"memsys| uart_inst : uart;\n", 1},
+               {"memsys| cpu : cpu32;\n", 1}}
+        << QStringList();
+}
+
+void tst_VhdlGenerator2Ghdl::exampleStructuralViewsAnalyseAndElaborate()
+{
+    QFETCH(QString, libraryName);
+    QFETCH(QStringList, leaves);
+    QFETCH(QString, top);
+    QFETCH(QVariantMap, expectedTexts);
+    QFETCH(QStringList, expectedErrors);
+
     const QString examples = QFINDTESTDATA("../../examples");
     QVERIFY2(!examples.isEmpty(), "the example library was not found");
     useLibrary(QDir(examples).absolutePath());
 
-    const QString out = folder_.path() + "/example_vhdl";
-    QVERIFY(QDir().mkpath(out));
-    QMap<QString, Run> runs;
-    for (const QString name : {"cpu", "timer", "soc"})
-    {
-        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "corvena.org", "ip", name, "1.0"),
-            name == QLatin1String("soc") ? "structural" : "", out + "/" + name + ".vhd"));
-        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
-    }
-    const QString timer = readText(out + "/timer.vhd");
-    const QString soc = readText(out + "/soc.vhd");
-    QVERIFY2(timer.contains("    WIDTH            : integer := 32\n"), qPrintable(timer));
-    QVERIFY(timer.contains("    wdata            : in std_logic_vector(WIDTH-1 downto 0)"));
-    QVERIFY2(soc.contains("      WIDTH            => 16\n"), qPrintable(soc));
-    // The clock reaches both instances from the top port; the bus's clock signal follows it.
-    QCOMPARE(soc.count("      clk              => clk,\n"), 2);
-    QVERIFY(soc.contains("  cpu_0_bus_to_timer_0_ctrl_CLK <= clk;\n"));
-    // The timer's instance takes 16 bits of write data, the cpu drives 32: said, not dropped silently.
-    QCOMPARE(runs.value("soc").errors, QStringList()
-        << "The logical port WDATA maps port wdata of instance cpu_0 and port wdata of instance timer_0 onto bits "
-           "that do not line up; these ports are not connected."
-        << "Input port wdata of instance timer_0 is connected to nothing and has no default value; it is tied to "
-           "(others => 'Z').");
-
-    if (QStandardPaths::findExecutable("ghdl").isEmpty())
-    {
-        QSKIP("ghdl is not installed");
-    }
-    analyseAndElaborate(out, {"cpu.vhd", "timer.vhd", "soc.vhd"}, "soc");
+    generateAnalyseAndElaborate("corvena.org", libraryName, leaves, top, folder_.path() + "/example_" + top,
+        expectedTexts, expectedErrors);
 }
 
 void tst_VhdlGenerator2Ghdl::generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName,

@@ -134,6 +134,9 @@ void tst_VhdlObjects::legalName_data()
     QTest::newRow("colon and dash") << "bus:if-1" << "bus_if_1";
     QTest::newRow("a blank stays") << "a b" << "a b";
     QTest::newRow("leading dash") << "-1" << "1";
+    QTest::newRow("reserved word, any case, as extended identifier") << "Signal" << "\\Signal\\";
+    QTest::newRow("reserved word after the separators") << "_in_" << "\\in\\";
+    QTest::newRow("extended identifier stays") << "\\a.b\\" << "\\a.b\\";
 }
 
 void tst_VhdlObjects::legalName()
@@ -141,6 +144,7 @@ void tst_VhdlObjects::legalName()
     QFETCH(QString, name);
     QFETCH(QString, legal);
     QCOMPARE(vhdlLegalName(name), legal);
+    QCOMPARE(vhdlLegalName(legal), legal);
     QCOMPARE(VhdlPortMap(name).getMappingText(), legal);
     // A literal actual is never taken for a name.
     QCOMPARE(VhdlPortMap::literal(name).getMappingText(), name);
