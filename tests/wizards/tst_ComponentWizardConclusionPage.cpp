@@ -41,10 +41,14 @@ QSharedPointer<Component> uart(CorvenaAttribute::Implementation implementation)
     {
         component->getPorts()->append(QSharedPointer<Port>::create(name));
     }
-    auto width = QSharedPointer<Parameter>::create();
-    width->setName("width");
-    width->setValue("8");
-    component->getParameters()->append(width);
+    // Eight parameters, as a module with a few generics has.
+    for (const char* name : {"width", "depth", "parity", "stop_bits", "baud", "fifo", "clk_hz", "mode"})
+    {
+        auto parameter = QSharedPointer<Parameter>::create();
+        parameter->setName(name);
+        parameter->setValue("8");
+        component->getParameters()->append(parameter);
+    }
     return component;
 }
 
@@ -116,16 +120,22 @@ void tst_ComponentWizardConclusionPage::summary_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QString>("ports");
-    QTest::addColumn<int>("diffRows");
-    QTest::newRow("unchanged") << "" << "0 created, 0 removed, 0 modified." << "0 created, 0 removed, 0 modified."
-                               << 0;
-    QTest::newRow("parameters alone count as no change")
-        << "parameter" << "0 created, 0 removed, 0 modified." << "0 created, 0 removed, 0 modified." << 0;
-    QTest::newRow("one port added, one removed")
-        << "swap port" << "0 created, 0 removed, 0 modified." << "1 created, 1 removed, 0 modified." << 2;
+    QTest::addColumn<int>("parameterRows");
+    QTest::addColumn<int>("portRows");
+    const QString none = "0 created, 0 removed, 0 modified.";
+    QTest::newRow("unchanged") << "" << none << none << 0 << 0;
+    QTest::newRow("a parameter changed, ports equal") << "parameter" << "0 created, 0 removed, 1 modified." << none
+                                                      << 1 << 0;
+    QTest::newRow("seven of eight parameters dropped, ports equal")
+        << "drop seven" << "0 created, 7 removed, 0 modified." << none << 7 << 0;
+    QTest::newRow("seven of eight parameters dropped, a port removed")
+        << "drop seven, remove one" << "0 created, 7 removed, 0 modified." << "0 created, 1 removed, 0 modified."
+        << 7 << 1;
+    QTest::newRow("one port added, one removed") << "swap port" << none << "1 created, 1 removed, 0 modified." << 0
+                                                 << 2;
     QTest::newRow("two ports removed, a parameter changed")
         << "remove two, parameter" << "0 created, 0 removed, 1 modified." << "0 created, 2 removed, 0 modified."
-        << 2;
+        << 1 << 2;
 }
 
 void tst_ComponentWizardConclusionPage::summary()
@@ -133,7 +143,8 @@ void tst_ComponentWizardConclusionPage::summary()
     QFETCH(QString, change);
     QFETCH(QString, parameters);
     QFETCH(QString, ports);
-    QFETCH(int, diffRows);
+    QFETCH(int, parameterRows);
+    QFETCH(int, portRows);
     const auto reference = uart(CorvenaAttribute::HW);
     addFile(*reference, "rtl", "a.v", {"verilogSource"});
     addFile(*reference, "rtl", "b.v", {"verilogSource"});
@@ -141,6 +152,14 @@ void tst_ComponentWizardConclusionPage::summary()
     reference->getFileSets()->append(QSharedPointer<FileSet>::create("sim"));
     const auto working = QSharedPointer<Component>::create(*reference);
     if (change.contains("parameter")) working->getParameters()->first()->setValue("16");
+    if (change.contains("drop seven"))
+    {
+        while (working->getParameters()->size() > 1)
+        {
+            working->getParameters()->removeLast();
+        }
+    }
+    if (change.contains("remove one")) working->getPorts()->removeLast();
     if (change.contains("swap port"))
     {
         working->getPorts()->removeFirst();
@@ -161,15 +180,13 @@ void tst_ComponentWizardConclusionPage::summary()
     QCOMPARE(fieldText(page, "<b>Ports:</b>"), ports);
     QCOMPARE(fieldText(page, "<b>Views:</b>"), QString("0 created, 0 removed, 0 modified."));
     auto* diffView = page.findChild<ComponentDiffWidget*>();
-    int rows = 0;
+    QMap<QString, int> rows;
     for (int i = 0; i < diffView->topLevelItemCount(); ++i)
     {
-        if (diffView->topLevelItem(i)->text(0) == "Ports")
-        {
-            rows = diffView->topLevelItem(i)->childCount();
-        }
+        rows.insert(diffView->topLevelItem(i)->text(0), diffView->topLevelItem(i)->childCount());
     }
-    QCOMPARE(rows, diffRows);
+    QCOMPARE(rows.value("Parameters"), parameterRows);
+    QCOMPARE(rows.value("Ports"), portRows);
 }
 
 QTEST_MAIN(tst_ComponentWizardConclusionPage)

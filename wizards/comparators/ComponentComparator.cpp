@@ -27,7 +27,10 @@ void appendListDiff(DiffList& result, const QList<QSharedPointer<T>>& references
 
 bool ComponentComparator::compareFields(QSharedPointer<Component> reference, QSharedPointer<Component> subject) const
 {
+    // Parameters count too: a summary of an import that dropped parameters but kept every port
+    // must still show what it dropped.
     return VLNVComparator().compare(vlnvOf(*reference), vlnvOf(*subject)) &&
+        ParameterComparator().compareLists(*reference->getParameters(), *subject->getParameters()) &&
         PortComparator().compareLists(*reference->getPorts(), *subject->getPorts()) &&
         ViewComparator().compareLists(*reference->getViews(), *subject->getViews());
 }

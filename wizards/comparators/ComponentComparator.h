@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 
-// Components are equal when identity, ports and views are; parameters show only in the
-// difference, which lists identity, parameters, ports and views in that order.
+// Components are equal when identity, parameters, ports and views are; the difference lists
+// them in that order.
 class ComponentComparator : public IPXactElementComparator<Component>
 {
     Q_DECLARE_TR_FUNCTIONS(ComponentComparator)

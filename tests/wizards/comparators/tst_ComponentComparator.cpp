@@ -7,8 +7,8 @@
 
 using namespace ComparatorFixtures;
 
-// Components are equal by identity, ports and views; their difference lists identity,
-// parameters, ports and views in that order.
+// Components are equal by identity, parameters, ports and views; their difference lists them
+// in that order.
 class tst_ComponentComparator : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ void tst_ComponentComparator::diff_data()
     QTest::addColumn<bool>("equal");
     QTest::addColumn<QStringList>("records");
     QTest::newRow("unchanged copy") << "" << true << QStringList({"component Unchanged"});
-    QTest::newRow("parameters alone take no part") << "parameter" << true << QStringList({"component Unchanged"});
+    QTest::newRow("parameters alone differ") << "parameter" << false << QStringList({"parameter Modified width"});
     QTest::newRow("identity in other letter case") << "vlnv case" << true << QStringList({"component Unchanged"});
     QTest::newRow("identity alone") << "vlnv" << false << QStringList({"vlnv Modified"});
     QTest::newRow("parameters before ports")

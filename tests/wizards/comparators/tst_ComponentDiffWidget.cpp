@@ -60,7 +60,8 @@ void tst_ComponentDiffWidget::rows_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("equal components") << "" << QStringList();
-    QTest::newRow("parameters alone") << "parameter value" << QStringList();
+    QTest::newRow("parameters alone") << "parameter value"
+                                      << QStringList({"Parameters |  |  | ", "  width | value | 8 | 16"});
     QTest::newRow("identity alone") << "vlnv" << QStringList();
     QTest::newRow("parameters before ports")
         << "parameter value, port added"
