@@ -227,6 +227,19 @@ bool CvEnvVarModel::containsEmptyNames() const
     return false;
 }
 
+QStringList CvEnvVarModel::namesWithKeySeparators() const
+{
+    QStringList names;
+    for (const EnvSetting& variable : variables_)
+    {
+        if (variable.name.contains(QLatin1Char('/')) || variable.name.contains(QLatin1Char('\\')))
+        {
+            names.append(variable.name);
+        }
+    }
+    return names;
+}
+
 void CvEnvVarModel::apply(QSettings& settings) const
 {
     settings.remove(GROUP);

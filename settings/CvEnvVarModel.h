@@ -26,6 +26,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     bool containsEmptyNames() const;
+    // The names the settings file would take apart: "/" and "\" separate its keys, so "a/" and
+    // "a" would be stored under one key.
+    QStringList namesWithKeySeparators() const;
     // Rewrites the group "CvVariables" with every variable that has a name.
     void apply(QSettings& settings) const;
 

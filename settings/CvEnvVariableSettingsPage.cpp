@@ -29,7 +29,7 @@ CvEnvVariableSettingsPage::CvEnvVariableSettingsPage(QSettings& settings, const 
 
 bool CvEnvVariableSettingsPage::prevalidate() const
 {
-    return !model_->containsEmptyNames();
+    return !model_->containsEmptyNames() && model_->namesWithKeySeparators().isEmpty();
 }
 
 bool CvEnvVariableSettingsPage::validate()
@@ -38,6 +38,14 @@ bool CvEnvVariableSettingsPage::validate()
     {
         UserDialogs::critical(this, QCoreApplication::applicationName(),
             tr("All environment variables must have defined name."));
+        return false;
+    }
+    const QStringList separated = model_->namesWithKeySeparators();
+    if (!separated.isEmpty())
+    {
+        UserDialogs::critical(this, QCoreApplication::applicationName(),
+            tr("Environment variable names must not contain \"/\" or \"\\\": %1.")
+                .arg(separated.join(QStringLiteral(", "))));
         return false;
     }
     return true;

@@ -66,6 +66,8 @@ private slots:
     void headersAndColours();
     void applyRewritesTheGroup();
     void unnamedVariableIsRefused();
+    void namesWithKeySeparatorsAreRefused_data();
+    void namesWithKeySeparatorsAreRefused();
 
 private:
     RequiringPlugin plugin_{{{"QUARTUS", "Where the fitter lies", "Programs (*.exe)"},
@@ -212,6 +214,45 @@ void tst_CvEnvVariableSettingsPage::unnamedVariableIsRefused()
     page.apply();
     QCOMPARE(settings.value("CvVariables/variableNames").toStringList(), (QStringList{"ModelSim", "QUARTUS"}));
     QVERIFY(!settings.contains("CvVariables//value"));
+}
+
+void tst_CvEnvVariableSettingsPage::namesWithKeySeparatorsAreRefused_data()
+{
+    QTest::addColumn<QString>("separated");
+    QTest::newRow("trailing slash") << "tool/";
+    QTest::newRow("slash inside") << "tool/x";
+    QTest::newRow("backslash") << "tool\\";
+}
+
+// The settings file takes "/" and "\\" apart, so "tool" and "tool/" would share a key and one value
+// would be lost after OK: such a name keeps the dialog open until it is renamed.
+void tst_CvEnvVariableSettingsPage::namesWithKeySeparatorsAreRefused()
+{
+    QFETCH(QString, separated);
+    QSettings settings;
+    CvEnvVariableSettingsPage page(settings, {});
+    auto* view = page.findChild<EditableTableView*>();
+    QAbstractItemModel* model = view->model();
+    for (const QString& name : {QStringLiteral("tool"), separated})
+    {
+        emit view->addItem(QModelIndex());
+        const int row = model->rowCount() - 1;
+        QVERIFY(model->setData(model->index(row, CvEnvVarModel::NAME_COLUMN), name));
+        QVERIFY(model->setData(model->index(row, CvEnvVarModel::VALUE_COLUMN), name + " value"));
+    }
+    QVERIFY(!page.prevalidate());
+    ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
+    QVERIFY(!page.onPageChange());
+    const ScriptedUserDialogs::Request refusal = ScriptedUserDialogs::current().requests().last();
+    QCOMPARE(refusal.message.icon, QMessageBox::Critical);
+    QCOMPARE(refusal.message.text, "Environment variable names must not contain \"/\" or \"\\\": " + separated + ".");
+
+    QVERIFY(model->setData(model->index(1, CvEnvVarModel::NAME_COLUMN), "tool2"));
+    QVERIFY(page.prevalidate());
+    QVERIFY(page.onPageChange());
+    page.apply();
+    CvEnvVarModel stored(settings, {});
+    QCOMPARE(rows(stored), (QStringList{"tool=tool value||", "tool2=" + separated + " value||"}));
 }
 
 QTEST_MAIN(tst_CvEnvVariableSettingsPage)
