@@ -10,7 +10,8 @@
 #include <docmodel/definitions/AbstractionDefinitionValidator.h>
 #include <docmodel/definitions/BusDefinition.h>
 #include <docmodel/definitions/BusDefinitionValidator.h>
-#include <expressions/SystemVerilogExpressionParser.h>
+#include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ListParameterFinder.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -27,9 +28,12 @@ BusDefinitionEditor::BusDefinitionEditor(QWidget* parent, LibraryInterface* libH
       absDef_(absDef),
       busDefGroup_(new BusDefGroup(this)),
       absDefGroup_(new AbsDefGroup(this)),
-      expressionParser_(new SystemVerilogExpressionParser()),
-      busDefinitionValidator_(new BusDefinitionValidator(expressionParser_)),
-      absDefinitionValidator_(new AbstractionDefinitionValidator(libHandler, expressionParser_))
+      busParameterFinder_(new ListParameterFinder()),
+      absParameterFinder_(new ListParameterFinder()),
+      busDefinitionValidator_(new BusDefinitionValidator(
+          QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(busParameterFinder_)))),
+      absDefinitionValidator_(new AbstractionDefinitionValidator(libHandler,
+          QSharedPointer<ExpressionParser>(new IPXactSystemVerilogParser(absParameterFinder_))))
 {
     if (absDef_)
     {
@@ -144,10 +148,13 @@ bool BusDefinitionEditor::validate(QVector<QString>& errorList)
     if (absPartEnabled_ && absDef_)
     {
         absDefGroup_->model()->save();
+        // The documents may have been replaced since the last time: refresh and save as do.
+        absParameterFinder_->setParameterList(absDef_->getParameters());
         absDefinitionValidator_->findErrorsIn(errorList, absDef_);
     }
     if (busPartEnabled_ && busDef_)
     {
+        busParameterFinder_->setParameterList(busDef_->getParameters());
         busDefinitionValidator_->findErrorsIn(errorList, busDef_);
     }
     return errorList.isEmpty();

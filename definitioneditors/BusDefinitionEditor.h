@@ -12,6 +12,7 @@ class BusDefGroup;
 class BusDefinition;
 class BusDefinitionValidator;
 class ExpressionParser;
+class ListParameterFinder;
 class LibraryInterface;
 
 // The tab in which a bus definition and its abstraction definition are edited together: the
@@ -67,7 +68,9 @@ private:
     QSharedPointer<AbstractionDefinition> absDef_;
     BusDefGroup* busDefGroup_;
     AbsDefGroup* absDefGroup_;
-    QSharedPointer<ExpressionParser> expressionParser_;
+    // Each document's expressions name its own parameters.
+    QSharedPointer<ListParameterFinder> busParameterFinder_;
+    QSharedPointer<ListParameterFinder> absParameterFinder_;
     QSharedPointer<BusDefinitionValidator> busDefinitionValidator_;
     QSharedPointer<AbstractionDefinitionValidator> absDefinitionValidator_;
     bool busPartEnabled_ = false;

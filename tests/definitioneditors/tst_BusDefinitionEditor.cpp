@@ -12,6 +12,7 @@
 #include <definitioneditors/busdefinition/BusPortsModel.h>
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/BusDefinitionReader.h>
+#include <docmodel/definitions/PortAbstraction.h>
 #include <library/LibraryHandler.h>
 
 #include <QCheckBox>
@@ -99,6 +100,8 @@ private slots:
     void failedSaveKeepsTheEdits();
     void validate_data();
     void validate();
+    void sampleAbstractionValidatesOverItsOwnParameters_data();
+    void sampleAbstractionValidatesOverItsOwnParameters();
     void refreshDropsEdits();
     void refreshKeepsWhatTheLibraryLost();
     void partsHandedInLater();
@@ -328,6 +331,61 @@ void tst_BusDefinitionEditor::validate()
     QVector<QString> errors;
     QTEST(editor->validate(errors), "valid");
     QTEST(errors.isEmpty(), "valid");
+}
+
+void tst_BusDefinitionEditor::sampleAbstractionValidatesOverItsOwnParameters_data()
+{
+    QTest::addColumn<bool>("basedDefaults");
+    QTest::addColumn<QString>("presence");
+    QTest::addColumn<QStringList>("errors");
+    // The sample's default values 'ff name no base, which SystemVerilog does not allow; the
+    // library's own check reports them too.
+    const QStringList unbased = {"Default value ''ff' for port Data is invalid.",
+        "Default value ''ff' for port Address is invalid."};
+    QTest::newRow("the sample as written: no word on its presence") << false << QString() << unbased;
+    QTest::newRow("the sample with based defaults: clean") << true << QString() << QStringList();
+    QTest::newRow("a presence naming no parameter of the document")
+        << true << "UsingCrc" << QStringList("The presence 'UsingCrc' of port Parity is invalid.");
+}
+
+// The standard's sample makes its Parity port present through its own parameter UsingParity.
+void tst_BusDefinitionEditor::sampleAbstractionValidatesOverItsOwnParameters()
+{
+    QFETCH(bool, basedDefaults);
+    QFETCH(QString, presence);
+    QFETCH(QStringList, errors);
+    const QString samplePath = SchemaCheck::findSample("SampleAbstractionDefinition_RTL.xml");
+    if (samplePath.isEmpty())
+    {
+        QSKIP("The standard's sample documents are not available");
+    }
+    const auto sample = readFile<AbstractionDefinition, AbstractionDefinitionReader>(samplePath,
+        &AbstractionDefinitionReader::createAbstractionDefinitionFrom);
+    QVERIFY(sample);
+    // The sample's bus definition is not among the samples: one of the library stands in for it.
+    sample->setBusType(BUS);
+    for (const QSharedPointer<PortAbstraction>& port : *sample->getLogicalPorts())
+    {
+        if (port->getLogicalName() == "Parity")
+        {
+            QCOMPARE(port->isPresent(), QString("UsingParity"));
+            if (!presence.isEmpty())
+            {
+                port->setIsPresent(presence);
+            }
+        }
+        if (basedDefaults && port->getWire() && port->getWire()->getDefaultValue() == "'ff")
+        {
+            port->getWire()->setDefaultValue("'hff");
+        }
+    }
+    QVERIFY(library_->add(sample, "sample"));
+
+    BusDefinitionEditor* editor = open(BUS, sample->getVlnv());
+    QVector<QString> found;
+    const bool valid = editor->validate(found);
+    QVERIFY2(QStringList(found.toList()) == errors, qPrintable(QStringList(found.toList()).join('\n')));
+    QCOMPARE(valid, errors.isEmpty());
 }
 
 void tst_BusDefinitionEditor::refreshDropsEdits()
