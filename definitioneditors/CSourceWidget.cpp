@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTextBlock>
 #include <QTextCodec>
 #include <QVBoxLayout>
 
@@ -237,8 +236,8 @@ bool CSourceWidget::readFile(QWidget* dialogParent)
     // The byte order mark, if any, stays a character of the text and so is written back.
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    windowsLineEnds_ = bytes.contains("\r\n");
     editor_->setPlainText(text);
+    lineEnds_.read(text, *editor_->document());
     editor_->document()->setModified(false);
     if (state.invalidChars > 0)
     {
@@ -274,18 +273,7 @@ bool CSourceWidget::writeFile(const QString& path) const
 
 QString CSourceWidget::fileText() const
 {
-    // The blocks' own text: the document's plain text would turn no-break spaces into spaces.
-    const QString lineEnd = windowsLineEnds_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text;
-    for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next())
-    {
-        if (block != editor_->document()->begin())
-        {
-            text += lineEnd;
-        }
-        text += block.text();
-    }
-    return text;
+    return lineEnds_.text(*editor_->document());
 }
 
 bool CSourceWidget::refuseUnreadFile()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SourceLineEnds.h"
+
 #include <common/TabDocument.h>
 
 #include <QSharedPointer>
@@ -50,6 +52,6 @@ private:
     QSharedPointer<TextEditProvider> editProvider_;
     // False when the file could not be read: its content is not in the tab, so it is never written.
     bool read_ = false;
-    // The file's lines end in CR LF, and are written so again.
-    bool windowsLineEnds_ = false;
+    // Each line's end as read, written so again.
+    SourceLineEnds lineEnds_;
 };

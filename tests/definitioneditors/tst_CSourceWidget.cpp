@@ -62,6 +62,8 @@ private slots:
 
     void savesUtf8ByteForByteUnderAnotherLocale_data();
     void savesUtf8ByteForByteUnderAnotherLocale();
+    void lineEndsAsRead_data();
+    void lineEndsAsRead();
     void firstChangeMarksModified();
     void readOnlyFileShowsTheBox();
     void unreadableFileIsRefused();
@@ -194,6 +196,39 @@ void tst_CSourceWidget::savesUtf8ByteForByteUnderAnotherLocale()
     QVERIFY(tab->save());
     QCOMPARE(contents(path), bytes + "\xc3\xa4");
     QTextCodec::setCodecForLocale(locale);
+}
+
+void tst_CSourceWidget::lineEndsAsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("afterNewLine");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nx\nb\n");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nx\r\nb\r\n");
+    QTest::newRow("CR alone") << QByteArray("a\rb\r") << QByteArray("a\rx\rb\r");
+    QTest::newRow("mostly CR LF, one LF") << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nx\r\nb\nc\r\n");
+    QTest::newRow("mostly LF, one CR LF") << QByteArray("a\nb\r\nc\n") << QByteArray("a\nx\nb\r\nc\n");
+    QTest::newRow("CR, CR LF and LF, no end on the last line")
+        << QByteArray("a\rb\r\nc\nd") << QByteArray("a\rx\rb\r\nc\nd");
+}
+
+// Each line keeps the end it was read with; a line typed in ends as most lines of the file do.
+void tst_CSourceWidget::lineEndsAsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, afterNewLine);
+    const QString path = writeSource("ends.c", bytes);
+    QScopedPointer<CSourceWidget> tab(open(path));
+    QVERIFY(tab->save());
+    QCOMPARE(contents(path), bytes);
+
+    CSourceTextEdit* edit = tab->textEdit();
+    QTextCursor cursor(edit->document()->begin());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_X);
+    QVERIFY(tab->save());
+    QCOMPARE(contents(path), afterNewLine);
 }
 
 void tst_CSourceWidget::firstChangeMarksModified()
