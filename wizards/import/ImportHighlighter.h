@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FirstOccurrenceIndex.h"
+
 #include <pluginhost/Highlighter.h>
 
 #include <QObject>
 
 class QPlainTextEdit;
 
-// Paints the source display of an import as the importers mark what they used.
+// Paints the source display of an import as the importers mark what they used. The display's
+// text is taken once, when the highlighter is made: importers only colour it, so no call needs
+// a copy of the whole text.
 class ImportHighlighter : public QObject, public Highlighter
 {
     Q_OBJECT
@@ -22,4 +26,6 @@ public:
 
 private:
     QPlainTextEdit* display_;
+    int length_;
+    FirstOccurrenceIndex occurrences_;
 };
