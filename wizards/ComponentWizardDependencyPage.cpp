@@ -85,14 +85,14 @@ int ComponentWizardDependencyPage::nextId() const
 
 void ComponentWizardDependencyPage::initializePage()
 {
+    // A scan still running from the last entry (Back pressed during it) built its file sets from
+    // the folders already and would not build them again once they are cleared: it stops, and a
+    // new scan builds them anew.
+    editor_->stopScan();
     model_->beginReset();
     component_->getFileSets()->clear();
     model_->endReset();
-    // Scanning again would stop a scan still running from the last entry.
-    if (!editor_->isScanning())
-    {
-        editor_->scan();
-    }
+    editor_->scan();
 }
 
 bool ComponentWizardDependencyPage::isComplete() const

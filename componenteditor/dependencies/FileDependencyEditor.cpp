@@ -225,6 +225,23 @@ void FileDependencyEditor::scan()
     }
 }
 
+void FileDependencyEditor::stopScan()
+{
+    if (!scanning_)
+    {
+        return;
+    }
+    if (model_.isAnalysing())
+    {
+        // The analysis reports its end, which ends the scanning.
+        model_.stopAnalysis();
+        return;
+    }
+    delete scanTimer_;
+    scanTimer_ = nullptr;
+    endScanning();
+}
+
 void FileDependencyEditor::scanDirectories()
 {
     if (scanTimer_)

@@ -57,6 +57,8 @@ public slots:
     void refresh();
     // Starts a scan, or stops the running one.
     void scan();
+    // Ends a running scan at once, whether it is still to scan the folders or analysing.
+    void stopScan();
 
 signals:
     void fileSetAdded(FileSet* fileSet);

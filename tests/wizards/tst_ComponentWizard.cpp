@@ -44,10 +44,15 @@ QStringList fileSetNames(const Component& component)
 // A component folder with sources below rtl/, scanned with a fake analyzer.
 struct ComponentFixture
 {
-    explicit ComponentFixture(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW)
+    explicit ComponentFixture(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW,
+        int sourceCount = 1)
         : component(newComponent(implementation)), analyzer("A", {"vhdlSource"})
     {
         WizardFixtures::writeFile(folder.path() + "/rtl/top.vhd", "entity top is end;\n");
+        for (int i = 1; i < sourceCount; ++i)
+        {
+            WizardFixtures::writeFile(folder.path() + QString("/rtl/unit_%1.vhd").arg(i), "entity unit is end;\n");
+        }
         component->setSourceDirectories({"rtl"});
         plugins.registerPluginForTests(&analyzer);
         wizard.reset(new ComponentWizard(component, folder.path(), plugins, library.handler(), nullptr));
@@ -91,6 +96,8 @@ private slots:
     void authorStartsFromSettingOrLogin_data();
     void authorStartsFromSettingOrLogin();
     void fileSetsRebuiltOnEveryEntry();
+    void backAndNextDuringTheScanKeepTheFileSets_data();
+    void backAndNextDuringTheScanKeepTheFileSets();
     void backFromImportRestoresTheStartingComponent();
 };
 
@@ -231,6 +238,54 @@ void tst_ComponentWizard::fileSetsRebuiltOnEveryEntry()
     QVERIFY(completed.wait());
 
     QCOMPARE(fileSetNames(*fixture.component), QStringList({"rtl"}));
+    QCOMPARE(page->fileSetView()->model()->rowCount(), 1);
+}
+
+void tst_ComponentWizard::backAndNextDuringTheScanKeepTheFileSets_data()
+{
+    QTest::addColumn<bool>("whileAnalysing");
+    QTest::newRow("before the folders are scanned") << false;
+    QTest::newRow("while the dependencies are analysed") << true;
+}
+
+// A user who goes back while the scan runs and comes forward again finds every source in the
+// file sets, and Finish hands them back.
+void tst_ComponentWizard::backAndNextDuringTheScanKeepTheFileSets()
+{
+    QFETCH(bool, whileAnalysing);
+    const int sources = 60;
+    ComponentFixture fixture(CorvenaAttribute::HW, sources);
+    ComponentWizard& wizard = *fixture.wizard;
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard.currentId(), int(ComponentWizard::FILE_DEPENDENCIES));
+    auto* page = static_cast<ComponentWizardDependencyPage*>(wizard.currentPage());
+    FileDependencyEditor* editor = page->dependencyEditor();
+    QVERIFY(editor->isScanning());
+    if (whileAnalysing)
+    {
+        // One step at a time: a wait would let the whole analysis run.
+        for (int step = 0; step < 100 && !editor->getModel()->isAnalysing(); ++step)
+        {
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(editor->getModel()->isAnalysing());
+        QCOMPARE(fixture.component->getFileSets()->first()->getFiles()->size(), sources);
+    }
+    QVERIFY(!wizard.button(QWizard::NextButton)->isEnabled());
+
+    QTest::mouseClick(wizard.button(QWizard::BackButton), Qt::LeftButton);
+    QCOMPARE(wizard.currentId(), int(ComponentWizard::GENERAL_INFO));
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard.currentId(), int(ComponentWizard::FILE_DEPENDENCIES));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isComplete(), 20000);
+    QVERIFY(!editor->isScanning());
+
+    QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    const QSharedPointer<Component> result = wizard.getComponent();
+    QCOMPARE(fileSetNames(*result), QStringList({"rtl"}));
+    QCOMPARE(result->getFileSets()->first()->getFiles()->size(), sources);
     QCOMPARE(page->fileSetView()->model()->rowCount(), 1);
 }
 
