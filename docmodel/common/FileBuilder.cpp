@@ -9,7 +9,7 @@ FileBuilder::FileBuilder(const QString& fileType)
 
 FileBuilder::FileBuilder(const FileBuilder& other) :
     BuildModel(other), Extendable(other), fileType_(other.fileType_),
-    userFileType_(other.userFileType_)
+    userFileType_(other.userFileType_), commandStated_(other.commandStated_)
 {
 }
 
@@ -21,6 +21,7 @@ FileBuilder& FileBuilder::operator=(const FileBuilder& other)
         Extendable::operator=(other);
         fileType_ = other.fileType_;
         userFileType_ = other.userFileType_;
+        commandStated_ = other.commandStated_;
     }
     return *this;
 }
@@ -57,4 +58,14 @@ QString FileBuilder::getUserFileType() const
 bool FileBuilder::hasFileType(const QString& fileType) const
 {
     return fileType == fileType_ || fileType == userFileType_;
+}
+
+bool FileBuilder::isCommandStated() const
+{
+    return commandStated_;
+}
+
+void FileBuilder::setCommandStated(bool stated)
+{
+    commandStated_ = stated;
 }

@@ -24,7 +24,13 @@ public:
 
     bool hasFileType(const QString& fileType) const;
 
+    // Whether the file had a command element; the schema makes it optional, so an empty command
+    // the file did not state is not written.
+    bool isCommandStated() const;
+    void setCommandStated(bool stated);
+
 private:
     QString fileType_;
     QString userFileType_;
+    bool commandStated_ = false;
 };

@@ -23,8 +23,9 @@ QSharedPointer<FileBuilder> FileBuilderReader::createDefaultFileBuilderFrom(
     }
     fileBuilder->setFileType(fileType);
 
-    fileBuilder->setCommand(
-        element.firstChildElement(QStringLiteral("ipxact:command")).firstChild().nodeValue());
+    const QDomElement command = element.firstChildElement(QStringLiteral("ipxact:command"));
+    fileBuilder->setCommand(command.firstChild().nodeValue());
+    fileBuilder->setCommandStated(!command.isNull());
     fileBuilder->setFlags(
         element.firstChildElement(QStringLiteral("ipxact:flags")).firstChild().nodeValue());
     fileBuilder->setReplaceDefaultFlags(element.firstChildElement(

@@ -27,7 +27,10 @@ void FileBuilderWriter::writeDefaultFileBuilder(QXmlStreamWriter& writer,
     writer.writeCharacters(fileBuilder->getFileType());
     writer.writeEndElement();
 
-    writer.writeTextElement(QStringLiteral("ipxact:command"), fileBuilder->getCommand());
+    if (!fileBuilder->getCommand().isEmpty() || fileBuilder->isCommandStated())
+    {
+        writer.writeTextElement(QStringLiteral("ipxact:command"), fileBuilder->getCommand());
+    }
     if (!fileBuilder->getFlags().isEmpty())
     {
         writer.writeTextElement(QStringLiteral("ipxact:flags"), fileBuilder->getFlags());

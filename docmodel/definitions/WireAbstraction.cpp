@@ -21,6 +21,7 @@ WireAbstraction::WireAbstraction(const WireAbstraction& other):
     defaultValue_(other.defaultValue_),
     requiresDriver_(other.requiresDriver_),
     driverType_(other.driverType_),
+    driverTypeStated_(other.driverTypeStated_),
     onMaster_(ListCopy::copyOf(other.onMaster_)),
     onSlave_(ListCopy::copyOf(other.onSlave_)),
     onSystem_(new QList<QSharedPointer<WirePort>>())
@@ -36,6 +37,7 @@ WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
         defaultValue_ = other.defaultValue_;
         requiresDriver_ = other.requiresDriver_;
         driverType_ = other.driverType_;
+        driverTypeStated_ = other.driverTypeStated_;
         onMaster_ = ListCopy::copyOf(other.onMaster_);
         onSlave_ = ListCopy::copyOf(other.onSlave_);
         ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
@@ -92,6 +94,17 @@ void WireAbstraction::setDriverType(General::DriverType type)
     }
     requiresDriver_ = type != General::NO_DRIVER;
     driverType_ = type;
+    driverTypeStated_ = true;
+}
+
+bool WireAbstraction::isDriverTypeStated() const
+{
+    return driverTypeStated_;
+}
+
+void WireAbstraction::setDriverTypeStated(bool stated)
+{
+    driverTypeStated_ = stated;
 }
 
 bool WireAbstraction::hasMasterPort() const

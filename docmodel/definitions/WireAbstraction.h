@@ -32,8 +32,13 @@ public:
     void setRequiresDriver(bool required);
 
     General::DriverType getDriverType() const;
-    // A type other than none requires a driver and empties the default value.
+    // A type other than none requires a driver and empties the default value. The type counts as
+    // stated.
     void setDriverType(General::DriverType type);
+    // Whether the type was named, by the file read or by a setter: a driver of any kind, the
+    // schema's default, is written with its name only then.
+    bool isDriverTypeStated() const;
+    void setDriverTypeStated(bool stated);
 
     bool hasMasterPort() const;
     QSharedPointer<WirePort> getMasterPort() const;
@@ -59,6 +64,7 @@ private:
     QString defaultValue_;
     bool requiresDriver_ = false;
     General::DriverType driverType_ = General::NO_DRIVER;
+    bool driverTypeStated_ = false;
     QSharedPointer<WirePort> onMaster_;
     QSharedPointer<WirePort> onSlave_;
     QSharedPointer<QList<QSharedPointer<WirePort>>> onSystem_;

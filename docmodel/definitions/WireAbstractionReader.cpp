@@ -112,6 +112,7 @@ void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedP
     {
         wire->setDriverType(General::str2DriverType(driverElement.attribute(QStringLiteral("driverType")),
             General::ANY));
+        wire->setDriverTypeStated(driverElement.hasAttribute(QStringLiteral("driverType")));
     }
 }
 

@@ -232,10 +232,10 @@ void WireAbstractionWriter::writeDriver(QXmlStreamWriter& writer, QSharedPointer
     }
 
     // A driver of type none has no word in the schema's enumeration; without the attribute
-    // it reads back as any.
+    // it reads back as any, the schema's default, which is named only where the file named it.
     writer.writeStartElement(QStringLiteral("ipxact:requiresDriver"));
     const QString driverType = General::driverType2Str(wire->getDriverType());
-    if (!driverType.isEmpty())
+    if (!driverType.isEmpty() && (wire->getDriverType() != General::ANY || wire->isDriverTypeStated()))
     {
         writer.writeAttribute(QStringLiteral("driverType"), driverType);
     }

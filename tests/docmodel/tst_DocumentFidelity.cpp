@@ -338,6 +338,23 @@ void tst_DocumentFidelity::documentsComeBackLeafForLeaf_data()
                     "<corvena:functions><!-- the entry -->"
                     "<corvena:function name=\"run\" description=\"\"><corvena:returnValue type=\"int\" "
                     "description=\"\"/></corvena:function></corvena:functions>") << false;
+    QTest::newRow("a required driver of no stated type")
+        << document("ipxact:abstractionDefinition",
+                    "<ipxact:busType vendor=\"corvena.org\" library=\"test\" name=\"bus\" version=\"1.0\"/>"
+                    "<ipxact:ports><ipxact:port><ipxact:logicalName>clk</ipxact:logicalName><ipxact:wire>"
+                    "<ipxact:onMaster><ipxact:presence>required</ipxact:presence></ipxact:onMaster>"
+                    "<ipxact:requiresDriver>true</ipxact:requiresDriver></ipxact:wire></ipxact:port>"
+                    "<ipxact:port><ipxact:logicalName>rst</ipxact:logicalName><ipxact:wire>"
+                    "<ipxact:requiresDriver driverType=\"any\">true</ipxact:requiresDriver></ipxact:wire>"
+                    "</ipxact:port></ipxact:ports>") << true;
+    QTest::newRow("default file builders without a command")
+        << component("<ipxact:model><ipxact:instantiations><ipxact:componentInstantiation>"
+                     "<ipxact:name>rtl</ipxact:name><ipxact:defaultFileBuilder>"
+                     "<ipxact:fileType>verilogSource</ipxact:fileType><ipxact:flags>-sv</ipxact:flags>"
+                     "</ipxact:defaultFileBuilder></ipxact:componentInstantiation></ipxact:instantiations>"
+                     "</ipxact:model><ipxact:fileSets><ipxact:fileSet><ipxact:name>files</ipxact:name>"
+                     "<ipxact:defaultFileBuilder><ipxact:fileType>vhdlSource</ipxact:fileType>"
+                     "</ipxact:defaultFileBuilder></ipxact:fileSet></ipxact:fileSets>") << true;
     QTest::newRow("comments in a COM definition")
         << document("corvena:comDefinition", "<corvena:transferTypes><!-- bytes only -->"
                     "<corvena:transferType name=\"byte\"/></corvena:transferTypes><corvena:properties/>") << false;

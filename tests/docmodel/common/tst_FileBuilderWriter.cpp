@@ -54,10 +54,15 @@ void tst_FileBuilderWriter::roundTrip_data()
            "<ipxact:replaceDefaultFlags>1</ipxact:replaceDefaultFlags>"
            "<ipxact:vendorExtensions><x:a k=\"v\">t</x:a></ipxact:vendorExtensions>"
            "</ipxact:defaultFileBuilder>";
-    QTest::newRow("user type, no command")
+    QTest::newRow("user type, no command: none written")
         << "<ipxact:defaultFileBuilder><ipxact:fileType user=\"tclScript\">user</ipxact:fileType>"
            "</ipxact:defaultFileBuilder>"
         << "<ipxact:defaultFileBuilder><ipxact:fileType user=\"tclScript\">user</ipxact:fileType>"
+           "</ipxact:defaultFileBuilder>";
+    QTest::newRow("an empty command stated stays")
+        << "<ipxact:defaultFileBuilder><ipxact:fileType>SDC</ipxact:fileType>"
+           "<ipxact:command/></ipxact:defaultFileBuilder>"
+        << "<ipxact:defaultFileBuilder><ipxact:fileType>SDC</ipxact:fileType>"
            "<ipxact:command></ipxact:command></ipxact:defaultFileBuilder>";
     QTest::newRow("user without attribute")
         << "<ipxact:defaultFileBuilder><ipxact:fileType>user</ipxact:fileType>"
@@ -68,7 +73,6 @@ void tst_FileBuilderWriter::roundTrip_data()
         << "<ipxact:defaultFileBuilder><ipxact:fileType>pythonSource</ipxact:fileType>"
            "<ipxact:replaceDefaultFlags>0</ipxact:replaceDefaultFlags></ipxact:defaultFileBuilder>"
         << "<ipxact:defaultFileBuilder><ipxact:fileType user=\"pythonSource\">user</ipxact:fileType>"
-           "<ipxact:command></ipxact:command>"
            "<ipxact:replaceDefaultFlags>0</ipxact:replaceDefaultFlags></ipxact:defaultFileBuilder>";
 }
 
@@ -91,12 +95,11 @@ void tst_FileBuilderWriter::builtBuilders_data()
     QTest::newRow("empty builder")
         << "" << ""
         << "<ipxact:defaultFileBuilder><ipxact:fileType user=\"\"></ipxact:fileType>"
-           "<ipxact:command></ipxact:command></ipxact:defaultFileBuilder>";
+           "</ipxact:defaultFileBuilder>";
     QTest::newRow("flags without replacement")
         << "SDC" << "-x"
         << "<ipxact:defaultFileBuilder><ipxact:fileType>SDC</ipxact:fileType>"
-           "<ipxact:command></ipxact:command><ipxact:flags>-x</ipxact:flags>"
-           "</ipxact:defaultFileBuilder>";
+           "<ipxact:flags>-x</ipxact:flags></ipxact:defaultFileBuilder>";
 }
 
 void tst_FileBuilderWriter::builtBuilders()
