@@ -249,6 +249,18 @@ void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPoin
     parseComponentInstantiations(instantiations, model);
     parseDesignInstantiations(instantiations, model);
     parseDesignConfigurationInstantiations(instantiations, model);
+
+    const QStringList kinds = {QStringLiteral("ipxact:componentInstantiation"),
+        QStringLiteral("ipxact:designInstantiation"), QStringLiteral("ipxact:designConfigurationInstantiation")};
+    QStringList order;
+    for (QDomElement child = instantiations.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        if (kinds.contains(child.tagName()))
+        {
+            order.append(child.tagName());
+        }
+    }
+    model->setInstantiationOrder(order);
 }
 
 void ComponentReader::parsePorts(const QDomNode& modelNode, QSharedPointer<Model> model) const

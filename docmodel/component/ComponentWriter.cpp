@@ -62,6 +62,42 @@ void writeList(QXmlStreamWriter& writer, const QString& wrapperName,
     }
     writer.writeEndElement();
 }
+
+// The instantiations of one kind, written one by one in list order; null entries are skipped.
+template <typename T>
+class InstantiationQueue
+{
+public:
+    InstantiationQueue(const QList<QSharedPointer<T>>& items, const std::function<void(QSharedPointer<T>)>& write)
+        : items_(items), write_(write)
+    {
+    }
+
+    void writeNext()
+    {
+        while (next_ < items_.size() && !items_.at(next_))
+        {
+            ++next_;
+        }
+        if (next_ < items_.size())
+        {
+            write_(items_.at(next_++));
+        }
+    }
+
+    void writeRest()
+    {
+        while (next_ < items_.size())
+        {
+            writeNext();
+        }
+    }
+
+private:
+    const QList<QSharedPointer<T>>& items_;
+    std::function<void(QSharedPointer<T>)> write_;
+    int next_ = 0;
+};
 }
 
 ComponentWriter::ComponentWriter(QObject* parent) : DocumentWriter(parent)
@@ -201,30 +237,36 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
         return;
     }
 
-    // The kinds stand grouped, in the standard's order, whatever order they were read in.
+    // The kinds come in the order the file gave them, each list in its own order; what the
+    // order does not reach (added since, or made by the program) follows, kind by kind.
     const InstantiationsWriter itemWriter;
+    InstantiationQueue<ComponentInstantiation> components(*componentInstantiations,
+        [&](QSharedPointer<ComponentInstantiation> item) { itemWriter.writeComponentInstantiation(writer, item); });
+    InstantiationQueue<DesignInstantiation> designs(*designInstantiations,
+        [&](QSharedPointer<DesignInstantiation> item) { itemWriter.writeDesignInstantiation(writer, item); });
+    InstantiationQueue<DesignConfigurationInstantiation> configurations(*configurationInstantiations,
+        [&](QSharedPointer<DesignConfigurationInstantiation> item) {
+            itemWriter.writeDesignConfigurationInstantiation(writer, item);
+        });
     writer.writeStartElement(QStringLiteral("ipxact:instantiations"));
-    for (const auto& instantiation : *componentInstantiations)
+    for (const QString& kind : component->getModel()->getInstantiationOrder())
     {
-        if (instantiation)
+        if (kind == QLatin1String("ipxact:componentInstantiation"))
         {
-            itemWriter.writeComponentInstantiation(writer, instantiation);
+            components.writeNext();
+        }
+        else if (kind == QLatin1String("ipxact:designInstantiation"))
+        {
+            designs.writeNext();
+        }
+        else
+        {
+            configurations.writeNext();
         }
     }
-    for (const auto& instantiation : *designInstantiations)
-    {
-        if (instantiation)
-        {
-            itemWriter.writeDesignInstantiation(writer, instantiation);
-        }
-    }
-    for (const auto& instantiation : *configurationInstantiations)
-    {
-        if (instantiation)
-        {
-            itemWriter.writeDesignConfigurationInstantiation(writer, instantiation);
-        }
-    }
+    components.writeRest();
+    designs.writeRest();
+    configurations.writeRest();
     writer.writeEndElement();
 }
 

@@ -73,6 +73,17 @@ void Model::copyElements(const Model& other)
     ListCopy::replaceWithCopies(other.designInstantiations_, designInstantiations_);
     ListCopy::replaceWithCopies(other.designConfigurationInstantiations_, designConfigurationInstantiations_);
     ListCopy::replaceWithCopies(other.ports_, ports_);
+    instantiationOrder_ = other.instantiationOrder_;
+}
+
+QStringList Model::getInstantiationOrder() const
+{
+    return instantiationOrder_;
+}
+
+void Model::setInstantiationOrder(const QStringList& elementNames)
+{
+    instantiationOrder_ = elementNames;
 }
 
 QSharedPointer<QList<QSharedPointer<View>>> Model::getViews() const

@@ -37,6 +37,11 @@ public:
     void setDesignConfigurationInstantiations(
         QSharedPointer<QList<QSharedPointer<DesignConfigurationInstantiation>>> instantiations);
 
+    // The element names of the instantiations in the order the file gave them, which three lists
+    // cannot hold: the writer follows it, so that a file with the kinds interleaved keeps them so.
+    QStringList getInstantiationOrder() const;
+    void setInstantiationOrder(const QStringList& elementNames);
+
     QSharedPointer<QList<QSharedPointer<Port>>> getPorts() const;
     void setPorts(QSharedPointer<QList<QSharedPointer<Port>>> ports);
 
@@ -71,4 +76,5 @@ private:
     QSharedPointer<QList<QSharedPointer<DesignInstantiation>>> designInstantiations_;
     QSharedPointer<QList<QSharedPointer<DesignConfigurationInstantiation>>> designConfigurationInstantiations_;
     QSharedPointer<QList<QSharedPointer<Port>>> ports_;
+    QStringList instantiationOrder_;
 };

@@ -355,6 +355,16 @@ void tst_DocumentFidelity::documentsComeBackLeafForLeaf_data()
                      "</ipxact:model><ipxact:fileSets><ipxact:fileSet><ipxact:name>files</ipxact:name>"
                      "<ipxact:defaultFileBuilder><ipxact:fileType>vhdlSource</ipxact:fileType>"
                      "</ipxact:defaultFileBuilder></ipxact:fileSet></ipxact:fileSets>") << true;
+    QTest::newRow("instantiations of the three kinds interleaved")
+        << component("<ipxact:model><ipxact:instantiations><ipxact:designInstantiation>"
+                     "<ipxact:name>top</ipxact:name>"
+                     "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+                     "</ipxact:designInstantiation><ipxact:componentInstantiation><ipxact:name>rtl</ipxact:name>"
+                     "</ipxact:componentInstantiation><ipxact:designConfigurationInstantiation>"
+                     "<ipxact:name>config</ipxact:name><ipxact:designConfigurationRef vendor=\"corvena.org\" "
+                     "library=\"test\" name=\"c\" version=\"1.0\"/></ipxact:designConfigurationInstantiation>"
+                     "<ipxact:componentInstantiation><ipxact:name>sim</ipxact:name>"
+                     "</ipxact:componentInstantiation></ipxact:instantiations></ipxact:model>") << true;
     QTest::newRow("comments in a COM definition")
         << document("corvena:comDefinition", "<corvena:transferTypes><!-- bytes only -->"
                     "<corvena:transferType name=\"byte\"/></corvena:transferTypes><corvena:properties/>") << false;

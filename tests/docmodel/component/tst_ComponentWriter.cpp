@@ -156,15 +156,15 @@ void tst_ComponentWriter::readingRules_data()
     QTest::newRow("model with ports only")
         << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:model><ipxact:ports>" + port + "</ipxact:ports></ipxact:model>" + close)
         << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:model><ipxact:ports>" + port + "</ipxact:ports></ipxact:model>" + close);
-    QTest::newRow("instantiations grouped by kind")
+    QTest::newRow("instantiations in the file's order, not grouped by kind")
         << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:model><ipxact:instantiations><ipxact:designInstantiation>"
                       "<ipxact:name>d</ipxact:name><ipxact:designRef vendor=\"v\" library=\"l\" name=\"d\" version=\"1\"/>"
                       "</ipxact:designInstantiation><ipxact:componentInstantiation><ipxact:name>c</ipxact:name>"
                       "</ipxact:componentInstantiation></ipxact:instantiations></ipxact:model>" + close)
-        << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:model><ipxact:instantiations><ipxact:componentInstantiation>"
-                      "<ipxact:name>c</ipxact:name></ipxact:componentInstantiation><ipxact:designInstantiation>"
+        << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:model><ipxact:instantiations><ipxact:designInstantiation>"
                       "<ipxact:name>d</ipxact:name><ipxact:designRef vendor=\"v\" library=\"l\" name=\"d\" version=\"1\"/>"
-                      "</ipxact:designInstantiation></ipxact:instantiations></ipxact:model>" + close);
+                      "</ipxact:designInstantiation><ipxact:componentInstantiation><ipxact:name>c</ipxact:name>"
+                      "</ipxact:componentInstantiation></ipxact:instantiations></ipxact:model>" + close);
     QTest::newRow("sections written in the standard's order")
         << QByteArray(OPEN + "<ipxact:description>d</ipxact:description><ipxact:cpus>" + cpu + "</ipxact:cpus>" +
                       VLNV_ELEMENTS + "<ipxact:model><ipxact:ports>" + port + "</ipxact:ports></ipxact:model>" + close)
