@@ -4,6 +4,8 @@
 #include "CorvenaValue.h"
 #include "Parameter.h"
 
+#include <algorithm>
+
 namespace
 {
 const QString VERSION_TYPE = QStringLiteral("corvena:version");
@@ -86,6 +88,18 @@ void Document::addXmlNameSpace(const QString& prefix, const QString& uri)
         }
     }
     nameSpaces_.append({prefix, uri});
+}
+
+void Document::setXmlNameSpaceOrder(const QStringList& prefixes)
+{
+    const auto rank = [&prefixes](const QPair<QString, QString>& nameSpace) {
+        const int index = prefixes.indexOf(nameSpace.first);
+        return index < 0 ? prefixes.size() : index;
+    };
+    std::stable_sort(nameSpaces_.begin(), nameSpaces_.end(),
+        [&rank](const QPair<QString, QString>& first, const QPair<QString, QString>& second) {
+            return rank(first) < rank(second);
+        });
 }
 
 QSharedPointer<QList<QSharedPointer<Parameter>>> Document::getParameters() const { return parameters_; }

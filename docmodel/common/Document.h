@@ -51,6 +51,9 @@ public:
     QVector<QPair<QString, QString>> getXmlNameSpaces() const;
     // The first URI given for a prefix stays.
     void addXmlNameSpace(const QString& prefix, const QString& uri);
+    // Puts the declarations of these prefixes first, in this order, as the file had them; the
+    // others follow in the order they had.
+    void setXmlNameSpaceOrder(const QStringList& prefixes);
 
     QSharedPointer<QList<QSharedPointer<Parameter>>> getParameters() const;
     bool hasParameters() const;

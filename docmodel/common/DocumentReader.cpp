@@ -5,12 +5,15 @@
 #include "NameGroupReader.h"
 #include "Parameter.h"
 #include "RetentionScope.h"
+#include "XmlParser.h"
 
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
+#include <QHash>
+#include <QVector>
 
 #include <algorithm>
 
@@ -60,7 +63,8 @@ void DocumentReader::parseXMLProcessingInstructions(const QDomNode& documentNode
 
 void DocumentReader::parseNamespaceDeclarations(const QDomNode& root, QSharedPointer<Document> document) const
 {
-    // The DOM keeps no attribute order; declarations beyond the defaults follow by prefix.
+    // The DOM keeps no attribute order: the parser noted the file's, and without it the
+    // declarations beyond the defaults follow by prefix.
     const QDomNamedNodeMap attributes = root.attributes();
     QVector<QPair<QString, QString>> declarations;
     for (int i = 0; i < attributes.count(); ++i)
@@ -76,6 +80,7 @@ void DocumentReader::parseNamespaceDeclarations(const QDomNode& root, QSharedPoi
     {
         document->addXmlNameSpace(declaration.first, declaration.second);
     }
+    document->setXmlNameSpaceOrder(XmlParser::declaredPrefixes(root.toElement()));
 }
 
 void DocumentReader::parseVLNVElements(const QDomNode& root, QSharedPointer<Document> document,
@@ -151,4 +156,41 @@ void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QShar
     }
 
     parseVendorExtensions(root, document);
+    orderAsRead(extensions, *document->getVendorExtensions());
+}
+
+void DocumentReader::orderAsRead(const QDomElement& extensions, QList<QSharedPointer<VendorExtension>>& list)
+{
+    // Where each name's occurrences stood among the children.
+    QHash<QString, QVector<int>> positions;
+    int position = 0;
+    for (QDomNode child = extensions.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        positions[child.nodeName()].append(position++);
+    }
+    if (positions.isEmpty())
+    {
+        return;
+    }
+
+    QHash<QString, int> occurrences;
+    QVector<QPair<int, QSharedPointer<VendorExtension>>> placed;
+    for (const QSharedPointer<VendorExtension>& extension : qAsConst(list))
+    {
+        // Each extension is the element its type names, except the document attributes' record.
+        QString type = extension ? extension->type() : QString();
+        if (type == QLatin1String("corvena:extensions"))
+        {
+            type = QStringLiteral("corvena:cvn_attributes");
+        }
+        const int occurrence = occurrences[type]++;
+        const QVector<int> standing = positions.value(type);
+        placed.append({occurrence < standing.size() ? standing.at(occurrence) : position, extension});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const auto& first, const auto& second) { return first.first < second.first; });
+    for (int i = 0; i < placed.size(); ++i)
+    {
+        list[i] = placed.at(i).second;
+    }
 }

@@ -3,6 +3,7 @@
 #include "CommonItemsReader.h"
 
 class Document;
+class VendorExtension;
 
 // The base of document readers: the frame that every document shares. Operations taking the
 // document node are marked; the others take the root element.
@@ -27,6 +28,11 @@ protected:
     // Takes the "corvena:cvn_attributes" element.
     void parseCorvenaAttributes(const QDomNode& attributesNode, QSharedPointer<Document> document) const;
 
-    // Version, document attributes and licence, in this order, then the foreign extensions.
+    // Version, document attributes and licence, then the foreign extensions; the document's list
+    // of extensions then stands in the order of the file.
     virtual void parseCorvenaAndVendorExtensions(const QDomNode& root, QSharedPointer<Document> document) const;
+
+    // Puts the extensions read from the element back into the order their elements stood in it:
+    // the readers take the system's own elements by name, before or after the others.
+    static void orderAsRead(const QDomElement& extensions, QList<QSharedPointer<VendorExtension>>& list);
 };

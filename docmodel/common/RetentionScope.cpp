@@ -1,5 +1,6 @@
 #include "RetentionScope.h"
 
+#include "NodeIdentity.h"
 #include "RetainedContent.h"
 #include "RetainedElements.h"
 
@@ -13,16 +14,6 @@
 
 namespace
 {
-// A node's identity, the same for every handle of it.
-class NodeIdentity : public QDomNode
-{
-public:
-    static const void* of(const QDomNode& node) { return NodeIdentity(node).impl; }
-
-private:
-    explicit NodeIdentity(const QDomNode& node) : QDomNode(node) {}
-};
-
 struct Session
 {
     // The elements of the scopes that ended within the open ones, innermost last: each open

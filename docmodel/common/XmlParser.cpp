@@ -1,10 +1,50 @@
 #include "XmlParser.h"
 
+#include "NodeIdentity.h"
 #include "XmlLimitCheck.h"
 
 #include <QDomDocument>
+#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QObject>
+#include <QXmlStreamReader>
+
+namespace
+{
+// The namespace declarations of the document element last parsed in the thread, in text order.
+struct Declarations
+{
+    const void* element = nullptr;
+    QVector<QPair<QString, QString>> declarations;
+};
+
+thread_local Declarations lastDeclarations;
+
+const QString DECLARATION = QStringLiteral("xmlns:");
+
+QVector<QPair<QString, QString>> declarationsOfDocumentElement(const QByteArray& content)
+{
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    QVector<QPair<QString, QString>> declarations;
+    while (!reader.atEnd())
+    {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+        {
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+            {
+                const QString name = attribute.qualifiedName().toString();
+                if (name.startsWith(DECLARATION))
+                {
+                    declarations.append({name, attribute.value().toString()});
+                }
+            }
+            break;
+        }
+    }
+    return declarations;
+}
+}
 
 bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error, const QString& source)
 {
@@ -18,6 +58,7 @@ bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* 
     int column = 0;
     if (document.setContent(content, false, &message, &line, &column))
     {
+        lastDeclarations = {NodeIdentity::of(document.documentElement()), declarationsOfDocumentElement(content)};
         return true;
     }
 
@@ -40,6 +81,32 @@ bool XmlParser::parseFile(const QString& path, QDomDocument& document, Error* er
         return false;
     }
     return parse(file.readAll(), document, error, path);
+}
+
+QStringList XmlParser::declaredPrefixes(const QDomElement& documentElement)
+{
+    if (documentElement.isNull() || NodeIdentity::of(documentElement) != lastDeclarations.element)
+    {
+        return QStringList();
+    }
+    // The element must still declare exactly these, as a tree built otherwise would not.
+    int declared = 0;
+    const QDomNamedNodeMap attributes = documentElement.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        declared += attributes.item(i).nodeName().startsWith(DECLARATION) ? 1 : 0;
+    }
+    QStringList prefixes;
+    for (const auto& declaration : lastDeclarations.declarations)
+    {
+        if (!documentElement.hasAttribute(declaration.first) ||
+            documentElement.attribute(declaration.first) != declaration.second)
+        {
+            return QStringList();
+        }
+        prefixes.append(declaration.first.mid(DECLARATION.size()));
+    }
+    return declared == prefixes.size() ? prefixes : QStringList();
 }
 
 bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error)

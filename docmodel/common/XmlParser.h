@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QDomDocument;
+class QDomElement;
 
 // The one way documents are parsed: namespace processing stays off, so the xmlns declarations
 // remain attributes of their elements and can be written back.
@@ -39,6 +41,11 @@ public:
 
     // Reads and parses a file; an unreadable file is reported as an error at line 0.
     static bool parseFile(const QString& path, QDomDocument& document, Error* error = nullptr);
+
+    // The prefixes that the document element declares namespaces for, in the order the text
+    // gives them, which the tree does not keep: known for the document last parsed on this
+    // thread; empty for any other element.
+    static QStringList declaredPrefixes(const QDomElement& documentElement);
 
     // Whether the document keeps within both limits. The check never recurses and expands no
     // entity, so it is safe on any input; readers that do not build a tree call it too.

@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // Documents of every kind read and written back: nothing added, lost or moved, and a second save
@@ -34,6 +35,9 @@ private slots:
     void copiesKeepRetainedContentNewItemsHaveNone_data();
     void copiesKeepRetainedContentNewItemsHaveNone();
     void topCommentsOfTheProgramStayWellFormed();
+    // The DOM keeps no attribute order: the declarations on the root come back as the file had them.
+    void rootDeclarationsKeepTheFileOrder_data();
+    void rootDeclarationsKeepTheFileOrder();
 
     void samplesComeBack_data();
     void samplesComeBack();
@@ -365,6 +369,13 @@ void tst_DocumentFidelity::documentsComeBackLeafForLeaf_data()
                      "library=\"test\" name=\"c\" version=\"1.0\"/></ipxact:designConfigurationInstantiation>"
                      "<ipxact:componentInstantiation><ipxact:name>sim</ipxact:name>"
                      "</ipxact:componentInstantiation></ipxact:instantiations></ipxact:model>") << true;
+    QTest::newRow("the system's own extensions among another tool's, in the file's order")
+        << component("<ipxact:vendorExtensions><corvena:author>someone</corvena:author>"
+                     "<x:tool xmlns:x=\"urn:vendor.test:tool\">t</x:tool><corvena:cvn_attributes>"
+                     "<corvena:cvn_implementation>HW</corvena:cvn_implementation></corvena:cvn_attributes>"
+                     "<corvena:sourceDirectories><corvena:sourceDirectory>rtl</corvena:sourceDirectory>"
+                     "</corvena:sourceDirectories><corvena:version>3,4,0,0</corvena:version>"
+                     "</ipxact:vendorExtensions>") << true;
     QTest::newRow("comments in a COM definition")
         << document("corvena:comDefinition", "<corvena:transferTypes><!-- bytes only -->"
                     "<corvena:transferType name=\"byte\"/></corvena:transferTypes><corvena:properties/>") << false;
@@ -634,6 +645,51 @@ void tst_DocumentFidelity::topCommentsOfTheProgramStayWellFormed()
     QVERIFY(XmlParser::parse(first, parsed));
     QCOMPARE(DocumentKinds::read(first)->getTopComments(), QStringList("generated - - do not edit- "));
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
+}
+
+void tst_DocumentFidelity::rootDeclarationsKeepTheFileOrder_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QStringList>("written");
+    const QByteArray ipxact = R"(xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" )";
+    const QByteArray xsi = R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )";
+    const QByteArray corvena = R"(xmlns:corvena="http://corvena.org/xmlns/1.0" )";
+    const QByteArray other = R"(xmlns:x="urn:vendor.test:x" )";
+    QTest::newRow("another tool's order, without the system's prefix")
+        << ipxact + xsi << QStringList({"ipxact", "xsi", "corvena"});
+    QTest::newRow("a foreign prefix first, the system's own last")
+        << other + xsi + ipxact + corvena << QStringList({"x", "xsi", "ipxact", "corvena"});
+    QTest::newRow("the program's own order") << xsi + ipxact + corvena + other
+                                             << QStringList({"xsi", "ipxact", "corvena", "x"});
+}
+
+void tst_DocumentFidelity::rootDeclarationsKeepTheFileOrder()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QStringList, written);
+    const QByteArray input = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ipxact:component " + root +
+        SCHEMA_LOCATION + "><ipxact:vendor>corvena.org</ipxact:vendor><ipxact:library>test</ipxact:library>"
+        "<ipxact:name>order</ipxact:name><ipxact:version>1.0</ipxact:version></ipxact:component>";
+    const auto prefixesOf = [](const QByteArray& xml) {
+        QXmlStreamReader reader(xml);
+        reader.setNamespaceProcessing(false);
+        QStringList prefixes;
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement)
+        {
+        }
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+        {
+            if (attribute.qualifiedName().startsWith(QLatin1String("xmlns:")))
+            {
+                prefixes.append(attribute.qualifiedName().mid(6).toString());
+            }
+        }
+        return prefixes;
+    };
+    const QByteArray first = DocumentKinds::write(DocumentKinds::read(input));
+    QCOMPARE(prefixesOf(first), written);
+    QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
+    verifySchemaValid(first);
 }
 
 void tst_DocumentFidelity::verifyComesBack(const QByteArray& input, bool schemaValid)

@@ -172,21 +172,24 @@ void tst_DocumentReader::namespaceDeclarations()
     const auto document = FrameDocument::read(frame("", "",
         R"(xmlns:z="urn:z" xmlns:ipxact="urn:other" xmlns:x="urn:x" xmlns="urn:default" xmlns:corvena="urn:mine")"));
 
+    // The file's order, the system's own URIs in place of others, and a default the file left out
+    // after them.
     QVector<QPair<QString, QString>> expected{
-        {"xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+        {"z", "urn:z"},
         {"ipxact", "http://www.accellera.org/XMLSchema/IPXACT/1685-2014"},
-        {"corvena", "http://corvena.org/xmlns/1.0"},
         {"x", "urn:x"},
-        {"z", "urn:z"}};
+        {"corvena", "http://corvena.org/xmlns/1.0"},
+        {"xsi", "http://www.w3.org/2001/XMLSchema-instance"}};
     QCOMPARE(document->getXmlNameSpaces(), expected);
 
     QByteArray text;
     QXmlStreamWriter writer(&text);
     FrameDocument::Writer().write(writer, document);
     const QByteArray root =
-        R"(<ipxact:design xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-        R"(xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" xmlns:corvena="http://corvena.org/xmlns/1.0" )"
-        R"(xmlns:x="urn:x" xmlns:z="urn:z" xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014 )"
+        R"(<ipxact:design xmlns:z="urn:z" xmlns:ipxact="http://www.accellera.org/XMLSchema/IPXACT/1685-2014" )"
+        R"(xmlns:x="urn:x" xmlns:corvena="http://corvena.org/xmlns/1.0" )"
+        R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+        R"(xsi:schemaLocation="http://www.accellera.org/XMLSchema/IPXACT/1685-2014 )"
         R"(http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd">)";
     QVERIFY2(text.contains(root), text.constData());
 }
@@ -196,15 +199,15 @@ void tst_DocumentReader::documentExtensions_data()
     QTest::addColumn<QByteArray>("extensions");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("read order: version, attributes, licence, foreign")
+    QTest::newRow("the file's order, the system's own among the others")
         << QByteArray("<y:b/><corvena:license>L</corvena:license><x:a k='v'/>"
                       "<corvena:cvn_attributes><corvena:cvn_implementation>sw</corvena:cvn_implementation>"
                       "</corvena:cvn_attributes><corvena:version>2</corvena:version>")
-        << QStringList{"extension corvena:version <corvena:version>2</corvena:version>",
+        << QStringList{"extension y:b <y:b/>", "extension corvena:license <corvena:license>L</corvena:license>",
+               R"(extension x:a <x:a k="v"/>)",
                "extension corvena:extensions <corvena:cvn_attributes><corvena:cvn_implementation>SW"
                "</corvena:cvn_implementation></corvena:cvn_attributes>",
-               "extension corvena:license <corvena:license>L</corvena:license>",
-               "extension y:b <y:b/>", R"(extension x:a <x:a k="v"/>)"};
+               "extension corvena:version <corvena:version>2</corvena:version>"};
     QTest::newRow("first of repeated own extensions wins")
         << QByteArray("<corvena:version>1</corvena:version><corvena:version>2</corvena:version>"
                       "<corvena:license>A</corvena:license><corvena:license>B</corvena:license>")

@@ -179,9 +179,9 @@ void tst_ComponentWriter::readingRules_data()
                       "</corvena:ignoredFile></corvena:ignoredFiles><corvena:author>me</corvena:author>"
                       "<corvena:ignoredFiles><!-- c --><corvena:ignoredFile>b</corvena:ignoredFile>"
                       "</corvena:ignoredFiles></ipxact:vendorExtensions>" + close)
-        << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:vendorExtensions><corvena:author>me</corvena:author>"
-                      "<corvena:ignoredFiles><corvena:ignoredFile>b</corvena:ignoredFile></corvena:ignoredFiles>"
-                      "</ipxact:vendorExtensions>" + close);
+        << QByteArray(OPEN + VLNV_ELEMENTS + "<ipxact:vendorExtensions><corvena:ignoredFiles>"
+                      "<corvena:ignoredFile>b</corvena:ignoredFile></corvena:ignoredFiles>"
+                      "<corvena:author>me</corvena:author></ipxact:vendorExtensions>" + close);
 }
 
 void tst_ComponentWriter::readingRules()

@@ -217,12 +217,11 @@ void tst_DesignConfigurationReader::vendorTrees_data()
            R"(<corvena:instanceView id="u1" viewName="a"/><corvena:instanceView id="u1" viewName="b"/></corvena:viewOverrides>)"
         << R"(<corvena:viewOverrides><corvena:instanceView id="u1" viewName="b"/>)"
            R"(<corvena:instanceView id="u2" viewName="rtl"/></corvena:viewOverrides>)";
-    QTest::newRow("values group, overrides group, document data, foreign extensions")
+    QTest::newRow("groups, document data and foreign extensions in the file's order")
         << R"(<other:tool>x</other:tool><corvena:viewOverrides><corvena:instanceView id="u1" viewName="rtl"/></corvena:viewOverrides>)"
            "<corvena:version>2</corvena:version>" + valuesStart + values("u1", "a=1") + valuesEnd
-        << valuesStart + values("u1", "a=1") + valuesEnd +
-           R"(<corvena:viewOverrides><corvena:instanceView id="u1" viewName="rtl"/></corvena:viewOverrides>)"
-           "<corvena:version>2</corvena:version><other:tool>x</other:tool>";
+        << R"(<other:tool>x</other:tool><corvena:viewOverrides><corvena:instanceView id="u1" viewName="rtl"/></corvena:viewOverrides>)"
+           "<corvena:version>2</corvena:version>" + valuesStart + values("u1", "a=1") + valuesEnd;
     QTest::newRow("unknown own records and second groups are dropped")
         << "<corvena:unknown/>" + valuesStart + values("u1", "a=1") + valuesEnd +
            valuesStart + values("u2", "b=1") + valuesEnd +

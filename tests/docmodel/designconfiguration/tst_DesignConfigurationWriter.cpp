@@ -86,9 +86,10 @@ void tst_DesignConfigurationWriter::writesInSchemaOrder()
         "busRef=\"slave0\"", "busRef=\"slave1\"", "<ipxact:instanceName>tlm2rtl", "<ipxact:instanceName>rtl2gate",
         "<ipxact:instanceName>monitor", "<ipxact:instanceName>cpu", "<ipxact:instanceName>bus",
         "<ipxact:description>Test platform", "<ipxact:parameters>", "<ipxact:assertions>",
-        "<corvena:configurableElementValues>", "referenceId=\"depth\" value=\"2\"", "referenceId=\"width\" value=\"16\"",
-        "<corvena:viewOverrides>", "0a}\" viewName=\"tlm\"", "0b}\" viewName=\"rtl\"", "<corvena:version>",
-        "<other:tool"};
+        // The extensions stand as in the file.
+        "<other:tool", "<corvena:viewOverrides>", "0a}\" viewName=\"tlm\"", "0b}\" viewName=\"rtl\"",
+        "<corvena:version>", "<corvena:configurableElementValues>", "referenceId=\"depth\" value=\"2\"",
+        "referenceId=\"width\" value=\"16\""};
     int previous = -1;
     for (const QString& item : order)
     {
