@@ -4,7 +4,11 @@
 
 #include <expressions/ExpressionFormatter.h>
 
+#include <QHeaderView>
 #include <QMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -18,6 +22,7 @@ ComponentDiffWidget::ComponentDiffWidget(QSharedPointer<ExpressionFormatter> exp
     const QStringList headers = {tr("Name"), tr("Changed element"), tr("Previous value"), tr("Updated value")};
     setHeaderLabels(headers);
     setColumnCount(headers.size());
+    fitColumns();
 }
 
 void ComponentDiffWidget::setComponents(QSharedPointer<Component> reference, QSharedPointer<Component> subject)
@@ -44,6 +49,20 @@ void ComponentDiffWidget::setComponents(QSharedPointer<Component> reference, QSh
         {
             addRecord(category, *record);
         }
+    }
+    fitColumns();
+}
+
+void ComponentDiffWidget::fitColumns()
+{
+    // The default width cuts the header "Changed element": a column is at least as wide as its
+    // header and what it shows of names and labels. Rows out of sight when this runs, and long
+    // values, may be cut: every cell holds its whole text as tool tip.
+    for (int column = 0; column < columnCount(); ++column)
+    {
+        const int contents = column == PREVIOUS_VALUE || column == UPDATED_VALUE ? 0 : sizeHintForColumn(column);
+        header()->resizeSection(column,
+            std::max({header()->sectionSize(column), header()->sectionSizeHint(column), contents}));
     }
 }
 
@@ -80,6 +99,7 @@ void ComponentDiffWidget::addRecord(QTreeWidgetItem* category, const ElementDiff
 
     auto* item = new QTreeWidgetItem(category);
     item->setText(NAME, record.getName());
+    item->setToolTip(NAME, record.getName());
     item->setIcon(NAME, QIcon(icon));
     if (record.getChangeType() != ElementDiff::Modified)
     {
@@ -102,6 +122,12 @@ void ComponentDiffWidget::addRecord(QTreeWidgetItem* category, const ElementDiff
 void ComponentDiffWidget::setChangeColumns(QTreeWidgetItem* item, const FieldChange& change) const
 {
     item->setText(ELEMENT, change.changedElement);
-    item->setText(PREVIOUS_VALUE, expressionFormatter_->replaceIdsWithNames(change.previousValue));
-    item->setText(UPDATED_VALUE, expressionFormatter_->replaceIdsWithNames(change.updatedValue));
+    item->setToolTip(ELEMENT, change.changedElement);
+    for (const auto& [column, value] : {std::make_pair(PREVIOUS_VALUE, change.previousValue),
+             std::make_pair(UPDATED_VALUE, change.updatedValue)})
+    {
+        const QString shown = expressionFormatter_->replaceIdsWithNames(value);
+        item->setText(column, shown);
+        item->setToolTip(column, shown);
+    }
 }

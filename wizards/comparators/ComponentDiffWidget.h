@@ -31,6 +31,7 @@ private:
     QTreeWidgetItem* createCategory(const QString& elementType);
     void addRecord(QTreeWidgetItem* category, const ElementDiff& record);
     void setChangeColumns(QTreeWidgetItem* item, const FieldChange& change) const;
+    void fitColumns();
 
     QSharedPointer<ExpressionFormatter> expressionFormatter_;
 };
