@@ -6,6 +6,7 @@
 #include "ComponentWizardImportPage.h"
 #include "ComponentWizardIntroPage.h"
 #include "ComponentWizardViewsPage.h"
+#include "WizardFit.h"
 
 #include <componenteditor/referenceCounter/ParameterReferenceCounter.h>
 #include <docmodel/component/Component.h>
@@ -23,7 +24,7 @@ ComponentWizard::ComponentWizard(QSharedPointer<Component> component, const QStr
 {
     setWindowTitle(tr("Component Wizard for %1").arg(component->getVlnv().toString(QStringLiteral(":"))));
     setWizardStyle(QWizard::ModernStyle);
-    resize(800, 1000);
+    WizardFit::apply(*this, QSize(800, 1000));
     setOption(QWizard::NoBackButtonOnStartPage, true);
     setOption(QWizard::NoCancelButton, true);
     setOption(QWizard::NoDefaultButton, true);

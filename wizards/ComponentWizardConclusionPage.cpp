@@ -1,5 +1,6 @@
 #include "ComponentWizardConclusionPage.h"
 
+#include "WizardFit.h"
 #include "comparators/ComponentComparator.h"
 #include "comparators/ComponentDiffWidget.h"
 
@@ -162,7 +163,7 @@ void ComponentWizardConclusionPage::setupLayout()
         }
     }
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout(WizardFit::scrollingBody(this));
     layout->addWidget(new SummaryLabel(tr("Summary"), this), 0, 0, 1, 2, Qt::AlignCenter);
     layout->addLayout(form, 1, 0);
     layout->addWidget(previewBox_, 1, 1);

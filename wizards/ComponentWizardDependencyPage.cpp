@@ -1,6 +1,7 @@
 #include "ComponentWizardDependencyPage.h"
 
 #include "ComponentWizard.h"
+#include "WizardFit.h"
 
 #include <common/EditableTableView.h>
 #include <componenteditor/dependencies/FileDependencyEditor.h>
@@ -70,7 +71,7 @@ ComponentWizardDependencyPage::ComponentWizardDependencyPage(QSharedPointer<Comp
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({150, 300});
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(WizardFit::scrollingBody(this));
     layout->addWidget(splitter_);
 }
 

@@ -1,5 +1,6 @@
 #include "ComponentWizardImportPage.h"
 
+#include "WizardFit.h"
 #include "import/ImportEditor.h"
 
 #include <docmodel/component/Component.h>
@@ -34,7 +35,7 @@ ComponentWizardImportPage::ComponentWizardImportPage(QSharedPointer<Component> c
     connect(editor_, &ImportEditor::contentChanged, this, &ComponentWizardImportPage::completeChanged,
         Qt::UniqueConnection);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(WizardFit::scrollingBody(this));
     layout->addWidget(editor_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ComponentWizard.h"
 #include "ViewListModel.h"
+#include "WizardFit.h"
 
 #include <componenteditor/views/ViewEditor.h>
 #include <docmodel/component/Component.h>
@@ -60,7 +61,7 @@ ComponentWizardViewsPage::ComponentWizardViewsPage(LibraryInterface* handler,
     viewsLayout->addWidget(viewList_);
     viewsLayout->addWidget(buttons);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(WizardFit::scrollingBody(this));
     layout->addWidget(viewsBox);
     layout->addWidget(editorTabs_, 1);
 }

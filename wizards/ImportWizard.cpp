@@ -4,6 +4,7 @@
 #include "ImportWizardImportPage.h"
 #include "ImportWizardIntroPage.h"
 #include "ImportWizardPages.h"
+#include "WizardFit.h"
 
 #include <componenteditor/referenceCounter/ParameterReferenceCounter.h>
 #include <docmodel/component/Component.h>
@@ -25,7 +26,7 @@ ImportWizard::ImportWizard(QSharedPointer<Component> component, const PluginMana
 
     setWindowTitle(tr("Import Wizard for %1").arg(component->getVlnv().toString(QStringLiteral(":"))));
     setWizardStyle(QWizard::ModernStyle);
-    resize(800, 1000);
+    WizardFit::apply(*this, QSize(800, 1000));
     setOption(QWizard::NoBackButtonOnStartPage, true);
     setOption(QWizard::HaveFinishButtonOnEarlyPages, false);
     setOption(QWizard::NoCancelButton, false);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QXmlStreamWriter>
@@ -52,6 +53,34 @@ inline QSharedPointer<File> addFile(Component& component, const QString& fileSet
     file->getFileTypes()->append(types);
     fileSet->getFiles()->append(file);
     return file;
+}
+
+// A shown label of the window with exactly this text; null when there is none.
+inline QLabel* visibleLabel(const QWidget& window, const QString& text)
+{
+    for (QLabel* label : window.findChildren<QLabel*>())
+    {
+        if (label->isVisible() && label->text() == text)
+        {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the label shows all of its text at its present size, or holds the whole text as its
+// tool tip.
+inline bool isWhole(const QLabel& label)
+{
+    if (!label.toolTip().isEmpty() && label.toolTip() == label.text())
+    {
+        return true;
+    }
+    if (label.wordWrap())
+    {
+        return label.height() >= label.heightForWidth(label.width());
+    }
+    return label.width() >= label.sizeHint().width();
 }
 
 // The runs of text with a background, as "text=colour name".

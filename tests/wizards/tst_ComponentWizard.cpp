@@ -10,11 +10,15 @@
 #include <pluginhost/PluginManager.h>
 #include <wizards/ComponentWizard.h>
 #include <wizards/ComponentWizardDependencyPage.h>
+#include <wizards/comparators/ComponentDiffWidget.h>
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -99,6 +103,7 @@ private slots:
     void backAndNextDuringTheScanKeepTheFileSets_data();
     void backAndNextDuringTheScanKeepTheFileSets();
     void backFromImportRestoresTheStartingComponent();
+    void fitsTheScreenWithTextsWholeOnEveryPage();
 };
 
 void tst_ComponentWizard::initTestCase()
@@ -119,7 +124,7 @@ void tst_ComponentWizard::optionsAndPages()
     ComponentWizard& wizard = *fixture.wizard;
 
     QCOMPARE(wizard.windowTitle(), QString("Component Wizard for vendor.test:ip:dma:1.0"));
-    QCOMPARE(wizard.size(), QSize(800, 1000));
+    QVERIFY(wizard.width() <= 800 && wizard.height() <= 1000);
     QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3, 4, 5}));
     QVERIFY(wizard.testOption(QWizard::NoBackButtonOnStartPage));
     QVERIFY(wizard.testOption(QWizard::NoCancelButton));
@@ -304,6 +309,58 @@ void tst_ComponentWizard::backFromImportRestoresTheStartingComponent()
 
     QCOMPARE(fixture.wizard->result(), int(QDialog::Accepted));
     QCOMPARE(fixture.wizard->getComponent(), fixture.component);
+}
+
+// The wizard opens within the room of a screen smaller than its preferred size (the test
+// platform's screen is 800 x 600); on every page its buttons stay on the screen and its texts are
+// whole, or elided with the whole text as tool tip.
+void tst_ComponentWizard::fitsTheScreenWithTextsWholeOnEveryPage()
+{
+    ComponentFixture fixture;
+    ComponentWizard& wizard = *fixture.wizard;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(room.height() < 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    while (true)
+    {
+        const QString page = wizard.currentPage()->title();
+        QVERIFY2(room.contains(wizard.frameGeometry()), qPrintable(page));
+        for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
+                 QWizard::CancelButton})
+        {
+            QAbstractButton* button = wizard.button(which);
+            if (button->isVisible())
+            {
+                QVERIFY2(room.contains(QRect(button->mapToGlobal(QPoint()), button->size())),
+                    qPrintable(page + ": " + button->text()));
+            }
+        }
+        for (const QString& text : {wizard.currentPage()->title(), wizard.currentPage()->subTitle()})
+        {
+            QLabel* shown = WizardFixtures::visibleLabel(wizard, text);
+            QVERIFY2(shown, qPrintable(page + ": " + text));
+            QVERIFY2(WizardFixtures::isWhole(*shown), qPrintable(page + ": " + text));
+        }
+        if (wizard.currentId() == ComponentWizard::CONCLUSION)
+        {
+            break;
+        }
+        fixture.next();
+    }
+
+    QHeaderView* header = wizard.currentPage()->findChild<ComponentDiffWidget*>()->header();
+    for (int section = 0; section < header->count(); ++section)
+    {
+        QVERIFY2(header->sectionSize(section) >= header->sectionSizeHint(section),
+            qPrintable(header->model()->headerData(section, Qt::Horizontal).toString()));
+    }
+    for (QLabel* label : wizard.currentPage()->findChildren<QLabel*>())
+    {
+        if (label->isVisible() && !label->text().isEmpty())
+        {
+            QVERIFY2(WizardFixtures::isWhole(*label), qPrintable(label->text()));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ComponentWizard)
