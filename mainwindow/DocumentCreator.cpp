@@ -286,14 +286,7 @@ void DocumentCreator::createComponent(CorvenaAttribute::ProductHierarchy prodHie
     const bool rtl = prodHier == CorvenaAttribute::SOC || prodHier == CorvenaAttribute::IP;
     component->getViews()->append(QSharedPointer<View>::create(rtl ? QStringLiteral("rtl") : QStringLiteral("flat")));
 
-    if (!writeNewDocument(directory, component))
-    {
-        emit window_.errorMessage(tr("Error saving file to disk."));
-        return;
-    }
-    runComponentWizard(component, directory);
-    window_.openComponent(componentVLNV);
-    window_.unlockNewlyCreatedDocument(componentVLNV);
+    createWithWizard(component, directory, tr("Error saving file to disk."));
 }
 
 void DocumentCreator::createSWComponent(const VLNV& vlnv, const QString& directory)
@@ -301,14 +294,7 @@ void DocumentCreator::createSWComponent(const VLNV& vlnv, const QString& directo
     const VLNV componentVLNV = withType(vlnv, VLNV::COMPONENT);
     auto component = QSharedPointer<Component>::create(componentVLNV);
     component->setImplementation(CorvenaAttribute::SW);
-    if (!writeNewDocument(directory, component))
-    {
-        emit window_.errorMessage(tr("Error saving files to disk."));
-        return;
-    }
-    runComponentWizard(component, directory);
-    window_.openComponent(componentVLNV);
-    window_.unlockNewlyCreatedDocument(componentVLNV);
+    createWithWizard(component, directory, tr("Error saving files to disk."));
 }
 
 void DocumentCreator::createCatalog(const VLNV& catalogVLNV, const QString& directory)
@@ -769,14 +755,58 @@ void DocumentCreator::onRunImportWizard()
     }
 }
 
-void DocumentCreator::runComponentWizard(QSharedPointer<Component> component, const QString& directory)
+bool DocumentCreator::runComponentWizard(QSharedPointer<Component> component, const QString& directory)
 {
     ComponentWizard wizard(component, directory, window_.pluginManager(), library(), &window_);
     wizard.setStyleSheet(DocumentTabManager::mandatoryFieldStyle());
-    if (UserDialogs::instance().runDialog(wizard) == QDialog::Accepted)
+    if (UserDialogs::instance().runDialog(wizard) != QDialog::Accepted)
     {
-        writeWizardResult(wizard.getComponent());
+        return false;
     }
+    writeWizardResult(wizard.getComponent());
+    return true;
+}
+
+void DocumentCreator::createWithWizard(QSharedPointer<Component> component, const QString& directory,
+    const QString& writeFailure)
+{
+    const VLNV vlnv = component->getVlnv();
+    const QStringList newFolders = missingFolders(directory);
+    if (!writeNewDocument(directory, component))
+    {
+        emit window_.errorMessage(writeFailure);
+        return;
+    }
+    // The component is written first, since the wizard's pages find its files relative to it;
+    // a user who cancels the wizard has made nothing, so nothing stays.
+    if (!runComponentWizard(component, directory))
+    {
+        library()->removeObject(vlnv);
+        for (const QString& folder : newFolders)
+        {
+            QDir().rmdir(folder);
+        }
+        return;
+    }
+    window_.openComponent(vlnv);
+    window_.unlockNewlyCreatedDocument(vlnv);
+}
+
+QStringList DocumentCreator::missingFolders(const QString& directory)
+{
+    QStringList folders;
+    QString folder = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+    while (!QFileInfo::exists(folder))
+    {
+        folders.append(folder);
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+        {
+            break;
+        }
+        folder = parent;
+    }
+    return folders;
 }
 
 bool DocumentCreator::writeWizardResult(QSharedPointer<Component> component)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class Component;
 class Design;
@@ -42,8 +43,9 @@ public:
     void createSystem(const VLNV& compVLNV, const QString& viewName, const VLNV& sysVLNV, const QString& directory);
     void createSystemDesign(const VLNV& vlnv);
 
-    // Runs the wizard on a created component and writes what it made of it.
-    void runComponentWizard(QSharedPointer<Component> component, const QString& directory);
+    // Runs the wizard on a created component and writes what it made of it; false when the user
+    // cancelled it.
+    bool runComponentWizard(QSharedPointer<Component> component, const QString& directory);
     void onRunImportWizard();
 
     void saveCurrentDocumentHierarchy();
@@ -80,6 +82,12 @@ private:
         OpenSlot open);
     // Writes a wizard's component to its file; false, with the message, when that fails.
     bool writeWizardResult(QSharedPointer<Component> component);
+    // Writes the new component into the folder and runs the wizard on it: finished, the component
+    // opens unlocked; cancelled, its file and the folders made for it are removed again.
+    void createWithWizard(QSharedPointer<Component> component, const QString& directory,
+        const QString& writeFailure);
+    // The folder and those above it that do not exist yet, the deepest first.
+    static QStringList missingFolders(const QString& directory);
 
     MainWindow& window_;
 };

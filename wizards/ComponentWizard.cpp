@@ -26,7 +26,6 @@ ComponentWizard::ComponentWizard(QSharedPointer<Component> component, const QStr
     setWizardStyle(QWizard::ModernStyle);
     WizardFit::apply(*this, QSize(800, 1000));
     setOption(QWizard::NoBackButtonOnStartPage, true);
-    setOption(QWizard::NoCancelButton, true);
     setOption(QWizard::NoDefaultButton, true);
     setOption(QWizard::HaveFinishButtonOnEarlyPages, true);
 

@@ -25,6 +25,7 @@
 #include <docmodel/designconfiguration/SystemView.h>
 #include <wizards/ComponentWizard.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -86,6 +87,14 @@ void rejectDialog(QDialog& dialog)
 {
     dialog.reject();
 }
+
+// Finish on the wizard's first page: the component as it was written.
+void finishWizardAtOnce(QDialog& dialog)
+{
+    auto& wizard = dynamic_cast<ComponentWizard&>(dialog);
+    wizard.show();
+    QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+}
 }
 
 // The creation slots of the main window, checked by reading the written documents back.
@@ -102,6 +111,8 @@ private slots:
     void createComponentWritesViewAndAttributes();
     void createSWComponentHasNoViewNorHierarchy();
     void componentWizardResultIsWritten();
+    void cancelledComponentWizardLeavesNothing_data();
+    void cancelledComponentWizardLeavesNothing();
     void createDefinitionOpensItUnlocked_data();
     void createDefinitionOpensItUnlocked();
     void busNamesItsAbstractionDefinition_data();
@@ -212,8 +223,7 @@ void tst_MainWindowCreation::createComponentWritesViewAndAttributes()
     MainWindow window;
     window.onLibrarySearch();
     const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:new:comp" + QString::number(hierarchy) + ":1.0");
-    // The component wizard counts as cancelled: the written component stays.
-    dialogs().answerDialog(rejectDialog);
+    dialogs().answerDialog(finishWizardAtOnce);
 
     window.createComponent(CorvenaAttribute::ProductHierarchy(hierarchy), CorvenaAttribute::TEMPLATE, vlnv,
         folder("comp"));
@@ -236,7 +246,7 @@ void tst_MainWindowCreation::createSWComponentHasNoViewNorHierarchy()
     MainWindow window;
     window.onLibrarySearch();
     const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:new:driver:1.0");
-    dialogs().answerDialog(rejectDialog);
+    dialogs().answerDialog(finishWizardAtOnce);
 
     window.createSWComponent(vlnv, folder("sw"));
 
@@ -273,6 +283,72 @@ void tst_MainWindowCreation::componentWizardResultIsWritten()
     QVERIFY(component);
     QCOMPARE(component->getAuthor(), QStringLiteral("wizard author"));
     QCOMPARE(component->getDescription(), QStringLiteral("Made by the wizard."));
+}
+
+void tst_MainWindowCreation::cancelledComponentWizardLeavesNothing_data()
+{
+    QTest::addColumn<bool>("hardware");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<int>("page");
+    QTest::newRow("HW, Cancel on the introduction") << true << false << int(ComponentWizard::INTRO);
+    QTest::newRow("HW, Escape on the general information") << true << true << int(ComponentWizard::GENERAL_INFO);
+    QTest::newRow("SW, Escape on the introduction") << false << true << int(ComponentWizard::INTRO);
+    QTest::newRow("SW, Cancel on the file sets") << false << false << int(ComponentWizard::FILE_DEPENDENCIES);
+}
+
+// The component is written before the wizard runs; a user who cancels it has made nothing: no
+// file, no folder made for it, no library entry and no tab.
+void tst_MainWindowCreation::cancelledComponentWizardLeavesNothing()
+{
+    QFETCH(bool, hardware);
+    QFETCH(bool, byEscape);
+    QFETCH(int, page);
+    MainWindow window;
+    window.onLibrarySearch();
+    const int tabs = window.drawingBoard()->count();
+    const QString name = QStringLiteral("cancelled%1%2%3").arg(hardware).arg(byEscape).arg(page);
+    const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:new:" + name + ":1.0");
+    const QString directory = folder("cancelled/" + name + "/1.0");
+    // A folder that was there before stays.
+    QVERIFY(QDir().mkpath(folder("cancelled")));
+    QString writtenPath;
+    dialogs().answerDialog([&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<ComponentWizard&>(dialog);
+        writtenPath = window.library()->getPath(vlnv);
+        QVERIFY(QFileInfo::exists(writtenPath));
+        wizard.show();
+        while (wizard.currentId() != page)
+        {
+            QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        }
+        if (byEscape)
+        {
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        }
+        else
+        {
+            QVERIFY(wizard.button(QWizard::CancelButton)->isVisible());
+            QTest::mouseClick(wizard.button(QWizard::CancelButton), Qt::LeftButton);
+        }
+        QVERIFY(!wizard.isVisible());
+    });
+
+    if (hardware)
+    {
+        window.createComponent(CorvenaAttribute::IP, CorvenaAttribute::FIXED, vlnv, directory);
+    }
+    else
+    {
+        window.createSWComponent(vlnv, directory);
+    }
+
+    QVERIFY(!writtenPath.isEmpty());
+    QVERIFY(!QFileInfo::exists(writtenPath));
+    QVERIFY(!QFileInfo::exists(folder("cancelled/" + name)));
+    QVERIFY(QFileInfo::exists(folder("cancelled")));
+    QVERIFY(!window.library()->contains(vlnv));
+    QVERIFY(!window.library()->getTreeRoot()->findItem(vlnv));
+    QCOMPARE(window.drawingBoard()->count(), tabs);
 }
 
 void tst_MainWindowCreation::createDefinitionOpensItUnlocked_data()

@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
@@ -535,8 +536,8 @@ void tst_NewPage::okCreatesThroughThePageSlot()
     });
     if (wizard)
     {
-        // The component wizard counts as cancelled.
-        dialogs().answerDialog([](QDialog& dialog) { dialog.reject(); });
+        // The component wizard is finished at once: a cancelled one leaves nothing to open.
+        dialogs().answerDialog([](QDialog& dialog) { static_cast<QWizard&>(dialog).accept(); });
     }
 
     window.createNew();

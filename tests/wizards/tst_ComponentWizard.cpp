@@ -127,7 +127,8 @@ void tst_ComponentWizard::optionsAndPages()
     QVERIFY(wizard.width() <= 800 && wizard.height() <= 1000);
     QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3, 4, 5}));
     QVERIFY(wizard.testOption(QWizard::NoBackButtonOnStartPage));
-    QVERIFY(wizard.testOption(QWizard::NoCancelButton));
+    QVERIFY(!wizard.testOption(QWizard::NoCancelButton));
+    QVERIFY(wizard.button(QWizard::CancelButton)->isVisible());
     QVERIFY(wizard.testOption(QWizard::NoDefaultButton));
     QVERIFY(wizard.testOption(QWizard::HaveFinishButtonOnEarlyPages));
     for (int id : wizard.pageIds())
