@@ -10,6 +10,7 @@
 #include <wizards/ImportWizardImportPage.h>
 #include <wizards/ImportWizardIntroPage.h>
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSettings>
@@ -30,6 +31,8 @@ private slots:
     void finishWithoutAFileGivesTheStart();
     void lastImportAloneIsHandedBack();
     void summaryComparesWithTheStart();
+    void fileNoImporterReadsIsSaidSo_data();
+    void fileNoImporterReadsIsSaidSo();
 
 private:
     static void select(ImportWizard& wizard, const QString& file);
@@ -48,10 +51,12 @@ void tst_ImportWizard::initTestCase()
     component_->getPorts()->append(QSharedPointer<Port>::create("rst"));
     addFile(*component_, "rtl", "rtl/a.v", {"verilogSource"});
     addFile(*component_, "rtl", "rtl/b.v", {"verilogSource"});
+    addFile(*component_, "doc", "doc/notes.txt", {});
     QVERIFY(library_->add(component_, "wizard"));
     const QString folder = QFileInfo(library_->handler()->getPath(component_->getVlnv())).absolutePath();
     QVERIFY(writeFile(folder + "/rtl/a.v", "alpha\n"));
     QVERIFY(writeFile(folder + "/rtl/b.v", "beta\n"));
+    QVERIFY(writeFile(folder + "/doc/notes.txt", "gamma\n"));
     QSettings().setValue("FileTypes/verilogSource/Extensions", "v");
 }
 
@@ -163,6 +168,46 @@ void tst_ImportWizard::summaryComparesWithTheStart()
     wizard.back();
     wizard.next();
     QCOMPARE(portsSummary(wizard), QString("1 created, 2 removed, 0 modified."));
+}
+
+void tst_ImportWizard::fileNoImporterReadsIsSaidSo_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a type no importer reads")
+        << "rtl/a.v" << "Nothing was imported from a.v: no installed importer reads files of type verilogSource.";
+    QTest::newRow("no type at all")
+        << "doc/notes.txt"
+        << "Nothing was imported from notes.txt: it has no file type in the file sets, so no installed importer "
+           "reads it.";
+}
+
+// No import plug-in ships with the program: a user who picks a file on the import page learns why
+// nothing arrives. The page's subtitle is whole at the size the wizard opens with.
+void tst_ImportWizard::fileNoImporterReadsIsSaidSo()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, notice);
+    PluginManager plugins;
+    ImportWizard wizard(component_, plugins, library_->handler(), nullptr);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard.currentId(), 1);
+    QLabel* subtitle = visibleLabel(wizard, wizard.currentPage()->subTitle());
+    QVERIFY(subtitle);
+    QVERIFY(isWhole(*subtitle));
+
+    auto* selector = wizard.findChild<FileSelector*>();
+    selector->setFocus();
+    while (selector->currentText() != file && selector->currentIndex() < selector->count() - 1)
+    {
+        QTest::keyClick(selector, Qt::Key_Down);
+    }
+    QCOMPARE(selector->currentText(), file);
+    QLabel* message = visibleLabel(wizard, notice);
+    QVERIFY2(message, qPrintable(notice));
+    QVERIFY(isWhole(*message));
 }
 
 QTEST_MAIN(tst_ImportWizard)

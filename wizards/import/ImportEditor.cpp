@@ -46,6 +46,8 @@ ImportEditor::ImportEditor(QSharedPointer<Component> component, LibraryInterface
           splitter_))
 {
     portsEditor_->setImportExportEnabled(false);
+    // Warnings and the word why nothing was imported can be long: they wrap, whole.
+    messageLabel_->setWordWrap(true);
 
     runner_->setExpressionParser(expressionParser_);
     runner_->loadPlugins(pluginManager);

@@ -133,7 +133,10 @@ QSharedPointer<Component> ImportRunner::run(const QString& importFile, const QSt
     }
 
     importDependencies(importFile, componentXmlPath, copy);
-    runPlugins(importFile, componentXmlPath, importersFor(fileTypesOf(importFile, *copy)), copy);
+    const QStringList types = fileTypesOf(importFile, *copy);
+    const QList<ImportPlugin*> importers = importersFor(types);
+    runPlugins(importFile, componentXmlPath, importers, copy,
+        importers.isEmpty() ? noImporterNotice(importFile, types) : QString());
     return copy;
 }
 
@@ -161,7 +164,7 @@ void ImportRunner::importDependencies(const QString& importFile, const QString& 
 }
 
 void ImportRunner::runPlugins(const QString& path, const QString& basePath, const QList<ImportPlugin*>& plugins,
-    QSharedPointer<Component> component)
+    QSharedPointer<Component> component, const QString& noImporter)
 {
     if (path.isEmpty())
     {
@@ -199,7 +202,7 @@ void ImportRunner::runPlugins(const QString& path, const QString& basePath, cons
             }
         }
         warnings.removeAll(QString());
-        notice = warnings.join(QLatin1Char('\n'));
+        notice = plugins.isEmpty() ? noImporter : warnings.join(QLatin1Char('\n'));
     }
     else
     {
@@ -211,6 +214,18 @@ void ImportRunner::runPlugins(const QString& path, const QString& basePath, cons
 
     displayTabs_->setCurrentWidget(display);
     scrollToFirstChange(display);
+}
+
+QString ImportRunner::noImporterNotice(const QString& path, const QStringList& types)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (types.isEmpty())
+    {
+        return tr("Nothing was imported from %1: it has no file type in the file sets, so no installed importer "
+                  "reads it.").arg(fileName);
+    }
+    return tr("Nothing was imported from %1: no installed importer reads files of type %2.")
+        .arg(fileName, types.join(QStringLiteral(", ")));
 }
 
 QStringList ImportRunner::fileTypesOf(const QString& path, const Component& component) const

@@ -39,14 +39,17 @@ public:
         QSharedPointer<Component> component);
 
 signals:
-    // Once for every processed source file: the importers' warnings, one per line.
+    // Once for every processed source file: the importers' warnings, one per line, or why
+    // nothing read the top-level file.
     void noticeMessage(const QString& message);
 
 private:
     void importDependencies(const QString& importFile, const QString& componentXmlPath,
         QSharedPointer<Component> component);
+    // noImporter is the notice when the list is empty: the user chose a file nothing reads.
     void runPlugins(const QString& path, const QString& basePath, const QList<ImportPlugin*>& plugins,
-        QSharedPointer<Component> component);
+        QSharedPointer<Component> component, const QString& noImporter = QString());
+    static QString noImporterNotice(const QString& path, const QStringList& types);
 
     QStringList fileTypesOf(const QString& path, const Component& component) const;
     QList<ImportPlugin*> importersFor(const QStringList& types) const;

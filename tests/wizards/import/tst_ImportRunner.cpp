@@ -300,7 +300,9 @@ void tst_ImportRunner::fileOfNoTypeIsShownGrey()
     runner.run("notes.txt", xmlPath(), component());
     QVERIFY(log_.isEmpty());
     QCOMPARE(notices.count(), 1);
-    QCOMPARE(notices.first().first().toString(), QString());
+    QCOMPARE(notices.first().first().toString(),
+        QString("Nothing was imported from notes.txt: it has no file type in the file sets, so no installed "
+                "importer reads it."));
     QTextCursor cursor(qobject_cast<QPlainTextEdit*>(tabs_.widget(0))->document());
     cursor.setPosition(1);
     QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::gray));
