@@ -81,16 +81,8 @@ MetaComponent::MetaComponent(MessagePasser* messages, QSharedPointer<Component> 
     {
         componentInstantiation =
             component->getModel()->findComponentInstantiation(activeView->getComponentInstantiationRef());
-        if (componentInstantiation)
-        {
-            moduleName = componentInstantiation->getModuleName();
-        }
     }
-    if (moduleName.isEmpty())
-    {
-        moduleName = component->getVlnv().getName();
-    }
-    useLegalModuleName();
+    nameModuleAfter(activeView);
 
     MetaComponent::collectParameters();
 }
@@ -253,6 +245,26 @@ QString MetaComponent::getModuleName() const
 void MetaComponent::setModuleName(const QString& name)
 {
     moduleName = name;
+}
+
+void MetaComponent::nameModuleAfter(const QSharedPointer<View>& view)
+{
+    moduleName.clear();
+    refusedModuleName.clear();
+    if (view)
+    {
+        const QSharedPointer<ComponentInstantiation> instantiation =
+            component->getModel()->findComponentInstantiation(view->getComponentInstantiationRef());
+        if (instantiation)
+        {
+            moduleName = instantiation->getModuleName();
+        }
+    }
+    if (moduleName.isEmpty())
+    {
+        moduleName = component->getVlnv().getName();
+    }
+    useLegalModuleName();
 }
 
 QSharedPointer<QList<QSharedPointer<MetaRemapState>>> MetaComponent::getRemapStates() const

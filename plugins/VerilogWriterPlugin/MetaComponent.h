@@ -46,6 +46,9 @@ public:
     QSharedPointer<QMap<QString, QSharedPointer<MetaPort>>> getPorts() const;
     QString getModuleName() const;
     void setModuleName(const QString& name);
+    // The module name by the rule of the constructor, from the instantiation of another view
+    // than the active one; a null view gives the VLNV name.
+    void nameModuleAfter(const QSharedPointer<View>& view);
     QSharedPointer<QList<QSharedPointer<MetaRemapState>>> getRemapStates() const;
     // Null without a view or when the view names no instantiation of the component.
     QSharedPointer<ComponentInstantiation> getComponentInstantiation() const;

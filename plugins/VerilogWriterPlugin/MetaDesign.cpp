@@ -2,6 +2,8 @@
 
 #include "GenerationInput.h"
 #include "MessagePasser.h"
+#include "VerilogSyntax.h"
+#include "ViewChoice.h"
 
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -242,6 +244,12 @@ void MetaDesign::parseInstances()
 
         QSharedPointer<MetaInstance> metaInstance =
             QSharedPointer<MetaInstance>::create(library, messages, component, activeView);
+        // Without a view of the design's choice, the instance names the module that the
+        // component's own file declares.
+        if (activeView.isNull())
+        {
+            metaInstance->nameModuleAfter(ViewChoice::defaultViewOf(component, VerilogSyntax::languageName));
+        }
         metaInstance->parseInstance(instance, topFinder, configurableValues);
         subInstances->insert(instanceName, metaInstance);
         findHierarchy(metaInstance);

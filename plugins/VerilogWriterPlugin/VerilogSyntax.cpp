@@ -9,6 +9,7 @@ namespace VerilogSyntax
 {
 const QRegularExpression moduleBeginPattern(QStringLiteral("module\\s+(\\w+)\\s*(#?\\s*[(])"));
 const QRegularExpression moduleEndPattern(QStringLiteral("endmodule"));
+const QString languageName(QStringLiteral("Verilog"));
 const QString overwriteWarningLine(
     QStringLiteral("WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!"));
 

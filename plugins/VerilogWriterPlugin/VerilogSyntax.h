@@ -12,6 +12,8 @@ namespace VerilogSyntax
 extern const QRegularExpression moduleBeginPattern;
 extern const QRegularExpression moduleEndPattern;
 extern const QString overwriteWarningLine;
+// The language of the generated files, as instantiations name it.
+extern const QString languageName;
 
 // Start of the module header and its length up to the ");" that ends it; length -1 when the
 // header has no end.

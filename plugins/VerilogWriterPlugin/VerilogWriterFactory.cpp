@@ -138,7 +138,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
 
 QString VerilogWriterFactory::getLanguageName() const
 {
-    return QStringLiteral("Verilog");
+    return VerilogSyntax::languageName;
 }
 
 QSharedPointer<VerilogDocument> VerilogWriterFactory::initializeDocument(QSharedPointer<MetaComponent> component)

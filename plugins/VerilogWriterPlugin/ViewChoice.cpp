@@ -1,5 +1,6 @@
 #include "ViewChoice.h"
 
+#include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/View.h>
@@ -66,6 +67,21 @@ ViewChoice::ViewChoice(const QString& language, const QString& lastViewName, con
     {
         fileSetName = fileSet->name();
     }
+}
+
+QSharedPointer<View> ViewChoice::defaultViewOf(const QSharedPointer<Component>& component, const QString& language)
+{
+    auto flat = QSharedPointer<QList<QSharedPointer<View>>>::create();
+    for (const QSharedPointer<View>& view : *component->getViews())
+    {
+        if (view && !view->isHierarchical())
+        {
+            flat->append(view);
+        }
+    }
+    const ViewChoice choice(language, QString(), QString(), flat->isEmpty() ? component->getViews() : flat,
+                            component->getComponentInstantiations(), component->getFileSets());
+    return choice.getView();
 }
 
 void ViewChoice::setView(const QString& name)

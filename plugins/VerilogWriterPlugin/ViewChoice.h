@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class Component;
 class ComponentInstantiation;
 class FileSet;
 class View;
@@ -19,6 +20,10 @@ public:
                QSharedPointer<QList<QSharedPointer<View>>> views,
                QSharedPointer<QList<QSharedPointer<ComponentInstantiation>>> instantiations,
                QSharedPointer<QList<QSharedPointer<FileSet>>> fileSets);
+
+    // The view that a generation of the component alone starts from when none is remembered:
+    // chosen by the default rule among its flat views, or among all its views when none is flat.
+    static QSharedPointer<View> defaultViewOf(const QSharedPointer<Component>& component, const QString& language);
 
     void setView(const QString& name);
     // False when no file set of that name exists yet; the name is kept all the same.

@@ -1,6 +1,7 @@
 #include "HierarchyFixture.h"
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
+#include "support/FakeLibrary.h"
 
 #include <plugins/VerilogWriterPlugin/GenerationInput.h>
 #include <plugins/VerilogWriterPlugin/MessagePasser.h>
@@ -44,6 +45,8 @@ private slots:
     void selfContainingHierarchyStopsAtTheLimit();
     void rendersAfterTheWalkIsGone();
     void realToolsAccept();
+    void instanceModuleNames_data();
+    void instanceModuleNames();
 
 private:
     QList<QSharedPointer<MetaDesign>> parse(const QString& top, const QString& design, const QString& configuration);
@@ -705,6 +708,60 @@ void tst_MetaDesign::realToolsAccept()
     // its port wire, and the DFLT wires left with one end.
     QCOMPARE(VerilogTools::warningCodes(verilator.output),
              QSet<QString>({"PINCONNECTEMPTY", "UNUSEDPARAM", "LITENDIAN", "UNUSEDSIGNAL"}));
+}
+
+// The leaf's views are behav (VHDL, ahbram_vhd), rtl (Verilog, leon2Ahbram) and structure,
+// hierarchical; the configuration names the given view for u_ram. Mended: without a view of
+// the design's choice the instance named the VLNV name, ahbram, while the leaf's own file,
+// generated from its default view, declares leon2Ahbram.
+void tst_MetaDesign::instanceModuleNames_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("withViews");
+    QTest::addColumn<QString>("moduleName");
+
+    QTest::newRow("the view of the configuration") << true << "behav" << true << "ahbram_vhd";
+    QTest::newRow("mended: no configuration, the default view's module") << false << "" << true << "leon2Ahbram";
+    QTest::newRow("mended: a view the leaf lacks, the default view's module") << true << "gone" << true
+        << "leon2Ahbram";
+    QTest::newRow("no views, the VLNV name") << false << "" << false << "ahbram";
+}
+
+void tst_MetaDesign::instanceModuleNames()
+{
+    QFETCH(bool, configured);
+    QFETCH(QString, view);
+    QFETCH(bool, withViews);
+
+    QSharedPointer<Component> leaf = component("ahbram");
+    addPort(leaf, "clk", DirectionTypes::IN);
+    if (withViews)
+    {
+        addRtlView(leaf, "ahbram_vhd")->setLanguage("vhdl");
+        leaf->getViews()->last()->setName("behav");
+        addRtlView(leaf, "leon2Ahbram");
+        leaf->getComponentInstantiations()->last()->setName("ahbram_verilog");
+        leaf->getViews()->last()->setComponentInstantiationRef("ahbram_verilog");
+        addHierarchicalView(leaf, "structure", "ahbram_design", "");
+    }
+    FakeLibrary library;
+    library.add(leaf);
+
+    QSharedPointer<Component> top = component("chip");
+    QSharedPointer<Design> design = HierarchyFixture::design("chip_design");
+    addInstance(design, "u_ram", "ahbram");
+    GenerationInput input;
+    input.component = top;
+    input.design = design;
+    if (configured)
+    {
+        input.designConfiguration = configuration("chip_cfg", "chip_design", {"u_ram=" + view});
+    }
+    const QList<QSharedPointer<MetaDesign>> levels =
+        MetaDesign::parseHierarchy(&library, input, QSharedPointer<View>());
+    QCOMPARE(levels.size(), 1);
+    QTEST(levels.first()->getSubInstances()->value("u_ram")->getModuleName(), "moduleName");
 }
 
 QTEST_MAIN(tst_MetaDesign)
