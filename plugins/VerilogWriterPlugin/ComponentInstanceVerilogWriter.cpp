@@ -4,6 +4,7 @@
 #include "MetaWire.h"
 #include "PortInterfaceNames.h"
 #include "PortSorter.h"
+#include "VerilogSyntax.h"
 
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/ModuleParameter.h>
@@ -64,8 +65,9 @@ QString ComponentInstanceVerilogWriter::parameterAssignments() const
             && (declared.isEmpty() || declared.contains(parameter->name())) && !written.contains(parameter->name()))
         {
             written.insert(parameter->name());
+            const QString value = VerilogSyntax::parameterValue(parameter->getType(), parameter->getValue());
             entries.append(indentation(2) + QLatin1Char('.') + parameter->name().leftJustified(20)
-                           + QLatin1Char('(') + parameter->getValue() + QLatin1Char(')'));
+                           + QLatin1Char('(') + value + QLatin1Char(')'));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "MetaComponent.h"
 
+#include "ParameterValues.h"
 #include "VerilogSyntax.h"
 
 #include <docmodel/common/ModuleParameter.h>
@@ -14,8 +15,10 @@
 
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
+#include <expressions/IPXactSystemVerilogParser.h>
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace
@@ -123,12 +126,16 @@ void MetaComponent::collectParameters()
 
 void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatter)
 {
+    QSet<QSharedPointer<Parameter>> literals = writeLiterals();
     mergeParametersOfOneName();
     sortParameters(parameters);
 
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
-        parameter->setValue(formatted(formatter, parameter->getValue()));
+        if (!literals.contains(parameter))
+        {
+            parameter->setValue(formatted(formatter, parameter->getValue()));
+        }
         parameter->setVectorLeft(formatted(formatter, parameter->getVectorLeft()));
         parameter->setVectorRight(formatted(formatter, parameter->getVectorRight()));
         for (const QString& bound : {QStringLiteral("corvena:arrayLeft"), QStringLiteral("corvena:arrayRight")})
@@ -294,6 +301,35 @@ void MetaComponent::useLegalModuleName()
     moduleName = VerilogSyntax::legalIdentifier(component->getVlnv().getName());
 }
 
+// Booleans and texts are written as literals before the values are merged, so that a value
+// taken in place of a reference is a literal too.
+QSet<QSharedPointer<Parameter>> MetaComponent::writeLiterals()
+{
+    QSet<QSharedPointer<Parameter>> literals;
+    if (formatFinder.isNull())
+    {
+        return literals;
+    }
+
+    QSet<QString> names;
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        names.insert(parameter->name());
+    }
+    const IPXactSystemVerilogParser parser(formatFinder);
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        const QString literal =
+            ParameterValues::literalFor(parameter->getValue(), parameter->getType(), parser, *formatFinder, names);
+        if (!literal.isEmpty())
+        {
+            parameter->setValue(literal);
+            literals.insert(parameter);
+        }
+    }
+    return literals;
+}
+
 void MetaComponent::mergeParametersOfOneName()
 {
     declaredIds.clear();
@@ -333,6 +369,17 @@ QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& form
     return formatter->replaceIdsWithNames(withUndeclaredValues(expression, 0));
 }
 
+// A boolean or a text stands in place of its reference as the literal it is declared as.
+QString MetaComponent::undeclaredValue(const QString& id, int depth) const
+{
+    const QString value = formatFinder->valueForId(id);
+    const QSharedPointer<Parameter> parameter = formatFinder->getParameterWithID(id);
+    const IPXactSystemVerilogParser parser(formatFinder);
+    const QString literal = ParameterValues::literalFor(value, parameter ? parameter->getType() : QString(), parser,
+                                                        *formatFinder, QSet<QString>());
+    return literal.isEmpty() ? withUndeclaredValues(value, depth + 1) : literal;
+}
+
 QString MetaComponent::withUndeclaredValues(const QString& expression, int depth) const
 {
     // Deeper than any real chain of references: a cycle stops here with its ids unchanged.
@@ -351,8 +398,7 @@ QString MetaComponent::withUndeclaredValues(const QString& expression, int depth
         const QString id = run.captured();
         if (formatFinder->hasId(id) && !declaredIds.contains(id))
         {
-            result += expression.mid(last, run.capturedStart() - last)
-                + inPlace(withUndeclaredValues(formatFinder->valueForId(id), depth + 1));
+            result += expression.mid(last, run.capturedStart() - last) + inPlace(undeclaredValue(id, depth));
             last = run.capturedEnd();
         }
     }

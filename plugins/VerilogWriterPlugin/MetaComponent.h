@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -75,6 +76,9 @@ private:
     // a bus interface's say, is written as its value.
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
     QString withUndeclaredValues(const QString& expression, int depth) const;
+    QString undeclaredValue(const QString& id, int depth) const;
+    // The parameters whose values became a boolean or string literal.
+    QSet<QSharedPointer<Parameter>> writeLiterals();
 
     QSharedPointer<ParameterFinder> formatFinder;
     QStringList declaredIds;

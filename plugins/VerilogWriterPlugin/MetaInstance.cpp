@@ -1,6 +1,7 @@
 #include "MetaInstance.h"
 
 #include "MessagePasser.h"
+#include "ParameterValues.h"
 
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -70,11 +71,13 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
         finder->addFinder(parentFinder);
     }
     QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
+    scopeFinder = finder;
 
     parseParameters(parser, configurableValues);
     parseInterfaces();
     parsePorts(parser);
     parsePortAssignments(parser);
+    scopeFinder.clear();
 }
 
 void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
@@ -95,15 +98,57 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
         }
     }
 
+    const QSet<QSharedPointer<Parameter>> literals = writeLiterals(*parser);
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
-        parameter->setValue(evaluateValue(parser, parameter->getValue()));
-        if (!parameter->getVectorLeft().isEmpty() || !parameter->getVectorRight().isEmpty())
+        const bool vector = !parameter->getVectorLeft().isEmpty() || !parameter->getVectorRight().isEmpty();
+        if (!literals.contains(parameter))
+        {
+            parameter->setValue(evaluateValue(parser, parameter->getValue()));
+            // A one-bit parameter keeps its width; evaluated, a boolean reads as 0 or 1.
+            const QString type = parameter->getType();
+            if ((type == QLatin1String("bit") || type == QLatin1String("bool")) && !vector)
+            {
+                if (parameter->getValue() == QLatin1String("0") || parameter->getValue() == QLatin1String("1"))
+                {
+                    parameter->setValue(QStringLiteral("1'b") + parameter->getValue());
+                }
+            }
+        }
+        if (vector)
         {
             parameter->setVectorLeft(evaluateValue(parser, parameter->getVectorLeft()));
             parameter->setVectorRight(evaluateValue(parser, parameter->getVectorRight()));
         }
     }
+}
+
+// A text names no parameter, so whether it is one does not depend on the order of evaluation.
+QSet<QSharedPointer<Parameter>> MetaInstance::writeLiterals(const ExpressionParser& parser) const
+{
+    QSet<QString> names;
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        names.insert(parameter->name());
+    }
+
+    // Called on its own, the instance knows its own parameters alone.
+    ListParameterFinder ownFinder;
+    ownFinder.setParameterList(parameters);
+    const ParameterFinder& finder = scopeFinder ? *scopeFinder : ownFinder;
+
+    QSet<QSharedPointer<Parameter>> literals;
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        const QString literal =
+            ParameterValues::literalFor(parameter->getValue(), parameter->getType(), parser, finder, names);
+        if (!literal.isEmpty())
+        {
+            parameter->setValue(literal);
+            literals.insert(parameter);
+        }
+    }
+    return literals;
 }
 
 void MetaInstance::parseInterfaces()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -45,8 +46,12 @@ public:
 
 private:
     void sendError(const QString& message) const;
+    // Booleans and texts become literals, before any value is evaluated; the others are evaluated.
+    QSet<QSharedPointer<Parameter>> writeLiterals(const ExpressionParser& parser) const;
 
     LibraryInterface* library;
     QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> interfaces;
     QSharedPointer<ComponentInstance> componentInstance;
+    // The parameters in scope while the instance is parsed.
+    QSharedPointer<ParameterFinder> scopeFinder;
 };

@@ -4,7 +4,6 @@
 
 #include <docmodel/common/Parameter.h>
 
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace
@@ -12,8 +11,8 @@ namespace
 // "[left:right]" without blanks; empty when both bounds are.
 QString boundsText(const QString& left, const QString& right)
 {
-    QString bounds = QLatin1Char('[') + left + QLatin1Char(':') + right + QLatin1Char(']');
-    bounds.remove(QLatin1Char(' '));
+    const QString bounds =
+        VerilogSyntax::withoutBlanks(QLatin1Char('[') + left + QLatin1Char(':') + right + QLatin1Char(']'));
     return bounds == QLatin1String("[:]") ? QString() : bounds;
 }
 }
@@ -68,25 +67,5 @@ QString ModuleParameterVerilogWriter::arrayBounds() const
 
 QString ModuleParameterVerilogWriter::formattedValue() const
 {
-    QString value = parameter->getValue();
-    if (parameter->getType() != QLatin1String("string"))
-    {
-        return value.remove(QLatin1Char(' '));
-    }
-
-    static const QRegularExpression quotedText(QStringLiteral("\".*\""));
-    const QRegularExpressionMatch match = quotedText.match(value);
-    if (match.hasMatch())
-    {
-        value = match.captured();
-    }
-    if (!value.startsWith(QLatin1Char('"')))
-    {
-        value.prepend(QLatin1Char('"'));
-    }
-    if (!value.endsWith(QLatin1Char('"')))
-    {
-        value.append(QLatin1Char('"'));
-    }
-    return value;
+    return VerilogSyntax::parameterValue(parameter->getType(), parameter->getValue());
 }

@@ -64,9 +64,8 @@ QString PortVerilogWriter::typeName() const
 // A one-bit port and a port without bounds are declared as scalars.
 QString PortVerilogWriter::vectorBounds() const
 {
-    QString bounds = QLatin1Char('[') + port->vectorBounds.first + QLatin1Char(':')
-        + port->vectorBounds.second + QLatin1Char(']');
-    bounds.remove(QLatin1Char(' '));
+    const QString bounds = VerilogSyntax::withoutBlanks(QLatin1Char('[') + port->vectorBounds.first
+        + QLatin1Char(':') + port->vectorBounds.second + QLatin1Char(']'));
     if (bounds == QLatin1String("[0:0]") || bounds == QLatin1String("[:]"))
     {
         return QString();

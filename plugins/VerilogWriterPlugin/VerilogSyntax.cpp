@@ -170,6 +170,70 @@ QString legalIdentifier(const QString& name)
     return legal;
 }
 
+QString withoutBlanks(const QString& text)
+{
+    QString result;
+    bool inString = false;
+    bool inEscaped = false;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        const QChar character = text.at(i);
+        if (inString)
+        {
+            result.append(character);
+            if (character == QLatin1Char('\\') && i + 1 < text.size())
+            {
+                result.append(text.at(++i));
+            }
+            else if (character == QLatin1Char('"'))
+            {
+                inString = false;
+            }
+        }
+        else if (inEscaped)
+        {
+            result.append(character);
+            inEscaped = !character.isSpace();
+        }
+        else if (character == QLatin1Char('"'))
+        {
+            inString = true;
+            result.append(character);
+        }
+        else if (character == QLatin1Char('\\'))
+        {
+            inEscaped = true;
+            result.append(character);
+        }
+        else if (character != QLatin1Char(' '))
+        {
+            result.append(character);
+        }
+    }
+    return result;
+}
+
+QString parameterValue(const QString& type, const QString& value)
+{
+    if (type != QLatin1String("string"))
+    {
+        return withoutBlanks(value);
+    }
+
+    static const QRegularExpression quotedText(QStringLiteral("\".*\""));
+    const QRegularExpressionMatch match = quotedText.match(value);
+    QString text = match.hasMatch() ? match.captured() : value;
+    if (!text.startsWith(QLatin1Char('"')))
+    {
+        text.prepend(QLatin1Char('"'));
+    }
+    if (!text.endsWith(QLatin1Char('"')))
+    {
+        text.append(QLatin1Char('"'));
+    }
+    return text;
+}
+
 bool isParameterType(const QString& typeName)
 {
     static const QStringList types = {QStringLiteral("integer"), QStringLiteral("real"),

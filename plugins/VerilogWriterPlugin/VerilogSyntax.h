@@ -38,6 +38,14 @@ bool isLegalIdentifier(const QString& name);
 // gets "_" behind.
 QString legalIdentifier(const QString& name);
 
+// The text without blanks, except those of string literals and the one that ends an escaped
+// identifier.
+QString withoutBlanks(const QString& text);
+
+// A parameter's value as it is written: that of a string parameter as a string literal, the
+// quoted part of it where it holds one; any other without blanks.
+QString parameterValue(const QString& type, const QString& value);
+
 // A type that a parameter declaration of Verilog-2005 may name.
 bool isParameterType(const QString& typeName);
 

@@ -1,13 +1,17 @@
 #include "ComponentFixture.h"
 
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
+#include <plugins/VerilogWriterPlugin/MetaInstance.h>
+#include <plugins/VerilogWriterPlugin/ModuleParameterVerilogWriter.h>
 
+#include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/Model.h>
 #include <docmodel/component/RemapPort.h>
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
+#include <docmodel/design/ComponentInstance.h>
 
 #include <QtTest>
 
@@ -25,6 +29,8 @@ private slots:
     void formattedParameters_data();
     void formattedParameters();
     void formatsWithNamesAndKeepsCopiesPrivate();
+    void valuesAsDeclared_data();
+    void valuesAsDeclared();
     void remapStates();
     void formatComponent_data();
     void formatComponent();
@@ -239,6 +245,76 @@ void tst_MetaComponent::formatsWithNamesAndKeepsCopiesPrivate()
     QVERIFY(port->defaultValue.isEmpty());
     QVERIFY(port->upperAssignments.isEmpty());
     QVERIFY(port->lowerAssignments.isEmpty());
+}
+
+// The value of P as its declaration writes it, in a module of the component alone and in a design
+// level, where values are evaluated. Beside P the component holds W (id W, 8), type (4), FLAG
+// (a bit, false) and FILE (boot.tbl). Mended: booleans, file names and words were written as
+// they stand, which Verilog reads as undeclared names.
+void tst_MetaComponent::valuesAsDeclared_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("alone");
+    QTest::addColumn<QString>("inDesign");
+
+    QTest::newRow("boolean") << "false" << "" << "1'b0" << "1'b0";
+    QTest::newRow("boolean in any case") << "TRUE" << "" << "1'b1" << "1'b1";
+    QTest::newRow("bit holding a boolean") << "True" << "bit" << "1'b1" << "1'b1";
+    QTest::newRow("bit referring to a boolean") << "id_flag" << "bit" << "FLAG" << "1'b0";
+    QTest::newRow("file name") << "master.tbl" << "" << "\"master.tbl\"" << "\"master.tbl\"";
+    QTest::newRow("file name of mixed case") << "apbmstMapFile.map" << "" << "\"apbmstMapFile.map\""
+        << "\"apbmstMapFile.map\"";
+    QTest::newRow("word naming no parameter") << "TLM_BIG_ENDIAN" << "" << "\"TLM_BIG_ENDIAN\""
+        << "\"TLM_BIG_ENDIAN\"";
+    QTest::newRow("reference to a text") << "id_file" << "" << "FILE" << "\"boot.tbl\"";
+    QTest::newRow("string parameter") << "ram" << "string" << "\"ram\"" << "\"ram\"";
+    QTest::newRow("string parameter holding a boolean word") << "false" << "string" << "\"false\"" << "\"false\"";
+    QTest::newRow("string literal keeps its blanks") << "\"a b\"" << "" << "\"a b\"" << "\"a b\"";
+    QTest::newRow("number") << "32" << "" << "32" << "32";
+    QTest::newRow("based number") << "8'hFF" << "" << "8'hFF" << "255";
+    QTest::newRow("unknown digit of a based number") << "4'b10x1" << "" << "4'b10x1" << "0";
+    QTest::newRow("expression of another parameter") << "W * 2" << "" << "W*2" << "16";
+}
+
+void tst_MetaComponent::valuesAsDeclared()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, type);
+
+    QSharedPointer<Component> document = component("leaf");
+    document->getParameters()->append(parameter("W", "W", "8"));
+    document->getParameters()->append(parameter("type", "id_type", "4"));
+    document->getParameters()->append(parameter("FLAG", "id_flag", "false"));
+    document->getParameters()->last()->setType("bit");
+    document->getParameters()->append(parameter("FILE", "id_file", "boot.tbl"));
+    document->getParameters()->append(parameter("P", "id_p", value));
+    document->getParameters()->last()->setType(type);
+
+    const auto declaredValue = [](const QSharedPointer<QList<QSharedPointer<Parameter>>>& parameters) {
+        for (const QSharedPointer<Parameter>& declared : *parameters)
+        {
+            if (declared->name() == "P")
+            {
+                QString text;
+                QTextStream stream(&text);
+                ModuleParameterVerilogWriter(declared).write(stream);
+                stream.flush();
+                return text.section(" = ", 1);
+            }
+        }
+        return QString("no P");
+    };
+
+    auto alone = QSharedPointer<MetaComponent>::create(nullptr, document, QSharedPointer<View>());
+    alone->formatComponent();
+    QTEST(declaredValue(alone->getParameters()), "alone");
+
+    auto level = QSharedPointer<MetaInstance>::create(nullptr, nullptr, document, QSharedPointer<View>());
+    level->parseInstance(QSharedPointer<ComponentInstance>(), QSharedPointer<ParameterFinder>(),
+                         QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>());
+    QTEST(declaredValue(level->getParameters()), "inDesign");
+    QCOMPARE(document->getParameters()->last()->getValue(), value);
 }
 
 void tst_MetaComponent::remapStates()

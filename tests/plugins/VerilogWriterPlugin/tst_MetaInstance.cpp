@@ -154,8 +154,15 @@ void tst_MetaInstance::parameters_data()
         << QStringList{"W=8"};
     QTest::newRow("a later parameter is followed") << QStringList{"A=id_b * 2", "B=3"} << QStringList{}
         << QStringList{"A=6", "B=3"};
-    QTest::newRow("x becomes 0") << QStringList{"A=id_unknown + 1", "E="} << QStringList{}
+    QTest::newRow("x becomes 0") << QStringList{"A=id_a + 1", "E="} << QStringList{}
         << QStringList{"A=0", "E=0"};
+    // Mended: a value that names no parameter in scope became 0.
+    QTest::newRow("mended: a text, and a reference to a later one") << QStringList{"B=id_f", "F=master.tbl"}
+        << QStringList{} << QStringList{"B=\"master.tbl\"", "F=\"master.tbl\""};
+    QTest::newRow("mended: a word naming no parameter") << QStringList{"A=id_unknown + 1"} << QStringList{}
+        << QStringList{"A=\"id_unknown + 1\""};
+    QTest::newRow("mended: a boolean given by the design") << QStringList{"S=1"} << QStringList{"id_s=false"}
+        << QStringList{"S=1'b0"};
 }
 
 void tst_MetaInstance::parameters()

@@ -20,6 +20,8 @@ private slots:
     void refusedFiles();
     void missingFileIsSuccess();
     void unreadableFileNamesThePath();
+    void blanksRemoved_data();
+    void blanksRemoved();
 };
 
 void tst_VerilogSyntax::warningLineIsSeventyFiveCharacters()
@@ -154,6 +156,24 @@ void tst_VerilogSyntax::unreadableFileNamesThePath()
     QString error;
     QVERIFY(!readKeptText(path, body, after, error));
     QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path);
+}
+
+void tst_VerilogSyntax::blanksRemoved_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("expression") << "W - 1" << "W-1";
+    QTest::newRow("escaped name keeps its end") << "\\type  * 2" << "\\type *2";
+    QTest::newRow("mended: string literal kept") << "{\"a b\", \"c \\\" d\"}" << "{\"a b\",\"c \\\" d\"}";
+}
+
+void tst_VerilogSyntax::blanksRemoved()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QCOMPARE(withoutBlanks(text), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogSyntax)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class ExpressionParser;
+class ParameterFinder;
+
+// The values of parameters that are no Verilog expression as they stand: a boolean, which
+// Verilog knows only as a bit, and a text such as a file name or a bare word, which Verilog
+// would read as the name of something undeclared.
+namespace ParameterValues
+{
+// "1'b1" or "1'b0" for true or false in any case; empty for anything else.
+QString booleanLiteral(const QString& value);
+
+// The text as a string literal, its quotes and backslashes escaped.
+QString stringLiteral(const QString& text);
+
+// True when the parser cannot evaluate the value and it holds words of which none names a
+// parameter in scope, by an id that the finder knows or by one of the names.
+bool isText(const QString& value, const ExpressionParser& parser, const ParameterFinder& finder,
+            const QSet<QString>& names);
+
+// The literal that is written in place of a value of the given parameter type: a boolean as a
+// bit, a text as a string; empty when the value is written as the expression it is. In a string
+// parameter a boolean word is a text.
+QString literalFor(const QString& value, const QString& type, const ExpressionParser& parser,
+                   const ParameterFinder& finder, const QSet<QString>& names);
+}
