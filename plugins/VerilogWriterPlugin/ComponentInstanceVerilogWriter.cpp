@@ -32,7 +32,7 @@ void ComponentInstanceVerilogWriter::write(QTextStream& output) const
         return;
     }
 
-    output << indentation() << instance->getModuleName() << " " << parameterAssignments()
+    output << indentation() << VerilogSyntax::identifier(instance->getModuleName()) << " " << parameterAssignments()
            << formattedInstanceName() << "(" << portConnections() << ");" << Qt::endl;
 }
 
@@ -66,8 +66,9 @@ QString ComponentInstanceVerilogWriter::parameterAssignments() const
         {
             written.insert(parameter->name());
             const QString value = VerilogSyntax::parameterValue(parameter->getType(), parameter->getValue());
-            entries.append(indentation(2) + QLatin1Char('.') + parameter->name().leftJustified(20)
-                           + QLatin1Char('(') + value + QLatin1Char(')'));
+            entries.append(indentation(2) + QLatin1Char('.')
+                           + VerilogSyntax::identifier(parameter->name()).leftJustified(20) + QLatin1Char('(') + value
+                           + QLatin1Char(')'));
         }
     }
 
@@ -80,7 +81,7 @@ QString ComponentInstanceVerilogWriter::parameterAssignments() const
 
 QString ComponentInstanceVerilogWriter::formattedInstanceName() const
 {
-    const QString name = instanceName();
+    const QString name = VerilogSyntax::identifier(instanceName());
     return instance->getParameters()->isEmpty() ? name : indentation() + name;
 }
 
@@ -113,8 +114,9 @@ QString ComponentInstanceVerilogWriter::portConnections() const
         const QString separator = createInterfaceSeparator(interfaceName, previousInterfaceName);
         previousInterfaceName = interfaceName;
 
-        entries.append(separator + indentation(2) + QLatin1Char('.') + port->name().leftJustified(20)
-                       + QLatin1Char('(') + assignmentForInstancePort(metaPort) + QLatin1Char(')'));
+        entries.append(separator + indentation(2) + QLatin1Char('.')
+                       + VerilogSyntax::identifier(port->name()).leftJustified(20) + QLatin1Char('(')
+                       + assignmentForInstancePort(metaPort) + QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(",\n"));
 }
@@ -201,7 +203,7 @@ QString ComponentInstanceVerilogWriter::getInOutAssignment(QSharedPointer<MetaPo
     }
 
     const QPair<QString, QString> bounds = topAssignment->physicalBounds;
-    QString connection = topPort->port->name();
+    QString connection = VerilogSyntax::identifier(topPort->port->name());
     if (bounds.first != bounds.second)
     {
         connection += QLatin1Char('[') + bounds.first + QLatin1Char(':') + bounds.second + QLatin1Char(']');

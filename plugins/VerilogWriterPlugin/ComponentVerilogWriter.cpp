@@ -86,7 +86,7 @@ void ComponentVerilogWriter::write(QTextStream& output) const
 
 void ComponentVerilogWriter::writeModuleDeclaration(QTextStream& output) const
 {
-    output << "module " << component->getModuleName();
+    output << "module " << VerilogSyntax::identifier(component->getModuleName());
     writeParameterDeclarations(output);
     writePortDeclarations(output);
 }
@@ -204,8 +204,8 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
         {
             if (remapPort->port)
             {
-                terms.append(QLatin1Char('(') + remapPort->port->name() + QStringLiteral(" == ")
-                             + remapPort->value + QLatin1Char(')'));
+                terms.append(QLatin1Char('(') + VerilogSyntax::identifier(remapPort->port->name())
+                             + QStringLiteral(" == ") + remapPort->value + QLatin1Char(')'));
             }
         }
 

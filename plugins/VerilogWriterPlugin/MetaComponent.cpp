@@ -21,6 +21,9 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <functional>
+#include <optional>
+
 namespace
 {
 // The runs of characters that the formatter takes for ids.
@@ -33,8 +36,9 @@ QString inPlace(const QString& value)
     return singleToken.match(value).hasMatch() ? value : QLatin1Char('(') + value + QLatin1Char(')');
 }
 
-// Every whole run that is the id becomes the value.
-QString replaceId(const QString& expression, const QString& id, const QString& value)
+// Every whole run for which the replacement gives a text becomes that text; the others stay.
+QString replaceRuns(const QString& expression,
+                    const std::function<std::optional<QString>(const QString&)>& replacement)
 {
     QString result;
     int last = 0;
@@ -42,13 +46,22 @@ QString replaceId(const QString& expression, const QString& id, const QString& v
     while (runs.hasNext())
     {
         const QRegularExpressionMatch run = runs.next();
-        if (run.captured() == id)
+        const std::optional<QString> replaced = replacement(run.captured());
+        if (replaced)
         {
-            result += expression.mid(last, run.capturedStart() - last) + inPlace(value);
+            result += expression.mid(last, run.capturedStart() - last) + *replaced;
             last = run.capturedEnd();
         }
     }
     return result + expression.mid(last);
+}
+
+// Every whole run that is the id becomes the value.
+QString replaceId(const QString& expression, const QString& id, const QString& value)
+{
+    return replaceRuns(expression, [&](const QString& run) {
+        return run == id ? std::optional<QString>(inPlace(value)) : std::nullopt;
+    });
 }
 
 // -1 when the parameter's value refers to none of the list.
@@ -289,16 +302,18 @@ QString MetaComponent::getRefusedModuleName() const
     return refusedModuleName;
 }
 
-// A VHDL instantiation names its module "entity(architecture)", which no Verilog tool takes.
+// A VHDL instantiation names its module "entity(architecture)", which no Verilog tool takes. A
+// keyword is a name all the same: it is written escaped, and so keeps its file.
 void MetaComponent::useLegalModuleName()
 {
-    if (VerilogSyntax::isLegalIdentifier(moduleName))
+    if (VerilogSyntax::isSimpleIdentifier(moduleName))
     {
         return;
     }
 
     refusedModuleName = moduleName;
-    moduleName = VerilogSyntax::legalIdentifier(component->getVlnv().getName());
+    const QString vlnvName = component->getVlnv().getName();
+    moduleName = VerilogSyntax::isSimpleIdentifier(vlnvName) ? vlnvName : VerilogSyntax::legalIdentifier(vlnvName);
 }
 
 // Booleans and texts are written as literals before the values are merged, so that a value
@@ -366,7 +381,21 @@ void MetaComponent::mergeParametersOfOneName()
 
 QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const
 {
-    return formatter->replaceIdsWithNames(withUndeclaredValues(expression, 0));
+    return formatter->replaceIdsWithNames(withKeywordsEscaped(withUndeclaredValues(expression, 0)));
+}
+
+// A parameter named after a keyword is referred to by its escaped name, as it is declared.
+QString MetaComponent::withKeywordsEscaped(const QString& expression) const
+{
+    if (formatFinder.isNull())
+    {
+        return expression;
+    }
+
+    return replaceRuns(expression, [this](const QString& run) -> std::optional<QString> {
+        const QString name = formatFinder->hasId(run) ? formatFinder->nameForId(run) : QString();
+        return VerilogSyntax::isKeyword(name) ? std::optional<QString>(VerilogSyntax::identifier(name)) : std::nullopt;
+    });
 }
 
 // A boolean or a text stands in place of its reference as the literal it is declared as.
@@ -389,18 +418,11 @@ QString MetaComponent::withUndeclaredValues(const QString& expression, int depth
         return expression;
     }
 
-    QString result;
-    int last = 0;
-    QRegularExpressionMatchIterator runs = ID_RUN.globalMatch(expression);
-    while (runs.hasNext())
-    {
-        const QRegularExpressionMatch run = runs.next();
-        const QString id = run.captured();
-        if (formatFinder->hasId(id) && !declaredIds.contains(id))
+    return replaceRuns(expression, [this, depth](const QString& id) -> std::optional<QString> {
+        if (!formatFinder->hasId(id) || declaredIds.contains(id))
         {
-            result += expression.mid(last, run.capturedStart() - last) + inPlace(undeclaredValue(id, depth));
-            last = run.capturedEnd();
+            return std::nullopt;
         }
-    }
-    return result + expression.mid(last);
+        return inPlace(undeclaredValue(id, depth));
+    });
 }

@@ -342,8 +342,10 @@ void ModuleNets::nameWire(const QSharedPointer<MetaWire>& wire)
     const QString original = wire->name;
     const QString legal = VerilogSyntax::legalIdentifier(original);
 
-    // Named after a port of the module that it joins whole, the wire is that port.
-    const QSharedPointer<MetaPort> port = level->getTopInstance()->getPorts()->value(legal);
+    // Named after a port of the module that it joins whole, the wire is that port, a port named
+    // after a keyword included.
+    const QString portName = VerilogSyntax::isKeyword(original) ? original : legal;
+    const QSharedPointer<MetaPort> port = level->getTopInstance()->getPorts()->value(portName);
     if (port && wire->hierarchicalPorts.contains(port))
     {
         QList<QSharedPointer<MetaPortAssignment>> joins;
@@ -356,7 +358,7 @@ void ModuleNets::nameWire(const QSharedPointer<MetaWire>& wire)
         }
         if (joins.size() == 1 && joinsWhole(port, joins.first()))
         {
-            wire->name = legal;
+            wire->name = VerilogSyntax::identifier(portName);
             undeclaredWires.insert(wire);
             unwrittenAssignments.insert(joins.first());
             return;

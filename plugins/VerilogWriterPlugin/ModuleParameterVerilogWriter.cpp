@@ -41,7 +41,7 @@ QString ModuleParameterVerilogWriter::createDeclaration() const
     QString declaration = QStringLiteral("parameter ")
         + dataType().leftJustified(7) + QLatin1Char(' ')
         + arrayBounds().leftJustified(20) + QLatin1Char(' ')
-        + parameter->name().leftJustified(16);
+        + VerilogSyntax::identifier(parameter->name()).leftJustified(16);
 
     if (!parameter->getValue().isEmpty())
     {

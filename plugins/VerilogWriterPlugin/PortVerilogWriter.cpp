@@ -35,7 +35,7 @@ QString PortVerilogWriter::createDeclaration() const
     return direction().leftJustified(6) + QLatin1Char(' ')
         + typeName().leftJustified(7) + QLatin1Char(' ')
         + vectorBounds().leftJustified(20) + QLatin1Char(' ')
-        + port->port->name();
+        + VerilogSyntax::identifier(port->port->name());
 }
 
 QString PortVerilogWriter::direction() const

@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 
 namespace VerilogSyntax
 {
-const QRegularExpression moduleBeginPattern(QStringLiteral("module\\s+(\\w+)\\s*(#?\\s*[(])"));
+// The module name may be an escaped identifier, ended by a blank.
+const QRegularExpression moduleBeginPattern(QStringLiteral("module\\s+(\\w+|\\\\\\S+)\\s*(#?\\s*[(])"));
 const QRegularExpression moduleEndPattern(QStringLiteral("endmodule"));
 const QString languageName(QStringLiteral("Verilog"));
 const QString overwriteWarningLine(
@@ -128,21 +130,48 @@ bool readKeptText(const QString& outputPath, QString& implementation, QString& p
     return extractUserText(input.readAll(), implementation, postModule, error);
 }
 
-bool isLegalIdentifier(const QString& name)
+bool isSimpleIdentifier(const QString& name)
 {
     static const QRegularExpression simpleIdentifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    static const QStringList reservedWords = QStringLiteral(
-        "always and assign automatic begin buf bufif0 bufif1 case casex casez cell cmos config deassign "
-        "default defparam design disable edge else end endcase endconfig endfunction endgenerate endmodule "
-        "endprimitive endspecify endtable endtask event for force forever fork function generate genvar "
-        "highz0 highz1 if ifnone incdir include initial inout input instance integer join large liblist "
-        "library localparam macromodule medium module nand negedge nmos nor noshowcancelled not notif0 "
-        "notif1 or output parameter pmos posedge primitive pull0 pull1 pulldown pullup pulsestyle_onevent "
-        "pulsestyle_ondetect rcmos real realtime reg release repeat rnmos rpmos rtran rtranif0 rtranif1 "
-        "scalared showcancelled signed small specify specparam strong0 strong1 supply0 supply1 table task "
-        "time tran tranif0 tranif1 tri tri0 tri1 triand trior trireg unsigned use uwire vectored wait wand "
-        "weak0 weak1 while wire wor xnor xor").split(QLatin1Char(' '));
-    return simpleIdentifier.match(name).hasMatch() && !reservedWords.contains(name);
+    return simpleIdentifier.match(name).hasMatch();
+}
+
+bool isKeyword(const QString& name)
+{
+    // The reserved words of Verilog-2005 and those that SystemVerilog adds.
+    static const QSet<QString> keywords = []() {
+        const QStringList words = QStringLiteral(
+            "accept_on alias always always_comb always_ff always_latch and assert assign assume automatic "
+            "before begin bind bins binsof bit break buf bufif0 bufif1 byte case casex casez cell chandle "
+            "checker class clocking cmos config const constraint context continue cover covergroup "
+            "coverpoint cross deassign default defparam design disable dist do edge else end endcase "
+            "endchecker endclass endclocking endconfig endfunction endgenerate endgroup endinterface "
+            "endmodule endpackage endprimitive endprogram endproperty endspecify endsequence endtable "
+            "endtask enum event eventually expect export extends extern final first_match for force "
+            "foreach forever fork forkjoin function generate genvar global highz0 highz1 if iff ifnone "
+            "ignore_bins illegal_bins implements implies import incdir include initial inout input inside "
+            "instance int integer interconnect interface intersect join join_any join_none large let "
+            "liblist library local localparam logic longint macromodule matches medium modport module "
+            "nand negedge nettype new nexttime nmos nor noshowcancelled not notif0 notif1 null or output "
+            "package packed parameter pmos posedge primitive priority program property protected pull0 "
+            "pull1 pulldown pullup pulsestyle_ondetect pulsestyle_onevent pure rand randc randcase "
+            "randsequence rcmos real realtime ref reg reject_on release repeat restrict return rnmos "
+            "rpmos rtran rtranif0 rtranif1 s_always s_eventually s_nexttime s_until s_until_with "
+            "scalared sequence shortint shortreal showcancelled signed small soft solve specify "
+            "specparam static string strong strong0 strong1 struct super supply0 supply1 "
+            "sync_accept_on sync_reject_on table tagged task this throughout time timeprecision "
+            "timeunit tran tranif0 tranif1 tri tri0 tri1 triand trior trireg type typedef union unique "
+            "unique0 unsigned until until_with untyped use uwire var vectored virtual void wait "
+            "wait_order wand weak weak0 weak1 while wildcard wire with within wor xnor xor")
+                                      .split(QLatin1Char(' '));
+        return QSet<QString>(words.cbegin(), words.cend());
+    }();
+    return keywords.contains(name);
+}
+
+bool isLegalIdentifier(const QString& name)
+{
+    return isSimpleIdentifier(name) && !isKeyword(name);
 }
 
 QString legalIdentifier(const QString& name)
@@ -168,6 +197,11 @@ QString legalIdentifier(const QString& name)
         legal.append(QLatin1Char('_'));
     }
     return legal;
+}
+
+QString identifier(const QString& name)
+{
+    return isKeyword(name) ? QLatin1Char('\\') + name + QLatin1Char(' ') : name;
 }
 
 QString withoutBlanks(const QString& text)

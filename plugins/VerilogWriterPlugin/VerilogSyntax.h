@@ -30,13 +30,24 @@ bool extractUserText(const QString& text, QString& implementation, QString& post
 bool readKeptText(const QString& outputPath, QString& implementation, QString& postModule,
                   QString& error);
 
-// A simple identifier of Verilog-2005 that is no reserved word.
+// Letters, digits, "_" and "$", not beginning with a digit or "$": the form of a simple
+// identifier, keywords included.
+bool isSimpleIdentifier(const QString& name);
+
+// A keyword of Verilog-2005 or of SystemVerilog, which no simple identifier may be.
+bool isKeyword(const QString& name);
+
+// A simple identifier that is no keyword.
 bool isLegalIdentifier(const QString& name);
 
 // The name itself when legal; otherwise every character that no identifier may hold becomes
-// "_", a name that does not begin with a letter or "_" gets "_" in front and a reserved word
-// gets "_" behind.
+// "_", a name that does not begin with a letter or "_" gets "_" in front and a keyword gets
+// "_" behind.
 QString legalIdentifier(const QString& name);
+
+// The name as the generated text writes it: a keyword as an escaped identifier, with the blank
+// that ends it, which every tool reads as the same name; any other name unchanged.
+QString identifier(const QString& name);
 
 // The text without blanks, except those of string literals and the one that ends an escaped
 // identifier.

@@ -1,6 +1,7 @@
 #include "VerilogTopDefaultWriter.h"
 
 #include "MetaPort.h"
+#include "VerilogSyntax.h"
 
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/component/Port.h>
@@ -21,6 +22,7 @@ void VerilogTopDefaultWriter::write(QTextStream& output) const
     const DirectionTypes::Direction direction = port->port->getDirection();
     if (direction == DirectionTypes::OUT || direction == DirectionTypes::INOUT)
     {
-        output << "    assign " << port->port->name() << " = " << port->defaultValue << ";" << Qt::endl;
+        output << "    assign " << VerilogSyntax::identifier(port->port->name()) << " = " << port->defaultValue << ";"
+               << Qt::endl;
     }
 }

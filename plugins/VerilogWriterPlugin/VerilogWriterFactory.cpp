@@ -99,7 +99,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     document->topWriter->setPostModule(QSharedPointer<TextBodyWriter>::create(postModule));
 
     reportRefusedModuleName(component);
-    reportIllegalNames(component->getComponent()->getVlnv(), declaredNames(component));
+    reportNames(component->getComponent()->getVlnv(), declaredNames(component), true);
     return document;
 }
 
@@ -119,20 +119,28 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
     for (const QSharedPointer<MetaInstance>& instance : *design->getSubInstances())
     {
         reportRefusedModuleName(instance);
+        reportNames(instance->getComponent()->getVlnv(), declaredNames(instance), false);
         names.append(instance->getComponentInstance()->getInstanceName());
     }
+    // A wire that is not declared is a port of the module, written by the port's name.
     for (const QSharedPointer<MetaInterconnection>& interconnection : *design->getInterconnections())
     {
         for (const QSharedPointer<MetaWire>& wire : interconnection->wires)
         {
-            names.append(wire->name);
+            if (nets.isDeclared(wire))
+            {
+                names.append(wire->name);
+            }
         }
     }
     for (const QSharedPointer<MetaWire>& wire : *design->getAdHocWires())
     {
-        names.append(wire->name);
+        if (nets.isDeclared(wire))
+        {
+            names.append(wire->name);
+        }
     }
-    reportIllegalNames(top->getComponent()->getVlnv(), names);
+    reportNames(top->getComponent()->getVlnv(), names, true);
     return document;
 }
 
@@ -182,7 +190,8 @@ void VerilogWriterFactory::initializeDesignWriters(QSharedPointer<MetaDesign> de
             if ((!isInout(port) || assignment->wire.isNull()) && nets.isWritten(assignment))
             {
                 document->topPortAssignments->add(
-                    QSharedPointer<VerilogAssignmentWriter>::create(port->port->name(), assignment, port, true));
+                    QSharedPointer<VerilogAssignmentWriter>::create(VerilogSyntax::identifier(port->port->name()),
+                                                                    assignment, port, true));
             }
         }
     }
@@ -291,12 +300,23 @@ QSharedPointer<CommentWriter> VerilogWriterFactory::createHeaderWriterForInstanc
     return indentedComment(text + "IP-XACT VLNV: " + instance->getComponent()->getVlnv().toString());
 }
 
-void VerilogWriterFactory::reportIllegalNames(const VLNV& owner, const QStringList& names) const
+void VerilogWriterFactory::reportNames(const VLNV& owner, const QStringList& names, bool reportIllegal)
 {
     QSet<QString> reported;
     for (const QString& name : names)
     {
-        if (!VerilogSyntax::isLegalIdentifier(name) && !reported.contains(name))
+        if (VerilogSyntax::isSimpleIdentifier(name) && VerilogSyntax::isKeyword(name))
+        {
+            const QString key = owner.toString() + QLatin1Char('\n') + name;
+            if (!reportedKeywords.contains(key))
+            {
+                reportedKeywords.insert(key);
+                emit messages->noticeMessage(QStringLiteral("Component %1: %2 is a keyword of Verilog or "
+                                                            "SystemVerilog; it is written as the escaped "
+                                                            "identifier \\%2.").arg(owner.toString(), name));
+            }
+        }
+        else if (reportIllegal && !VerilogSyntax::isLegalIdentifier(name) && !reported.contains(name))
         {
             reported.insert(name);
             emit messages->errorMessage(QStringLiteral("Component %1: %2 is not a legal Verilog identifier.")

@@ -37,8 +37,9 @@ private:
     void addWritersToTopInDesiredOrder(QSharedPointer<VerilogDocument> document) const;
     QSharedPointer<CommentWriter> createHeaderWriterForInstance(QSharedPointer<MetaInstance> instance) const;
 
-    // Names are written as they stand; each one that Verilog refuses is reported once.
-    void reportIllegalNames(const VLNV& owner, const QStringList& names) const;
+    // Names are written as they stand, a keyword escaped: each keyword is noticed once a run for
+    // its component, and with reportIllegal each other name that Verilog refuses is reported.
+    void reportNames(const VLNV& owner, const QStringList& names, bool reportIllegal);
     // Once a run for each component, however many instances it has.
     void reportRefusedModuleName(const QSharedPointer<MetaComponent>& component);
 
@@ -49,4 +50,5 @@ private:
     QString toolVersion;
     QSharedPointer<PortSorter> sorter;
     QSet<QString> reportedModuleNames;
+    QSet<QString> reportedKeywords;
 };

@@ -99,7 +99,10 @@ void tst_MetaComponent::moduleNameAndParameters_data()
     // Mended: a module name that Verilog refuses named the module, its file and its instances.
     QTest::newRow("mended: VHDL entity(architecture)") << "chip" << "inst" << "uart(rtl)" << "chip"
         << QStringList{"OWN", "MOD"} << true;
-    QTest::newRow("mended: a reserved word") << "chip" << "inst" << "module" << "chip"
+    // A keyword is a name: the writers escape it, and the module keeps its file.
+    QTest::newRow("a keyword") << "chip" << "inst" << "interconnect" << "interconnect"
+        << QStringList{"OWN", "MOD"} << false;
+    QTest::newRow("mended: refused, a keyword VLNV name") << "interconnect" << "inst" << "ic(rtl)" << "interconnect"
         << QStringList{"OWN", "MOD"} << true;
     QTest::newRow("mended: dotted VLNV name") << "cpu.comp" << "" << "" << "cpu_comp" << QStringList{"OWN"} << true;
     QTest::newRow("mended: both refused") << "2nd" << "inst" << "a(b)" << "_2nd" << QStringList{"OWN", "MOD"} << true;
@@ -275,6 +278,7 @@ void tst_MetaComponent::valuesAsDeclared_data()
     QTest::newRow("based number") << "8'hFF" << "" << "8'hFF" << "255";
     QTest::newRow("unknown digit of a based number") << "4'b10x1" << "" << "4'b10x1" << "0";
     QTest::newRow("expression of another parameter") << "W * 2" << "" << "W*2" << "16";
+    QTest::newRow("expression of a keyword parameter") << "id_type + 1" << "" << "\\type +1" << "5";
 }
 
 void tst_MetaComponent::valuesAsDeclared()

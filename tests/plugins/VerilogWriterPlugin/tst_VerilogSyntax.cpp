@@ -20,6 +20,8 @@ private slots:
     void refusedFiles();
     void missingFileIsSuccess();
     void unreadableFileNamesThePath();
+    void writtenIdentifiers_data();
+    void writtenIdentifiers();
     void blanksRemoved_data();
     void blanksRemoved();
 };
@@ -42,6 +44,9 @@ void tst_VerilogSyntax::moduleHeader_data()
     QTest::newRow("no module still measures to the first end") << "wire a);" << -1 << 6;
     // Mended: a ");" above the module keyword would make the kept text carry the header.
     QTest::newRow("mended: end above the module ignored") << "`define F(x) f(x);\nmodule m(a);" << 19 << 29;
+    // Mended: a module named after a keyword is written escaped, and its file was refused.
+    QTest::newRow("mended: escaped module name") << "module \\interconnect  #(\n    parameter W = 1) ();"
+        << 0 << 47;
 }
 
 void tst_VerilogSyntax::moduleHeader()
@@ -83,6 +88,8 @@ void tst_VerilogSyntax::userText_data()
     // Mended: the generated header holds the description and path, which may hold the word.
     QTest::newRow("mended: endmodule above the user text ignored")
         << "// Description   : ends with endmodule\nmodule m(a);\n" + warning + "wire w;\nendmodule\n"
+        << "wire w;\n" << "";
+    QTest::newRow("mended: escaped module name") << "module \\interconnect ();\n" + warning + "wire w;\nendmodule\n"
         << "wire w;\n" << "";
 }
 
@@ -156,6 +163,34 @@ void tst_VerilogSyntax::unreadableFileNamesThePath()
     QString error;
     QVERIFY(!readKeptText(path, body, after, error));
     QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path);
+}
+
+// Keywords of either language are escaped, with the blank that ends an escaped name; case
+// counts, and names Verilog refuses for other reasons are left to the report.
+void tst_VerilogSyntax::writtenIdentifiers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("legal");
+
+    QTest::newRow("plain name") << "clk" << "clk" << true;
+    QTest::newRow("Verilog keyword") << "output" << "\\output " << false;
+    QTest::newRow("SystemVerilog keyword") << "interconnect" << "\\interconnect " << false;
+    QTest::newRow("SystemVerilog type") << "logic" << "\\logic " << false;
+    QTest::newRow("keywords are lower case") << "Logic" << "Logic" << true;
+    QTest::newRow("keyword inside a name") << "bit_count" << "bit_count" << true;
+    QTest::newRow("not an identifier at all") << "a(b)" << "a(b)" << false;
+}
+
+void tst_VerilogSyntax::writtenIdentifiers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(bool, legal);
+
+    QCOMPARE(identifier(name), written);
+    QCOMPARE(isLegalIdentifier(name), legal);
+    QCOMPARE(legalIdentifier(name) == name, legal);
 }
 
 void tst_VerilogSyntax::blanksRemoved_data()

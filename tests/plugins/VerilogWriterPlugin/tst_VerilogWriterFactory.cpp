@@ -24,8 +24,8 @@ private slots:
     void newComponentAlone();
     void keptTextSurvivesRegeneration();
     void unreadableExistingFile();
-    void illegalNamesAreReportedNotRenamed_data();
-    void illegalNamesAreReportedNotRenamed();
+    void illegalNamesAreReportedKeywordsEscaped_data();
+    void illegalNamesAreReportedKeywordsEscaped();
     void namesOfTheUserDeclaredTwice();
 
 private:
@@ -35,6 +35,7 @@ private:
     QTemporaryDir folder_;
     MessagePasser messages_;
     QStringList errors_;
+    QStringList notices_;
     bool writerFlag_ = false;
 };
 
@@ -42,11 +43,13 @@ void tst_VerilogWriterFactory::initTestCase()
 {
     LibraryFixture::useTemporarySettings(settings_.path());
     connect(&messages_, &MessagePasser::errorMessage, this, [this](const QString& text) { errors_.append(text); });
+    connect(&messages_, &MessagePasser::noticeMessage, this, [this](const QString& text) { notices_.append(text); });
 }
 
 void tst_VerilogWriterFactory::init()
 {
     errors_.clear();
+    notices_.clear();
     QSettings().setValue("General/Username", "alice");
 }
 
@@ -117,28 +120,27 @@ void tst_VerilogWriterFactory::unreadableExistingFile()
     QVERIFY(QFile::remove(folder_.filePath("chip.v")));
 }
 
-void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed_data()
+void tst_VerilogWriterFactory::illegalNamesAreReportedKeywordsEscaped_data()
 {
-    QTest::addColumn<QString>("moduleName");
     QTest::addColumn<QStringList>("ports");
-    // Module names that Verilog refuses are renamed by the model, so only port names are left.
     QTest::addColumn<QStringList>("illegal");
+    QTest::addColumn<QStringList>("keywords");
 
-    QTest::newRow("all legal") << "chip" << QStringList{"clk", "_d$0"} << QStringList();
-    // Ports come in name order.
-    QTest::newRow("keyword and digit ports") << "chip" << QStringList{"wire", "1st", "ok"}
-                                             << QStringList{"1st", "wire"};
-    QTest::newRow("keyword of Verilog-2005 beyond the highlighted ones") << "chip" << QStringList{"genvar"}
-                                                                         << QStringList{"genvar"};
+    QTest::newRow("all legal") << QStringList{"clk", "_d$0"} << QStringList() << QStringList();
+    // Ports come in name order. Mended: a keyword was written as it stands, and refused.
+    QTest::newRow("mended: keyword and digit ports") << QStringList{"wire", "1st", "ok"} << QStringList{"1st"}
+                                                     << QStringList{"wire"};
+    QTest::newRow("mended: keywords of Verilog-2005 and SystemVerilog")
+        << QStringList{"genvar", "logic"} << QStringList() << QStringList{"genvar", "logic"};
 }
 
-void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed()
+void tst_VerilogWriterFactory::illegalNamesAreReportedKeywordsEscaped()
 {
-    QFETCH(QString, moduleName);
     QFETCH(QStringList, ports);
     QFETCH(QStringList, illegal);
+    QFETCH(QStringList, keywords);
 
-    QSharedPointer<Component> chip = component(moduleName);
+    QSharedPointer<Component> chip = component("chip");
     for (const QString& port : ports)
     {
         addPort(chip, port, DirectionTypes::IN);
@@ -146,16 +148,24 @@ void tst_VerilogWriterFactory::illegalNamesAreReportedNotRenamed()
     QSharedPointer<GenerationOutput> document = output(chip);
     QVERIFY(document);
 
-    QStringList expected;
+    QStringList expectedErrors;
     for (const QString& name : illegal)
     {
-        expected.append("Component corvena.org:ip:" + moduleName + ":1.0: " + name + " is not a legal Verilog identifier.");
+        expectedErrors.append("Component corvena.org:ip:chip:1.0: " + name + " is not a legal Verilog identifier.");
     }
-    QCOMPARE(errors_, expected);
-    QVERIFY(document->content.contains("module " + moduleName));
+    QCOMPARE(errors_, expectedErrors);
+    QStringList expectedNotices;
+    for (const QString& name : keywords)
+    {
+        expectedNotices.append("Component corvena.org:ip:chip:1.0: " + name + " is a keyword of Verilog or "
+                               "SystemVerilog; it is written as the escaped identifier \\" + name + ".");
+    }
+    QCOMPARE(notices_, expectedNotices);
     for (const QString& port : ports)
     {
-        QVERIFY(document->content.contains(" " + port));
+        const QString name = keywords.contains(port) ? "\\" + port + " " : " " + port;
+        QVERIFY2(document->content.contains(QRegularExpression(QRegularExpression::escape(name) + "[,\n]")),
+                 qPrintable(document->content));
     }
 }
 
