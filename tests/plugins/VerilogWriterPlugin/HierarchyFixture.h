@@ -397,4 +397,62 @@ inline void writeEveryCase(const LibraryFolder& folder)
     folder.write(design);
     folder.write(configuration("chip_cfg", "chip_design", views));
 }
+
+// The patterns of real libraries that a first pass let through: a leaf whose module name is
+// unlike its component name, instantiated by a design without configuration; parameters
+// holding booleans, file names, bare words and strings, with plain-name ids; and a module, its
+// ports, a parameter, an instance, a wire and a port of the top named after keywords.
+inline void writeRealPatterns(const LibraryFolder& folder)
+{
+    QSharedPointer<Component> ram = ComponentFixture::component("ahbram");
+    const QStringList ramParameters = {"split_slv0=false:bit", "code_file=master.tbl:", "mapfile=apbmstMapFile.map:",
+        "endianness=TLM_BIG_ENDIAN:", "kind=ram:string", "abits=10:", "depth=2 ** abits:"};
+    for (const QString& text : ramParameters)
+    {
+        const QString name = text.section('=', 0, 0);
+        QSharedPointer<Parameter> parameter =
+            ComponentFixture::parameter(name, name, text.section('=', 1).section(':', 0, 0));
+        parameter->setType(text.section(':', 1));
+        parameter->setValueResolve("user");
+        ram->getParameters()->append(parameter);
+    }
+    ComponentFixture::addPort(ram, "clk", DirectionTypes::IN);
+    ComponentFixture::addPort(ram, "addr", DirectionTypes::IN, "abits - 1", "0");
+    ComponentFixture::addPort(ram, "q", DirectionTypes::OUT, "31", "0");
+    addRtlView(ram, "ahbram_vhd")->setLanguage("vhdl");
+    ram->getViews()->last()->setName("behav");
+    addRtlView(ram, "leon2Ahbram")->setName("ahbram_verilog");
+    ram->getViews()->last()->setComponentInstantiationRef("ahbram_verilog");
+    folder.write(ram);
+
+    QSharedPointer<Component> noc = ComponentFixture::component("interconnect");
+    noc->getParameters()->append(ComponentFixture::parameter("type", "type", "4"));
+    noc->getParameters()->append(ComponentFixture::parameter("W", "W", "type * 2"));
+    noc->getParameters()->first()->setValueResolve("user");
+    ComponentFixture::addPort(noc, "logic", DirectionTypes::IN);
+    ComponentFixture::addPort(noc, "output", DirectionTypes::OUT);
+    ComponentFixture::addPort(noc, "data", DirectionTypes::OUT, "W - 1", "0");
+    folder.write(noc);
+
+    QSharedPointer<Component> chip = ComponentFixture::component("chip");
+    ComponentFixture::addPort(chip, "clk", DirectionTypes::IN);
+    ComponentFixture::addPort(chip, "interconnect", DirectionTypes::OUT);
+    ComponentFixture::addPort(chip, "q", DirectionTypes::OUT, "31", "0");
+    ComponentFixture::addPort(chip, "valid", DirectionTypes::OUT);
+    addHierarchicalView(chip, "structure", "chip_design", "");
+    folder.write(chip);
+
+    QSharedPointer<Design> design = HierarchyFixture::design("chip_design");
+    addInstance(design, "u_ram", "ahbram", {"split_slv0=true", "code_file=boot.tbl", "kind=rom"});
+    addInstance(design, "bit", "interconnect", {"type=8"});
+    addInstance(design, "u_noc", "interconnect");
+    addAdHoc(design, "clk", {"u_ram.clk"}, {"clk"});
+    addAdHoc(design, "q", {"u_ram.q"}, {"q"});
+    addAdHoc(design, "interconnect", {"bit.output"}, {"interconnect"});
+    addAdHoc(design, "wire", {"u_noc.output"}, {"valid"});
+    addAdHoc(design, "tie_addr", {"u_ram.addr"}, {}, "10'd0");
+    addAdHoc(design, "tie_logic", {"bit.logic"}, {}, "1'b1");
+    addAdHoc(design, "tie_noc", {"u_noc.logic"}, {}, "1'b0");
+    folder.write(design);
+}
 }

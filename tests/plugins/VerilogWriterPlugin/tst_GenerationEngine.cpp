@@ -29,6 +29,33 @@ namespace
 {
 const QString stampPattern = QStringLiteral("^Generated at \\d\\d:\\d\\d:\\d\\d on \\d\\d\\.\\d\\d\\.\\d{4} by Corvena\\. ");
 
+// How often the pattern matches the text, "^" and "$" at every line.
+int matchCount(const QString& text, const QString& pattern)
+{
+    int found = 0;
+    QRegularExpressionMatchIterator matches =
+        QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text);
+    for (; matches.hasNext(); matches.next())
+    {
+        ++found;
+    }
+    return found;
+}
+
+// The shipped example library, copied into the folder; false when it is not beside this file.
+bool copyExamples(const QString& folder)
+{
+    // Beside this file, whatever folder the test runs in.
+    const QDir root(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../examples")));
+    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString source = files.next();
+        LibraryFixture::writeFile(QDir(folder).filePath(root.relativeFilePath(source)), LibraryFixture::readFile(source));
+    }
+    return root.exists(QStringLiteral("corvena.org/ip/soc/1.0/soc.1.0.xml"));
+}
+
 // A library whose saves fail, with the component's file in a real folder.
 class FailingLibrary : public FakeLibrary
 {
@@ -106,8 +133,18 @@ private slots:
     void everyCaseIsWritten_data();
     void everyCaseIsWritten();
     void everyCaseCompilesAndLints();
+    void exampleMemorySystem();
+    void realPatterns_data();
+    void realPatterns();
+    void realPatternsCompileAndLint();
 
 private:
+    // Generates the component of that name as from its tab, into the folder of its file unless
+    // another is given, and writes the files; false with the reason when that fails.
+    bool generateFromTab(LibraryHandler& handler, const QString& libraryName, const QString& name, QString* failure,
+                         const QString& outputPath = QString());
+    // The files of the fixture of real patterns, generated once: the leaves alone, then chip.
+    const QMap<QString, QString>& realPatternFiles();
     QSharedPointer<Component> loadChip();
     // The files of the hierarchy that holds every case, generated once through the engine.
     const QMap<QString, QString>& everyCaseFiles();
@@ -124,6 +161,10 @@ private:
     QMap<QString, QString> everyCaseFiles_;
     QStringList everyCaseErrors_;
     QStringList everyCaseNotices_;
+    QTemporaryDir realPatternFolder_;
+    QMap<QString, QString> realPatternFiles_;
+    QStringList realPatternNotices_;
+    QStringList realPatternErrors_;
 };
 
 void tst_GenerationEngine::init()
@@ -467,15 +508,7 @@ void tst_GenerationEngine::hierarchicalViewsFromTheComponentTab()
 void tst_GenerationEngine::exampleLibrary()
 {
     QTemporaryDir copy;
-    // Beside this file, whatever folder the test runs in.
-    const QDir root(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../examples")));
-    QVERIFY(root.exists(QStringLiteral("corvena.org/ip/soc/1.0/soc.1.0.xml")));
-    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-    {
-        const QString source = files.next();
-        LibraryFixture::writeFile(copy.filePath(root.relativeFilePath(source)), LibraryFixture::readFile(source));
-    }
+    QVERIFY(copyExamples(copy.path()));
     LibraryFixture::setActiveLocations({copy.path()});
     QSettings().remove("FileTypes");
     LibraryHandler handler;
@@ -634,14 +667,7 @@ void tst_GenerationEngine::everyCaseIsWritten()
 
     const QMap<QString, QString>& files = everyCaseFiles();
     QVERIFY2(files.contains(file), qPrintable(files.keys().join(' ')));
-    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
-    int found = 0;
-    for (QRegularExpressionMatchIterator matches = expression.globalMatch(files.value(file)); matches.hasNext();
-         matches.next())
-    {
-        ++found;
-    }
-    QVERIFY2(found == count, qPrintable(files.value(file)));
+    QVERIFY2(matchCount(files.value(file), pattern) == count, qPrintable(files.value(file)));
 }
 
 void tst_GenerationEngine::everyCaseCompilesAndLints()
@@ -678,6 +704,209 @@ void tst_GenerationEngine::everyCaseCompilesAndLints()
         QSKIP("iverilog and verilator are not installed.");
     }
     const QString failure = VerilogTools::compileAndLint("chip", paths, everyCaseFolder_.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+bool tst_GenerationEngine::generateFromTab(LibraryHandler& handler, const QString& libraryName, const QString& name,
+                                           QString* failure, const QString& outputPath)
+{
+    const VLNV identifier(VLNV::COMPONENT, "corvena.org", libraryName, name, "1.0");
+    GenerationInput given = input(handler.getModel(identifier).dynamicCast<Component>());
+    if (!given.component)
+    {
+        *failure = identifier.toString() + " is not in the library.";
+        return false;
+    }
+    VerilogWriterFactory factory(&handler, &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(&handler, &factory, given, &generatorSettings_);
+    if (!outputPath.isEmpty())
+    {
+        engine.getOutputFileList()->outputPath = outputPath;
+    }
+    engine.parseDocuments();
+    if (engine.getViewChoice()->getFileSetName().isEmpty())
+    {
+        engine.getViewChoice()->setFileSet("generated");
+    }
+    QString message;
+    if (!engine.validate(message) || !engine.writeFiles())
+    {
+        *failure = name + ": " + message + " " + errors_.join('\n');
+        return false;
+    }
+    return true;
+}
+
+// The example's memory system has no configuration and a component named after a keyword;
+// mended: interconnect.v declared "module interconnect();", which no SystemVerilog tool takes.
+void tst_GenerationEngine::exampleMemorySystem()
+{
+    QTemporaryDir copy;
+    QVERIFY(copyExamples(copy.path()));
+    LibraryFixture::setActiveLocations({copy.path()});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    const QString folder = copy.filePath("corvena.org/memsys");
+    const QStringList leaves = {"cpu32", "interconnect", "ram32", "timer32", "uart"};
+    QStringList sources;
+    QString failure;
+    for (const QString& name : leaves + QStringList("memsys"))
+    {
+        QVERIFY2(generateFromTab(handler, "memsys", name, &failure), qPrintable(failure));
+        sources.append(folder + "/" + name + "/1.0/" + name + ".v");
+        QVERIFY2(QFile::exists(sources.last()), qPrintable(sources.last()));
+    }
+    // The example's bus interfaces carry no abstraction types, which the log says; no name is
+    // refused.
+    QVERIFY2(errors_.filter("identifier").isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(notices_.filter("keyword").size(), 2);
+
+    const QString noc = QString::fromLocal8Bit(LibraryFixture::readFile(sources.at(1)));
+    QVERIFY2(noc.contains("\nmodule \\interconnect ();\n"), qPrintable(noc));
+    const QString memsys = QString::fromLocal8Bit(LibraryFixture::readFile(sources.last()));
+    QVERIFY2(memsys.contains("\n    \\interconnect  noc();\n"), qPrintable(memsys));
+
+    if (VerilogTools::available())
+    {
+        const QString compiled = VerilogTools::compileAndLint("memsys", sources, copy.path());
+        QVERIFY2(compiled.isEmpty(), qPrintable(compiled));
+    }
+    if (SchemaCheck::isAvailable())
+    {
+        for (const QString& name : leaves + QStringList("memsys"))
+        {
+            QString report;
+            QVERIFY2(SchemaCheck::validate(LibraryFixture::readFile(folder + "/" + name + "/1.0/" + name + ".1.0.xml"),
+                                           &report), qPrintable(report));
+        }
+    }
+}
+
+const QMap<QString, QString>& tst_GenerationEngine::realPatternFiles()
+{
+    if (!realPatternFiles_.isEmpty())
+    {
+        return realPatternFiles_;
+    }
+
+    const QString library = realPatternFolder_.filePath("library");
+    writeRealPatterns(LibraryFolder(library));
+    LibraryFixture::setActiveLocations({library});
+    QSettings().remove("FileTypes");
+    LibraryHandler handler;
+    handler.rescanLibrary();
+
+    // Each run is one press of the ribbon's button; interconnect is generated again after the
+    // user wrote into its body.
+    const QString output = realPatternFolder_.path();
+    const auto generate = [&](const QString& name) {
+        notices_.clear();
+        QString failure;
+        if (!generateFromTab(handler, "ip", name, &failure, output))
+        {
+            realPatternErrors_.append(failure);
+        }
+        realPatternNotices_.append(name + ": " + notices_.filter("keyword").join("; "));
+    };
+    generate("ahbram");
+    generate("interconnect");
+    generate("chip");
+    const QString path = output + "/interconnect.v";
+    QString text = QString::fromLocal8Bit(LibraryFixture::readFile(path));
+    text.insert(text.lastIndexOf("endmodule"), "    assign data = {W{\\logic }};\n");
+    LibraryFixture::writeFile(path, text.toLocal8Bit());
+    generate("interconnect");
+    realPatternErrors_.append(errors_);
+    for (const QString& fileName : QDir(output).entryList({"*.v"}))
+    {
+        realPatternFiles_.insert(fileName, QString::fromLocal8Bit(LibraryFixture::readFile(output + "/" + fileName)));
+    }
+    if (SchemaCheck::isAvailable())
+    {
+        for (const QString& name : {QStringLiteral("ahbram"), QStringLiteral("interconnect"), QStringLiteral("chip")})
+        {
+            QString report;
+            if (!SchemaCheck::validate(LibraryFixture::readFile(library + "/" + name + ".xml"), &report))
+            {
+                realPatternErrors_.append(name + " is no longer valid: " + report);
+            }
+        }
+    }
+    return realPatternFiles_;
+}
+
+// Mended, every row: the module name an instance uses, the values that Verilog read as names,
+// and the names that are keywords were written so that no tool took the files.
+void tst_GenerationEngine::realPatterns_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("the leaf's file declares its instantiation's module") << "leon2Ahbram.v"
+        << "^module leon2Ahbram #\\($" << 1;
+    QTest::newRow("which the design instantiates") << "chip.v" << "^    leon2Ahbram #\\($" << 1;
+    QTest::newRow("boolean") << "leon2Ahbram.v" << "split_slv0 += 1'b0,$" << 1;
+    QTest::newRow("file names") << "leon2Ahbram.v" << "(code_file += \"master.tbl\"|mapfile += \"apbmstMapFile.map\"),$"
+        << 2;
+    QTest::newRow("bare word") << "leon2Ahbram.v" << "endianness += \"TLM_BIG_ENDIAN\",$" << 1;
+    QTest::newRow("string") << "leon2Ahbram.v" << "kind += \"ram\",?$" << 1;
+    QTest::newRow("expression of a parameter") << "leon2Ahbram.v" << "depth += 2\\*\\*abits,?$" << 1;
+    QTest::newRow("values the design sets") << "chip.v"
+        << "\\.(split_slv0 +\\(1'b1\\)|code_file +\\(\"boot.tbl\"\\)|kind +\\(\"rom\"\\))" << 3;
+    QTest::newRow("a module named after a keyword") << "interconnect.v" << "^module \\\\interconnect  #\\($" << 1;
+    QTest::newRow("its parameter and its use") << "interconnect.v" << "\\\\type += 4,\\n.*W += \\\\type \\*2$" << 1;
+    QTest::newRow("its ports") << "interconnect.v" << "(input +\\\\logic ,|output +\\\\output )$" << 2;
+    QTest::newRow("and the user's text is kept") << "interconnect.v"
+        << "CORVENA!!!\\n    assign data = \\{W\\{\\\\logic \\}\\};\\nendmodule" << 1;
+    QTest::newRow("instances of it") << "chip.v" << "^    \\\\interconnect  #\\($" << 2;
+    QTest::newRow("set its parameter") << "chip.v" << "^        \\.\\\\type  +\\(8\\)\\)$" << 1;
+    QTest::newRow("an instance named after a keyword") << "chip.v" << "^    \\\\bit \\($" << 1;
+    QTest::newRow("connects its ports") << "chip.v" << "^        \\.\\\\output  +\\(bit_output\\)\\);$" << 1;
+    QTest::newRow("a top port named after a keyword") << "chip.v" << "^    output +\\\\interconnect ,$" << 1;
+    QTest::newRow("and the wire that is that port") << "chip.v" << "^    assign \\\\interconnect  = bit_output;$" << 1;
+    // The generator's own names are renamed instead, as other names Verilog refuses.
+    QTest::newRow("a wire named after a keyword") << "chip.v" << "^    wire +wire_;\\n(.|\\n)*assign valid = wire_;$"
+        << 1;
+}
+
+void tst_GenerationEngine::realPatterns()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    QFETCH(int, count);
+
+    const QMap<QString, QString>& files = realPatternFiles();
+    QVERIFY2(files.contains(file), qPrintable(files.keys().join(' ')));
+    QVERIFY2(matchCount(files.value(file), pattern) == count, qPrintable(files.value(file)));
+}
+
+void tst_GenerationEngine::realPatternsCompileAndLint()
+{
+    QCOMPARE(realPatternFiles().keys(), QStringList({"chip.v", "interconnect.v", "leon2Ahbram.v"}));
+    QVERIFY2(realPatternErrors_.isEmpty(), qPrintable(realPatternErrors_.join('\n')));
+
+    // One notice a run for each name, whatever number of times it is written.
+    const QString noc = "Component corvena.org:ip:interconnect:1.0: %1 is a keyword of Verilog or SystemVerilog; it is "
+                        "written as the escaped identifier \\%1.";
+    const QString chip = QString(noc).replace("interconnect:1.0", "chip:1.0");
+    const QStringList ofNoc = {noc.arg("interconnect"), noc.arg("type"), noc.arg("logic"), noc.arg("output")};
+    QCOMPARE(realPatternNotices_, QStringList({"ahbram: ", "interconnect: " + ofNoc.join("; "),
+        "chip: " + ofNoc.join("; ") + "; " + QStringList({chip.arg("interconnect"), chip.arg("bit")}).join("; "),
+        "interconnect: " + ofNoc.join("; ")}));
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    QStringList paths;
+    for (const QString& fileName : realPatternFiles().keys())
+    {
+        paths.append(realPatternFolder_.filePath(fileName));
+    }
+    const QString failure = VerilogTools::compileAndLint("chip", paths, realPatternFolder_.path());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
