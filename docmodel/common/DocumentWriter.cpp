@@ -31,7 +31,7 @@ void DocumentWriter::writeXMLProcessingInstructions(QXmlStreamWriter& writer, QS
 {
     for (const auto& instruction : document->getXmlProcessingInstructions())
     {
-        writer.writeProcessingInstruction(instruction.first, instruction.second);
+        XmlUtils::writeProcessingInstruction(writer, instruction.first, instruction.second);
     }
 }
 

@@ -46,7 +46,8 @@ bool DomNodeWriter::open(QXmlStreamWriter& writer, const QDomNode& node)
         writer.writeCharacters(node.nodeValue());
         return false;
     case QDomNode::CDATASectionNode:
-        writer.writeCDATA(node.nodeValue());
+        // Dropped here, since dropping them from the written section could close it early.
+        writer.writeCDATA(XmlUtils::withoutForbiddenCharacters(node.nodeValue()));
         return false;
     case QDomNode::CommentNode:
         XmlUtils::writeComment(writer, node.nodeValue());
@@ -54,7 +55,7 @@ bool DomNodeWriter::open(QXmlStreamWriter& writer, const QDomNode& node)
     case QDomNode::ProcessingInstructionNode:
     {
         const QDomProcessingInstruction instruction = node.toProcessingInstruction();
-        writer.writeProcessingInstruction(instruction.target(), instruction.data());
+        XmlUtils::writeProcessingInstruction(writer, instruction.target(), instruction.data());
         return false;
     }
     case QDomNode::EntityReferenceNode:

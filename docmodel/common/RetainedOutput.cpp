@@ -37,7 +37,7 @@ void writeNodes(QXmlStreamWriter& writer, const QVector<RetainedContent::Node>& 
         }
         else
         {
-            writer.writeProcessingInstruction(node.target, node.text);
+            XmlUtils::writeProcessingInstruction(writer, node.target, node.text);
         }
     }
 }
@@ -334,7 +334,7 @@ private:
         {
             if (!written.hasAttribute(attribute.first))
             {
-                writer_.writeAttribute(attribute.first, attribute.second);
+                writer_.writeAttribute(attribute.first, XmlUtils::withoutForbiddenCharacters(attribute.second));
             }
         }
     }
@@ -378,8 +378,14 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     writeDocument(buffer);
     current = output.previous;
 
-    // Without anything to put back, writing the document again is cheaper than copying it.
-    if (output.attached.isEmpty() || refersToUndeclaredEntities(text))
+    // The stream writer drops the characters XML forbids from texts and attribute values itself
+    // and notes an error; those it lets through (the surrogates that form no pair, and all of
+    // them where the writer does not check) are dropped here, so only the copy reaches the writer.
+    const bool removed = XmlUtils::removeForbiddenCharacters(text);
+    const bool dropped = removed || buffer.hasError();
+
+    // Without anything to put back or drop, writing the document again is cheaper than copying it.
+    if ((output.attached.isEmpty() && !dropped) || refersToUndeclaredEntities(text))
     {
         writeDocument(writer);
     }

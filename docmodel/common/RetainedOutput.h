@@ -16,8 +16,10 @@ struct RetainedContent;
 // attributes (an attribute the writer wrote itself wins), the retained comments and processing
 // instructions before the same element inside the same parent. Those whose element is no longer
 // written go to the end of their parent, or of the attached element when that parent is gone too.
-// When nothing was attached, or the buffer would not read back as XML (it refers to entities
-// without their declarations), the document is written once more, straight to the writer.
+// The characters XML 1.0 forbids are dropped from everything the document writes, the copy being
+// what reaches the writer when the buffer held any. When nothing was attached or dropped, or the
+// buffer would not read back as XML (it refers to entities without their declarations), the
+// document is written once more, straight to the writer.
 class DOCMODEL_EXPORT RetainedOutput
 {
 public:

@@ -31,7 +31,21 @@ DOCMODEL_EXPORT QMap<QString, QString> parseAttributes(const QDomNode& node);
 DOCMODEL_EXPORT void writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool value,
     bool statedFalse);
 
-// Writes the text as a comment that keeps the file well-formed: a blank goes between two
-// hyphens and after a final one, which a comment may not hold.
+// Removes every character XML 1.0 does not allow in a document: the control characters other
+// than tab, line feed and carriage return, U+FFFE, U+FFFF and surrogates that form no pair.
+// Returns whether it removed any; a text without them is left untouched, and not copied.
+DOCMODEL_EXPORT bool removeForbiddenCharacters(QString& text);
+
+// The text without the characters XML 1.0 does not allow.
+DOCMODEL_EXPORT QString withoutForbiddenCharacters(const QString& text);
+
+// Writes the text as a comment that keeps the file well-formed: the characters XML does not
+// allow are dropped, and a blank goes between two hyphens and after a final one, which a
+// comment may not hold.
 DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);
+
+// Writes a processing instruction that keeps the file well-formed: the characters XML does not
+// allow are dropped, and a blank goes between a "?" and a ">", which would end it early.
+DOCMODEL_EXPORT void writeProcessingInstruction(QXmlStreamWriter& writer, const QString& target,
+    const QString& data);
 }

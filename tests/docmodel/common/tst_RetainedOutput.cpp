@@ -126,6 +126,15 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
            })
         << QString("<ipxact:list><ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r>"
                    "<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r></ipxact:list>");
+    QTest::newRow("characters XML forbids are dropped, from what was kept too")
+        << QByteArray("<ipxact:r xml:id=\"r&#12;\"><!--a\x0c--><ipxact:name>n</ipxact:name><?t d\x05?>"
+                      "<ipxact:value>v</ipxact:value></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QString("n") + QChar(0x0C));
+               writer.writeTextElement(QStringLiteral("ipxact:value"), QString("v") + QChar(0xD800));
+           })
+        << QString("<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name><?t d?>"
+                   "<ipxact:value>v</ipxact:value></ipxact:r>");
 }
 
 void tst_RetainedOutput::putsBackWhatWasGathered()

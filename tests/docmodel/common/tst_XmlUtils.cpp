@@ -15,8 +15,12 @@ private slots:
     void parsePoint_data();
     void parsePoint();
     void attributesRoundTrip();
+    void forbiddenCharactersAreRemoved_data();
+    void forbiddenCharactersAreRemoved();
     void commentsStayWellFormed_data();
     void commentsStayWellFormed();
+    void processingInstructionsStayWellFormed_data();
+    void processingInstructionsStayWellFormed();
 };
 
 void tst_XmlUtils::removeWhiteSpace_data()
@@ -75,6 +79,35 @@ void tst_XmlUtils::attributesRoundTrip()
     QCOMPARE(output, QByteArray(R"(<e alpha="" ipxact:id="a" zeta="1"/>)"));
 }
 
+void tst_XmlUtils::forbiddenCharactersAreRemoved_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("tab, line feed and carriage return stay") << "a\tb\nc\rd" << "a\tb\nc\rd";
+    QTest::newRow("other controls go") << QString("a") + QChar(0) + "\x01\x08\x0b\x0c\x0e\x1f" + "b" << "ab";
+    QTest::newRow("U+FFFE and U+FFFF go, U+FFFD stays")
+        << QString("a") + QChar(0xFFFE) + QChar(0xFFFD) + QChar(0xFFFF) << QString("a") + QChar(0xFFFD);
+    QTest::newRow("a surrogate pair stays") << "a" + smile + "b" << "a" + smile + "b";
+    QTest::newRow("a high surrogate without its low one goes")
+        << QString("a") + QChar(0xD83D) + "b" + QChar(0xD83D) << "ab";
+    QTest::newRow("a low surrogate without its high one goes") << QString(QChar(0xDE00)) + "a" << "a";
+    QTest::newRow("a pair in the wrong order goes") << QString(QChar(0xDE00)) + QChar(0xD83D) << "";
+    QTest::newRow("a pair after a lone high surrogate stays")
+        << QString(QChar(0xD83D)) + smile << smile;
+}
+
+void tst_XmlUtils::forbiddenCharactersAreRemoved()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QString removed = text;
+    QCOMPARE(XmlUtils::removeForbiddenCharacters(removed), expected != text);
+    QCOMPARE(removed, expected);
+    QCOMPARE(XmlUtils::withoutForbiddenCharacters(text), expected);
+}
 
 void tst_XmlUtils::commentsStayWellFormed_data()
 {
@@ -86,6 +119,8 @@ void tst_XmlUtils::commentsStayWellFormed_data()
     QTest::newRow("a run of hyphens") << "---" << "<!--- - - -->";
     QTest::newRow("a final hyphen") << "end-" << "<!--end- -->";
     QTest::newRow("empty") << "" << "<!---->";
+    QTest::newRow("a forbidden character between two hyphens") << "a-\x0c-b" << "<!--a- -b-->";
+    QTest::newRow("a forbidden character after a final hyphen") << QString("a-") + QChar(0xFFFF) << "<!--a- -->";
 }
 
 void tst_XmlUtils::commentsStayWellFormed()
@@ -105,6 +140,28 @@ void tst_XmlUtils::commentsStayWellFormed()
     QXmlStreamWriter againWriter(&again);
     XmlUtils::writeComment(againWriter, document.documentElement().firstChild().nodeValue());
     QCOMPARE(again, written);
+}
+
+void tst_XmlUtils::processingInstructionsStayWellFormed_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain data as it stands") << "href=\"a.xsl\" type=\"text/xsl\"" << "<?t href=\"a.xsl\" type=\"text/xsl\"?>";
+    QTest::newRow("a forbidden character between the marks that end it") << "a?\x0c>b" << "<?t a? >b?>";
+}
+
+void tst_XmlUtils::processingInstructionsStayWellFormed()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, written);
+
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    XmlUtils::writeProcessingInstruction(writer, "t", data);
+    QCOMPARE(xml, written);
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(("<r>" + xml + "</r>").toUtf8(), document));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlUtils)
