@@ -9,7 +9,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -159,24 +158,16 @@ struct Frame
     }
 };
 
-// Whether the text refers to an entity the XML standard does not predefine: a kept element
-// that held one writes it as a reference, which does not read back without its declaration.
-bool refersToUndeclaredEntities(const QString& text)
+// Whether the text reads as XML to its end, as the copy must read it.
+bool readsBack(const QString& text)
 {
-    static const QStringList predefined = {QStringLiteral("amp;"), QStringLiteral("lt;"), QStringLiteral("gt;"),
-        QStringLiteral("quot;"), QStringLiteral("apos;")};
-    for (int at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at + 1))
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
     {
-        const QStringRef rest = text.midRef(at + 1, 5);
-        const bool known = rest.startsWith(QLatin1Char('#')) ||
-            std::any_of(predefined.cbegin(), predefined.cend(),
-                [&rest](const QString& name) { return rest.startsWith(name); });
-        if (!known)
-        {
-            return true;
-        }
+        reader.readNext();
     }
-    return false;
+    return !reader.hasError();
 }
 
 // Copies the buffer to the writer, putting the attached contents back.
@@ -384,8 +375,11 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     const bool removed = XmlUtils::removeForbiddenCharacters(text);
     const bool dropped = removed || buffer.hasError();
 
-    // Without anything to put back or drop, writing the document again is cheaper than copying it.
-    if ((output.attached.isEmpty() && !dropped) || refersToUndeclaredEntities(text))
+    // Without anything to put back or drop, writing the document again is cheaper than copying
+    // it. A buffer that does not read back (it refers to entities without their declarations, or
+    // a writer wrote malformed XML) would end the copy where it stops reading: it is written as
+    // it stands instead, whole, and left to the reader to refuse.
+    if ((output.attached.isEmpty() && !dropped) || !readsBack(text))
     {
         writeDocument(writer);
     }

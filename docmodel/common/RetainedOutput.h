@@ -18,8 +18,9 @@ struct RetainedContent;
 // written go to the end of their parent, or of the attached element when that parent is gone too.
 // The characters XML 1.0 forbids are dropped from everything the document writes, the copy being
 // what reaches the writer when the buffer held any. When nothing was attached or dropped, or the
-// buffer would not read back as XML (it refers to entities without their declarations), the
-// document is written once more, straight to the writer.
+// buffer would not read back as XML (it refers to entities without their declarations, or a
+// writer wrote malformed XML), the document is written once more, straight to the writer, so it
+// never comes out cut short.
 class DOCMODEL_EXPORT RetainedOutput
 {
 public:

@@ -19,12 +19,15 @@ private slots:
     void putsBackWhatWasGathered();
     void innerScopesAndKeptElementsAreLeftToThemselves();
     void writersOutsideAnOutputWriteNothingRetained();
+    void outputThatDoesNotReadBackIsWrittenAsItStands_data();
     void outputThatDoesNotReadBackIsWrittenAsItStands();
 };
 
 namespace
 {
 using Write = std::function<void(QXmlStreamWriter&, const RetainedElements&)>;
+// What a writer writes inside an element.
+using Content = std::function<void(QXmlStreamWriter&)>;
 
 RetainedElements gather(const QByteArray& xml)
 {
@@ -38,7 +41,7 @@ RetainedElements gather(const QByteArray& xml)
     return retained;
 }
 
-QString output(const std::function<void(QXmlStreamWriter&)>& write)
+QString output(const Content& write)
 {
     QString text;
     QXmlStreamWriter writer(&text);
@@ -47,7 +50,7 @@ QString output(const std::function<void(QXmlStreamWriter&)>& write)
 }
 
 // The root with the record attached, then the rest of the writer's content.
-Write root(const std::function<void(QXmlStreamWriter&)>& content)
+Write root(const Content& content)
 {
     return [content](QXmlStreamWriter& writer, const RetainedElements& retained) {
         writer.writeStartElement(QStringLiteral("ipxact:r"));
@@ -59,6 +62,7 @@ Write root(const std::function<void(QXmlStreamWriter&)>& content)
 }
 
 Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(Content)
 
 void tst_RetainedOutput::putsBackWhatWasGathered_data()
 {
@@ -188,13 +192,29 @@ void tst_RetainedOutput::writersOutsideAnOutputWriteNothingRetained()
     QCOMPARE(text, QString("<ipxact:r/>"));
 }
 
+void tst_RetainedOutput::outputThatDoesNotReadBackIsWrittenAsItStands_data()
+{
+    QTest::addColumn<Content>("content");
+
+    QTest::newRow("an entity without its declaration")
+        << Content([](QXmlStreamWriter& writer) { writer.writeEntityReference(QStringLiteral("undeclared")); });
+    QTest::newRow("an attribute written twice") << Content([](QXmlStreamWriter& writer) {
+        writer.writeAttribute(QStringLiteral("a"), QStringLiteral("1"));
+        writer.writeAttribute(QStringLiteral("a"), QStringLiteral("2"));
+        writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+    });
+}
+
+// The copy would end where its reading stops, so the whole document is written as it stands.
 void tst_RetainedOutput::outputThatDoesNotReadBackIsWrittenAsItStands()
 {
+    QFETCH(Content, content);
+
     const RetainedElements retained = gather("<ipxact:r xml:id=\"r\"/>");
     const auto write = [&](QXmlStreamWriter& writer) {
         writer.writeStartElement(QStringLiteral("ipxact:r"));
         retained.attachTo(writer);
-        writer.writeEntityReference(QStringLiteral("undeclared"));
+        content(writer);
         writer.writeEndElement();
     };
 
