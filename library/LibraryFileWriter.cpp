@@ -1,17 +1,22 @@
 #include "LibraryFileWriter.h"
 
+#include "DocumentHead.h"
 #include "DocumentIO.h"
 #include "LibraryData.h"
 
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
+#include <docmodel/common/XmlParser.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QXmlStreamWriter>
+#include <QtConcurrent>
 
 namespace
 {
@@ -143,8 +148,8 @@ bool LibraryFileWriter::holdsFileOf(const VLNV& vlnv, const QString& path) const
     return written != batchFiles_.constEnd() && cleanAbsolute(written.value()) == cleanAbsolute(path);
 }
 
-// Chooses the writer before touching the file and writes through a temporary file, so a failed
-// write leaves the old file as it was.
+// Chooses the writer and writes the document in memory before touching the file, then writes
+// it through a temporary file, so a failed write leaves the old file as it was.
 bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QString& path)
 {
     if (!DocumentIO::canWrite(model))
@@ -160,24 +165,69 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
         return false;
     }
 
-    // Never written in place: without a temporary file beside the target (a folder that cannot
-    // be written) the save fails, where writing in place could leave the old file truncated.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        emit errorMessage(tr("Could not write file %1.").arg(path));
-        return false;
-    }
-
-    QXmlStreamWriter writer(&file);
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(-1);
     DocumentIO::write(writer, model);
-    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.commit())
+    const QString unreadable = readBackFailure(content, model->getVlnv());
+    if (writer.hasError() || !unreadable.isEmpty())
+    {
+        emit errorMessage(tr("Could not write file %1.").arg(path)
+            + (unreadable.isEmpty() ? QString() : QLatin1Char(' ') + unreadable));
+        return false;
+    }
+
+    // Never written in place: without a temporary file beside the target (a folder that cannot
+    // be written) the save fails, where writing in place could leave the old file truncated.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
     {
         file.cancelWriting();
         emit errorMessage(tr("Could not write file %1.").arg(path));
         return false;
     }
     return true;
+}
+
+// Why the written document would not come back: the file must load as the library loads its
+// documents, and the library scan must find this document in it. Empty when it would.
+QString LibraryFileWriter::readBackFailure(const QByteArray& content, const VLNV& vlnv)
+{
+    // The scan's reader runs beside the parse, which takes the longer; no exception may leave
+    // the worker thread.
+    QFuture<DocumentHead> scanned = QtConcurrent::run([&content] {
+        try
+        {
+            return DocumentHead::read(content);
+        }
+        catch (...)
+        {
+            return DocumentHead();
+        }
+    });
+    QDomDocument document;
+    XmlParser::Error error;
+    const bool parsed = XmlParser::parse(content, document, &error);
+    const DocumentHead head = scanned.result();
+    if (!parsed)
+    {
+        return error.overLimit ? error.message
+            : tr("The written document would not read back: %1 (line %2, column %3).")
+                  .arg(error.message).arg(error.line).arg(error.column);
+    }
+
+    // The scan reads with a stricter reader than the one that loads documents.
+    if (!head.wellFormed)
+    {
+        return tr("The library scan would not read the written document as XML.");
+    }
+    if (!(head.vlnv == vlnv) || head.vlnv.getType() != vlnv.getType())
+    {
+        return tr("The library scan would find %1 in it instead of %2.")
+            .arg(head.vlnv.toString(QStringLiteral(":")), vlnv.toString(QStringLiteral(":")));
+    }
+    return QString();
 }

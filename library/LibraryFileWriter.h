@@ -2,6 +2,7 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
@@ -10,10 +11,11 @@
 class Document;
 class LibraryData;
 
-// Writes documents to files of the library. A file is replaced only through a temporary file,
-// and never when it holds another document, is unknown to the library or is a link leading out
-// of it, unless the user says so. Files written during a batch save are remembered until the
-// batch ends, so that two documents of one batch cannot take one file.
+// Writes documents to files of the library. A file is replaced only through a temporary file and
+// only with content that reads back as the document, and never when it holds another document,
+// is unknown to the library or is a link leading out of it, unless the user says so. Files
+// written during a batch save are remembered until the batch ends, so that two documents of one
+// batch cannot take one file.
 class LibraryFileWriter : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     static QString writtenPath(const QString& path);
     static bool insideLibrary(const QString& path);
     bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
+    static QString readBackFailure(const QByteArray& content, const VLNV& vlnv);
 
     LibraryData* data_;
     QMap<VLNV, QString> batchFiles_;

@@ -27,6 +27,8 @@ private slots:
 
     void forbiddenCharactersAreDroppedFromEveryField_data();
     void forbiddenCharactersAreDroppedFromEveryField();
+    void contentThatWouldNotReadBackLeavesTheOldFile_data();
+    void contentThatWouldNotReadBackLeavesTheOldFile();
 
 private:
     LibraryHandler* scan();
@@ -264,6 +266,36 @@ void tst_LibraryFileWriter::forbiddenCharactersAreDroppedFromEveryField()
     handler->rescanLibrary();
     QCOMPARE(errors_, QStringList());
     QVERIFY(handler->contains(UART));
+}
+
+void tst_LibraryFileWriter::contentThatWouldNotReadBackLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("written as it stands") << false;
+    QTest::newRow("copied with a kept attribute") << true;
+}
+
+// A writer that writes malformed XML, here a parameter attribute under a name XML does not allow,
+// fails the save with the reason, and the old file stays as it was.
+void tst_LibraryFileWriter::contentThatWouldNotReadBackLeavesTheOldFile()
+{
+    QFETCH(bool, kept);
+
+    writeComponentFile(kept ? "top" : QString());
+    LibraryHandler* handler = scan();
+    const QByteArray original = readFile(path_);
+    QSharedPointer<Component> edited = handler->getModel(UART).dynamicCast<Component>();
+    QVERIFY(edited);
+    width(edited)->setAttribute("no name", "1");
+
+    QVERIFY(!handler->writeModelToFile(edited));
+    QCOMPARE(readFile(path_), original);
+    QCOMPARE(errors_.size(), 1);
+    const QString failure = QString("Could not write file %1.").arg(QFileInfo(path_).absoluteFilePath());
+    QVERIFY2(errors_.first().startsWith(failure + ' ') && errors_.first().size() > failure.size() + 1,
+        qPrintable(errors_.first()));
+    QCOMPARE(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList("uart.1.0.xml"));
 }
 
 QTEST_MAIN(tst_LibraryFileWriter)
