@@ -14,6 +14,11 @@
 
 namespace
 {
+// The count of references is kept under its plain name; files carry it in the program's own
+// namespace, those written before also as a plain attribute, which the schema refuses.
+const QString USAGE_COUNT = QStringLiteral("usageCount");
+const QString WRITTEN_USAGE_COUNT = QStringLiteral("corvena:usageCount");
+
 // Only element children give bounds: a comment must not turn into an empty pair.
 template <typename Bounds>
 void parseBounds(const QDomNode& parameterNode, const QString& listName, QList<QSharedPointer<Bounds>>& list)
@@ -56,10 +61,16 @@ void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPoin
     for (int i = 0; i < attributes.count(); ++i)
     {
         const QDomNode attribute = attributes.item(i);
-        if (!attribute.nodeValue().isEmpty())
+        if (!attribute.nodeValue().isEmpty() && attribute.nodeName() != WRITTEN_USAGE_COUNT)
         {
             parameter->setAttribute(attribute.nodeName(), attribute.nodeValue());
         }
+    }
+    // The namespaced count wins over a plain one beside it.
+    const QDomNode usageCount = attributes.namedItem(WRITTEN_USAGE_COUNT);
+    if (!usageCount.isNull() && !usageCount.nodeValue().isEmpty())
+    {
+        parameter->setAttribute(USAGE_COUNT, usageCount.nodeValue());
     }
 }
 

@@ -10,6 +10,11 @@
 
 namespace
 {
+// The schema allows attributes of other namespaces only: the count of references goes in the
+// program's own.
+const QString USAGE_COUNT = QStringLiteral("usageCount");
+const QString WRITTEN_USAGE_COUNT = QStringLiteral("corvena:usageCount");
+
 // Null entries are skipped, so a list holding only those writes no container either.
 template <typename T>
 bool hasEntries(const QList<QSharedPointer<T>>& list)
@@ -68,7 +73,7 @@ void ParameterWriter::writeAttributes(QXmlStreamWriter& writer, QSharedPointer<P
 {
     for (const QString& name : parameter->getAttributeNames())
     {
-        writer.writeAttribute(name, parameter->getAttribute(name));
+        writer.writeAttribute(name == USAGE_COUNT ? WRITTEN_USAGE_COUNT : name, parameter->getAttribute(name));
     }
 }
 

@@ -78,6 +78,23 @@ void tst_ParameterReader::readAndWrittenBack_data()
     QTest::newRow("other prefix counts as missing")
         << R"(<ipxact:parameter parameterId="id"><ipxact:name>p</ipxact:name><spirit:value>1</spirit:value></ipxact:parameter>)"
         << R"(<ipxact:parameter parameterId="id"><ipxact:name>p</ipxact:name><ipxact:value></ipxact:value></ipxact:parameter>)";
+    // The count is written in the program's own namespace, which the schema allows; the plain
+    // attribute of files written before is read as well.
+    QTest::newRow("usage count in the program's namespace")
+        << R"(<ipxact:parameter parameterId="id" corvena:usageCount="2"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>"
+        << R"(<ipxact:parameter parameterId="id" corvena:usageCount="2"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>";
+    QTest::newRow("plain usage count of an older file")
+        << R"(<ipxact:parameter parameterId="id" usageCount="3"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>"
+        << R"(<ipxact:parameter parameterId="id" corvena:usageCount="3"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>";
+    QTest::newRow("namespaced count wins over a plain one")
+        << R"(<ipxact:parameter corvena:usageCount="4" usageCount="3" parameterId="id"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>"
+        << R"(<ipxact:parameter parameterId="id" corvena:usageCount="4"><ipxact:name>p</ipxact:name>)"
+           "<ipxact:value>1</ipxact:value></ipxact:parameter>";
     QTest::newRow("markup in texts is escaped")
         << R"(<ipxact:parameter parameterId="id"><ipxact:name>p</ipxact:name><ipxact:value>"a&lt;b"</ipxact:value></ipxact:parameter>)"
         << R"(<ipxact:parameter parameterId="id"><ipxact:name>p</ipxact:name><ipxact:value>&quot;a&lt;b&quot;</ipxact:value></ipxact:parameter>)";
