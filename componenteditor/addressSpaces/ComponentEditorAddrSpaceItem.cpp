@@ -13,6 +13,7 @@
 #include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/AddressSpaceValidator.h>
 #include <docmodel/component/MemoryMapBaseValidator.h>
+#include <docmodel/component/MemoryValues.h>
 
 namespace
 {
@@ -98,7 +99,8 @@ QList<MemoryBlockBase*> ComponentEditorAddrSpaceItem::rowElements() const
 int ComponentEditorAddrSpaceItem::evaluatedAddressUnitBits() const
 {
     bool isNumber = false;
-    const int bits = expressionParser_->parseExpression(addrSpace_->getAddressUnitBits()).toInt(&isNumber);
+    const int bits = expressionParser_->parseExpression(
+        MemoryValues::addressUnitBitsOf(addrSpace_->getAddressUnitBits())).toInt(&isNumber);
     return isNumber ? bits : 0;
 }
 

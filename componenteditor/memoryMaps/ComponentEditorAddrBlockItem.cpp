@@ -32,7 +32,8 @@ ComponentEditorAddrBlockItem::ComponentEditorAddrBlockItem(QSharedPointer<Addres
     addressBlock_(addrBlock),
     expressionParser_(expressionParser),
     addressBlockValidator_(addressBlockValidator),
-    validity_(model)
+    validity_(model),
+    placement_(model)
 {
     referenceCounter_ = referenceCounter;
     parameterFinder_ = parameterFinder;
@@ -131,6 +132,20 @@ bool ComponentEditorAddrBlockItem::isValid() const
         [this] { return addressBlockValidator_->validate(addressBlock_, QString::number(addressUnitBits_)); });
 }
 
+bool ComponentEditorAddrBlockItem::isPlacedWell(const Register* reg) const
+{
+    placement_.value([this] {
+        misplaced_.clear();
+        const QString bits = QString::number(addressUnitBits_);
+        for (const QSharedPointer<Register>& placed : addressBlockValidator_->misplacedRegisters(addressBlock_, bits))
+        {
+            misplaced_.insert(placed.data());
+        }
+        return true;
+    });
+    return !misplaced_.contains(reg);
+}
+
 ItemEditor* ComponentEditorAddrBlockItem::editor()
 {
     if (!editor_)
@@ -217,6 +232,11 @@ void ComponentEditorAddrBlockItem::setAddressUnitBits(int newAddressUnitBits)
     if (newAddressUnitBits != addressUnitBits_)
     {
         validity_.forget();
+        placement_.forget();
+        for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
+        {
+            childItem.staticCast<ComponentEditorRegisterItem>()->forgetValidity();
+        }
     }
     addressUnitBits_ = newAddressUnitBits;
     if (graphItem_)

@@ -4,6 +4,8 @@
 
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
+#include <QSet>
+
 class AddressBlock;
 class AddressBlockGraphItem;
 class AddressBlockValidator;
@@ -42,6 +44,8 @@ public:
 
     void setAddressUnitBits(int newAddressUnitBits);
     int addressUnitBits() const { return addressUnitBits_; }
+    // Whether the register lies inside the block and clear of the block's other registers.
+    bool isPlacedWell(const Register* reg) const;
     QSharedPointer<AddressBlock> addressBlock() const { return addressBlock_; }
 
 signals:
@@ -64,5 +68,8 @@ private:
     int addressUnitBits_ = 0;
     QSharedPointer<AddressBlockValidator> addressBlockValidator_;
     CachedValidity validity_;
+    // The registers that overlap or leave the block, gathered once per change of the tree.
+    CachedValidity placement_;
+    mutable QSet<const Register*> misplaced_;
     QSharedPointer<Register> addedRegister_;
 };

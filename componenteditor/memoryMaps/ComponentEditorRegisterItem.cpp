@@ -1,5 +1,6 @@
 #include "ComponentEditorRegisterItem.h"
 
+#include "ComponentEditorAddrBlockItem.h"
 #include "ComponentEditorFieldItem.h"
 #include "ListChildMapping.h"
 #include "MemoryMapsVisualizer.h"
@@ -120,7 +121,10 @@ QString ComponentEditorRegisterItem::text() const
 
 bool ComponentEditorRegisterItem::isValid() const
 {
-    return validity_.value([this] { return registerValidator_->validate(register_); });
+    return validity_.value([this] {
+        auto* block = dynamic_cast<ComponentEditorAddrBlockItem*>(parent_);
+        return registerValidator_->validate(register_) && (!block || block->isPlacedWell(register_.data()));
+    });
 }
 
 ItemEditor* ComponentEditorRegisterItem::editor()
@@ -240,6 +244,15 @@ void ComponentEditorRegisterItem::onEditorChanged()
         ancestor = ancestor->parentItem();
     }
     ComponentEditorItem::onEditorChanged();
+    // A register moved or resized may clear or overlap the others of its block.
+    for (int row = 0; parent_ && row < parent_->childCount(); ++row)
+    {
+        const QSharedPointer<ComponentEditorItem> sibling = parent_->child(row);
+        if (sibling.data() != this)
+        {
+            emit contentChanged(sibling.data());
+        }
+    }
 }
 
 void ComponentEditorRegisterItem::onGraphicsChanged()

@@ -30,7 +30,11 @@ public:
     void createChildItem(int index) override;
     QString getTooltip() const override;
     QString text() const override;
+    // Valid when the register validator accepts the register and it lies clear of the other
+    // registers of its block.
     bool isValid() const override;
+    // For changes of the block that the tree model does not announce.
+    void forgetValidity() { validity_.forget(); }
     ItemEditor* editor() override;
     ItemVisualizer* visualizer() override;
     QGraphicsItem* getGraphicsItem() override;

@@ -4,6 +4,7 @@
 
 #include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/MemoryMap.h>
+#include <docmodel/component/MemoryValues.h>
 
 LocalMemoryMapGraphItem::LocalMemoryMapGraphItem(QSharedPointer<AddressSpace> addressSpace,
     QSharedPointer<MemoryMapBase> localMemoryMap, QSharedPointer<ExpressionParser> expressionParser,
@@ -30,5 +31,6 @@ void LocalMemoryMapGraphItem::refresh()
 
 unsigned int LocalMemoryMapGraphItem::getAddressUnitSize() const
 {
-    return static_cast<unsigned int>(VisualizedValues::unsignedValue(parser(), addressSpace_->getAddressUnitBits()));
+    return static_cast<unsigned int>(VisualizedValues::unsignedValue(parser(),
+        MemoryValues::addressUnitBitsOf(addressSpace_->getAddressUnitBits())));
 }

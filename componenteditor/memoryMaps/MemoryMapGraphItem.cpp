@@ -5,6 +5,7 @@
 #include <common/UiColors.h>
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/MemoryMapBase.h>
+#include <docmodel/component/MemoryValues.h>
 
 #include <algorithm>
 
@@ -86,7 +87,8 @@ int MemoryMapGraphItem::getBitWidth() const
 
 unsigned int MemoryMapGraphItem::getAddressUnitSize() const
 {
-    return static_cast<unsigned int>(VisualizedValues::unsignedValue(parser(), parentMemoryMap_->getAddressUnitBits()));
+    return static_cast<unsigned int>(VisualizedValues::unsignedValue(parser(),
+        MemoryValues::addressUnitBitsOf(parentMemoryMap_->getAddressUnitBits())));
 }
 
 bool MemoryMapGraphItem::isPresent() const

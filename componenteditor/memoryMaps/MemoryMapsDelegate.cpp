@@ -106,7 +106,9 @@ void MemoryMapsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
             {
                 return;
             }
-            model->setData(index, text.toULongLong(), Qt::EditRole);
+            // An empty cell leaves the bits unset, which means 8; a number loses its leading zeros.
+            model->setData(index, text.isEmpty() ? QString() : QString::number(text.toULongLong()),
+                Qt::EditRole);
             return;
         }
     }

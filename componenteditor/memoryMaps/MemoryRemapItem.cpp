@@ -12,6 +12,7 @@
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/MemoryMapValidator.h>
 #include <docmodel/component/MemoryRemap.h>
+#include <docmodel/component/MemoryValues.h>
 
 namespace
 {
@@ -85,7 +86,8 @@ bool MemoryRemapItem::isDefaultContent() const
 int MemoryRemapItem::evaluatedAddressUnitBits() const
 {
     bool isNumber = false;
-    const int bits = expressionParser_->parseExpression(parentMemoryMap_->getAddressUnitBits()).toInt(&isNumber);
+    const int bits = expressionParser_->parseExpression(
+        MemoryValues::addressUnitBitsOf(parentMemoryMap_->getAddressUnitBits())).toInt(&isNumber);
     return isNumber ? bits : 0;
 }
 
@@ -155,7 +157,8 @@ bool MemoryRemapItem::isValid() const
 
 bool MemoryRemapItem::validateContent() const
 {
-    if (!memoryMapValidator_->validate(memoryRemap_, parentMemoryMap_->getAddressUnitBits()))
+    if (!memoryMapValidator_->validate(memoryRemap_,
+            MemoryValues::addressUnitBitsOf(parentMemoryMap_->getAddressUnitBits())))
     {
         return false;
     }

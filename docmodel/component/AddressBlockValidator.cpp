@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <algorithm>
+
 namespace
 {
 QString blockContextOf(QSharedPointer<AddressBlock> addressBlock)
@@ -139,7 +141,8 @@ AddressBlockValidator::BlockLimits AddressBlockValidator::limitsOf(
     BlockLimits limits;
     bool converted = false;
     const qint64 bits =
-        expressionParser_->parseExpression(addressUnitBits).toLongLong(&converted, 10);
+        expressionParser_->parseExpression(MemoryValues::addressUnitBitsOf(addressUnitBits))
+            .toLongLong(&converted, 10);
     limits.addressUnitBits = static_cast<int>(bits);
     limits.checkContainment = converted && limits.addressUnitBits != 0;
     limits.range = MemoryValues::toSigned(*expressionParser_, addressBlock->getRange());
@@ -190,6 +193,57 @@ bool AddressBlockValidator::hasValidRegisterData(QSharedPointer<AddressBlock> ad
         }
     }
     return !reserve.hasOverlap();
+}
+
+QVector<QSharedPointer<Register> > AddressBlockValidator::misplacedRegisters(
+    QSharedPointer<AddressBlock> addressBlock, const QString& addressUnitBits) const
+{
+    QVector<QSharedPointer<Register> > registers;
+    const BlockLimits limits = limitsOf(addressBlock, addressUnitBits);
+    if (!limits.checkContainment)
+        return registers;
+
+    QVector<RegisterArea> areas;
+    for (const QSharedPointer<RegisterBase>& entry : *addressBlock->getRegisterData())
+    {
+        if (const QSharedPointer<Register> targetRegister = entry.dynamicCast<Register>())
+        {
+            registers.append(targetRegister);
+            areas.append(areaOf(targetRegister, limits));
+        }
+    }
+
+    QVector<bool> misplaced(registers.size(), false);
+    QVector<int> placed;
+    for (int i = 0; i < areas.size(); ++i)
+    {
+        if (areas.at(i).contained)
+            placed.append(i);
+        else
+            misplaced[i] = true;
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&areas](int first, int second) { return areas.at(first).first < areas.at(second).first; });
+    // Each register is checked against the one that reaches furthest among those before it.
+    int furthest = -1;
+    for (int i : placed)
+    {
+        if (furthest >= 0 && areas.at(i).first <= areas.at(furthest).last)
+        {
+            misplaced[i] = true;
+            misplaced[furthest] = true;
+        }
+        if (furthest < 0 || areas.at(i).last > areas.at(furthest).last)
+            furthest = i;
+    }
+
+    QVector<QSharedPointer<Register> > result;
+    for (int i = 0; i < registers.size(); ++i)
+    {
+        if (misplaced.at(i))
+            result.append(registers.at(i));
+    }
+    return result;
 }
 
 bool AddressBlockValidator::hasValidVolatileForRegister(QSharedPointer<AddressBlock> addressBlock,

@@ -41,6 +41,10 @@ public:
                                      QSharedPointer<Register> targetRegister) const;
     bool registerSizeIsNotWithinBlockWidth(QSharedPointer<Register> targetRegister,
                                            QSharedPointer<AddressBlock> addressBlock) const;
+    // The registers that reach outside the block's range or overlap another register, in the
+    // order of the register data; none when the address unit bits give no number above 0.
+    QVector<QSharedPointer<Register> > misplacedRegisters(QSharedPointer<AddressBlock> addressBlock,
+                                                          const QString& addressUnitBits) const;
 
 private:
     // The block-wide values that the register checks need, evaluated once per check.

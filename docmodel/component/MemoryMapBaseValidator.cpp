@@ -220,10 +220,9 @@ bool MemoryMapBaseValidator::twoAddressBlocksOverlap(const BlockExtent& block,
 bool MemoryMapBaseValidator::addressBlockWidthIsMultiplicationOfAUB(
     const QString& addressUnitBits, QSharedPointer<AddressBlock> block) const
 {
-    bool bitsOk = true;
-    const int bits = addressUnitBits.isEmpty()
-                         ? 8
-                         : MemoryValues::toInt(*expressionParser_, addressUnitBits, &bitsOk);
+    bool bitsOk = false;
+    const int bits =
+        MemoryValues::toInt(*expressionParser_, MemoryValues::addressUnitBitsOf(addressUnitBits), &bitsOk);
     bool widthOk = false;
     const int width = MemoryValues::toInt(*expressionParser_, block->getWidth(), &widthOk);
     return bitsOk && widthOk && bits != 0 && qint64(width) % qint64(bits) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/AccessTypes.h>
+#include <docmodel/common/DocmodelExport.h>
 #include <docmodel/common/ExpressionParser.h>
 
 #include <QString>
@@ -36,7 +37,8 @@ bool endsWithin(qint64 first, qint64 count, qint64 limit);
 // access that is not given allows any inside, and inside takes the container's.
 bool accessFitsWithin(AccessTypes::Access inner, AccessTypes::Access outer);
 
-// The address unit bits of a memory map or address space, 8 when they are not given.
-QString addressUnitBitsOf(const QString& given);
+// The address unit bits of a memory map or address space, 8 when they are not given. The
+// validators and the component editor both take them from here.
+DOCMODEL_EXPORT QString addressUnitBitsOf(const QString& given);
 
 }

@@ -3,6 +3,7 @@
 #include "../ComponentTabTest.h"
 
 #include <componenteditor/ComponentEditor.h>
+#include <common/EditableTableView.h>
 #include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/memoryMaps/AddressBlockGraphItem.h>
 #include <componenteditor/memoryMaps/AddressBlockModel.h>
@@ -35,6 +36,7 @@
 #include <pluginhost/PluginManager.h>
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QDomDocument>
 #include <QFile>
 #include <QFormLayout>
@@ -109,6 +111,26 @@ QString shown(const QString& name)
 }
 
 // The same text made from the component's memory maps: what the tree must show.
+// "bytes" has no address unit bits; its block "regs" holds nine 32-bit registers r0 to r8 at
+// 'h0, 'h4 and on, each with one field over all its bits.
+QSharedPointer<Component> byteMapComponent()
+{
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "uart", "1.0"));
+    component->setImplementation(CorvenaAttribute::HW);
+    auto regs = makeBlock("regs", "'h0", "'h1000", "32");
+    regs->setUsage(General::REGISTER);
+    for (int i = 0; i < 9; ++i)
+    {
+        auto reg = makeRegister(QString("r%1").arg(i), QString("'h%1").arg(4 * i, 0, 16));
+        reg->getFields()->append(makeField("f", "0", "32"));
+        regs->getRegisterData()->append(reg);
+    }
+    auto map = QSharedPointer<MemoryMap>::create("bytes");
+    map->getMemoryBlocks()->append(regs);
+    component->getMemoryMaps()->append(map);
+    return component;
+}
+
 QString elementText(const Component& component)
 {
     QStringList maps;
@@ -168,6 +190,7 @@ private slots:
     void rowsFollowThePages();
     void addressUnitBitsRoads_data();
     void addressUnitBitsRoads();
+    void mapWithoutAddressUnitBitsIsAddressedInBytes();
     void drawingsFollowTheDimension_data();
     void drawingsFollowTheDimension();
     void clickOnADrawingSelectsItsRow();
@@ -314,7 +337,8 @@ void tst_ComponentEditorMemMapsItem::addressUnitBitsRoads_data()
     QTest::newRow("summary table") << "summary" << "16" << QList<int>({16, 16, 16, 16});
     QTest::newRow("default page") << "default" << "32" << QList<int>({32, 32, 32, 32});
     QTest::newRow("remap page") << "remap" << "32" << QList<int>({8, 8, 32, 8});
-    QTest::newRow("no number") << "summary" << "" << QList<int>({0, 0, 0, 0});
+    QTest::newRow("empty means 8") << "summary" << "" << QList<int>({8, 8, 8, 8});
+    QTest::newRow("no number") << "summary" << "x" << QList<int>({0, 0, 0, 0});
 }
 
 void tst_ComponentEditorMemMapsItem::addressUnitBitsRoads()
@@ -357,6 +381,79 @@ void tst_ComponentEditorMemMapsItem::addressUnitBitsRoads()
     {
         QCOMPARE(r2Text.last().first().toString(), bits);
     }
+}
+
+void tst_ComponentEditorMemMapsItem::mapWithoutAddressUnitBitsIsAddressedInBytes()
+{
+    ComponentEditor* editor = open(byteMapComponent());
+    const QStringList block({"Memory maps", "bytes", "Default", "regs"});
+    auto* blockItem = itemAt<ComponentEditorAddrBlockItem>(block);
+    QCOMPARE(blockItem->addressUnitBits(), 8);
+
+    // Each register spans four addresses and none is drawn in conflict.
+    for (int i = 0; i < 9; ++i)
+    {
+        auto* drawing = dynamic_cast<RegisterGraphItem*>(
+            itemAt<ComponentEditorItem>(block + QStringList(QString("r%1").arg(i)))->getGraphicsItem());
+        QVERIFY(drawing);
+        QCOMPARE(drawing->getOffset(), quint64(4 * i));
+        QCOMPARE(drawing->getLastAddress(), quint64(4 * i + 3));
+        QVERIFY(!drawing->isConflicted());
+    }
+    auto* mapDrawing = itemAt<ComponentEditorItem>({"Memory maps", "bytes"})->getGraphicsItem();
+    QVERIFY(mapDrawing->toolTip().contains("<b>AUB: </b>8<br>"));
+
+    // Each row from the map down to the registers r7 and r8: r for red, b for black.
+    const QList<QStringList> chains({{"Memory maps", "bytes"}, block, block + QStringList("r6"),
+        block + QStringList("r7"), block + QStringList("r8")});
+    const auto colours = [this, &chains]() {
+        QString shown;
+        for (const QStringList& chain : chains)
+        {
+            shown += rowAt(chain).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red) ? 'r' : 'b';
+        }
+        return shown;
+    };
+    QCOMPARE(colours(), QStringLiteral("bbbbb"));
+
+    // "Add row" puts the new register after the last one.
+    editor->openItem(block.toVector());
+    auto* view = blockItem->editor()->findChild<EditableTableView*>();
+    QVERIFY(view);
+    view->clearSelection();
+    for (QAction* action : view->actions())
+    {
+        if (action->text() == "Add row")
+        {
+            action->trigger();
+        }
+    }
+    auto regs = edited_->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    QCOMPARE(regs->getRegisterData()->size(), 10);
+    QCOMPARE(regs->getRegisterData()->last().dynamicCast<Register>()->getAddressOffset(), QStringLiteral("'h24"));
+    auto* registers = blockItem->editor()->findChild<AddressBlockModel*>();
+    registers->onRemoveItem(registers->index(9, 0));
+
+    // r8 moved onto r7: the map, the block and both registers turn red, r6 stays black.
+    QVERIFY(registers->setData(registers->index(8, AddressBlockModel::OFFSET), "'h1c"));
+    QCOMPARE(colours(), QStringLiteral("rrbrr"));
+    QVERIFY(registers->setData(registers->index(8, AddressBlockModel::OFFSET), "'h20"));
+    QCOMPARE(colours(), QStringLiteral("bbbbb"));
+
+    // A cleared cell of the summary leaves the bits unset, which is valid, not 0.
+    auto* summary = itemAt<ComponentEditorItem>({"Memory maps"})->editor();
+    auto* summaryView = summary->findChild<QTreeView*>();
+    QModelIndex cell = summaryView->model()->index(0, MemoryMapsModel::ADDRESS_UNIT_BITS);
+    QVERIFY(summaryView->model()->setData(cell, "16"));
+    QCOMPARE(blockItem->addressUnitBits(), 16);
+    QScopedPointer<QWidget> cellEditor(summaryView->itemDelegate()->createEditor(summaryView, QStyleOptionViewItem(), cell));
+    auto* line = qobject_cast<QLineEdit*>(cellEditor.data());
+    QVERIFY(line);
+    line->clear();
+    summaryView->itemDelegate()->setModelData(line, summaryView->model(), cell);
+    QCOMPARE(edited_->getMemoryMaps()->first()->getAddressUnitBits(), QString());
+    QCOMPARE(blockItem->addressUnitBits(), 8);
+    QCOMPARE(colours(), QStringLiteral("bbbbb"));
 }
 
 void tst_ComponentEditorMemMapsItem::drawingsFollowTheDimension_data()

@@ -448,9 +448,10 @@ void tst_MemoryMapsEditor::delegateEditors()
     int position = 0;
     QString letters = QStringLiteral("a");
     QCOMPARE(lineEdit->validator()->validate(letters, position), QValidator::Invalid);
+    // Cleared, the bits are not given, which means 8; 0 would be invalid.
     lineEdit->setText(QString());
     delegate->setModelData(lineEdit, t.model, aub);
-    QCOMPARE(t.map->getAddressUnitBits(), QStringLiteral("0"));
+    QCOMPARE(t.map->getAddressUnitBits(), QString());
     lineEdit->setText(QStringLiteral("07"));
     delegate->setModelData(lineEdit, t.model, aub);
     QCOMPARE(t.map->getAddressUnitBits(), QStringLiteral("7"));
