@@ -235,12 +235,13 @@ void MemoryMapsView::onPasteRowsAction()
 
 void MemoryMapsView::onCopyAction()
 {
-    if (!currentIndex().isValid() || !model())
+    // A click below the rows clears the selection but keeps the current index.
+    const QModelIndexList selection = sortedSelection();
+    if (!currentIndex().isValid() || !model() || selection.isEmpty())
     {
         return;
     }
     WaitCursor wait;
-    const QModelIndexList selection = sortedSelection();
     const int firstRow = selection.first().row();
     const int lastRow = selection.last().row();
     const int firstColumn = selection.first().column();

@@ -125,6 +125,8 @@ private slots:
     void paste_data();
     void paste();
     void keysReachTheActions();
+    void keysAfterAClickBelowTheRows_data();
+    void keysAfterAClickBelowTheRows();
     void dragMovesSourceRows();
     void contextMenuEntries();
     void csvRoundTripKeepsSpecialCells();
@@ -256,6 +258,41 @@ void tst_EditableTableView::keysReachTheActions()
     QSignalSpy removed(&table.view, &EditableTableView::removeItem);
     QTest::keyClick(&table.view, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(removed.count(), 1);
+}
+
+void tst_EditableTableView::keysAfterAClickBelowTheRows_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("copy") << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("cut") << QKeySequence(QKeySequence::Cut);
+    QTest::newRow("paste") << QKeySequence(QKeySequence::Paste);
+    QTest::newRow("clear") << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("remove") << QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+}
+
+void tst_EditableTableView::keysAfterAClickBelowTheRows()
+{
+    QFETCH(QKeySequence, keys);
+    SortedTable table(threeRows());
+    table.view.resize(400, 300);
+    table.view.show();
+    QApplication::setActiveWindow(&table.view);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QSignalSpy removed(&table.view, &EditableTableView::removeItem);
+
+    // The click below the rows clears the selection and, in this view, the current cell too.
+    const QRect cell = table.view.visualRect(table.proxy.index(1, 1));
+    QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(table.view.currentIndex().isValid());
+    QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(cell.center().x(), table.view.viewport()->height() - 5));
+    QVERIFY(table.view.selectionModel()->selectedIndexes().isEmpty());
+
+    QTest::keySequence(&table.view, keys);
+    QCOMPARE(table.model.rows(), threeRows());
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void tst_EditableTableView::dragMovesSourceRows()

@@ -119,6 +119,8 @@ private slots:
     void menuPerRowKindAndClipboard();
     void pasteElementsAimsAtThePressedRow();
     void keysActOnTheSelection();
+    void keysAfterAClickBelowTheRows_data();
+    void keysAfterAClickBelowTheRows();
     void doubleClicks();
     void doubleClickOnTheBindingSelectsOnlyASingleInterface();
     void textCopyAndPaste();
@@ -295,6 +297,39 @@ void tst_MemoryMapsEditor::keysActOnTheSelection()
     cleared.select(cleared.cell("other", 0), cleared.cell("other", 3));
     QTest::keyClick(cleared.view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("other\tDefault\t\ts1, s2\n"));
+}
+
+void tst_MemoryMapsEditor::keysAfterAClickBelowTheRows_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("maps");
+    QTest::addColumn<QString>("clipboard");
+
+    // A click below the rows clears the selection and keeps the current cell: the keys that work
+    // on the selection find none, those that add append. The tree itself copies its current cell.
+    QTest::newRow("copy") << QKeySequence(QKeySequence::Copy) << 2 << "8";
+    QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << 2 << "kept";
+    QTest::newRow("delete") << QKeySequence(QKeySequence::Delete) << 2 << "kept";
+    QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << 3 << "kept";
+    QTest::newRow("add") << QKeySequence(Qt::SHIFT | Qt::Key_Return) << 3 << "kept";
+}
+
+void tst_MemoryMapsEditor::keysAfterAClickBelowTheRows()
+{
+    QFETCH(QKeySequence, keys);
+    PageUnderTest t;
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::mouseClick(t.view->viewport(), Qt::LeftButton, Qt::NoModifier, t.centre(t.cell("map", 2)));
+    QVERIFY(!t.view->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(t.view->viewport(), Qt::LeftButton, Qt::NoModifier, t.belowTheRows());
+    QVERIFY(t.view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(t.view->currentIndex().isValid());
+
+    QTest::keySequence(t.view, keys);
+    QTEST(t.component->getMemoryMaps()->size(), "maps");
+    QCOMPARE(t.map->name(), QStringLiteral("map"));
+    QCOMPARE(t.map->getAddressUnitBits(), QStringLiteral("8"));
+    QTEST(QApplication::clipboard()->text(), "clipboard");
 }
 
 void tst_MemoryMapsEditor::doubleClicks()
