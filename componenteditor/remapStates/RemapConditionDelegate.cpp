@@ -135,6 +135,8 @@ RemapConditionDelegate::VectorBounds RemapConditionDelegate::vectorBoundsOf(cons
     bool rightIsNumber = false;
     bounds.left = boundOf(RemapConditionModel::LEFT_BOUND, &leftIsNumber);
     bounds.right = boundOf(RemapConditionModel::RIGHT_BOUND, &rightIsNumber);
-    bounds.isVector = leftIsNumber && rightIsNumber && qAbs(bounds.left - bounds.right) + 1 > 1;
+    // A port too wide for one array text has its value edited as one expression.
+    bounds.isVector = leftIsNumber && rightIsNumber && bounds.left != bounds.right &&
+        RemapConditionModel::hasArrayWidth(bounds.left, bounds.right);
     return bounds;
 }

@@ -7,6 +7,7 @@
 #include <expressions/ExpressionFormatter.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -27,6 +28,24 @@ qint64 decimalOf(const QString& text)
     const qint64 value = text.toLongLong(&isNumber, 10);
     return isNumber ? value : 0;
 }
+}
+
+qint64 RemapConditionModel::Bounds::span() const
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(left, right, &difference) || difference == std::numeric_limits<qint64>::min())
+    {
+        return std::numeric_limits<qint64>::max();
+    }
+    return qAbs(difference);
+}
+
+bool RemapConditionModel::hasArrayWidth(qint64 left, qint64 right)
+{
+    Bounds bounds;
+    bounds.left = left;
+    bounds.right = right;
+    return bounds.span() < MAXIMUM_ARRAY_WIDTH;
 }
 
 RemapConditionModel::RemapConditionModel(QSharedPointer<QList<QSharedPointer<RemapPort>>> remapPorts,
@@ -307,10 +326,10 @@ void RemapConditionModel::buildRows()
         if (!index.isEmpty())
         {
             const qint64 bit = index.toLongLong(&hasOffset, 10);
-            offset = bit - bounds.lowest();
-            // A bit below the port's range, or one of a port that is not there, cannot take a
-            // place in an array text; it keeps a row and its own index.
-            hasOffset = hasOffset && bounds.found && offset >= 0;
+            // A bit outside the port's range, one of a port that is not there or of a port too
+            // wide for an array text, cannot take a place in one; it keeps a row and its index.
+            hasOffset = hasOffset && bounds.found && hasArrayWidth(bounds.left, bounds.right) &&
+                !__builtin_sub_overflow(bit, bounds.lowest(), &offset) && offset >= 0 && offset <= bounds.span();
         }
 
         if (hasOffset)
@@ -321,11 +340,7 @@ void RemapConditionModel::buildRows()
             if (arrayRow != rows_.end())
             {
                 QStringList parts = arrayElements(arrayRow->value);
-                while (parts.size() <= offset)
-                {
-                    parts.append(QString());
-                }
-                if (parts.at(offset).isEmpty())
+                if (offset < parts.size() && parts.at(offset).isEmpty())
                 {
                     parts[offset] = remapPort->getValue();
                     arrayRow->value = joinArray(parts);
@@ -339,7 +354,7 @@ void RemapConditionModel::buildRows()
                 Row row;
                 row.portName = name;
                 QStringList parts;
-                const qint64 width = qMax(bounds.span(), offset) + 1;
+                const qint64 width = bounds.span() + 1;
                 for (qint64 j = 0; j < width; ++j)
                 {
                     parts.append(j == offset ? remapPort->getValue() : QString());

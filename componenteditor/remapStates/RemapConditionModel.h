@@ -30,6 +30,12 @@ public:
         COLUMN_COUNT
     };
 
+    // The widest port whose bits a row shows as one array text. The width comes from the file
+    // or from the user, so a wider port keeps one row per stored bit instead.
+    static constexpr qint64 MAXIMUM_ARRAY_WIDTH = 4096;
+    // Whether a port with these bounds has its bits edited as one array text.
+    static bool hasArrayWidth(qint64 left, qint64 right);
+
     RemapConditionModel(QSharedPointer<QList<QSharedPointer<RemapPort>>> remapPorts,
         QSharedPointer<QList<QSharedPointer<Port>>> componentPorts, QSharedPointer<ExpressionParser> expressionParser,
         QSharedPointer<ParameterFinder> parameterFinder, QSharedPointer<ExpressionFormatter> expressionFormatter,
@@ -73,7 +79,8 @@ private:
         qint64 left = 0;
         qint64 right = 0;
         qint64 lowest() const { return qMin(left, right); }
-        qint64 span() const { return qAbs(left - right); }
+        // The distance of the bounds, the largest number when it does not fit.
+        qint64 span() const;
     };
 
     // A row: the port and its value, the index it keeps when its bit could not join an array

@@ -43,8 +43,10 @@ void tst_RemapConditionModel::convertsStoredPortsToRowsAndBack_data()
     QTest::newRow("mended: hex bounds count by value") << "hex@16=1;hex@19=0"
         << QStringList{"hex|{1,,,0,,,,}|{,,,,0,,,1}"} << "hex@16=1;hex@19=0";
     QTest::newRow("whole port") << "data=8'hFF" << QStringList{"data|8'hFF|8'hFF"} << "data=8'hFF";
-    QTest::newRow("mended: bit past the width") << "ctl@1=1;ctl@6=0"
-        << QStringList{"ctl|{,1,,,,,0}|{0,,,,,1,}"} << "ctl@1=1;ctl@6=0";
+    QTest::newRow("mended: bit past the width keeps its own row") << "ctl@1=1;ctl@6=0"
+        << QStringList{"ctl|{,1,,}|{,,1,}", "ctl|0|0"} << "ctl@1=1;ctl@6=0";
+    QTest::newRow("mended: bit 2^32-1 keeps its own row") << "data@4294967295=1"
+        << QStringList{"data|1|1"} << "data@4294967295=1";
     QTest::newRow("mended: bit below the lowest index") << "upper@2=1"
         << QStringList{"upper|1|1"} << "upper@2=1";
     QTest::newRow("mended: whole port and a bit") << "data=3;data@1=1"

@@ -5,11 +5,13 @@
 #include <componenteditor/remapStates/RemapStatesEditor.h>
 #include <componenteditor/remapStates/RemapStatesModel.h>
 #include <componenteditor/remapStates/SingleRemapStateEditor.h>
+#include <componenteditor/remapStates/ValueOrIndexedValueEditor.h>
 #include <componenteditor/treeStructure/ComponentEditorRootItem.h>
 #include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <componenteditor/treeStructure/RemapStatesItem.h>
 #include <docmodel/component/ComponentReader.h>
 #include <docmodel/component/ComponentWriter.h>
+#include <expressions/editors/ExpressionEditor.h>
 
 #include <QAbstractItemModelTester>
 #include <QDomDocument>
@@ -28,6 +30,7 @@ private slots:
     void removingStateReleasesConditionReferences();
     void itemsColourInvalidStatesAndLockNewChildren();
     void editedConditionSurvivesSaveAndRead();
+    void bitsFarOutOrOfHugePortsKeepRowsOfTheirOwn();
     void pagesAskForTheirHelp();
 
 private:
@@ -190,6 +193,37 @@ void tst_RemapStates::editedConditionSurvivesSaveAndRead()
     QCOMPARE(read->getRemapStates()->size(), 1);
     QCOMPARE(RemapFixture::text(*read->getRemapStates()->first()->getRemapPorts()),
         QStringLiteral("data@0=1;data@7=uuid_w"));
+}
+
+void tst_RemapStates::bitsFarOutOrOfHugePortsKeepRowsOfTheirOwn()
+{
+    // Nothing on the page grows with a bit index or a port width from the file.
+    RemapFixture fixture;
+    fixture.addPort(QStringLiteral("wide"), QStringLiteral("4294967295"), QStringLiteral("0"));
+    fixture.addPort(QStringLiteral("huge"), QStringLiteral("-9223372036854775807-1"),
+        QStringLiteral("9223372036854775807"));
+    const QString stored = QStringLiteral("data@4294967295=1;huge@3=1;wide@0=1;wide@4294967295=0");
+    auto far = state(QStringLiteral("far"), stored);
+    fixture.component->getRemapStates()->append(far);
+    SingleRemapStateEditor page(fixture.component, far, nullptr, fixture.finder, fixture.formatter);
+    page.refresh();
+
+    auto* view = page.findChild<EditableTableView*>();
+    QAbstractItemModel* rows = view->model();
+    QCOMPARE(rows->rowCount(), 4);
+    for (int row = 0; row < rows->rowCount(); ++row)
+    {
+        QVERIFY(rows->index(row, 3).data(Qt::EditRole).toString().size() <= 1);
+    }
+    // A port too wide for one text per bit gets the expression editor, not the per-bit one.
+    const QModelIndex wideValue = rows->index(rows->match(rows->index(0, 0), Qt::DisplayRole, "wide").first().row(), 3);
+    QScopedPointer<QWidget> editor(
+        view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), wideValue));
+    QVERIFY(!qobject_cast<ValueOrIndexedValueEditor*>(editor.data()));
+    QVERIFY(qobject_cast<ExpressionEditor*>(editor.data()));
+
+    QVERIFY(rows->setData(wideValue, wideValue.data(Qt::EditRole)));
+    QCOMPARE(RemapFixture::text(*far->getRemapPorts()), stored);
 }
 
 void tst_RemapStates::pagesAskForTheirHelp()
