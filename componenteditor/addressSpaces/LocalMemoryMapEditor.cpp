@@ -6,6 +6,8 @@
 #include <componenteditor/memoryMaps/ExpressionProxyModel.h>
 #include <componenteditor/memoryMaps/MemoryMapDelegate.h>
 #include <componenteditor/memoryMaps/MemoryMapModel.h>
+#include <componenteditor/memoryMaps/MemoryRemapExpressionGatherer.h>
+#include <componenteditor/memoryMaps/MemoryTableRules.h>
 #include <componenteditor/memoryMaps/MemoryTableSetup.h>
 #include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/MemoryMapBase.h>
@@ -27,7 +29,8 @@ LocalMemoryMapEditor::LocalMemoryMapEditor(QSharedPointer<AddressSpace> addrSpac
     view_(new EditableTableView(this)),
     model_(nullptr),
     component_(component),
-    handler_(handler)
+    handler_(handler),
+    parameterFinder_(parameterFinder)
 {
     if (!localMemoryMap_)
     {
@@ -105,6 +108,26 @@ void LocalMemoryMapEditor::onCheckStateChanged()
 void LocalMemoryMapEditor::onToggledByUser()
 {
     onCheckStateChanged();
+    const QList<QSharedPointer<MemoryBlockBase>>& blocks = *localMemoryMap_->getMemoryBlocks();
+    const QStringList expressions = MemoryRemapExpressionGatherer().getExpressions(localMemoryMap_);
+    if (isChecked())
+    {
+        for (int index = 0; index < blocks.size(); ++index)
+        {
+            emit itemAdded(index);
+        }
+        MemoryTableRules::reportReferences(model_, parameterFinder_, expressions,
+            MemoryTableRules::Direction::ENTERING);
+    }
+    else
+    {
+        MemoryTableRules::reportReferences(model_, parameterFinder_, expressions,
+            MemoryTableRules::Direction::LEAVING);
+        for (int index = blocks.size() - 1; index >= 0; --index)
+        {
+            emit itemRemoved(index);
+        }
+    }
     emit contentChanged();
     emit graphicsChanged();
 }

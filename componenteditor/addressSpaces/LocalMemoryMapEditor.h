@@ -45,6 +45,8 @@ public slots:
     void onCheckStateChanged();
 
 private slots:
+    // The rows of the map's blocks and the references its expressions hold go with an untick
+    // and come back with a tick.
     void onToggledByUser();
 
 private:
@@ -55,4 +57,5 @@ private:
     MemoryMapModel* model_;
     QSharedPointer<Component> component_;
     LibraryInterface* handler_;
+    QSharedPointer<ParameterFinder> parameterFinder_;
 };

@@ -22,6 +22,8 @@
 #include <library/LibraryHandler.h>
 #include <pluginhost/PluginManager.h>
 
+#include "support/SchemaCheck.h"
+
 #include <QAbstractItemModelTester>
 #include <QDomDocument>
 #include <QFile>
@@ -77,6 +79,50 @@ QSharedPointer<Component> spacesComponent()
     space("empty", "8", {})->setLocalMemoryMap(QSharedPointer<MemoryMapBase>::create("nothing"));
     return component;
 }
+
+// "cpu", without address unit bits, has a local map whose block "mem" is SIZE long; SIZE is used
+// there only.
+QSharedPointer<Component> localMapComponent()
+{
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "dma", "1.0"));
+    component->setImplementation(CorvenaAttribute::HW);
+    auto size = QSharedPointer<Parameter>::create();
+    size->setName("SIZE");
+    size->setValueId("uuid_size");
+    size->setValue("'h100");
+    size->increaseUsageCount();
+    component->getParameters()->append(size);
+    auto cpu = QSharedPointer<AddressSpace>::create("cpu", "'h10000", "32");
+    auto local = QSharedPointer<MemoryMapBase>::create("cpu_local");
+    local->getMemoryBlocks()->append(makeBlock("mem", "'h0", "uuid_size"));
+    cpu->setLocalMemoryMap(local);
+    component->getAddressSpaces()->append(cpu);
+    return component;
+}
+
+// The attributes of the parameter elements of a saved file, "name=value" joined by blanks.
+QString savedParameterAttributes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return QStringLiteral("unreadable");
+    }
+    QDomDocument document;
+    document.setContent(&file);
+    QStringList texts;
+    const QDomNodeList parameters = document.elementsByTagName("ipxact:parameter");
+    for (int i = 0; i < parameters.count(); ++i)
+    {
+        const QDomNamedNodeMap attributes = parameters.at(i).attributes();
+        for (int j = 0; j < attributes.count(); ++j)
+        {
+            texts << attributes.item(j).nodeName() + "=" + attributes.item(j).nodeValue();
+        }
+    }
+    texts.sort();
+    return texts.join(' ');
+}
 }
 
 class tst_ComponentEditorAddrSpacesItem : public QObject, private ComponentTabTest
@@ -95,6 +141,7 @@ private slots:
     void localMapRectangleSelectsNothing();
     void rowsFollowTheSummary();
     void savedSpacesReadBackTheSame();
+    void untickedLocalMapTakesItsRowsAndReferences();
 
 private:
     QString branchText() const { return treeText(model_, rowAt({"Address spaces"})); }
@@ -283,6 +330,41 @@ void tst_ComponentEditorAddrSpacesItem::savedSpacesReadBackTheSame()
     }
     QVERIFY(reread->getAddressSpaces()->at(4)->hasLocalMemoryMap());
     QCOMPARE(reread->getParameters()->first()->getUsageCount(), 1);
+}
+
+void tst_ComponentEditorAddrSpacesItem::untickedLocalMapTakesItsRowsAndReferences()
+{
+    ComponentEditor* editor = open(localMapComponent());
+    QCOMPARE(blockBits("cpu"), QList<int>({8}));
+    editor->openItem({"Address spaces", "cpu"});
+    auto* page = qobject_cast<AddressSpaceEditor*>(editor->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
+    QVERIFY(page);
+    auto* local = page->findChild<LocalMemoryMapEditor*>();
+    QVERIFY(local->isChecked());
+    const QString path = library_->handler()->getPath(edited_->getVlnv());
+
+    // The space key on the box's title toggles it as a click on its check box does.
+    QTest::keyClick(local, Qt::Key_Space);
+    QVERIFY(!edited_->getAddressSpaces()->first()->hasLocalMemoryMap());
+    QCOMPARE(branchText(), QStringLiteral("cpu"));
+    QCOMPARE(edited_->getParameters()->first()->getUsageCount(), 0);
+    QVERIFY(editor->save());
+    QCOMPARE(savedParameterAttributes(path), QStringLiteral("parameterId=uuid_size"));
+
+    QTest::keyClick(local, Qt::Key_Space);
+    QVERIFY(edited_->getAddressSpaces()->first()->hasLocalMemoryMap());
+    QCOMPARE(branchText(), QStringLiteral("cpu(mem)"));
+    QCOMPARE(blockBits("cpu"), QList<int>({8}));
+    QCOMPARE(edited_->getParameters()->first()->getUsageCount(), 1);
+    QVERIFY(editor->save());
+    QCOMPARE(savedParameterAttributes(path), QStringLiteral("corvena:usageCount=1 parameterId=uuid_size"));
+
+    // The saved component passes the schema.
+    SKIP_WITHOUT_SCHEMA();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString report;
+    QVERIFY2(SchemaCheck::validate(file.readAll(), &report), qPrintable(report));
 }
 
 QTEST_MAIN(tst_ComponentEditorAddrSpacesItem)
