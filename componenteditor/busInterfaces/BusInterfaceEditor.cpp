@@ -67,7 +67,16 @@ BusInterfaceEditor::BusInterfaceEditor(LibraryInterface* libHandler, QSharedPoin
 void BusInterfaceEditor::refresh()
 {
     generalTab_->refresh();
-    portMapTab_->refresh();
+    // The mode or abstraction may have changed elsewhere while the port maps were shown: the tab
+    // gets them again, as on a switch to it.
+    if (tabs_->currentIndex() == PORT_MAPS_TAB)
+    {
+        onTabChange(PORT_MAPS_TAB);
+    }
+    else
+    {
+        portMapTab_->refresh();
+    }
 }
 
 void BusInterfaceEditor::setProtection(bool locked)

@@ -21,7 +21,11 @@
 #include <docmodel/definitions/WireAbstraction.h>
 #include <docmodel/definitions/WirePort.h>
 
+#include <docmodel/component/Port.h>
+#include <docmodel/component/PortMap.h>
+
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QDropEvent>
 #include <QMimeData>
@@ -88,6 +92,7 @@ private slots:
     void bridgesFollowTheSlaveElement();
     void portMapsFollowTheGeneralTab_data();
     void portMapsFollowTheGeneralTab();
+    void refreshOnThePortMapsTabTakesTheCurrentMode();
 
 private:
     QSharedPointer<InterfaceModeStack> stackFor(QSharedPointer<BusInterface> busInterface);
@@ -412,6 +417,48 @@ void tst_BusInterfaceEditor::portMapsFollowTheGeneralTab()
     QVERIFY2(!rows.filter(shown).isEmpty(), qPrintable(rows.join(", ")));
     QVERIFY2(rows.filter(hidden).isEmpty(), qPrintable(rows.join(", ")));
     QVERIFY(rows.filter("clk").isEmpty());
+}
+
+void tst_BusInterfaceEditor::refreshOnThePortMapsTabTakesTheCurrentMode()
+{
+    QSharedPointer<BusInterface> busInterface = fixture_->addInterface("bus", General::MASTER);
+    busInterface->setBusType(ConfigurableVLNVReference(systemBus));
+    auto abstraction = QSharedPointer<AbstractionType>::create();
+    abstraction->setAbstractionRef(QSharedPointer<ConfigurableVLNVReference>::create(sidedAbstraction));
+    busInterface->getAbstractionTypes()->append(abstraction);
+    fixture_->component->getPorts()->append({QSharedPointer<Port>::create("monly", DirectionTypes::IN),
+        QSharedPointer<Port>::create("sonly", DirectionTypes::IN)});
+    BusInterfaceEditor page(fixture_->handler(), fixture_->component, busInterface, fixture_->finder,
+        fixture_->formatter, fixture_->parser, fixture_->validator(), nullptr);
+    page.findChild<QTabWidget*>()->setCurrentIndex(1);
+    auto* tree = page.findChild<PortMapTreeModel*>();
+
+    // The summary page makes the interface a slave; the editor refreshes the page on its return.
+    busInterface->setInterfaceMode(General::SLAVE);
+    page.refresh();
+    QStringList rows;
+    for (int row = 0; row < tree->rowCount(); ++row)
+    {
+        rows.append(tree->index(row, 0).data().toString());
+    }
+    QVERIFY2(rows.contains("SONLY") && !rows.contains("MONLY"), qPrintable(rows.join(", ")));
+
+    QPushButton* autoConnect = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+    {
+        if (button->text() == "Auto connect all")
+        {
+            autoConnect = button;
+        }
+    }
+    QVERIFY(autoConnect);
+    QTest::mouseClick(autoConnect, Qt::LeftButton);
+    QStringList made;
+    for (const QSharedPointer<PortMap>& portMap : *busInterface->getPortMaps())
+    {
+        made << portMap->getLogicalPort()->name + "->" + portMap->getPhysicalPort()->name;
+    }
+    QCOMPARE(made, QStringList({"SONLY->sonly"}));
 }
 
 QTEST_MAIN(tst_BusInterfaceEditor)
