@@ -94,11 +94,13 @@ QSharedPointer<QList<QSharedPointer<PortAbstraction>>> AbstractionDefinition::ge
 
 bool AbstractionDefinition::hasPort(const QString& portName, General::InterfaceMode mode) const
 {
-    // Several ports may share a name; any one of them with the side of the mode answers.
+    // Several ports may share a name; any one of them with the side of the mode answers, a
+    // transactional one as well as a wire.
     for (const QSharedPointer<PortAbstraction>& port : *logicalPorts_)
     {
-        if (port->getLogicalName() == portName && port->hasWire() &&
-            (mode == General::INTERFACE_MODE_COUNT || port->getWire()->hasMode(mode)))
+        const bool inMode = mode == General::INTERFACE_MODE_COUNT ? port->hasWire() || port->hasTransactional()
+                                                                  : port->hasMode(mode);
+        if (port->getLogicalName() == portName && inMode)
         {
             return true;
         }

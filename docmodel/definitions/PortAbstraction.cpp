@@ -5,10 +5,11 @@
 namespace
 {
 // The presence shared by all system entries, unspecified when they differ.
-PresenceTypes::Presence commonPresence(const QList<QSharedPointer<WirePort>>& ports)
+template <typename SidePort>
+PresenceTypes::Presence commonPresence(const QList<QSharedPointer<SidePort>>& ports)
 {
     const PresenceTypes::Presence first = ports.first()->getPresence();
-    for (const QSharedPointer<WirePort>& port : ports)
+    for (const QSharedPointer<SidePort>& port : ports)
     {
         if (port->getPresence() != first)
         {
@@ -16,6 +17,45 @@ PresenceTypes::Presence commonPresence(const QList<QSharedPointer<WirePort>>& po
         }
     }
     return first;
+}
+
+// Whether a wire or transactional part has a side in the mode, and the presence there. A mirrored
+// mode looks at the side it mirrors; the system entries stand for every system group.
+template <typename Part>
+bool partHasMode(const Part& part, General::InterfaceMode mode)
+{
+    switch (mode)
+    {
+    case General::MASTER:
+    case General::MIRROREDMASTER:
+        return part.hasMasterPort();
+    case General::SLAVE:
+    case General::MIRROREDSLAVE:
+        return part.hasSlavePort();
+    case General::SYSTEM:
+    case General::MIRROREDSYSTEM:
+        return !part.getSystemPorts()->isEmpty();
+    default:
+        return false;
+    }
+}
+
+template <typename Part>
+PresenceTypes::Presence partPresence(const Part& part, General::InterfaceMode mode)
+{
+    if (!partHasMode(part, mode))
+    {
+        return PresenceTypes::UNSPECIFIED;
+    }
+    if (mode == General::MASTER || mode == General::MIRROREDMASTER)
+    {
+        return part.getMasterPort()->getPresence();
+    }
+    if (mode == General::SLAVE || mode == General::MIRROREDSLAVE)
+    {
+        return part.getSlavePort()->getPresence();
+    }
+    return commonPresence(*part.getSystemPorts());
 }
 }
 
@@ -128,29 +168,20 @@ void PortAbstraction::setDefaultValue(const QString& value)
 
 bool PortAbstraction::hasMode(General::InterfaceMode mode) const
 {
-    return hasWire() && wire_->hasMode(mode);
+    if (hasWire())
+    {
+        return wire_->hasMode(mode);
+    }
+    return hasTransactional() && partHasMode(*transactional_, mode);
 }
 
 PresenceTypes::Presence PortAbstraction::getPresence(General::InterfaceMode mode) const
 {
-    if (!hasWire())
+    if (hasWire())
     {
-        return PresenceTypes::UNSPECIFIED;
+        return partPresence(*wire_, mode);
     }
-
-    if ((mode == General::MASTER || mode == General::MIRROREDMASTER) && wire_->hasMasterPort())
-    {
-        return wire_->getMasterPort()->getPresence();
-    }
-    if ((mode == General::SLAVE || mode == General::MIRROREDSLAVE) && wire_->hasSlavePort())
-    {
-        return wire_->getSlavePort()->getPresence();
-    }
-    if ((mode == General::SYSTEM || mode == General::MIRROREDSYSTEM) && !wire_->getSystemPorts()->isEmpty())
-    {
-        return commonPresence(*wire_->getSystemPorts());
-    }
-    return PresenceTypes::UNSPECIFIED;
+    return hasTransactional() ? partPresence(*transactional_, mode) : PresenceTypes::UNSPECIFIED;
 }
 
 void PortAbstraction::ensureWire()

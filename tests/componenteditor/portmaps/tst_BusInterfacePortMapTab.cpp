@@ -182,15 +182,15 @@ void tst_BusInterfacePortMapTab::autoConnectAllIsWrittenAndReadBack()
 
     QTest::mouseClick(test.button("Auto connect all"), Qt::LeftButton);
     QVERIFY(changed.count() >= 1);
-    // DATA was mapped already; RESETn takes rst_n, which the other interface maps too. The tree
-    // has no row for the transactional TRANS, which is in no mode, and drops its proposal.
+    // DATA was mapped already; RESETn takes rst_n, which the other interface maps too. The
+    // transactional TRANS has its row in the master mode it defines and takes trans.
     QStringList made;
     for (const QSharedPointer<PortMap>& portMap : *test.busInterface->getPortMaps())
     {
         made << portMap->getLogicalPort()->name + "->" + portMap->getPhysicalPort()->name;
     }
-    QCOMPARE(made, QStringList({"DATA->data_o", "RESETn->rst_n", "BIDIR->bidir", "GHOST->ghost"}));
-    QCOMPARE(test.listedNames(), QStringList({"trans"}));
+    QCOMPARE(made, QStringList({"DATA->data_o", "RESETn->rst_n", "BIDIR->bidir", "GHOST->ghost", "TRANS->trans"}));
+    QCOMPARE(test.listedNames(), QStringList());
 
     QVERIFY(test.library.handler()->writeModelToFile(test.component));
     QSharedPointer<Component> reread = test.library.handler()->getModel(test.componentVLNV).dynamicCast<Component>();

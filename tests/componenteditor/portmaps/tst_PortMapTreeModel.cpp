@@ -290,6 +290,8 @@ void tst_PortMapTreeModel::validity_data()
     QTest::newRow("inout physical exempt") << "RESETn" << "bidir" << "" << 0 << true;
     QTest::newRow("phantom physical exempt") << "RESETn" << "ghost" << "" << 0 << true;
     QTest::newRow("transactional physical") << "DATA" << "trans" << "" << 0 << false;
+    QTest::newRow("transactional pair, logical") << "TRANS" << "trans" << "" << 0 << true;
+    QTest::newRow("transactional pair, physical") << "TRANS" << "trans" << "" << 4 << true;
     QTest::newRow("port the component lacks") << "DATA" << "nosuch" << "" << 4 << false;
     QTest::newRow("port and tie-off, physical") << "DATA" << "data_o" << "1" << 4 << false;
     QTest::newRow("port and tie-off, tie-off") << "DATA" << "data_o" << "1" << 8 << false;
@@ -325,6 +327,12 @@ void tst_PortMapTreeModel::otherRolesHeadersAndFlags()
     QCOMPARE(test.child("DATA", 0, 6).data(Qt::SizeHintRole).toSize(), QSize(100, 20));
     QCOMPARE(test.top("DATA").data(PortMapTreeModel::LOGICAL_PORT_IN_DEFINITION_ROLE), QVariant(true));
     QCOMPARE(test.top("stray").data(PortMapTreeModel::LOGICAL_PORT_IN_DEFINITION_ROLE), QVariant(false));
+    // A transactional port counts as present in the mode it defines, with its presence.
+    QCOMPARE(test.top("TRANS").data(PortMapTreeModel::LOGICAL_PORT_IN_DEFINITION_ROLE), QVariant(true));
+    QCOMPARE(test.top("TRANS", 3).data().toString(), QStringLiteral("optional"));
+    ModelUnderTest unmapped;
+    QVERIFY(unmapped.topNames().contains("TRANS"));
+    QVERIFY(!unmapped.topNames().contains("SLAVEONLY"));
     QCOMPARE(test.child("BIDIR", 0, 7).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(test.child("BIDIR", 1, 7).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(!test.top("BIDIR", 7).data(Qt::CheckStateRole).isValid());

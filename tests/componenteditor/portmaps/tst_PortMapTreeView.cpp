@@ -137,15 +137,15 @@ private slots:
 
 void tst_PortMapTreeView::proxyHidesUnmappedStrangersAndSortsIllegalLast()
 {
-    // The transactional TRANS is in no mode and shows nowhere.
+    // The transactional TRANS shows in the master mode it defines, SLAVEONLY nowhere.
     TreeUnderTest test({makePortMap("stray", "data_o")});
     QAbstractItemModelTester tester(&test.proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(test.shownNames(), QStringList({"BIDIR", "DATA", "GHOST", "RESETn", "stray", "ENABLE"}));
+    QCOMPARE(test.shownNames(), QStringList({"BIDIR", "DATA", "GHOST", "RESETn", "TRANS", "stray", "ENABLE"}));
     test.view.sortByColumn(0, Qt::DescendingOrder);
-    QCOMPARE(test.shownNames(), QStringList({"stray", "RESETn", "GHOST", "DATA", "BIDIR", "ENABLE"}));
+    QCOMPARE(test.shownNames(), QStringList({"stray", "TRANS", "RESETn", "GHOST", "DATA", "BIDIR", "ENABLE"}));
 
     // The row disappears with its last port map; "Unknown" appears with its first.
-    test.model.onRemovePort(test.model.index(0, 0, test.model.index(5, 0)));
+    test.model.onRemovePort(test.model.index(0, 0, test.model.index(6, 0)));
     QVERIFY(!test.shownNames().contains("stray"));
     QVERIFY(!test.shownNames().contains("Unknown"));
     test.model.setData(test.model.index(1, 4), "rst_n");
@@ -259,7 +259,7 @@ void tst_PortMapTreeView::cellEditorsOfferThePorts()
     QScopedPointer<QComboBox> logical(qobject_cast<QComboBox*>(
         test.delegate.createEditor(nullptr, option, test.child("RESETn", 1, 0))));
     QVERIFY(logical);
-    QCOMPARE(comboItems(logical.data()), QStringList({"DATA", "RESETn", "ENABLE", "BIDIR", "GHOST"}));
+    QCOMPARE(comboItems(logical.data()), QStringList({"DATA", "RESETn", "ENABLE", "BIDIR", "GHOST", "TRANS"}));
     test.delegate.setEditorData(logical.data(), test.child("RESETn", 1, 0));
     QCOMPARE(logical->currentText(), QStringLiteral("RESETn"));
     test.delegate.setEditorData(logical.data(), test.child("Unknown", 0, 0));

@@ -17,7 +17,7 @@ private slots:
     void queriesFollowTheSideOfTheMode();
     void systemPresenceIsTheCommonOne();
     void portsWithoutTheSideGiveNothing();
-    void transactionalPortsAreNeverFound();
+    void transactionalPortsAreFoundInTheirModes();
     void sameNamedPorts();
     void wireKeepsDefaultValueAndDriverApart();
     void portValuesMakeAWire();
@@ -200,19 +200,27 @@ void tst_AbstractionDefinition::portsWithoutTheSideGiveNothing()
     QVERIFY(definition.getPort("missing").isNull());
 }
 
-void tst_AbstractionDefinition::transactionalPortsAreNeverFound()
+void tst_AbstractionDefinition::transactionalPortsAreFoundInTheirModes()
 {
     AbstractionDefinition definition;
     QSharedPointer<PortAbstraction> clock(new PortAbstraction());
     clock->setLogicalName("CLK");
     QSharedPointer<TransactionalAbstraction> transactional(new TransactionalAbstraction());
-    transactional->setMasterPort(QSharedPointer<TransactionalPort>(new TransactionalPort()));
+    QSharedPointer<TransactionalPort> onMaster(new TransactionalPort());
+    onMaster->setPresence(PresenceTypes::OPTIONAL);
+    transactional->setMasterPort(onMaster);
     transactional->setQualifier(Qualifier::DATA);
     clock->setTransactional(transactional);
     definition.getLogicalPorts()->append(clock);
 
-    QVERIFY(!definition.hasPort("CLK", General::MASTER));
-    QVERIFY(!definition.hasPort("CLK", General::INTERFACE_MODE_COUNT));
+    QVERIFY(definition.hasPort("CLK", General::MASTER));
+    QVERIFY(definition.hasPort("CLK", General::MIRROREDMASTER));
+    QVERIFY(!definition.hasPort("CLK", General::SLAVE));
+    QVERIFY(definition.hasPort("CLK", General::INTERFACE_MODE_COUNT));
+    QVERIFY(clock->hasMode(General::MASTER));
+    QCOMPARE(clock->getPresence(General::MASTER), PresenceTypes::OPTIONAL);
+    QCOMPARE(clock->getPresence(General::SLAVE), PresenceTypes::UNSPECIFIED);
+    // The names of wire ports only.
     QVERIFY(definition.getPortNames(General::MASTER).isEmpty());
     QCOMPARE(definition.getPortDirection("CLK", General::MASTER), DirectionTypes::DIRECTION_INVALID);
     QCOMPARE(definition.getPort("CLK"), clock);
