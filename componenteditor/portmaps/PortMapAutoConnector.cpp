@@ -26,29 +26,66 @@ constexpr double PREFIX_WEIGHT = 0.1;
 constexpr double LEAST_NAME_TERM = 0.75;
 constexpr int LONGEST_PREFIX = 4;
 
-using CommonCharacters = QVarLengthArray<QChar, 64>;
-
-// The characters of the first name that occur in the second within the window; both lower case.
-CommonCharacters commonCharacters(const QString& first, const QString& second, int window)
+// Which characters of two names match as Jaro's measure matches them: a character of the first
+// matches the first equal character of the second within the window that nothing matched yet.
+struct Matches
 {
-    CommonCharacters common;
+    QVarLengthArray<bool, 64> inFirst;
+    QVarLengthArray<bool, 64> inSecond;
+    int count = 0;
+};
+
+Matches matchingCharacters(const QString& first, const QString& second, int window)
+{
+    Matches matches;
+    matches.inFirst.resize(first.size());
+    matches.inSecond.resize(second.size());
+    std::fill(matches.inFirst.begin(), matches.inFirst.end(), false);
+    std::fill(matches.inSecond.begin(), matches.inSecond.end(), false);
     for (int k = 0; k < first.size(); ++k)
     {
         const int begin = std::max(0, k - window);
         const int end = std::min(k + window, second.size() - 1);
-        const QChar character = first.at(k);
         for (int position = begin; position <= end; ++position)
         {
-            if (second.at(position) == character)
+            if (!matches.inSecond[position] && second.at(position) == first.at(k))
             {
-                common.append(character);
+                matches.inFirst[k] = true;
+                matches.inSecond[position] = true;
+                ++matches.count;
                 break;
             }
         }
     }
-    return common;
+    return matches;
 }
 
+// The matched characters that differ when both names' matches are read in order.
+int outOfOrder(const QString& first, const QString& second, const Matches& matches)
+{
+    int differing = 0;
+    int position = 0;
+    for (int k = 0; k < first.size(); ++k)
+    {
+        if (!matches.inFirst[k])
+        {
+            continue;
+        }
+        while (!matches.inSecond[position])
+        {
+            ++position;
+        }
+        if (first.at(k) != second.at(position))
+        {
+            ++differing;
+        }
+        ++position;
+    }
+    return differing;
+}
+
+// The Jaro similarity of two lower-case names, half of the out-of-order matches counting as
+// transpositions.
 double similarityOfLowerCase(const QString& first, const QString& second)
 {
     if (first.isEmpty() || second.isEmpty())
@@ -56,22 +93,14 @@ double similarityOfLowerCase(const QString& first, const QString& second)
         return 0.0;
     }
     const int window = std::max(1, std::max(first.size(), second.size()) / 2 - 1);
-    const CommonCharacters firstCommon = commonCharacters(first, second, window);
-    const CommonCharacters secondCommon = commonCharacters(second, first, window);
-    if (firstCommon.isEmpty() || firstCommon.size() != secondCommon.size())
+    const Matches matches = matchingCharacters(first, second, window);
+    if (matches.count == 0)
     {
         return 0.0;
     }
-    const double matches = firstCommon.size();
-    int transpositions = 0;
-    for (int i = 0; i < firstCommon.size(); ++i)
-    {
-        if (firstCommon.at(i) != secondCommon.at(i))
-        {
-            ++transpositions;
-        }
-    }
-    return (matches / second.size() + matches / first.size() + (matches - transpositions) / matches) / 3.0;
+    const double common = matches.count;
+    const double transpositions = outOfOrder(first, second, matches) / 2.0;
+    return (common / second.size() + common / first.size() + (common - transpositions) / common) / 3.0;
 }
 
 int prefixOfLowerCase(const QString& first, const QString& second)
@@ -204,7 +233,10 @@ void PortMapAutoConnector::onAutoConnectLogicalSignals(const QStringList& logica
 
 void PortMapAutoConnector::connectPorts(const QList<QSharedPointer<PortAbstraction>>& logicalPorts)
 {
+    // A logical port that the interface maps is left as it is, and a physical port that it maps
+    // is offered to no other.
     QSet<QString> mappedNames;
+    QSet<QString> usedPhysicalNames;
     if (busInterface_ && busInterface_->getPortMaps())
     {
         for (const QSharedPointer<PortMap>& portMap : *busInterface_->getPortMaps())
@@ -212,6 +244,10 @@ void PortMapAutoConnector::connectPorts(const QList<QSharedPointer<PortAbstracti
             if (portMap && portMap->getLogicalPort())
             {
                 mappedNames.insert(portMap->getLogicalPort()->name);
+            }
+            if (portMap && portMap->getPhysicalPort())
+            {
+                usedPhysicalNames.insert(portMap->getPhysicalPort()->name);
             }
         }
     }
@@ -223,13 +259,14 @@ void PortMapAutoConnector::connectPorts(const QList<QSharedPointer<PortAbstracti
     QList<QHash<QString, double>> scores;
     for (const QSharedPointer<PortAbstraction>& logicalPort : logicalPorts)
     {
+        // A logical port named twice in the run is connected once.
         if (!logicalPort || mappedNames.contains(logicalPort->getLogicalName()) ||
-            logicalPort->getPresence(mode_) == PresenceTypes::ILLEGAL)
+            logicalPort->getPresence(mode_) == PresenceTypes::ILLEGAL || entries.contains(logicalPort))
         {
             continue;
         }
         entries.append(logicalPort);
-        candidates.append(candidatesFor(logicalPort));
+        candidates.append(candidatesFor(logicalPort, usedPhysicalNames));
         QHash<QString, double> byName;
         for (const Candidate& candidate : candidates.last())
         {
@@ -247,6 +284,11 @@ void PortMapAutoConnector::connectPorts(const QList<QSharedPointer<PortAbstracti
         QString choice;
         for (const Candidate& candidate : candidates.at(k))
         {
+            // What an earlier port took in this run is taken.
+            if (chosen.contains(candidate.name))
+            {
+                continue;
+            }
             bool claimedLater = false;
             for (int j = k + 1; j < entries.size() && !claimedLater; ++j)
             {
@@ -276,11 +318,15 @@ void PortMapAutoConnector::connectPorts(const QList<QSharedPointer<PortAbstracti
 }
 
 QList<PortMapAutoConnector::Candidate> PortMapAutoConnector::candidatesFor(
-    QSharedPointer<PortAbstraction> logicalPort) const
+    QSharedPointer<PortAbstraction> logicalPort, const QSet<QString>& usedPhysicalNames) const
 {
     QList<Candidate> candidates;
     for (const QSharedPointer<Port>& physicalPort : *component_->getPorts())
     {
+        if (!physicalPort || usedPhysicalNames.contains(physicalPort->name()))
+        {
+            continue;
+        }
         const double portScore = score(logicalPort, physicalPort);
         if (portScore >= 0.0)
         {

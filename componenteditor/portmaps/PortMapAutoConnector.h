@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -31,7 +32,7 @@ public:
 
     void setAbstractionDefinition(const VLNV& abstractionVLNV, General::InterfaceMode mode);
 
-    // Similarity of two names ignoring case, from 0 to 1; matched characters are not used up.
+    // The Jaro similarity of two names ignoring case, from 0 to 1.
     static double nameSimilarity(const QString& first, const QString& second);
     // Leading characters the names share ignoring case, at most four.
     static int commonPrefixLength(const QString& first, const QString& second);
@@ -56,7 +57,9 @@ private:
     };
 
     void connectPorts(const QList<QSharedPointer<PortAbstraction>>& logicalPorts);
-    QList<Candidate> candidatesFor(QSharedPointer<PortAbstraction> logicalPort) const;
+    // The scored physical ports, best first, leaving out those already used.
+    QList<Candidate> candidatesFor(QSharedPointer<PortAbstraction> logicalPort,
+        const QSet<QString>& usedPhysicalNames) const;
     QSharedPointer<PortMap> createPortMap(QSharedPointer<PortAbstraction> logicalPort,
         QSharedPointer<Port> physicalPort) const;
     int integerOf(const QString& expression, bool* isNumber = nullptr) const;

@@ -192,6 +192,10 @@ void tst_BusInterfacePortMapTab::autoConnectAllIsWrittenAndReadBack()
     QCOMPARE(made, QStringList({"DATA->data_o", "RESETn->rst_n", "BIDIR->bidir", "GHOST->ghost", "TRANS->trans"}));
     QCOMPARE(test.listedNames(), QStringList());
 
+    // Pressed again, it maps no port twice.
+    QTest::mouseClick(test.button("Auto connect all"), Qt::LeftButton);
+    QCOMPARE(test.busInterface->getPortMaps()->size(), made.size());
+
     QVERIFY(test.library.handler()->writeModelToFile(test.component));
     QSharedPointer<Component> reread = test.library.handler()->getModel(test.componentVLNV).dynamicCast<Component>();
     QVERIFY(reread);

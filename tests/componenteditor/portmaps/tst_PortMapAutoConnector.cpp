@@ -95,6 +95,7 @@ private slots:
     void skipsMappedAndIllegalPorts();
     void tiesGoToTheSmallerNameByCodeUnits();
     void aLaterPortClaimsOnlyWhatItFitsStrictlyBetter();
+    void aSecondRunMapsNoPortTwice();
     void ranges_data();
     void ranges();
     void selectedLogicalPortsAndMissingDefinition();
@@ -114,9 +115,11 @@ void tst_PortMapAutoConnector::nameTerms_data()
     QTest::newRow("case only") << "Clk" << "CLK" << 1.0 << 3 << 1.0;
     QTest::newRow("prefix at most 4") << "address" << "ADDRESS" << 1.0 << 4 << 1.0;
     QTest::newRow("nothing common") << "xyz" << "ABC" << 0.0 << 0 << 0.0;
-    // Matches are not used up, and transpositions are not halved.
-    QTest::newRow("matches not marked") << "aab" << "abb" << 0.8889 << 1 << 0.9;
-    QTest::newRow("transpositions counted whole") << "abab" << "aabb" << 0.8333 << 1 << 0.85;
+    // Jaro's measure: each character matches once, and half the transpositions count.
+    QTest::newRow("matches used up") << "aab" << "abb" << 0.7778 << 1 << 0.8;
+    QTest::newRow("transpositions halved") << "abab" << "aabb" << 0.9167 << 1 << 0.925;
+    QTest::newRow("select of slave 0") << "hsel_slv0" << "HSELx" << 0.7481 << 4 << 0.8489;
+    QTest::newRow("size of slave 0") << "hsize_slv0" << "HSELx" << 0.7333 << 2 << 0.7867;
 }
 
 void tst_PortMapAutoConnector::nameTerms()
@@ -189,7 +192,7 @@ void tst_PortMapAutoConnector::skipsMappedAndIllegalPorts()
         logicalWire("RDY", DirectionTypes::IN, QString(), PresenceTypes::REQUIRED)},
         {makePort(QStringLiteral("data"), DirectionTypes::OUT), makePort(QStringLiteral("clk"), DirectionTypes::IN),
             makePort(QStringLiteral("en"), DirectionTypes::IN), makePort(QStringLiteral("rdy"), DirectionTypes::IN)});
-    test.portMaps()->append({makePortMap("DATA", QString(), "0"), makePortMap("clk", "clk")});
+    test.portMaps()->append({makePortMap("DATA", QString(), "0"), makePortMap("clk", QString(), "1")});
     test.connector.onAutoConnect();
     // Mapped means mapped by exact name; a required port and an optional one are alike.
     QCOMPARE(test.proposals(), QStringList({"CLK->clk", "RDY->rdy"}));
@@ -214,15 +217,34 @@ void tst_PortMapAutoConnector::aLaterPortClaimsOnlyWhatItFitsStrictlyBetter()
     yields.connector.onAutoConnect();
     QCOMPARE(yields.proposals(), QStringList({"DAT->DATB", "DATA->DATA"}));
 
-    // DATA scores DATA higher than DAT does and keeps it; DAT, last, takes its best all the same.
+    // DATA scores DATA higher than DAT does and keeps it; DAT, last, takes what is left.
     ConnectorUnderTest keeps({logicalWire("DATA", DirectionTypes::OUT), logicalWire("DAT", DirectionTypes::OUT)}, physical);
     keeps.connector.onAutoConnect();
-    QCOMPARE(keeps.proposals(), QStringList({"DATA->DATA", "DAT->DATA"}));
+    QCOMPARE(keeps.proposals(), QStringList({"DATA->DATA", "DAT->DATB"}));
 
-    // Equal scores: the earlier keeps the port.
+    // A logical port named twice is connected once.
     ConnectorUnderTest twice({logicalWire("DATA", DirectionTypes::OUT)}, physical);
     twice.connector.onAutoConnectLogicalSignals({"DATA", "DATA"});
-    QCOMPARE(twice.proposals(), QStringList({"DATA->DATA", "DATA->DATA"}));
+    QCOMPARE(twice.proposals(), QStringList({"DATA->DATA"}));
+}
+
+void tst_PortMapAutoConnector::aSecondRunMapsNoPortTwice()
+{
+    // DAT yields DATA to the later DATA and has nothing else; run again, it is left unmapped.
+    ConnectorUnderTest test({logicalWire("DAT", DirectionTypes::OUT), logicalWire("DATA", DirectionTypes::OUT)},
+        {makePort(QStringLiteral("DATA"), DirectionTypes::OUT)});
+    test.connector.onAutoConnect();
+    QCOMPARE(test.proposals(), QStringList({"DATA->DATA"}));
+    test.portMaps()->append(test.made);
+    test.made.clear();
+    test.connector.onAutoConnect();
+    QCOMPARE(test.proposals(), QStringList());
+
+    // A select line pairs with the select of its slave, not with the size beside it.
+    ConnectorUnderTest select({logicalWire("HSELx", DirectionTypes::IN)},
+        {makePort(QStringLiteral("hsize_slv0"), DirectionTypes::IN), makePort(QStringLiteral("hsel_slv0"), DirectionTypes::IN)});
+    select.connector.onAutoConnect();
+    QCOMPARE(select.proposals(), QStringList({"HSELx->hsel_slv0"}));
 }
 
 void tst_PortMapAutoConnector::ranges_data()
