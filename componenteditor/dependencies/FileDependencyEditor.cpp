@@ -190,6 +190,19 @@ void FileDependencyEditor::refresh()
 
 void FileDependencyEditor::scan()
 {
+    startScan(true);
+}
+
+void FileDependencyEditor::listFiles()
+{
+    if (!scanning_)
+    {
+        startScan(false);
+    }
+}
+
+void FileDependencyEditor::startScan(bool analyse)
+{
     if (scanning_)
     {
         if (model_.isAnalysing())
@@ -218,8 +231,9 @@ void FileDependencyEditor::scan()
     scanTimer_->start();
 
     // The analysis starts from the folder scan, so that it always works on the new tree.
-    analyseAfterScan_ = isEnabled();
-    if (!analyseAfterScan_)
+    scanFolders_ = isEnabled();
+    analyseAfterScan_ = scanFolders_ && analyse;
+    if (!scanFolders_)
     {
         endScanning();
     }
@@ -254,7 +268,7 @@ void FileDependencyEditor::scanDirectories()
     collectFileSetFiles();
     ignoredFiles_ = component_->getIgnoredFiles();
     model_.beginReset();
-    if (analyseAfterScan_)
+    if (scanFolders_)
     {
         for (const QString& folder : component_->getSourceDirectories())
         {
@@ -267,16 +281,13 @@ void FileDependencyEditor::scanDirectories()
     filesByName_.clear();
     progressBar_->setMaximum(model_.getTotalStepCount());
 
-    if (analyseAfterScan_)
+    if (analyseAfterScan_ && !stopRequested_)
     {
-        if (stopRequested_)
-        {
-            endScanning();
-        }
-        else
-        {
-            model_.startAnalysis();
-        }
+        model_.startAnalysis();
+    }
+    else
+    {
+        endScanning();
     }
 }
 

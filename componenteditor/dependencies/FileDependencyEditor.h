@@ -55,10 +55,14 @@ public:
 
 public slots:
     void refresh();
-    // Starts a scan, or stops the running one.
+    // Starts a scan that ends in the analysis, or stops the running one.
     void scan();
     // Ends a running scan at once, whether it is still to scan the folders or analysing.
     void stopScan();
+
+    // Lists the files of the source folders and the file sets without analysing them, so that no
+    // hash or dependency is recorded; a running scan goes on.
+    void listFiles();
 
 signals:
     void fileSetAdded(FileSet* fileSet);
@@ -81,6 +85,7 @@ private:
     void setUpLayout();
     void loadFileTypeSettings();
     void scanFolder(const QString& path, QStringList& descent);
+    void startScan(bool analyse);
     void addScannedFile(FileDependencyItem* folder, const QString& folderPath, const QString& absolutePath,
         const QString& completeSuffix);
     void addFileSetFiles();
@@ -108,6 +113,7 @@ private:
     // The files of the component's file sets by name, while a scan runs.
     QHash<QString, QList<QSharedPointer<File>>> filesByName_;
     bool scanning_ = false;
+    bool scanFolders_ = false;
     bool analyseAfterScan_ = false;
     bool stopRequested_ = false;
 };

@@ -691,6 +691,7 @@ void FileDependencyModel::analyzeFile(FileDependencyItem* item)
         hash = md5Hash(absolutePath);
     }
 
+    bool changed = false;
     if (storedHash.isEmpty() || hash == storedHash)
     {
         item->setStatus(FileDependencyItem::STATUS_OK);
@@ -699,12 +700,22 @@ void FileDependencyModel::analyzeFile(FileDependencyItem* item)
     {
         item->setStatus(dependenciesChanged ? FileDependencyItem::STATUS_DEPENDENCIES_CHANGED
                                             : FileDependencyItem::STATUS_CHANGED);
-        emit contentChanged();
+        changed = true;
     }
 
-    for (const QSharedPointer<File>& file : item->getFiles())
+    // Only a file at hand has a hash worth keeping: one that is missing would store the hash of
+    // nothing. A hash that the next save writes is a change of the component.
+    if (QFileInfo(absolutePath).isFile())
     {
-        file->setPendingHash(hash);
+        for (const QSharedPointer<File>& file : item->getFiles())
+        {
+            changed = changed || file->getLastHash() != hash;
+            file->setPendingHash(hash);
+        }
+    }
+    if (changed)
+    {
+        emit contentChanged();
     }
     const QModelIndex statusIndex = indexOf(item, FILE_DEPENDENCY_COLUMN_STATUS);
     emit dataChanged(statusIndex, statusIndex);

@@ -101,6 +101,7 @@ void FileSetsEditor::showEvent(QShowEvent* event)
     if (firstShow_)
     {
         firstShow_ = false;
-        dependencyEditor_->scan();
+        // Showing the page records nothing: the analysis waits for the user's "Rescan".
+        dependencyEditor_->listFiles();
     }
 }

@@ -313,8 +313,8 @@ void tst_FileDependencyModel::fallbackHashIsMd5OfTheBytes()
     analyse(model);
     QCOMPARE(filesNamed(component, "data/large.bin").first()->getPendingHash(), md5(large));
     QCOMPARE(filesNamed(component, "data/exact.bin").first()->getPendingHash(), md5(QByteArray(262144, 'x')));
-    QCOMPARE(filesNamed(component, "data/gone.bin").first()->getPendingHash(),
-        QString("d41d8cd98f00b204e9800998ecf8427e"));
+    // A file that is not at hand keeps no hash: it would be the hash of nothing.
+    QCOMPARE(filesNamed(component, "data/gone.bin").first()->getPendingHash(), QString());
     QCOMPARE(FileDependencyModel::md5Hash(tree.absolute("data/large.bin")), md5(large));
 }
 
@@ -352,7 +352,8 @@ void tst_FileDependencyModel::contentChangedOnlyForAChange()
 
     QSignalSpy changed(&model, &FileDependencyModel::contentChanged);
     analyse(model);
-    QCOMPARE(changed.count(), 1);
+    // The changed file, and the new one whose first hash the next save writes.
+    QCOMPARE(changed.count(), 2);
     QCOMPARE(model.findFileItem("rtl/changed.vhd")->getStatus(), int(FileDependencyItem::STATUS_CHANGED));
     QCOMPARE(model.findFileItem("rtl/same.vhd")->getStatus(), int(FileDependencyItem::STATUS_OK));
     QCOMPARE(model.findFileItem("rtl/new.vhd")->getStatus(), int(FileDependencyItem::STATUS_OK));

@@ -25,6 +25,7 @@
 #include <pluginhost/PluginManager.h>
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -56,6 +57,7 @@ private slots:
     void firstShowScansOnce_data();
     void firstShowScansOnce();
     void tableEditRefreshesTheDependencyEditor();
+    void onlyTheUsersAnalysisRecordsHashesOfFilesAtHand();
 };
 
 void tst_FileSetPages::browsedFilesAreAppendedRelative()
@@ -316,6 +318,33 @@ void tst_FileSetPages::tableEditRefreshesTheDependencyEditor()
     emit page.view()->addItem(QModelIndex());
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.first().first().toInt(), 1);
+}
+
+void tst_FileSetPages::onlyTheUsersAnalysisRecordsHashesOfFilesAtHand()
+{
+    FileSetFixture fixture;
+    fixture.write(QStringLiteral("src/a.vhd"), QByteArray("entity a"));
+    QSharedPointer<File> present = fixture.addFile(QStringLiteral("src/a.vhd"));
+    QSharedPointer<File> missing = fixture.addFile(QStringLiteral("src/gone.vhd"));
+    PluginManager plugins;
+    FileSetsEditor page(fixture.component, &fixture.library, plugins, fixture.finder);
+    QSignalSpy changed(&page, &FileSetsEditor::contentChanged);
+
+    // Showing the page lists the files and records nothing.
+    page.show();
+    QTRY_VERIFY(!page.dependencyEditor()->isScanning());
+    QVERIFY(page.dependencyEditor()->getModel()->findFileItem(QStringLiteral("src/a.vhd")));
+    QCOMPARE(present->getPendingHash(), QString());
+    QCOMPARE(missing->getPendingHash(), QString());
+    QCOMPARE(changed.count(), 0);
+
+    // The user's analysis hashes the file at hand and marks the tab modified.
+    page.dependencyEditor()->getRescanAction()->trigger();
+    QTRY_VERIFY(!page.dependencyEditor()->isScanning());
+    QCOMPARE(present->getPendingHash(),
+        QString::fromLatin1(QCryptographicHash::hash("entity a", QCryptographicHash::Md5).toHex()));
+    QCOMPARE(missing->getPendingHash(), QString());
+    QVERIFY(changed.count() >= 1);
 }
 
 QTEST_MAIN(tst_FileSetPages)
