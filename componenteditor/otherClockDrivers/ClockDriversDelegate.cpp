@@ -14,6 +14,29 @@ const char* const EDITED_PROPERTY = "userEdited";
 const int VALUE_DECIMALS = 6;
 const double LARGEST_VALUE = 1e15;
 
+bool isValueColumn(int column)
+{
+    return column == OtherClockDriversModel::PERIOD || column == OtherClockDriversModel::OFFSET ||
+        column == OtherClockDriversModel::PULSE_DURATION || column == OtherClockDriversModel::PULSE_VALUE;
+}
+
+// Whether a number box can show the stored value as it is: empty, or a plain number it holds.
+bool fitsNumberBox(const QString& text, int column)
+{
+    if (text.isEmpty())
+    {
+        return true;
+    }
+    bool isNumber = false;
+    if (column == OtherClockDriversModel::PULSE_VALUE)
+    {
+        const int value = text.toInt(&isNumber);
+        return isNumber && (value == 0 || value == 1);
+    }
+    const double value = text.toDouble(&isNumber);
+    return isNumber && value >= 0 && value <= LARGEST_VALUE;
+}
+
 void markEditedOnChange(QAbstractSpinBox* editor)
 {
     editor->setProperty(EDITED_PROPERTY, false);
@@ -37,6 +60,14 @@ ClockDriversDelegate::ClockDriversDelegate(QObject* parent) : QStyledItemDelegat
 QWidget* ClockDriversDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
     const QModelIndex& index) const
 {
+    // An expression or any other text a number box cannot hold is edited as the text itself.
+    if (isValueColumn(index.column()) && !fitsNumberBox(index.data(Qt::DisplayRole).toString(), index.column()))
+    {
+        auto* editor = new QLineEdit(parent);
+        connect(editor, &QLineEdit::editingFinished, this, &ClockDriversDelegate::commitAndCloseEditor,
+            Qt::UniqueConnection);
+        return editor;
+    }
     switch (index.column())
     {
     case OtherClockDriversModel::NAME:
@@ -119,7 +150,11 @@ void ClockDriversDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
 {
     if (auto* lineEdit = qobject_cast<QLineEdit*>(editor))
     {
-        model->setData(index, lineEdit->text(), Qt::EditRole);
+        // A value left as it was stays untouched.
+        if (!isValueColumn(index.column()) || lineEdit->text() != index.data(Qt::DisplayRole).toString())
+        {
+            model->setData(index, lineEdit->text(), Qt::EditRole);
+        }
     }
     else if (auto* doubleBox = qobject_cast<QDoubleSpinBox*>(editor))
     {

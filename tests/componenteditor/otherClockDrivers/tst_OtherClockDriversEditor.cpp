@@ -195,13 +195,18 @@ void tst_OtherClockDriversEditor::editorsLeaveUntouchedValues_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("stored");
+    // Whether the editor is a line holding the text, where a number box would show 0.
+    QTest::addColumn<bool>("asText");
 
-    QTest::newRow("large period") << int(M::PERIOD) << "100";
-    QTest::newRow("fine period") << int(M::PERIOD) << "0.125";
-    QTest::newRow("expression period") << int(M::PERIOD) << "uuid_p*2";
-    QTest::newRow("large offset") << int(M::OFFSET) << "2500";
-    QTest::newRow("pulse expression") << int(M::PULSE_VALUE) << "uuid_p-4";
-    QTest::newRow("unit none") << int(M::PERIOD_UNIT) << "";
+    QTest::newRow("large period") << int(M::PERIOD) << "100" << false;
+    QTest::newRow("fine period") << int(M::PERIOD) << "0.125" << false;
+    QTest::newRow("expression period") << int(M::PERIOD) << "uuid_p*2" << true;
+    QTest::newRow("offset named after a parameter") << int(M::OFFSET) << "VirtualClockPulseOffset" << true;
+    QTest::newRow("large offset") << int(M::OFFSET) << "2500" << false;
+    QTest::newRow("duration too large for the box") << int(M::PULSE_DURATION) << "1e20" << true;
+    QTest::newRow("pulse expression") << int(M::PULSE_VALUE) << "uuid_p-4" << true;
+    QTest::newRow("pulse value of 2") << int(M::PULSE_VALUE) << "2" << true;
+    QTest::newRow("unit none") << int(M::PERIOD_UNIT) << "" << false;
 }
 
 void tst_OtherClockDriversEditor::editorsLeaveUntouchedValues()
@@ -224,6 +229,17 @@ void tst_OtherClockDriversEditor::editorsLeaveUntouchedValues()
     if (auto* combo = qobject_cast<QComboBox*>(editor.data()))
     {
         QCOMPARE(combo->currentIndex(), -1);
+    }
+
+    auto* line = qobject_cast<QLineEdit*>(editor.data());
+    QFETCH(bool, asText);
+    QCOMPARE(line != nullptr, asText);
+    if (line)
+    {
+        QCOMPARE(line->text(), stored);
+        line->setText(stored + "+1");
+        delegate.setModelData(line, model, cell);
+        QCOMPARE(cell.data().toString(), stored + "+1");
     }
 }
 
