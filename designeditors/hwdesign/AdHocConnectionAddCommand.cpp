@@ -9,13 +9,13 @@
 
 AdHocConnectionAddCommand::AdHocConnectionAddCommand(QGraphicsScene* scene, AdHocConnectionItem* connection,
     QSharedPointer<Design> design)
-    : QUndoCommand(), scene_(scene), connection_(connection), design_(design)
+    : QUndoCommand(), scene_(scene), connection_(connection), design_(design), alive_(connection)
 {
 }
 
 AdHocConnectionAddCommand::~AdHocConnectionAddCommand()
 {
-    if (ownsConnection_)
+    if (ownsConnection_ && alive_)
     {
         delete connection_;
     }

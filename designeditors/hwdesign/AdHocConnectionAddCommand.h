@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -29,4 +30,6 @@ private:
     AdHocConnectionItem* connection_;
     QSharedPointer<Design> design_;
     bool ownsConnection_ = false;
+    // The diagram is the connection's QObject parent and may have deleted it already.
+    QPointer<AdHocConnectionItem> alive_;
 };

@@ -11,7 +11,7 @@
 
 AdHocConnectionDeleteCommand::AdHocConnectionDeleteCommand(DesignDiagram* diagram, AdHocConnectionItem* connection,
     QUndoCommand* parent)
-    : QUndoCommand(parent), connection_(connection), diagram_(diagram)
+    : QUndoCommand(parent), connection_(connection), diagram_(diagram), alive_(connection)
 {
     for (Association* association : connection_->getAssociations())
     {
@@ -21,7 +21,7 @@ AdHocConnectionDeleteCommand::AdHocConnectionDeleteCommand(DesignDiagram* diagra
 
 AdHocConnectionDeleteCommand::~AdHocConnectionDeleteCommand()
 {
-    if (ownsItem_)
+    if (ownsItem_ && alive_)
     {
         delete connection_;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QUndoCommand>
 
 class AdHocConnectionItem;
@@ -24,4 +25,6 @@ private:
     AdHocConnectionItem* connection_;
     DesignDiagram* diagram_;
     bool ownsItem_ = true;
+    // The diagram is the connection's QObject parent and may have deleted it already.
+    QPointer<AdHocConnectionItem> alive_;
 };

@@ -9,13 +9,13 @@
 
 ConnectionAddCommand::ConnectionAddCommand(QGraphicsScene* scene, GraphicsConnection* connection,
     QSharedPointer<Design> design)
-    : QUndoCommand(), connection_(connection), design_(design), scene_(scene)
+    : QUndoCommand(), connection_(connection), design_(design), scene_(scene), alive_(connection)
 {
 }
 
 ConnectionAddCommand::~ConnectionAddCommand()
 {
-    if (ownsConnection_)
+    if (ownsConnection_ && alive_)
     {
         delete connection_;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -27,4 +28,6 @@ private:
     QSharedPointer<Design> design_;
     QGraphicsScene* scene_;
     bool ownsConnection_ = false;
+    // The diagram is the connection's QObject parent and may have deleted it already.
+    QPointer<GraphicsConnection> alive_;
 };

@@ -14,7 +14,7 @@
 
 ConnectionDeleteCommand::ConnectionDeleteCommand(DesignDiagram* diagram, HWConnection* connection,
     QUndoCommand* parent)
-    : QUndoCommand(parent), connection_(connection), diagram_(diagram)
+    : QUndoCommand(parent), connection_(connection), diagram_(diagram), alive_(connection)
 {
     for (Association* association : connection_->getAssociations())
     {
@@ -24,7 +24,7 @@ ConnectionDeleteCommand::ConnectionDeleteCommand(DesignDiagram* diagram, HWConne
 
 ConnectionDeleteCommand::~ConnectionDeleteCommand()
 {
-    if (ownsItem_)
+    if (ownsItem_ && alive_)
     {
         delete connection_;
     }

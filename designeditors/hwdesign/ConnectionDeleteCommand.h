@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QUndoCommand>
 
 class ConnectionEndpoint;
@@ -30,4 +31,6 @@ private:
     HWConnection* connection_;
     DesignDiagram* diagram_;
     bool ownsItem_ = true;
+    // The diagram is the connection's QObject parent and may have deleted it already.
+    QPointer<HWConnection> alive_;
 };

@@ -1,3 +1,4 @@
+#include "designeditors/diagramkit/SceneMouse.h"
 #include "designeditors/framework/DesignText.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
@@ -36,6 +37,7 @@
 #include <docmodel/design/PortReference.h>
 #include <library/LibraryHandler.h>
 
+#include <QGraphicsView>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
@@ -196,11 +198,6 @@ struct DeletionTab
         diagram()->setDesign(top, design, QSharedPointer<DesignConfiguration>());
     }
 
-    ~DeletionTab()
-    {
-        tab.getEditProvider()->clear();
-    }
-
     HWDesignDiagram* diagram() const
     {
         return static_cast<HWDesignDiagram*>(tab.getDiagram());
@@ -268,6 +265,27 @@ struct DeletionTab
         return sortedNames(names);
     }
 
+    // Shown large enough for the whole diagram, so that the mouse reaches every item.
+    bool show()
+    {
+        tab.resize(1600, 1000);
+        tab.show();
+        return QTest::qWaitForWindowExposed(&tab);
+    }
+
+    // Click at the start, move, click at the end, as the user draws in connect mode.
+    void draw(ConnectionEndpoint* from, ConnectionEndpoint* to)
+    {
+        tab.setMode(MODE_CONNECT);
+        SceneMouse mouse(*tab.getView());
+        mouse.press(from->scenePos());
+        mouse.release(from->scenePos());
+        mouse.hover((from->scenePos() + to->scenePos()) / 2);
+        mouse.press(to->scenePos());
+        mouse.release(to->scenePos());
+        tab.setMode(MODE_SELECT);
+    }
+
     // Without the diagram's own selection handling, which would keep one type of the items only.
     void select(const QStringList& specs)
     {
@@ -310,6 +328,8 @@ private slots:
     void undoneDeletionsDeleteNothing();
     void instanceRemovesOnlyTheFirstEqualEntry();
     void connectionThatCannotReattach();
+    void tabClosesWithItsHistory_data();
+    void tabClosesWithItsHistory();
 };
 
 void tst_HWDesignDeletion::deleteKey_data()
@@ -694,6 +714,72 @@ void tst_HWDesignDeletion::connectionThatCannotReattach()
     QCOMPARE(link->scene(), fixture.diagram());
     QCOMPARE(fixture.design->getInterconnections()->size(), connections - 1);
     QVERIFY(!fixture.design->getInterconnections()->contains(link->getInterconnection()));
+}
+
+void tst_HWDesignDeletion::tabClosesWithItsHistory_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<bool>("undone");
+
+    QTest::newRow("bus connection deleted") << QStringList {"connection:c0"} << QStringList {} << false;
+    QTest::newRow("ad-hoc connection deleted") << QStringList {"adhoc:w0"} << QStringList {} << false;
+    QTest::newRow("instance with connections deleted") << QStringList {"instance:leaf_0"} << QStringList {} << false;
+    QTest::newRow("column with its contents deleted") << QStringList {"column:2"} << QStringList {} << false;
+    QTest::newRow("top interface with its connection deleted")
+        << QStringList {"interface:up"} << QStringList {} << false;
+    QTest::newRow("deletion undone") << QStringList {"instance:leaf_1"} << QStringList {} << true;
+    QTest::newRow("bus connection drawn and undone")
+        << QStringList {} << QStringList {"port:leaf_0.s", "port:leaf_1.m"} << true;
+    QTest::newRow("ad-hoc connection drawn and undone")
+        << QStringList {} << QStringList {"adhocport:leaf_0.a", "toport:ext_in"} << true;
+    QTest::newRow("bus connection drawn") << QStringList {} << QStringList {"port:leaf_0.s", "port:leaf_1.m"} << false;
+}
+
+// The tab is closed with everything the edit left in its history: each connection, instance and
+// interface is deleted exactly once, whoever holds it.
+void tst_HWDesignDeletion::tabClosesWithItsHistory()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, drawn);
+    QFETCH(bool, undone);
+
+    QScopedPointer<DeletionTab> fixture(new DeletionTab);
+    QVERIFY(fixture->show());
+    QList<QPointer<QObject>> watched;
+    for (const QString& spec : selection)
+    {
+        watched.append(dynamic_cast<QObject*>(fixture->named(spec)));
+    }
+    if (!drawn.isEmpty())
+    {
+        auto* from = dynamic_cast<ConnectionEndpoint*>(fixture->named(drawn.first()));
+        auto* to = dynamic_cast<ConnectionEndpoint*>(fixture->named(drawn.last()));
+        QVERIFY(from && to);
+        const int before = from->getConnections().size();
+        fixture->draw(from, to);
+        QCOMPARE(from->getConnections().size(), before + 1);
+        watched.append(from->getConnections().last());
+    }
+    else
+    {
+        fixture->select(selection);
+        ScriptedUserDialogs::current().answerButton(QMessageBox::Yes);
+        QTest::keyClick(&fixture->tab, Qt::Key_Delete);
+        ScriptedUserDialogs::current().reset();
+    }
+    QVERIFY(fixture->tab.getEditProvider()->canUndo());
+    if (undone)
+    {
+        fixture->tab.getEditProvider()->undo();
+    }
+
+    fixture.reset();
+
+    for (const QPointer<QObject>& object : watched)
+    {
+        QVERIFY(!object);
+    }
 }
 
 QTEST_MAIN(tst_HWDesignDeletion)
