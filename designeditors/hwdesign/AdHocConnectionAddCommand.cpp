@@ -33,7 +33,10 @@ void AdHocConnectionAddCommand::redo()
         design_->getAdHocConnections()->append(connection_->getInterconnection());
         design_->addRoute(connection_->getConnectionRoute());
     }
-    connection_->connectEnds();
+    if (!connection_->restorePlacement(placement_))
+    {
+        connection_->connectEnds();
+    }
     scene_->clearSelection();
     connection_->setVisible(true);
     ownsConnection_ = false;
@@ -41,6 +44,7 @@ void AdHocConnectionAddCommand::redo()
 
 void AdHocConnectionAddCommand::undo()
 {
+    placement_ = connection_->placement();
     connection_->disconnectEnds();
     connection_->setSelected(false);
     if (connection_->scene())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordedConnection.h"
+
 #include <QPointer>
 #include <QSharedPointer>
 #include <QUndoCommand>
@@ -16,7 +18,7 @@ public:
     AdHocConnectionAddCommand(QGraphicsScene* scene, AdHocConnectionItem* connection, QSharedPointer<Design> design);
     ~AdHocConnectionAddCommand() override;
 
-    // Children first.
+    // Children first. After an undo the connection goes back onto the ends and route it had.
     void redo() override;
     // Children last.
     void undo() override;
@@ -30,6 +32,8 @@ private:
     AdHocConnectionItem* connection_;
     QSharedPointer<Design> design_;
     bool ownsConnection_ = false;
+    // Taken by undo as the connection leaves its ports.
+    RecordedConnection::Placement placement_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<AdHocConnectionItem> alive_;
 };

@@ -30,6 +30,7 @@ AdHocConnectionDeleteCommand::~AdHocConnectionDeleteCommand()
 void AdHocConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
+    placement_ = connection_->placement();
     connection_->disconnectEnds();
     if (QSharedPointer<Design> design = diagram_->getDesign())
     {
@@ -54,11 +55,14 @@ void AdHocConnectionDeleteCommand::undo()
         design->getAdHocConnections()->append(connection_->getInterconnection());
         design->addRoute(connection_->getConnectionRoute());
     }
-    // Attaching names the connection after its ends; the restored one keeps its own name.
-    const QString name = connection_->name();
-    if (connection_->connectEnds())
+    if (!connection_->restorePlacement(placement_))
     {
-        connection_->setName(name);
+        // Attaching names the connection after its ends; the restored one keeps its own name.
+        const QString name = connection_->name();
+        if (connection_->connectEnds())
+        {
+            connection_->setName(name);
+        }
     }
     connection_->setVisible(true);
     ownsItem_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordedConnection.h"
+
 #include <QPointer>
 #include <QUndoCommand>
 
@@ -17,7 +19,7 @@ public:
 
     // The children (the association lines) last.
     void redo() override;
-    // The children first.
+    // The children first; the connection goes back onto the ends and route it had.
     void undo() override;
 
 private:
@@ -25,6 +27,8 @@ private:
     AdHocConnectionItem* connection_;
     DesignDiagram* diagram_;
     bool ownsItem_ = true;
+    // Taken as the connection leaves its ports.
+    RecordedConnection::Placement placement_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<AdHocConnectionItem> alive_;
 };

@@ -29,7 +29,9 @@ void ConnectionAddCommand::redo()
         scene_->addItem(connection_);
     }
     auto* busConnection = dynamic_cast<HWConnection*>(connection_);
-    if (connection_->connectEnds() && busConnection && design_)
+    const bool attached =
+        (busConnection && busConnection->restorePlacement(placement_)) || connection_->connectEnds();
+    if (attached && busConnection && design_)
     {
         design_->getInterconnections()->append(busConnection->getInterconnection());
         design_->addRoute(busConnection->getConnectionRoute());
@@ -44,9 +46,13 @@ void ConnectionAddCommand::undo()
         scene_->removeItem(connection_);
     }
     connection_->setSelected(false);
+    auto* busConnection = dynamic_cast<HWConnection*>(connection_);
+    if (busConnection)
+    {
+        placement_ = busConnection->placement();
+    }
     connection_->disconnectEnds();
     ownsConnection_ = true;
-    auto* busConnection = dynamic_cast<HWConnection*>(connection_);
     if (busConnection && design_)
     {
         design_->getInterconnections()->removeAll(busConnection->getInterconnection());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordedConnection.h"
+
 #include <QPointer>
 #include <QSharedPointer>
 #include <QUndoCommand>
@@ -15,7 +17,8 @@ public:
     ConnectionAddCommand(QGraphicsScene* scene, GraphicsConnection* connection, QSharedPointer<Design> design);
     ~ConnectionAddCommand() override;
 
-    // Children first; the design takes the records only when the ends accept each other.
+    // Children first; the design takes the records only when the ends accept each other. After an
+    // undo the connection goes back onto the ends and route it had.
     void redo() override;
     void undo() override;
 
@@ -28,6 +31,8 @@ private:
     QSharedPointer<Design> design_;
     QGraphicsScene* scene_;
     bool ownsConnection_ = false;
+    // Taken by undo as the connection leaves its ends.
+    RecordedConnection::Placement placement_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<GraphicsConnection> alive_;
 };

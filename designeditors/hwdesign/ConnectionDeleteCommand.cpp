@@ -37,6 +37,7 @@ void ConnectionDeleteCommand::redo()
     {
         connection_->scene()->removeItem(connection_);
     }
+    placement_ = connection_->placement();
     connection_->disconnectEnds();
     if (QSharedPointer<Design> design = diagram_->getDesign())
     {
@@ -51,11 +52,8 @@ void ConnectionDeleteCommand::undo()
 {
     QUndoCommand::undo();
     diagram_->addItem(connection_);
-    // Attaching names the connection after its ends; the restored one keeps its own name.
-    const QString name = connection_->name();
-    if (connection_->connectEnds())
+    if (reattach())
     {
-        connection_->setName(name);
         connection_->endpoint1()->updateInterface();
         connection_->endpoint2()->updateInterface();
         if (QSharedPointer<Design> design = diagram_->getDesign())
@@ -65,6 +63,22 @@ void ConnectionDeleteCommand::undo()
         }
     }
     ownsItem_ = false;
+}
+
+bool ConnectionDeleteCommand::reattach()
+{
+    if (connection_->restorePlacement(placement_))
+    {
+        return true;
+    }
+    // Attaching names the connection after its ends; the restored one keeps its own name.
+    const QString name = connection_->name();
+    if (!connection_->connectEnds())
+    {
+        return false;
+    }
+    connection_->setName(name);
+    return true;
 }
 
 void ConnectionDeleteCommand::deleteConnectionsOf(ConnectionEndpoint* endpoint, DesignDiagram* diagram,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordedConnection.h"
+
 #include <QList>
 #include <QPointer>
 #include <QUndoCommand>
@@ -18,7 +20,8 @@ public:
     ~ConnectionDeleteCommand() override;
 
     void redo() override;
-    // The design gets the connection back only when it attaches to its ends again.
+    // The connection goes back onto the ends and route it had; the design gets it back only when
+    // it attaches to its ends again.
     void undo() override;
 
     // A deletion of its own kind under the parent for every connection of the endpoint and of its
@@ -27,10 +30,15 @@ public:
         QList<GraphicsConnection*>& covered, QUndoCommand* parent);
 
 private:
+    // The recorded ends, or, without them, the endpoints under the route's ends.
+    bool reattach();
+
     // Not owned while in the scene.
     HWConnection* connection_;
     DesignDiagram* diagram_;
     bool ownsItem_ = true;
+    // Taken as the connection leaves its ends.
+    RecordedConnection::Placement placement_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<HWConnection> alive_;
 };

@@ -16,6 +16,23 @@ RecordedConnection::RecordedConnection(ConnectionEndpoint* endpoint1, Connection
     GraphicsConnection::setRoute(route_->getRoute());
 }
 
+RecordedConnection::Placement RecordedConnection::placement() const
+{
+    return Placement{endpoint1(), endpoint2(), route()};
+}
+
+bool RecordedConnection::restorePlacement(const Placement& placement)
+{
+    if (!placement.endpoint1 || !placement.endpoint2)
+    {
+        return false;
+    }
+    reconnectEnds(placement.endpoint1, placement.endpoint2);
+    setRoute(placement.route);
+    updatePosition();
+    return true;
+}
+
 void RecordedConnection::toggleOffPage()
 {
     route_->setOffpage(!route_->isOffpage());

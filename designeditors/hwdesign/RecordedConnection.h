@@ -2,6 +2,9 @@
 
 #include <designeditors/framework/GraphicsConnection.h>
 
+#include <QList>
+#include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
 
 class ConnectionRoute;
@@ -14,6 +17,20 @@ class RecordedConnection : public GraphicsConnection
     Q_OBJECT
 
 public:
+    // The ends and the route as they stand, so that an undo can give the connection back exactly
+    // these rather than whatever endpoints lie under its route's ends by then.
+    struct Placement
+    {
+        QPointer<ConnectionEndpoint> endpoint1;
+        QPointer<ConnectionEndpoint> endpoint2;
+        QList<QPointF> route;
+    };
+
+    Placement placement() const;
+    // Attaches the connection to the recorded ends along the recorded route, following the ends
+    // where they stand now; false, changing nothing, when the record lacks an end.
+    bool restorePlacement(const Placement& placement);
+
     void toggleOffPage() override;
     void setRoute(QList<QPointF> route) override;
     // The item, the design element and the route record in one step.

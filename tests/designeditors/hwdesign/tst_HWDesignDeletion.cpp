@@ -286,6 +286,22 @@ struct DeletionTab
         tab.setMode(MODE_SELECT);
     }
 
+    template <typename T>
+    QList<T*> all() const
+    {
+        QList<T*> found;
+        for (QGraphicsItem* candidate : diagram()->items())
+        {
+            if (candidate->type() == T::TYPE && candidate->isVisible())
+            {
+                found.append(static_cast<T*>(candidate));
+            }
+        }
+        // The scene lists its items by stacking order, which the drags change.
+        std::sort(found.begin(), found.end(), [](T* a, T* b) { return nameOf(a) < nameOf(b); });
+        return found;
+    }
+
     // Without the diagram's own selection handling, which would keep one type of the items only.
     void select(const QStringList& specs)
     {
@@ -327,7 +343,8 @@ private slots:
     void temporaryEndsGoWithTheirConnection();
     void undoneDeletionsDeleteNothing();
     void instanceRemovesOnlyTheFirstEqualEntry();
-    void connectionThatCannotReattach();
+    void connectionFollowsAnEndThatMoved();
+    void undoGivesConnectionsTheirOwnEnds();
     void tabClosesWithItsHistory_data();
     void tabClosesWithItsHistory();
 };
@@ -697,11 +714,14 @@ void tst_HWDesignDeletion::instanceRemovesOnlyTheFirstEqualEntry()
     QCOMPARE(instances->count(leaf->getComponentInstance()), 2);
 }
 
-// A connection whose end has gone meanwhile stays out of the design on undo, unowned.
-void tst_HWDesignDeletion::connectionThatCannotReattach()
+// An end that moved away meanwhile is still the connection's end on undo: the connection follows
+// it and its interconnection is back in the design.
+void tst_HWDesignDeletion::connectionFollowsAnEndThatMoved()
 {
     DeletionTab fixture;
     HWConnection* link = fixture.item<HWConnection>("c0");
+    ConnectionEndpoint* first = link->endpoint1();
+    ConnectionEndpoint* second = link->endpoint2();
     const int connections = fixture.design->getInterconnections()->size();
     fixture.select({"connection:c0"});
     QTest::keyClick(&fixture.tab, Qt::Key_Delete);
@@ -712,8 +732,50 @@ void tst_HWDesignDeletion::connectionThatCannotReattach()
 
     fixture.tab.getEditProvider()->undo();
     QCOMPARE(link->scene(), fixture.diagram());
-    QCOMPARE(fixture.design->getInterconnections()->size(), connections - 1);
-    QVERIFY(!fixture.design->getInterconnections()->contains(link->getInterconnection()));
+    QCOMPARE(link->endpoint1(), first);
+    QCOMPARE(link->endpoint2(), second);
+    QCOMPARE(link->route().last(), second->scenePos());
+    QCOMPARE(fixture.design->getInterconnections()->size(), connections);
+    QVERIFY(fixture.design->getInterconnections()->contains(link->getInterconnection()));
+}
+
+// Ports dragged onto each other's places: whatever lies under the route ends on undo, each
+// connection comes back on the very ends it had, bus to bus and ad hoc to ad hoc.
+void tst_HWDesignDeletion::undoGivesConnectionsTheirOwnEnds()
+{
+    DeletionTab fixture;
+    HWComponentItem* leaf = fixture.item<HWComponentItem>("leaf_1");
+    QMap<GraphicsConnection*, QPair<ConnectionEndpoint*, ConnectionEndpoint*>> ends;
+    for (GraphicsConnection* connection : fixture.all<HWConnection>())
+    {
+        ends.insert(connection, qMakePair(connection->endpoint1(), connection->endpoint2()));
+    }
+    for (GraphicsConnection* connection : fixture.all<AdHocConnectionItem>())
+    {
+        ends.insert(connection, qMakePair(connection->endpoint1(), connection->endpoint2()));
+    }
+    const QString textBefore = designText(fixture.design);
+    fixture.select({"instance:leaf_1"});
+    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+
+    // While the instance is out, its ports trade places: the bus port m stands where the ad-hoc
+    // port a stood, and s where m stood.
+    auto* m = leaf->getBusPort("m");
+    auto* s = leaf->getBusPort("s");
+    HWConnectionEndpoint* a = leaf->getAdHocPort("a");
+    const QPointF placeOfM = m->pos();
+    m->setPos(a->pos());
+    a->setPos(s->pos());
+    s->setPos(placeOfM);
+
+    fixture.tab.getEditProvider()->undo();
+
+    for (auto i = ends.cbegin(); i != ends.cend(); ++i)
+    {
+        QCOMPARE(i.key()->endpoint1(), i.value().first);
+        QCOMPARE(i.key()->endpoint2(), i.value().second);
+    }
+    QCOMPARE(sortedLines(designText(fixture.design)), sortedLines(textBefore));
 }
 
 void tst_HWDesignDeletion::tabClosesWithItsHistory_data()
