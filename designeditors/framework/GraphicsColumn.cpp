@@ -181,6 +181,11 @@ void GraphicsColumn::addItem(QGraphicsItem* item, bool load)
     }
 }
 
+void GraphicsColumn::restoreItem(QGraphicsItem* item)
+{
+    addItem(item, dynamic_cast<VCollisionLayout<QGraphicsItem>*>(itemLayout_.data()) != nullptr);
+}
+
 void GraphicsColumn::removeItem(QGraphicsItem* item)
 {
     items_.removeAll(item);

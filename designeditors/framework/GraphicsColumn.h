@@ -48,6 +48,11 @@ public:
     bool isAllowedItemsValid(unsigned int allowedItems) const;
 
     void addItem(QGraphicsItem* item, bool load = false) override;
+    // Takes back an item that an undo command returns to the place it recorded. Where the items keep
+    // the places the user gives them, the item takes its place without pushing the others aside:
+    // the command gives every item that moved its own place. Where the column packs its items, it
+    // packs them again.
+    void restoreItem(QGraphicsItem* item);
     void removeItem(QGraphicsItem* item) override;
     void onMoveItem(QGraphicsItem* item) override;
     void onReleaseItem(QGraphicsItem* item) override;

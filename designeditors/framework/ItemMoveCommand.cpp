@@ -1,6 +1,7 @@
 #include "ItemMoveCommand.h"
 
 #include "ComponentItem.h"
+#include "GraphicsColumn.h"
 #include "IGraphicsItemStack.h"
 
 #include <docmodel/design/ComponentInstance.h>
@@ -38,6 +39,11 @@ ItemMoveCommand::ItemMoveCommand(QGraphicsItem* item, const QPointF& oldPosition
 {
 }
 
+void ItemMoveCommand::keepRecordedPlaces()
+{
+    keepsRecordedPlaces_ = true;
+}
+
 void ItemMoveCommand::undo()
 {
     move(newStack_, oldPosition_, oldStack_);
@@ -61,7 +67,12 @@ void ItemMoveCommand::move(IGraphicsItemStack* source, const QPointF& targetPosi
     QGraphicsItem* parent = item_->parentItem();
     item_->setPos(parent ? parent->mapFromScene(targetPosition) : targetPosition);
 
-    if (target)
+    auto* column = dynamic_cast<GraphicsColumn*>(target);
+    if (column && keepsRecordedPlaces_)
+    {
+        column->restoreItem(item_);
+    }
+    else if (target)
     {
         target->addItem(item_, false);
     }

@@ -16,6 +16,10 @@ public:
     ItemMoveCommand(QGraphicsItem* item, const QPointF& oldPosition, IGraphicsItemStack* oldStack,
         const QPointF& newPosition, IGraphicsItemStack* newStack, QUndoCommand* parent = nullptr);
 
+    // The columns take the item at the recorded place instead of placing it anew: for a move
+    // recorded together with every item that moved along, each under a command of its own.
+    void keepRecordedPlaces();
+
     void undo() override;
     void redo() override;
 
@@ -28,4 +32,5 @@ private:
     IGraphicsItemStack* oldStack_;
     QPointF newPosition_;
     IGraphicsItemStack* newStack_;
+    bool keepsRecordedPlaces_ = false;
 };

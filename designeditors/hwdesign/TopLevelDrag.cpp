@@ -27,14 +27,15 @@ void TopLevelDrag::press(QGraphicsItem* item)
     item->setZValue(DRAGGED_Z);
     oldColumn_ = dynamic_cast<GraphicsColumn*>(item->parentItem());
     oldPosition_ = item->scenePos();
-    oldInterfacePositions_.clear();
+    oldInterfacePlaces_.clear();
     if (item->scene())
     {
         for (QGraphicsItem* other : item->scene()->items())
         {
             if (isTopLevelType(other->type()))
             {
-                oldInterfacePositions_.insert(other, other->scenePos());
+                oldInterfacePlaces_.insert(other,
+                    qMakePair(other->scenePos(), dynamic_cast<GraphicsColumn*>(other->parentItem())));
             }
         }
     }
@@ -58,7 +59,7 @@ void TopLevelDrag::release(QGraphicsItem* item)
     item->setZValue(0);
     if (!oldColumn_)
     {
-        oldInterfacePositions_.clear();
+        oldInterfacePlaces_.clear();
         return;
     }
 
@@ -67,18 +68,25 @@ void TopLevelDrag::release(QGraphicsItem* item)
         column->onReleaseItem(item);
     }
 
+    // Every top-level item that moved gets its own command, back into the column it stood in; so
+    // each one takes exactly its recorded place on undo and redo.
     const bool moved = item->scenePos() != oldPosition_;
-    QSharedPointer<QUndoCommand> command = moved
-        ? QSharedPointer<QUndoCommand>(new ItemMoveCommand(item, oldPosition_, oldColumn_))
-        : QSharedPointer<QUndoCommand>::create();
-    for (auto i = oldInterfacePositions_.cbegin(); i != oldInterfacePositions_.cend(); ++i)
+    QSharedPointer<QUndoCommand> command = QSharedPointer<QUndoCommand>::create();
+    if (moved)
     {
-        if (i.key() != item && i.key()->scenePos() != i.value())
+        auto* move = new ItemMoveCommand(item, oldPosition_, oldColumn_);
+        move->keepRecordedPlaces();
+        command.reset(move);
+    }
+    for (auto i = oldInterfacePlaces_.cbegin(); i != oldInterfacePlaces_.cend(); ++i)
+    {
+        if (i.key() != item && i.key()->scenePos() != i.value().first)
         {
-            new ItemMoveCommand(i.key(), i.value(), oldColumn_, command.data());
+            auto* move = new ItemMoveCommand(i.key(), i.value().first, i.value().second, command.data());
+            move->keepRecordedPlaces();
         }
     }
-    oldInterfacePositions_.clear();
+    oldInterfacePlaces_.clear();
     HWDragSupport::endRouteUpdates(item->scene(), command.data());
 
     DesignDiagram* diagram = HWDragSupport::designDiagramOf(item);

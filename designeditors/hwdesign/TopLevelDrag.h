@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPair>
 #include <QPointF>
 
 class GraphicsColumn;
@@ -25,5 +26,6 @@ public:
 private:
     GraphicsColumn* oldColumn_ = nullptr;
     QPointF oldPosition_;
-    QMap<QGraphicsItem*, QPointF> oldInterfacePositions_;
+    // Every top-level item's scene position and column at the press.
+    QMap<QGraphicsItem*, QPair<QPointF, GraphicsColumn*>> oldInterfacePlaces_;
 };

@@ -37,8 +37,10 @@
 #include <docmodel/design/PortReference.h>
 #include <library/LibraryHandler.h>
 
+#include <QDomDocument>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -180,6 +182,45 @@ QStringList sortedLines(const QString& text)
     return lines;
 }
 
+// The element with its attributes and text, one line, and below it its children, those of lists
+// in sorted order: an undo may append an element it gives back. A route keeps its points' order.
+QString canonical(const QDomElement& element, const QString& indent = QString())
+{
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i)
+    {
+        attributes.append(map.item(i).nodeName() + "=\"" + map.item(i).nodeValue() + "\"");
+    }
+    std::sort(attributes.begin(), attributes.end());
+    QStringList children;
+    QString text;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        if (child.isElement())
+        {
+            children.append(canonical(child.toElement(), indent + "  "));
+        }
+        else if (child.isText())
+        {
+            text += child.nodeValue().trimmed();
+        }
+    }
+    if (element.tagName() != "corvena:route")
+    {
+        std::sort(children.begin(), children.end());
+    }
+    QStringList lines {indent + element.tagName() + " " + attributes.join(' ') + " " + text};
+    return (lines + children).join('\n');
+}
+
+QStringList canonicalDesign(QSharedPointer<Design> design)
+{
+    QDomDocument document;
+    document.setContent(designText(design));
+    return canonical(document.documentElement()).split('\n');
+}
+
 QStringList sortedNames(const QList<QString>& names)
 {
     QStringList result = names;
@@ -302,6 +343,22 @@ struct DeletionTab
         return found;
     }
 
+    // The visible items of two types, as items of their common base.
+    template <typename Base, typename First, typename Second>
+    QList<Base*> allOf() const
+    {
+        QList<Base*> found;
+        for (First* item : all<First>())
+        {
+            found.append(item);
+        }
+        for (Second* item : all<Second>())
+        {
+            found.append(item);
+        }
+        return found;
+    }
+
     // Without the diagram's own selection handling, which would keep one type of the items only.
     void select(const QStringList& specs)
     {
@@ -345,6 +402,7 @@ private slots:
     void instanceRemovesOnlyTheFirstEqualEntry();
     void connectionFollowsAnEndThatMoved();
     void undoGivesConnectionsTheirOwnEnds();
+    void editedSequenceUndoesToTheSavedDesign();
     void tabClosesWithItsHistory_data();
     void tabClosesWithItsHistory();
 };
@@ -776,6 +834,119 @@ void tst_HWDesignDeletion::undoGivesConnectionsTheirOwnEnds()
         QCOMPARE(i.key()->endpoint2(), i.value().second);
     }
     QCOMPARE(sortedLines(designText(fixture.design)), sortedLines(textBefore));
+}
+
+// Drags of instances, ports and top-level interfaces, deletions and undos in a seeded random
+// order; undoing all that is left gives the design saved before, element by element.
+void tst_HWDesignDeletion::editedSequenceUndoesToTheSavedDesign()
+{
+    DeletionTab fixture;
+    QVERIFY(fixture.show());
+    // The layout as a tool that stores all of it leaves it: every route and port place is in the
+    // design, so that the comparison below sees each of them.
+    for (GraphicsConnection* connection : fixture.allOf<GraphicsConnection, HWConnection, AdHocConnectionItem>())
+    {
+        connection->setRoute(connection->route());
+    }
+    for (ConnectionEndpoint* port : fixture.allOf<ConnectionEndpoint, BusPortItem, AdHocPortItem>())
+    {
+        port->getOwnerItem()->onMovePort(port);
+    }
+    SceneMouse mouse(*fixture.tab.getView());
+    QSharedPointer<IEditProvider> history = fixture.tab.getEditProvider();
+    const QStringList saved = canonicalDesign(fixture.design);
+    QRandomGenerator random(90);
+
+    // One of the items, or null when there is none.
+    auto pick = [&random](const auto& items) {
+        return items.isEmpty() ? nullptr : items.at(random.bounded(items.size()));
+    };
+    auto drag = [&mouse](const QPointF& from, const QPointF& to) {
+        mouse.press(from);
+        mouse.move((from + to) / 2);
+        mouse.move(to);
+        mouse.release(to);
+    };
+    for (int step = 0; step < 60; ++step)
+    {
+        const QPointF offset(random.bounded(-20, 21) * 10, random.bounded(-20, 21) * 10);
+        switch (random.bounded(6))
+        {
+        case 0:
+        {
+            if (HWComponentItem* instance = pick(fixture.all<HWComponentItem>()))
+            {
+                const QPointF grip = instance->mapToScene(QPointF(-60, 45));
+                drag(grip, grip + offset);
+            }
+            break;
+        }
+        case 1:
+        {
+            if (ConnectionEndpoint* port = pick(fixture.allOf<ConnectionEndpoint, BusPortItem, AdHocPortItem>()))
+            {
+                drag(port->scenePos(), port->scenePos() + QPointF(random.bounded(2) * offset.x(), offset.y()));
+            }
+            break;
+        }
+        case 2:
+        {
+            const QList<ConnectionEndpoint*> interfaces =
+                fixture.allOf<ConnectionEndpoint, BusInterfaceItem, AdHocInterfaceItem>();
+            if (ConnectionEndpoint* item = pick(interfaces))
+            {
+                drag(item->scenePos(), item->scenePos() + QPointF(0, offset.y()));
+            }
+            break;
+        }
+        case 3:
+        {
+            QStringList deletable;
+            for (HWComponentItem* item : fixture.all<HWComponentItem>())
+            {
+                deletable.append("instance:" + item->name());
+            }
+            for (HWConnection* item : fixture.all<HWConnection>())
+            {
+                deletable.append("connection:" + item->name());
+            }
+            for (AdHocConnectionItem* item : fixture.all<AdHocConnectionItem>())
+            {
+                deletable.append("adhoc:" + item->name());
+            }
+            for (BusInterfaceItem* item : fixture.all<BusInterfaceItem>())
+            {
+                deletable.append("interface:" + item->name());
+            }
+            if (deletable.isEmpty())
+            {
+                break;
+            }
+            const QString chosen = pick(deletable);
+            ScriptedUserDialogs::current().reset();
+            // The interfaces' ports stay in the top component.
+            if (chosen.startsWith("interface:"))
+            {
+                ScriptedUserDialogs::current().answerButton(QMessageBox::No);
+            }
+            fixture.select({chosen});
+            QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+            break;
+        }
+        case 4:
+            history->undo();
+            break;
+        default:
+            history->redo();
+            break;
+        }
+    }
+    while (history->canUndo())
+    {
+        history->undo();
+    }
+
+    QCOMPARE(canonicalDesign(fixture.design), saved);
 }
 
 void tst_HWDesignDeletion::tabClosesWithItsHistory_data()
