@@ -213,8 +213,7 @@ void HWComponentItem::onMovePort(ConnectionEndpoint* movedPort)
     leftPorts_.removeAll(port);
     rightPorts_.removeAll(port);
 
-    const qreal y = std::max(port->y(), MIN_PORT_Y - port->boundingRect().top());
-    port->setPos(snap(port->x()), snap(y));
+    port->setPos(snap(port->x()), settledY(port));
 
     if (port->x() < 0)
     {
@@ -226,6 +225,28 @@ void HWComponentItem::onMovePort(ConnectionEndpoint* movedPort)
         portLayout_->updateItemMove(rightPorts_, port, MIN_PORT_Y);
         fitPortLabels(port, leftPorts_);
     }
+
+    storePosition(port);
+    updateSize();
+}
+
+void HWComponentItem::placePort(ConnectionEndpoint* movedPort)
+{
+    auto* port = dynamic_cast<HWConnectionEndpoint*>(movedPort);
+    if (!port)
+    {
+        return;
+    }
+    leftPorts_.removeAll(port);
+    rightPorts_.removeAll(port);
+
+    port->setPos(snap(port->x()), settledY(port));
+    const bool right = port->x() >= 0;
+    QList<HWConnectionEndpoint*>& stack = right ? rightPorts_ : leftPorts_;
+    const auto below = std::find_if(stack.begin(), stack.end(),
+        [port](const HWConnectionEndpoint* other) { return other->y() > port->y(); });
+    stack.insert(below, port);
+    fitPortLabels(port, right ? leftPorts_ : rightPorts_);
 
     storePosition(port);
     updateSize();
@@ -564,6 +585,14 @@ void HWComponentItem::fitPortLabels(HWConnectionEndpoint* port, const QList<HWCo
     {
         other->shortenNameLabel(FULL_LABEL - ownLength - LABEL_MARGIN);
     }
+}
+
+qreal HWComponentItem::settledY(const HWConnectionEndpoint* port)
+{
+    const qreal highest = MIN_PORT_Y - port->boundingRect().top();
+    const qreal y = snap(std::max(port->y(), highest));
+    // Rounding must not lift the port above the highest place: the next grid line below it is.
+    return y < highest ? y + 10 : y;
 }
 
 void HWComponentItem::storePosition(HWConnectionEndpoint* port)

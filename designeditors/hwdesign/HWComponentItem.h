@@ -46,6 +46,10 @@ public:
     // itself stays with the caller.
     void removePort(HWConnectionEndpoint* port);
     void onMovePort(ConnectionEndpoint* port) override;
+    // Puts a port at the place an undo command recorded for it: onto the grid and into its side's
+    // order, without moving the other ports out of its way. The command records every port that
+    // moved, so that each of them takes its own place and none ends where a passing one pushed it.
+    void placePort(ConnectionEndpoint* port);
 
     BusPortItem* getBusPort(const QString& name) const;
     HWConnectionEndpoint* getAdHocPort(const QString& name) const;
@@ -84,6 +88,8 @@ private:
     void addPortToStack(HWConnectionEndpoint* port, bool right);
     void fitPortLabels(HWConnectionEndpoint* port, const QList<HWConnectionEndpoint*>& others);
     void storePosition(HWConnectionEndpoint* port);
+    // The port's y on the grid and with its top no higher than the highest allowed.
+    static qreal settledY(const HWConnectionEndpoint* port);
 
     QGraphicsPixmapItem* hierarchyIcon_;
     // Not owned; null when no drag is under way.

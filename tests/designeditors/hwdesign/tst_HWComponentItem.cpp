@@ -18,9 +18,11 @@
 
 #include <docmodel/common/CorvenaPlaceholder.h>
 #include <docmodel/component/Channel.h>
+#include <docmodel/component/Port.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -144,6 +146,7 @@ private slots:
     void dragMovesWithOneUndoStep();
     void dragNothingUnmovedOrLocked();
     void columnDragTakesRoutesAlong();
+    void portDragsBesideAdHocPortsUndoExactly();
 };
 
 void tst_HWComponentItem::newPortsAlternateSides_data()
@@ -567,6 +570,81 @@ void tst_HWComponentItem::columnDragTakesRoutesAlong()
     QVERIFY(!provider->canUndo());
     QCOMPARE(fixture.scene.layout->getColumns().first(), fixture.columns.first());
     QCOMPARE(connection->route(), routeBefore);
+}
+
+// Bus ports a and c on the right, b and d on the left, the ad-hoc ports p (in) and q (out) below
+// them: a seeded run of drags along and across the sides. Undo and redo of each drag, and of all
+// of them, bring back every port's place and the box's height exactly.
+void tst_HWComponentItem::portDragsBesideAdHocPortsUndoExactly()
+{
+    QSharedPointer<Component> model = withInterfaces({"a", "b", "c", "d"});
+    model->getPorts()->append(QSharedPointer<Port>::create("p", DirectionTypes::IN));
+    model->getPorts()->append(QSharedPointer<Port>::create("q", DirectionTypes::OUT));
+    for (const QSharedPointer<Port>& port : *model->getPorts())
+    {
+        port->setAdHocVisible(true);
+    }
+    HWScene fixture(QStringList {});
+    fixture.scene.diagram.removeItem(fixture.item);
+    delete fixture.item;
+    auto* item = new HWComponentItem(nullptr, instanceOf(model), model);
+    fixture.columns.first()->addItem(item);
+    QVERIFY(fixture.scene.show());
+    SceneMouse mouse(fixture.scene.view);
+    QSharedPointer<GenericEditProvider> provider = fixture.scene.diagram.provider();
+
+    QList<ConnectionEndpoint*> ports;
+    for (const QString& name : QStringList {"a", "b", "c", "d"})
+    {
+        ports.append(item->getBusPort(name));
+    }
+    ports.append({item->getAdHocPort("p"), item->getAdHocPort("q")});
+    auto places = [&ports, item]() {
+        QStringList result;
+        for (ConnectionEndpoint* port : ports)
+        {
+            result.append(QString("%1 %2,%3").arg(port->name()).arg(port->x()).arg(port->y()));
+        }
+        result.append(QString("height %1").arg(item->rect().height()));
+        return result;
+    };
+    const QStringList initial = places();
+
+    QRandomGenerator random(1);
+    for (int step = 0; step < 40; ++step)
+    {
+        ConnectionEndpoint* port = ports.at(random.bounded(ports.size()));
+        const qreal across = random.bounded(4) == 0 ? (port->x() < 0 ? 220 : -220) : 0;
+        const QPointF grip = port->scenePos();
+        const QPointF target = grip + QPointF(across, random.bounded(-8, 9) * 10);
+        const QStringList before = places();
+        mouse.press(grip);
+        mouse.move((grip + target) / 2);
+        mouse.move(target);
+        mouse.release(target);
+        const QStringList after = places();
+        if (after == before)
+        {
+            continue;
+        }
+
+        provider->undo();
+        QCOMPARE(places(), before);
+        provider->redo();
+        QCOMPARE(places(), after);
+    }
+
+    const QStringList final = places();
+    while (provider->canUndo())
+    {
+        provider->undo();
+    }
+    QCOMPARE(places(), initial);
+    while (provider->canRedo())
+    {
+        provider->redo();
+    }
+    QCOMPARE(places(), final);
 }
 
 QTEST_MAIN(tst_HWComponentItem)
