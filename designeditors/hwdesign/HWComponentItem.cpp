@@ -42,6 +42,11 @@ qreal snap(qreal value)
     return std::round(value / 10.0) * 10.0;
 }
 
+bool samePlace(const QPointF& a, const QPointF& b)
+{
+    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y());
+}
+
 QList<GraphicsConnection*> sceneConnections(const QGraphicsScene* scene)
 {
     QList<GraphicsConnection*> connections;
@@ -416,8 +421,7 @@ void HWComponentItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     ComponentItem::mouseReleaseEvent(event);
     setZValue(0);
-    if (!oldColumn_ || (qFuzzyCompare(scenePos().x(), oldPosition_.x()) &&
-        qFuzzyCompare(scenePos().y(), oldPosition_.y())))
+    if (!oldColumn_ || samePlace(scenePos(), oldPosition_))
     {
         return;
     }
@@ -427,17 +431,19 @@ void HWComponentItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     {
         column->onReleaseItem(this);
     }
-    auto command = QSharedPointer<ComponentItemMoveCommand>::create(this, oldPosition_, oldColumn_);
+    // The column decides where the item settles: one dropped back into its own slot has not moved.
+    const bool moved = !samePlace(scenePos(), oldPosition_);
+    QSharedPointer<QUndoCommand> command = moved
+        ? QSharedPointer<QUndoCommand>(new ComponentItemMoveCommand(this, oldPosition_, oldColumn_))
+        : QSharedPointer<QUndoCommand>::create();
     for (GraphicsConnection* connection : sceneConnections(scene()))
     {
         connection->endUpdatePosition(command.data());
     }
-    if (auto* diagram = dynamic_cast<DesignDiagram*>(scene()))
+    auto* diagram = dynamic_cast<DesignDiagram*>(scene());
+    if (diagram && diagram->getEditProvider() && (moved || command->childCount() > 0))
     {
-        if (QSharedPointer<IEditProvider> provider = diagram->getEditProvider())
-        {
-            provider->addCommand(command);
-        }
+        diagram->getEditProvider()->addCommand(command);
     }
     oldColumn_ = nullptr;
 }

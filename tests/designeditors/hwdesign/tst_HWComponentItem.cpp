@@ -538,6 +538,13 @@ void tst_HWComponentItem::dragNothingUnmovedOrLocked()
     mouse.release(grip);
     QVERIFY(!provider->canUndo());
 
+    // Dragged away and dropped where it began, the item settles into its own slot again.
+    mouse.press(grip);
+    mouse.move(grip + QPointF(20, 40));
+    mouse.release(grip + QPointF(20, 40));
+    QCOMPARE(item->scenePos(), before);
+    QVERIFY(!provider->canUndo());
+
     fixture.scene.diagram.setProtection(true);
     mouse.press(grip);
     QVERIFY(item->isSelected());
