@@ -175,6 +175,7 @@ BusPortItem* HWComponentItem::addPort(const QPointF& scenePosition)
 
 void HWComponentItem::addPort(HWConnectionEndpoint* port)
 {
+    const QMap<HWConnectionEndpoint*, QPointF> before = portPlaces();
     port->setParentItem(this);
     if (port->type() == BusPortItem::TYPE)
     {
@@ -182,6 +183,7 @@ void HWComponentItem::addPort(HWConnectionEndpoint* port)
     }
     addBySide(port);
     onMovePort(port);
+    storeMovedPorts(before);
 }
 
 void HWComponentItem::removePort(HWConnectionEndpoint* port)
@@ -215,6 +217,7 @@ void HWComponentItem::onMovePort(ConnectionEndpoint* movedPort)
     {
         return;
     }
+    const QMap<HWConnectionEndpoint*, QPointF> before = portPlaces();
     leftPorts_.removeAll(port);
     rightPorts_.removeAll(port);
 
@@ -232,6 +235,8 @@ void HWComponentItem::onMovePort(ConnectionEndpoint* movedPort)
     }
 
     storePosition(port);
+    // The ports it pushed aside stand elsewhere now, and are saved where they stand.
+    storeMovedPorts(before);
     updateSize();
 }
 
@@ -590,6 +595,30 @@ void HWComponentItem::fitPortLabels(HWConnectionEndpoint* port, const QList<HWCo
     else
     {
         other->shortenNameLabel(FULL_LABEL - ownLength - LABEL_MARGIN);
+    }
+}
+
+QMap<HWConnectionEndpoint*, QPointF> HWComponentItem::portPlaces() const
+{
+    QMap<HWConnectionEndpoint*, QPointF> places;
+    for (const QList<HWConnectionEndpoint*>* stack : {&leftPorts_, &rightPorts_})
+    {
+        for (HWConnectionEndpoint* port : *stack)
+        {
+            places.insert(port, port->pos());
+        }
+    }
+    return places;
+}
+
+void HWComponentItem::storeMovedPorts(const QMap<HWConnectionEndpoint*, QPointF>& before)
+{
+    for (auto place = before.cbegin(); place != before.cend(); ++place)
+    {
+        if (place.key()->pos() != place.value())
+        {
+            storePosition(place.key());
+        }
     }
 }
 

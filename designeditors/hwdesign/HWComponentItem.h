@@ -88,6 +88,9 @@ private:
     void addPortToStack(HWConnectionEndpoint* port, bool right);
     void fitPortLabels(HWConnectionEndpoint* port, const QList<HWConnectionEndpoint*>& others);
     void storePosition(HWConnectionEndpoint* port);
+    QMap<HWConnectionEndpoint*, QPointF> portPlaces() const;
+    // Stores the place of every port of the stacks that stands elsewhere than before.
+    void storeMovedPorts(const QMap<HWConnectionEndpoint*, QPointF>& before);
     // The port's y on the grid and with its top no higher than the highest allowed.
     static qreal settledY(const HWConnectionEndpoint* port);
 

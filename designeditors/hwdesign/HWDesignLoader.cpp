@@ -598,13 +598,13 @@ HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item,
     {
         return port;
     }
-    const QSharedPointer<Port> port = item->getComponentModel()->getPort(portName);
-    if (!port)
+    if (!item->getComponentModel()->getPort(portName))
     {
         return nullptr;
     }
-    auto* portItem = new AdHocPortItem(port, item);
-    item->addPort(portItem);
+    // Placed as a new port below the others: a port that only a connection shows has no place of
+    // its own yet, and must not take one another port stands at.
+    HWConnectionEndpoint* portItem = item->createAdhocItem(portName);
     item->showAdHocPort(portName);
     return portItem;
 }

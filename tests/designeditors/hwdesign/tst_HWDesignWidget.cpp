@@ -7,7 +7,10 @@
 #include <common/NewObjectDialog.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/hwdesign/HWConnectionEndpoint.h>
 #include <designeditors/hwdesign/HWDesignDiagram.h>
+#include <designeditors/hwdesign/OffPageConnectorItem.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
@@ -174,6 +177,50 @@ bool listsFileEndingWith(const Component& component, const QString& end)
     return false;
 }
 
+void copyFolder(const QString& source, const QString& target)
+{
+    QDir().mkpath(target);
+    const QDir from(source);
+    for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QString destination = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+        {
+            copyFolder(entry.absoluteFilePath(), destination);
+        }
+        else
+        {
+            QVERIFY(QFile::copy(entry.absoluteFilePath(), destination));
+        }
+    }
+}
+
+// Every box, port and top-level item of the tab's diagram with its place, one line each.
+QStringList picture(const HWDesignWidget& tab)
+{
+    QStringList lines;
+    for (QGraphicsItem* item : tab.getDiagram()->items())
+    {
+        if (auto* instance = dynamic_cast<HWComponentItem*>(item))
+        {
+            lines.append(QString("instance %1 at %2,%3 height %4").arg(instance->name())
+                .arg(instance->scenePos().x()).arg(instance->scenePos().y()).arg(instance->rect().height()));
+        }
+        else if (auto* endpoint = dynamic_cast<HWConnectionEndpoint*>(item))
+        {
+            if (endpoint->type() == OffPageConnectorItem::TYPE)
+            {
+                continue;
+            }
+            const QString owner = endpoint->getOwnerItem() ? endpoint->getOwnerItem()->name() + "." : QString("top.");
+            lines.append(QString("port %1%2 at %3,%4").arg(owner, endpoint->name())
+                .arg(endpoint->scenePos().x()).arg(endpoint->scenePos().y()));
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 QStringList texts(const QSignalSpy& spy)
 {
     QStringList result;
@@ -216,6 +263,7 @@ private slots:
     void failedSaveAsLeavesTheTab_data();
     void failedSaveAsLeavesTheTab();
     void secondSaveKeepsTheDesignText();
+    void savedLayoutReopensAsSaved();
 
     void entityName();
     void vhdlGeneration_data();
@@ -695,6 +743,43 @@ void tst_HWDesignWidget::secondSaveKeepsTheDesignText()
     QVERIFY(openBoard());
     QVERIFY(tab_->save());
     QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(saved));
+}
+
+// The example soc.design, whose layout no one stored: saved and opened again, every instance and
+// every port stands where it stood, each port at a place of its own.
+void tst_HWDesignWidget::savedLayoutReopensAsSaved()
+{
+    const QString examples = QFINDTESTDATA("../../../examples/corvena.org");
+    QVERIFY(!examples.isEmpty());
+    for (const QString& folder : QStringList {"ip", "interface"})
+    {
+        copyFolder(examples + "/" + folder, library_->path() + "/examples/" + folder);
+    }
+    library_->handler()->rescanLibrary();
+    const VLNV soc(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");
+
+    HWDesignWidget first(library_->handler(), nullptr);
+    QVERIFY(first.setDesign(soc, "structural"));
+    const QStringList shown = picture(first);
+    QVERIFY(shown.size() > 4);
+    QStringList places;
+    for (const QString& line : shown)
+    {
+        if (line.startsWith("port "))
+        {
+            places.append(line.section('.', 0, 0) + line.section(' ', 2));
+        }
+    }
+    QCOMPARE(QSet<QString>(places.cbegin(), places.cend()).size(), places.size());
+    QVERIFY(first.save());
+
+    for (int reopening = 0; reopening < 2; ++reopening)
+    {
+        HWDesignWidget again(library_->handler(), nullptr);
+        QVERIFY(again.setDesign(soc, "structural"));
+        QCOMPARE(picture(again), shown);
+        QVERIFY(again.save());
+    }
 }
 
 void tst_HWDesignWidget::entityName()
