@@ -103,13 +103,31 @@ void HWDesignDiagram::updateTopComponentInterfaces()
     {
         return;
     }
-    QList<QSharedPointer<BusInterface>> interfaces;
-    for (QGraphicsItem* item : items(Qt::DescendingOrder))
+    // In stacking order from the bottom: interfaces drawn later stand above those drawn earlier.
+    QList<QSharedPointer<BusInterface>> shown;
+    for (QGraphicsItem* item : items(Qt::AscendingOrder))
     {
         auto* topInterface = itemAs<BusInterfaceItem>(item);
         if (topInterface && topInterface->getBusInterface() && !topInterface->isInvalid())
         {
-            interfaces.append(topInterface->getBusInterface());
+            shown.append(topInterface->getBusInterface());
+        }
+    }
+
+    // The component keeps the order of the interfaces it had; those drawn since come after them.
+    QList<QSharedPointer<BusInterface>> interfaces;
+    for (const QSharedPointer<BusInterface>& existing : *top->getBusInterfaces())
+    {
+        if (shown.contains(existing) && !interfaces.contains(existing))
+        {
+            interfaces.append(existing);
+        }
+    }
+    for (const QSharedPointer<BusInterface>& drawn : shown)
+    {
+        if (!interfaces.contains(drawn))
+        {
+            interfaces.append(drawn);
         }
     }
     top->getBusInterfaces()->clear();

@@ -1,3 +1,4 @@
+#include "designeditors/diagramkit/SceneMouse.h"
 #include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
@@ -13,6 +14,7 @@
 #include <designeditors/hwdesign/OffPageConnectorItem.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/DesignConfigurationInstantiation.h>
@@ -263,6 +265,7 @@ private slots:
     void failedSaveAsLeavesTheTab_data();
     void failedSaveAsLeavesTheTab();
     void secondSaveKeepsTheDesignText();
+    void savesKeepTheOrderOfTheInterfaces();
     void savedLayoutReopensAsSaved();
 
     void entityName();
@@ -743,6 +746,37 @@ void tst_HWDesignWidget::secondSaveKeepsTheDesignText()
     QVERIFY(openBoard());
     QVERIFY(tab_->save());
     QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(saved));
+}
+
+// The top component's interfaces stay in the order the component gives them, save after save;
+// one drawn in the diagram comes after them.
+void tst_HWDesignWidget::savesKeepTheOrderOfTheInterfaces()
+{
+    auto board = library_->handler()->getModel(BOARD).dynamicCast<Component>();
+    const QStringList order {"west", "east", "north", "south"};
+    for (const QString& name : order)
+    {
+        auto busInterface = QSharedPointer<BusInterface>::create();
+        busInterface->setName(name);
+        board->getBusInterfaces()->append(busInterface);
+    }
+    QVERIFY(library_->handler()->writeModelToFile(board));
+    QVERIFY(openBoard());
+    tab_->resize(1200, 800);
+    tab_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab_.data()));
+    tab_->setMode(MODE_INTERFACE);
+    SceneMouse mouse(*tab_->getView());
+    mouse.press(QPointF(60, 500));
+    mouse.release(QPointF(60, 500));
+
+    for (int save = 0; save < 3; ++save)
+    {
+        QVERIFY(tab_->save());
+        const auto written = library_->handler()->getModel(BOARD).dynamicCast<Component>();
+        QVERIFY(written);
+        QCOMPARE(written->getBusInterfaceNames(), order + QStringList {"bus"});
+    }
 }
 
 // The example soc.design, whose layout no one stored: saved and opened again, every instance and
