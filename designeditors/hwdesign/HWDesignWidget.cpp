@@ -501,7 +501,7 @@ VLNV HWDesignWidget::firstFreeVersion(const VLNV& vlnv) const
     VLNV free = vlnv;
     for (int counter = 2; library()->contains(free); ++counter)
     {
-        free.setVersion(QStringLiteral("%1(%2)").arg(vlnv.getVersion()).arg(counter));
+        free.setVersion(QStringLiteral("%1_%2").arg(vlnv.getVersion()).arg(counter));
     }
     return free;
 }

@@ -80,8 +80,9 @@ private:
     // Loads the design (and configuration) that the view names; false after a message.
     bool loadViewDesign(QSharedPointer<Component> component, QSharedPointer<View> view,
         QSharedPointer<Design>& design, QSharedPointer<DesignConfiguration>& configuration);
-    // The VLNV with its version replaced by "version(n)" for the first n from 2 that the library
-    // does not hold; the VLNV itself when the library does not hold it.
+    // The VLNV with its version replaced by "version_n" for the first n from 2 that the library
+    // does not hold; the VLNV itself when the library does not hold it. Versions are NMTOKENs,
+    // which leave no room for brackets.
     VLNV firstFreeVersion(const VLNV& vlnv) const;
 
     QSharedPointer<ComponentParameterFinder> finder_;

@@ -417,7 +417,7 @@ void tst_HWDesignWidget::designForComponent_data()
     QTest::newRow("a name without .comp") << "acme:ip:timer:1.0" << QString() << "acme:ip:timer.design:1.0"
         << "acme:ip:timer.designcfg:1.0";
     QTest::newRow("a taken design gets a counter, the configuration not") << "acme:ip:cpu.comp:1.0"
-        << "acme:ip:cpu.design:1.0" << "acme:ip:cpu.design:1.0(2)" << "acme:ip:cpu.designcfg:1.0";
+        << "acme:ip:cpu.design:1.0" << "acme:ip:cpu.design:1.0_2" << "acme:ip:cpu.designcfg:1.0";
 }
 
 void tst_HWDesignWidget::designForComponent()
@@ -458,11 +458,7 @@ void tst_HWDesignWidget::designForComponent()
     QCOMPARE(library_->handler()->getModel(configurationVLNV).dynamicCast<DesignConfiguration>()->getDesignRef(),
         designVLNV);
 
-    // A version with a counter, "1.0(2)", is no NMTOKEN, which the schema asks for.
-    if (!existing.isEmpty())
-    {
-        return;
-    }
+    // Versions are NMTOKENs: the one with a counter too.
     SKIP_WITHOUT_SCHEMA();
     for (const VLNV& vlnv : {componentVLNV, designVLNV, configurationVLNV})
     {
