@@ -486,8 +486,20 @@ bool HWDesignWidget::loadViewDesign(QSharedPointer<Component> component, QShared
             break;
         }
     }
-    design = designReference.isValid() ? library()->getModel(designReference).dynamicCast<Design>()
-                                       : QSharedPointer<Design>();
+    const QSharedPointer<Document> referenced =
+        designReference.isValid() ? library()->getModel(designReference) : QSharedPointer<Document>();
+    design = referenced.dynamicCast<Design>();
+    // A design reference may name a design configuration; the design is then the one it configures.
+    if (auto designConfiguration = referenced.dynamicCast<DesignConfiguration>())
+    {
+        design = designConfiguration->getDesignRef().isValid()
+            ? library()->getModel(designConfiguration->getDesignRef()).dynamicCast<Design>()
+            : QSharedPointer<Design>();
+        if (design)
+        {
+            configuration = designConfiguration;
+        }
+    }
     if (!design)
     {
         emit errorMessage(tr("VLNV %1 was not found in library.").arg(designReference.toString(QStringLiteral(":"))));

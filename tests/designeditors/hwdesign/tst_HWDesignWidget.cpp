@@ -52,8 +52,9 @@ const VLNV BOARD_CONFIGURATION = TestLibrary::designConfiguration("acme:ip:board
 const VLNV BOARD_FLAT_DESIGN = TestLibrary::design("acme:ip:board.flat.design:1.0");
 
 // A component with a view through a configuration ("structural", whose component instantiation
-// names the module board_top), a view straight onto a design ("flat"), a flat view and two files:
-// one below its folder and one beside it.
+// names the module board_top), a view straight onto a design ("flat"), a view whose design
+// reference names the configuration ("indirect"), a flat view and two files: one below its folder
+// and one beside it.
 QSharedPointer<Component> boardComponent()
 {
     auto component = QSharedPointer<Component>::create(BOARD);
@@ -67,9 +68,11 @@ QSharedPointer<Component> boardComponent()
     auto both = QSharedPointer<View>::create(QStringLiteral("both"));
     both->setDesignConfigurationInstantiationRef(QStringLiteral("structural_cfg"));
     both->setDesignInstantiationRef(QStringLiteral("flat_design"));
+    auto indirect = QSharedPointer<View>::create(QStringLiteral("indirect"));
+    indirect->setDesignInstantiationRef(QStringLiteral("indirect_design"));
     auto rtl = QSharedPointer<View>::create(QStringLiteral("rtl"));
     rtl->setComponentInstantiationRef(QStringLiteral("rtl"));
-    component->getViews()->append({structural, flat, both, rtl});
+    component->getViews()->append({structural, flat, both, indirect, rtl});
 
     auto implementation = QSharedPointer<ComponentInstantiation>::create(QStringLiteral("rtl"));
     implementation->setModuleName(QStringLiteral("board_top"));
@@ -82,6 +85,9 @@ QSharedPointer<Component> boardComponent()
     auto designInstantiation = QSharedPointer<DesignInstantiation>::create(QStringLiteral("flat_design"));
     designInstantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(BOARD_FLAT_DESIGN));
     component->getDesignInstantiations()->append(designInstantiation);
+    auto indirectInstantiation = QSharedPointer<DesignInstantiation>::create(QStringLiteral("indirect_design"));
+    indirectInstantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(BOARD_CONFIGURATION));
+    component->getDesignInstantiations()->append(indirectInstantiation);
 
     auto sources = QSharedPointer<FileSet>::create(QStringLiteral("sources"));
     sources->addFile(QSharedPointer<File>::create(QStringLiteral("src/board.vhd"), QStringLiteral("vhdlSource")));
@@ -343,6 +349,8 @@ void tst_HWDesignWidget::opening_data()
         << BOARD_CONFIGURATION.toString();
     QTest::newRow("straight onto a design") << "flat" << "board.flat.design (1.0) [HW Design]" << QString();
     QTest::newRow("both references: the configuration's") << "both" << "board.design (1.0) [HW Design]"
+        << BOARD_CONFIGURATION.toString();
+    QTest::newRow("a design reference naming a configuration") << "indirect" << "board.design (1.0) [HW Design]"
         << BOARD_CONFIGURATION.toString();
 }
 
