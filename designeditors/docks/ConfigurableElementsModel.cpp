@@ -75,26 +75,25 @@ void ConfigurableElementsModel::setParameters(QSharedPointer<Component> componen
     component_ = component;
     instance_ = instance;
     viewConfiguration_ = viewConfiguration;
-    editProvider_ = editProvider;
+    if (editProvider_ != editProvider)
+    {
+        if (editProvider_)
+        {
+            disconnect(editProvider_.data(), nullptr, this, nullptr);
+        }
+        editProvider_ = editProvider;
+        // Undo and redo change the values behind the rows.
+        if (editProvider_)
+        {
+            connect(editProvider_.data(), &IEditProvider::editStateChanged, this,
+                &ConfigurableElementsModel::onEditHistoryChanged, Qt::UniqueConnection);
+        }
+    }
     validator_->componentChange(component_ ? component_->getChoices()
                                            : QSharedPointer<QList<QSharedPointer<Choice>>>(
                                                  new QList<QSharedPointer<Choice>>()));
 
-    configuredValues_.clear();
-    if (instance_)
-    {
-        for (const QSharedPointer<ConfigurableElementValue>& value : *instance_->getConfigurableElementValues())
-        {
-            configuredValues_.insert(value->getReferenceId(), value->getConfigurableValue());
-        }
-    }
-    if (viewConfiguration_)
-    {
-        for (const QSharedPointer<ConfigurableElementValue>& value : *viewConfiguration_->getViewConfigurableElements())
-        {
-            configuredValues_.insert(value->getReferenceId(), value->getConfigurableValue());
-        }
-    }
+    configuredValues_ = valuesInDesign();
 
     beginResetModel();
     rebuild();
@@ -125,6 +124,41 @@ void ConfigurableElementsModel::changeElements(const QMap<QString, QString>& con
     configuredValues_ = confElements;
     rebuild();
     endResetModel();
+}
+
+void ConfigurableElementsModel::onEditHistoryChanged()
+{
+    // The model's own commit is already shown; an undo or redo is not.
+    if (committing_ || !instance_)
+    {
+        return;
+    }
+    const QMap<QString, QString> values = valuesInDesign();
+    if (values != configuredValues_)
+    {
+        changeElements(values);
+    }
+}
+
+QMap<QString, QString> ConfigurableElementsModel::valuesInDesign() const
+{
+    QMap<QString, QString> values;
+    if (instance_)
+    {
+        for (const QSharedPointer<ConfigurableElementValue>& value : *instance_->getConfigurableElementValues())
+        {
+            values.insert(value->getReferenceId(), value->getConfigurableValue());
+        }
+    }
+    // A view configuration's value stands above the instance's.
+    if (viewConfiguration_)
+    {
+        for (const QSharedPointer<ConfigurableElementValue>& value : *viewConfiguration_->getViewConfigurableElements())
+        {
+            values.insert(value->getReferenceId(), value->getConfigurableValue());
+        }
+    }
+    return values;
 }
 
 void ConfigurableElementsModel::rebuild()
@@ -694,11 +728,13 @@ void ConfigurableElementsModel::commit()
     {
         QSharedPointer<QUndoCommand> command(
             new ComponentConfElementChangeCommand(instance_, viewConfiguration_, instanceValues, viewValues));
+        committing_ = true;
         if (editProvider_)
         {
             editProvider_->addCommand(command);
         }
         command->redo();
+        committing_ = false;
     }
     configuredValues_ = allValues;
 }

@@ -87,6 +87,10 @@ signals:
 private:
     static constexpr int GROUP_COUNT = 4;
 
+    // Follows the design after an undo or redo.
+    void onEditHistoryChanged();
+    // The values the instance and its view configuration hold now.
+    QMap<QString, QString> valuesInDesign() const;
     void rebuild();
     void addElement(const QSharedPointer<Parameter>& source, int group, bool ownParameter);
     void addViewElements();
@@ -123,6 +127,8 @@ private:
     QSharedPointer<ParameterValidator2014> validator_;
     QSharedPointer<DesignConfiguration> designConfiguration_;
     QString groups_[GROUP_COUNT];
+    // While the model pushes its own command.
+    bool committing_ = false;
 
     // The elements of each group in list order, and each element's row in its group.
     QList<Parameter*> groupElements_[GROUP_COUNT];

@@ -102,6 +102,7 @@ private slots:
     void refusesEmptyAndTakenNames();
     void descriptionPushesPerKeystroke();
     void configuredValueIsOneUndoStep();
+    void valuesFollowUndoAndRedo();
     void withoutConfigurationShowsTheNewInstance();
     void protectionDisablesEditingParts();
     void destroyedItemClears();
@@ -239,6 +240,42 @@ void tst_ComponentInstanceEditor::configuredValueIsOneUndoStep()
     harness.editProvider->undo();
     QCOMPARE(valuesOf(*harness.instance->getConfigurableElementValues()),
         (Values{{"uuid_w", "16"}}));
+}
+
+// Undo and redo change the values behind the dock: it shows them, and a later edit of another
+// parameter writes what the design holds, not what the dock showed before the undo.
+void tst_ComponentInstanceEditor::valuesFollowUndoAndRedo()
+{
+    DockHarness harness;
+    TestBox box(harness.instance, harness.component);
+    harness.select(&box);
+    ConfigurableElementsModel* model = harness.elements()->model();
+    auto valueOf = [model](const QString& name) {
+        const QModelIndex group = model->index(0, 0);
+        for (int row = 0; row < model->rowCount(group); ++row)
+        {
+            if (model->index(row, 0, group).data().toString() == name)
+            {
+                return model->index(row, 1, group);
+            }
+        }
+        return QModelIndex();
+    };
+    QCOMPARE(valueOf("width").data().toString(), QString("16"));
+    QVERIFY(model->setData(valueOf("width"), "32"));
+    QCOMPARE(valueOf("width").data().toString(), QString("32"));
+
+    harness.editProvider->undo();
+    QCOMPARE(valueOf("width").data().toString(), QString("16"));
+    harness.editProvider->redo();
+    QCOMPARE(valueOf("width").data().toString(), QString("32"));
+    harness.editProvider->undo();
+    QCOMPARE(valueOf("width").data().toString(), QString("16"));
+
+    QVERIFY(model->setData(valueOf("mode"), "2"));
+    QCOMPARE(valuesOf(*harness.instance->getConfigurableElementValues()),
+        (Values{{"uuid_w", "16"}, {"uuid_m", "2"}}));
+    QCOMPARE(valueOf("width").data().toString(), QString("16"));
 }
 
 void tst_ComponentInstanceEditor::withoutConfigurationShowsTheNewInstance()
