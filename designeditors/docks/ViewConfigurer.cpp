@@ -172,22 +172,38 @@ void ViewConfigurer::createChildTree(QSharedPointer<const Design> design,
 
         if (path_.contains(vlnvText))
         {
-            item->setText(VIEW_COLUMN, cyclicText());
-            for (int column : {VLNV_COLUMN, INSTANCE_COLUMN, VIEW_COLUMN})
-            {
-                item->setForeground(column, Qt::red);
-            }
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            markCyclic(item);
             continue;
         }
 
         path_.append(vlnvText);
         createSubTree(component, item->text(VIEW_COLUMN), item);
-        if (path_.size() > 1)
-        {
-            path_.removeAll(vlnvText);
-        }
+        path_.removeLast();
     }
+}
+
+void ViewConfigurer::markCyclic(QTreeWidgetItem* item)
+{
+    item->setText(VIEW_COLUMN, cyclicText());
+    for (int column : {VLNV_COLUMN, INSTANCE_COLUMN, VIEW_COLUMN})
+    {
+        item->setForeground(column, Qt::red);
+    }
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+void ViewConfigurer::rebuildSubTree(QSharedPointer<const Component> component, const QString& viewName,
+    QTreeWidgetItem* item)
+{
+    // The branch down to the item, whatever was built before: a component met again on it is a cycle.
+    const QStringList outerPath = path_;
+    path_.clear();
+    for (const QTreeWidgetItem* onBranch = item; onBranch; onBranch = onBranch->parent())
+    {
+        path_.prepend(onBranch->text(VLNV_COLUMN));
+    }
+    createSubTree(component, viewName, item);
+    path_ = outerPath;
 }
 
 void ViewConfigurer::createSubTree(QSharedPointer<const Component> component, const QString& viewName,
@@ -247,6 +263,11 @@ void ViewConfigurer::applyViewOverrides()
 
 void ViewConfigurer::applyViewOverrides(QTreeWidgetItem* item, const QMap<QString, QString>& overrides)
 {
+    // Below a cycle there is nothing to override: the same instances would follow again and again.
+    if (item->text(VIEW_COLUMN) == cyclicText())
+    {
+        return;
+    }
     const QString id = item->text(ID_COLUMN);
     const QString view = id.isEmpty() ? QString() : overrides.value(id);
     if (!view.isEmpty())
@@ -272,7 +293,6 @@ void ViewConfigurer::onInstanceViewChanged(QTreeWidgetItem* changedItem, int col
     const QSharedPointer<const Component> component = componentOf(changedItem);
     const QString view = changedItem->text(VIEW_COLUMN);
     const bool topLevel = changedItem->parent() == nullptr;
-    const QString vlnvText = changedItem->text(VLNV_COLUMN);
 
     if (topLevel)
     {
@@ -282,24 +302,16 @@ void ViewConfigurer::onInstanceViewChanged(QTreeWidgetItem* changedItem, int col
         if (reference.isValid() && library_)
         {
             configuration_ = library_->getModel(reference).dynamicCast<DesignConfiguration>();
-            if (configuration_)
-            {
-                path_.append(vlnvText);
-            }
         }
     }
 
     const bool wasBlocked = tree_->blockSignals(true);
-    createSubTree(component, view, changedItem);
+    rebuildSubTree(component, view, changedItem);
 
     const bool bad = view == noViewText() || !component || !component->getViewNames().contains(view);
     if (bad)
     {
         changedItem->setForeground(VIEW_COLUMN, Qt::red);
-        if (topLevel)
-        {
-            path_.removeAll(vlnvText);
-        }
     }
     else
     {
@@ -369,7 +381,7 @@ void ViewConfigurer::clearViewOverrides()
     {
         QTreeWidgetItem* top = tree_->topLevelItem(i);
         removeChildren(top);
-        createSubTree(componentOf(top), top->text(VIEW_COLUMN), top);
+        rebuildSubTree(componentOf(top), top->text(VIEW_COLUMN), top);
     }
     connect(tree_, &QTreeWidget::itemChanged, this, &ViewConfigurer::onInstanceViewChanged);
 

@@ -40,6 +40,9 @@ private:
     void createChildTree(QSharedPointer<const Design> design, QSharedPointer<const DesignConfiguration> configuration,
         QTreeWidgetItem* parentItem);
     void createSubTree(QSharedPointer<const Component> component, const QString& viewName, QTreeWidgetItem* item);
+    // The subtree of an item already in the tree, with the branch above it as the path.
+    void rebuildSubTree(QSharedPointer<const Component> component, const QString& viewName, QTreeWidgetItem* item);
+    void markCyclic(QTreeWidgetItem* item);
     void applyViewOverrides();
     void applyViewOverrides(QTreeWidgetItem* item, const QMap<QString, QString>& overrides);
     void collectViewOverrides(QTreeWidgetItem* item, QMap<QString, QString>& overrides) const;
@@ -51,6 +54,7 @@ private:
     QSharedPointer<DesignConfiguration> configuration_;
     QTreeWidget* tree_;
     LibraryInterface* library_;
+    // The VLNV texts of the components on the branch being built.
     QStringList path_;
     QPushButton* saveButton_;
     QPushButton* clearButton_;

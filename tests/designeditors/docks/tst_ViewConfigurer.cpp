@@ -49,6 +49,8 @@ private slots:
 
     void treeShowsTheHierarchy();
     void cycleIsShownAndBlocksSaving();
+    void cycleWithStoredOverridesEnds_data();
+    void cycleWithStoredOverridesEnds();
     void changedViewRebuildsTheSubtree_data();
     void changedViewRebuildsTheSubtree();
     void savedOverridesReopen();
@@ -197,6 +199,59 @@ void tst_ViewConfigurer::cycleIsShownAndBlocksSaving()
     QVERIFY(!button("Save")->isEnabled());
     // The component is no cycle where it is not below itself.
     QCOMPARE(itemNamed("reg_s")->text(2), QString("rtl"));
+}
+
+void tst_ViewConfigurer::cycleWithStoredOverridesEnds_data()
+{
+    QTest::addColumn<bool>("throughSub");
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QString>("cyclic");
+
+    QTest::newRow("top below itself, its view overridden") << false << QStringList {"uuid-loop=top"} << "loop_0";
+    QTest::newRow("top below its sub-design, without overrides") << true << QStringList {} << "back_0";
+    QTest::newRow("top below its sub-design, both views overridden") << true
+        << QStringList {"uuid-sub=structure", "uuid-back=top"} << "back_0";
+}
+
+// The overrides name the same instances again below a cycle; the cycle ends the branch all the
+// same, shown as such.
+void tst_ViewConfigurer::cycleWithStoredOverridesEnds()
+{
+    QFETCH(bool, throughSub);
+    QFETCH(QStringList, overrides);
+    QFETCH(QString, cyclic);
+    writeSoc(!throughSub);
+    if (throughSub)
+    {
+        QSharedPointer<Design> sub = stored<Design>(*library_, design("sub.design"));
+        auto back = QSharedPointer<ComponentInstance>::create("back_0",
+            QSharedPointer<ConfigurableVLNVReference>::create(component("chip")));
+        back->setUuid("uuid-back");
+        sub->getComponentInstances()->append(back);
+        QVERIFY(library_->handler()->writeModelToFile(sub));
+        QSharedPointer<DesignConfiguration> subConfiguration =
+            stored<DesignConfiguration>(*library_, configuration("sub.designcfg"));
+        subConfiguration->addViewConfiguration("back_0", "top");
+        QVERIFY(library_->handler()->writeModelToFile(subConfiguration));
+    }
+    QMap<QString, QString> overrideMap;
+    for (const QString& entry : overrides)
+    {
+        overrideMap.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    }
+    QSharedPointer<DesignConfiguration> top = storedConfiguration();
+    top->setCorvenaViewOverrides(overrideMap);
+    QVERIFY(library_->handler()->writeModelToFile(top));
+
+    openConfigurer();
+
+    QTreeWidgetItem* loop = itemNamed(cyclic);
+    QVERIFY(loop);
+    QCOMPARE(loop->text(2), QString("Cyclic instantiation"));
+    QCOMPARE(loop->foreground(2).color(), QColor(Qt::red));
+    QCOMPARE(loop->childCount(), 0);
+    QCOMPARE(tree()->findItems(cyclic, Qt::MatchExactly | Qt::MatchRecursive, 1).size(), 1);
+    QVERIFY(!button("Save")->isEnabled());
 }
 
 void tst_ViewConfigurer::changedViewRebuildsTheSubtree_data()
