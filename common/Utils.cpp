@@ -1,5 +1,24 @@
 #include "Utils.h"
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+QString accountName()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd* account = getpwuid(geteuid()))
+    {
+        return QString::fromUtf8(account->pw_name);
+    }
+#endif
+    return QString();
+}
+}
+
 namespace Utils
 {
 quint64 str2Uint(const QString& str)
@@ -54,6 +73,16 @@ qint64 str2Int(const QString& str)
 
 QString getCurrentUser()
 {
-    return QString::fromUtf8(qgetenv("USERNAME"));
+    // Windows names the user in USERNAME, Unix sessions in USER or LOGNAME; a session that sets
+    // none of them (a service, a container) still runs under an account that has a name.
+    for (const char* variable : {"USERNAME", "USER", "LOGNAME"})
+    {
+        const QString name = QString::fromUtf8(qgetenv(variable));
+        if (!name.isEmpty())
+        {
+            return name;
+        }
+    }
+    return accountName();
 }
 }

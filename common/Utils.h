@@ -12,6 +12,7 @@ namespace Utils
 CORVENA_EXPORT quint64 str2Uint(const QString& str);
 // As str2Uint, with a leading "-" negating.
 CORVENA_EXPORT qint64 str2Int(const QString& str);
-// The user named by the environment variable USERNAME, or an empty text.
+// The login name of the user: the first of the environment variables USERNAME, USER and LOGNAME
+// that is set, else the name of the account the program runs under, else an empty text.
 CORVENA_EXPORT QString getCurrentUser();
 }

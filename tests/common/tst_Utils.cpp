@@ -9,7 +9,9 @@ class tst_Utils : public QObject
 private slots:
     void str2Int_data();
     void str2Int();
-    void currentUserComesFromUsername();
+    void currentUserIsTheLoginName_data();
+    void currentUserIsTheLoginName();
+    void currentUserWithoutVariablesIsTheAccount();
 };
 
 void tst_Utils::str2Int_data()
@@ -46,12 +48,51 @@ void tst_Utils::str2Int()
     }
 }
 
-void tst_Utils::currentUserComesFromUsername()
+void tst_Utils::currentUserIsTheLoginName_data()
 {
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("logname");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("USERNAME, as Windows sets it") << "Jürgen" << "" << "" << "Jürgen";
+    QTest::newRow("USERNAME before USER") << "win" << "unix" << "" << "win";
+    QTest::newRow("USER, as Unix sessions set it") << "" << "alice" << "alice2" << "alice";
+    QTest::newRow("LOGNAME when USER is not set") << "" << "" << "bob" << "bob";
+}
+
+void tst_Utils::currentUserIsTheLoginName()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, user);
+    QFETCH(QString, logname);
+    QFETCH(QString, expected);
+    const auto setOrUnset = [](const char* variable, const QString& value) {
+        value.isEmpty() ? qunsetenv(variable) : qputenv(variable, value.toUtf8());
+    };
+    setOrUnset("USERNAME", username);
+    setOrUnset("USER", user);
+    setOrUnset("LOGNAME", logname);
+    QCOMPARE(Utils::getCurrentUser(), expected);
+}
+
+// A Linux session without any of the variables still has an account with a name.
+void tst_Utils::currentUserWithoutVariablesIsTheAccount()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The account's name is read on Unix only.");
+#endif
+    QProcess id;
+    id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+    if (!id.waitForFinished() || id.exitCode() != 0)
+    {
+        QSKIP("id -un cannot name the account.");
+    }
+    const QString account = QString::fromUtf8(id.readAllStandardOutput()).trimmed();
     qunsetenv("USERNAME");
-    QCOMPARE(Utils::getCurrentUser(), QString());
-    qputenv("USERNAME", QStringLiteral("Jürgen").toUtf8());
-    QCOMPARE(Utils::getCurrentUser(), QStringLiteral("Jürgen"));
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    QCOMPARE(Utils::getCurrentUser(), account);
 }
 
 QTEST_GUILESS_MAIN(tst_Utils)

@@ -84,6 +84,7 @@ private slots:
     void refusalStoresNothing_data();
     void refusalStoresNothing();
     void leavingAPageValidatesIt();
+    void freshSettingsOfALinuxSessionLetTheUserMoveOn();
     void acceptAppliesEveryPage();
     void cancelLeavesTheFileByteForByte();
     void environmentListsActivePluginVariables();
@@ -194,6 +195,30 @@ void tst_SettingsDialog::leavingAPageValidatesIt()
     QCOMPARE(dialog.pageList()->currentRow(), 2);
     QCOMPARE(dialogs().requests().last().message.text, QString("Please enter an indent width between 1 and 60."));
     QVERIFY(dialog.okButton()->isEnabled());
+}
+
+// A Linux session names its user in USER, not USERNAME: with no stored user name the General page
+// starts filled, and a click on another page leaves it without a question.
+void tst_SettingsDialog::freshSettingsOfALinuxSessionLetTheUserMoveOn()
+{
+    QSettings().remove("General/Username");
+    qunsetenv("USERNAME");
+    qputenv("USER", "tux");
+    PluginManager plugins;
+    SettingsDialog dialog(plugins, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.findChild<GeneralSettingsPage*>()->findChild<QLineEdit*>()->text(), QString("tux"));
+
+    QListWidget* list = dialog.pageList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(pages(dialog)->currentIndex(), 2);
+    QVERIFY(dialogs().requests().isEmpty());
+    dialog.accept();
+    QCOMPARE(QSettings().value("General/Username").toString(), QString("tux"));
+    qputenv("USERNAME", "tester");
 }
 
 void tst_SettingsDialog::acceptAppliesEveryPage()
