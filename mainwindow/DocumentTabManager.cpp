@@ -608,11 +608,13 @@ bool DocumentTabManager::unlock(TabDocument* tab)
     return true;
 }
 
-void DocumentTabManager::unlockNewlyCreatedDocument(const VLNV& vlnv)
+TabDocument* DocumentTabManager::unlockNewlyCreatedDocument(const VLNV& vlnv)
 {
     TabDocument* doc = window_.currentDocument();
-    if (doc && doc->getIdentifyingVLNV() == vlnv)
+    if (!doc || !(doc->getIdentifyingVLNV() == vlnv))
     {
-        doc->setProtection(false);
+        return nullptr;
     }
+    doc->setProtection(false);
+    return doc;
 }

@@ -54,8 +54,8 @@ public:
     // Locks or unlocks the tab, first asking where the change needs it; false when refused or a
     // save failed, with the tab as it was.
     bool changeProtection(TabDocument* tab, bool locked);
-    // Unlocks the current tab when it shows the VLNV.
-    void unlockNewlyCreatedDocument(const VLNV& vlnv);
+    // Unlocks the current tab when it shows the VLNV; the tab it unlocked, or null.
+    TabDocument* unlockNewlyCreatedDocument(const VLNV& vlnv);
 
 private:
     using OpenSignal = void (TabDocument::*)(const VLNV&, const QString&);

@@ -807,7 +807,17 @@ void MainWindow::openCSource(const QString& filename, QSharedPointer<Component> 
     tabs_->openCSource(filename, component);
 }
 void MainWindow::openCSource(ComponentItem* componentItem) { tabs_->openCSource(componentItem); }
-void MainWindow::unlockNewlyCreatedDocument(const VLNV& vlnv) { tabs_->unlockNewlyCreatedDocument(vlnv); }
+void MainWindow::unlockNewlyCreatedDocument(const VLNV& vlnv)
+{
+    // The tab area opened the tab locked and the ribbon shows that; it follows the unlock as it
+    // follows the user's own.
+    if (TabDocument* doc = tabs_->unlockNewlyCreatedDocument(vlnv))
+    {
+        updateConfigurationTools(doc, false);
+        onClearItemSelection();
+        updateMenuStrip();
+    }
+}
 
 void MainWindow::updateMenuStrip() { actions_->updateMenuStrip(); }
 void MainWindow::updateZoomTools() { actions_->updateZoomTools(); }

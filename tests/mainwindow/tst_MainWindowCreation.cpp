@@ -2,6 +2,7 @@
 
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
+#include <mainwindow/RibbonGroup.h>
 
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
@@ -113,6 +114,8 @@ private slots:
     void componentWizardResultIsWritten();
     void cancelledComponentWizardLeavesNothing_data();
     void cancelledComponentWizardLeavesNothing();
+    void createdDocumentShowsItsLockOnTheRibbon_data();
+    void createdDocumentShowsItsLockOnTheRibbon();
     void createDefinitionOpensItUnlocked_data();
     void createDefinitionOpensItUnlocked();
     void busNamesItsAbstractionDefinition_data();
@@ -349,6 +352,62 @@ void tst_MainWindowCreation::cancelledComponentWizardLeavesNothing()
     QVERIFY(!window.library()->contains(vlnv));
     QVERIFY(!window.library()->getTreeRoot()->findItem(vlnv));
     QCOMPARE(window.drawingBoard()->count(), tabs);
+}
+
+// The tab area opens a new document's tab locked before the creation unlocks it: from then on the
+// ribbon shows it unlocked, its generators and edit tools enabled.
+void tst_MainWindowCreation::createdDocumentShowsItsLockOnTheRibbon_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("enabledAction");
+    QTest::newRow("HW component after the wizard's Finish") << "component" << "Generate Top-VHDL";
+    QTest::newRow("SW component after the wizard's Finish") << "sw component" << "";
+    QTest::newRow("catalog") << "catalog" << "";
+    QTest::newRow("HW design") << "design" << "Generate Top-VHDL";
+}
+
+void tst_MainWindowCreation::createdDocumentShowsItsLockOnTheRibbon()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, enabledAction);
+    MainWindow window;
+    window.onLibrarySearch();
+    static int created = 0;
+    const QString name = "shown" + QString::number(++created);
+    const VLNV vlnv = vlnvOf(kind == "catalog" ? VLNV::CATALOG : VLNV::COMPONENT, "acme:ribbon:" + name + ":1.0");
+    if (kind == "component")
+    {
+        dialogs().answerDialog([](QDialog& wizard) { wizard.accept(); });
+        window.createComponent(CorvenaAttribute::IP, CorvenaAttribute::MUTABLE, vlnv, folder(name));
+    }
+    else if (kind == "sw component")
+    {
+        dialogs().answerDialog([](QDialog& wizard) { wizard.accept(); });
+        window.createSWComponent(vlnv, folder(name));
+    }
+    else if (kind == "catalog")
+    {
+        window.createCatalog(vlnv, folder(name));
+    }
+    else
+    {
+        window.createDesign(CorvenaAttribute::SOC, CorvenaAttribute::MUTABLE, vlnv, folder(name));
+    }
+
+    QVERIFY(currentTab(window));
+    QVERIFY(!currentTab(window)->isProtected());
+    QVERIFY(!MainWindowFixture::actionNamed(window, "Locked (Ctrl+L)"));
+    QAction* lock = MainWindowFixture::actionNamed(window, "Unlocked (Ctrl+L)");
+    QVERIFY(lock);
+    QVERIFY(!lock->isChecked());
+    QVERIFY(window.ribbonGroup("Edit")->isEnabled());
+    if (!enabledAction.isEmpty())
+    {
+        QAction* action = MainWindowFixture::actionNamed(window, enabledAction);
+        QVERIFY(action->isEnabled());
+        QVERIFY(window.ribbonGroup("Generation")->isEnabled());
+        QCOMPARE(action->toolTip(), enabledAction);
+    }
 }
 
 void tst_MainWindowCreation::createDefinitionOpensItUnlocked_data()
