@@ -566,35 +566,16 @@ bool DocumentTabManager::unlock(TabDocument* tab)
         other->setProtection(true);
     }
 
-    bool unlockedBefore = tab->hasBeenUnlocked();
+    bool unlockedBefore = tab->hasBeenUnlocked() || unlockedDocuments_.contains(vlnv);
     for (TabDocument* other : others)
     {
         unlockedBefore = unlockedBefore || other->hasBeenUnlocked();
     }
     if (!unlockedBefore)
     {
-        QString text = tr("Are you sure you want to unlock the document?\n");
+        QString text;
         QString details;
-        QList<VLNV> owners;
-        LibraryHandler* library = window_.library();
-        if (vlnv.isValid() && library->getDocumentType(vlnv) == VLNV::COMPONENT &&
-            library->getOwners(owners, vlnv) > 0)
-        {
-            text += owners.size() == 1
-                ? tr("Changes to the document can affect 1 other document. ")
-                : tr("Changes to the document can affect %1 other documents. ").arg(owners.size());
-            details = tr("The component has been instantiated in the following %1 component(s):\n")
-                          .arg(owners.size());
-            for (const VLNV& owner : owners)
-            {
-                details += QStringLiteral("* ") + owner.toString(QStringLiteral(":")) + QLatin1Char('\n');
-            }
-        }
-        else
-        {
-            text += tr("Changes to the document can affect other documents. ");
-        }
-        text += tr("If you choose yes, this will not be asked next time for this document.");
+        unlockQuestion(vlnv, text, details);
         if (askYesNo(&window_, text, details) == QMessageBox::No)
         {
             return false;
@@ -605,7 +586,49 @@ bool DocumentTabManager::unlock(TabDocument* tab)
         other->markUnlocked();
     }
     tab->setProtection(false);
+    if (!unlockedDocuments_.contains(vlnv))
+    {
+        unlockedDocuments_.append(vlnv);
+    }
     return true;
+}
+
+void DocumentTabManager::unlockQuestion(const VLNV& vlnv, QString& text, QString& details) const
+{
+    text = tr("Are you sure you want to unlock the document?\n");
+    LibraryHandler* library = window_.library();
+    QList<VLNV> owners;
+    if (vlnv.isValid() && library->getDocumentType(vlnv) == VLNV::COMPONENT)
+    {
+        library->getOwners(owners, vlnv);
+    }
+    // The usage hierarchy also names the catalogs that list the component; only the designs
+    // that instantiate it are touched by its changes.
+    QList<VLNV> instantiating;
+    for (const VLNV& owner : qAsConst(owners))
+    {
+        if (library->getDocumentType(owner) == VLNV::DESIGN)
+        {
+            instantiating.append(owner);
+        }
+    }
+    if (instantiating.isEmpty())
+    {
+        text += tr("Changes to the document can affect other documents. ");
+    }
+    else
+    {
+        text += instantiating.size() == 1
+            ? tr("Changes to the document can affect 1 other document. ")
+            : tr("Changes to the document can affect %1 other documents. ").arg(instantiating.size());
+        details = tr("The component has been instantiated in the following %1 component(s):\n")
+                      .arg(instantiating.size());
+        for (const VLNV& owner : qAsConst(instantiating))
+        {
+            details += QStringLiteral("* ") + owner.toString(QStringLiteral(":")) + QLatin1Char('\n');
+        }
+    }
+    text += tr("If you choose yes, this will not be asked next time for this document.");
 }
 
 TabDocument* DocumentTabManager::unlockNewlyCreatedDocument(const VLNV& vlnv)

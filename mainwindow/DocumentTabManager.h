@@ -77,7 +77,12 @@ private:
     template <typename Model, typename Editor>
     void openDefinition(const VLNV& vlnv, const QString& kindText);
     bool unlock(TabDocument* tab);
+    // The question asked before a document is first unlocked, with its details.
+    void unlockQuestion(const VLNV& vlnv, QString& text, QString& details) const;
 
     MainWindow& window_;
     RibbonActions& actions_;
+    // The documents the user has agreed to unlock in this session: the question promises not to
+    // ask again, also once their tabs have been closed and opened anew.
+    QList<VLNV> unlockedDocuments_;
 };

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,6 +81,7 @@ private slots:
     void closeWithoutExitScreenSavesWorkspace();
     void saveAllWithNothingModifiedKeepsSaveDisabled();
     void unlockAsksOncePerDocument();
+    void unlockPromiseHoldsAfterTheTabIsReopened();
     void lockingModifiedDocumentAnsweredNo();
     void workspaceRoundTrip();
     void newWorkspaceNames_data();
@@ -818,6 +820,40 @@ void tst_MainWindow::unlockAsksOncePerDocument()
     actionNamed(window, "Locked (Ctrl+L)")->trigger();
     QVERIFY(!tab->isProtected());
     QCOMPARE(messages().size(), asked);
+}
+
+// The question promises not to ask again for the document: closing its tab and opening it anew
+// within the session keeps that promise. Keys and clicks go to the shown window.
+void tst_MainWindow::unlockPromiseHoldsAfterTheTabIsReopened()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const VLNV cpu = TestLibrary::component("acme:ip:cpu.comp:1.0");
+    window.openComponent(cpu);
+    QVERIFY(currentTab(window)->isProtected());
+
+    dialogs().answerButton(QMessageBox::Yes);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!currentTab(window)->isProtected());
+    const int asked = messages().size();
+    QCOMPARE(asked, 1);
+
+    QTabBar* tabs = window.drawingBoard()->tabBar();
+    QWidget* closeButton = tabs->tabButton(window.drawingBoard()->currentIndex(), QTabBar::RightSide);
+    QVERIFY(closeButton);
+    QTest::mouseClick(closeButton, Qt::LeftButton);
+    QCOMPARE(window.drawingBoard()->count(), 0);
+
+    window.openComponent(cpu);
+    QVERIFY(currentTab(window)->isProtected());
+    QVERIFY(actionNamed(window, "Locked (Ctrl+L)"));
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!currentTab(window)->isProtected());
+    QCOMPARE(messages().size(), asked);
+    QVERIFY(actionNamed(window, "Unlocked (Ctrl+L)"));
+    QVERIFY(!actionNamed(window, "Unlocked (Ctrl+L)")->isChecked());
 }
 
 void tst_MainWindow::lockingModifiedDocumentAnsweredNo()

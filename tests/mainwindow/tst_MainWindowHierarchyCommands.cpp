@@ -11,6 +11,9 @@
 #include <common/TabDocument.h>
 #include <library/LibraryHandler.h>
 
+#include <docmodel/definitions/Catalog.h>
+#include <docmodel/definitions/IpxactFile.h>
+
 #include <QSettings>
 #include <QTreeWidget>
 #include <QtTest>
@@ -96,6 +99,15 @@ void tst_MainWindowHierarchyCommands::initTestCase()
     library_->add(hierarchicalComponent("abc:lib:dsp:1.0", "abc:lib:dsp.design:1.0", QString()));
     library_->add(design("abc:lib:dsp.design:1.0", {{"alu0", "abc:lib:alu:1.0"}, {"fpu0", "abc:lib:fpu:1.0"}}));
     library_->add(component("abc:lib:fpu:1.0"));
+    // A catalog lists both; it instantiates neither.
+    auto catalog = QSharedPointer<Catalog>::create(vlnvOf(VLNV::CATALOG, "abc:lib:parts:1.0"));
+    for (const QString& listed : {"abc:lib:alu:1.0", "abc:lib:fpu:1.0"})
+    {
+        auto entry = QSharedPointer<IpxactFile>::create();
+        entry->setVlnv(vlnvOf(VLNV::COMPONENT, listed));
+        catalog->getComponents()->append(entry);
+    }
+    library_->add(catalog);
     QVERIFY(library_->errors().isEmpty());
 }
 
@@ -357,10 +369,12 @@ void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners()
     const UserDialogs::Message& question = dialogs().requests().first().message;
     QCOMPARE(question.text, "Are you sure you want to unlock the document?\n" + sentence
         + "If you choose yes, this will not be asked next time for this document.");
+    QCOMPARE(question.detailedText.count("\n* "), owners.size());
     for (const QString& owner : owners)
     {
         QVERIFY2(question.detailedText.contains("* " + owner + "\n"), qPrintable(question.detailedText));
     }
+    QVERIFY2(!question.detailedText.contains("parts"), qPrintable(question.detailedText));
     QVERIFY(currentTab(window)->isProtected());
 }
 
