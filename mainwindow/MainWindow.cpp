@@ -55,6 +55,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -108,6 +109,8 @@ MainWindow::MainWindow()
     setWindowState(Qt::WindowMaximized);
 
     setupDocks();
+    // The status line, where the editors say why a gesture made nothing (status tips travel up to it).
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
 
     QSettings settings;
     const QStringList pluginPaths =

@@ -22,12 +22,24 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSet>
+#include <QStatusTipEvent>
 
 namespace
 {
 const qreal ENDPOINT_TOLERANCE = 10;
 const qreal CONNECTION_Z = -1000;
 const qreal SELECTED_CONNECTION_Z = -900;
+
+// An instance's endpoint by its instance and its own name, a top-level one by its name.
+QString qualifiedName(const ConnectionEndpoint* endpoint)
+{
+    if (!endpoint)
+    {
+        return QString();
+    }
+    const ComponentItem* owner = endpoint->getOwnerItem();
+    return owner ? owner->name() + QLatin1Char('.') + endpoint->name() : endpoint->name();
+}
 }
 
 ComponentDesignDiagram::ComponentDesignDiagram(LibraryInterface* library, QSharedPointer<IEditProvider> editProvider,
@@ -442,21 +454,20 @@ void ComponentDesignDiagram::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
         setInteractionState((event->modifiers() & Qt::ShiftModifier) ? STATE_MULTI_CONNECT : STATE_IDLE);
         clearSelection();
+        connectionDragPending_ = false;
         if (!tempConnection_)
         {
             beginCreateConnection(position);
             if (startEndpoint_)
             {
                 startTemporaryConnection(position);
+                connectionDragPending_ = true;
+                connectionPressScreenPosition_ = event->screenPos();
             }
         }
         else
         {
-            endCreateConnection(position);
-            if (getInteractionState() == STATE_MULTI_CONNECT && startEndpoint_)
-            {
-                startTemporaryConnection(position);
-            }
+            endConnectionAt(position, event->widget());
         }
         return;
     case MODE_INTERFACE:
@@ -516,6 +527,21 @@ void ComponentDesignDiagram::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void ComponentDesignDiagram::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (getMode() == MODE_CONNECT)
+    {
+        // A line pressed out of a port and dragged ends where it is released; released where it
+        // started, it goes on following the pointer to a second click.
+        const bool dragged = connectionDragPending_ && event->button() == Qt::LeftButton &&
+            (event->screenPos() - connectionPressScreenPosition_).manhattanLength() >=
+                QApplication::startDragDistance();
+        connectionDragPending_ = false;
+        if (dragged && tempConnection_ &&
+            findEndpointAt(event->scenePos(), this, ENDPOINT_TOLERANCE) != startEndpoint_)
+        {
+            endConnectionAt(event->scenePos(), event->widget());
+        }
+        return;
+    }
     if (getInteractionState() == STATE_REPLACE)
     {
         endReplace(event->scenePos());
@@ -569,6 +595,7 @@ void ComponentDesignDiagram::discardConnectionCreation()
     startEndpoint_ = nullptr;
     highlightedEndpoint_ = nullptr;
     clearPotentialEndpoints();
+    connectionDragPending_ = false;
     setInteractionState(STATE_IDLE);
 }
 
@@ -683,6 +710,37 @@ void ComponentDesignDiagram::startTemporaryConnection(const QPointF& position)
             potentialEndpoints_.append(endpoint);
         }
     }
+}
+
+void ComponentDesignDiagram::endConnectionAt(const QPointF& position, QWidget* eventWidget)
+{
+    ConnectionEndpoint* end = findEndpointAt(position, this, ENDPOINT_TOLERANCE);
+    const QString reason = isConnectableToStart(end) ? QString() : noConnectionReason(end);
+    endCreateConnection(position);
+    if (getInteractionState() == STATE_MULTI_CONNECT && startEndpoint_)
+    {
+        startTemporaryConnection(position);
+    }
+    // The status tip travels up to the window, which shows it on its status line.
+    if (eventWidget)
+    {
+        QStatusTipEvent tip(reason);
+        QCoreApplication::sendEvent(eventWidget, &tip);
+    }
+}
+
+QString ComponentDesignDiagram::noConnectionReason(const ConnectionEndpoint* end) const
+{
+    const QString start = qualifiedName(startEndpoint_);
+    if (!end || !end->isVisible())
+    {
+        return tr("No connection was made: the line from %1 did not end on a port or an interface.").arg(start);
+    }
+    if (end == startEndpoint_ || end->getOffPageConnector() == startEndpoint_)
+    {
+        return tr("No connection was made: the line from %1 ended where it began.").arg(start);
+    }
+    return tr("No connection was made: %1 cannot be connected to %2.").arg(qualifiedName(end), start);
 }
 
 void ComponentDesignDiagram::endCreateConnection(const QPointF& position)

@@ -110,7 +110,12 @@ private:
 
     void beginCreateConnection(const QPointF& position);
     void startTemporaryConnection(const QPointF& position);
+    // Ends the drawing at the point, as the press there or the release of a drag does, and says on
+    // the window's status line why nothing was connected.
+    void endConnectionAt(const QPointF& position, QWidget* eventWidget);
     void endCreateConnection(const QPointF& position);
+    // Why a line ending at the endpoint (null for none) makes no connection.
+    QString noConnectionReason(const ConnectionEndpoint* end) const;
     void removeTemporaryConnection();
     void highlightPotentialEndpointAt(const QPointF& position);
     void clearHighlightedEndpoint();
@@ -131,6 +136,9 @@ private:
     ConnectionEndpoint* highlightedEndpoint_ = nullptr;
     ComponentItem* replaceSource_ = nullptr;
     QList<QGraphicsItem*> previousSelection_;
+    // The press that started the line, while its button is held: a release after a drag ends it.
+    bool connectionDragPending_ = false;
+    QPoint connectionPressScreenPosition_;
 
     QAction* selectAllAction_;
     QAction* copyAction_;

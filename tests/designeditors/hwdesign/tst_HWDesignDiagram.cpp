@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 Q_DECLARE_METATYPE(ConnectionEndpoint*)
 Q_DECLARE_METATYPE(ComponentItem*)
@@ -77,6 +79,8 @@ private slots:
     void selectionEmitsSignalAndHelpPage();
     void hiddenTopLevelAdHocPortIsUndoneAndRedone();
     void connectionDrawnWithTheMouseRecordsOneUndoStep();
+    void connectionGestureEndsOrSaysWhy_data();
+    void connectionGestureEndsOrSaysWhy();
     void draftClickFollowsTheColumnFlags_data();
     void draftClickFollowsTheColumnFlags();
     void draftClickOnDraftInstanceAddsBusPort();
@@ -329,6 +333,77 @@ void tst_HWDesignDiagram::connectionDrawnWithTheMouseRecordsOneUndoStep()
     QVERIFY(fixture.design->getInterconnections()->isEmpty());
     QVERIFY(from->getConnections().isEmpty());
     QVERIFY(!fixture.provider->canUndo());
+}
+
+// Pressing on a port, dragging and releasing on another connects as two clicks do; a line that
+// ends nowhere connectable is dropped, and the window's status line says why.
+void tst_HWDesignDiagram::connectionGestureEndsOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<QString>("endInstance");
+    QTest::addColumn<QString>("endPort");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("drag released on a valid end") << true << "u2" << "s" << 1 << "";
+    QTest::newRow("drag released on empty space")
+        << true << "" << "" << 0
+        << "No connection was made: the line from u1.m did not end on a port or an interface.";
+    QTest::newRow("drag released on an end that refuses it")
+        << true << "u2" << "m" << 0 << "No connection was made: u2.m cannot be connected to u1.m.";
+    QTest::newRow("second click on empty space")
+        << false << "" << "" << 0
+        << "No connection was made: the line from u1.m did not end on a port or an interface.";
+    QTest::newRow("second click on a valid end") << false << "u2" << "s" << 1 << "";
+}
+
+void tst_HWDesignDiagram::connectionGestureEndsOrSaysWhy()
+{
+    QFETCH(bool, dragged);
+    QFETCH(QString, endInstance);
+    QFETCH(QString, endPort);
+    QFETCH(int, connections);
+    QFETCH(QString, status);
+
+    HWDiagramFixture fixture;
+    fixture.addInstance("u1", masterAndMirroredComponent("cpu"), QPointF(580, 100));
+    fixture.addInstance("u2", masterAndMirroredComponent("ram"), QPointF(580, 400));
+    fixture.open();
+    // The diagram's view in a window with a status line, as in the program.
+    QMainWindow window;
+    auto* view = new QGraphicsView(&fixture.diagram);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    window.setCentralWidget(view);
+    window.statusBar()->showMessage("earlier text");
+    window.resize(1400, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SceneMouse mouse(*view);
+    fixture.diagram.setMode(MODE_CONNECT);
+
+    const QPointF from = fixture.instanceItem("u1")->getBusPort("m")->scenePos();
+    const QPointF to = endInstance.isEmpty() ? QPointF(350, 700)
+                                             : fixture.instanceItem(endInstance)->getBusPort(endPort)->scenePos();
+    mouse.press(from);
+    if (dragged)
+    {
+        mouse.move(QPointF(700, 300));
+        mouse.move(to);
+        mouse.release(to);
+    }
+    else
+    {
+        mouse.release(from);
+        mouse.hover(QPointF(700, 300));
+        mouse.hover(to);
+        mouse.press(to);
+        mouse.release(to);
+    }
+
+    QCOMPARE(fixture.design->getInterconnections()->size(), connections);
+    QCOMPARE(fixture.countOf<HWConnection>(), connections);
+    QCOMPARE(window.statusBar()->currentMessage(), status);
+    QCOMPARE(fixture.provider->canUndo(), connections > 0);
 }
 
 void tst_HWDesignDiagram::draftClickFollowsTheColumnFlags_data()
