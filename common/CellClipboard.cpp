@@ -15,7 +15,9 @@ void CellClipboard::copyCells(QAbstractItemModel& model, const QModelIndexList& 
     QString text;
     for (const QModelIndex& index : cells)
     {
-        text += index.data(Qt::EditRole).toString();
+        // A model that shows a cell without offering it for editing is copied as shown.
+        const QVariant value = index.data(Qt::EditRole);
+        text += (value.isValid() ? value : index.data(Qt::DisplayRole)).toString();
         text += index.column() < rightEdge ? QLatin1Char('\t') : QLatin1Char('\n');
         if (clearCells)
         {

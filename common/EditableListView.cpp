@@ -30,9 +30,34 @@ QMenu* EditableListView::createContextMenu(const QPoint& position)
     auto* menu = new QMenu(this);
     menu->addAction(&addItemAction_);
     menu->addAction(&removeItemAction_);
-    removeItemAction_.setEnabled(selectionModel() && selectionModel()->hasSelection());
-    connect(menu, &QMenu::aboutToHide, this, [this]() { removeItemAction_.setEnabled(true); });
+    removeItemAction_.setEnabled(!editingLocked_ && selectionModel() && selectionModel()->hasSelection());
+    connect(menu, &QMenu::aboutToHide, this, [this]() { removeItemAction_.setEnabled(!editingLocked_); });
     return menu;
+}
+
+void EditableListView::setEditingLocked(bool locked)
+{
+    if (locked == editingLocked_)
+    {
+        return;
+    }
+    editingLocked_ = locked;
+    if (locked)
+    {
+        unlockedEditTriggers_ = editTriggers();
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    else
+    {
+        setEditTriggers(unlockedEditTriggers_);
+    }
+    addItemAction_.setEnabled(!locked);
+    removeItemAction_.setEnabled(!locked);
+}
+
+bool EditableListView::isEditingLocked() const
+{
+    return editingLocked_;
 }
 
 void EditableListView::contextMenuEvent(QContextMenuEvent* event)
@@ -72,13 +97,16 @@ void EditableListView::mouseDoubleClickEvent(QMouseEvent* event)
         QListView::mouseDoubleClickEvent(event);
         return;
     }
-    emit addItem(QModelIndex());
+    if (!editingLocked_)
+    {
+        emit addItem(QModelIndex());
+    }
     event->accept();
 }
 
 void EditableListView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (!editingLocked_ && (event->buttons() & Qt::LeftButton))
     {
         const QModelIndex start = indexAt(pressedPoint_);
         const QModelIndex target = indexAt(event->pos());

@@ -16,6 +16,10 @@ public:
 
     // The context menu at a position of the viewport; the caller owns it.
     QMenu* createContextMenu(const QPoint& position);
+    // A locked list is read and selected but not changed: no editors, no adding, removing or
+    // moving items.
+    void setEditingLocked(bool locked);
+    bool isEditingLocked() const;
 
 signals:
     void selectionChanged(const QModelIndex& index);
@@ -39,4 +43,6 @@ private:
     QPoint pressedPoint_;
     QAction addItemAction_;
     QAction removeItemAction_;
+    bool editingLocked_ = false;
+    EditTriggers unlockedEditTriggers_;
 };

@@ -183,6 +183,34 @@ void EditableTableView::setElementCopyEnabled(bool enabled)
     elementCopyEnabled_ = enabled;
 }
 
+void EditableTableView::setEditingLocked(bool locked)
+{
+    if (locked == editingLocked_)
+    {
+        return;
+    }
+    editingLocked_ = locked;
+    if (locked)
+    {
+        unlockedEditTriggers_ = editTriggers();
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    else
+    {
+        setEditTriggers(unlockedEditTriggers_);
+    }
+    for (QAction* action : {&addRowAction_, &removeRowAction_, &cutAction_, &pasteAction_, &clearAction_,
+             &importAction_, &pasteElementAction_})
+    {
+        action->setEnabled(!locked);
+    }
+}
+
+bool EditableTableView::isEditingLocked() const
+{
+    return editingLocked_;
+}
+
 void EditableTableView::setItemsDraggable(bool draggable)
 {
     itemsDraggable_ = draggable;
@@ -543,12 +571,21 @@ void EditableTableView::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    emit addItem(QModelIndex());
+    if (!editingLocked_)
+    {
+        emit addItem(QModelIndex());
+    }
     event->accept();
 }
 
 void EditableTableView::mouseMoveEvent(QMouseEvent* event)
 {
+    // A locked table's drag selects cells to copy, as any table's does.
+    if (editingLocked_)
+    {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (itemsDraggable_ && leftHeld)
     {

@@ -22,6 +22,10 @@ public:
 
     virtual void setImportExportEnabled(bool enabled);
     void setElementCopyEnabled(bool enabled);
+    // A locked table is read, selected and copied but not changed: no cell editors, no row
+    // actions, no pasting, clearing, importing or moving rows.
+    void setEditingLocked(bool locked);
+    bool isEditingLocked() const;
 
     // The context menu at a position of the viewport; the caller owns it.
     virtual QMenu* createContextMenu(const QPoint& position);
@@ -85,4 +89,6 @@ private:
     bool elementCopyEnabled_ = false;
     QString defaultImportExportPath_;
     bool itemsDraggable_ = true;
+    bool editingLocked_ = false;
+    EditTriggers unlockedEditTriggers_;
 };

@@ -3,6 +3,7 @@
 #include "ApiFunctionEditor.h"
 #include "ApiFunctionModel.h"
 #include "DefinitionTabSupport.h"
+#include "ViewingLock.h"
 
 #include <common/EditableListView.h>
 #include <common/ListManager.h>
@@ -67,6 +68,8 @@ void ApiDefinitionEditor::refresh()
     }
     apiDef_ = fresh;
     showDocument();
+    // The shown lists are built anew.
+    ViewingLock::apply(this, isProtected());
     setModified(false);
     TabDocument::refresh();
 }
@@ -74,7 +77,7 @@ void ApiDefinitionEditor::refresh()
 void ApiDefinitionEditor::setProtection(bool locked)
 {
     TabDocument::setProtection(locked);
-    setEnabled(!locked);
+    ViewingLock::apply(this, locked);
 }
 
 VLNV ApiDefinitionEditor::getDocumentVLNV() const

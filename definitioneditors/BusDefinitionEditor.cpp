@@ -1,5 +1,6 @@
 #include "BusDefinitionEditor.h"
 
+#include "ViewingLock.h"
 #include "busdefinition/AbsDefGroup.h"
 #include "busdefinition/BusDefGroup.h"
 #include "busdefinition/BusPortsModel.h"
@@ -108,7 +109,7 @@ void BusDefinitionEditor::refresh()
 void BusDefinitionEditor::setProtection(bool locked)
 {
     TabDocument::setProtection(locked);
-    setEnabled(!locked);
+    ViewingLock::apply(this, locked);
 }
 
 VLNV BusDefinitionEditor::getDocumentVLNV() const

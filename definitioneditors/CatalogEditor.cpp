@@ -86,7 +86,8 @@ void CatalogEditor::refresh()
 
 void CatalogEditor::setProtection(bool locked)
 {
-    descriptionEditor_->setEnabled(!locked);
+    // Read-only, the description is still selected and copied.
+    descriptionEditor_->setReadOnly(locked);
     fileModel_->setLocked(locked);
     TabDocument::setProtection(locked);
 }

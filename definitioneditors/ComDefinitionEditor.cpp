@@ -3,6 +3,7 @@
 #include "ComPropertyEditor.h"
 #include "ComPropertyModel.h"
 #include "DefinitionTabSupport.h"
+#include "ViewingLock.h"
 
 #include <common/ListManager.h>
 #include <docmodel/designconfiguration/ComDefinitionValidator.h>
@@ -52,6 +53,8 @@ void ComDefinitionEditor::refresh()
     }
     comDef_ = fresh;
     showDocument();
+    // The shown lists are built anew.
+    ViewingLock::apply(this, isProtected());
     setModified(false);
     TabDocument::refresh();
 }
@@ -59,7 +62,7 @@ void ComDefinitionEditor::refresh()
 void ComDefinitionEditor::setProtection(bool locked)
 {
     TabDocument::setProtection(locked);
-    setEnabled(!locked);
+    ViewingLock::apply(this, locked);
 }
 
 VLNV ComDefinitionEditor::getDocumentVLNV() const

@@ -4,6 +4,7 @@
 #include "support/WidgetTexts.h"
 
 #include <common/EditableListView.h>
+#include <common/EditableTableView.h>
 #include <common/ListManager.h>
 #include <common/ListManagerModel.h>
 #include <common/VLNVEditor.h>
@@ -18,6 +19,7 @@
 #include <docmodel/designconfiguration/ComProperty.h>
 #include <library/LibraryHandler.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -58,6 +60,7 @@ private slots:
 
     void lockedUnlessDraft_data();
     void lockedUnlessDraft();
+    void lockedTabIsReadButNotChanged();
     void dataTypeReachesBothCombos();
     void comReferenceResolvedAtOnce();
     void validateSaveAndReadBack();
@@ -101,6 +104,8 @@ ApiDefinitionEditor* tst_ApiDefinitionEditor::openTab(const QString& name, const
         api->setDataTypes({"port_t"});
         auto function = QSharedPointer<ApiFunction>::create();
         function->setName("open_port");
+        function->setDescription("Opens a port.");
+        function->setReturnValueType("int");
         auto parameter = QSharedPointer<ApiFunctionParameter>::create();
         parameter->setName("port");
         parameter->setType("port_t");
@@ -134,11 +139,59 @@ void tst_ApiDefinitionEditor::lockedUnlessDraft()
     QCOMPARE(tab->getFlags(), 8u);
     QCOMPARE(tab->getTitle(), "lock (" + version + ") [API Definition]");
     QCOMPARE(tab->isProtected(), locked);
-    QCOMPARE(tab->isEnabled(), !locked);
+    QVERIFY(tab->isEnabled());
+    auto* description = functions(*tab)->findChild<QLineEdit*>();
+    QCOMPARE(description->isReadOnly(), locked);
     QVERIFY(!tab->isModified());
 
     tab->setProtection(!locked);
-    QCOMPARE(tab->isEnabled(), locked);
+    QCOMPARE(description->isReadOnly(), !locked);
+}
+
+// A locked tab is read as an unlocked one is: a click selects a function and shows its details
+// and parameters, a parameter is copied; typing, keys and clicks that would edit change nothing
+// until the tab is unlocked.
+void tst_ApiDefinitionEditor::lockedTabIsReadButNotChanged()
+{
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("reading", "1.0"));
+    QVERIFY(tab->isProtected());
+    tab->resize(1000, 700);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    ApiFunctionEditor* editor = functions(*tab);
+    EditableListView* list = editor->functionList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(editor->functionModel()->index(0)).center());
+
+    auto* description = editor->findChild<QLineEdit*>();
+    auto* returnType = editor->findChild<QComboBox*>();
+    QCOMPARE(description->text(), QStringLiteral("Opens a port."));
+    QCOMPARE(returnType->currentText(), QStringLiteral("int"));
+    auto* table = editor->findChild<EditableTableView*>();
+    QCOMPARE(table->model()->rowCount(), 1);
+
+    const QModelIndex name = table->model()->index(0, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().trimmed(), QStringLiteral("port"));
+
+    QTest::keyClicks(description, "x");
+    QTest::keyClick(table, Qt::Key_Delete);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
+    QVERIFY(table->viewport()->findChildren<QWidget*>().isEmpty());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 5));
+    QTest::mouseClick(returnType, Qt::LeftButton);
+    QTest::keyClick(returnType, Qt::Key_Down);
+    QCOMPARE(description->text(), QStringLiteral("Opens a port."));
+    QCOMPARE(returnType->currentText(), QStringLiteral("int"));
+    QCOMPARE(name.data().toString(), QStringLiteral("port"));
+    QCOMPARE(editor->functionModel()->functionCount(), 1);
+    QVERIFY(!tab->isModified());
+
+    tab->setProtection(false);
+    QTest::keyClicks(description, "!");
+    QCOMPARE(description->text(), QStringLiteral("Opens a port.!"));
+    QVERIFY(tab->isModified());
 }
 
 void tst_ApiDefinitionEditor::dataTypeReachesBothCombos()

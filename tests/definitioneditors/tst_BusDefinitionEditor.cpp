@@ -10,6 +10,7 @@
 #include <definitioneditors/busdefinition/AbsDefGroup.h>
 #include <definitioneditors/busdefinition/BusDefGroup.h>
 #include <definitioneditors/busdefinition/BusPortsModel.h>
+#include <definitioneditors/busdefinition/BusPortsView.h>
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/BusDefinitionReader.h>
 #include <docmodel/definitions/PortAbstraction.h>
@@ -184,7 +185,10 @@ void tst_BusDefinitionEditor::lockAndParts()
     QCOMPARE(editor->getMinZoomLevel(), 100);
     QCOMPARE(editor->getMaxZoomLevel(), 100);
     QCOMPARE(editor->isProtected(), locked);
-    QCOMPARE(editor->isEnabled(), !locked);
+    // Locked, the tab is read as ever; only its edits stop.
+    QVERIFY(editor->isEnabled());
+    QCOMPARE(editor->findChild<BusPortsView*>()->isEditingLocked(), locked);
+    QCOMPARE(editor->findChild<BusDefGroup*>()->findChild<QPlainTextEdit*>()->isReadOnly(), locked);
     QTEST(editor->findChild<BusDefGroup*>()->isEnabledTo(editor), "busPart");
     QTEST(editor->findChild<AbsDefGroup*>()->isEnabledTo(editor), "absPart");
     QTEST(editor->getTitle(), "title");
@@ -192,7 +196,8 @@ void tst_BusDefinitionEditor::lockAndParts()
     QVERIFY(!editor->isModified());
 
     editor->setProtection(false);
-    QVERIFY(editor->isEnabled());
+    QVERIFY(!editor->findChild<BusPortsView*>()->isEditingLocked());
+    QVERIFY(!editor->findChild<BusDefGroup*>()->findChild<QPlainTextEdit*>()->isReadOnly());
     QVERIFY(editor->hasBeenUnlocked());
 
     QSplitter* splitter = editor->findChild<QSplitter*>();

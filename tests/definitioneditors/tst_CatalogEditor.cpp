@@ -136,12 +136,14 @@ void tst_CatalogEditor::lockLeavesTheTreeUsable()
 {
     CatalogEditor* editor = open();
     editor->setProtection(false);
-    QVERIFY(description()->isEnabled());
+    QVERIFY(!description()->isReadOnly());
     QVERIFY(!editor->fileModel()->isLocked());
 
     editor->setProtection(true);
     QVERIFY(editor->isProtected());
-    QVERIFY(!description()->isEnabled());
+    // Read-only, not disabled: the description is still selected and copied.
+    QVERIFY(description()->isEnabled());
+    QVERIFY(description()->isReadOnly());
     QVERIFY(editor->fileModel()->isLocked());
     QVERIFY(editor->fileView()->isEnabled());
     QVERIFY(editor->isEnabled());

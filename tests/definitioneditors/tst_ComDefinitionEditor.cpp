@@ -2,6 +2,7 @@
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
 
+#include <common/EditableListView.h>
 #include <common/EditableTableView.h>
 #include <common/ListManager.h>
 #include <common/ListManagerModel.h>
@@ -107,7 +108,20 @@ void tst_ComDefinitionEditor::lockedUnlessDraft()
     QCOMPARE(tab->getFlags(), 8u);
     QCOMPARE(tab->getTitle(), "lock (" + version + ") [COM Definition]");
     QCOMPARE(tab->isProtected(), locked);
-    QCOMPARE(tab->isEnabled(), !locked);
+    // Locked, the tab is still read: its tables keep their selection, only edits stop.
+    QVERIFY(tab->isEnabled());
+    EditableTableView* properties = tab->findChild<ComPropertyEditor*>()->view();
+    QCOMPARE(properties->isEditingLocked(), locked);
+    QCOMPARE(tab->findChild<ListManager*>()->view()->isEditingLocked(), locked);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    const QModelIndex first = properties->model()->index(0, 0);
+    QTest::mouseClick(properties->viewport(), Qt::LeftButton, {}, properties->visualRect(first).center());
+    QVERIFY(properties->selectionModel()->isSelected(first));
+    QTest::mouseDClick(properties->viewport(), Qt::LeftButton, {}, properties->visualRect(first).center());
+    // An open cell editor is a widget on the viewport.
+    QCOMPARE(properties->viewport()->findChildren<QWidget*>().isEmpty(), locked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 void tst_ComDefinitionEditor::editValidateSaveAndReadBack()
