@@ -668,8 +668,11 @@ void DocumentCreator::generateDoc()
         return;
     }
 
+    // The page proposed is named after the component, in the component's folder.
+    const QString proposal = QFileInfo(library()->getPath(vlnv)).absolutePath() + QLatin1Char('/') +
+        vlnv.getName() + QStringLiteral(".html");
     const QString fileName = UserDialogs::instance().saveFileName(&window_, tr("Save the documentation to..."),
-        QFileInfo(library()->getPath(vlnv)).absolutePath(), tr("web pages (*.html)"));
+        proposal, tr("web pages (*.html)"));
     if (fileName.isEmpty())
     {
         return;

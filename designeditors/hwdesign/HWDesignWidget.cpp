@@ -371,7 +371,14 @@ void HWDesignWidget::onVhdlGenerate()
     }
 
     const QString xmlPath = library()->getPath(component->getVlnv());
-    const QString proposal = folderOf(xmlPath) + QLatin1Char('/') + findEntityName() + QStringLiteral(".vhd");
+    // Without a module named by the open view the file is named after the component, as the
+    // component editor and the Verilog generator name theirs.
+    QString fileName = findEntityName();
+    if (fileName.isEmpty())
+    {
+        fileName = component->getVlnv().getName();
+    }
+    const QString proposal = folderOf(xmlPath) + QLatin1Char('/') + fileName + QStringLiteral(".vhd");
     const QString outputPath = UserDialogs::instance().saveFileName(this,
         tr("Set the directory where the vhdl file is created to"), proposal, tr("Vhdl files (*.vhd)"));
     if (outputPath.isEmpty())

@@ -5,6 +5,7 @@
 #include "HDLGenerationDialog.h"
 #include "MessagePasser.h"
 #include "ModalHooks.h"
+#include "OutputFileList.h"
 #include "VerilogSourceHighlight.h"
 #include "VerilogWriterFactory.h"
 
@@ -15,6 +16,7 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
+#include <QDir>
 #include <QScopedPointer>
 #include <QWidget>
 
@@ -127,7 +129,15 @@ void VerilogWriterPlugin::runGenerator(IPluginUtility* utility, QSharedPointer<C
 
     if (ModalHooks::runDialog(dialog) == QDialog::Accepted)
     {
-        utility->printInfo(tr("Generation complete."));
+        // Each file written, where it went.
+        QString report = tr("Generation complete.");
+        const QSharedPointer<OutputFileList> files = engine->getOutputFileList();
+        for (const QSharedPointer<GenerationOutput>& output : *files->getOutputs())
+        {
+            report += QLatin1Char('\n') +
+                tr("Written: %1").arg(QDir::toNativeSeparators(files->outputPath + QLatin1Char('/') + output->fileName));
+        }
+        utility->printInfo(report);
     }
     else
     {

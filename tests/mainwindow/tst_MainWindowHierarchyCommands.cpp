@@ -204,7 +204,8 @@ void tst_MainWindowHierarchyCommands::documentationIsWrittenAndHandedToTheSeam()
     QCOMPARE(requestKinds(), (Kinds{ScriptedUserDialogs::SaveFile,
                                  ScriptedUserDialogs::MessageBox, ScriptedUserDialogs::Url}));
     QCOMPARE(requests.at(0).caption, QString("Save the documentation to..."));
-    QCOMPARE(requests.at(0).directory, QFileInfo(componentFile).absolutePath());
+    // The page proposed is named after the component, in its folder.
+    QCOMPARE(requests.at(0).directory, QFileInfo(componentFile).absolutePath() + "/cpu.html");
     QCOMPARE(requests.at(0).filter, QString("web pages (*.html)"));
     QCOMPARE(requests.at(2).url, QUrl::fromLocalFile(page));
     QCOMPARE(notices.count(), 1);

@@ -275,6 +275,8 @@ private slots:
     void savedLayoutReopensAsSaved();
 
     void entityName();
+    void vhdlProposalIsNamedAfterTheModuleOrTheComponent_data();
+    void vhdlProposalIsNamedAfterTheModuleOrTheComponent();
     void vhdlGeneration_data();
     void vhdlGeneration();
     void vhdlRecordingThatCannotBeWritten();
@@ -826,6 +828,33 @@ void tst_HWDesignWidget::entityName()
     QCOMPARE(tab_->findEntityName(), QString("board_top"));
     QVERIFY(openBoard("flat"));
     QVERIFY(tab_->findEntityName().isEmpty());
+}
+
+// The file proposed is named after the open view's module, else after the component, never ".vhd"
+// alone; it lies in the component's folder.
+void tst_HWDesignWidget::vhdlProposalIsNamedAfterTheModuleOrTheComponent_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("proposed");
+
+    QTest::newRow("the module of the open view") << "structural" << "board_top.vhd";
+    QTest::newRow("the component without a module") << "flat" << "board.comp.vhd";
+}
+
+void tst_HWDesignWidget::vhdlProposalIsNamedAfterTheModuleOrTheComponent()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, proposed);
+    QVERIFY(openBoard(view));
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    dialogs.answerPath(QString());
+
+    tab_->onVhdlGenerate();
+
+    const QList<ScriptedUserDialogs::Request> requests = questionsAndChoosers(dialogs.requests());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().directory,
+        QFileInfo(library_->handler()->getPath(BOARD)).absolutePath() + "/" + proposed);
 }
 
 void tst_HWDesignWidget::vhdlGeneration_data()

@@ -276,7 +276,10 @@ void tst_VerilogWriterPlugin::runsRememberTheirChoice()
 
     choose("b_rtl", "generated");
     plugin.runGenerator(&utility, chip(), nullptr, nullptr);
-    QCOMPARE(utility.lines, QStringList({"info: Running Verilog Generator 2.0d.", "info: Generation complete."}));
+    // The report says where each file went.
+    QCOMPARE(utility.lines, QStringList({"info: Running Verilog Generator 2.0d.",
+                                "info: Generation complete.\nWritten: "
+                                    + QDir::toNativeSeparators(QDir(library_.path()).canonicalPath() + "/chip/chip.v")}));
     QVERIFY(QFile::exists(library_.path() + "/chip/chip.v"));
     QCOMPARE(chip()->getFileSets()->first()->name(), QString("generated"));
 
