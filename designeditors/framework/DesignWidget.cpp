@@ -112,19 +112,24 @@ void DesignWidget::fitInView()
     {
         return;
     }
-    const QRectF bounds = diagram_->itemsBoundingRect();
+    // The column headers keep to the top of the shown area wherever it is scrolled; the items are
+    // measured with the headers in their own place above them, or a scrolled view fits a diagram
+    // as tall as the scrolled distance.
+    diagram_->onVerticalScroll(0);
+    const QRectF bounds = shownItemsBounds();
     // An empty diagram has no size to fit; the zoom stays.
-    if (bounds.width() <= 0 || bounds.height() <= 0)
+    if (bounds.width() > 0 && bounds.height() > 0)
     {
-        return;
+        const qreal availableWidth =
+            qMax(0, view_->width() - view_->verticalScrollBar()->width() - FIT_MARGIN);
+        const qreal availableHeight =
+            qMax(0, view_->height() - view_->horizontalScrollBar()->height() - FIT_MARGIN);
+        const qreal scale = qMin(availableWidth / bounds.width(), availableHeight / bounds.height());
+
+        setZoomLevel(int(scale * 10) * 10);
+        view_->centerOn(bounds.center());
     }
-
-    const qreal availableWidth = qMax(0, view_->width() - view_->verticalScrollBar()->width() - FIT_MARGIN);
-    const qreal availableHeight = qMax(0, view_->height() - view_->horizontalScrollBar()->height() - FIT_MARGIN);
-    const qreal scale = qMin(availableWidth / bounds.width(), availableHeight / bounds.height());
-
-    setZoomLevel(int(scale * 10) * 10);
-    view_->centerOn(bounds.center());
+    onVerticalScroll(view_->verticalScrollBar()->value());
 }
 
 void DesignWidget::setZoomLevel(int level)
@@ -135,12 +140,34 @@ void DesignWidget::setZoomLevel(int level)
     }
     TabDocument::setZoomLevel(level);
 
+    // A zoom by the wheel keeps the point under the pointer (the view's anchor); any other zoom
+    // step keeps the point in the middle of the view, which the view itself does not keep
+    // exactly.
+    const bool byPointer = view_->underMouse();
+    const QPointF centre = view_->mapToScene(view_->viewport()->rect().center());
     const qreal scale = getZoomLevel() / 100.0;
     const QTransform current = view_->transform();
     QTransform transform = QTransform::fromTranslate(current.dx(), current.dy());
     transform.scale(scale, scale);
     view_->setTransform(transform);
+    if (!byPointer)
+    {
+        view_->centerOn(centre);
+    }
     emit zoomChanged();
+}
+
+QRectF DesignWidget::shownItemsBounds() const
+{
+    QRectF bounds;
+    for (QGraphicsItem* item : diagram_->items())
+    {
+        if (item->isVisible())
+        {
+            bounds |= item->sceneBoundingRect();
+        }
+    }
+    return bounds;
 }
 
 void DesignWidget::setMode(DrawMode mode)

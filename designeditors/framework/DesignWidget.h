@@ -4,6 +4,7 @@
 #include <common/TabDocument.h>
 
 #include <QList>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QString>
 
@@ -100,6 +101,8 @@ protected:
 private:
     // The selected items of the type; the diagram's selection is cleared.
     QList<QGraphicsItem*> takeSelected(int itemType);
+    // The scene area of the items shown (hidden off-page lines are not).
+    QRectF shownItemsBounds() const;
 
     LibraryInterface* library_;
     QGraphicsView* view_;

@@ -13,6 +13,7 @@
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
+#include <QCursor>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -85,6 +86,9 @@ private slots:
     void zoomClamps();
     void fitInView();
     void fitEmptyDiagramKeepsZoom();
+    void fitOfAScrolledViewShowsEveryItem();
+    void zoomStepsKeepTheViewsCentre_data();
+    void zoomStepsKeepTheViewsCentre();
     void headersFollowScrollAtZoom();
     void protectionReturnsToSelection();
     void visibilityAlwaysPassedOn();
@@ -154,6 +158,71 @@ void tst_DesignTab::fitEmptyDiagramKeepsZoom()
     tab.setZoomLevel(120);
     tab.fitInView();
     QCOMPARE(tab.getZoomLevel(), 120);
+}
+
+// The column headers keep to the top of the shown area; fitting a scrolled view measures the
+// items with the headers in their own place, so the fit is that of the items alone.
+void tst_DesignTab::fitOfAScrolledViewShowsEveryItem()
+{
+    OpenTab open;
+    open.tab.resize(1000, 700);
+    open.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&open.tab));
+    QCursor::setPos(open.tab.mapToGlobal(QPoint(-50, -50)));
+    auto* box = TestBox::create("u1", QPointF(160, 300));
+    open.tab.diagram()->addItem(box);
+    QGraphicsView* view = open.tab.getView();
+    view->verticalScrollBar()->setValue(3000);
+    view->horizontalScrollBar()->setValue(800);
+
+    open.tab.fitInView();
+
+    // What no view can show, outside the scene, such as the half pixel of a pen at its edge, does
+    // not count.
+    const auto shows = [view](const QGraphicsItem* item) {
+        return view->mapToScene(view->viewport()->rect()).boundingRect().contains(
+            item->sceneBoundingRect() & view->sceneRect());
+    };
+    GraphicsColumn* column = open.tab.diagram()->getLayout()->getColumns().first();
+    QVERIFY2(shows(box) && shows(column), qPrintable(QString::number(open.tab.getZoomLevel())));
+    // The largest zoom in steps of ten that holds them: ten more does not.
+    const int fitted = open.tab.getZoomLevel();
+    QVERIFY(fitted > 100);
+    open.tab.setZoomLevel(fitted + 10);
+    view->centerOn((box->sceneBoundingRect() | column->sceneBoundingRect()).center());
+    QVERIFY(!shows(box) || !shows(column));
+}
+
+// The ribbon's zoom steps, 1:1 among them, keep the scene point in the middle of the view.
+void tst_DesignTab::zoomStepsKeepTheViewsCentre_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("1:1 from a fitted 50") << 50 << 100;
+    QTest::newRow("zoom in") << 100 << 110;
+    QTest::newRow("zoom out") << 120 << 110;
+}
+
+void tst_DesignTab::zoomStepsKeepTheViewsCentre()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    TestDesignTab tab;
+    tab.resize(1000, 700);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCursor::setPos(tab.mapToGlobal(QPoint(-50, -50)));
+    tab.setZoomLevel(from);
+    QGraphicsView* view = tab.getView();
+    view->centerOn(5000, 4000);
+    const QPointF before = view->mapToScene(view->viewport()->rect().center());
+
+    tab.setZoomLevel(to);
+
+    const QPointF after = view->mapToScene(view->viewport()->rect().center());
+    // Within the rounding of the scroll bars' whole pixels.
+    QVERIFY2((after - before).manhattanLength() <= 4,
+        qPrintable(QString("%1, %2 became %3, %4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
 
 void tst_DesignTab::headersFollowScrollAtZoom()
