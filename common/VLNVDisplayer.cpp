@@ -45,7 +45,7 @@ VLNVDisplayer::~VLNVDisplayer()
 void VLNVDisplayer::setVLNV(const VLNV& vlnv, bool compact)
 {
     const bool valid = vlnv.isValid();
-    auto show = [valid](QLabel& label, const QString& part) {
+    auto show = [valid](ElidedLabel& label, const QString& part) {
         label.setText(!valid && part.isEmpty() ? QStringLiteral("UNSET") : part);
     };
     show(vendor_, vlnv.getVendor());
@@ -64,8 +64,15 @@ void VLNVDisplayer::setVLNV(const VLNV& vlnv, bool compact)
         {
             value->setStyleSheet(QStringLiteral("border: 1px solid grey"));
         }
-        vendor_.setMinimumWidth(20);
-        library_.setMinimumWidth(20);
+        // In a narrow dock the long values give way down to their first letters, each cut with its
+        // whole text in its tool tip; a short value stays whole.
+        for (ElidedLabel* value : {&vendor_, &library_, &name_})
+        {
+            const int firstLetters = value->fontMetrics().horizontalAdvance(QStringLiteral("MMM\u2026")) +
+                2 * value->frameWidth() + 2;
+            value->setMinimumWidth(qMin(value->sizeHint().width(), qMax(20, firstLetters)));
+            value->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        }
         if (!layout())
         {
             for (QLabel* value : {&vendor_, &library_, &name_, &version_})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElidedLabel.h"
+
 #include <docmodel/common/VLNV.h>
 
 #include <QGroupBox>
@@ -27,10 +29,11 @@ private:
     QLabel libraryCaption_;
     QLabel nameCaption_;
     QLabel versionCaption_;
-    QLabel vendor_;
-    QLabel library_;
-    QLabel name_;
-    QLabel version_;
+    // Compact in a narrow dock, a value cut short shows its whole text in its tool tip.
+    ElidedLabel vendor_;
+    ElidedLabel library_;
+    ElidedLabel name_;
+    ElidedLabel version_;
     QFormLayout* formLayout_;
     QHBoxLayout* rowLayout_;
 };
