@@ -10,6 +10,7 @@
 #include <expressions/editors/ComponentParameterModel.h>
 #include <expressions/editors/ParameterCompleter.h>
 
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
@@ -38,6 +39,12 @@ MemoryMapsEditor::MemoryMapsEditor(QSharedPointer<Component> component,
         MemoryTableSetup::csvFilePath(handler, component, QStringLiteral("memMapsList.csv")));
     view_->setAllowImportExport(true);
     view_->setSortingEnabled(true);
+    // Each column opens wide enough for its header's lines and the sort arrow.
+    QHeaderView* header = view_->header();
+    for (int section = 0; section < header->count(); ++section)
+    {
+        header->resizeSection(section, qMax(header->sectionSize(section), header->sectionSizeHint(section)));
+    }
 
     auto* parameterModel = new ComponentParameterModel(parameterFinder, this);
     parameterModel->setExpressionParser(expressionParser);

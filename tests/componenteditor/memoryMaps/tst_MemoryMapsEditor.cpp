@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -114,6 +115,7 @@ private slots:
     void init();
 
     void pageSetUp();
+    void headersShowTheirWholeTexts();
     void viewActions();
     void menuPerRowKindAndClipboard_data();
     void menuPerRowKindAndClipboard();
@@ -169,6 +171,19 @@ void tst_MemoryMapsEditor::pageSetUp()
     QCOMPARE(dialogs.requests().last().caption, QStringLiteral("Set name and location for csv-file"));
     QCOMPARE(dialogs.requests().last().directory, QStringLiteral("/library/corvena.org/ip/timer/1.0/memMapsList.csv"));
     QCOMPARE(dialogs.requests().last().filter, QStringLiteral("csv-files (*.csv)"));
+}
+
+// Every header shows its lines whole beside the sort arrow at the size the page opens with.
+void tst_MemoryMapsEditor::headersShowTheirWholeTexts()
+{
+    PageUnderTest t;
+    QHeaderView* header = t.view->header();
+    QVERIFY(header->isSortIndicatorShown());
+    for (int section = 0; section < header->count(); ++section)
+    {
+        QVERIFY2(header->sectionSize(section) >= header->sectionSizeHint(section),
+            qPrintable(t.view->model()->headerData(section, Qt::Horizontal).toString()));
+    }
 }
 
 void tst_MemoryMapsEditor::viewActions()
