@@ -8,7 +8,9 @@
 #include <docmodel/design/ComponentInstance.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPen>
 
 namespace
@@ -83,6 +85,14 @@ qreal ComponentItem::getHeight() const
 qreal ComponentItem::getWidth() const
 {
     return DEFAULT_WIDTH;
+}
+
+qreal ComponentItem::nameOverflow() const
+{
+    const qreal margins = 2 * nameLabel_->document()->documentMargin();
+    const qreal line = QFontMetricsF(nameLabel_->font()).lineSpacing();
+    const int lines = qMax(1, qRound((nameLabel_->boundingRect().height() - margins) / line));
+    return (lines - 1) * line;
 }
 
 void ComponentItem::updateNameLabel(const QString& text)

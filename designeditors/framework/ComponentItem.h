@@ -73,6 +73,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     LibraryInterface* getLibraryInterface() const;
+    // How far the name label reaches below its first line: 0 for a name of one line.
+    qreal nameOverflow() const;
 
 private:
     QString labelText() const;

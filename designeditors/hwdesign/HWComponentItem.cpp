@@ -28,7 +28,8 @@ namespace
 {
 const qreal WIDTH = 220;
 const qreal PORT_SPACING = 10;
-const qreal MIN_PORT_Y = 30;
+// The first row of ports, below a name of one line; no port goes higher, or its label would
+// paint over the name.
 const qreal FIRST_PORT_Y = 40;
 const qreal PORT_STEP = 30;
 const qreal BOTTOM_MARGIN = 20;
@@ -84,11 +85,12 @@ HWComponentItem::HWComponentItem(LibraryInterface* library, QSharedPointer<Compo
     const int perSide = (interfaceCount + 1) / 2;
     setRect(-WIDTH / 2, 0, WIDTH, (std::max(0, perSide - 1) + 2) * PORT_STEP);
 
+    // The name first: the ports go below it, however many lines it takes.
+    updateComponent();
     createBusPortItems();
     createAdHocPortItems();
 
     updateSize();
-    updateComponent();
 }
 
 HWComponentItem::~HWComponentItem()
@@ -123,7 +125,7 @@ void HWComponentItem::updateComponent()
 
 qreal HWComponentItem::getHeight() const
 {
-    qreal bottom = leftPorts_.isEmpty() ? FIRST_PORT_Y : leftPorts_.last()->y();
+    qreal bottom = leftPorts_.isEmpty() ? firstPortRow() : leftPorts_.last()->y();
     if (!rightPorts_.isEmpty())
     {
         bottom = std::max(bottom, rightPorts_.last()->y());
@@ -225,12 +227,12 @@ void HWComponentItem::onMovePort(ConnectionEndpoint* movedPort)
 
     if (port->x() < 0)
     {
-        portLayout_->updateItemMove(leftPorts_, port, MIN_PORT_Y);
+        portLayout_->updateItemMove(leftPorts_, port, highestPortTop(port));
         fitPortLabels(port, rightPorts_);
     }
     else
     {
-        portLayout_->updateItemMove(rightPorts_, port, MIN_PORT_Y);
+        portLayout_->updateItemMove(rightPorts_, port, highestPortTop(port));
         fitPortLabels(port, leftPorts_);
     }
 
@@ -545,7 +547,7 @@ void HWComponentItem::placeNewPort(HWConnectionEndpoint* port)
     const bool right = leftPorts_.size() >= rightPorts_.size();
     const QList<HWConnectionEndpoint*>& stack = right ? rightPorts_ : leftPorts_;
     const qreal x = right ? rect().right() : rect().left();
-    const qreal y = stack.isEmpty() ? rect().top() + FIRST_PORT_Y : stack.last()->y() + PORT_STEP + rect().top();
+    const qreal y = stack.isEmpty() ? rect().top() + firstPortRow() : stack.last()->y() + PORT_STEP + rect().top();
     port->setPos(x, y);
     addPortToStack(port, right);
 }
@@ -565,9 +567,20 @@ void HWComponentItem::addPortToStack(HWConnectionEndpoint* port, bool right)
     connect(port, &ConnectionEndpoint::moved, this, &ComponentItem::endpointMoved, Qt::UniqueConnection);
     QList<HWConnectionEndpoint*>& stack = right ? rightPorts_ : leftPorts_;
     stack.append(port);
-    portLayout_->updateItemMove(stack, port, MIN_PORT_Y);
-    portLayout_->setItemPos(stack, port, right ? rect().left() + rect().width() : rect().left(), MIN_PORT_Y);
+    portLayout_->updateItemMove(stack, port, highestPortTop(port));
+    portLayout_->setItemPos(stack, port, right ? rect().left() + rect().width() : rect().left(),
+        highestPortTop(port));
     fitPortLabels(port, right ? leftPorts_ : rightPorts_);
+}
+
+qreal HWComponentItem::firstPortRow() const
+{
+    return FIRST_PORT_Y + std::ceil(nameOverflow() / 10.0) * 10.0;
+}
+
+qreal HWComponentItem::highestPortTop(const HWConnectionEndpoint* port) const
+{
+    return firstPortRow() + port->boundingRect().top();
 }
 
 void HWComponentItem::fitPortLabels(HWConnectionEndpoint* port, const QList<HWConnectionEndpoint*>& others)
@@ -622,12 +635,10 @@ void HWComponentItem::storeMovedPorts(const QMap<HWConnectionEndpoint*, QPointF>
     }
 }
 
-qreal HWComponentItem::settledY(const HWConnectionEndpoint* port)
+qreal HWComponentItem::settledY(const HWConnectionEndpoint* port) const
 {
-    const qreal highest = MIN_PORT_Y - port->boundingRect().top();
-    const qreal y = snap(std::max(port->y(), highest));
-    // Rounding must not lift the port above the highest place: the next grid line below it is.
-    return y < highest ? y + 10 : y;
+    // The first row lies on the grid, so rounding never lifts a port above it.
+    return snap(std::max(port->y(), firstPortRow()));
 }
 
 void HWComponentItem::storePosition(HWConnectionEndpoint* port)

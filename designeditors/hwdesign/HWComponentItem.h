@@ -87,12 +87,16 @@ private:
     void addPortToRight(HWConnectionEndpoint* port);
     void addPortToStack(HWConnectionEndpoint* port, bool right);
     void fitPortLabels(HWConnectionEndpoint* port, const QList<HWConnectionEndpoint*>& others);
+    // The y of the first row of ports: below the whole name, however many lines it takes.
+    qreal firstPortRow() const;
+    // The highest top of the port's bounding rectangle, for the port layout.
+    qreal highestPortTop(const HWConnectionEndpoint* port) const;
     void storePosition(HWConnectionEndpoint* port);
     QMap<HWConnectionEndpoint*, QPointF> portPlaces() const;
     // Stores the place of every port of the stacks that stands elsewhere than before.
     void storeMovedPorts(const QMap<HWConnectionEndpoint*, QPointF>& before);
-    // The port's y on the grid and with its top no higher than the highest allowed.
-    static qreal settledY(const HWConnectionEndpoint* port);
+    // The port's y on the grid and no higher than the first row of ports.
+    qreal settledY(const HWConnectionEndpoint* port) const;
 
     QGraphicsPixmapItem* hierarchyIcon_;
     // Not owned; null when no drag is under way.

@@ -2,6 +2,7 @@
 
 #include "designeditors/diagramkit/ColumnScene.h"
 #include "designeditors/diagramkit/SceneMouse.h"
+#include "designeditors/diagramkit/TestDiagram.h"
 #include "designeditors/diagramkit/TestEndpoint.h"
 #include "support/FakeLibrary.h"
 
@@ -23,7 +24,9 @@
 #include <docmodel/designconfiguration/ColumnDesc.h>
 
 #include <QRandomGenerator>
+#include <QGraphicsTextItem>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace HWFixtures;
@@ -131,6 +134,8 @@ private slots:
     void newPortsAlternateSides();
     void storedPlacesPickTheSide();
     void madeUpPortsStillShow();
+    void portLabelsKeepOffTheName_data();
+    void portLabelsKeepOffTheName();
     void fitsFacingLabels_data();
     void fitsFacingLabels();
     void fillByState_data();
@@ -209,6 +214,76 @@ void tst_HWComponentItem::madeUpPortsStillShow()
     // Not a draft: a stored place alone makes no interface.
     QVERIFY(!item.getBusPort("also_gone"));
     QCOMPARE(model->getBusInterfaces()->size(), 0);
+}
+
+// No port label paints over the instance's name: a port stored or dragged above the first row of
+// ports goes to it, and a name of two lines moves the first row below it.
+void tst_HWComponentItem::portLabelsKeepOffTheName_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QPointF>("stored");
+    QTest::addColumn<QPointF>("dragged");
+
+    QTest::newRow("stored at y 30, as another tool keeps it")
+        << QString() << QPointF(-110, 30) << QPointF();
+    QTest::newRow("dragged into the name") << QString() << QPointF() << QPointF(-110, 12);
+    QTest::newRow("under a name of two lines")
+        << "Inter-IC bus subsystem with its own reset" << QPointF() << QPointF();
+}
+
+void tst_HWComponentItem::portLabelsKeepOffTheName()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QPointF, stored);
+    QFETCH(QPointF, dragged);
+
+    QSharedPointer<Component> model = component({{"i_i2c_rst_an", DirectionTypes::IN}});
+    model->getPorts()->first()->setAdHocVisible(true);
+    model->getBusInterfaces()->append(bus("ctrl", General::SLAVE));
+    QSharedPointer<ComponentInstance> instance = instanceOf(model, "ui2cSubSystem");
+    instance->setDisplayName(displayName);
+    if (!stored.isNull())
+    {
+        instance->updateAdHocPortPosition("i_i2c_rst_an", stored);
+    }
+    TestDiagram scene;
+    auto* item = new HWComponentItem(nullptr, instance, model);
+    scene.addItem(item);
+    HWConnectionEndpoint* port = item->getAdHocPort("i_i2c_rst_an");
+    if (!dragged.isNull())
+    {
+        port->setPos(dragged);
+        item->onMovePort(port);
+    }
+
+    // The painted text of a label, inside its document's margins.
+    const auto textArea = [](const QGraphicsTextItem* label) {
+        const qreal margin = label->document()->documentMargin();
+        return label->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+    };
+    const QGraphicsTextItem* name = nullptr;
+    QList<const QGraphicsTextItem*> portLabels;
+    for (QGraphicsItem* child : item->childItems())
+    {
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(child))
+        {
+            name = text;
+        }
+        for (QGraphicsItem* grandchild : child->childItems())
+        {
+            if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(grandchild))
+            {
+                portLabels.append(text);
+            }
+        }
+    }
+    QVERIFY(name);
+    QCOMPARE(portLabels.size(), 2);
+    for (const QGraphicsTextItem* label : portLabels)
+    {
+        QVERIFY2(!textArea(label).intersects(textArea(name)), qPrintable(label->toPlainText()));
+    }
+    QCOMPARE(int(port->y()) % 10, 0);
 }
 
 void tst_HWComponentItem::fitsFacingLabels_data()

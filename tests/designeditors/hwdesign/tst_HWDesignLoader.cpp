@@ -557,9 +557,9 @@ void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data
 
     // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
     // record's turns at x 760, the legacy one at x 790.
-    const QList<QPointF> legacy = {{710, 290}, {790, 290}, {790, 190}, {710, 190}};
-    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 290);
-    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 290);
+    const QList<QPointF> legacy = {{710, 300}, {790, 300}, {790, 190}, {710, 190}};
+    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 300);
+    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 300);
 }
 
 void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
@@ -570,7 +570,7 @@ void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
     connection->setRoute(legacy);
     design->getAdHocConnections()->append(connection);
     auto route = QSharedPointer<ConnectionRoute>::create("w");
-    route->setRoute({{710, 290}, {760, 290}, {760, 190}, {710, 190}});
+    route->setRoute({{710, 300}, {760, 300}, {760, 190}, {710, 190}});
     design->addRoute(route);
 
     load(design);
