@@ -7,6 +7,7 @@
 #include <componenteditor/portmaps/PortListSortProxyModel.h>
 #include <definitioneditors/BusDefinitionEditor.h>
 #include <definitioneditors/busdefinition/BusPortsModel.h>
+#include <definitioneditors/busdefinition/BusPortsView.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/AbstractionType.h>
 #include <docmodel/component/BusInterface.h>
@@ -518,7 +519,9 @@ void tst_BusInterfaceWizard::existingDefinitionsAreLocked()
 
     BusDefinitionEditor* editor = fixture.definitionPage()->editor();
     QVERIFY(editor->isProtected());
-    QVERIFY(!editor->isEnabled());
+    // Locked against edits, still read: the signals can be selected and copied.
+    QVERIFY(editor->isEnabled());
+    QVERIFY(editor->findChild<BusPortsView*>()->isEditingLocked());
 
     // Own definitions: the general page keeps the user from choosing others.
     WizardFixture own;
