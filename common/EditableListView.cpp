@@ -1,5 +1,7 @@
 #include "EditableListView.h"
 
+#include "EditTriggerLock.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,15 +44,7 @@ void EditableListView::setEditingLocked(bool locked)
         return;
     }
     editingLocked_ = locked;
-    if (locked)
-    {
-        unlockedEditTriggers_ = editTriggers();
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    else
-    {
-        setEditTriggers(unlockedEditTriggers_);
-    }
+    EditTriggerLock::apply(*this, locked);
     addItemAction_.setEnabled(!locked);
     removeItemAction_.setEnabled(!locked);
 }

@@ -44,5 +44,4 @@ private:
     QAction addItemAction_;
     QAction removeItemAction_;
     bool editingLocked_ = false;
-    EditTriggers unlockedEditTriggers_;
 };

@@ -3,6 +3,7 @@
 #include "CellClipboard.h"
 #include "CsvFile.h"
 #include "CsvFileChooser.h"
+#include "EditTriggerLock.h"
 #include "ProxyMapping.h"
 
 #include <QAbstractButton>
@@ -190,15 +191,7 @@ void EditableTableView::setEditingLocked(bool locked)
         return;
     }
     editingLocked_ = locked;
-    if (locked)
-    {
-        unlockedEditTriggers_ = editTriggers();
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    else
-    {
-        setEditTriggers(unlockedEditTriggers_);
-    }
+    EditTriggerLock::apply(*this, locked);
     for (QAction* action : {&addRowAction_, &removeRowAction_, &cutAction_, &pasteAction_, &clearAction_,
              &importAction_, &pasteElementAction_})
     {

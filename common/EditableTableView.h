@@ -90,5 +90,4 @@ private:
     QString defaultImportExportPath_;
     bool itemsDraggable_ = true;
     bool editingLocked_ = false;
-    EditTriggers unlockedEditTriggers_;
 };

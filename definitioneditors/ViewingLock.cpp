@@ -1,5 +1,6 @@
 #include "ViewingLock.h"
 
+#include <common/EditTriggerLock.h>
 #include <common/EditableListView.h>
 #include <common/EditableTableView.h>
 
@@ -20,7 +21,6 @@ const char* const READ_ONLY_BY_LOCK = "viewingLockReadOnly";
 const char* const DISABLED_BY_LOCK = "viewingLockDisabled";
 const char* const DROPS_BY_LOCK = "viewingLockDrops";
 const char* const FILTERED_BY_LOCK = "viewingLockFiltered";
-const char* const TRIGGERS_BY_LOCK = "viewingLockEditTriggers";
 
 // Marks or unmarks the widget; true when its state must change: locking what the lock may take
 // and has not taken yet, or unlocking what it took.
@@ -46,21 +46,6 @@ void lockText(Edit* edit, bool locked)
     if (turn(edit, READ_ONLY_BY_LOCK, locked, !edit->isReadOnly()))
     {
         edit->setReadOnly(locked);
-    }
-}
-
-void lockEditTriggers(QAbstractItemView* view, bool locked)
-{
-    const QVariant before = view->property(TRIGGERS_BY_LOCK);
-    if (locked && !before.isValid())
-    {
-        view->setProperty(TRIGGERS_BY_LOCK, int(view->editTriggers()));
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    else if (!locked && before.isValid())
-    {
-        view->setEditTriggers(QAbstractItemView::EditTriggers(before.toInt()));
-        view->setProperty(TRIGGERS_BY_LOCK, QVariant());
     }
 }
 }
@@ -94,7 +79,7 @@ void ViewingLock::applyTo(QWidget* widget, bool locked)
     }
     else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
     {
-        lockEditTriggers(view, locked);
+        EditTriggerLock::apply(*view, locked);
     }
     else if (auto* line = qobject_cast<QLineEdit*>(widget))
     {
