@@ -1,11 +1,13 @@
 // Loads a memory design of 200 instances and 2,000 registers the way the memory design tab does,
 // and reports the milliseconds of each stage: the graph, the boxes, the bands with condensing off,
 // and the bands with condensing on (the difference is the condensing).
-// With "--dump N" it instead prints every drawn item of a system of N memories, with each filter and
-// condensing setting, so that two builds of the tab can be compared line by line.
+// With "--dump N" it instead prints every drawn item of a system of N memories and of the memory
+// design tests' hierarchies, with each filter, chain and condensing setting, so that two builds of
+// the tab can be compared line by line.
 #include "support/FakeLibrary.h"
 
 #include "designeditors/memorydesigner/MemoryFixtures.h"
+#include "designeditors/memorydesigner/diagram/MemoryDesignFixtures.h"
 
 #include <designeditors/memorydesigner/MemoryGraphBuilder.h>
 #include <designeditors/memorydesigner/diagram/MemoryColumn.h>
@@ -151,26 +153,63 @@ QString describe(QGraphicsItem* item)
     return line;
 }
 
-int dump(FakeLibrary& library, QSharedPointer<Component> top)
+// Every drawn item of the design, with each filter and condensing setting and the chains both
+// filtered and drawn.
+int dumpDesign(FakeLibrary& library, QSharedPointer<Component> top)
 {
     for (const bool condense : {false, true})
     {
         for (const bool showRegisters : {false, true})
         {
-            MemoryDesignerDiagram diagram(&library, nullptr);
-            MemoryDesignConstructor* constructor = diagram.getConstructor();
-            constructor->getItemHandler()->setFilterAddressBlockRegisters(!showRegisters);
-            constructor->getItemHandler()->setFilterFields(!showRegisters);
-            constructor->getLinkBuilder()->setCondenseMemoryItems(condense);
-            if (!diagram.loadDesign(top, QStringLiteral("structural")))
+            for (const bool filterChains : {true, false})
             {
-                return 1;
+                MemoryDesignerDiagram diagram(&library, nullptr);
+                MemoryDesignConstructor* constructor = diagram.getConstructor();
+                constructor->getItemHandler()->setFilterAddressBlockRegisters(!showRegisters);
+                constructor->getItemHandler()->setFilterFields(!showRegisters);
+                constructor->getLinkBuilder()->setCondenseMemoryItems(condense);
+                constructor->getLinkBuilder()->setFilterAddressSpaceChains(filterChains);
+                if (!diagram.loadDesign(top, QStringLiteral("structural")))
+                {
+                    return 1;
+                }
+                std::printf("condense %d registers %d chains filtered %d\n", condense, showRegisters, filterChains);
+                for (QGraphicsItem* item : diagram.items(Qt::AscendingOrder))
+                {
+                    std::printf("%s\n", qPrintable(describe(item)));
+                }
             }
-            std::printf("condense %d registers %d\n", condense, showRegisters);
-            for (QGraphicsItem* item : diagram.items(Qt::AscendingOrder))
-            {
-                std::printf("%s\n", qPrintable(describe(item)));
-            }
+        }
+    }
+    return 0;
+}
+
+// The bench's system, then the small hierarchies of the memory design tests.
+int dump(FakeLibrary& library, QSharedPointer<Component> top)
+{
+    if (dumpDesign(library, top) != 0)
+    {
+        return 1;
+    }
+    using Fixture = void (*)(MemoryDesignFixtures::Hierarchy&);
+    const QVector<QPair<const char*, Fixture>> fixtures = {
+        {"single master at 4096", [](MemoryDesignFixtures::Hierarchy& h) {
+             MemoryDesignFixtures::singleMaster(h, QStringLiteral("4096"));
+         }},
+        {"32-bit system", MemoryDesignFixtures::system32},
+        {"bridge at 256", [](MemoryDesignFixtures::Hierarchy& h) { MemoryDesignFixtures::bridged(h, "256"); }},
+        {"mirrored slave", MemoryDesignFixtures::mirrored},
+        {"two masters", MemoryDesignFixtures::twoMasters},
+        {"overlapping maps", MemoryDesignFixtures::overlappingMaps},
+        {"local map and unconnected", MemoryDesignFixtures::localAndUnconnected}};
+    for (const auto& fixture : fixtures)
+    {
+        MemoryDesignFixtures::Hierarchy hierarchy;
+        fixture.second(hierarchy);
+        std::printf("fixture %s\n", fixture.first);
+        if (dumpDesign(hierarchy.library, hierarchy.top) != 0)
+        {
+            return 1;
         }
     }
     return 0;
