@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
+#include <QString>
 
 #include <algorithm>
 
@@ -27,4 +29,16 @@ inline double medianMs(QList<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     return samples.at(samples.size() / 2);
+}
+
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them: the machine
+// is shared, so timings are read beside them.
+inline QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return QStringLiteral("unknown");
+    }
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }

@@ -1,9 +1,11 @@
 // Loads a memory design of 200 instances and 2,000 registers the way the memory design tab does,
-// and reports the milliseconds of each stage: the graph, the boxes, the bands with condensing off,
-// and the bands with condensing on (the difference is the condensing).
+// and reports the milliseconds of each stage as the median of five runs (or of the count given as
+// the only argument), with the machine's load average: the graph, the boxes, the bands with
+// condensing off, and the bands with condensing on.
 // With "--dump N" it instead prints every drawn item of a system of N memories and of the memory
 // design tests' hierarchies, with each filter, chain and condensing setting, so that two builds of
 // the tab can be compared line by line.
+#include "BenchTiming.h"
 #include "support/FakeLibrary.h"
 
 #include "designeditors/memorydesigner/MemoryFixtures.h"
@@ -233,15 +235,26 @@ int main(int argc, char* argv[])
         return dump(library, top);
     }
 
+    const int runs = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 5;
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
     for (const bool showRegisters : {false, true})
     {
-        double plain[3] = {0, 0, 0};
-        double condensed[3] = {0, 0, 0};
-        build(library, top, false, showRegisters, plain);
-        build(library, top, true, showRegisters, condensed);
-        std::printf("%s: graph %.1f ms, items %.1f ms, links %.1f ms, condensing %.1f ms\n",
-            showRegisters ? "registers and fields shown" : "every filter set", plain[0], plain[1], plain[2],
-            condensed[2] - plain[2]);
+        QList<double> stages[4];
+        for (int run = 0; run < runs; ++run)
+        {
+            double plain[3] = {0, 0, 0};
+            double condensed[3] = {0, 0, 0};
+            build(library, top, false, showRegisters, plain);
+            build(library, top, true, showRegisters, condensed);
+            stages[0].append(plain[0]);
+            stages[1].append(plain[1]);
+            stages[2].append(plain[2]);
+            stages[3].append(condensed[2]);
+        }
+        std::printf("%s, median of %d: graph %.1f ms, items %.1f ms, links %.1f ms, links condensed %.1f ms\n",
+            showRegisters ? "registers and fields shown" : "every filter set", runs, medianMs(stages[0]),
+            medianMs(stages[1]), medianMs(stages[2]), medianMs(stages[3]));
     }
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
     return 0;
 }

@@ -1,5 +1,8 @@
 // Times the group walk and the group move of the memory diagram over 500 connected boxes and
-// 2,000 connections, against a plain loop that moves the same boxes. Run by hand.
+// 2,000 connections, against a plain loop that moves the same boxes, each the median of five runs
+// beside the machine's load average. Run by hand.
+#include "BenchTiming.h"
+
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
@@ -120,6 +123,7 @@ int main(int argc, char* argv[])
         direction = -direction;
     });
 
+    std::printf("load average: %s\n", qPrintable(loadAverage()));
     std::printf("%d boxes, %d connections, %d reached by the walk\n", int(boxes.size()), connections, reached);
     std::printf("group walk (getAllConnectionsFromConnectedItems): %.2f ms\n", walk);
     std::printf("moveConnectedItems: %.2f ms\n", groupMove);
