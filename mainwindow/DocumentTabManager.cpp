@@ -344,9 +344,17 @@ void DocumentTabManager::openMemoryDesign(const VLNV& vlnv, const QString& viewN
     }
     WaitCursor wait;
     auto memory = new MemoryDesignDocument(library, &window_);
-    QObject::connect(memory, &TabDocument::errorMessage, window_.messageConsole(), &MessageConsole::onErrorMessage,
-        Qt::UniqueConnection);
-    if (!memory->setDesign(vlnv, viewName))
+    // Until the tab area forwards them, problems and notices found while loading go to the
+    // console directly.
+    MessageConsole* console = window_.messageConsole();
+    QMetaObject::Connection errors = QObject::connect(memory, &TabDocument::errorMessage, console,
+        &MessageConsole::onErrorMessage);
+    QMetaObject::Connection notices = QObject::connect(memory, &TabDocument::noticeMessage, console,
+        &MessageConsole::onNoticeMessage);
+    const bool loaded = memory->setDesign(vlnv, viewName);
+    QObject::disconnect(errors);
+    QObject::disconnect(notices);
+    if (!loaded)
     {
         delete memory;
         return;

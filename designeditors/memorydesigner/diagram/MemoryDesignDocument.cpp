@@ -2,6 +2,7 @@
 
 #include "MemoryDesignConstructor.h"
 #include "MemoryDesignerDiagram.h"
+#include "MemoryDiagram.h"
 #include "MemoryGraphicsItemHandler.h"
 #include "MemoryLinkBuilder.h"
 
@@ -21,13 +22,14 @@ constexpr int FIT_MARGIN = 10;
 }
 
 MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* parent)
-    : TabDocument(parent, ZoomSupport | PrintSupport, 30, 300)
+    : TabDocument(parent, ZoomSupport | PrintSupport, MemoryDiagram::MINIMUM_ZOOM, MemoryDiagram::MAXIMUM_ZOOM)
     , view_(new QGraphicsView(this))
     , diagram_(new MemoryDesignerDiagram(library, this))
     , library_(library)
 {
     connect(diagram_, &MemoryDesignerDiagram::openComponentDocument, this,
         &MemoryDesignDocument::openComponentDocument, Qt::UniqueConnection);
+    connect(diagram_, &MemoryDesignerDiagram::noticeMessage, this, &TabDocument::noticeMessage, Qt::UniqueConnection);
 
     view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
@@ -179,12 +181,12 @@ int MemoryDesignDocument::getFieldItemWidening() const
 
 void MemoryDesignDocument::extendFieldItems()
 {
-    diagram_->getConstructor()->extendFieldItems();
+    diagram_->extendFieldItems();
 }
 
 void MemoryDesignDocument::condenseFieldItems()
 {
-    diagram_->getConstructor()->condenseFieldItems();
+    diagram_->condenseFieldItems();
 }
 
 MemoryDesignerDiagram* MemoryDesignDocument::getDiagram() const

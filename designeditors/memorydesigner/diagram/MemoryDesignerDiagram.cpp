@@ -1,9 +1,14 @@
 #include "MemoryDesignerDiagram.h"
 
 #include "MemoryDesignConstructor.h"
+#include "MemoryDiagram.h"
+#include "MemoryLinkBuilder.h"
 
 #include <common/TabDocument.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/memorydesigner/ConnectivityInstance.h>
+#include <designeditors/memorydesigner/MemoryGraph.h>
+#include <designeditors/memorydesigner/MemoryItem.h>
 #include <docmodel/component/Component.h>
 
 #include <QGraphicsSceneWheelEvent>
@@ -16,6 +21,8 @@ constexpr int GRID_X = 10;
 constexpr int GRID_Y = 30;
 // One wheel notch of 120 is ten percent.
 constexpr int ZOOM_WHEEL_DIVISOR = 12;
+// The room left around the items.
+constexpr qreal SCENE_MARGIN = 100;
 }
 
 MemoryDesignerDiagram::MemoryDesignerDiagram(LibraryInterface* library, QObject* parent)
@@ -28,7 +35,7 @@ MemoryDesignerDiagram::MemoryDesignerDiagram(LibraryInterface* library, QObject*
 {
     connect(constructor_, &MemoryDesignConstructor::openComponentDocument, this,
         &MemoryDesignerDiagram::openComponentDocument, Qt::UniqueConnection);
-    setSceneRect(0, 0, 100000, 100000);
+    updateSceneRect();
 }
 
 MemoryDesignerDiagram::~MemoryDesignerDiagram()
@@ -40,12 +47,54 @@ MemoryDesignerDiagram::~MemoryDesignerDiagram()
 bool MemoryDesignerDiagram::loadDesign(QSharedPointer<const Component> component, const QString& viewName)
 {
     clearScene();
-    QSharedPointer<MemoryGraph> graph = graphBuilder_.createGraph(component, viewName);
+    return drawGraph(graphBuilder_.createGraph(component, viewName));
+}
+
+bool MemoryDesignerDiagram::drawGraph(QSharedPointer<MemoryGraph> graph)
+{
     if (!graph)
     {
         return false;
     }
-    return constructor_->createMemoryDesign(graph);
+
+    const QSharedPointer<MemoryLinkBuilder> links = constructor_->getLinkBuilder();
+    const bool condense = links->memoryItemsAreCondensed();
+    bool condensedInstead = !condense && holdsTooTallSpace(graph);
+    links->setCondenseMemoryItems(condense || condensedInstead);
+    bool drawn = constructor_->createMemoryDesign(graph);
+    if (drawn && !condense && !condensedInstead && itemsBoundingRect().height() > MemoryDiagram::MAXIMUM_SCENE_EXTENT)
+    {
+        clearScene();
+        condensedInstead = true;
+        links->setCondenseMemoryItems(true);
+        drawn = constructor_->createMemoryDesign(graph);
+    }
+    links->setCondenseMemoryItems(condense);
+    updateSceneRect();
+
+    if (condensedInstead)
+    {
+        emit noticeMessage(tr("The memory design is too tall to draw uncondensed, so its memory items are "
+                              "drawn condensed."));
+    }
+    return drawn;
+}
+
+bool MemoryDesignerDiagram::holdsTooTallSpace(const QSharedPointer<MemoryGraph>& graph)
+{
+    for (const QSharedPointer<ConnectivityInstance>& instance : graph->getInstances())
+    {
+        for (const QSharedPointer<MemoryItem>& memory : instance->getMemories())
+        {
+            if (memory->getType().compare(QLatin1String("addressSpace"), Qt::CaseInsensitive) == 0 &&
+                qreal(MemoryDiagram::rowCount(memory->getRange().toULongLong())) * MemoryDiagram::ADDRESS_HEIGHT >
+                    MemoryDiagram::MAXIMUM_SCENE_EXTENT)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void MemoryDesignerDiagram::clearScene()
@@ -56,6 +105,31 @@ void MemoryDesignerDiagram::clearScene()
     // The old layout deletes its columns with their boxes; clear() takes the bands and markers.
     layout_ = newLayout;
     clear();
+    updateSceneRect();
+}
+
+void MemoryDesignerDiagram::updateSceneRect()
+{
+    // The origin stays in the scene, where the view starts; the items may reach left of it.
+    QRectF bounds = itemsBoundingRect().united(QRectF(0, 0, 1, 1));
+    bounds.adjust(-SCENE_MARGIN, 0, SCENE_MARGIN, SCENE_MARGIN);
+    bounds.setLeft(qMax(bounds.left(), -MemoryDiagram::MAXIMUM_SCENE_EXTENT / 2));
+    bounds.setTop(qMax(bounds.top(), -MemoryDiagram::MAXIMUM_SCENE_EXTENT / 2));
+    bounds.setRight(qMin(bounds.right(), bounds.left() + MemoryDiagram::MAXIMUM_SCENE_EXTENT));
+    bounds.setBottom(qMin(bounds.bottom(), bounds.top() + MemoryDiagram::MAXIMUM_SCENE_EXTENT));
+    setSceneRect(bounds);
+}
+
+void MemoryDesignerDiagram::extendFieldItems()
+{
+    constructor_->extendFieldItems();
+    updateSceneRect();
+}
+
+void MemoryDesignerDiagram::condenseFieldItems()
+{
+    constructor_->condenseFieldItems();
+    updateSceneRect();
 }
 
 QSharedPointer<GraphicsColumnLayout> MemoryDesignerDiagram::getColumnLayout() const
@@ -82,6 +156,7 @@ void MemoryDesignerDiagram::wheelEvent(QGraphicsSceneWheelEvent* event)
     else if (event->modifiers() == Qt::AltModifier && constructor_->fieldItemsShow())
     {
         constructor_->changeFieldWidthByWheel(event->delta());
+        updateSceneRect();
         event->accept();
         return;
     }

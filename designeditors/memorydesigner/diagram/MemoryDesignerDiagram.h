@@ -12,6 +12,7 @@ class Component;
 class GraphicsColumnLayout;
 class LibraryInterface;
 class MemoryDesignConstructor;
+class MemoryGraph;
 
 // The scene of the memory designer: columns of address spaces and memory maps with the bands
 // between them, built anew from a component view on every load.
@@ -24,19 +25,33 @@ public:
     ~MemoryDesignerDiagram() override;
 
     bool loadDesign(QSharedPointer<const Component> component, const QString& viewName);
+    // Draws the graph on the cleared scene. A drawing too tall for a view to scroll through is
+    // condensed even when condensing is off, and the user is told.
+    bool drawGraph(QSharedPointer<MemoryGraph> graph);
     virtual void clearScene();
+
+    // The scene holds every item, up to the extent a view can scroll through.
+    void updateSceneRect();
+    // Widen and narrow the memory map columns for field names, as the constructor does, keeping
+    // the scene around the items.
+    void extendFieldItems();
+    void condenseFieldItems();
 
     QSharedPointer<GraphicsColumnLayout> getColumnLayout() const;
     MemoryDesignConstructor* getConstructor() const;
 
 signals:
     void openComponentDocument(const VLNV& vlnv, const QVector<QString>& identifierChain);
+    void noticeMessage(const QString& message);
 
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // Whether an address space of the graph alone is too tall to scroll through uncondensed.
+    static bool holdsTooTallSpace(const QSharedPointer<MemoryGraph>& graph);
+
     QObject* parentDocument_;
     QSharedPointer<GraphicsColumnLayout> layout_;
     LibraryInterface* library_;

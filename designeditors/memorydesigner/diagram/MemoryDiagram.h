@@ -15,6 +15,13 @@ namespace MemoryDiagram
 // One address unit is drawn this many scene units high.
 constexpr qreal ADDRESS_HEIGHT = 15;
 
+// The zoom limits of the memory design tab, in percent.
+constexpr int MINIMUM_ZOOM = 30;
+constexpr int MAXIMUM_ZOOM = 300;
+// The tallest and widest scene a view can still scroll through at the largest zoom: its scroll
+// bars count pixels in an int.
+constexpr qreal MAXIMUM_SCENE_EXTENT = 2147483647.0 * 100 / MAXIMUM_ZOOM;
+
 // The horizontal indent of a sub-item; two indents make the strip that holds a box's own labels
 // when its sub-items are shown.
 constexpr qreal SUB_ITEM_INDENT = 67.5;

@@ -15,6 +15,7 @@
 
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -66,6 +67,27 @@ QStringList bandList(MemoryDesignerDiagram& diagram)
             .arg(band->getFirstAddress()).arg(band->getLastAddress()).arg(band->getYTransfer()));
     }
     return lines;
+}
+
+// Every band starts inside its address space, when the space covers its addresses, and meets its
+// map at the map's first address.
+void verifyBandsMeetTheirMaps(MemoryDesignerDiagram& diagram)
+{
+    for (MemoryConnectionItem* band : diagram.getConstructor()->getLinkBuilder()->getConnections())
+    {
+        const QRectF bandRect = band->sceneBoundingRect();
+        const QRectF spaceRect = band->getConnectionStartItem()->sceneBoundingRect();
+        const QRectF mapRect = band->getConnectionEndItem()->sceneBoundingRect();
+        const QString what = band->getConnectionEndItem()->getContainingInstance()->getName();
+        QVERIFY2(bandRect.top() == mapRect.top(), qPrintable(QStringLiteral("%1: band at %2, map at %3")
+            .arg(what).arg(bandRect.top(), 0, 'f', 1).arg(mapRect.top(), 0, 'f', 1)));
+        QVERIFY2(band->isVisible(), qPrintable(what));
+        if (band->getLastAddress() <= band->getConnectionStartItem()->getShownLastAddress())
+        {
+            QVERIFY2(bandRect.top() >= spaceRect.top() && bandRect.bottom() <= spaceRect.bottom() + 1,
+                qPrintable(what));
+        }
+    }
 }
 
 void wheel(QGraphicsScene& scene, int delta, Qt::KeyboardModifiers modifiers)
@@ -120,6 +142,8 @@ private slots:
     void ctrlWheelZooms();
     void fieldWidthOperations();
     void clearedSceneForgetsItems();
+
+    void sceneHoldsItsItems();
 };
 
 void tst_MemoryDesignerDiagram::memoryMapWidthFollowsFilters_data()
@@ -171,7 +195,6 @@ void tst_MemoryDesignerDiagram::freshBuildHasThreeColumns()
     QCOMPARE(arranger->getMemoryMapColumns().size(), 2);
     QCOMPARE(arranger->getColumnsContaining(QStringLiteral("memory map overlap")).size(), 1);
     QCOMPARE(arranger->getAddressSpaceColumns().size(), 1);
-    QCOMPARE(loaded.diagram.sceneRect(), QRectF(0, 0, 100000, 100000));
 }
 
 void tst_MemoryDesignerDiagram::numberedColumnsAndWidthChanges()
@@ -356,23 +379,32 @@ void tst_MemoryDesignerDiagram::localMapAndUnconnectedItems()
 
 void tst_MemoryDesignerDiagram::thirtyTwoBitSpaceDrawsTrue()
 {
-    Loaded loaded;
-    system32(loaded.hierarchy);
-    QVERIFY(loaded.load());
-
-    QCOMPARE(bandList(loaded.diagram), QStringList({
-        QStringLiteral("cpu.as -> ram.mm [0..4095] transfer 0"),
-        QStringLiteral("cpu.as -> uart.mm [1073741824..1073741855] transfer 16106127360"),
-        QStringLiteral("cpu.as -> timer.mm [2147483648..2147483663] transfer 32212254720")}));
-
-    MainMemoryGraphicsItem* space = box(loaded.diagram, "cpu", "as");
-    for (const QString& name : {QStringLiteral("uart"), QStringLiteral("timer")})
+    // Uncondensed a 4 GB space is 6.4e10 units tall, beyond what a view scrolls through: it is
+    // drawn condensed with either setting.
+    for (const bool condense : {true, false})
     {
-        MainMemoryGraphicsItem* map = box(loaded.diagram, name, "mm");
-        const MemoryConnectionItem* band = map->getFirstConnection();
-        // The band ends at its map and starts where the map's addresses lie in the space.
-        QVERIFY(qAbs(band->sceneBoundingRect().top() - map->sceneBoundingRect().top()) < 2);
-        QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(band->getYTransfer()));
+        Loaded loaded;
+        system32(loaded.hierarchy);
+        QSignalSpy notices(&loaded.diagram, &MemoryDesignerDiagram::noticeMessage);
+        QVERIFY(loaded.load(condense));
+        QCOMPARE(notices.count(), condense ? 0 : 1);
+        if (!condense)
+        {
+            QCOMPARE(notices.first().first().toString(), QStringLiteral("The memory design is too tall to draw "
+                "uncondensed, so its memory items are drawn condensed."));
+        }
+
+        QCOMPARE(bandList(loaded.diagram), QStringList({
+            QStringLiteral("cpu.as -> ram.mm [0..4095] transfer 0"),
+            QStringLiteral("cpu.as -> uart.mm [1073741824..1073741855] transfer 60"),
+            QStringLiteral("cpu.as -> timer.mm [2147483648..2147483663] transfer 120")}));
+        verifyBandsMeetTheirMaps(loaded.diagram);
+        MainMemoryGraphicsItem* space = box(loaded.diagram, "cpu", "as");
+        for (const QString& name : {QStringLiteral("uart"), QStringLiteral("timer")})
+        {
+            MainMemoryGraphicsItem* map = box(loaded.diagram, name, "mm");
+            QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(map->getFirstConnection()->getYTransfer()));
+        }
     }
 }
 
@@ -511,6 +543,33 @@ void tst_MemoryDesignerDiagram::clearedSceneForgetsItems()
     constructor->extendFieldItems();
     constructor->condenseFieldItems();
     QVERIFY(constructor->getLinkBuilder()->getConnections().isEmpty());
+}
+
+void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
+{
+    // A 64 KB space is 983,040 units tall uncondensed, its map half way down.
+    Hierarchy hierarchy;
+    singleMaster(hierarchy, QStringLiteral("32768"));
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    document.resize(800, 600);
+    document.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&document));
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.condenseMemoryItems(false);
+    QVERIFY(!document.memoryItemsAreCondensed());
+
+    MemoryDesignerDiagram& diagram = *document.getDiagram();
+    QVERIFY(diagram.sceneRect().contains(diagram.itemsBoundingRect()));
+    MainMemoryGraphicsItem* map = box(diagram, "ram", "mm");
+    QVERIFY(map && map->scenePos().y() > 490000);
+
+    QGraphicsView* view = document.getView();
+    view->centerOn(map);
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    QVERIFY2(qAbs(centre.y() - map->sceneBoundingRect().center().y()) < 2, qPrintable(QString::number(centre.y())));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QVERIFY(view->mapToScene(view->viewport()->rect().bottomLeft()).y() >=
+        box(diagram, "cpu", "as")->sceneBoundingRect().bottom());
 }
 
 QTEST_MAIN(tst_MemoryDesignerDiagram)
