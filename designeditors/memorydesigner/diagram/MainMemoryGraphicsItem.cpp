@@ -139,9 +139,9 @@ void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>
         {
             continue;
         }
-        MainMemoryGraphicsItem* endItem = connection->getConnectionEndItem();
-        const QRectF bounds = connection->sceneBoundingRect();
-        if (endItem && bounds.x() + bounds.width() != endItem->sceneBoundingRect().left())
+        // The boxes a band crosses have settled only now, so each band is drawn again even where
+        // its own boxes stayed.
+        if (connection->getConnectionEndItem())
         {
             connection->reDrawConnection();
             connection->repositionLabels();

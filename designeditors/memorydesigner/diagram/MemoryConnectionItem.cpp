@@ -89,6 +89,8 @@ void MemoryConnectionItem::drawAt(const Corners& corners)
 {
     setPath(createConnectionPath(corners.startTop, corners.startLow, corners.endTop, corners.endLow));
     avoidCollisions(corners.startTop, corners.endTop, corners.startLow, corners.endLow);
+    drawnCorners_ = corners;
+    drawn_ = true;
 }
 
 bool MemoryConnectionItem::isLocalMapConnection() const
@@ -317,13 +319,14 @@ void MemoryConnectionItem::repositionLabels()
 
 bool MemoryConnectionItem::isDetached() const
 {
-    const QRectF bounds = sceneBoundingRect();
-    return bounds.x() + bounds.width() != endItem_->sceneBoundingRect().left();
+    // The corners are worked out the same way each time, so unchanged boxes and rows give equal
+    // corners; the edges of the drawn path, widened by the pen, never equal a box's edge.
+    return startItem_ && endItem_ && (!drawn_ || !(currentCorners() == drawnCorners_));
 }
 
 void MemoryConnectionItem::reDrawWhenDetached()
 {
-    if (endItem_ && isDetached())
+    if (isDetached())
     {
         reDrawConnection();
         repositionLabels();

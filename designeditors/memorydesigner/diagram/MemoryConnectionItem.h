@@ -29,6 +29,9 @@ public:
     void reDrawConnection();
     void repositionLabels();
     void reDrawWhenDetached();
+    // Whether the band is no longer where its boxes are: a box it joins has moved or changed its
+    // edge, or its distance or height changed since it was drawn.
+    bool isDetached() const;
     // texts, when given, holds every text of the scene in descending stacking order, the order
     // the scene reports collisions in; it spares a sorted walk of the whole scene per label.
     void separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts = nullptr);
@@ -63,9 +66,14 @@ private:
         QPointF startLow;
         QPointF endTop;
         QPointF endLow;
+
+        bool operator==(const Corners& other) const
+        {
+            return startTop == other.startTop && startLow == other.startLow && endTop == other.endTop &&
+                endLow == other.endLow;
+        }
     };
 
-    bool isDetached() const;
     Corners currentCorners() const;
     void drawAt(const Corners& corners);
     QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
@@ -91,4 +99,6 @@ private:
     qreal connectionHeight_;
     bool redrawPending_ = false;
     Corners pendingCorners_;
+    bool drawn_ = false;
+    Corners drawnCorners_;
 };

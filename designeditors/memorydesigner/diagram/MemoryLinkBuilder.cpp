@@ -152,12 +152,7 @@ void MemoryLinkBuilder::redrawConnections()
 {
     for (MemoryConnectionItem* connection : connections_)
     {
-        MainMemoryGraphicsItem* endItem = connection->getConnectionEndItem();
-        if (endItem && connection->sceneBoundingRect().right() != endItem->sceneBoundingRect().left())
-        {
-            connection->reDrawConnection();
-            connection->repositionLabels();
-        }
+        connection->reDrawWhenDetached();
     }
     for (MemoryCollisionItem* collision : collisions_)
     {

@@ -98,6 +98,28 @@ inline void system32(Hierarchy& hierarchy)
     hierarchy.link(QStringLiteral("timer_bus"), QStringLiteral("noc.timer_port"), QStringLiteral("timer.s"));
 }
 
+// A 64-bit processor with a space of 10^18 - 1 addresses: RAM at 0 and, behind an interconnect with a
+// bridge, a map at 2^40.
+inline void system64(Hierarchy& hierarchy)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu64:1.0"),
+        QStringLiteral("999999999999999999"), QStringLiteral("0")));
+
+    const auto interconnectPart = component(QStringLiteral("corvena.org:ip:interconnect64:1.0"));
+    addMaster(interconnectPart, QStringLiteral("ram_port"), QString(), QStringLiteral("0"));
+    addMaster(interconnectPart, QStringLiteral("wide_port"), QString(), QStringLiteral("'h100_0000_0000"));
+    addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(),
+        {QStringLiteral("ram_port"), QStringLiteral("wide_port")});
+    hierarchy.place(QStringLiteral("noc"), interconnectPart);
+
+    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram64:1.0"), "'h1000"));
+    hierarchy.place(QStringLiteral("wide"), memory(QStringLiteral("corvena.org:ip:wide:1.0"), "32"));
+
+    hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
+    hierarchy.link(QStringLiteral("ram_bus"), QStringLiteral("noc.ram_port"), QStringLiteral("ram.s"));
+    hierarchy.link(QStringLiteral("wide_bus"), QStringLiteral("noc.wide_port"), QStringLiteral("wide.s"));
+}
+
 // A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
 // an address space of its own.
 inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)

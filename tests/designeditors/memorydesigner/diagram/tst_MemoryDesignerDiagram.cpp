@@ -81,7 +81,7 @@ void verifyBandsMeetTheirMaps(MemoryDesignerDiagram& diagram)
         const QString what = band->getConnectionEndItem()->getContainingInstance()->getName();
         QVERIFY2(bandRect.top() == mapRect.top(), qPrintable(QStringLiteral("%1: band at %2, map at %3")
             .arg(what).arg(bandRect.top(), 0, 'f', 1).arg(mapRect.top(), 0, 'f', 1)));
-        QVERIFY2(band->isVisible(), qPrintable(what));
+        QVERIFY2(band->isVisible() && !band->isDetached(), qPrintable(what));
         if (band->getLastAddress() <= band->getConnectionStartItem()->getShownLastAddress())
         {
             QVERIFY2(bandRect.top() >= spaceRect.top() && bandRect.bottom() <= spaceRect.bottom() + 1,
@@ -143,6 +143,8 @@ private slots:
     void fieldWidthOperations();
     void clearedSceneForgetsItems();
 
+    void bandsMeetTheirMapsFarUp_data();
+    void bandsMeetTheirMapsFarUp();
     void sceneHoldsItsItems();
 };
 
@@ -543,6 +545,31 @@ void tst_MemoryDesignerDiagram::clearedSceneForgetsItems()
     constructor->extendFieldItems();
     constructor->condenseFieldItems();
     QVERIFY(constructor->getLinkBuilder()->getConnections().isEmpty());
+}
+
+void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp_data()
+{
+    QTest::addColumn<bool>("condense");
+    QTest::newRow("condensed") << true;
+    QTest::newRow("condensing off") << false;
+}
+
+void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp()
+{
+    // The map at 2^40, 16.5e12 scene units down before condensing.
+    QFETCH(bool, condense);
+    Loaded loaded;
+    system64(loaded.hierarchy);
+    QSignalSpy notices(&loaded.diagram, &MemoryDesignerDiagram::noticeMessage);
+    QVERIFY(loaded.load(condense));
+
+    QCOMPARE(bandList(loaded.diagram), QStringList({QStringLiteral("cpu.as -> ram.mm [0..4095] transfer 0"),
+        QStringLiteral("cpu.as -> wide.mm [1099511627776..1099511627807] transfer 60")}));
+    verifyBandsMeetTheirMaps(loaded.diagram);
+
+    // Uncondensed the space alone is 10^18 rows tall: it is condensed all the same, and said so.
+    QCOMPARE(notices.count(), condense ? 0 : 1);
+    QCOMPARE(loaded.diagram.getConstructor()->getLinkBuilder()->memoryItemsAreCondensed(), condense);
 }
 
 void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
