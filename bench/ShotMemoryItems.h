@@ -74,7 +74,7 @@ inline int render(const QString& path)
     regs->setPos(150 + 1145 / 2, 20);
 
     auto* toRegs = new MemoryConnectionItem(space, 0x0, 0xF, regs, &scene, 0);
-    auto* toRam = new MemoryConnectionItem(space, 0x8, 0x17, ram, &scene, 0x8 * 15);
+    auto* toRam = new MemoryConnectionItem(space, 0x8, 0x17, ram, &scene, 0x8);
     for (MemoryConnectionItem* connection : {toRegs, toRam})
     {
         connection->repositionLabels();

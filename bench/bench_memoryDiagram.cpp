@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
         {
             MemoryMapGraphicsItem* map = maps.at((i * 4 + k * 3) % MAPS);
             const quint64 first = quint64(k) * 0x100;
-            new MemoryConnectionItem(spaces.at(i), first, first + 0xFF, map, &scene, qint64(first) * 15);
+            new MemoryConnectionItem(spaces.at(i), first, first + 0xFF, map, &scene, first);
             ++connections;
         }
     }

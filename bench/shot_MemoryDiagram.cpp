@@ -93,8 +93,8 @@ int main(int argc, char* argv[])
     dsp->setPos(150, 20 + 0x34 * 15);
 
     auto* stepped = new MemoryConnectionItem(space, 0x0, 0x1F, local, &scene, 0);
-    auto* straight = new MemoryConnectionItem(space, 0x24, 0x2B, uart, &scene, 0x24 * 15);
-    auto* inset = new MemoryConnectionItem(space, 0x34, 0x3B, dsp, &scene, 0x34 * 15);
+    auto* straight = new MemoryConnectionItem(space, 0x24, 0x2B, uart, &scene, 0x24);
+    auto* inset = new MemoryConnectionItem(space, 0x34, 0x3B, dsp, &scene, 0x34);
     for (MemoryConnectionItem* connection : {stepped, straight, inset})
     {
         connection->repositionLabels();

@@ -133,6 +133,7 @@ quint64 AddressSpaceGraphicsItem::condenseWithConnections()
 {
     ItemList visited(new QVector<MainMemoryGraphicsItem*>({this}));
     const MemoryDiagram::ConnectionMap connections = getAllConnectionsFromConnectedItems(visited);
+    const bool beyondExactScene = liesBeyondExactScene(connections);
 
     QVector<quint64> unCut = getUnCutAddressesFromConnections(connections);
     std::sort(unCut.begin(), unCut.end());
@@ -160,15 +161,27 @@ quint64 AddressSpaceGraphicsItem::condenseWithConnections()
             for (MemoryConnectionItem* connection : connections)
             {
                 connection->compressConnectionAtCut(moved, this, previous, address,
-                    -(qreal(gap) * MemoryDiagram::ADDRESS_HEIGHT), true);
+                    -MemoryDiagram::rowsHeight(gap), true);
+            }
+            for (MemoryConnectionItem* connection : connections)
+            {
+                connection->followCut(*moved, this, address, gap);
             }
             moved->clear();
         }
         previous = address;
     }
+    if (beyondExactScene)
+    {
+        placeConnectedItemsAtTheirRows(connections);
+    }
     for (MemoryConnectionItem* connection : connections)
     {
         connection->finishDeferredRedraw();
+        if (beyondExactScene)
+        {
+            connection->reDrawWhenDetached();
+        }
     }
 
     if (!subItemsAreFiltered())
@@ -176,7 +189,16 @@ quint64 AddressSpaceGraphicsItem::condenseWithConnections()
         condenseChildItems(unCut, 2);
     }
 
-    return MemoryDiagram::wholeUnsigned(boundingRect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT);
+    // In rows while the box still has the height of its rows: far up a space the scene units of
+    // the rows are not whole in a double, the rows are.
+    const qreal pen = boundingRect().height() - rect().height();
+    const quint64 rows = getShownRowCount();
+    if (rect().height() == MemoryDiagram::rowsHeight(rows))
+    {
+        return MemoryDiagram::wholeUnsigned(
+            MemoryDiagram::rowsHeight(MemoryDiagram::RowOffset(rows) - MemoryDiagram::RowOffset(cut)) + pen);
+    }
+    return MemoryDiagram::wholeUnsigned(boundingRect().height() - MemoryDiagram::rowsHeight(cut));
 }
 
 QVector<quint64> AddressSpaceGraphicsItem::getUnCutAddressesFromConnections(

@@ -118,15 +118,80 @@ void MainMemoryGraphicsItem::setExtensionItem(MemoryExtensionGraphicsItem* exten
 
 void MainMemoryGraphicsItem::moveConnectedItems(qreal yTransfer)
 {
-    moveBy(0, yTransfer);
-
     ItemList visited(new QVector<MainMemoryGraphicsItem*>({this}));
     const MemoryDiagram::ConnectionMap connections = getAllConnectionsFromConnectedItems(visited);
+    const bool beyondExactScene =
+        qAbs(yTransfer) >= MemoryDiagram::EXACT_SCENE_LIMIT || liesBeyondExactScene(connections);
 
+    moveBy(0, yTransfer);
     ItemList moved(new QVector<MainMemoryGraphicsItem*>());
     for (MemoryConnectionItem* connection : connections)
     {
         connection->moveConnectionWithItem(moved, this, yTransfer);
+    }
+
+    if (beyondExactScene)
+    {
+        placeConnectedItemsAtTheirRows(connections);
+        for (MemoryConnectionItem* connection : connections)
+        {
+            connection->reDrawWhenDetached();
+        }
+    }
+}
+
+bool MainMemoryGraphicsItem::liesBeyondExactScene(const MemoryDiagram::ConnectionMap& connections)
+{
+    const auto beyond = [](const QRectF& rect) {
+        return qAbs(rect.top()) >= MemoryDiagram::EXACT_SCENE_LIMIT ||
+            qAbs(rect.bottom()) >= MemoryDiagram::EXACT_SCENE_LIMIT;
+    };
+    for (MemoryConnectionItem* connection : connections)
+    {
+        const MainMemoryGraphicsItem* start = connection->getConnectionStartItem();
+        const MainMemoryGraphicsItem* end = connection->getConnectionEndItem();
+        if ((start && beyond(start->getSceneRectWithSubItems())) || (end && beyond(end->getSceneRectWithSubItems())) ||
+            connection->getYTransfer() >= MemoryDiagram::EXACT_SCENE_LIMIT)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainMemoryGraphicsItem::placeConnectedItemsAtTheirRows(const MemoryDiagram::ConnectionMap& connections)
+{
+    const auto setSceneY = [](MainMemoryGraphicsItem* item, qreal y) {
+        const qreal parentY = item->parentItem() ? item->parentItem()->scenePos().y() : 0;
+        item->setY(y - parentY);
+    };
+
+    QSet<MainMemoryGraphicsItem*> placed({this});
+    bool placedMore = true;
+    while (placedMore)
+    {
+        placedMore = false;
+        for (MemoryConnectionItem* connection : connections)
+        {
+            MainMemoryGraphicsItem* start = connection->getConnectionStartItem();
+            MainMemoryGraphicsItem* end = connection->getConnectionEndItem();
+            if (!start || !end || start == end || placed.contains(start) == placed.contains(end))
+            {
+                continue;
+            }
+            const qreal distance = MemoryDiagram::rowsHeight(connection->getEndItemRows());
+            if (placed.contains(start))
+            {
+                setSceneY(end, start->scenePos().y() + distance);
+                placed.insert(end);
+            }
+            else
+            {
+                setSceneY(start, end->scenePos().y() - distance);
+                placed.insert(start);
+            }
+            placedMore = true;
+        }
     }
 }
 
@@ -162,7 +227,7 @@ quint64 MainMemoryGraphicsItem::getSceneEndPoint() const
     {
         result = qMax(result, qint64(connection->getConnectionLowPoint()));
     }
-    result = qMax(result, bottom + qint64(getSubItemExtension()));
+    result = qMax(result, MemoryDiagram::addClamped(bottom, MemoryDiagram::toSigned(getSubItemExtension())));
     return result < 0 ? 0 : quint64(result);
 }
 

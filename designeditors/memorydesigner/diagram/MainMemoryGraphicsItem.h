@@ -57,6 +57,12 @@ public:
     MemoryDiagram::ConnectionMap getAllConnectionsFromConnectedItems(ItemList visitedItems) const;
     qreal getLowestPointOfConnectedItems();
 
+    // Whether a box or band of the group reaches where scene units are no longer whole in a double.
+    static bool liesBeyondExactScene(const MemoryDiagram::ConnectionMap& connections);
+    // Puts the boxes of the group at the rows their bands keep from this box: where scene units
+    // are not whole, moving boxes by them leaves each off its band by a different rounding.
+    void placeConnectedItemsAtTheirRows(const MemoryDiagram::ConnectionMap& connections);
+
 private:
     void collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
         QSet<MemoryConnectionItem*>& held) const;

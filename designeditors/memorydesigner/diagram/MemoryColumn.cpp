@@ -148,13 +148,16 @@ void MemoryColumn::arrangeItems(bool condense, qint64& y, MemoryColumn* addressS
         if (condense && spaceItem && placedSpaceItems->contains(item) && this == addressSpaceColumn &&
             !handled.contains(item))
         {
+            // Clamped: the blocks of a space far down may lie beyond the 64-bit range of scene units.
+            using MemoryDiagram::addClamped;
+            using MemoryDiagram::subtractClamped;
             const qint64 top = MemoryDiagram::wholeNumber(item->sceneBoundingRect().top() + item->pen().width());
             if (top != previousLowest)
             {
-                const qint64 gap = top + shift - previousLowest;
+                const qint64 gap = subtractClamped(addClamped(top, shift), previousLowest);
                 if (gap < BLOCK_SPACING)
                 {
-                    shift += BLOCK_SPACING - gap;
+                    shift = addClamped(shift, subtractClamped(BLOCK_SPACING, gap));
                 }
                 item->moveConnectedItems(qreal(shift));
                 const QVector<AddressSpaceGraphicsItem*> connected = spaceItem->getConnectedAddressSpaceItems();
@@ -165,8 +168,8 @@ void MemoryColumn::arrangeItems(bool condense, qint64& y, MemoryColumn* addressS
                 handled.append(item);
             }
             previousLowest = MemoryDiagram::wholeNumber(item->getLowestPointOfConnectedItems());
-            shift = previousLowest - lowestBefore;
-            y = previousLowest + BLOCK_SPACING;
+            shift = subtractClamped(previousLowest, lowestBefore);
+            y = addClamped(previousLowest, qint64(BLOCK_SPACING));
         }
 
         item->fitSubItemLabels();
@@ -204,7 +207,7 @@ void MemoryColumn::extendMemoryItem(MainMemoryGraphicsItem* item, qint64& y)
 
     if (lastBottom > bounds.bottom())
     {
-        y += MemoryDiagram::wholeNumber(lastBottom - bounds.bottom());
+        y = MemoryDiagram::addClamped(y, MemoryDiagram::wholeNumber(lastBottom - bounds.bottom()));
     }
 }
 
@@ -215,7 +218,8 @@ void MemoryColumn::moveUnconnectedMemoryItems(ItemList placedItems)
     {
         lowest = std::max(lowest, placed->sceneBoundingRect().bottom() + extensionHeight(placed));
     }
-    qint64 y = lowest > 0 ? MemoryDiagram::wholeNumber(lowest) + UNCONNECTED_GAP : BLOCK_SPACING;
+    qint64 y = lowest > 0 ? MemoryDiagram::addClamped(MemoryDiagram::wholeNumber(lowest), qint64(UNCONNECTED_GAP)) :
+                            BLOCK_SPACING;
 
     const QVector<MainMemoryGraphicsItem*> items = getMainMemoryItems();
     for (MainMemoryGraphicsItem* item : items)

@@ -18,8 +18,18 @@
 #include <QPainterPath>
 #include <QPen>
 
+namespace
+{
+// The rows a range covers; a reversed range is drawn one row high rather than wrapping into a
+// huge band.
+quint64 rangeRows(quint64 firstAddress, quint64 lastAddress)
+{
+    return lastAddress >= firstAddress ? MemoryDiagram::addClamped(lastAddress - firstAddress, quint64(1)) : 1;
+}
+}
+
 MemoryConnectionItem::MemoryConnectionItem(MainMemoryGraphicsItem* startItem, quint64 firstAddress,
-    quint64 lastAddress, MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, qint64 yTransfer) :
+    quint64 lastAddress, MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, quint64 yTransferRows) :
     QGraphicsPathItem(),
     startFirstLabel_(new QGraphicsTextItem(this)),
     startLastLabel_(new QGraphicsTextItem(this)),
@@ -29,11 +39,9 @@ MemoryConnectionItem::MemoryConnectionItem(MainMemoryGraphicsItem* startItem, qu
     endItem_(endItem),
     firstAddress_(firstAddress),
     lastAddress_(lastAddress),
-    yTransfer_(yTransfer),
-    // A reversed range is drawn one row high rather than wrapping into a huge band.
-    connectionHeight_(lastAddress >= firstAddress ?
-            (qreal(lastAddress - firstAddress) + 1) * MemoryDiagram::ADDRESS_HEIGHT :
-            MemoryDiagram::ADDRESS_HEIGHT)
+    yTransferRows_(yTransferRows),
+    connectionRows_(rangeRows(firstAddress, lastAddress)),
+    endItemRows_(yTransferRows)
 {
     const QPair<QString, QString> texts = MemoryDiagram::addressTexts(firstAddress, lastAddress);
     startFirstLabel_->setPlainText(texts.first);
@@ -79,8 +87,8 @@ MemoryConnectionItem::Corners MemoryConnectionItem::currentCorners() const
 {
     const QRectF startRect = startItem_->sceneBoundingRect();
     const qreal endLeft = endItem_->sceneBoundingRect().left();
-    const qreal top = startRect.top() + qreal(yTransfer_) + 0.5;
-    const qreal bottom = top + connectionHeight_;
+    const qreal top = startRect.top() + MemoryDiagram::rowsHeight(yTransferRows_) + 0.5;
+    const qreal bottom = top + MemoryDiagram::rowsHeight(connectionRows_);
     return {QPointF(startRect.right(), top), QPointF(startRect.right(), bottom), QPointF(endLeft, top),
         QPointF(endLeft, bottom)};
 }
@@ -468,8 +476,8 @@ void MemoryConnectionItem::condenseToUnCutAddresses(ItemList condensedItems, QVe
 
         if (cut != 0)
         {
-            // The band's own height: the bounding height holds the pen.
-            connectionHeight_ -= qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT;
+            // Counted in rows, so that the band of a range far up keeps its height whole.
+            connectionRows_ = cut < connectionRows_ ? connectionRows_ - cut : 1;
             reDrawWhenDetached();
         }
     }
@@ -499,7 +507,9 @@ void MemoryConnectionItem::compressConnectionAtCut(ItemList movedItems, MainMemo
 
     if (previousAddress >= startItem_->getShownFirstAddress())
     {
-        yTransfer_ += MemoryDiagram::wholeNumber(yDelta);
+        // yDelta is the cut's rows in scene units; the rows themselves stay whole at any address.
+        const quint64 cutRows = MemoryDiagram::gapBeyond(previousAddress, cutAddress, 2);
+        yTransferRows_ = cutRows < yTransferRows_ ? yTransferRows_ - cutRows : 0;
     }
 
     for (MainMemoryGraphicsItem* item : {startItem_, endItem_})
@@ -545,14 +555,48 @@ quint64 MemoryConnectionItem::getLastAddress() const
     return lastAddress_;
 }
 
-qint64 MemoryConnectionItem::getYTransfer() const
+qreal MemoryConnectionItem::getYTransfer() const
 {
-    return yTransfer_;
+    return MemoryDiagram::rowsHeight(yTransferRows_);
+}
+
+quint64 MemoryConnectionItem::getYTransferRows() const
+{
+    return yTransferRows_;
 }
 
 qreal MemoryConnectionItem::getConnectionHeight() const
 {
-    return connectionHeight_;
+    return MemoryDiagram::rowsHeight(connectionRows_);
+}
+
+MemoryDiagram::RowOffset MemoryConnectionItem::getEndItemRows() const
+{
+    return endItemRows_;
+}
+
+void MemoryConnectionItem::setEndItemRows(MemoryDiagram::RowOffset rows)
+{
+    endItemRows_ = rows;
+}
+
+void MemoryConnectionItem::followCut(const QVector<MainMemoryGraphicsItem*>& movedItems,
+    const MainMemoryGraphicsItem* condensedItem, quint64 cutAddress, quint64 cutRows)
+{
+    // A box the cut moved is among the moved items and lies at or below the cut; the others
+    // there were only passed over.
+    const auto movedByCut = [&](const MainMemoryGraphicsItem* item) {
+        return item && item != condensedItem && item->getShownFirstAddress() >= cutAddress &&
+            movedItems.contains(const_cast<MainMemoryGraphicsItem*>(item));
+    };
+    if (movedByCut(endItem_) && !movedByCut(startItem_))
+    {
+        endItemRows_ -= cutRows;
+    }
+    else if (movedByCut(startItem_) && !movedByCut(endItem_))
+    {
+        endItemRows_ += cutRows;
+    }
 }
 
 QVector<QGraphicsTextItem*> MemoryConnectionItem::getRangeLabels() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoryDiagram.h"
+
 #include <QGraphicsPathItem>
 #include <QList>
 #include <QMap>
@@ -20,10 +22,11 @@ class MemoryConnectionItem : public QGraphicsPathItem
 public:
     using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
 
-    // yTransfer is the distance from the start box's scene top to the band, in scene units; it is
-    // 64 bits wide because addresses far up in a space lie beyond the range of an int.
+    // yTransferRows is the distance from the start box's scene top to the band in address rows,
+    // each 15 scene units high: counted in rows, a distance to any 64-bit address stays whole,
+    // where its scene units lie beyond every integer and beyond what a double holds exactly.
     MemoryConnectionItem(MainMemoryGraphicsItem* startItem, quint64 firstAddress, quint64 lastAddress,
-        MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, qint64 yTransfer);
+        MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, quint64 yTransferRows);
     ~MemoryConnectionItem() override = default;
 
     void reDrawConnection();
@@ -47,13 +50,22 @@ public:
     void compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
         quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw = false);
     void finishDeferredRedraw();
+    // Keeps the rows between the band's boxes after a cut of the given rows at cutAddress in the
+    // condensing of condensedItem, which moved the boxes of movedItems lying at or below the cut.
+    void followCut(const QVector<MainMemoryGraphicsItem*>& movedItems, const MainMemoryGraphicsItem* condensedItem,
+        quint64 cutAddress, quint64 cutRows);
 
     MainMemoryGraphicsItem* getConnectionStartItem() const;
     MainMemoryGraphicsItem* getConnectionEndItem() const;
     quint64 getFirstAddress() const;
     quint64 getLastAddress() const;
-    qint64 getYTransfer() const;
+    // The distance from the start box's top to the band, in scene units and in rows.
+    qreal getYTransfer() const;
+    quint64 getYTransferRows() const;
     qreal getConnectionHeight() const;
+    // How far the end box's top lies below the start box's top, in rows; negative above it.
+    MemoryDiagram::RowOffset getEndItemRows() const;
+    void setEndItemRows(MemoryDiagram::RowOffset rows);
     // The start-side first and last, then the end-side first and last address labels.
     QVector<QGraphicsTextItem*> getRangeLabels() const;
     // The end box is the local memory map of the start box's address space.
@@ -95,8 +107,9 @@ private:
     MainMemoryGraphicsItem* endItem_;
     quint64 firstAddress_;
     quint64 lastAddress_;
-    qint64 yTransfer_;
-    qreal connectionHeight_;
+    quint64 yTransferRows_;
+    quint64 connectionRows_;
+    MemoryDiagram::RowOffset endItemRows_;
     bool redrawPending_ = false;
     Corners pendingCorners_;
     bool drawn_ = false;

@@ -122,11 +122,21 @@ void MemoryDesignerGraphicsItem::compressToUnCutAddresses(QVector<quint64> unCut
     }
 
     // The rectangle's own height: the bounding height holds the pen, which would grow the box by
-    // a pen width at every cut.
+    // a pen width at every cut. While the box has the height of its rows the cut is taken in
+    // rows, which stay whole where the scene units of a box far up a space do not.
     if (cut != 0)
     {
-        changeHeight(rect().height() - qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT);
+        const quint64 rows = getShownRowCount();
+        changeHeight(rect().height() == MemoryDiagram::rowsHeight(rows) ?
+                MemoryDiagram::rowsHeight(MemoryDiagram::RowOffset(rows) - MemoryDiagram::RowOffset(cut)) :
+                rect().height() - MemoryDiagram::rowsHeight(cut));
     }
+}
+
+quint64 MemoryDesignerGraphicsItem::getShownRowCount() const
+{
+    return shownLastAddress_ >= shownFirstAddress_ ?
+        MemoryDiagram::addClamped(shownLastAddress_ - shownFirstAddress_, quint64(1)) : 1;
 }
 
 bool MemoryDesignerGraphicsItem::labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const

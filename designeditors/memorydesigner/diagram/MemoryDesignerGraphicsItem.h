@@ -60,6 +60,8 @@ public:
     // The caller owns the menu.
     QMenu* createContextMenu();
 
+    // The address rows from the shown first to the shown last address.
+    quint64 getShownRowCount() const;
     quint64 getShownFirstAddress() const { return shownFirstAddress_; }
     quint64 getShownLastAddress() const { return shownLastAddress_; }
     quint64 getFirstAddress() const { return firstAddress_; }

@@ -98,6 +98,52 @@ quint64 wholeUnsigned(qreal value)
     return quint64(value);
 }
 
+qreal rowsHeight(quint64 rows)
+{
+    return qreal(rows) * ADDRESS_HEIGHT;
+}
+
+qreal rowsHeight(qint64 rows)
+{
+    return qreal(rows) * ADDRESS_HEIGHT;
+}
+
+qreal rowsHeight(RowOffset rows)
+{
+    return qreal(rows) * ADDRESS_HEIGHT;
+}
+
+quint64 addClamped(quint64 first, quint64 second)
+{
+    return first > std::numeric_limits<quint64>::max() - second ? std::numeric_limits<quint64>::max() :
+                                                                   first + second;
+}
+
+qint64 addClamped(qint64 first, qint64 second)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(first, second, &sum))
+    {
+        return second > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return sum;
+}
+
+qint64 subtractClamped(qint64 first, qint64 second)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(first, second, &difference))
+    {
+        return second < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return difference;
+}
+
+qint64 toSigned(quint64 rows)
+{
+    return rows > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(rows);
+}
+
 quint64 rowCount(quint64 range)
 {
     return range == 0 ? 1 : range;

@@ -27,6 +27,10 @@ constexpr qreal MAXIMUM_SCENE_EXTENT = 2147483647.0 * 100 / MAXIMUM_ZOOM;
 constexpr qreal SUB_ITEM_INDENT = 67.5;
 constexpr qreal LABEL_STRIP = 2 * SUB_ITEM_INDENT;
 
+// Scene values from this magnitude on are no longer whole to the half unit in a double: boxes
+// placed that far down cannot be moved back exactly by adding scene units.
+constexpr qreal EXACT_SCENE_LIMIT = 4503599627370496.0;
+
 // The lowest height a sub-item keeps when its box is condensed.
 constexpr qreal MINIMUM_SUB_ITEM_HEIGHT = 30;
 
@@ -47,6 +51,23 @@ bool bandsOverlap(qreal top1, qreal bottom1, qreal top2, qreal bottom2);
 // How many addresses a gap from previous to next holds beyond the modifier (0 when none), as the
 // signed difference next - modifier - previous clamped at 0, without wrapping.
 quint64 gapBeyond(quint64 previous, quint64 next, int modifier);
+
+// The scene height of a number of address rows. Rows are counted in 64 bits, which hold every
+// address; their scene height may lie beyond any 64-bit integer, so it is a double.
+qreal rowsHeight(quint64 rows);
+qreal rowsHeight(qint64 rows);
+
+// A signed count of rows, wide enough for the distance between any two 64-bit addresses and for
+// sums of such distances.
+using RowOffset = __int128;
+qreal rowsHeight(RowOffset rows);
+
+// Sums and differences that stop at the ends of the 64-bit ranges instead of wrapping.
+quint64 addClamped(quint64 first, quint64 second);
+qint64 addClamped(qint64 first, qint64 second);
+qint64 subtractClamped(qint64 first, qint64 second);
+// A count as a signed value, stopping at the largest one.
+qint64 toSigned(quint64 rows);
 
 // The whole part of a scene value, clamped to the 64-bit range so that no cast overflows.
 qint64 wholeNumber(qreal value);

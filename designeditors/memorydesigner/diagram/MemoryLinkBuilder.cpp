@@ -247,13 +247,13 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
         if (interface->getMode().compare(QLatin1String("mirroredSlave"), Qt::CaseInsensitive) == 0 &&
             !interface->getRemapAddress().isEmpty() && !interface->getRemapRange().isEmpty())
         {
-            remapOffset += addressValue(interface->getRemapAddress());
+            remapOffset = MemoryDiagram::addClamped(remapOffset, addressValue(interface->getRemapAddress()));
             mirrorEnd = addressValue(interface->getRemapRange()) - 1;
             hasMirror = true;
         }
         else if (interface->getMode().compare(QLatin1String("master"), Qt::CaseInsensitive) == 0)
         {
-            sum += a;
+            sum = MemoryDiagram::addClamped(sum, a);
             MainMemoryGraphicsItem* chainedItem = interface->getConnectedMemory() ?
                 findMemoryGraphicsItem(interface, ADDRESS_SPACE_COLUMN) : nullptr;
             if (chainedItem)
@@ -283,18 +283,25 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
         newlyPlaced = true;
     }
 
+    // Addresses beyond the 64-bit range do not exist: the sums stop at its top instead of
+    // wrapping round to a band that ends before it starts.
+    using MemoryDiagram::addClamped;
     const quint64 mapFirst = endItem->getFirstAddress();
     const quint64 mapLast = endItem->getLastAddress();
-    const quint64 firstAddress = sum + remapOffset + a + (hasMirror ? 0 : mapFirst);
-    const quint64 lastAddress = (hasMirror ? mirrorEnd : mapLast) + a + sum + remapOffset;
-    const qint64 yTransfer = qint64(MemoryDiagram::ADDRESS_HEIGHT) *
-        qint64(a + remapOffset + (hasMirror ? 0 : mapFirst) + (filterAddressSpaceChains_ ? sum : 0));
-    const qint64 offset = yTransfer + (hasMirror ? qint64(MemoryDiagram::ADDRESS_HEIGHT) * qint64(mapFirst) : 0);
+    const quint64 base = addClamped(addClamped(sum, remapOffset), a);
+    const quint64 firstAddress = addClamped(base, hasMirror ? 0 : mapFirst);
+    const quint64 lastAddress = addClamped(base, hasMirror ? mirrorEnd : mapLast);
+    // In rows, not scene units: 15 scene units a row overflow 64 bits from about 2^59 on.
+    const quint64 yTransferRows = addClamped(addClamped(addClamped(a, remapOffset), hasMirror ? 0 : mapFirst),
+        filterAddressSpaceChains_ ? sum : 0);
+    const quint64 offsetRows = addClamped(yTransferRows, hasMirror ? mapFirst : 0);
+    const qreal offset = MemoryDiagram::rowsHeight(offsetRows);
+    MemoryDiagram::RowOffset endRows = offsetRows;
 
     if (!placedMapItems_->contains(endItem))
     {
         const qreal currentBefore = current->scenePos().y();
-        setSceneY(endItem, currentBefore + qreal(offset));
+        setSceneY(endItem, currentBefore + offset);
         if (!newlyPlaced || chained)
         {
             moveOverlappingMemoryMap(endItem, current);
@@ -303,28 +310,30 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
         {
             separateNewItems(current, endItem, offset);
         }
-        y_ += MemoryDiagram::wholeNumber(current->scenePos().y() - currentBefore);
+        y_ = MemoryDiagram::addClamped(y_, MemoryDiagram::wholeNumber(current->scenePos().y() - currentBefore));
         placedMapItems_->append(endItem);
     }
     else
     {
-        alignWithPlacedMemoryMap(current, endItem, firstAddress);
-        y_ -= qint64(current->getHeightWithSubItems()) + ITEM_SPACING;
+        endRows = alignWithPlacedMemoryMap(current, endItem, firstAddress);
+        y_ = MemoryDiagram::subtractClamped(y_,
+            MemoryDiagram::addClamped(MemoryDiagram::toSigned(current->getHeightWithSubItems()), qint64(ITEM_SPACING)));
     }
 
     endItem->changeAddressRange(firstAddress - (hasMirror ? 0 : mapFirst));
 
-    const qint64 endBefore = qint64(current->getSceneEndPoint());
+    const qint64 endBefore = MemoryDiagram::toSigned(current->getSceneEndPoint());
     auto* connection = new MemoryConnectionItem(current, firstAddress, lastAddress, endItem,
-        addressSpaceColumn_->scene(), yTransfer);
+        addressSpaceColumn_->scene(), yTransferRows);
+    connection->setEndItemRows(endRows);
     connections_.append(connection);
     current->hideMemoryRangeLabels(firstAddress, lastAddress);
     endItem->hideMemoryRangeLabels(firstAddress, lastAddress);
 
-    const qint64 endAfter = qint64(current->getSceneEndPoint());
+    const qint64 endAfter = MemoryDiagram::toSigned(current->getSceneEndPoint());
     if (endAfter > lowestEnd_)
     {
-        y_ += endAfter - endBefore;
+        y_ = MemoryDiagram::addClamped(y_, endAfter - endBefore);
         lowestEnd_ = endAfter;
     }
 
@@ -391,26 +400,29 @@ void MemoryLinkBuilder::placeChainedAddressSpace(MainMemoryGraphicsItem* previou
     {
         placeInFreeAddressSpaceColumn(previous, chained->scenePos().y(), addressSpaceColumn_, chain);
         placedSpaceItems_->append(previous);
-        const qint64 needed = qint64(previous->getHeightWithSubItems()) + ITEM_SPACING;
+        const qint64 needed =
+            MemoryDiagram::addClamped(MemoryDiagram::toSigned(previous->getHeightWithSubItems()), qint64(ITEM_SPACING));
         if (y_ < needed)
         {
             y_ = needed;
         }
     }
 
-    const quint64 first = previous->getShownFirstAddress() + sum;
-    const quint64 last = first + (chained->getShownLastAddress() - chained->getShownFirstAddress());
-    const qint64 yTransfer = qint64(MemoryDiagram::ADDRESS_HEIGHT) * qint64(first);
+    const quint64 first = MemoryDiagram::addClamped(previous->getShownFirstAddress(), sum);
+    const quint64 last =
+        MemoryDiagram::addClamped(first, chained->getShownLastAddress() - chained->getShownFirstAddress());
 
     if (!chainedWasPlaced)
     {
-        setSceneY(chained, chained->scenePos().y() + qreal(yTransfer));
+        setSceneY(chained, chained->scenePos().y() + MemoryDiagram::rowsHeight(first));
     }
 
     if (!(chainedWasPlaced && previousWasPlaced))
     {
-        connections_.append(new MemoryConnectionItem(previous, first, last, chained,
-            addressSpaceColumn_->scene(), yTransfer));
+        auto* connection = new MemoryConnectionItem(previous, first, last, chained, addressSpaceColumn_->scene(), first);
+        // A chained space placed before its previous one carries it at its own height.
+        connection->setEndItemRows(chainedWasPlaced ? 0 : first);
+        connections_.append(connection);
         previous->hideMemoryRangeLabels(first, last);
     }
 }
@@ -558,8 +570,8 @@ void MemoryLinkBuilder::moveClearOfAddressSpaces(MainMemoryGraphicsItem* spaceIt
     }
 }
 
-void MemoryLinkBuilder::alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceItem, MainMemoryGraphicsItem* mapItem,
-    quint64 firstAddress)
+MemoryDiagram::RowOffset MemoryLinkBuilder::alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceItem,
+    MainMemoryGraphicsItem* mapItem, quint64 firstAddress)
 {
     leaveColumn(spaceItem);
 
@@ -567,10 +579,14 @@ void MemoryLinkBuilder::alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceIt
     if (mapConnections.isEmpty())
     {
         addressSpaceColumn_->addItem(spaceItem);
-        return;
+        return firstAddress;
     }
-    const qreal target = mapConnections.first()->sceneBoundingRect().top() -
-        MemoryDiagram::ADDRESS_HEIGHT * qreal(firstAddress) + 1;
+    // The space's top goes firstAddress rows above the top of the map's first band, and the map
+    // lies that band's own rows below it.
+    MemoryConnectionItem* firstBand = mapConnections.first();
+    const MemoryDiagram::RowOffset endRows =
+        MemoryDiagram::RowOffset(firstAddress) + firstBand->getEndItemRows() - firstBand->getYTransferRows();
+    const qreal target = firstBand->sceneBoundingRect().top() - MemoryDiagram::rowsHeight(firstAddress) + 1;
     const qreal shift = target - spaceItem->sceneBoundingRect().top() - penOf(spaceItem);
 
     const QRectF rect = rectAtY(spaceItem, spaceItem->scenePos().y() + shift);
@@ -590,6 +606,7 @@ void MemoryLinkBuilder::alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceIt
     }
     free->addItem(spaceItem);
     spaceItem->moveConnectedItems(shift);
+    return endRows;
 }
 
 void MemoryLinkBuilder::separateAddressSpaces()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoryDiagram.h"
+
 #include <designeditors/memorydesigner/MemoryRouteSearch.h>
 
 #include <QRectF>
@@ -60,7 +62,8 @@ private:
     void separateNewItems(MainMemoryGraphicsItem* spaceItem, MainMemoryGraphicsItem* mapItem, qint64 offset);
     void moveClearOfAddressSpaces(MainMemoryGraphicsItem* spaceItem, MainMemoryGraphicsItem* mapItem,
         qint64 offset);
-    void alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceItem, MainMemoryGraphicsItem* mapItem,
+    // Returns the rows from the space's top down to the map's top once they are aligned.
+    MemoryDiagram::RowOffset alignWithPlacedMemoryMap(MainMemoryGraphicsItem* spaceItem, MainMemoryGraphicsItem* mapItem,
         quint64 firstAddress);
     void separateAddressSpaces();
     void pullBackMemoryMaps();

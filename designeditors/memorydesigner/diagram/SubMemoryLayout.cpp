@@ -198,7 +198,8 @@ quint64 SubMemoryLayout::getSubItemExtension() const
         }
         else if (subItem->getShownLastAddress() > mainGraphicsItem_->getShownLastAddress())
         {
-            const qint64 reach = MemoryDiagram::wholeNumber(subItem->sceneBoundingRect().bottom()) - bottom;
+            const qint64 reach =
+                MemoryDiagram::subtractClamped(MemoryDiagram::wholeNumber(subItem->sceneBoundingRect().bottom()), bottom);
             if (reach > 0)
             {
                 extension = qMax(extension, quint64(reach));
@@ -313,7 +314,9 @@ void SubMemoryLayout::condenseChildItems(QVector<quint64> unCutAddresses, int cu
         lastSubItemAddress = qMax(lastSubItemAddress, subItem->getShownLastAddress());
     }
 
+    // The cuts in address order, each with the address below which it lies.
     const quint64 mainFirst = mainGraphicsItem_->getShownFirstAddress();
+    QVector<QPair<quint64, quint64>> cuts;
     quint64 previous = mainFirst;
     for (quint64 address : unCutAddresses)
     {
@@ -326,16 +329,37 @@ void SubMemoryLayout::condenseChildItems(QVector<quint64> unCutAddresses, int cu
             const quint64 cut = MemoryDiagram::gapBeyond(previous, address, cutModifier);
             if (cut > 0)
             {
-                const qreal shift = -qreal(cut) * MemoryDiagram::ADDRESS_HEIGHT;
-                for (MemoryDesignerChildGraphicsItem* subItem : subMemoryItems_)
-                {
-                    if (subItem->getShownFirstAddress() > previous)
-                    {
-                        subItem->moveBy(0, shift);
-                    }
-                }
+                cuts.append(qMakePair(previous, cut));
             }
         }
         previous = address;
+    }
+
+    // Each sub-item moves up by every cut above it at once, in rows while it stands at the rows of
+    // its address: far up a space scene units are not whole in a double, rows are.
+    int nextCut = 0;
+    quint64 cutAbove = 0;
+    for (MemoryDesignerChildGraphicsItem* subItem : subMemoryItems_)
+    {
+        const quint64 subFirst = subItem->getShownFirstAddress();
+        while (nextCut < cuts.size() && cuts.at(nextCut).first < subFirst)
+        {
+            cutAbove = MemoryDiagram::addClamped(cutAbove, cuts.at(nextCut).second);
+            ++nextCut;
+        }
+        if (cutAbove == 0)
+        {
+            continue;
+        }
+        const quint64 rowsDown = subFirst >= mainFirst ? subFirst - mainFirst : 0;
+        if (subFirst >= mainFirst && subItem->y() == MemoryDiagram::rowsHeight(rowsDown))
+        {
+            subItem->setY(
+                MemoryDiagram::rowsHeight(MemoryDiagram::RowOffset(rowsDown) - MemoryDiagram::RowOffset(cutAbove)));
+        }
+        else
+        {
+            subItem->moveBy(0, -MemoryDiagram::rowsHeight(cutAbove));
+        }
     }
 }

@@ -99,7 +99,8 @@ inline void system32(Hierarchy& hierarchy)
 }
 
 // A 64-bit processor with a space of 10^18 - 1 addresses: RAM at 0 and, behind an interconnect with a
-// bridge, a map at 2^40.
+// bridge, a map at 2^40 and one at 'h0C00_0000_0000_0000 (in decimal, as the expressions take it),
+// where 15 scene units an address overflow 64 bits.
 inline void system64(Hierarchy& hierarchy)
 {
     hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu64:1.0"),
@@ -108,17 +109,89 @@ inline void system64(Hierarchy& hierarchy)
     const auto interconnectPart = component(QStringLiteral("corvena.org:ip:interconnect64:1.0"));
     addMaster(interconnectPart, QStringLiteral("ram_port"), QString(), QStringLiteral("0"));
     addMaster(interconnectPart, QStringLiteral("wide_port"), QString(), QStringLiteral("'h100_0000_0000"));
+    addMaster(interconnectPart, QStringLiteral("far_port"), QString(), QStringLiteral("864691128455135232"));
     addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(),
-        {QStringLiteral("ram_port"), QStringLiteral("wide_port")});
+        {QStringLiteral("ram_port"), QStringLiteral("wide_port"), QStringLiteral("far_port")});
     hierarchy.place(QStringLiteral("noc"), interconnectPart);
 
     hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram64:1.0"), "'h1000"));
     hierarchy.place(QStringLiteral("wide"), memory(QStringLiteral("corvena.org:ip:wide:1.0"), "32"));
+    hierarchy.place(QStringLiteral("far"), memory(QStringLiteral("corvena.org:ip:far:1.0"), "16"));
 
     hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
     hierarchy.link(QStringLiteral("ram_bus"), QStringLiteral("noc.ram_port"), QStringLiteral("ram.s"));
     hierarchy.link(QStringLiteral("wide_bus"), QStringLiteral("noc.wide_port"), QStringLiteral("wide.s"));
+    hierarchy.link(QStringLiteral("far_bus"), QStringLiteral("noc.far_port"), QStringLiteral("far.s"));
 }
+
+// Graphs made by hand, for addresses no expression of a document reaches: a processor whose space
+// "as" of the given range reaches, through an interconnect, one memory map "mm" of the given size at
+// each base. The maps' instances are named map0, map1, ...
+struct HandGraph
+{
+    QSharedPointer<MemoryGraph> graph{new MemoryGraph()};
+    QSharedPointer<ConnectivityInterface> interconnectSlave;
+
+    QSharedPointer<ConnectivityInstance> addInstance(const QString& name)
+    {
+        QSharedPointer<ConnectivityInstance> instance(new ConnectivityInstance(name));
+        instance->setVlnv(QStringLiteral("corvena.org:ip:%1:1.0").arg(name));
+        instance->setInstanceUuid(name);
+        graph->addInstance(instance);
+        return instance;
+    }
+
+    QSharedPointer<ConnectivityInterface> addInterface(const QSharedPointer<ConnectivityInstance>& instance,
+        const QString& name, const QString& mode, const QSharedPointer<MemoryItem>& memory = {})
+    {
+        QSharedPointer<ConnectivityInterface> interface(new ConnectivityInterface(name));
+        interface->setMode(mode);
+        interface->setInstance(instance);
+        interface->setConnectedMemory(memory);
+        graph->addInterface(interface);
+        return interface;
+    }
+
+    HandGraph(const QString& spaceRange)
+    {
+        const auto cpu = addInstance(QStringLiteral("cpu"));
+        QSharedPointer<MemoryItem> space(new MemoryItem(QStringLiteral("as"), QStringLiteral("addressSpace")));
+        space->setRange(spaceRange);
+        space->setAddress(QStringLiteral("0"));
+        space->setAddressUnitBits(QStringLiteral("8"));
+        cpu->addMemory(space);
+        const auto master = addInterface(cpu, QStringLiteral("m"), QStringLiteral("master"), space);
+        master->setBaseAddress(QStringLiteral("0"));
+
+        const auto noc = addInstance(QStringLiteral("noc"));
+        interconnectSlave = addInterface(noc, QStringLiteral("in"), QStringLiteral("slave"));
+        graph->addEdge(QStringLiteral("up"), master, interconnectSlave);
+    }
+
+    // A map of one block of the given range behind a bridge master at the base.
+    void addMap(const QString& base, const QString& range)
+    {
+        const int index = graph->getInstances().size() - 2;
+        const auto owner = addInstance(QStringLiteral("map%1").arg(index));
+        QSharedPointer<MemoryItem> map(new MemoryItem(QStringLiteral("mm"), QStringLiteral("memoryMap")));
+        map->setAddressUnitBits(QStringLiteral("8"));
+        QSharedPointer<MemoryItem> block(new MemoryItem(QStringLiteral("blk"), QStringLiteral("addressBlock")));
+        block->setAddress(QStringLiteral("0"));
+        block->setRange(range);
+        block->setAddressUnitBits(QStringLiteral("8"));
+        map->addChildItem(block);
+        owner->addMemory(map);
+
+        const auto port = addInterface(interconnectSlave->getInstance(), QStringLiteral("p%1").arg(index),
+            QStringLiteral("master"));
+        port->setBaseAddress(base);
+        port->setBridged();
+        interconnectSlave->setBridged();
+        graph->addEdge(QStringLiteral("in_bridge"), interconnectSlave, port);
+        graph->addEdge(QStringLiteral("bus%1").arg(index), port,
+            addInterface(owner, QStringLiteral("s"), QStringLiteral("slave"), map));
+    }
+};
 
 // A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
 // an address space of its own.

@@ -212,7 +212,7 @@ void tst_AddressSpaceGraphicsItem::condensingWithConnectionsCutsGaps()
     QGraphicsScene scene;
     AddressSpaceGraphicsItem* space = addSpace(scene, spaceWithSegments(0x100, {}), true);
     MemoryMapGraphicsItem* map = addMap(scene, QStringLiteral("ram"), 3, 100, 600);
-    new MemoryConnectionItem(space, 3, 100, map, &scene, 3 * 15);
+    new MemoryConnectionItem(space, 3, 100, map, &scene, 3);
 
     // Un-cut addresses 0, 3, 100 and 255: gaps of 1, 95 and 153 addresses beyond the two kept rows.
     const qreal before = space->boundingRect().height();
@@ -232,8 +232,8 @@ void tst_AddressSpaceGraphicsItem::connectedAddressSpacesEachOnce()
     QVERIFY(cpu->getConnectedAddressSpaceItems().isEmpty());
 
     new MemoryConnectionItem(dma, 0, 0xF, ram, &scene, 0);
-    new MemoryConnectionItem(dma, 0x10, 0x1F, rom, &scene, 0x10 * 15);
-    new MemoryConnectionItem(cpu, 0x20, 0x2F, rom, &scene, 0x20 * 15);
+    new MemoryConnectionItem(dma, 0x10, 0x1F, rom, &scene, 0x10);
+    new MemoryConnectionItem(cpu, 0x20, 0x2F, rom, &scene, 0x20);
     QCOMPARE(cpu->getConnectedAddressSpaceItems(), QVector<AddressSpaceGraphicsItem*>({dma}));
     QCOMPARE(dma->getConnectedAddressSpaceItems(), QVector<AddressSpaceGraphicsItem*>({cpu}));
 }

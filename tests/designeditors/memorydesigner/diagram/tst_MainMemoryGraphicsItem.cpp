@@ -29,9 +29,9 @@ struct TwoSpacesThreeMaps
     MainBox* shared = addBox(scene, QStringLiteral("m2"), 500, 300, 0xF);
     MainBox* map3 = addBox(scene, QStringLiteral("m3"), 500, 5000, 0xF);
     MemoryConnectionItem* a1 = new MemoryConnectionItem(spaceA, 0x0, 0xF, map1, &scene, 0);
-    MemoryConnectionItem* a2 = new MemoryConnectionItem(spaceA, 0x20, 0x2F, shared, &scene, 300);
+    MemoryConnectionItem* a2 = new MemoryConnectionItem(spaceA, 0x20, 0x2F, shared, &scene, 20);
     MemoryConnectionItem* b2 = new MemoryConnectionItem(spaceB, 0x0, 0xF, shared, &scene, 0);
-    MemoryConnectionItem* b3 = new MemoryConnectionItem(spaceB, 0x10, 0x1F, map3, &scene, 240);
+    MemoryConnectionItem* b3 = new MemoryConnectionItem(spaceB, 0x10, 0x1F, map3, &scene, 16);
 
     QVector<MainBox*> boxes() const { return {spaceA, spaceB, map1, shared, map3}; }
 };
@@ -125,7 +125,7 @@ void tst_MainMemoryGraphicsItem::groupWalkKeepsSameKeyOrder()
     MainBox* map = addBox(scene, QStringLiteral("m"), 500, 0, 0xF);
     MainBox* other = addBox(scene, QStringLiteral("o"), 0, 2000);
     MainBox* otherMap = addBox(scene, QStringLiteral("p"), 500, 2000, 0xF);
-    auto* held = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 240);
+    auto* held = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 16);
     auto* reachedFirst = new MemoryConnectionItem(other, 0x10, 0x1F, map, &scene, 0);
     auto* reachedLater = new MemoryConnectionItem(other, 0x10, 0x1F, otherMap, &scene, 0);
 
@@ -156,10 +156,10 @@ void tst_MainMemoryGraphicsItem::firstAndLastConnectionTiesGoToTheLater()
     QGraphicsScene scene;
     MainBox* space = addBox(scene, QStringLiteral("s"), 0, 0);
     MainBox* map = addBox(scene, QStringLiteral("m"), 500, 0);
-    new MemoryConnectionItem(space, 0x10, 0x3F, map, &scene, 240);
-    auto* laterFirst = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 240);
-    new MemoryConnectionItem(space, 0x20, 0x4F, map, &scene, 480);
-    auto* laterLast = new MemoryConnectionItem(space, 0x30, 0x4F, map, &scene, 720);
+    new MemoryConnectionItem(space, 0x10, 0x3F, map, &scene, 16);
+    auto* laterFirst = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 16);
+    new MemoryConnectionItem(space, 0x20, 0x4F, map, &scene, 32);
+    auto* laterLast = new MemoryConnectionItem(space, 0x30, 0x4F, map, &scene, 48);
 
     QCOMPARE(space->getFirstConnection(), laterFirst);
     QCOMPARE(space->getLastConnection(), laterLast);
@@ -190,7 +190,7 @@ void tst_MainMemoryGraphicsItem::markersOnlyForOverlappingBands()
     MainBox* map1 = addBox(scene, QStringLiteral("m1"), 500, 0, 0xF);
     MainBox* map2 = addBox(scene, QStringLiteral("m2"), 500, qreal(secondFirst) * 15, 0xF);
     auto* first = new MemoryConnectionItem(space, 0x0, 0xF, map1, &scene, 0);
-    auto* second = new MemoryConnectionItem(space, secondFirst, secondLast, map2, &scene, qint64(secondFirst) * 15);
+    auto* second = new MemoryConnectionItem(space, secondFirst, secondLast, map2, &scene, secondFirst);
 
     space->createOverlappingConnectionMarkers();
     // Markers belong to the start item only.

@@ -37,14 +37,15 @@ struct TwoBands
     MemoryConnectionItem* first;
     MemoryConnectionItem* second;
 
-    TwoBands(quint64 first1, quint64 last1, quint64 first2, quint64 last2, qint64 secondY = -1)
+    // secondRows, when given, puts the second band that many rows below the space's top.
+    TwoBands(quint64 first1, quint64 last1, quint64 first2, quint64 last2, qint64 secondRows = -1)
     {
         space = addBox(0, 0, qMax(last1, last2));
         MainBox* mapA = addBox(500, qreal(first1) * 15, last1 - first1);
         MainBox* mapB = addBox(500, qreal(first2) * 15, last2 - first2);
-        first = new MemoryConnectionItem(space, first1, last1, mapA, &scene, qint64(first1) * 15);
+        first = new MemoryConnectionItem(space, first1, last1, mapA, &scene, first1);
         second = new MemoryConnectionItem(space, first2, last2, mapB, &scene,
-            secondY < 0 ? qint64(first2) * 15 : secondY);
+            secondRows < 0 ? first2 : quint64(secondRows));
     }
 
     MainBox* addBox(qreal x, qreal y, quint64 last)
@@ -135,7 +136,7 @@ void tst_MemoryCollisionItem::labels()
 void tst_MemoryCollisionItem::shortMarkerRaisesItsLabels()
 {
     // Two two-address bands one row apart share a single row of the scene.
-    TwoBands bands(0x0, 0x1, 0x0, 0x1, 15);
+    TwoBands bands(0x0, 0x1, 0x0, 0x1, 1);
     auto* marker = new MemoryCollisionItem(bands.first, bands.second, &bands.scene);
     const QRectF bounds = marker->boundingRect();
     QVERIFY(bounds.height() <= 16);
@@ -206,7 +207,7 @@ void tst_MemoryCollisionItem::onePairPerMemoryMapColumn()
         mapItems.append(map);
     }
     auto* first = new MemoryConnectionItem(space, 0x0, 0x1F, mapItems.at(0), &scene, 0);
-    auto* second = new MemoryConnectionItem(space, 0x10, 0x2F, mapItems.at(1), &scene, 0x10 * 15);
+    auto* second = new MemoryConnectionItem(space, 0x10, 0x2F, mapItems.at(1), &scene, 0x10);
     auto* marker = new MemoryCollisionItem(first, second, &scene);
 
     // The marker's own pair and one more pair for the one memory map column it crosses.

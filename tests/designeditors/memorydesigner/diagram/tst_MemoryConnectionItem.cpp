@@ -148,7 +148,7 @@ void tst_MemoryConnectionItem::labelsShowTheRange()
     ThreeColumns diagram;
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x20000), diagram.spaces, 0);
     auto* map = diagram.map(mapMemory(QStringLiteral("ram"), first, last - first + 1), diagram.maps, 0);
-    MemoryConnectionItem connection(space, first, last, map, &diagram.scene, qint64(first) * 15);
+    MemoryConnectionItem connection(space, first, last, map, &diagram.scene, first);
 
     const QVector<QGraphicsTextItem*> labels = connection.getRangeLabels();
     QCOMPARE(labels.at(0)->toPlainText(), firstText);
@@ -170,7 +170,7 @@ void tst_MemoryConnectionItem::labelsSitAtTheCorners()
     ThreeColumns diagram;
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x100), diagram.spaces, 0);
     auto* map = diagram.map(mapMemory(QStringLiteral("ram"), 0x10, 0x10), diagram.maps, 0);
-    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 240);
+    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 16);
 
     connection.repositionLabels();
 
@@ -220,7 +220,7 @@ void tst_MemoryConnectionItem::bandShapeFollowsTheEndItem()
             diagram.maps, 340);
     }
 
-    MemoryConnectionItem connection(space, 0x10, 0x1F, endItem, &diagram.scene, 240);
+    MemoryConnectionItem connection(space, 0x10, 0x1F, endItem, &diagram.scene, 16);
 
     const qreal x0 = space->sceneBoundingRect().right();
     const qreal x1 = endItem->sceneBoundingRect().left();
@@ -292,7 +292,7 @@ void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns()
     }
     crossing->setVisible(column != QLatin1String("hidden"));
 
-    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 240);
+    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 16);
 
     const qreal x0 = space->sceneBoundingRect().right();
     const qreal x1 = map->sceneBoundingRect().left();
@@ -345,7 +345,7 @@ void tst_MemoryConnectionItem::rangeLabelsAreSeparated()
     ThreeColumns diagram;
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x100), diagram.spaces, 0);
     auto* map = diagram.map(mapMemory(QStringLiteral("ram"), 0x10, 0x10), diagram.maps, 240);
-    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 240);
+    MemoryConnectionItem connection(space, 0x10, 0x1F, map, &diagram.scene, 16);
     connection.repositionLabels();
     QGraphicsTextItem* label = connection.getRangeLabels().at(2);
     const QPointF labelAt = label->pos();
@@ -381,15 +381,15 @@ void tst_MemoryConnectionItem::bandFarUpInALargeSpaceStaysAtItsAddress()
     // the space's top, beyond the range of an int.
     ThreeColumns diagram;
     auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), quint64(1) << 32), diagram.spaces, 100);
-    const qint64 yTransfer = qint64(0x40000000) * 15;
+    const qreal yTransfer = qreal(0x40000000) * 15;
     auto* map = diagram.map(mapMemory(QStringLiteral("uart"), 0x40000000, 0x1000), diagram.maps,
-        100 + qreal(yTransfer));
+        100 + yTransfer);
 
-    MemoryConnectionItem connection(space, 0x40000000, 0x40000FFF, map, &diagram.scene, yTransfer);
+    MemoryConnectionItem connection(space, 0x40000000, 0x40000FFF, map, &diagram.scene, 0x40000000);
 
     QCOMPARE(space->getLastAddressLabel()->toPlainText(), QStringLiteral("FFFFFFFF"));
     QCOMPARE(connection.getYTransfer(), yTransfer);
-    const qreal top = space->sceneBoundingRect().top() + qreal(yTransfer) + 0.5;
+    const qreal top = space->sceneBoundingRect().top() + yTransfer + 0.5;
     QCOMPARE(connection.path().elementAt(0).y, top);
     QCOMPARE(connection.path().elementAt(2).y, top + 0x1000 * 15);
 
@@ -398,6 +398,7 @@ void tst_MemoryConnectionItem::bandFarUpInALargeSpaceStaysAtItsAddress()
     const qreal mapTop = map->y();
     connection.compressConnectionAtCut(moved, space, 0x0, 0x10, -(0x10 - 2) * 15.0);
     QCOMPARE(connection.getYTransfer(), yTransfer - 210);
+    QCOMPARE(connection.getYTransferRows(), quint64(0x40000000 - 14));
     QCOMPARE(map->y(), mapTop - 210);
     QCOMPARE(*moved, (QVector<MainMemoryGraphicsItem*>{map}));
     QCOMPARE(connection.path().elementAt(0).y, top - 210);

@@ -64,7 +64,8 @@ QStringList bandList(MemoryDesignerDiagram& diagram)
                 band->getConnectionStartItem()->getName(),
                 band->getConnectionEndItem()->getContainingInstance()->getName(),
                 band->getConnectionEndItem()->getName())
-            .arg(band->getFirstAddress()).arg(band->getLastAddress()).arg(band->getYTransfer()));
+            .arg(band->getFirstAddress()).arg(band->getLastAddress())
+            .arg(QString::number(band->getYTransfer(), 'f', 0)));
     }
     return lines;
 }
@@ -145,6 +146,8 @@ private slots:
 
     void bandsMeetTheirMapsFarUp_data();
     void bandsMeetTheirMapsFarUp();
+    void bandsMeetTheirMapsToTheTopOfTheRange_data();
+    void bandsMeetTheirMapsToTheTopOfTheRange();
     void sceneHoldsItsItems();
 };
 
@@ -405,7 +408,7 @@ void tst_MemoryDesignerDiagram::thirtyTwoBitSpaceDrawsTrue()
         for (const QString& name : {QStringLiteral("uart"), QStringLiteral("timer")})
         {
             MainMemoryGraphicsItem* map = box(loaded.diagram, name, "mm");
-            QCOMPARE(map->scenePos().y() - space->scenePos().y(), qreal(map->getFirstConnection()->getYTransfer()));
+            QCOMPARE(map->scenePos().y() - space->scenePos().y(), map->getFirstConnection()->getYTransfer());
         }
     }
 }
@@ -556,7 +559,7 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp_data()
 
 void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp()
 {
-    // The map at 2^40, 16.5e12 scene units down before condensing.
+    // The maps at 2^40 and beyond 2^59, 16.5e12 and 13e18 scene units down before condensing.
     QFETCH(bool, condense);
     Loaded loaded;
     system64(loaded.hierarchy);
@@ -564,12 +567,51 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp()
     QVERIFY(loaded.load(condense));
 
     QCOMPARE(bandList(loaded.diagram), QStringList({QStringLiteral("cpu.as -> ram.mm [0..4095] transfer 0"),
-        QStringLiteral("cpu.as -> wide.mm [1099511627776..1099511627807] transfer 60")}));
+        QStringLiteral("cpu.as -> wide.mm [1099511627776..1099511627807] transfer 60"),
+        QStringLiteral("cpu.as -> far.mm [864691128455135232..864691128455135247] transfer 120")}));
     verifyBandsMeetTheirMaps(loaded.diagram);
+    QCOMPARE(box(loaded.diagram, "cpu", "as")->sceneBoundingRect().height(), qreal(13 * 15 + 1));
 
-    // Uncondensed the space alone is 10^18 rows tall: it is condensed all the same, and said so.
+    // Uncondensed the space alone is 2^60 rows tall: it is condensed all the same, and said so.
     QCOMPARE(notices.count(), condense ? 0 : 1);
     QCOMPARE(loaded.diagram.getConstructor()->getLinkBuilder()->memoryItemsAreCondensed(), condense);
+    QVERIFY(loaded.diagram.sceneRect().contains(loaded.diagram.itemsBoundingRect()));
+}
+
+void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange_data()
+{
+    QTest::addColumn<QString>("spaceRange");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("band");
+
+    // No expression of a document reaches these: the graphs are made by hand.
+    QTest::newRow("map at 2^62") << "9223372036854775808" << "4611686018427387904"
+        << "cpu.as -> map1.mm [4611686018427387904..4611686018427387919] transfer 60";
+    QTest::newRow("map at 'hFFFF_FFFF_FFFF_F000") << "18446744073709551615" << "18446744073709547520"
+        << "cpu.as -> map1.mm [18446744073709547520..18446744073709547535] transfer 60";
+    QTest::newRow("beyond a small space") << "16" << "18446744073709547520"
+        << "cpu.as -> map1.mm [18446744073709547520..18446744073709547535] transfer 60";
+}
+
+void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange()
+{
+    QFETCH(QString, spaceRange);
+    QFETCH(QString, base);
+    for (const bool condense : {true, false})
+    {
+        HandGraph hand(spaceRange);
+        hand.addMap(QStringLiteral("0"), QStringLiteral("16"));
+        hand.addMap(base, QStringLiteral("16"));
+        MemoryDesignerDiagram diagram(nullptr, nullptr);
+        diagram.getConstructor()->getLinkBuilder()->setCondenseMemoryItems(condense);
+        QVERIFY(diagram.drawGraph(hand.graph));
+
+        const QStringList bands = bandList(diagram);
+        QCOMPARE(bands.size(), 2);
+        QTEST(bands.last(), "band");
+        verifyBandsMeetTheirMaps(diagram);
+        QVERIFY(diagram.itemsBoundingRect().height() < 1000);
+    }
 }
 
 void tst_MemoryDesignerDiagram::sceneHoldsItsItems()

@@ -385,8 +385,8 @@ void tst_MemoryDesignerGraphicsItem::connectionsUnderOneKeyAreAllKept()
     scene.addItem(end);
     end->setPos(500, 0);
 
-    auto* first = new MemoryConnectionItem(start, 0x10, 0x1F, end, &scene, 240);
-    auto* second = new MemoryConnectionItem(start, 0x10, 0x2F, end, &scene, 240);
+    auto* first = new MemoryConnectionItem(start, 0x10, 0x1F, end, &scene, 16);
+    auto* second = new MemoryConnectionItem(start, 0x10, 0x2F, end, &scene, 16);
     auto* third = new MemoryConnectionItem(start, 0x0, 0x2F, end, &scene, 0);
 
     const QList<MemoryConnectionItem*> held = start->getMemoryConnections().values();

@@ -209,7 +209,7 @@ void tst_SubMemoryLayout::connectionsReachTheSubItemsTheyMeet()
     scene.addItem(map);
     map->setPos(500, 0);
 
-    auto* connection = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 240);
+    auto* connection = new MemoryConnectionItem(space, 0x10, 0x1F, map, &scene, 16);
 
     QStringList reached;
     for (MemoryDesignerChildGraphicsItem* sub : map->getSubMemoryItems())
