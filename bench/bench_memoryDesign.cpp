@@ -200,7 +200,7 @@ int dump(FakeLibrary& library, QSharedPointer<Component> top)
          }},
         {"32-bit system", MemoryDesignFixtures::system32},
         {"bridge at 256", [](MemoryDesignFixtures::Hierarchy& h) { MemoryDesignFixtures::bridged(h, "256"); }},
-        {"mirrored slave", MemoryDesignFixtures::mirrored},
+        {"mirrored slave", [](MemoryDesignFixtures::Hierarchy& h) { MemoryDesignFixtures::mirrored(h); }},
         {"two masters", MemoryDesignFixtures::twoMasters},
         {"overlapping maps", MemoryDesignFixtures::overlappingMaps},
         {"local map and unconnected", MemoryDesignFixtures::localAndUnconnected}};

@@ -77,6 +77,10 @@ bool MemoryDesignerDiagram::drawGraph(QSharedPointer<MemoryGraph> graph)
         emit noticeMessage(tr("The memory design is too tall to draw uncondensed, so its memory items are "
                               "drawn condensed."));
     }
+    for (const QString& notice : links->getNotices())
+    {
+        emit noticeMessage(notice);
+    }
     return drawn;
 }
 
@@ -87,7 +91,7 @@ bool MemoryDesignerDiagram::holdsTooTallSpace(const QSharedPointer<MemoryGraph>&
         for (const QSharedPointer<MemoryItem>& memory : instance->getMemories())
         {
             if (memory->getType().compare(QLatin1String("addressSpace"), Qt::CaseInsensitive) == 0 &&
-                qreal(MemoryDiagram::rowCount(memory->getRange().toULongLong())) * MemoryDiagram::ADDRESS_HEIGHT >
+                MemoryDiagram::rowsHeight(MemoryDiagram::rowCount(memory->getRange().toULongLong())) >
                     MemoryDiagram::MAXIMUM_SCENE_EXTENT)
             {
                 return true;

@@ -9,6 +9,7 @@
 #include "MemoryExtensionGraphicsItem.h"
 
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/ConnectivityInterface.h>
 #include <designeditors/memorydesigner/MemoryGraph.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
@@ -78,10 +79,24 @@ QVector<MemoryCollisionItem*> MemoryLinkBuilder::getCollisions() const
     return collisions_;
 }
 
+QStringList MemoryLinkBuilder::getNotices() const
+{
+    return notices_;
+}
+
+void MemoryLinkBuilder::addNotice(const QString& notice)
+{
+    if (!notices_.contains(notice))
+    {
+        notices_.append(notice);
+    }
+}
+
 void MemoryLinkBuilder::forgetItems()
 {
     connections_.clear();
     collisions_.clear();
+    notices_.clear();
     placedSpaceItems_.clear();
     placedMapItems_.clear();
     addressSpaceColumn_ = nullptr;
@@ -222,7 +237,7 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
 
     MainMemoryGraphicsItem* startItem = findMemoryGraphicsItem(start, ADDRESS_SPACE_COLUMN);
     MainMemoryGraphicsItem* endItem = local ? findLocalMemoryMapItem(end) : findMemoryGraphicsItem(end, MEMORY_MAP_COLUMN);
-    if (startItem == nullptr || endItem == nullptr)
+    if (startItem == nullptr || endItem == nullptr || passesEmptyMirroredWindow(route))
     {
         return;
     }
@@ -248,6 +263,7 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
             !interface->getRemapAddress().isEmpty() && !interface->getRemapRange().isEmpty())
         {
             remapOffset = MemoryDiagram::addClamped(remapOffset, addressValue(interface->getRemapAddress()));
+            // Not 0: a window that holds no address draws no band.
             mirrorEnd = addressValue(interface->getRemapRange()) - 1;
             hasMirror = true;
         }
@@ -342,6 +358,30 @@ void MemoryLinkBuilder::createRouteConnection(const MemoryRouteSearch::Route& ro
     {
         y_ = MemoryDiagram::wholeNumber(mapBottom);
     }
+}
+
+bool MemoryLinkBuilder::passesEmptyMirroredWindow(const MemoryRouteSearch::Route& route)
+{
+    for (int i = 1; i < route.size() - 1; ++i)
+    {
+        const QSharedPointer<ConnectivityInterface>& interface = route.at(i);
+        if (interface->getMode().compare(QLatin1String("mirroredSlave"), Qt::CaseInsensitive) == 0 &&
+            !interface->getRemapAddress().isEmpty() && !interface->getRemapRange().isEmpty() &&
+            addressValue(interface->getRemapRange()) == 0)
+        {
+            const QString instance = interface->getInstance() ? interface->getInstance()->getName() : QString();
+            bool isNumber = false;
+            interface->getRemapRange().toULongLong(&isNumber, 10);
+            addNotice(isNumber ?
+                    tr("The mirrored slave interface %1 of %2 remaps a window of range 0, which holds no "
+                       "address: no connection is drawn through it.").arg(interface->getName(), instance) :
+                    tr("The remap range of the mirrored slave interface %1 of %2 is not a number, so its "
+                       "window holds no address: no connection is drawn through it.")
+                        .arg(interface->getName(), instance));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MemoryLinkBuilder::arrangeColumns()

@@ -4,9 +4,11 @@
 
 #include <designeditors/memorydesigner/MemoryRouteSearch.h>
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ConnectivityInterface;
@@ -22,6 +24,8 @@ class MemoryGraph;
 // moved down or into further columns.
 class MemoryLinkBuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(MemoryLinkBuilder)
+
 public:
     using ItemList = QSharedPointer<QVector<MainMemoryGraphicsItem*>>;
 
@@ -46,11 +50,16 @@ public:
 
     QVector<MemoryConnectionItem*> getConnections() const;
     QVector<MemoryCollisionItem*> getCollisions() const;
+    // What the last build found worth telling the user, each once.
+    QStringList getNotices() const;
     // The scene deleted the items: no list may name them any more.
     void forgetItems();
 
 private:
     void createRouteConnection(const MemoryRouteSearch::Route& route);
+    // A mirrored slave on the route whose remap range is 0 or not a number remaps no address.
+    bool passesEmptyMirroredWindow(const MemoryRouteSearch::Route& route);
+    void addNotice(const QString& notice);
     void arrangeColumns();
     void placeChainedAddressSpace(MainMemoryGraphicsItem* previous, quint64 sum, MainMemoryGraphicsItem* chained,
         const QVector<MainMemoryGraphicsItem*>& chain);
@@ -80,6 +89,7 @@ private:
     bool filterAddressSpaceChains_ = true;
     QVector<MemoryConnectionItem*> connections_;
     QVector<MemoryCollisionItem*> collisions_;
+    QStringList notices_;
     QSharedPointer<MemoryColumnArranger> arranger_;
 
     // The working state of one build.

@@ -208,14 +208,14 @@ inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)
     hierarchy.link(QStringLiteral("down"), QStringLiteral("br.bm"), QStringLiteral("ram.s"));
 }
 
-// A processor at base 0 reaching, through a bus channel whose mirrored slave remaps 'h100
-// addresses to 'h1000, a memory whose map begins at 16.
-inline void mirrored(Hierarchy& hierarchy)
+// A processor at base 0 reaching, through a bus channel whose mirrored slave remaps 'h100 (or the
+// given range of) addresses to 'h1000, a memory whose map begins at 16.
+inline void mirrored(Hierarchy& hierarchy, const QString& range = QStringLiteral("'h100"))
 {
     hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "65536", "0"));
     const auto bus = component(QStringLiteral("corvena.org:ip:bus:1.0"));
     addInterface(bus, QStringLiteral("mm"), General::MIRROREDMASTER);
-    addMirroredSlave(bus, QStringLiteral("ms"), {QStringLiteral("'h1000")}, QStringLiteral("'h100"));
+    addMirroredSlave(bus, QStringLiteral("ms"), {QStringLiteral("'h1000")}, range);
     addChannel(bus, QStringLiteral("ch"), {QStringLiteral("mm"), QStringLiteral("ms")});
     hierarchy.place(QStringLiteral("bus"), bus);
     const auto ram = component(QStringLiteral("corvena.org:ip:ram16:1.0"));

@@ -148,6 +148,8 @@ private slots:
     void bandsMeetTheirMapsFarUp();
     void bandsMeetTheirMapsToTheTopOfTheRange_data();
     void bandsMeetTheirMapsToTheTopOfTheRange();
+    void mirroredWindowWithoutAddressesDrawsNoBand_data();
+    void mirroredWindowWithoutAddressesDrawsNoBand();
     void sceneHoldsItsItems();
 };
 
@@ -612,6 +614,35 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange()
         verifyBandsMeetTheirMaps(diagram);
         QVERIFY(diagram.itemsBoundingRect().height() < 1000);
     }
+}
+
+void tst_MemoryDesignerDiagram::mirroredWindowWithoutAddressesDrawsNoBand_data()
+{
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("range 0") << "0" << "The mirrored slave interface ms of bus remaps a window of range 0, which "
+        "holds no address: no connection is drawn through it.";
+    QTest::newRow("range not a number") << "window_size" << "The remap range of the mirrored slave interface ms "
+        "of bus is not a number, so its window holds no address: no connection is drawn through it.";
+}
+
+void tst_MemoryDesignerDiagram::mirroredWindowWithoutAddressesDrawsNoBand()
+{
+    QFETCH(QString, range);
+    Hierarchy hierarchy;
+    mirrored(hierarchy, range);
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    QSignalSpy notices(&document, &TabDocument::noticeMessage);
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+
+    MemoryDesignerDiagram& diagram = *document.getDiagram();
+    QVERIFY(bandList(diagram).isEmpty());
+    QCOMPARE(notices.count(), 1);
+    QTEST(notices.first().first().toString(), "notice");
+    // Nothing reaches the map: it is stacked with the items no route reaches.
+    MainMemoryGraphicsItem* map = box(diagram, "ram", "mm");
+    QVERIFY(map && map->getMemoryConnections().isEmpty());
+    QCOMPARE(map->scenePos().y(), qreal(MemoryLinkBuilder::ITEM_SPACING));
 }
 
 void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
