@@ -11,14 +11,19 @@
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
 
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace
 {
 // The room kept around the diagram when it is fitted into the view.
 constexpr int FIT_MARGIN = 10;
+// The pixels a line of text needs to be read.
+constexpr qreal READABLE_TEXT_HEIGHT = 9;
 }
 
 MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* parent)
@@ -116,12 +121,15 @@ void MemoryDesignDocument::setZoomLevel(int level)
 
 void MemoryDesignDocument::fitInView()
 {
-    const QRectF itemRect = diagram_->itemsBoundingRect();
+    // The boxes and bands, from the top of the scene where the column headers stand; not the
+    // empty columns beside them nor hidden boxes.
+    QRectF itemRect = diagram_->drawnItemsRect();
     if (itemRect.width() <= 0 || itemRect.height() <= 0)
     {
         // Nothing drawn: no ratio to fit to, so the zoom stays.
         return;
     }
+    itemRect.setTop(qMin(itemRect.top(), qreal(0)));
 
     const int availableWidth = qMax(0, view_->width() - view_->verticalScrollBar()->width() - FIT_MARGIN);
     const int availableHeight = qMax(0, view_->height() - view_->horizontalScrollBar()->height() - FIT_MARGIN);
@@ -129,8 +137,31 @@ void MemoryDesignDocument::fitInView()
     const float heightScale = float(availableHeight) / float(itemRect.height());
     const float scale = qMin(widthScale, heightScale);
 
-    setZoomLevel(int(scale * 10) * 10);
-    view_->centerOn(itemRect.center());
+    // Below a readable zoom the diagram shows its top left, and the user scrolls from there.
+    const int fittingZoom = int(scale * 10) * 10;
+    setZoomLevel(qMax(fittingZoom, readableZoom()));
+    const qreal shownScale = getZoomLevel() / 100.0;
+    QPointF centre = itemRect.center();
+    const qreal shownWidth = availableWidth / shownScale;
+    const qreal shownHeight = availableHeight / shownScale;
+    if (itemRect.width() > shownWidth)
+    {
+        centre.setX(itemRect.left() + shownWidth / 2);
+    }
+    if (itemRect.height() > shownHeight)
+    {
+        centre.setY(itemRect.top() + shownHeight / 2);
+    }
+    view_->centerOn(centre);
+}
+
+int MemoryDesignDocument::readableZoom() const
+{
+    // The zoom at which a line of the labels' font is READABLE_TEXT_HEIGHT pixels high, in whole
+    // tens of percent.
+    const qreal lineHeight = QFontMetricsF(font()).height();
+    const int percent = lineHeight > 0 ? int(std::ceil(READABLE_TEXT_HEIGHT / lineHeight * 10)) * 10 : 100;
+    return qBound(MemoryDiagram::MINIMUM_ZOOM, percent, MemoryDiagram::MAXIMUM_ZOOM);
 }
 
 void MemoryDesignDocument::setProtection(bool)

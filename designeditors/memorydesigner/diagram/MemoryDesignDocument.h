@@ -26,7 +26,10 @@ public:
     VLNV getDocumentVLNV() const override;
     void refresh() override;
     void setZoomLevel(int level) override;
+    // Fits the drawn boxes and bands into the view, never below a zoom at which labels can be read.
     void fitInView() override;
+    // The smallest zoom at which the labels can be read.
+    int readableZoom() const;
     void setProtection(bool locked) override;
     unsigned int getSupportedDrawModes() const override;
 

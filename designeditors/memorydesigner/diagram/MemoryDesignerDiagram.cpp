@@ -1,10 +1,12 @@
 #include "MemoryDesignerDiagram.h"
 
+#include "MainMemoryGraphicsItem.h"
 #include "MemoryDesignConstructor.h"
 #include "MemoryDiagram.h"
 #include "MemoryLinkBuilder.h"
 
 #include <common/TabDocument.h>
+#include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryGraph.h>
@@ -62,7 +64,7 @@ bool MemoryDesignerDiagram::drawGraph(QSharedPointer<MemoryGraph> graph)
     bool condensedInstead = !condense && holdsTooTallSpace(graph);
     links->setCondenseMemoryItems(condense || condensedInstead);
     bool drawn = constructor_->createMemoryDesign(graph);
-    if (drawn && !condense && !condensedInstead && itemsBoundingRect().height() > MemoryDiagram::MAXIMUM_SCENE_EXTENT)
+    if (drawn && !condense && !condensedInstead && drawnItemsRect().height() > MemoryDiagram::MAXIMUM_SCENE_EXTENT)
     {
         clearScene();
         condensedInstead = true;
@@ -112,10 +114,60 @@ void MemoryDesignerDiagram::clearScene()
     updateSceneRect();
 }
 
+namespace
+{
+// The scene rectangle of the item and its descendants that are shown. The scene's own bounding
+// rectangle counts hidden items too, such as a chained address space that was never condensed.
+QRectF shownBounds(const QGraphicsItem* item)
+{
+    if (!item->isVisible())
+    {
+        return QRectF();
+    }
+    QRectF bounds = item->sceneBoundingRect();
+    for (const QGraphicsItem* child : item->childItems())
+    {
+        bounds |= shownBounds(child);
+    }
+    return bounds;
+}
+}
+
+QRectF MemoryDesignerDiagram::drawnItemsRect() const
+{
+    QRectF bounds;
+    for (const QGraphicsItem* item : items())
+    {
+        if (item->parentItem() != nullptr)
+        {
+            continue;
+        }
+        if (dynamic_cast<const GraphicsColumn*>(item))
+        {
+            for (const QGraphicsItem* child : item->childItems())
+            {
+                if (dynamic_cast<const MainMemoryGraphicsItem*>(child))
+                {
+                    bounds |= shownBounds(child);
+                }
+            }
+        }
+        else
+        {
+            bounds |= shownBounds(item);
+        }
+    }
+    return bounds;
+}
+
 void MemoryDesignerDiagram::updateSceneRect()
 {
     // The origin stays in the scene, where the view starts; the items may reach left of it.
-    QRectF bounds = itemsBoundingRect().united(QRectF(0, 0, 1, 1));
+    QRectF bounds = drawnItemsRect().united(QRectF(0, 0, 1, 1));
+    for (const GraphicsColumn* column : layout_->getColumns())
+    {
+        bounds |= column->sceneBoundingRect();
+    }
     bounds.adjust(-SCENE_MARGIN, 0, SCENE_MARGIN, SCENE_MARGIN);
     bounds.setLeft(qMax(bounds.left(), -MemoryDiagram::MAXIMUM_SCENE_EXTENT / 2));
     bounds.setTop(qMax(bounds.top(), -MemoryDiagram::MAXIMUM_SCENE_EXTENT / 2));

@@ -30,8 +30,10 @@ public:
     bool drawGraph(QSharedPointer<MemoryGraph> graph);
     virtual void clearScene();
 
-    // The scene holds every item, up to the extent a view can scroll through.
+    // The scene holds every item shown, up to the extent a view can scroll through.
     void updateSceneRect();
+    // Where the shown boxes and bands lie, without the columns' headers: what a view fits.
+    QRectF drawnItemsRect() const;
     // Widen and narrow the memory map columns for field names, as the constructor does, keeping
     // the scene around the items.
     void extendFieldItems();

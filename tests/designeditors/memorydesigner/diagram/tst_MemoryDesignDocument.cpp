@@ -1,4 +1,5 @@
 #include "designeditors/framework/EditorLibraryFixture.h"
+#include "library/LibraryFixture.h"
 
 #include "MemoryDesignFixtures.h"
 
@@ -6,7 +7,9 @@
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
 #include <designeditors/memorydesigner/diagram/MemoryLinkBuilder.h>
+#include <library/LibraryHandler.h>
 
+#include <QDir>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
 
@@ -14,6 +17,7 @@
 #include <QtTest>
 
 using EditorLibraryFixture::Library;
+using LibraryFixture::setActiveLocations;
 
 class tst_MemoryDesignDocument : public QObject
 {
@@ -29,6 +33,9 @@ private slots:
     void refreshAfterRemovalLeavesEmptyDiagram();
     void fitInView_data();
     void fitInView();
+    void fitsTheExampleMemorySystem_data();
+    void fitsTheExampleMemorySystem();
+    void fitOfATallDiagramShowsItsTop();
     void showRequestsHelpAndNeverLocks();
 
 private:
@@ -154,10 +161,11 @@ void tst_MemoryDesignDocument::fitInView_data()
 {
     QTest::addColumn<QSize>("viewSize");
     QTest::addColumn<bool>("withItems");
+    // -1: the smallest zoom at which labels can be read.
     QTest::addColumn<int>("zoom");
 
     QTest::newRow("empty scene keeps the zoom") << QSize(800, 600) << false << 100;
-    QTest::newRow("view smaller than its scroll bars") << QSize(12, 12) << true << 30;
+    QTest::newRow("view smaller than its scroll bars stays readable") << QSize(12, 12) << true << -1;
     QTest::newRow("large view is capped") << QSize(4000, 4000) << true << 300;
 }
 
@@ -165,6 +173,7 @@ void tst_MemoryDesignDocument::fitInView()
 {
     QFETCH(QSize, viewSize);
     QFETCH(bool, withItems);
+    QFETCH(int, zoom);
 
     MemoryDesignDocument document(library_->handler(), nullptr);
     if (withItems)
@@ -173,7 +182,69 @@ void tst_MemoryDesignDocument::fitInView()
     }
     document.getView()->resize(viewSize);
     document.fitInView();
-    QTEST(document.getZoomLevel(), "zoom");
+    QCOMPARE(document.getZoomLevel(), zoom < 0 ? document.readableZoom() : zoom);
+}
+
+void tst_MemoryDesignDocument::fitsTheExampleMemorySystem_data()
+{
+    QTest::addColumn<bool>("subItems");
+    QTest::newRow("boxes only") << false;
+    QTest::newRow("registers and fields") << true;
+}
+
+void tst_MemoryDesignDocument::fitsTheExampleMemorySystem()
+{
+    // Its interconnect's 4 GB window is hidden and never condensed: it is no part of the fit.
+    QFETCH(bool, subItems);
+    const QString examples = QFINDTESTDATA("../../../../examples");
+    QVERIFY2(!examples.isEmpty(), "the example library was not found");
+    setActiveLocations({QDir(examples).absolutePath()});
+    LibraryHandler library;
+    library.rescanLibrary();
+
+    MemoryDesignDocument document(&library, nullptr);
+    document.resize(1600, 1100);
+    document.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&document));
+    QVERIFY(document.setDesign(VLNV(VLNV::COMPONENT, "corvena.org", "memsys", "memsys", "1.0"), "structural"));
+    if (subItems)
+    {
+        document.filterAddressBlocks(false);
+        document.filterAddressBlockRegisters(false);
+        document.filterFields(false);
+    }
+    document.fitInView();
+
+    QGraphicsView* view = document.getView();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QRectF drawn = document.getDiagram()->drawnItemsRect();
+    QVERIFY2(document.getZoomLevel() >= document.readableZoom(), qPrintable(QString::number(document.getZoomLevel())));
+    QVERIFY2(shown.contains(drawn), qPrintable(QStringLiteral("%1 %2 %3 %4 in %5 %6 %7 %8").arg(drawn.x())
+        .arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(shown.x()).arg(shown.y()).arg(shown.width())
+        .arg(shown.height())));
+    QVERIFY(!document.getDiagram()->sceneRect().isEmpty());
+    QVERIFY(document.getDiagram()->sceneRect().height() < 10000);
+}
+
+void tst_MemoryDesignDocument::fitOfATallDiagramShowsItsTop()
+{
+    // Uncondensed, a 64 KB space is 983,040 units tall: no readable zoom holds it.
+    MemoryDesignFixtures::Hierarchy hierarchy;
+    MemoryDesignFixtures::singleMaster(hierarchy, QStringLiteral("0"));
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    document.resize(800, 600);
+    document.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&document));
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.condenseMemoryItems(false);
+    document.fitInView();
+
+    QCOMPARE(document.getZoomLevel(), document.readableZoom());
+    QGraphicsView* view = document.getView();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QRectF drawn = document.getDiagram()->drawnItemsRect();
+    QVERIFY2(shown.top() <= 0 && shown.left() <= drawn.left(), qPrintable(QString::number(shown.top())));
+    QVERIFY(shown.bottom() < drawn.bottom());
 }
 
 void tst_MemoryDesignDocument::showRequestsHelpAndNeverLocks()

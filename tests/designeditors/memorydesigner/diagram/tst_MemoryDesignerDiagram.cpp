@@ -577,7 +577,7 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsFarUp()
     // Uncondensed the space alone is 2^60 rows tall: it is condensed all the same, and said so.
     QCOMPARE(notices.count(), condense ? 0 : 1);
     QCOMPARE(loaded.diagram.getConstructor()->getLinkBuilder()->memoryItemsAreCondensed(), condense);
-    QVERIFY(loaded.diagram.sceneRect().contains(loaded.diagram.itemsBoundingRect()));
+    QVERIFY(loaded.diagram.sceneRect().contains(loaded.diagram.drawnItemsRect()));
 }
 
 void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange_data()
@@ -612,7 +612,7 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange()
         QCOMPARE(bands.size(), 2);
         QTEST(bands.last(), "band");
         verifyBandsMeetTheirMaps(diagram);
-        QVERIFY(diagram.itemsBoundingRect().height() < 1000);
+        QVERIFY(diagram.drawnItemsRect().height() < 1000);
     }
 }
 
@@ -659,7 +659,7 @@ void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
     QVERIFY(!document.memoryItemsAreCondensed());
 
     MemoryDesignerDiagram& diagram = *document.getDiagram();
-    QVERIFY(diagram.sceneRect().contains(diagram.itemsBoundingRect()));
+    QVERIFY(diagram.sceneRect().contains(diagram.drawnItemsRect()));
     MainMemoryGraphicsItem* map = box(diagram, "ram", "mm");
     QVERIFY(map && map->scenePos().y() > 490000);
 
