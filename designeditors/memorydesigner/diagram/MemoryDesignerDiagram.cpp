@@ -14,8 +14,10 @@
 #include <docmodel/component/Component.h>
 
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 
 namespace
 {
@@ -116,6 +118,22 @@ void MemoryDesignerDiagram::clearScene()
 
 namespace
 {
+// Paints the item alone, where it stands in the scene.
+void paintInScene(QPainter* painter, QGraphicsItem* item)
+{
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    option.rect = option.exposedRect.toAlignedRect();
+    if (item->isSelected())
+    {
+        option.state |= QStyle::State_Selected;
+    }
+    painter->save();
+    painter->setTransform(item->sceneTransform(), true);
+    item->paint(painter, &option, nullptr);
+    painter->restore();
+}
+
 // The scene rectangle of the item and its descendants that are shown. The scene's own bounding
 // rectangle counts hidden items too, such as a chained address space that was never condensed.
 QRectF shownBounds(const QGraphicsItem* item)
@@ -231,6 +249,27 @@ void MemoryDesignerDiagram::drawBackground(QPainter* painter, const QRectF& rect
         for (int y = top; y < rect.bottom(); y += GRID_Y)
         {
             painter->drawPoint(x, y);
+        }
+    }
+}
+
+void MemoryDesignerDiagram::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    // Bands, their address labels and collision markers stand above the columns so that they lie
+    // over the boxes; the headers, which stay in sight while the view scrolls, go above them.
+    for (GraphicsColumn* column : layout_->getColumns())
+    {
+        if (!column->isVisible() || !rect.intersects(column->sceneBoundingRect()))
+        {
+            continue;
+        }
+        paintInScene(painter, column);
+        for (QGraphicsItem* child : column->childItems())
+        {
+            if (child->isVisible() && dynamic_cast<QGraphicsTextItem*>(child))
+            {
+                paintInScene(painter, child);
+            }
         }
     }
 }

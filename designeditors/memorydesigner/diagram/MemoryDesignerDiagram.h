@@ -49,6 +49,8 @@ signals:
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    // Paints the column headers once more, above the bands and markers that lie above the columns.
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     // Whether an address space of the graph alone is too tall to scroll through uncondensed.

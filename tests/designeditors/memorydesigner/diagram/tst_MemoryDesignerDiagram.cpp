@@ -15,6 +15,7 @@
 
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -151,6 +152,7 @@ private slots:
     void mirroredWindowWithoutAddressesDrawsNoBand_data();
     void mirroredWindowWithoutAddressesDrawsNoBand();
     void sceneHoldsItsItems();
+    void columnHeadersStayAboveBands();
 };
 
 void tst_MemoryDesignerDiagram::memoryMapWidthFollowsFilters_data()
@@ -670,6 +672,30 @@ void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QVERIFY(view->mapToScene(view->viewport()->rect().bottomLeft()).y() >=
         box(diagram, "cpu", "as")->sceneBoundingRect().bottom());
+}
+
+void tst_MemoryDesignerDiagram::columnHeadersStayAboveBands()
+{
+    // Scrolled until the band's top line runs under the column headers.
+    Hierarchy hierarchy;
+    singleMaster(hierarchy, QStringLiteral("0"));
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    document.resize(900, 600);
+    document.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&document));
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.condenseMemoryItems(false);
+    QGraphicsView* view = document.getView();
+    const MemoryConnectionItem* band = document.getDiagram()->getConstructor()->getLinkBuilder()->getConnections().first();
+    const qreal bandTop = band->path().elementAt(0).y;
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() +
+        int(view->mapFromScene(0, bandTop).y()) - 10);
+    QCoreApplication::processEvents();
+
+    const QPoint lineAt = view->mapFromScene(band->sceneBoundingRect().left() + 40, bandTop);
+    QVERIFY2(lineAt.y() > 0 && lineAt.y() < 30, qPrintable(QString::number(lineAt.y())));
+    const QImage picture = view->viewport()->grab().toImage();
+    QCOMPARE(picture.pixelColor(lineAt), QColor(210, 210, 210));
 }
 
 QTEST_MAIN(tst_MemoryDesignerDiagram)
