@@ -38,6 +38,8 @@ MemoryDesignDocument::MemoryDesignDocument(LibraryInterface* library, QWidget* p
 
     view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // A scene smaller than the view starts at its top left, where the column headers are.
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_);
