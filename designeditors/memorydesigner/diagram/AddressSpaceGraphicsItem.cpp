@@ -69,6 +69,7 @@ void AddressSpaceGraphicsItem::setLabelPositions()
     firstLabel->setPos(bounds.left() + bounds.width() - firstLabel->boundingRect().width(), bounds.top());
     lastLabel->setPos(bounds.left() + bounds.width() - lastLabel->boundingRect().width(),
         bounds.top() + bounds.height() - lastLabel->boundingRect().height());
+    hideCrowdedLastAddressLabel();
 }
 
 void AddressSpaceGraphicsItem::condenseItemAndChildItems(ItemList)

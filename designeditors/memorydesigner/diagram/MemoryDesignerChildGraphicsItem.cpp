@@ -65,4 +65,5 @@ void MemoryDesignerChildGraphicsItem::placeNameAndRangeLabels(qreal rightEdge)
         lastY += 2;
     }
     lastLabel->setPos(bounds.left(), lastY);
+    hideCrowdedLastAddressLabel();
 }

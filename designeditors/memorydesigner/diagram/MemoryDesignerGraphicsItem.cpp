@@ -141,7 +141,10 @@ quint64 MemoryDesignerGraphicsItem::getShownRowCount() const
 
 bool MemoryDesignerGraphicsItem::labelCollidesWithRangeLabels(QGraphicsTextItem* label, qreal fontHeight) const
 {
-    if (!label->collidesWithItem(startRangeLabel_) && !label->collidesWithItem(endRangeLabel_))
+    // A hidden range label takes no room: a name beside it is shown whole.
+    const bool startShown = startRangeLabel_->isVisibleTo(this);
+    const bool endShown = endRangeLabel_->isVisibleTo(this);
+    if (!(startShown && label->collidesWithItem(startRangeLabel_)) && !(endShown && label->collidesWithItem(endRangeLabel_)))
     {
         return false;
     }
@@ -149,8 +152,22 @@ bool MemoryDesignerGraphicsItem::labelCollidesWithRangeLabels(QGraphicsTextItem*
     const qreal labelTop = label->sceneBoundingRect().top();
     const qreal startTop = startRangeLabel_->sceneBoundingRect().top();
     const qreal endTop = endRangeLabel_->sceneBoundingRect().top();
-    return MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, startTop, startTop + fontHeight) ||
-        MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, endTop, endTop + fontHeight);
+    return (startShown && MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, startTop, startTop + fontHeight)) ||
+        (endShown && MemoryDiagram::bandsOverlap(labelTop, labelTop + fontHeight, endTop, endTop + fontHeight));
+}
+
+void MemoryDesignerGraphicsItem::hideCrowdedLastAddressLabel()
+{
+    if (!startRangeLabel_->isVisibleTo(this) || !endRangeLabel_->isVisibleTo(this))
+    {
+        return;
+    }
+    // The labels' text lines lie at the same offset within their bounds.
+    const qreal lineHeight = QFontMetricsF(endRangeLabel_->font()).height();
+    if (endRangeLabel_->y() - startRangeLabel_->y() < lineHeight)
+    {
+        endRangeLabel_->hide();
+    }
 }
 
 qreal MemoryDesignerGraphicsItem::getItemWidth() const

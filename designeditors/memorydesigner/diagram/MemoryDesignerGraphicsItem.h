@@ -41,6 +41,9 @@ public:
     int type() const override = 0;
 
     void setupLabels(quint64 baseAddress, quint64 lastAddress);
+    // The range labels of a box too short for both on separate lines would be drawn over each
+    // other: the last address goes, and the tooltip still gives it.
+    void hideCrowdedLastAddressLabel();
     void setupToolTip(const QString& identifier);
     void hideMemoryRangeLabels(quint64 connectionBase, quint64 connectionLast);
 

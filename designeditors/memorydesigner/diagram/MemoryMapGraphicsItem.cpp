@@ -102,6 +102,7 @@ void MemoryMapGraphicsItem::setLabelPositions()
     QGraphicsTextItem* lastLabel = getLastAddressLabel();
     firstLabel->setPos(bounds.left(), bounds.top());
     lastLabel->setPos(bounds.left(), bounds.top() + bounds.height() - lastLabel->boundingRect().height());
+    hideCrowdedLastAddressLabel();
 }
 
 void MemoryMapGraphicsItem::condenseItemAndChildItems(ItemList)

@@ -256,6 +256,25 @@ inline void overlappingMaps(Hierarchy& hierarchy)
     hierarchy.link(QStringLiteral("right"), QStringLiteral("fork.b"), QStringLiteral("ram1.s"));
 }
 
+// A processor reaching a register file of blocks one and two addresses long, with long names, one
+// block holding registers of one and two addresses.
+inline void shortBlocks(Hierarchy& hierarchy)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "256", "0"));
+    const auto mem = component(QStringLiteral("corvena.org:ip:regs:1.0"));
+    const auto map = addMap(mem, QStringLiteral("registers"));
+    addBlock(map, QStringLiteral("ctrl"), QStringLiteral("0"), QStringLiteral("1"));
+    addBlock(map, QStringLiteral("status"), QStringLiteral("1"), QStringLiteral("1"));
+    addBlock(map, QStringLiteral("interrupt_enable"), QStringLiteral("2"), QStringLiteral("2"));
+    const auto fifo = addBlock(map, QStringLiteral("fifo"), QStringLiteral("8"), QStringLiteral("4"));
+    addRegister(fifo, QStringLiteral("data_register"), QStringLiteral("0"), QStringLiteral("8"));
+    addRegister(fifo, QStringLiteral("level"), QStringLiteral("1"), QStringLiteral("8"));
+    addRegister(fifo, QStringLiteral("threshold"), QStringLiteral("2"), QStringLiteral("16"));
+    addSlave(mem, QStringLiteral("s"), QStringLiteral("registers"));
+    hierarchy.place(QStringLiteral("uart_with_a_long_name"), mem);
+    hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("uart_with_a_long_name.s"));
+}
+
 // A processor whose only memory is the local map of its space, and a memory nothing reaches.
 inline void localAndUnconnected(Hierarchy& hierarchy)
 {

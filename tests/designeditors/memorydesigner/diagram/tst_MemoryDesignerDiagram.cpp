@@ -14,6 +14,7 @@
 #include <designeditors/memorydesigner/diagram/MemoryMapGraphicsItem.h>
 
 #include <QGraphicsSceneWheelEvent>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QImage>
 #include <QScrollBar>
@@ -152,6 +153,8 @@ private slots:
     void mirroredWindowWithoutAddressesDrawsNoBand_data();
     void mirroredWindowWithoutAddressesDrawsNoBand();
     void sceneHoldsItsItems();
+    void textsAreWholeOrElidedWithTheirToolTip_data();
+    void textsAreWholeOrElidedWithTheirToolTip();
     void columnHeadersStayAboveBands();
 };
 
@@ -672,6 +675,58 @@ void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QVERIFY(view->mapToScene(view->viewport()->rect().bottomLeft()).y() >=
         box(diagram, "cpu", "as")->sceneBoundingRect().bottom());
+}
+
+void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip_data()
+{
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<bool>("registers");
+    QTest::addColumn<bool>("condense");
+    QTest::newRow("blocks") << true << false << true;
+    QTest::newRow("blocks, condensing off") << true << false << false;
+    QTest::newRow("blocks and registers") << true << true << true;
+    QTest::newRow("registers without blocks") << false << true << true;
+}
+
+void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
+{
+    QFETCH(bool, blocks);
+    QFETCH(bool, registers);
+    QFETCH(bool, condense);
+    Loaded loaded;
+    shortBlocks(loaded.hierarchy);
+    QSharedPointer<MemoryGraphicsItemHandler> handler = loaded.diagram.getConstructor()->getItemHandler();
+    handler->setFilterAddressBlocks(!blocks);
+    handler->setFilterAddressBlockRegisters(!registers);
+    QVERIFY(loaded.load(condense));
+
+    int elided = 0;
+    for (QGraphicsItem* item : loaded.diagram.items())
+    {
+        auto* box = dynamic_cast<MemoryDesignerGraphicsItem*>(item);
+        if (!box || !box->isVisible() || box->getName().isEmpty())
+        {
+            continue;
+        }
+        // The two range labels never share a line.
+        QGraphicsTextItem* first = box->getFirstAddressLabel();
+        QGraphicsTextItem* last = box->getLastAddressLabel();
+        if (first->isVisible() && last->isVisible())
+        {
+            QVERIFY2(last->y() - first->y() >= QFontMetricsF(last->font()).height(), qPrintable(box->getName()));
+        }
+        // A name is whole, or elided with the whole of it in the box's tool tip.
+        const QString fullName = box->getDisplayName().isEmpty() ? box->getName() : box->getDisplayName();
+        const QString shown = box->getNameLabel()->toPlainText();
+        if (shown != fullName)
+        {
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && fullName.startsWith(shown.chopped(1)) &&
+                    box->toolTip().contains(fullName), qPrintable(shown));
+            ++elided;
+        }
+    }
+    // The long names do not fit their strips: eliding is what keeps them apart from the addresses.
+    QVERIFY(elided > 0);
 }
 
 void tst_MemoryDesignerDiagram::columnHeadersStayAboveBands()
