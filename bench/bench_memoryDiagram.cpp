@@ -1,10 +1,12 @@
 // Times the group walk and the group move of the memory diagram over 500 connected boxes and
 // 2,000 connections, against a plain loop that moves the same boxes, each the median of five runs
-// beside the machine's load average. Run by hand.
+// beside the machine's load average. The two columns stand in a column layout, as the memory
+// design tab puts them; with "--no-layout" they stand alone in the scene. Run by hand.
 #include "BenchTiming.h"
 
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <designeditors/memorydesigner/diagram/AddressSpaceGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryColumn.h>
@@ -59,14 +61,26 @@ double milliseconds(const std::function<void()>& operation)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const bool withLayout = !application.arguments().contains(QStringLiteral("--no-layout"));
     QGraphicsScene scene;
+    // Destroyed before the scene: the layout deletes its columns.
+    GraphicsColumnLayout layout(&scene);
     QSharedPointer<ConnectivityInstance> owner(new ConnectivityInstance(QStringLiteral("soc_0")));
     owner->setVlnv(QStringLiteral("acme.example:ip:soc:1.0"));
 
-    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
-    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), nullptr);
-    scene.addItem(spaceColumn);
-    scene.addItem(mapColumn);
+    GraphicsColumnLayout* columnLayout = withLayout ? &layout : nullptr;
+    auto* spaceColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), columnLayout);
+    auto* mapColumn = new MemoryColumn(QSharedPointer<ColumnDesc>(new ColumnDesc()), columnLayout);
+    if (withLayout)
+    {
+        layout.addColumn(spaceColumn);
+        layout.addColumn(mapColumn);
+    }
+    else
+    {
+        scene.addItem(spaceColumn);
+        scene.addItem(mapColumn);
+    }
     mapColumn->setPos(600, 0);
 
     QVector<MainMemoryGraphicsItem*> boxes;
@@ -123,7 +137,8 @@ int main(int argc, char* argv[])
         direction = -direction;
     });
 
-    std::printf("load average: %s\n", qPrintable(loadAverage()));
+    std::printf("load average: %s, columns %s\n", qPrintable(loadAverage()),
+        withLayout ? "in a column layout" : "alone in the scene");
     std::printf("%d boxes, %d connections, %d reached by the walk\n", int(boxes.size()), connections, reached);
     std::printf("group walk (getAllConnectionsFromConnectedItems): %.2f ms\n", walk);
     std::printf("moveConnectedItems: %.2f ms\n", groupMove);

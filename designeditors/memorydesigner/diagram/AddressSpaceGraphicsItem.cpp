@@ -1,6 +1,7 @@
 #include "AddressSpaceGraphicsItem.h"
 
 #include "AddressSegmentGraphicsItem.h"
+#include "MemoryBoxIndex.h"
 #include "MemoryConnectionItem.h"
 
 #include <common/UiColors.h>
@@ -176,12 +177,13 @@ quint64 AddressSpaceGraphicsItem::condenseWithConnections()
     {
         placeConnectedItemsAtTheirRows(connections);
     }
+    const MemoryBoxIndex boxes(getColumnLayout(), scene());
     for (MemoryConnectionItem* connection : connections)
     {
-        connection->finishDeferredRedraw();
+        connection->finishDeferredRedraw(&boxes);
         if (beyondExactScene)
         {
-            connection->reDrawWhenDetached();
+            connection->reDrawWhenDetached(&boxes);
         }
     }
 

@@ -1,6 +1,8 @@
 #include "MainMemoryGraphicsItem.h"
 
+#include "MemoryBoxIndex.h"
 #include "MemoryCollisionItem.h"
+#include "MemoryColumn.h"
 #include "MemoryConnectionItem.h"
 #include "MemoryDesignerChildGraphicsItem.h"
 
@@ -123,21 +125,29 @@ void MainMemoryGraphicsItem::moveConnectedItems(qreal yTransfer)
     const bool beyondExactScene =
         qAbs(yTransfer) >= MemoryDiagram::EXACT_SCENE_LIMIT || liesBeyondExactScene(connections);
 
+    // Every box moves first and every band is drawn once after: a band drawn while boxes it
+    // crosses have yet to move would break over where they were.
     moveBy(0, yTransfer);
     ItemList moved(new QVector<MainMemoryGraphicsItem*>());
     for (MemoryConnectionItem* connection : connections)
     {
-        connection->moveConnectionWithItem(moved, this, yTransfer);
+        connection->moveConnectionWithItem(moved, this, yTransfer, false);
     }
-
     if (beyondExactScene)
     {
         placeConnectedItemsAtTheirRows(connections);
-        for (MemoryConnectionItem* connection : connections)
-        {
-            connection->reDrawWhenDetached();
-        }
     }
+    const MemoryBoxIndex boxes(getColumnLayout(), scene());
+    for (MemoryConnectionItem* connection : connections)
+    {
+        connection->reDrawWhenDetached(&boxes);
+    }
+}
+
+GraphicsColumnLayout* MainMemoryGraphicsItem::getColumnLayout() const
+{
+    auto* column = dynamic_cast<MemoryColumn*>(parentItem());
+    return column ? column->getLayout() : nullptr;
 }
 
 bool MainMemoryGraphicsItem::liesBeyondExactScene(const MemoryDiagram::ConnectionMap& connections)
@@ -195,7 +205,8 @@ void MainMemoryGraphicsItem::placeConnectedItemsAtTheirRows(const MemoryDiagram:
     }
 }
 
-void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>* texts)
+void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>* texts,
+    const MemoryBoxIndex* boxes)
 {
     const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
     for (MemoryConnectionItem* connection : connections)
@@ -208,7 +219,7 @@ void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>
         // its own boxes stayed.
         if (connection->getConnectionEndItem())
         {
-            connection->reDrawConnection();
+            connection->reDrawConnection(boxes);
             connection->repositionLabels();
         }
         for (QGraphicsTextItem* label : connection->getRangeLabels())

@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QVector>
 
+class GraphicsColumnLayout;
+class MemoryBoxIndex;
 class MemoryCollisionItem;
 class MemoryExtensionGraphicsItem;
 
@@ -44,8 +46,10 @@ public:
 
     // Moves this box and every box reachable through connections, each once.
     void moveConnectedItems(qreal yTransfer);
-    // texts: see MemoryConnectionItem::separateRangeLabel.
-    void reDrawConnections(const QVector<QGraphicsTextItem*>* texts = nullptr);
+    // texts: see MemoryConnectionItem::separateRangeLabel; boxes: see reDrawConnection.
+    void reDrawConnections(const QVector<QGraphicsTextItem*>* texts = nullptr, const MemoryBoxIndex* boxes = nullptr);
+    // The layout of the columns the box stands in; none outside a column.
+    GraphicsColumnLayout* getColumnLayout() const;
     quint64 getSceneEndPoint() const;
     MemoryConnectionItem* getFirstConnection() const;
     MemoryConnectionItem* getLastConnection() const;

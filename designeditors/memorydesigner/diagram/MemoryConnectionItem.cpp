@@ -1,6 +1,7 @@
 #include "MemoryConnectionItem.h"
 
 #include "MainMemoryGraphicsItem.h"
+#include "MemoryBoxIndex.h"
 #include "MemoryColumn.h"
 #include "MemoryDiagram.h"
 #include "MemoryExtensionGraphicsItem.h"
@@ -73,14 +74,14 @@ MemoryConnectionItem::MemoryConnectionItem(MainMemoryGraphicsItem* startItem, qu
     reDrawConnection();
 }
 
-void MemoryConnectionItem::reDrawConnection()
+void MemoryConnectionItem::reDrawConnection(const MemoryBoxIndex* boxes)
 {
     setPath(QPainterPath());
     if (!startItem_ || !endItem_)
     {
         return;
     }
-    drawAt(currentCorners());
+    drawAt(currentCorners(), boxes);
 }
 
 MemoryConnectionItem::Corners MemoryConnectionItem::currentCorners() const
@@ -93,10 +94,10 @@ MemoryConnectionItem::Corners MemoryConnectionItem::currentCorners() const
         QPointF(endLeft, bottom)};
 }
 
-void MemoryConnectionItem::drawAt(const Corners& corners)
+void MemoryConnectionItem::drawAt(const Corners& corners, const MemoryBoxIndex* boxes)
 {
     setPath(createConnectionPath(corners.startTop, corners.startLow, corners.endTop, corners.endLow));
-    avoidCollisions(corners.startTop, corners.endTop, corners.startLow, corners.endLow);
+    avoidCollisions(corners.startTop, corners.endTop, corners.startLow, corners.endLow, boxes);
     drawnCorners_ = corners;
     drawn_ = true;
 }
@@ -177,7 +178,8 @@ QGraphicsItem* MemoryConnectionItem::columnOf(QGraphicsItem* item) const
     return nullptr;
 }
 
-void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow)
+void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow,
+    const MemoryBoxIndex* boxes)
 {
     QGraphicsItem* startColumn = columnOf(startItem_);
     QGraphicsItem* endColumn = columnOf(endItem_);
@@ -192,8 +194,11 @@ void MemoryConnectionItem::avoidCollisions(QPointF startTop, QPointF endTop, QPo
     // asked only without a column layout, or when two boxes share a left edge, where its stacking
     // order picks the gap.
     auto* layout = static_cast<MemoryColumn*>(startColumn)->getLayout();
-    if (!layout || !collectGaps(boxesOfOtherColumns(layout, startColumn, endColumn), startColumn, endColumn,
-            startTop.y(), startLow.y(), topGaps, lowGaps, true))
+    const bool indexed = boxes && boxes->knowsColumns();
+    const QList<QGraphicsItem*> crossed = indexed ? boxes->boxesMeeting(sceneBoundingRect(), startColumn, endColumn) :
+        layout ? boxesOfOtherColumns(layout, startColumn, endColumn) : QList<QGraphicsItem*>();
+    if ((!indexed && !layout) ||
+        !collectGaps(crossed, startColumn, endColumn, startTop.y(), startLow.y(), topGaps, lowGaps, true))
     {
         topGaps.clear();
         lowGaps.clear();
@@ -229,17 +234,7 @@ QList<QGraphicsItem*> MemoryConnectionItem::boxesOfOtherColumns(GraphicsColumnLa
     QList<QGraphicsItem*> boxes;
     const QRectF bounds = sceneBoundingRect();
     const auto touches = [&bounds](QGraphicsItem* item) {
-        // As the scene tests items: a flat bounding rectangle is given a hair of thickness.
-        QRectF rect = item->sceneBoundingRect();
-        if (rect.width() == 0)
-        {
-            rect.adjust(qreal(-0.00001), 0, qreal(0.00001), 0);
-        }
-        if (rect.height() == 0)
-        {
-            rect.adjust(0, qreal(-0.00001), 0, qreal(0.00001));
-        }
-        return item->isVisible() && bounds.intersects(rect);
+        return item->isVisible() && bounds.intersects(MemoryBoxIndex::testedRect(item));
     };
     for (GraphicsColumn* other : layout->getColumns())
     {
@@ -310,11 +305,15 @@ bool MemoryConnectionItem::collectGaps(const QList<QGraphicsItem*>& hits, QGraph
 
 void MemoryConnectionItem::repositionLabels()
 {
+    // Setting a font lays a label's text out anew, even the same font: only once.
     QFont labelFont = startFirstLabel_->font();
-    labelFont.setWeight(75);
-    for (QGraphicsTextItem* label : getRangeLabels())
+    if (labelFont.weight() != 75)
     {
-        label->setFont(labelFont);
+        labelFont.setWeight(75);
+        for (QGraphicsTextItem* label : getRangeLabels())
+        {
+            label->setFont(labelFont);
+        }
     }
 
     const QRectF bounds = boundingRect();
@@ -332,23 +331,23 @@ bool MemoryConnectionItem::isDetached() const
     return startItem_ && endItem_ && (!drawn_ || !(currentCorners() == drawnCorners_));
 }
 
-void MemoryConnectionItem::reDrawWhenDetached()
+void MemoryConnectionItem::reDrawWhenDetached(const MemoryBoxIndex* boxes)
 {
     if (isDetached())
     {
-        reDrawConnection();
+        reDrawConnection(boxes);
         repositionLabels();
     }
 }
 
-void MemoryConnectionItem::finishDeferredRedraw()
+void MemoryConnectionItem::finishDeferredRedraw(const MemoryBoxIndex* boxes)
 {
     if (!redrawPending_)
     {
         return;
     }
     redrawPending_ = false;
-    drawAt(pendingCorners_);
+    drawAt(pendingCorners_, boxes);
     repositionLabels();
 }
 
@@ -442,7 +441,7 @@ qreal MemoryConnectionItem::getMaximumBottom(const MainMemoryGraphicsItem* ignor
 }
 
 void MemoryConnectionItem::moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem,
-    qreal yTransfer)
+    qreal yTransfer, bool redraw)
 {
     for (MainMemoryGraphicsItem* item : {startItem_, endItem_})
     {
@@ -452,7 +451,10 @@ void MemoryConnectionItem::moveConnectionWithItem(ItemList movedItems, MainMemor
             item->moveBy(0, yTransfer);
         }
     }
-    reDrawWhenDetached();
+    if (redraw)
+    {
+        reDrawWhenDetached();
+    }
 }
 
 void MemoryConnectionItem::condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses)

@@ -12,6 +12,7 @@
 
 class GraphicsColumnLayout;
 class MainMemoryGraphicsItem;
+class MemoryBoxIndex;
 class QGraphicsScene;
 class QGraphicsTextItem;
 
@@ -29,9 +30,11 @@ public:
         MainMemoryGraphicsItem* endItem, QGraphicsScene* containingScene, quint64 yTransferRows);
     ~MemoryConnectionItem() override = default;
 
-    void reDrawConnection();
+    // boxes, when given, holds the boxes of the columns as they stand while a batch of bands is
+    // drawn; without it the band walks the columns itself.
+    void reDrawConnection(const MemoryBoxIndex* boxes = nullptr);
     void repositionLabels();
-    void reDrawWhenDetached();
+    void reDrawWhenDetached(const MemoryBoxIndex* boxes = nullptr);
     // Whether the band is no longer where its boxes are: a box it joins has moved or changed its
     // edge, or its distance or height changed since it was drawn.
     bool isDetached() const;
@@ -42,14 +45,16 @@ public:
         const MainMemoryGraphicsItem* item) const;
     quint64 getConnectionLowPoint() const;
     qreal getMaximumBottom(const MainMemoryGraphicsItem* ignoredItem) const;
-    void moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem, qreal yTransfer);
+    // Without redraw the band is left for the caller to redraw once every box has moved.
+    void moveConnectionWithItem(ItemList movedItems, MainMemoryGraphicsItem* movedItem, qreal yTransfer,
+        bool redraw = true);
     void condenseToUnCutAddresses(ItemList condensedItems, QVector<quint64> unCutAddresses);
     void compressEndItems(ItemList condensedItems, QVector<quint64> unCutAddresses);
     // With deferRedraw the band keeps where it would be drawn now and is drawn there by
     // finishDeferredRedraw: a space cut at many addresses then draws each band once, not once per cut.
     void compressConnectionAtCut(ItemList movedItems, MainMemoryGraphicsItem* condensedItem,
         quint64 previousAddress, quint64 cutAddress, qreal yDelta, bool deferRedraw = false);
-    void finishDeferredRedraw();
+    void finishDeferredRedraw(const MemoryBoxIndex* boxes = nullptr);
     // Keeps the rows between the band's boxes after a cut of the given rows at cutAddress in the
     // condensing of condensedItem, which moved the boxes of movedItems lying at or below the cut.
     void followCut(const QVector<MainMemoryGraphicsItem*>& movedItems, const MainMemoryGraphicsItem* condensedItem,
@@ -87,11 +92,12 @@ private:
     };
 
     Corners currentCorners() const;
-    void drawAt(const Corners& corners);
+    void drawAt(const Corners& corners, const MemoryBoxIndex* boxes);
     QPainterPath createConnectionPath(QPointF startTop, QPointF startLow, QPointF endTop, QPointF endLow);
     using GapMap = QMap<qreal, QPair<QPointF, QPointF>>;
 
-    void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow);
+    void avoidCollisions(QPointF startTop, QPointF endTop, QPointF startLow, QPointF endLow,
+        const MemoryBoxIndex* boxes);
     QList<QGraphicsItem*> boxesOfOtherColumns(GraphicsColumnLayout* layout, QGraphicsItem* startColumn,
         QGraphicsItem* endColumn) const;
     // False, with unambiguous set, when two boxes with one left edge would leave different gaps.

@@ -1,6 +1,7 @@
 #include "MemoryLinkBuilder.h"
 
 #include "MainMemoryGraphicsItem.h"
+#include "MemoryBoxIndex.h"
 #include "MemoryCollisionItem.h"
 #include "MemoryColumn.h"
 #include "MemoryColumnArranger.h"
@@ -149,9 +150,10 @@ void MemoryLinkBuilder::createConnections(QSharedPointer<MemoryGraph> graph, Mem
             }
         }
     }
+    const MemoryBoxIndex boxes(arranger_->getColumnLayout().data());
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {
-        spaceItem->reDrawConnections(addressSpaceColumn_->scene() ? &texts : nullptr);
+        spaceItem->reDrawConnections(addressSpaceColumn_->scene() ? &texts : nullptr, &boxes);
     }
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {
@@ -165,9 +167,10 @@ void MemoryLinkBuilder::createConnections(QSharedPointer<MemoryGraph> graph, Mem
 
 void MemoryLinkBuilder::redrawConnections()
 {
+    const MemoryBoxIndex boxes(arranger_->getColumnLayout().data());
     for (MemoryConnectionItem* connection : connections_)
     {
-        connection->reDrawWhenDetached();
+        connection->reDrawWhenDetached(&boxes);
     }
     for (MemoryCollisionItem* collision : collisions_)
     {

@@ -114,6 +114,8 @@ private slots:
     void bandShapeFollowsTheEndItem();
     void bandBreaksOverBoxesOfOtherColumns_data();
     void bandBreaksOverBoxesOfOtherColumns();
+    void groupMoveBreaksBandsWhereTheBoxesNowStand_data();
+    void groupMoveBreaksBandsWhereTheBoxesNowStand();
     void rangeLabelsAreSeparated_data();
     void rangeLabelsAreSeparated();
     void bandFarUpInALargeSpaceStaysAtItsAddress();
@@ -310,6 +312,40 @@ void tst_MemoryConnectionItem::bandBreaksOverBoxesOfOtherColumns()
         expected = lines({{{x0, top}, {x1, top}}, {{x0, bottom}, {x1, bottom}}});
     }
     QCOMPARE(pathSteps(connection.path()), expected);
+}
+
+void tst_MemoryConnectionItem::groupMoveBreaksBandsWhereTheBoxesNowStand_data()
+{
+    QTest::addColumn<bool>("withLayout");
+    QTest::newRow("through the layout") << true;
+    QTest::newRow("through the scene") << false;
+}
+
+void tst_MemoryConnectionItem::groupMoveBreaksBandsWhereTheBoxesNowStand()
+{
+    // The band to the map crosses a box of the middle column that a later band of the group
+    // reaches: the whole group moves by more than that box is high.
+    QFETCH(bool, withLayout);
+    ThreeColumns diagram(withLayout);
+    auto* space = diagram.space(spaceMemory(QStringLiteral("cpu"), 0x100), diagram.spaces, 0);
+    auto* map = diagram.map(mapMemory(QStringLiteral("ram"), 0x10, 0x10), diagram.maps, 240);
+    auto* crossing = diagram.space(spaceMemory(QStringLiteral("dsp"), 0x4), diagram.middle, 0);
+    crossing->setPos(diagram.middle->mapFromScene(QPointF(550, 0)).x(), 200);
+    crossing->setRect(-75, 0, 150, 600);
+    MemoryConnectionItem toMap(space, 0x10, 0x1F, map, &diagram.scene, 16);
+    MemoryConnectionItem toCrossing(space, 0x20, 0x23, crossing, &diagram.scene, 0x20);
+    QCOMPARE(toMap.path().elementCount(), 8);
+
+    space->moveConnectedItems(1000);
+
+    const qreal x0 = space->sceneBoundingRect().right();
+    const qreal x1 = map->sceneBoundingRect().left();
+    const qreal top = space->sceneBoundingRect().top() + 240 + 0.5;
+    const qreal bottom = top + 240;
+    const QRectF box = crossing->sceneBoundingRect();
+    QCOMPARE(box.top(), 1199.5);
+    QCOMPARE(pathSteps(toMap.path()), lines({{{x0, top}, {box.left(), top}}, {{box.right(), top}, {x1, top}},
+        {{x0, bottom}, {box.left(), bottom}}, {{box.right(), bottom}, {x1, bottom}}}));
 }
 
 void tst_MemoryConnectionItem::rangeLabelsAreSeparated_data()
