@@ -5,6 +5,7 @@
 #include "MemoryColumn.h"
 #include "MemoryConnectionItem.h"
 #include "MemoryDesignerChildGraphicsItem.h"
+#include "MemorySceneTexts.h"
 
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
@@ -205,8 +206,7 @@ void MainMemoryGraphicsItem::placeConnectedItemsAtTheirRows(const MemoryDiagram:
     }
 }
 
-void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>* texts,
-    const MemoryBoxIndex* boxes)
+void MainMemoryGraphicsItem::reDrawConnections(MemorySceneTexts* texts, const MemoryBoxIndex* boxes)
 {
     const MemoryDiagram::ConnectionMap connections = getMemoryConnections();
     for (MemoryConnectionItem* connection : connections)
@@ -221,6 +221,13 @@ void MainMemoryGraphicsItem::reDrawConnections(const QVector<QGraphicsTextItem*>
         {
             connection->reDrawConnection(boxes);
             connection->repositionLabels();
+            if (texts)
+            {
+                for (QGraphicsTextItem* label : connection->getRangeLabels())
+                {
+                    texts->moved(label);
+                }
+            }
         }
         for (QGraphicsTextItem* label : connection->getRangeLabels())
         {

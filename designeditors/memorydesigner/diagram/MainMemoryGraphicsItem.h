@@ -9,6 +9,7 @@
 
 class GraphicsColumnLayout;
 class MemoryBoxIndex;
+class MemorySceneTexts;
 class MemoryCollisionItem;
 class MemoryExtensionGraphicsItem;
 
@@ -47,7 +48,7 @@ public:
     // Moves this box and every box reachable through connections, each once.
     void moveConnectedItems(qreal yTransfer);
     // texts: see MemoryConnectionItem::separateRangeLabel; boxes: see reDrawConnection.
-    void reDrawConnections(const QVector<QGraphicsTextItem*>* texts = nullptr, const MemoryBoxIndex* boxes = nullptr);
+    void reDrawConnections(MemorySceneTexts* texts = nullptr, const MemoryBoxIndex* boxes = nullptr);
     // The layout of the columns the box stands in; none outside a column.
     GraphicsColumnLayout* getColumnLayout() const;
     quint64 getSceneEndPoint() const;

@@ -6,6 +6,7 @@
 #include "MemoryDiagram.h"
 #include "MemoryExtensionGraphicsItem.h"
 #include "MemoryMapGraphicsItem.h"
+#include "MemorySceneTexts.h"
 
 #include <designeditors/framework/GraphicsColumnLayout.h>
 
@@ -351,7 +352,7 @@ void MemoryConnectionItem::finishDeferredRedraw(const MemoryBoxIndex* boxes)
     repositionLabels();
 }
 
-void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts)
+void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, MemorySceneTexts* texts)
 {
     if (!label)
     {
@@ -372,15 +373,9 @@ void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, const QV
     {
         // Shapes that collide have bounding rectangles that meet: the cheap test goes first.
         const QRectF reach = label->sceneBoundingRect().adjusted(-1, -1, 1, 1);
-        for (QGraphicsTextItem* text : *texts)
-        {
-            if (text != label && reach.intersects(text->sceneBoundingRect()) && label->collidesWithItem(text) &&
-                overlapsLabel(text))
-            {
-                other = text;
-                break;
-            }
-        }
+        other = texts->firstMeeting(reach, [label, &overlapsLabel](QGraphicsTextItem* text) {
+            return text != label && label->collidesWithItem(text) && overlapsLabel(text);
+        });
     }
     else
     {
@@ -400,6 +395,11 @@ void MemoryConnectionItem::separateRangeLabel(QGraphicsTextItem* label, const QV
     {
         label->moveBy(0, -6);
         other->moveBy(0, 7);
+        if (texts)
+        {
+            texts->moved(label);
+            texts->moved(other);
+        }
     }
 }
 

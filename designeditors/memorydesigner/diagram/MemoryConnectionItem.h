@@ -13,6 +13,7 @@
 class GraphicsColumnLayout;
 class MainMemoryGraphicsItem;
 class MemoryBoxIndex;
+class MemorySceneTexts;
 class QGraphicsScene;
 class QGraphicsTextItem;
 
@@ -38,9 +39,9 @@ public:
     // Whether the band is no longer where its boxes are: a box it joins has moved or changed its
     // edge, or its distance or height changed since it was drawn.
     bool isDetached() const;
-    // texts, when given, holds every text of the scene in descending stacking order, the order
-    // the scene reports collisions in; it spares a sorted walk of the whole scene per label.
-    void separateRangeLabel(QGraphicsTextItem* label, const QVector<QGraphicsTextItem*>* texts = nullptr);
+    // texts, when given, holds the scene's texts with their rectangles; it spares a sorted walk of
+    // the whole scene per label, and is told of the labels that move.
+    void separateRangeLabel(QGraphicsTextItem* label, MemorySceneTexts* texts = nullptr);
     bool labelCollidesWithRanges(QGraphicsTextItem* label, qreal fontHeight,
         const MainMemoryGraphicsItem* item) const;
     quint64 getConnectionLowPoint() const;

@@ -8,6 +8,7 @@
 #include "MemoryConnectionItem.h"
 #include "MemoryDiagram.h"
 #include "MemoryExtensionGraphicsItem.h"
+#include "MemorySceneTexts.h"
 
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
@@ -138,22 +139,13 @@ void MemoryLinkBuilder::createConnections(QSharedPointer<MemoryGraph> graph, Mem
     memoryMapColumn_->moveUnconnectedMemoryItems(placedMapItems_);
 
     // Redrawing moves labels but adds, removes and restacks nothing: one list of the texts serves
-    // every label.
-    QVector<QGraphicsTextItem*> texts;
-    if (QGraphicsScene* scene = addressSpaceColumn_->scene())
-    {
-        for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
-        {
-            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            {
-                texts.append(text);
-            }
-        }
-    }
+    // every label, told of each label that moves.
+    QScopedPointer<MemorySceneTexts> texts(addressSpaceColumn_->scene() ?
+            new MemorySceneTexts(addressSpaceColumn_->scene()) : nullptr);
     const MemoryBoxIndex boxes(arranger_->getColumnLayout().data());
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {
-        spaceItem->reDrawConnections(addressSpaceColumn_->scene() ? &texts : nullptr, &boxes);
+        spaceItem->reDrawConnections(texts.data(), &boxes);
     }
     for (MainMemoryGraphicsItem* spaceItem : *placedSpaceItems_)
     {

@@ -5,6 +5,7 @@
 #include <designeditors/memorydesigner/diagram/MemoryColumn.h>
 #include <designeditors/memorydesigner/diagram/MemoryExtensionGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryMapGraphicsItem.h>
+#include <designeditors/memorydesigner/diagram/MemorySceneTexts.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 
 #include <QGraphicsScene>
@@ -397,18 +398,20 @@ void tst_MemoryConnectionItem::rangeLabelsAreSeparated()
         top->setPos(other->pos());
     }
 
-    QVector<QGraphicsTextItem*> texts;
-    for (QGraphicsItem* item : diagram.scene.items(Qt::DescendingOrder))
-    {
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-        {
-            texts.append(text);
-        }
-    }
+    MemorySceneTexts texts(&diagram.scene);
     connection.separateRangeLabel(label, textList ? &texts : nullptr);
 
     QCOMPARE(label->pos(), labelAt + QPointF(0, labelMove));
     QCOMPARE(other->pos(), otherAt + QPointF(0, otherMove));
+    // The list follows the labels it moved.
+    const auto isLabel = [label](QGraphicsTextItem* text) { return text == label; };
+    QCOMPARE(texts.firstMeeting(label->sceneBoundingRect(), isLabel), label);
+    if (textList && labelMove != 0)
+    {
+        // Where only the label's old rectangle reached, below its new one.
+        const QRectF now = label->sceneBoundingRect();
+        QVERIFY(!texts.firstMeeting(QRectF(now.left(), now.bottom() + 0.5, now.width(), -labelMove - 1), isLabel));
+    }
 }
 
 void tst_MemoryConnectionItem::bandFarUpInALargeSpaceStaysAtItsAddress()
