@@ -65,8 +65,8 @@ void AddressSpaceGraphicsItem::setLabelPositions()
     fitLabel(nameLabel);
     fitLabel(getInstanceNameLabel());
 
-    QGraphicsTextItem* firstLabel = getFirstAddressLabel();
-    QGraphicsTextItem* lastLabel = getLastAddressLabel();
+    QGraphicsTextItem* firstLabel = firstAddressLabel();
+    QGraphicsTextItem* lastLabel = lastAddressLabel();
     firstLabel->setPos(bounds.left() + bounds.width() - firstLabel->boundingRect().width(), bounds.top());
     lastLabel->setPos(bounds.left() + bounds.width() - lastLabel->boundingRect().width(),
         bounds.top() + bounds.height() - lastLabel->boundingRect().height());

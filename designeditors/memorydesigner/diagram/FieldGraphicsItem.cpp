@@ -36,6 +36,9 @@ FieldGraphicsItem::FieldGraphicsItem(QSharedPointer<MemoryItem> fieldItem, quint
     getNameLabel()->setFont(font);
     bitRangeLabel_->setFont(font);
 
+    // Hidden before they get their texts: a field shows its bit range in a label of its own.
+    firstAddressLabel()->hide();
+    lastAddressLabel()->hide();
     setupLabels(firstBit, lastBit);
     firstAddress_ = firstBit;
     lastAddress_ = lastBit;
@@ -61,8 +64,8 @@ void FieldGraphicsItem::changeHeight(qreal newHeight)
 
 void FieldGraphicsItem::setLabelPositions()
 {
-    getFirstAddressLabel()->hide();
-    getLastAddressLabel()->hide();
+    firstAddressLabel()->hide();
+    lastAddressLabel()->hide();
 
     if (bitRangeLabel_->toPlainText().isEmpty())
     {

@@ -13,10 +13,10 @@ FieldOverlapItem::FieldOverlapItem(FieldGraphicsItem* field, QGraphicsScene* sce
     bitRangeLabel_(new QGraphicsTextItem(this)),
     shownName_(field->getDisplayName().isEmpty() ? field->getName() : field->getDisplayName())
 {
-    nameLabel_->setPlainText(shownName_);
-    bitRangeLabel_->setPlainText(field->getBitRangeText());
     nameLabel_->setFont(font);
     bitRangeLabel_->setFont(font);
+    nameLabel_->setPlainText(shownName_);
+    bitRangeLabel_->setPlainText(field->getBitRangeText());
 
     const QRectF fieldBounds = field->boundingRect();
     const qreal penWidth = field->pen().widthF();

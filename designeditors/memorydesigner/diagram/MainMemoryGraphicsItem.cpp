@@ -22,10 +22,14 @@ MainMemoryGraphicsItem::MainMemoryGraphicsItem(QSharedPointer<MemoryItem> memory
     MemoryDesignerGraphicsItem(memoryItem->getName(), memoryItem->getDisplayName(), identifierChain,
         containingInstance, parent),
     SubMemoryLayout(memoryItem, subItemType, filterSubItems, this),
-    instanceNameLabel_(new QGraphicsTextItem(containingInstance ? containingInstance->getName() : QString(), this)),
+    instanceNameLabel_(new QGraphicsTextItem(this)),
     memoryItem_(memoryItem)
 {
     instanceNameLabel_->setFont(getNameLabel()->font());
+    if (containingInstance && !containingInstance->getName().isEmpty())
+    {
+        instanceNameLabel_->setPlainText(containingInstance->getName());
+    }
     setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setFlag(QGraphicsItem::ItemSendsScenePositionChanges);
 }

@@ -16,7 +16,7 @@ MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem(QSharedPointer<
     const quint64 rows = MemoryDiagram::rowCount(range);
     if (rows == 1)
     {
-        getFirstAddressLabel()->hide();
+        firstAddressLabel()->hide();
     }
 
     setRect(-width / 2, 0, width, qreal(rows) * MemoryDiagram::ADDRESS_HEIGHT);
@@ -33,8 +33,7 @@ MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem(QSharedPointer<
 
 void MemoryDesignerChildGraphicsItem::setRangeLabelColor(QColor color)
 {
-    getFirstAddressLabel()->setDefaultTextColor(color);
-    getLastAddressLabel()->setDefaultTextColor(color);
+    setRangeLabelTextColor(color);
 }
 
 void MemoryDesignerChildGraphicsItem::setColors(QColor itemColor, bool itemIsEmpty)
@@ -56,8 +55,8 @@ void MemoryDesignerChildGraphicsItem::placeNameAndRangeLabels(qreal rightEdge)
     const QRectF nameBounds = nameLabel->boundingRect();
     nameLabel->setPos(rightEdge - nameBounds.width(), bounds.height() / 2 - nameBounds.height() / 2);
 
-    QGraphicsTextItem* firstLabel = getFirstAddressLabel();
-    QGraphicsTextItem* lastLabel = getLastAddressLabel();
+    QGraphicsTextItem* firstLabel = firstAddressLabel();
+    QGraphicsTextItem* lastLabel = lastAddressLabel();
     firstLabel->setPos(bounds.left(), bounds.top());
     qreal lastY = bounds.top() + bounds.height() - lastLabel->boundingRect().height();
     if (!firstLabel->isVisibleTo(this))

@@ -16,7 +16,7 @@ MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, 
     QGraphicsItem* parent) :
     QObject(),
     QGraphicsRectItem(parent),
-    nameLabel_(new QGraphicsTextItem(itemName, this)),
+    nameLabel_(new QGraphicsTextItem(this)),
     startRangeLabel_(new QGraphicsTextItem(QString(), this)),
     endRangeLabel_(new QGraphicsTextItem(QString(), this)),
     itemName_(itemName),
@@ -26,6 +26,8 @@ MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, 
     openItemEditorAction_(new QAction(this)),
     identifierChain_(identifierChain)
 {
+    rangeLabels_[0].label = startRangeLabel_;
+    rangeLabels_[1].label = endRangeLabel_;
     if (containingInstance_)
     {
         containingComponentVlnv_ = VLNV(VLNV::COMPONENT, containingInstance_->getVlnv(), QStringLiteral(":"));
@@ -41,14 +43,15 @@ MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, 
     connect(openComponentAction_, &QAction::triggered, this, &MemoryDesignerGraphicsItem::openContainingComponent);
     connect(openItemEditorAction_, &QAction::triggered, this, &MemoryDesignerGraphicsItem::openItemEditor);
 
-    if (!displayName_.isEmpty())
-    {
-        nameLabel_->setPlainText(displayName_);
-    }
-
+    // The font first: setting it lays out the text that is already there anew.
     QFont nameFont = nameLabel_->font();
     nameFont.setWeight(75);
     nameLabel_->setFont(nameFont);
+    const QString shownName = displayName_.isEmpty() ? itemName_ : displayName_;
+    if (!shownName.isEmpty())
+    {
+        nameLabel_->setPlainText(shownName);
+    }
 }
 
 void MemoryDesignerGraphicsItem::changeHeight(qreal newHeight)
@@ -74,7 +77,7 @@ void MemoryDesignerGraphicsItem::fitLabel(QGraphicsTextItem* label)
     bool elide = false;
     if (labelCollidesWithRangeLabels(label, metrics.height()))
     {
-        available -= startRangeLabel_->boundingRect().width();
+        available -= getFirstAddressLabel()->boundingRect().width();
         elide = true;
     }
     else
@@ -180,8 +183,42 @@ void MemoryDesignerGraphicsItem::setupLabels(quint64 baseAddress, quint64 lastAd
     shownFirstAddress_ = baseAddress;
     shownLastAddress_ = lastAddress;
     const QPair<QString, QString> texts = MemoryDiagram::addressTexts(baseAddress, lastAddress);
-    startRangeLabel_->setPlainText(texts.first);
-    endRangeLabel_->setPlainText(texts.second);
+    rangeLabels_[0].text = texts.first;
+    rangeLabels_[1].text = texts.second;
+    for (RangeLabel& label : rangeLabels_)
+    {
+        label.textPending = !label.label->isVisibleTo(this);
+        if (!label.textPending)
+        {
+            label.label->setPlainText(label.text);
+        }
+    }
+}
+
+void MemoryDesignerGraphicsItem::showWaitingText(RangeLabel& label) const
+{
+    if (!label.textPending)
+    {
+        return;
+    }
+    label.textPending = false;
+    if (rangeLabelColor_.isValid())
+    {
+        label.label->setDefaultTextColor(rangeLabelColor_);
+    }
+    label.label->setPlainText(label.text);
+}
+
+void MemoryDesignerGraphicsItem::setRangeLabelTextColor(const QColor& color)
+{
+    rangeLabelColor_ = color;
+    for (RangeLabel& label : rangeLabels_)
+    {
+        if (!label.textPending)
+        {
+            label.label->setDefaultTextColor(color);
+        }
+    }
 }
 
 void MemoryDesignerGraphicsItem::setupToolTip(const QString& identifier)
@@ -193,8 +230,8 @@ void MemoryDesignerGraphicsItem::setupToolTip(const QString& identifier)
     }
     const QString instanceName = containingInstance_ ? containingInstance_->getName() : QString();
     toolTip += QStringLiteral("<b>Component Instance:</b> ") + instanceName + QStringLiteral("<br><br>");
-    toolTip += QStringLiteral("<b>Generic Base Address:</b> ") + startRangeLabel_->toPlainText() + QStringLiteral("<br>");
-    toolTip += QStringLiteral("<b>Generic Last Address:</b> ") + endRangeLabel_->toPlainText();
+    toolTip += QStringLiteral("<b>Generic Base Address:</b> ") + rangeLabels_[0].text + QStringLiteral("<br>");
+    toolTip += QStringLiteral("<b>Generic Last Address:</b> ") + rangeLabels_[1].text;
     setToolTip(toolTip);
 }
 
@@ -255,10 +292,22 @@ QGraphicsTextItem* MemoryDesignerGraphicsItem::getNameLabel() const
 
 QGraphicsTextItem* MemoryDesignerGraphicsItem::getFirstAddressLabel() const
 {
+    showWaitingText(rangeLabels_[0]);
     return startRangeLabel_;
 }
 
 QGraphicsTextItem* MemoryDesignerGraphicsItem::getLastAddressLabel() const
+{
+    showWaitingText(rangeLabels_[1]);
+    return endRangeLabel_;
+}
+
+QGraphicsTextItem* MemoryDesignerGraphicsItem::firstAddressLabel() const
+{
+    return startRangeLabel_;
+}
+
+QGraphicsTextItem* MemoryDesignerGraphicsItem::lastAddressLabel() const
 {
     return endRangeLabel_;
 }

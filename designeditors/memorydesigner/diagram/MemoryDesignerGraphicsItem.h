@@ -4,6 +4,7 @@
 
 #include <docmodel/common/VLNV.h>
 
+#include <QColor>
 #include <QGraphicsRectItem>
 #include <QObject>
 #include <QSharedPointer>
@@ -55,8 +56,11 @@ public:
     void setIdentifierChain(const QVector<QString>& identifierChain);
 
     QGraphicsTextItem* getNameLabel() const;
+    // The range labels, with their texts.
     QGraphicsTextItem* getFirstAddressLabel() const;
     QGraphicsTextItem* getLastAddressLabel() const;
+    // The colour of both range labels' texts.
+    void setRangeLabelTextColor(const QColor& color);
     VLNV getContainingComponentVlnv() const;
 
     // The context menu: "Open containing component", and the editor entry when there is a chain.
@@ -76,6 +80,13 @@ signals:
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
+    // The range labels as they stand, for placing and hiding them: a hidden label gets its text
+    // only when it is asked for. Every text item lays out a text document of its own, and the
+    // labels that are never shown (those of fields, the first one of a one-address box) are
+    // many.
+    QGraphicsTextItem* firstAddressLabel() const;
+    QGraphicsTextItem* lastAddressLabel() const;
+
     quint64 shownFirstAddress_ = 0;
     quint64 shownLastAddress_ = 0;
     quint64 firstAddress_ = 0;
@@ -86,9 +97,21 @@ private slots:
     void openItemEditor();
 
 private:
+    struct RangeLabel
+    {
+        QGraphicsTextItem* label;
+        QString text;
+        bool textPending = false;
+    };
+
+    // Gives the label the text and colour it is waiting for.
+    void showWaitingText(RangeLabel& label) const;
+
     QGraphicsTextItem* nameLabel_;
     QGraphicsTextItem* startRangeLabel_;
     QGraphicsTextItem* endRangeLabel_;
+    mutable RangeLabel rangeLabels_[2];
+    QColor rangeLabelColor_;
     QString itemName_;
     QString displayName_;
     QSharedPointer<ConnectivityInstance> containingInstance_;

@@ -163,7 +163,12 @@ void fitCentredName(QGraphicsTextItem* nameLabel, const QString& fullName, const
 {
     const QFontMetricsF metrics(nameLabel->font());
     const int room = int(qBound(qint64(0), wholeNumber(bounds.width() - 14), qint64(1) << 24));
-    nameLabel->setPlainText(metrics.elidedText(fullName, Qt::ElideRight, room));
+    // Setting a text lays it out anew, even the same text.
+    const QString fitted = metrics.elidedText(fullName, Qt::ElideRight, room);
+    if (nameLabel->toPlainText() != fitted)
+    {
+        nameLabel->setPlainText(fitted);
+    }
     nameLabel->setX(-nameLabel->boundingRect().width() / 2);
 }
 }

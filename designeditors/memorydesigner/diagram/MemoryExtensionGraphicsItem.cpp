@@ -20,16 +20,16 @@ MemoryExtensionGraphicsItem::MemoryExtensionGraphicsItem(qreal positionX, qreal 
     setPen(dashed);
     setBrush(QBrush(UiColors::NOT_APPLICABLE_FIELD, Qt::SolidPattern));
 
-    getFirstAddressLabel()->hide();
-    getLastAddressLabel()->hide();
+    firstAddressLabel()->hide();
+    lastAddressLabel()->hide();
     setFlag(QGraphicsItem::ItemStacksBehindParent);
     setZValue(-10);
 }
 
 void MemoryExtensionGraphicsItem::setLabelPositions()
 {
-    getFirstAddressLabel()->hide();
-    getLastAddressLabel()->hide();
+    firstAddressLabel()->hide();
+    lastAddressLabel()->hide();
 }
 
 int MemoryExtensionGraphicsItem::type() const

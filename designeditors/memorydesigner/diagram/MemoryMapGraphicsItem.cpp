@@ -98,8 +98,8 @@ void MemoryMapGraphicsItem::setLabelPositions()
     fitLabel(nameLabel);
     fitLabel(instanceLabel);
 
-    QGraphicsTextItem* firstLabel = getFirstAddressLabel();
-    QGraphicsTextItem* lastLabel = getLastAddressLabel();
+    QGraphicsTextItem* firstLabel = firstAddressLabel();
+    QGraphicsTextItem* lastLabel = lastAddressLabel();
     firstLabel->setPos(bounds.left(), bounds.top());
     lastLabel->setPos(bounds.left(), bounds.top() + bounds.height() - lastLabel->boundingRect().height());
     hideCrowdedLastAddressLabel();

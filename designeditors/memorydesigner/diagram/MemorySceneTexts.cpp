@@ -22,7 +22,9 @@ MemorySceneTexts::MemorySceneTexts(QGraphicsScene* scene)
     int rank = 0;
     for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
     {
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        // A hidden text takes no room that a label could be pushed out of.
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible())
         {
             const QRectF rect = text->sceneBoundingRect();
             byTop_.push_back({rect.top(), rank, text, rect});
