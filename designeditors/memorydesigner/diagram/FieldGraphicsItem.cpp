@@ -24,7 +24,7 @@ FieldGraphicsItem::FieldGraphicsItem(QSharedPointer<MemoryItem> fieldItem, quint
     const QFont& font, QSharedPointer<ConnectivityInstance> containingInstance, bool isOutsideRegister,
     RegisterGraphicsItem* registerItem) :
     MemoryDesignerChildGraphicsItem(fieldItem, QStringLiteral("Field"), firstBit, registerRange, fieldWidth,
-        identifierChain, containingInstance, registerItem),
+        identifierChain, containingInstance, registerItem, &font),
     bitRangeLabel_(new QGraphicsTextItem(this)),
     fullName_(fieldItem->getDisplayName().isEmpty() ? fieldItem->getName() : fieldItem->getDisplayName()),
     arrowIcon_(new QGraphicsPixmapItem(QPixmap(ARROW_IMAGE), this))
@@ -33,7 +33,6 @@ FieldGraphicsItem::FieldGraphicsItem(QSharedPointer<MemoryItem> fieldItem, quint
     arrowIcon_->setPos(bounds.left() + bounds.width() - arrowIcon_->boundingRect().width() - 5, bounds.top() + 5);
     arrowIcon_->hide();
 
-    getNameLabel()->setFont(font);
     bitRangeLabel_->setFont(font);
 
     // Hidden before they get their texts: a field shows its bit range in a label of its own.

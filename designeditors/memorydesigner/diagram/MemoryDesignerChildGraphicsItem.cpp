@@ -9,9 +9,9 @@
 MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem(QSharedPointer<MemoryItem> subMemoryItem,
     const QString& identifier, quint64 baseAddress, quint64 range, qreal width,
     const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
-    QGraphicsItem* parent) :
+    QGraphicsItem* parent, const QFont* nameFont) :
     MemoryDesignerGraphicsItem(subMemoryItem->getName(), subMemoryItem->getDisplayName(), identifierChain,
-        containingInstance, parent)
+        containingInstance, parent, nameFont)
 {
     const quint64 rows = MemoryDiagram::rowCount(range);
     if (rows == 1)

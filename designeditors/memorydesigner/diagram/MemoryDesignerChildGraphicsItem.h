@@ -15,7 +15,8 @@ public:
     // A range of 0 still takes one address row.
     MemoryDesignerChildGraphicsItem(QSharedPointer<MemoryItem> subMemoryItem, const QString& identifier,
         quint64 baseAddress, quint64 range, qreal width, const QVector<QString>& identifierChain,
-        QSharedPointer<ConnectivityInstance> containingInstance, QGraphicsItem* parent);
+        QSharedPointer<ConnectivityInstance> containingInstance, QGraphicsItem* parent,
+        const QFont* nameFont = nullptr);
     ~MemoryDesignerChildGraphicsItem() override = default;
 
     virtual void setRangeLabelColor(QColor color);

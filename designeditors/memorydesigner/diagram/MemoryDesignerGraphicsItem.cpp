@@ -13,7 +13,7 @@
 
 MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, const QString& displayName,
     const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
-    QGraphicsItem* parent) :
+    QGraphicsItem* parent, const QFont* nameFont) :
     QObject(),
     QGraphicsRectItem(parent),
     nameLabel_(new QGraphicsTextItem(this)),
@@ -44,9 +44,9 @@ MemoryDesignerGraphicsItem::MemoryDesignerGraphicsItem(const QString& itemName, 
     connect(openItemEditorAction_, &QAction::triggered, this, &MemoryDesignerGraphicsItem::openItemEditor);
 
     // The font first: setting it lays out the text that is already there anew.
-    QFont nameFont = nameLabel_->font();
-    nameFont.setWeight(75);
-    nameLabel_->setFont(nameFont);
+    QFont boldFont = nameLabel_->font();
+    boldFont.setWeight(75);
+    nameLabel_->setFont(nameFont ? *nameFont : boldFont);
     const QString shownName = displayName_.isEmpty() ? itemName_ : displayName_;
     if (!shownName.isEmpty())
     {

@@ -14,6 +14,7 @@
 class ConnectivityInstance;
 class MemoryConnectionItem;
 class QAction;
+class QFont;
 class QGraphicsSceneContextMenuEvent;
 class QGraphicsTextItem;
 class QMenu;
@@ -25,9 +26,11 @@ class MemoryDesignerGraphicsItem : public QObject, public QGraphicsRectItem
     Q_OBJECT
 
 public:
+    // nameFont, when given, is the name label's font in place of the bold default: a text laid
+    // out in one font is laid out again when it gets another.
     MemoryDesignerGraphicsItem(const QString& itemName, const QString& displayName,
         const QVector<QString>& identifierChain, QSharedPointer<ConnectivityInstance> containingInstance,
-        QGraphicsItem* parent = nullptr);
+        QGraphicsItem* parent = nullptr, const QFont* nameFont = nullptr);
     ~MemoryDesignerGraphicsItem() override = default;
 
     virtual void changeHeight(qreal newHeight);
