@@ -715,14 +715,24 @@ void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
         {
             QVERIFY2(last->y() - first->y() >= QFontMetricsF(last->font()).height(), qPrintable(box->getName()));
         }
-        // A name is whole, or elided with the whole of it in the box's tool tip.
-        const QString fullName = box->getDisplayName().isEmpty() ? box->getName() : box->getDisplayName();
-        const QString shown = box->getNameLabel()->toPlainText();
-        if (shown != fullName)
+        // A name is whole, or elided with the whole of it in the box's tool tip; so is the
+        // name of the instance a top-level box belongs to.
+        QVector<QPair<QString, QString>> texts = {{box->getNameLabel()->toPlainText(),
+            box->getDisplayName().isEmpty() ? box->getName() : box->getDisplayName()}};
+        if (auto* main = dynamic_cast<MainMemoryGraphicsItem*>(box))
         {
-            QVERIFY2(shown.endsWith(QChar(0x2026)) && fullName.startsWith(shown.chopped(1)) &&
-                    box->toolTip().contains(fullName), qPrintable(shown));
-            ++elided;
+            texts.append({main->getInstanceNameLabel()->toPlainText(), main->getContainingInstance()->getName()});
+        }
+        for (const auto& text : texts)
+        {
+            const QString& shown = text.first;
+            const QString& full = text.second;
+            if (shown != full)
+            {
+                QVERIFY2(shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)) &&
+                        box->toolTip().contains(full), qPrintable(shown));
+                ++elided;
+            }
         }
     }
     // The long names do not fit their strips: eliding is what keeps them apart from the addresses.
