@@ -72,30 +72,60 @@ inline void singleMaster(Hierarchy& hierarchy, const QString& base)
     hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("ram.s"));
 }
 
+// A memory behind the interconnect of a system: its instance name, its component, the range of
+// its one block and the base of the interconnect's master that reaches it.
+struct Peripheral
+{
+    QString name;
+    QString vlnv;
+    QString range;
+    QString base;
+};
+
+// A processor whose master at base 0 reaches, through an interconnect with a bridge, each memory
+// at its base; the interconnect has an address space "window" of its own when windowRange is given.
+inline void bridgedSystem(Hierarchy& hierarchy, const QString& cpuVlnv, const QString& spaceRange,
+    const QString& interconnectVlnv, const QString& windowRange, const QVector<Peripheral>& memories)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(cpuVlnv, spaceRange, QStringLiteral("0")));
+
+    const auto interconnectPart = component(interconnectVlnv);
+    if (!windowRange.isEmpty())
+    {
+        addSpace(interconnectPart, QStringLiteral("window"), windowRange, QStringLiteral("32"));
+    }
+    QStringList ports;
+    for (const Peripheral& peripheral : memories)
+    {
+        ports.append(peripheral.name + QStringLiteral("_port"));
+        addMaster(interconnectPart, ports.last(), QString(), peripheral.base);
+    }
+    addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(), ports);
+    hierarchy.place(QStringLiteral("noc"), interconnectPart);
+
+    for (const Peripheral& peripheral : memories)
+    {
+        hierarchy.place(peripheral.name, memory(peripheral.vlnv, peripheral.range));
+    }
+    hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
+    for (const Peripheral& peripheral : memories)
+    {
+        hierarchy.link(peripheral.name + QStringLiteral("_bus"), QStringLiteral("noc.") + peripheral.name +
+            QStringLiteral("_port"), peripheral.name + QStringLiteral(".s"));
+    }
+}
+
 // A 32-bit processor with a 4 GB space: RAM at 0, and behind an interconnect with a bridge the
 // peripherals at 'h4000_0000 and 'h8000_0000.
 inline void system32(Hierarchy& hierarchy)
 {
-    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu32:1.0"),
-        QStringLiteral("4294967296"), QStringLiteral("0")));
-
-    const auto interconnectPart = component(QStringLiteral("corvena.org:ip:interconnect:1.0"));
-    addSpace(interconnectPart, QStringLiteral("window"), QStringLiteral("4294967296"), QStringLiteral("32"));
-    addMaster(interconnectPart, QStringLiteral("ram_port"), QStringLiteral(""), QStringLiteral("0"));
-    addMaster(interconnectPart, QStringLiteral("uart_port"), QStringLiteral(""), QStringLiteral("1073741824"));
-    addMaster(interconnectPart, QStringLiteral("timer_port"), QStringLiteral(""), QStringLiteral("2147483648"));
-    addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(),
-        {QStringLiteral("ram_port"), QStringLiteral("uart_port"), QStringLiteral("timer_port")});
-    hierarchy.place(QStringLiteral("noc"), interconnectPart);
-
-    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram32:1.0"), "'h1000"));
-    hierarchy.place(QStringLiteral("uart"), memory(QStringLiteral("corvena.org:ip:uart:1.0"), "32"));
-    hierarchy.place(QStringLiteral("timer"), memory(QStringLiteral("corvena.org:ip:timer:1.0"), "16"));
-
-    hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
-    hierarchy.link(QStringLiteral("ram_bus"), QStringLiteral("noc.ram_port"), QStringLiteral("ram.s"));
-    hierarchy.link(QStringLiteral("uart_bus"), QStringLiteral("noc.uart_port"), QStringLiteral("uart.s"));
-    hierarchy.link(QStringLiteral("timer_bus"), QStringLiteral("noc.timer_port"), QStringLiteral("timer.s"));
+    bridgedSystem(hierarchy, QStringLiteral("corvena.org:ip:cpu32:1.0"), QStringLiteral("4294967296"),
+        QStringLiteral("corvena.org:ip:interconnect:1.0"), QStringLiteral("4294967296"),
+        {{QStringLiteral("ram"), QStringLiteral("corvena.org:ip:ram32:1.0"), QStringLiteral("'h1000"), QStringLiteral("0")},
+            {QStringLiteral("uart"), QStringLiteral("corvena.org:ip:uart:1.0"), QStringLiteral("32"),
+                QStringLiteral("1073741824")},
+            {QStringLiteral("timer"), QStringLiteral("corvena.org:ip:timer:1.0"), QStringLiteral("16"),
+                QStringLiteral("2147483648")}});
 }
 
 // A 64-bit processor with a space of 10^18 - 1 addresses: RAM at 0 and, behind an interconnect with a
@@ -103,25 +133,13 @@ inline void system32(Hierarchy& hierarchy)
 // where 15 scene units an address overflow 64 bits.
 inline void system64(Hierarchy& hierarchy)
 {
-    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu64:1.0"),
-        QStringLiteral("999999999999999999"), QStringLiteral("0")));
-
-    const auto interconnectPart = component(QStringLiteral("corvena.org:ip:interconnect64:1.0"));
-    addMaster(interconnectPart, QStringLiteral("ram_port"), QString(), QStringLiteral("0"));
-    addMaster(interconnectPart, QStringLiteral("wide_port"), QString(), QStringLiteral("'h100_0000_0000"));
-    addMaster(interconnectPart, QStringLiteral("far_port"), QString(), QStringLiteral("864691128455135232"));
-    addSlave(interconnectPart, QStringLiteral("cpu_port"), QString(),
-        {QStringLiteral("ram_port"), QStringLiteral("wide_port"), QStringLiteral("far_port")});
-    hierarchy.place(QStringLiteral("noc"), interconnectPart);
-
-    hierarchy.place(QStringLiteral("ram"), memory(QStringLiteral("corvena.org:ip:ram64:1.0"), "'h1000"));
-    hierarchy.place(QStringLiteral("wide"), memory(QStringLiteral("corvena.org:ip:wide:1.0"), "32"));
-    hierarchy.place(QStringLiteral("far"), memory(QStringLiteral("corvena.org:ip:far:1.0"), "16"));
-
-    hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
-    hierarchy.link(QStringLiteral("ram_bus"), QStringLiteral("noc.ram_port"), QStringLiteral("ram.s"));
-    hierarchy.link(QStringLiteral("wide_bus"), QStringLiteral("noc.wide_port"), QStringLiteral("wide.s"));
-    hierarchy.link(QStringLiteral("far_bus"), QStringLiteral("noc.far_port"), QStringLiteral("far.s"));
+    bridgedSystem(hierarchy, QStringLiteral("corvena.org:ip:cpu64:1.0"), QStringLiteral("999999999999999999"),
+        QStringLiteral("corvena.org:ip:interconnect64:1.0"), QString(),
+        {{QStringLiteral("ram"), QStringLiteral("corvena.org:ip:ram64:1.0"), QStringLiteral("'h1000"), QStringLiteral("0")},
+            {QStringLiteral("wide"), QStringLiteral("corvena.org:ip:wide:1.0"), QStringLiteral("32"),
+                QStringLiteral("'h100_0000_0000")},
+            {QStringLiteral("far"), QStringLiteral("corvena.org:ip:far:1.0"), QStringLiteral("16"),
+                QStringLiteral("864691128455135232")}});
 }
 
 // Graphs made by hand, for addresses no expression of a document reaches: a processor whose space

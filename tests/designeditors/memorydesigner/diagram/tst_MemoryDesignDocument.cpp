@@ -2,6 +2,7 @@
 #include "library/LibraryFixture.h"
 
 #include "MemoryDesignFixtures.h"
+#include "ShownMemoryDesign.h"
 
 #include <designeditors/memorydesigner/diagram/MemoryDesignConstructor.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
@@ -229,14 +230,9 @@ void tst_MemoryDesignDocument::fitsTheExampleMemorySystem()
 void tst_MemoryDesignDocument::fitOfATallDiagramShowsItsTop()
 {
     // Uncondensed, a 64 KB space is 983,040 units tall: no readable zoom holds it.
-    MemoryDesignFixtures::Hierarchy hierarchy;
-    MemoryDesignFixtures::singleMaster(hierarchy, QStringLiteral("0"));
-    MemoryDesignDocument document(&hierarchy.library, nullptr);
-    document.resize(800, 600);
-    document.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&document));
-    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
-    document.condenseMemoryItems(false);
+    ShownUncondensedMaster tab(QStringLiteral("0"), QSize(800, 600));
+    QVERIFY(tab.load());
+    MemoryDesignDocument& document = tab.document;
     document.fitInView();
 
     QCOMPARE(document.getZoomLevel(), document.readableZoom());

@@ -1,4 +1,5 @@
 #include "MemoryDesignFixtures.h"
+#include "ShownMemoryDesign.h"
 
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
@@ -653,14 +654,9 @@ void tst_MemoryDesignerDiagram::mirroredWindowWithoutAddressesDrawsNoBand()
 void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
 {
     // A 64 KB space is 983,040 units tall uncondensed, its map half way down.
-    Hierarchy hierarchy;
-    singleMaster(hierarchy, QStringLiteral("32768"));
-    MemoryDesignDocument document(&hierarchy.library, nullptr);
-    document.resize(800, 600);
-    document.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&document));
-    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
-    document.condenseMemoryItems(false);
+    ShownUncondensedMaster shown(QStringLiteral("32768"), QSize(800, 600));
+    QVERIFY(shown.load());
+    MemoryDesignDocument& document = shown.document;
     QVERIFY(!document.memoryItemsAreCondensed());
 
     MemoryDesignerDiagram& diagram = *document.getDiagram();
@@ -742,14 +738,9 @@ void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
 void tst_MemoryDesignerDiagram::columnHeadersStayAboveBands()
 {
     // Scrolled until the band's top line runs under the column headers.
-    Hierarchy hierarchy;
-    singleMaster(hierarchy, QStringLiteral("0"));
-    MemoryDesignDocument document(&hierarchy.library, nullptr);
-    document.resize(900, 600);
-    document.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&document));
-    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
-    document.condenseMemoryItems(false);
+    ShownUncondensedMaster shown(QStringLiteral("0"), QSize(900, 600));
+    QVERIFY(shown.load());
+    MemoryDesignDocument& document = shown.document;
     QGraphicsView* view = document.getView();
     const MemoryConnectionItem* band = document.getDiagram()->getConstructor()->getLinkBuilder()->getConnections().first();
     const qreal bandTop = band->path().elementAt(0).y;
