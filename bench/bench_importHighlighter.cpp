@@ -28,13 +28,6 @@ QString verilog(int lines)
     return text;
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 // Milliseconds for one marking of every line, on a display as the runner makes it.
 double markEveryLine(QTabWidget& tabs, const QString& text, bool byText)
 {

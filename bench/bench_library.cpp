@@ -12,6 +12,8 @@
 //   --runs     runs per step, 3 by default; each figure is the median
 //   --threads  worker threads of the library's reading, all processors by default
 
+#include "BenchTiming.h"
+
 #include <library/DocumentHead.h>
 #include <library/HierarchyModel.h>
 #include <library/LibraryData.h>
@@ -355,13 +357,6 @@ long procStatusKiB(const char* key)
         }
     }
     return -1;
-}
-
-QString loadAverage()
-{
-    QFile file("/proc/loadavg");
-    file.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(file.readAll()).section(' ', 0, 2);
 }
 
 // The same files as the library reads them, parsed by a bare DOM document one after another.

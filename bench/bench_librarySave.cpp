@@ -6,6 +6,7 @@
 //   --runs   saves per variant, 9 by default; each figure is the median
 //   --count  size of the component: ports ten times as many, every other section as many; 500
 
+#include "BenchTiming.h"
 #include "LargeComponent.h"
 
 #include <library/DocumentHead.h>
@@ -32,12 +33,6 @@ double median(QVector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     return samples.at(samples.size() / 2);
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 2) : QString("?");
 }
 
 QByteArray withKeptContent(QByteArray text)
