@@ -160,7 +160,11 @@ ExpressionLexer::Token runAt(const QString& text, int at)
             return {kind, at, open - at + 1};
         }
     }
-    const bool literal = isShortDecimal(run) || literalPatterns().literal.match(run.toString()).hasMatch();
+    const QString word = run.toString();
+    ExpressionValues::Integer value = 0;
+    const bool literal = isShortDecimal(run) ||
+        (literalPatterns().literal.match(word).hasMatch() &&
+            (word.contains(QLatin1Char('.')) || ExpressionValues::readInteger(word, &value)));
     return {literal ? Kind::Literal : Kind::Word, at, end - at};
 }
 }
@@ -195,10 +199,15 @@ QString ExpressionLexer::unsignedNumberPattern()
 {
     const QString size = QStringLiteral("[1-9]?[0-9]*+");
     const QString sign = QStringLiteral("[sS]?");
-    const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?[0-9_]{1,18}";
-    const QString hexadecimal = size + "'" + sign + "[hH][0-9a-fA-F_]{1,15}";
-    const QString octal = size + "'" + sign + "[oO][0-7_]{1,20}";
-    const QString binary = size + "'" + sign + "[bB][01_]{1,62}";
+    // Digits as many as a 64-bit value can need, with any underscores and leading zeros; a
+    // literal of that length whose value is still too large is no literal (runAt).
+    const auto digits = [](const QString& digit, int count) {
+        return "(?=[" + digit + "_])[0_]*+(?:[" + digit + "]_*+){0," + QString::number(count) + "}";
+    };
+    const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?" + digits("0-9", 20);
+    const QString hexadecimal = size + "'" + sign + "[hH]" + digits("0-9a-fA-F", 16);
+    const QString octal = size + "'" + sign + "[oO]" + digits("0-7", 22);
+    const QString binary = size + "'" + sign + "[bB]" + digits("01", 64);
     return "(?:" + hexadecimal + "|" + octal + "|" + binary + "|" + decimal + ")";
 }
 

@@ -5,11 +5,15 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace
 {
 using Operation = ExpressionValues::Operation;
+using Integer = ExpressionValues::Integer;
+
+constexpr Integer SMALLEST_INTEGER = -(Integer(1) << 63);
+constexpr Integer LARGEST_INTEGER = (Integer(1) << 64) - 1;
+constexpr Integer LARGEST_SIGNED = (Integer(1) << 63) - 1;
 
 // Significant digits of the fraction of a system function's real result: what a double holds.
 constexpr int FUNCTION_PRECISION = 15;
@@ -119,7 +123,22 @@ QString formatReal(double value, int precision)
     return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude) + fraction;
 }
 
-bool integerPower(qint64 base, qint64 exponent, qint64* result)
+// The product of two integers in range; false when it leaves the range.
+bool multiplied(Integer left, Integer right, Integer* result)
+{
+    using Magnitude = unsigned __int128;
+    const bool negative = (left < 0) != (right < 0);
+    const Magnitude magnitude = static_cast<Magnitude>(left < 0 ? -left : left) *
+        static_cast<Magnitude>(right < 0 ? -right : right);
+    if (magnitude > static_cast<Magnitude>(negative ? -SMALLEST_INTEGER : LARGEST_INTEGER))
+    {
+        return false;
+    }
+    *result = negative ? -static_cast<Integer>(magnitude) : static_cast<Integer>(magnitude);
+    return true;
+}
+
+bool integerPower(Integer base, Integer exponent, Integer* result)
 {
     if (exponent < 0)
     {
@@ -134,15 +153,15 @@ bool integerPower(qint64 base, qint64 exponent, qint64* result)
         return true;
     }
 
-    qint64 power = 1;
+    Integer power = 1;
     while (exponent > 0)
     {
-        if ((exponent & 1) && __builtin_mul_overflow(power, base, &power))
+        if ((exponent & 1) && !multiplied(power, base, &power))
         {
             return false;
         }
         exponent >>= 1;
-        if (exponent > 0 && __builtin_mul_overflow(base, base, &base))
+        if (exponent > 0 && !multiplied(base, base, &base))
         {
             return false;
         }
@@ -151,37 +170,54 @@ bool integerPower(qint64 base, qint64 exponent, qint64* result)
     return true;
 }
 
-// Shifts count in 64 bits; a count outside 0..63 shifts every bit out.
-qint64 shifted(qint64 value, qint64 count, bool left, bool arithmetic)
+// The bit operators work on 64-bit patterns. A value above the signed range can only be
+// unsigned, and so is the pattern made from it; any other pattern reads as signed.
+bool isUnsignedOnly(Integer value)
 {
+    return value > LARGEST_SIGNED;
+}
+
+Integer fromBits(quint64 bits, bool asUnsigned)
+{
+    return asUnsigned ? static_cast<Integer>(bits) : static_cast<Integer>(static_cast<qint64>(bits));
+}
+
+// Shifts count in 64 bits; a count outside 0..63 shifts every bit out. An unsigned value shifts
+// in zeros even where the shift is arithmetic.
+Integer shifted(Integer value, Integer count, bool left, bool arithmetic)
+{
+    const bool asUnsigned = isUnsignedOnly(value);
+    const quint64 bits = static_cast<quint64>(value);
     const bool outside = count < 0 || count > 63;
     if (left)
     {
-        return outside ? 0 : static_cast<qint64>(static_cast<quint64>(value) << count);
+        return fromBits(outside ? 0 : bits << count, asUnsigned);
     }
-    if (arithmetic)
+    if (arithmetic && !asUnsigned)
     {
-        return outside ? (value < 0 ? -1 : 0) : value >> count;
+        const qint64 signedValue = static_cast<qint64>(bits);
+        return outside ? (signedValue < 0 ? -1 : 0) : signedValue >> count;
     }
-    return outside ? 0 : static_cast<qint64>(static_cast<quint64>(value) >> count);
+    return fromBits(outside ? 0 : bits >> count, asUnsigned);
 }
 
-bool applyIntegerOperator(Operation operation, qint64 left, qint64 right, qint64* result)
+bool applyIntegerOperator(Operation operation, Integer left, Integer right, Integer* result)
 {
-    const bool dividesOverflow = left == std::numeric_limits<qint64>::min() && right == -1;
     switch (operation)
     {
     case Operation::Add:
-        return !__builtin_add_overflow(left, right, result);
+        *result = left + right;
+        return ExpressionValues::inRange(*result);
     case Operation::Subtract:
-        return !__builtin_sub_overflow(left, right, result);
+        *result = left - right;
+        return ExpressionValues::inRange(*result);
     case Operation::Multiply:
-        return !__builtin_mul_overflow(left, right, result);
+        return multiplied(left, right, result);
     case Operation::Divide:
-        *result = right != 0 && !dividesOverflow ? left / right : 0;
-        return right != 0 && !dividesOverflow;
+        *result = right != 0 ? left / right : 0;
+        return right != 0 && ExpressionValues::inRange(*result);
     case Operation::Remainder:
-        *result = right != 0 && !dividesOverflow ? left % right : 0;
+        *result = right != 0 ? left % right : 0;
         return right != 0;
     default:
         return !(left == 0 && right < 0) && integerPower(left, right, result);
@@ -230,13 +266,14 @@ QString applyRealOperator(Operation operation, const QString& left, const QStrin
 
 QString arithmetic(Operation operation, const QString& left, const QString& right)
 {
-    qint64 leftInteger = 0;
-    qint64 rightInteger = 0;
+    Integer leftInteger = 0;
+    Integer rightInteger = 0;
     if (ExpressionValues::readInteger(left, &leftInteger) && ExpressionValues::readInteger(right, &rightInteger))
     {
-        qint64 result = 0;
-        return applyIntegerOperator(operation, leftInteger, rightInteger, &result) ? QString::number(result)
-                                                                                  : ExpressionValues::noValue();
+        Integer result = 0;
+        return applyIntegerOperator(operation, leftInteger, rightInteger, &result)
+            ? ExpressionValues::integerText(result)
+            : ExpressionValues::noValue();
     }
     // The remainder, like the bitwise operators, is defined on integers only.
     return operation == Operation::Remainder ? ExpressionValues::noValue() : applyRealOperator(operation, left, right);
@@ -245,8 +282,8 @@ QString arithmetic(Operation operation, const QString& left, const QString& righ
 // -1, 0 or 1 as left is below, equal to or above right.
 int order(const QString& left, const QString& right)
 {
-    qint64 leftInteger = 0;
-    qint64 rightInteger = 0;
+    Integer leftInteger = 0;
+    Integer rightInteger = 0;
     if (ExpressionValues::readInteger(left, &leftInteger) && ExpressionValues::readInteger(right, &rightInteger))
     {
         return leftInteger < rightInteger ? -1 : (leftInteger > rightInteger ? 1 : 0);
@@ -303,7 +340,7 @@ int truthOf(const QString& value)
     {
         return -1;
     }
-    qint64 integer = 0;
+    Integer integer = 0;
     if (ExpressionValues::readInteger(value, &integer))
     {
         return integer != 0 ? 1 : 0;
@@ -330,26 +367,29 @@ QString logical(bool conjunction, const QString& left, const QString& right)
 
 QString bitwise(Operation operation, const QString& left, const QString& right)
 {
-    qint64 a = 0;
-    qint64 b = 0;
+    Integer a = 0;
+    Integer b = 0;
     if (!ExpressionValues::readInteger(left, &a) || !ExpressionValues::readInteger(right, &b))
     {
         return ExpressionValues::noValue();
     }
+    const bool asUnsigned = isUnsignedOnly(a) || isUnsignedOnly(b);
+    const quint64 x = static_cast<quint64>(a);
+    const quint64 y = static_cast<quint64>(b);
     switch (operation)
     {
     case Operation::BitwiseAnd:
-        return QString::number(a & b);
+        return ExpressionValues::integerText(fromBits(x & y, asUnsigned));
     case Operation::BitwiseOr:
-        return QString::number(a | b);
+        return ExpressionValues::integerText(fromBits(x | y, asUnsigned));
     case Operation::BitwiseXor:
-        return QString::number(a ^ b);
+        return ExpressionValues::integerText(fromBits(x ^ y, asUnsigned));
     case Operation::BitwiseXnor:
-        return QString::number(~(a ^ b));
+        return ExpressionValues::integerText(fromBits(~(x ^ y), asUnsigned));
     case Operation::ShiftLeft:
-        return QString::number(shifted(a, b, true, false));
+        return ExpressionValues::integerText(shifted(a, b, true, false));
     default:
-        return QString::number(shifted(a, b, false, operation == Operation::ArithmeticShiftRight));
+        return ExpressionValues::integerText(shifted(a, b, false, operation == Operation::ArithmeticShiftRight));
     }
 }
 
@@ -375,13 +415,13 @@ QString clog2(const QString& value)
 
 QString power(const QString& base, const QString& exponent)
 {
-    qint64 baseInteger = 0;
-    qint64 exponentInteger = 0;
+    Integer baseInteger = 0;
+    Integer exponentInteger = 0;
     if (ExpressionValues::readInteger(base, &baseInteger) &&
         ExpressionValues::readInteger(exponent, &exponentInteger) && exponentInteger >= 0)
     {
-        qint64 result = 0;
-        return integerPower(baseInteger, exponentInteger, &result) ? QString::number(result)
+        Integer result = 0;
+        return integerPower(baseInteger, exponentInteger, &result) ? ExpressionValues::integerText(result)
                                                                    : ExpressionValues::noValue();
     }
     const double a = ExpressionValues::toReal(base);
@@ -409,19 +449,47 @@ QString realFunction(const QString& argument, const std::function<bool(double)>&
 
 QString rounded(const QString& argument, double (*rounding)(double))
 {
-    qint64 integer = 0;
+    Integer integer = 0;
     if (ExpressionValues::readInteger(argument, &integer))
     {
-        return QString::number(integer);
+        return ExpressionValues::integerText(integer);
     }
     return formatReal(rounding(ExpressionValues::toReal(argument)), 0);
 }
 
+// Digits in the base with an optional sign; false when they do not form an integer in range.
+bool readSigned(QString digits, int base, Integer* value)
+{
+    digits = digits.trimmed();
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+')))
+    {
+        digits.remove(0, 1);
+    }
+    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+')))
+    {
+        return false;
+    }
+    bool ok = false;
+    const quint64 magnitude = digits.toULongLong(&ok, base);
+    if (!ok)
+    {
+        return false;
+    }
+    const Integer integer = negative ? -static_cast<Integer>(magnitude) : static_cast<Integer>(magnitude);
+    if (!ExpressionValues::inRange(integer))
+    {
+        return false;
+    }
+    *value = integer;
+    return true;
+}
+
 // Decimal digits with an optional minus, the form of nearly every operand and result.
-bool readPlainDecimal(const QString& text, qint64* value)
+bool readPlainDecimal(const QString& text, Integer* value)
 {
     const int first = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (text.size() <= first || text.size() - first > 19)
+    if (text.size() <= first || text.size() - first > 20)
     {
         return false;
     }
@@ -433,9 +501,7 @@ bool readPlainDecimal(const QString& text, qint64* value)
             return false;
         }
     }
-    bool ok = false;
-    *value = text.toLongLong(&ok, 10);
-    return ok;
+    return readSigned(text, 10, value);
 }
 
 const QHash<QString, int>& functionArguments()
@@ -472,7 +538,7 @@ ExpressionValues::Kind ExpressionValues::kindOf(const QString& value)
     }
 }
 
-bool ExpressionValues::readInteger(const QString& text, qint64* value)
+bool ExpressionValues::readInteger(const QString& text, Integer* value)
 {
     if (readPlainDecimal(text, value))
     {
@@ -492,15 +558,22 @@ bool ExpressionValues::readInteger(const QString& text, qint64* value)
         *value = 0;
         return true;
     }
-    bool ok = false;
     if (!text.contains(QLatin1Char('\'')))
     {
         // Without a base mark the literal is decimal and only its underscores go.
-        *value = QString(text).remove(QLatin1Char('_')).toLongLong(&ok, 10);
-        return ok;
+        return readSigned(QString(text).remove(QLatin1Char('_')), 10, value);
     }
-    *value = literalDigits(text).toLongLong(&ok, literalBase(text));
-    return ok;
+    return readSigned(literalDigits(text), literalBase(text), value);
+}
+
+bool ExpressionValues::inRange(Integer value)
+{
+    return value >= SMALLEST_INTEGER && value <= LARGEST_INTEGER;
+}
+
+QString ExpressionValues::integerText(Integer value)
+{
+    return value < 0 ? QString::number(static_cast<qint64>(value)) : QString::number(static_cast<quint64>(value));
 }
 
 double ExpressionValues::toReal(const QString& value)
@@ -512,7 +585,7 @@ double ExpressionValues::toReal(const QString& value)
         // A real too large for a double stays infinite, so that it never passes for 0.
         return ok || std::isinf(real) ? real : 0;
     }
-    qint64 integer = 0;
+    Integer integer = 0;
     return readInteger(value, &integer) ? static_cast<double>(integer) : 0;
 }
 
@@ -636,16 +709,15 @@ QString ExpressionValues::applyUnary(Operation operation, const QString& operand
     {
         return truthText(truthOf(operand) == 0);
     }
-    qint64 integer = 0;
+    Integer integer = 0;
     const bool isInteger = readInteger(operand, &integer);
     if (operation == Operation::Complement)
     {
-        return isInteger ? QString::number(~integer) : noValue();
+        return isInteger ? integerText(fromBits(~static_cast<quint64>(integer), isUnsignedOnly(integer))) : noValue();
     }
     if (isInteger)
     {
-        qint64 negated = 0;
-        return __builtin_sub_overflow(qint64(0), integer, &negated) ? noValue() : QString::number(negated);
+        return inRange(-integer) ? integerText(-integer) : noValue();
     }
     // A real keeps its written decimals: -1.50 stays -1.50.
     return operand.startsWith(QLatin1Char('-')) ? operand.mid(1) : QLatin1Char('-') + operand;
@@ -722,6 +794,6 @@ QString ExpressionValues::finalValue(const QString& value)
         const double real = toReal(value);
         return std::isfinite(real) ? QString::number(real, 'f', decimalCount(value)) : noValue();
     }
-    qint64 integer = 0;
-    return readInteger(value, &integer) ? QString::number(integer) : QStringLiteral("0");
+    Integer integer = 0;
+    return readInteger(value, &integer) ? integerText(integer) : QStringLiteral("0");
 }

@@ -4,11 +4,16 @@
 #include <QStringList>
 
 // The arithmetic of value texts. Every operation reads its operands from text and writes its
-// result back as text: integers exactly in signed 64 bits, reals in double precision with as
-// many decimals as their operands carry, strings with their quotes, and "x" for no value.
+// result back as text: integers exactly from the smallest signed to the largest unsigned 64-bit
+// value, reals in double precision with as many decimals as their operands carry, strings with
+// their quotes, and "x" for no value.
 class ExpressionValues
 {
 public:
+    // Wide enough to hold every signed and every unsigned 64-bit value and the exact result of
+    // one operation on two of them.
+    using Integer = __int128;
+
     enum class Kind
     {
         None,
@@ -21,8 +26,13 @@ public:
 
     static Kind kindOf(const QString& value);
 
-    // A literal or value text without "." read exactly; false when it is no integer.
-    static bool readInteger(const QString& text, qint64* value);
+    // A literal or value text without "." read exactly; false when it is no integer or lies
+    // outside the 64-bit range.
+    static bool readInteger(const QString& text, Integer* value);
+    // Whether an integer lies between the smallest signed and the largest unsigned 64-bit value.
+    static bool inRange(Integer value);
+    // An integer in that range as decimal text.
+    static QString integerText(Integer value);
     // One literal as a double; a text that cannot be read gives 0.
     static double toReal(const QString& value);
     // The base a literal is written in: 2, 8, 10 or 16.

@@ -93,6 +93,8 @@ void tst_IPXactSystemVerilogParser::resolvesIds_data()
     QTest::newRow("string reference compared") << "M == \"AXI\"" << true << "1" << 0;
     QTest::newRow("string reference compared, other text") << "M != \"APB\"" << true << "1" << 0;
     QTest::newRow("self-reference inside a clog2 call") << "$clog2(L)" << false << "x" << 0;
+    QTest::newRow("64-bit address in a reference") << "T + 'hFFF" << true << "18446744073709551615" << 16;
+    QTest::newRow("64-bit address past its range") << "T + 'h1000" << true << "x" << 16;
 }
 
 void tst_IPXactSystemVerilogParser::resolvesIds()
@@ -103,7 +105,8 @@ void tst_IPXactSystemVerilogParser::resolvesIds()
     QFETCH(int, base);
 
     const IPXactSystemVerilogParser parser(finderOf({"A=B*2", "B=3", "N=-3", "S=1+2", "F=5", "E=8", "H='h10",
-        "V= 4 ", "Z=1/0", "L=L+1", "R=L", "Z0=0", "L0=1 < 2", "M=\"AXI\""}));
+        "V= 4 ", "Z=1/0", "L=L+1", "R=L", "Z0=0", "L0=1 < 2", "M=\"AXI\"",
+        "T=64'hFFFF_FFFF_FFFF_F000"}));
 
     QCOMPARE(parser.isValidExpression(expression), valid);
     QCOMPARE(parser.parseExpression(expression), value);
