@@ -4,6 +4,7 @@
 #include "IEditProvider.h"
 #include "UserDialogs.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -15,6 +16,23 @@ TabDocument::TabDocument(QWidget* parent, unsigned int flags, int minZoomLevel, 
       minZoomLevel_(minZoomLevel)
 {
     connect(this, &TabDocument::contentChanged, this, qOverload<>(&TabDocument::setModified));
+}
+
+TabDocument::~TabDocument()
+{
+    // A cell editor left open commits its text when the focus leaves it, and a tab torn down
+    // as a window loses the focus only after this: the text would go through the table's model
+    // and the page's signals into this tab, whose own parts are gone by then. The editors close
+    // here as Escape closes them, dropping what was typed and not committed; a widget that is
+    // no cell editor of its view is passed over.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+    {
+        for (QWidget* editor : view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+    }
 }
 
 void TabDocument::applySettings(QSettings&)

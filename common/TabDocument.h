@@ -30,6 +30,7 @@ public:
     };
 
     TabDocument(QWidget* parent, unsigned int flags, int minZoomLevel, int maxZoomLevel);
+    ~TabDocument() override;
 
     virtual VLNV getIdentifyingVLNV() const = 0;
     virtual void applySettings(QSettings& settings);

@@ -14,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace DefinitionTabFixture;
@@ -55,6 +56,8 @@ private slots:
     void refresh();
     void removeFromASortedTable();
     void showRequestsHelp();
+    void closedWhileACellIsEdited_data();
+    void closedWhileACellIsEdited();
 
 private:
     ComDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
@@ -242,6 +245,60 @@ void tst_ComDefinitionEditor::showRequestsHelp()
     tab->show();
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.first().first().toString(), QStringLiteral("definitions/comdefinition.html"));
+}
+
+void tst_ComDefinitionEditor::closedWhileACellIsEdited_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("onBoard");
+
+    QTest::newRow("window, name typed into") << int(ComPropertyModel::NAME) << "renamed" << false;
+    QTest::newRow("window, name opened only") << int(ComPropertyModel::NAME) << QString() << false;
+    QTest::newRow("window, type typed into") << int(ComPropertyModel::TYPE) << "custom" << false;
+    QTest::newRow("window, required") << int(ComPropertyModel::REQUIRED) << QString() << false;
+    QTest::newRow("on a board, name typed into") << int(ComPropertyModel::NAME) << "renamed" << true;
+    QTest::newRow("on a board, type typed into") << int(ComPropertyModel::TYPE) << "custom" << true;
+}
+
+// A tab is closed by deleting it, whatever cell editor is open in it: shown on its own, as a
+// window, or as the page of a tab widget, as the drawing board holds it.
+void tst_ComDefinitionEditor::closedWhileACellIsEdited()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, onBoard);
+    QTabWidget board;
+    auto* tab = openTab("editing");
+    QWidget* window = tab;
+    if (onBoard)
+    {
+        board.addTab(tab, tab->getTitle());
+        window = &board;
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    EditableTableView* view = tab->findChild<ComPropertyEditor*>()->view();
+    const QModelIndex cell = view->model()->index(0, column);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    QVERIFY(view->viewport()->isAncestorOf(editor));
+    if (!typed.isEmpty())
+    {
+        QTest::keyClicks(editor, typed);
+    }
+    QSignalSpy titles(tab, &TabDocument::titleChanged);
+
+    QPointer<EditableTableView> shownView(view);
+    delete tab;
+    QVERIFY(shownView.isNull());
+    QCOMPARE(board.count(), 0);
+    QCOMPARE(titles.count(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(tst_ComDefinitionEditor)
