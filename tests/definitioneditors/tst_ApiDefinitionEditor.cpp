@@ -71,6 +71,8 @@ private slots:
     void refreshOfAMissingDocumentKeepsEdits();
     void showRequestsHelp();
     void firstFunctionFromThePlaceholderIsShown();
+    void closedWhileACellIsEdited_data();
+    void closedWhileACellIsEdited();
 
 private:
     ApiDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
@@ -386,6 +388,44 @@ void tst_ApiDefinitionEditor::firstFunctionFromThePlaceholderIsShown()
     QVERIFY(description->isEnabled());
     QVERIFY(editor->parameterModel()->function());
     QCOMPARE(editor->parameterModel()->function()->name(), QStringLiteral("first"));
+}
+
+void tst_ApiDefinitionEditor::closedWhileACellIsEdited_data()
+{
+    QTest::addColumn<bool>("parameterTable");
+
+    QTest::newRow("parameter name") << true;
+    QTest::newRow("function name") << false;
+}
+
+// A tab shown on its own is closed by deleting it while a cell of one of its tables is edited.
+void tst_ApiDefinitionEditor::closedWhileACellIsEdited()
+{
+    QFETCH(bool, parameterTable);
+    auto* tab = openTab("editing");
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab));
+    tab->activateWindow();
+    ApiFunctionEditor* editor = functions(*tab);
+    editor->selectionFunctionChanged(editor->functionModel()->index(0));
+    QAbstractItemView* view = parameterTable ? static_cast<QAbstractItemView*>(editor->findChild<EditableTableView*>())
+                                             : editor->findChild<EditableListView*>();
+    QVERIFY(view);
+    const QModelIndex cell = view->model()->index(0, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QWidget* cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor);
+    QVERIFY(view->viewport()->isAncestorOf(cellEditor));
+    QTest::keyClicks(cellEditor, "renamed");
+    QSignalSpy titles(tab, &TabDocument::titleChanged);
+
+    QPointer<QAbstractItemView> shownView(view);
+    delete tab;
+    QVERIFY(shownView.isNull());
+    QCOMPARE(titles.count(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(tst_ApiDefinitionEditor)
