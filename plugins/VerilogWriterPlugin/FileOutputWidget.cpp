@@ -98,8 +98,16 @@ void FileOutputWidget::onOutputFilesChanged()
 
 void FileOutputWidget::onPathEdited(const QString& text)
 {
-    outputs->outputPath = text;
+    const int row = table->currentRow();
+    const bool shown = row >= 0 && row < outputs->getOutputs()->size();
+    const QString shownContent = shown ? outputs->getOutputs()->at(row)->content : QString();
+
+    outputs->setOutputPath(text);
     checkExistence();
+    if (shown && outputs->getOutputs()->at(row)->content != shownContent)
+    {
+        emit selectedFileChanged(outputs->getOutputs()->at(row));
+    }
 }
 
 void FileOutputWidget::onBrowse()

@@ -308,9 +308,18 @@ QSharedPointer<FileSet> GenerationEngine::chosenFileSet() const
     return created;
 }
 
-bool GenerationEngine::writeOutput(const GenerationOutput& output, const QSharedPointer<FileSet>& fileSet)
+bool GenerationEngine::writeOutput(GenerationOutput& output, const QSharedPointer<FileSet>& fileSet)
 {
     const QString path = outputList->outputPath + "/" + output.fileName;
+
+    // The hand-written text comes from the very file that is replaced, as it is now; one that
+    // cannot be read is left alone rather than overwritten without its text.
+    QString readError;
+    if (!output.readKeptText(outputList->outputPath, readError))
+    {
+        error(readError);
+        return false;
+    }
 
     // A write that fails halfway must not cost the hand-written body of the file it replaces.
     QSaveFile file(path);

@@ -48,7 +48,7 @@ private:
     void parseDesign();
     void parseComponent();
     QSharedPointer<FileSet> chosenFileSet() const;
-    bool writeOutput(const GenerationOutput& output, const QSharedPointer<FileSet>& fileSet);
+    bool writeOutput(GenerationOutput& output, const QSharedPointer<FileSet>& fileSet);
     void notice(const QString& text) const;
     void error(const QString& text) const;
 

@@ -12,4 +12,14 @@ struct GenerationOutput
 
     // Renders the text anew; the base has nothing to render.
     virtual void writeContent() {}
+
+    // Takes the hand-written text of the file this output replaces in the folder, and renders
+    // anew when that text changed. False, with the reason, when that file exists but cannot be
+    // read; the output then keeps no hand-written text. The base keeps none.
+    virtual bool readKeptText(const QString& folder, QString& error)
+    {
+        Q_UNUSED(folder);
+        Q_UNUSED(error);
+        return true;
+    }
 };

@@ -45,8 +45,22 @@ QSharedPointer<GenerationOutput> OutputFileList::changeFileName(int index, const
 
     QSharedPointer<GenerationOutput> output = outputs_->at(index);
     output->fileName = name;
+    // A file that cannot be read is reported when the files are written.
+    QString error;
+    output->readKeptText(outputPath, error);
     output->writeContent();
     return output;
+}
+
+void OutputFileList::setOutputPath(const QString& path)
+{
+    outputPath = path;
+    for (const QSharedPointer<GenerationOutput>& output : *outputs_)
+    {
+        // A file that cannot be read is reported when the files are written.
+        QString error;
+        output->readKeptText(outputPath, error);
+    }
 }
 
 bool OutputFileList::isPlainFileName(const QString& name)

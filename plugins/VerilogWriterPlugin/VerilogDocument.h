@@ -16,6 +16,12 @@ class WriterGroup;
 struct VerilogDocument : public GenerationOutput
 {
     void writeContent() override;
+    // Only a component's own module keeps the hand-written text of its file.
+    bool readKeptText(const QString& folder, QString& error) override;
+
+    // Gives the module the implementation and the text after it, and marks the document as one
+    // that keeps them from its file.
+    void setKeptText(const QString& implementation, const QString& postModule);
 
     QSharedPointer<VerilogHeaderWriter> headerWriter;
     QSharedPointer<ComponentVerilogWriter> topWriter;
@@ -27,4 +33,8 @@ struct VerilogDocument : public GenerationOutput
     QSharedPointer<WriterGroup> instanceAssignments;
     QList<QSharedPointer<ComponentInstanceVerilogWriter>> instanceWriters;
     QMap<QSharedPointer<ComponentInstanceVerilogWriter>, QSharedPointer<CommentWriter>> instanceHeaderWriters;
+
+    bool keepsText = false;
+    QString keptImplementation;
+    QString keptPostModule;
 };

@@ -95,8 +95,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     QSharedPointer<VerilogDocument> document = initializeDocument(component);
     document->fileName = fileName;
     document->vlnvText = component->getComponent()->getVlnv().toString();
-    document->topWriter->setImplementation(QSharedPointer<TextBodyWriter>::create(implementation));
-    document->topWriter->setPostModule(QSharedPointer<TextBodyWriter>::create(postModule));
+    document->setKeptText(implementation, postModule);
 
     reportRefusedModuleName(component);
     reportNames(component->getComponent()->getVlnv(), declaredNames(component), true);

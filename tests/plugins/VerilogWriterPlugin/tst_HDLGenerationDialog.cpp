@@ -87,6 +87,8 @@ private slots:
     void tableAndExistence();
     void folderEditAndBrowse();
     void keptRegionHighlighted();
+    void keptTextFollowsTheChosenFile();
+    void unreadableFileIsNotOverwritten();
     void longTextsWrap_data();
     void longTextsWrap();
     void writeFilesThroughAccept();
@@ -97,6 +99,7 @@ private slots:
 private:
     void makeDialog(const QString& language = QStringLiteral("verilog"));
     QString folder() const;
+    QString previewText() const;
 
     QTemporaryDir settings_;
     QTemporaryDir library_;
@@ -146,6 +149,18 @@ void tst_HDLGenerationDialog::makeDialog(const QString& language)
 QString tst_HDLGenerationDialog::folder() const
 {
     return QDir(library_.path() + "/chip").canonicalPath();
+}
+
+QString tst_HDLGenerationDialog::previewText() const
+{
+    for (QPlainTextEdit* edit : dialog_->findChildren<QPlainTextEdit*>())
+    {
+        if (!qobject_cast<MessageConsole*>(edit))
+        {
+            return edit->toPlainText();
+        }
+    }
+    return QString();
 }
 
 void tst_HDLGenerationDialog::layoutAndLooks()
@@ -301,6 +316,80 @@ void tst_HDLGenerationDialog::keptRegionHighlighted()
     QVERIFY(qAbs(region.hue() - QColor(255, 102, 45).hue()) <= 2);
     QVERIFY2(contrast(region, QColor("chocolate")) >= 2.5, qPrintable(region.name()));
     QCOMPARE(region.alpha(), 255);
+}
+
+// The hand-written text comes from the file that is written: the one in the folder and under the
+// name chosen last, read again when the files are written.
+void tst_HDLGenerationDialog::keptTextFollowsTheChosenFile()
+{
+    makeDialog();
+    // The generated file of the chip with the line as its hand-written implementation.
+    const QString generated = engine_->getOutputFileList()->getOutputs()->first()->content;
+    const auto chipFileWith = [&generated](const QString& line) {
+        QString text = generated;
+        text.insert(text.lastIndexOf("endmodule"), line);
+        return text + "\n// after " + line;
+    };
+    const QString first = "    assign q = 1'b0;\n";
+    const QString second = "    assign q = 1'b1;\n";
+    const QString renamed = "    assign q = 1'bz;\n";
+    LibraryFixture::writeFile(folder() + "/chip.v", chipFileWith(first).toLocal8Bit());
+    QVERIFY(QDir(folder()).mkpath("other"));
+    QVERIFY(QDir(folder()).mkpath("empty"));
+    const QString other = folder() + "/other";
+    LibraryFixture::writeFile(other + "/chip.v", chipFileWith(second).toLocal8Bit());
+    LibraryFixture::writeFile(other + "/renamed.v", chipFileWith(renamed).toLocal8Bit());
+    dialog_->onViewChanged();
+    QVERIFY(previewText().contains(first));
+
+    auto edit = dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>();
+    edit->setText(other);
+    QVERIFY(previewText().contains(second));
+    QVERIFY(!previewText().contains(first));
+
+    edit->setText(folder() + "/empty");
+    QVERIFY(!previewText().contains(first));
+    QVERIFY(!previewText().contains(second));
+    QVERIFY(!previewText().contains("// after"));
+
+    edit->setText(other);
+    auto table = dialog_->findChild<QTableWidget*>();
+    table->item(0, 2)->setText("renamed.v");
+    QVERIFY(previewText().contains(renamed));
+    QVERIFY(!previewText().contains(second));
+    table->item(0, 2)->setText("chip.v");
+    QVERIFY(previewText().contains(second));
+
+    // Edited on disk after it was shown.
+    const QString later = "    assign q = !q;\n";
+    LibraryFixture::writeFile(other + "/chip.v", chipFileWith(later).toLocal8Bit());
+    dialog_->accept();
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    const QString written = QString::fromLocal8Bit(LibraryFixture::readFile(other + "/chip.v"));
+    QVERIFY(written.contains(later));
+    QVERIFY(written.contains(QString("// after " + later).trimmed()));
+    QVERIFY(!written.contains(first));
+    QVERIFY(!written.contains(second));
+    QVERIFY(QString::fromLocal8Bit(LibraryFixture::readFile(folder() + "/chip.v")).contains(first));
+    QVERIFY(QString::fromLocal8Bit(LibraryFixture::readFile(other + "/renamed.v")).contains(renamed));
+}
+
+// A file in the newly chosen folder that holds no single module keeps its content: nothing is
+// written over it, and the log says why.
+void tst_HDLGenerationDialog::unreadableFileIsNotOverwritten()
+{
+    makeDialog();
+    QVERIFY(QDir(folder()).mkpath("other"));
+    const QString other = folder() + "/other";
+    const QByteArray handWritten = "module a(input x);\nendmodule\nmodule b(input y);\nendmodule\n";
+    LibraryFixture::writeFile(other + "/chip.v", handWritten);
+
+    dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>()->setText(other);
+    dialog_->accept();
+    QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+    QCOMPARE(LibraryFixture::readFile(other + "/chip.v"), handWritten);
+    QVERIFY(dialog_->findChild<MessageConsole*>()->toPlainText().contains(
+        "There was more than one module headers in the file!"));
 }
 
 void tst_HDLGenerationDialog::longTextsWrap_data()
