@@ -63,7 +63,7 @@ void tst_MemoryTableRules::addedRowAddress_data()
     QTest::newRow("block, mended: above 2 GiB") << false << QStringList({"'h0/16", "'h80000000/'h1000"}) << 0
                                                 << "'h80001000";
     QTest::newRow("block, mended: above 4 GiB") << false << QStringList({"'h100000000/4"}) << 0 << "'h100000004";
-    QTest::newRow("block: too large to evaluate is 0") << false << QStringList({"'h10/4", "'hFFFFFFFFFFFFFFFF/8"})
+    QTest::newRow("block: too large to evaluate is 0") << false << QStringList({"'h10/4", "'h1_0000_0000_0000_0000/8"})
                                                        << 0 << "'h14";
 
     QTest::newRow("register: empty block") << true << QStringList() << 8 << "'h0";
@@ -81,7 +81,7 @@ void tst_MemoryTableRules::addedRowAddress_data()
     QTest::newRow("register: part of an address unit dropped") << true << QStringList({"'h2/12/1"}) << 8 << "'h3";
     QTest::newRow("register: register files passed over") << true << QStringList({"0/32/1", "file"}) << 8 << "'h4";
     QTest::newRow("register: too large to evaluate is 0") << true
-                                                          << QStringList({"'h4/32/1", "'hFFFFFFFFFFFFFFFF/16/1"}) << 8
+                                                          << QStringList({"'h4/32/1", "'h1_0000_0000_0000_0000/16/1"}) << 8
                                                           << "'h8";
     QTest::newRow("register: a negative size stops at 0") << true << QStringList({"'h1/-64/1"}) << 8 << "'h0";
 }
