@@ -1,6 +1,7 @@
 #include "ComponentItem.h"
 
 #include "ConnectionEndpoint.h"
+#include "CrossingIndex.h"
 #include "DiagramUtilities.h"
 #include "IGraphicsItemStack.h"
 
@@ -45,6 +46,7 @@ ComponentItem::ComponentItem(const QRectF& size, LibraryInterface* library,
 
 ComponentItem::~ComponentItem()
 {
+    CrossingIndex::changed();
     emit destroyed(this);
 }
 
@@ -178,6 +180,7 @@ IGraphicsItemStack* ComponentItem::getParentStack() const
 void ComponentItem::updateSize()
 {
     setRect(-getWidth() / 2, rect().top(), getWidth(), getHeight());
+    CrossingIndex::changed();
     if (IGraphicsItemStack* stack = getParentStack())
     {
         stack->updateItemPositions();
@@ -194,6 +197,12 @@ QVariant ComponentItem::itemChange(GraphicsItemChange change, const QVariant& va
     if (change == ItemPositionChange)
     {
         return snapPointToGrid(value.toPointF());
+    }
+    if (change == ItemScenePositionHasChanged || change == ItemSceneHasChanged || change == ItemParentHasChanged ||
+        change == ItemZValueHasChanged || change == ItemTransformHasChanged)
+    {
+        // The lines that cross the box mark it again.
+        CrossingIndex::changed();
     }
     if (change == ItemScenePositionHasChanged)
     {

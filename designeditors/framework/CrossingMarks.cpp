@@ -1,6 +1,5 @@
 #include "CrossingMarks.h"
 
-#include <QLineF>
 #include <QPainter>
 #include <QVector2D>
 
@@ -26,13 +25,17 @@ QPointF direction(const QLineF& segment)
     return QVector2D(segment.p2() - segment.p1()).normalized().toPointF();
 }
 
-void drawEdgeMark(QPainter* painter, const QLineF& segment, const QPointF& crossing)
+void addLine(QVector<CrossingMarks::Mark>& marks, const QPointF& from, const QPointF& to)
+{
+    marks.append(CrossingMarks::Mark{QLineF(from, to), false});
+}
+
+void addEdgeMark(QVector<CrossingMarks::Mark>& marks, const QLineF& segment, const QPointF& crossing)
 {
     const QPointF forward = direction(segment);
     const qreal a = QLineF(crossing, segment.p1()).length();
     const qreal b = QLineF(crossing, segment.p2()).length();
-    painter->drawLine(crossing + forward * qMin(b, EDGE_MARK_FORWARD),
-        crossing - forward * qMin(a, EDGE_MARK_BACK) * 0.5);
+    addLine(marks, crossing + forward * qMin(b, EDGE_MARK_FORWARD), crossing - forward * qMin(a, EDGE_MARK_BACK) * 0.5);
 }
 
 bool crosses(const QLineF& segment, const QLineF& edge, QPointF& crossing)
@@ -41,8 +44,8 @@ bool crosses(const QLineF& segment, const QLineF& edge, QPointF& crossing)
 }
 }
 
-void CrossingMarks::drawConnectionCrossings(QPainter* painter, const QList<QPointF>& route,
-    const QList<QPointF>& otherRoute, bool sharedEndpoint, bool thickLines, int penWidth)
+void CrossingMarks::addConnectionCrossings(QVector<Mark>& marks, const QList<QPointF>& route,
+    const QList<QPointF>& otherRoute, bool sharedEndpoint, bool thickLines)
 {
     const qreal gap = thickLines ? THICK_GAP : THIN_GAP;
     for (int i = 0; i + 1 < route.size(); ++i)
@@ -63,37 +66,32 @@ void CrossingMarks::drawConnectionCrossings(QPainter* painter, const QList<QPoin
 
             if (sharedEndpoint)
             {
-                painter->setPen(QPen(Qt::black, 0));
-                painter->setBrush(Qt::black);
-                painter->drawEllipse(crossing, JUNCTION_RADIUS, JUNCTION_RADIUS);
+                marks.append(Mark{QLineF(crossing, crossing), true});
                 continue;
             }
 
             const QPointF forward = direction(segment);
             const qreal a = QLineF(crossing, segment.p1()).length();
             const qreal b = QLineF(crossing, segment.p2()).length();
-            painter->setPen(crossingPen(penWidth));
             if (b > MIN_GAP_ROOM)
             {
-                painter->drawLine(crossing + forward * qMin(b, gap), crossing + forward * qMin(b, GAP_END));
+                addLine(marks, crossing + forward * qMin(b, gap), crossing + forward * qMin(b, GAP_END));
             }
             if (a > MIN_GAP_ROOM)
             {
-                painter->drawLine(crossing - forward * qMin(a, gap), crossing - forward * qMin(a, GAP_END));
+                addLine(marks, crossing - forward * qMin(a, gap), crossing - forward * qMin(a, GAP_END));
             }
         }
     }
 }
 
-void CrossingMarks::drawBoxCrossings(QPainter* painter, const QList<QPointF>& route, const QRectF& box,
-    int penWidth)
+void CrossingMarks::addBoxCrossings(QVector<Mark>& marks, const QList<QPointF>& route, const QRectF& box)
 {
     const QLineF left(box.topLeft(), box.bottomLeft());
     const QLineF right(box.topRight(), box.bottomRight());
     const QLineF top(box.topLeft(), box.topRight());
     const QLineF bottom(box.bottomLeft(), box.bottomRight());
 
-    painter->setPen(crossingPen(penWidth));
     for (int i = 0; i + 1 < route.size(); ++i)
     {
         const QLineF segment(route.at(i), route.at(i + 1));
@@ -102,9 +100,9 @@ void CrossingMarks::drawBoxCrossings(QPainter* painter, const QList<QPointF>& ro
         QPointF rightCrossing;
         if (crosses(segment, left, leftCrossing) && crosses(segment, right, rightCrossing))
         {
-            drawEdgeMark(painter, segment, leftCrossing);
-            drawEdgeMark(painter, segment, rightCrossing);
-            painter->drawLine(leftCrossing, rightCrossing);
+            addEdgeMark(marks, segment, leftCrossing);
+            addEdgeMark(marks, segment, rightCrossing);
+            addLine(marks, leftCrossing, rightCrossing);
         }
 
         QPointF topCrossing;
@@ -113,15 +111,38 @@ void CrossingMarks::drawBoxCrossings(QPainter* painter, const QList<QPointF>& ro
         const bool crossesBottom = crosses(segment, bottom, bottomCrossing);
         if (crossesTop)
         {
-            drawEdgeMark(painter, segment, topCrossing);
+            addEdgeMark(marks, segment, topCrossing);
         }
         if (crossesBottom)
         {
-            drawEdgeMark(painter, segment, bottomCrossing);
+            addEdgeMark(marks, segment, bottomCrossing);
         }
         if (crossesTop && crossesBottom)
         {
-            painter->drawLine(topCrossing, bottomCrossing);
+            addLine(marks, topCrossing, bottomCrossing);
         }
+    }
+}
+
+void CrossingMarks::draw(QPainter* painter, const QVector<Mark>& marks, int penWidth)
+{
+    const QPen grey = crossingPen(penWidth);
+    bool greyPen = false;
+    for (const Mark& mark : marks)
+    {
+        if (mark.junction)
+        {
+            painter->setPen(QPen(Qt::black, 0));
+            painter->setBrush(Qt::black);
+            painter->drawEllipse(mark.line.p1(), JUNCTION_RADIUS, JUNCTION_RADIUS);
+            greyPen = false;
+            continue;
+        }
+        if (!greyPen)
+        {
+            painter->setPen(grey);
+            greyPen = true;
+        }
+        painter->drawLine(mark.line);
     }
 }

@@ -4,7 +4,7 @@
 #include "ConnectionEndpoint.h"
 #include "ConnectionMoveCommand.h"
 #include "ConnectionRouting.h"
-#include "CrossingMarks.h"
+#include "CrossingIndex.h"
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
 
@@ -158,6 +158,7 @@ bool GraphicsConnection::connectEnds()
 
     endpoint1_ = first;
     endpoint2_ = last;
+    CrossingIndex::changed();
     validate();
     endpoint1_->addConnection(this);
     endpoint2_->addConnection(this);
@@ -196,6 +197,7 @@ void GraphicsConnection::toggleOffPage()
     endpoint2_->removeConnection(this);
     endpoint1_ = new1;
     endpoint2_ = new2;
+    CrossingIndex::changed();
     endpoint1_->addConnection(this);
     endpoint2_->addConnection(this);
     updatePosition();
@@ -303,6 +305,7 @@ void GraphicsConnection::reconnectEnds(ConnectionEndpoint* endpoint1, Connection
     disconnectEnds();
     endpoint1_ = endpoint1;
     endpoint2_ = endpoint2;
+    CrossingIndex::changed();
     attachEnds();
     update();
 }
@@ -433,6 +436,7 @@ void GraphicsConnection::disconnectEnds()
     }
     endpoint1_ = nullptr;
     endpoint2_ = nullptr;
+    CrossingIndex::changed();
 }
 
 void GraphicsConnection::setEndpoint1(ConnectionEndpoint* endpoint)
@@ -455,6 +459,7 @@ void GraphicsConnection::forgetEndpoint(ConnectionEndpoint* endpoint)
     {
         endpoint2_ = nullptr;
     }
+    CrossingIndex::changed();
     update();
 }
 
@@ -697,6 +702,11 @@ QVariant GraphicsConnection::itemChange(GraphicsItemChange change, const QVarian
             endpoint2_->setSelectionHighlight(selected);
         }
     }
+    if (change == ItemSceneHasChanged || change == ItemParentHasChanged || change == ItemZValueHasChanged ||
+        change == ItemTransformHasChanged || change == ItemPositionHasChanged)
+    {
+        CrossingIndex::changed();
+    }
     return QGraphicsPathItem::itemChange(change, value);
 }
 
@@ -714,6 +724,7 @@ void GraphicsConnection::applyItemSettings()
 
 void GraphicsConnection::updatePath()
 {
+    CrossingIndex::changed();
     if (route_.isEmpty())
     {
         setPath(QPainterPath());
@@ -758,6 +769,7 @@ void GraphicsConnection::replaceEndpoint(ConnectionEndpoint*& end, ConnectionEnd
         }
     }
     end = endpoint;
+    CrossingIndex::changed();
     if (end)
     {
         if (other)
@@ -970,28 +982,37 @@ void GraphicsConnection::drawJumps(QPainter* painter)
     {
         return;
     }
-
-    // Scene order, by bounding rectangle: the scene's index misses some thin lines that cross
-    // this one, and the segment tests below find the exact crossings anyway.
-    const QRectF bounds = sceneBoundingRect();
-    const QList<QGraphicsItem*> items = scene()->items();
-    for (QGraphicsItem* item : items)
+    if (crossingsRevision_ != CrossingIndex::revision())
     {
-        if (item == this || !item->sceneBoundingRect().intersects(bounds))
+        findCrossings();
+    }
+    CrossingMarks::draw(painter, crossings_, pen().width());
+}
+
+void GraphicsConnection::findCrossings()
+{
+    // In stacking order, by bounding rectangle: the scene's index leaves hidden items out, and
+    // the segment tests find the exact crossings anyway.
+    crossings_.clear();
+    const QRectF bounds = sceneBoundingRect();
+    const bool thickPen = pen().widthF() >= 3;
+    for (const CrossingIndex::Entry& entry : CrossingIndex::entries(scene()))
+    {
+        if (entry.item == this || !entry.bounds.intersects(bounds))
         {
             continue;
         }
-        if (auto* other = dynamic_cast<GraphicsConnection*>(item))
+        if (const GraphicsConnection* other = entry.connection)
         {
-            const bool thick = pen().widthF() >= 3 && other->pen().widthF() >= 3;
-            CrossingMarks::drawConnectionCrossings(painter, route_, other->route_, sharesEndpointWith(other),
-                thick, pen().width());
+            const bool thick = thickPen && other->pen().widthF() >= 3;
+            CrossingMarks::addConnectionCrossings(crossings_, route_, other->route_, sharesEndpointWith(other), thick);
         }
-        else if (auto* box = dynamic_cast<ComponentItem*>(item))
+        else
         {
-            CrossingMarks::drawBoxCrossings(painter, route_, box->rect().translated(box->scenePos()), pen().width());
+            CrossingMarks::addBoxCrossings(crossings_, route_, entry.boxRect);
         }
     }
+    crossingsRevision_ = CrossingIndex::revision();
 }
 
 bool GraphicsConnection::sharesEndpointWith(const GraphicsConnection* other) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Associable.h"
+#include "CrossingMarks.h"
 
 #include <QGraphicsPathItem>
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QVector2D>
 
 class ConnectionEndpoint;
@@ -131,8 +133,10 @@ private:
     void restoreStateBeforeMove();
     void recordMove(QUndoCommand* command);
 
-    // Marks where this line crosses other lines and boxes.
+    // Marks where this line crosses other lines and boxes, found again only after a change in
+    // the scene that can move a crossing.
     void drawJumps(QPainter* painter);
+    void findCrossings();
     bool sharesEndpointWith(const GraphicsConnection* other) const;
 
     // Not owned.
@@ -149,6 +153,9 @@ private:
     RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
     bool invalid_ = false;
     bool imported_ = false;
+    QVector<CrossingMarks::Mark> crossings_;
+    // The crossing index's revision the marks were found at; 0 for none.
+    quint64 crossingsRevision_ = 0;
 
     // What a press saw, so that an end drag that attaches nowhere puts the connection back.
     QPointer<ConnectionEndpoint> endpoint1BeforeMove_;

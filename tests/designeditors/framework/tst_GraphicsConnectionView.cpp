@@ -95,6 +95,8 @@ private slots:
     void endDrop();
     void clickOnAnEndChangesNothing();
     void paintsCrossings();
+    void crossingMarksFollowChanges_data();
+    void crossingMarksFollowChanges();
 };
 
 void tst_GraphicsConnectionView::verticalSegmentKeepsItsDistance()
@@ -292,6 +294,76 @@ void tst_GraphicsConnectionView::paintsCrossings()
     QCOMPARE(image.pixelColor(38, 358), QColor(Qt::red));
     QCOMPARE(image.pixelColor(158, 358), QColor(Qt::red));
     QCOMPARE(image.pixelColor(100, 360), QColor(Qt::black));
+}
+
+void tst_GraphicsConnectionView::crossingMarksFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    // Where the vertical line shows grey before and after the change, and where black after it.
+    QTest::addColumn<QPoint>("greyBefore");
+    QTest::addColumn<QPoint>("greyAfter");
+    QTest::addColumn<QPoint>("blackAfter");
+
+    QTest::newRow("the crossing line is dragged down") << "drag" << QPoint(100, 93) << QPoint(100, 113)
+                                                       << QPoint(100, 93);
+    QTest::newRow("the crossing line takes another route") << "route" << QPoint(100, 93) << QPoint(100, 133)
+                                                           << QPoint(100, 93);
+    QTest::newRow("the crossing line goes") << "remove" << QPoint(100, 93) << QPoint() << QPoint(100, 93);
+    QTest::newRow("a box moves under the line") << "box" << QPoint(100, 93) << QPoint(100, 240)
+                                                << QPoint(100, 180);
+}
+
+// The marks are kept between paints: a change to the other line, a box or the ends shows on the
+// next paint of the line that did not change.
+void tst_GraphicsConnectionView::crossingMarksFollowChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QPoint, greyBefore);
+    QFETCH(QPoint, greyAfter);
+    QFETCH(QPoint, blackAfter);
+
+    DiagramView scene;
+    auto endpointAt = [&scene](const QPointF& position) {
+        auto* endpoint = new TestEndpoint("e");
+        endpoint->setPos(position);
+        scene.diagram.addItem(endpoint);
+        return endpoint;
+    };
+    scene.connect(endpointAt({100, 20}), endpointAt({100, 380}), Route{{100, 20}, {100, 380}});
+    // Its middle segment crosses the vertical line at (100, 100).
+    GraphicsConnection* crossing = scene.connect(endpointAt({20, 140}), endpointAt({200, 140}),
+        Route{{20, 140}, {40, 140}, {40, 100}, {180, 100}, {180, 140}, {200, 140}});
+    scene.cpu->setPos(500, 300);
+
+    const QImage before = render(scene.diagram);
+    QCOMPARE(before.pixelColor(greyBefore), GREY);
+    QCOMPARE(before.pixelColor(100, 240), QColor(Qt::black));
+
+    if (change == "drag")
+    {
+        scene.drag(QPointF(140, 100), QPointF(140, 120));
+        QCOMPARE(crossing->route().at(3), QPointF(180, 120));
+    }
+    else if (change == "route")
+    {
+        crossing->setRoute(Route{{20, 140}, {200, 140}});
+    }
+    else if (change == "remove")
+    {
+        scene.diagram.removeItem(crossing);
+        delete crossing;
+    }
+    else if (change == "box")
+    {
+        scene.cpu->setPos(100, 200);
+    }
+
+    const QImage after = render(scene.diagram);
+    if (!greyAfter.isNull())
+    {
+        QCOMPARE(after.pixelColor(greyAfter), GREY);
+    }
+    QCOMPARE(after.pixelColor(blackAfter), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_GraphicsConnectionView)
