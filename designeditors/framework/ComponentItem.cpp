@@ -99,7 +99,7 @@ qreal ComponentItem::nameOverflow() const
 
 void ComponentItem::updateNameLabel(const QString& text)
 {
-    nameLabel_->setHtml(QStringLiteral("<center>") + text + QStringLiteral("</center>"));
+    setLabelHtml(nameLabel_, QStringLiteral("<center>") + text + QStringLiteral("</center>"));
 }
 
 QString ComponentItem::name() const

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 
 #include <cmath>
 #include <limits>
@@ -25,6 +26,18 @@ QPointF snapPointToGrid(const QPointF& point)
 {
     const QPoint rounded = QPointF(point.x() / GRID_SIZE, point.y() / GRID_SIZE).toPoint();
     return QPointF(rounded) * GRID_SIZE;
+}
+
+void setLabelHtml(QGraphicsTextItem* label, const QString& html)
+{
+    // The item data key under which a label keeps the HTML it was given last.
+    const int LABEL_HTML_KEY = 0x4c48;
+    if (label->data(LABEL_HTML_KEY).toString() == html)
+    {
+        return;
+    }
+    label->setData(LABEL_HTML_KEY, html);
+    label->setHtml(html);
 }
 
 qreal getTextWidth(const QString& text, const QFont& font)

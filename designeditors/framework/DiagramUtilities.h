@@ -8,6 +8,7 @@
 
 class ConnectionEndpoint;
 class QGraphicsScene;
+class QGraphicsTextItem;
 
 // The diagram's grid: the point rounded to the nearest multiple of 10 in each coordinate, halves
 // away from zero as QPointF::toPoint rounds them.
@@ -22,6 +23,10 @@ qreal getTextWidth(const QString& text, const QFont& font);
 
 // The text shortened with "..." until it fits the width with 20 units to spare.
 QString elideName(const QString& text, const QFont& font, qreal width);
+
+// Gives the label the HTML unless it was given that text last: each new text of a label is parsed
+// and laid out anew, and ports set theirs several times as a design opens.
+void setLabelHtml(QGraphicsTextItem* label, const QString& html);
 
 // The endpoint of the scene whose bounding rectangle lies nearest to the point, within the
 // tolerance; among equally near ones the first in descending stacking order; null when none.

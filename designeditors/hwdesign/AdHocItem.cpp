@@ -2,6 +2,7 @@
 
 #include "OffPageConnectorItem.h"
 
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <docmodel/component/Port.h>
@@ -217,7 +218,7 @@ void AdHocItem::refreshAdHocInterface()
 {
     HWConnectionEndpoint::updateInterface();
     setBrush(QBrush(portExistsInComponent() ? Qt::black : Qt::red));
-    nameLabel_->setHtml(labelHtml(name()));
+    setLabelHtml(nameLabel_, labelHtml(name()));
     positionNameLabel();
     positionTieOffLabel();
     if (offPageConnector_)

@@ -90,7 +90,7 @@ qreal AdHocPortItem::getNameLength()
 
 void AdHocPortItem::shortenNameLabel(qreal width)
 {
-    nameLabel()->setHtml(labelHtml(elideName(name(), nameLabel()->font(), width)));
+    setLabelHtml(nameLabel(), labelHtml(elideName(name(), nameLabel()->font(), width)));
     positionNameLabel();
 }
 

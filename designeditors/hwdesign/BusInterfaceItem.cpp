@@ -7,6 +7,7 @@
 #include "TopLevelLabel.h"
 
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <docmodel/component/BusInterface.h>
@@ -171,7 +172,7 @@ void BusInterfaceItem::updateInterface()
 {
     BusEndpointItem::updateInterface();
     setPolygon(interfaceShape(getInterfaceDirection(getBusInterface(), component_)));
-    nameLabel_->setHtml(labelHtml(name()));
+    setLabelHtml(nameLabel_, labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
     {

@@ -167,7 +167,7 @@ void BusPortItem::updateInterface()
 {
     BusEndpointItem::updateInterface();
     setPolygon(portShape(getInterfaceDirection(getBusInterface(), getOwnerComponent())));
-    nameLabel_->setHtml(labelHtml(name()));
+    setLabelHtml(nameLabel_, labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
     {
@@ -218,7 +218,7 @@ qreal BusPortItem::getNameLength()
 
 void BusPortItem::shortenNameLabel(qreal width)
 {
-    nameLabel_->setHtml(labelHtml(elideName(name(), nameLabel_->font(), width)));
+    setLabelHtml(nameLabel_, labelHtml(elideName(name(), nameLabel_->font(), width)));
     positionNameLabel();
 }
 

@@ -8,6 +8,7 @@
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/framework/IGraphicsItemStack.h>
 
@@ -214,7 +215,7 @@ void SWInterfaceItem::updateInterface()
 {
     SWConnectionEndpoint::updateInterface();
     setPolygon(outline());
-    nameLabel_.setHtml(SWPortItem::labelHtml(name()));
+    setLabelHtml(&nameLabel_, SWPortItem::labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
     {

@@ -66,7 +66,7 @@ SWPortItem::SWPortItem(const QString& name, QGraphicsItem* parent)
     setType(ENDPOINT_TYPE_UNDEFINED);
     setTemporary(true);
     setTypeLocked(false);
-    nameLabel_.setHtml(labelHtml(name));
+    setLabelHtml(&nameLabel_, labelHtml(name));
     initialize();
 }
 
@@ -278,7 +278,7 @@ void SWPortItem::updateInterface()
     SWConnectionEndpoint::updateInterface();
     refreshStubPen();
     setPolygon(portShape(getType(), apiInterface_.data(), comInterface_.data()));
-    nameLabel_.setHtml(labelHtml(name()));
+    setLabelHtml(&nameLabel_, labelHtml(name()));
     positionNameLabel();
     if (offPageConnector_)
     {
@@ -406,7 +406,7 @@ qreal SWPortItem::getNameLength() const
 
 void SWPortItem::shortenNameLabel(qreal width)
 {
-    nameLabel_.setHtml(labelHtml(elideName(name(), nameLabel_.font(), width)));
+    setLabelHtml(&nameLabel_, labelHtml(elideName(name(), nameLabel_.font(), width)));
     positionNameLabel();
 }
 
