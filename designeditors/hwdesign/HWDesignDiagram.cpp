@@ -187,6 +187,7 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
         loadComponentInstance(instance, design);
     }
     loader_->endInstances();
+    loader_->beginConnections(design);
     for (const QSharedPointer<Interconnection>& interconnection : *design->getInterconnections())
     {
         loadInterconnection(interconnection, design);
@@ -197,6 +198,7 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
     {
         loadAdHocConnection(connection);
     }
+    loader_->endConnections();
     for (GraphicsColumn* column : getLayout()->getColumns())
     {
         column->updateItemPositions();

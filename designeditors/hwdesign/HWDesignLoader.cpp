@@ -235,18 +235,68 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
     createBusConnection(portEnd, topEnd, interconnection, route);
 }
 
+void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
+{
+    routesDesign_ = design.data();
+    routesByName_.clear();
+    const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
+    for (auto route = routes.crbegin(); route != routes.crend(); ++route)
+    {
+        routesByName_.insert((*route)->name(), *route);
+    }
+}
+
+void HWDesignLoader::endConnections()
+{
+    routesDesign_ = nullptr;
+    routesByName_.clear();
+}
+
 QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer<Design> design, const QString& name)
 {
-    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
+    const bool indexed = design.data() == routesDesign_;
+    if (indexed)
     {
+        const QSharedPointer<ConnectionRoute> route = routesByName_.value(name);
+        if (!route)
+        {
+            return createRoute(design, name);
+        }
         if (route->name() == name)
         {
             return route;
         }
+        // Renamed since: a connection without a name names its route as it is made.
+        routesByName_.remove(name);
     }
+    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
+    {
+        if (route->name() == name)
+        {
+            rememberRoute(route);
+            return route;
+        }
+    }
+    return createRoute(design, name);
+}
+
+QSharedPointer<ConnectionRoute> HWDesignLoader::createRoute(QSharedPointer<Design> design, const QString& name)
+{
     auto route = QSharedPointer<ConnectionRoute>::create(name);
     design->addRoute(route);
+    if (design.data() == routesDesign_)
+    {
+        rememberRoute(route);
+    }
     return route;
+}
+
+void HWDesignLoader::rememberRoute(QSharedPointer<ConnectionRoute> route)
+{
+    if (routesDesign_ && !routesByName_.contains(route->name()))
+    {
+        routesByName_.insert(route->name(), route);
+    }
 }
 
 HWConnectionEndpoint* HWDesignLoader::findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
@@ -466,6 +516,7 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
         firstEnd = offPageEnd(firstEnd);
     }
     auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
+    rememberRoute(route);
     // A legacy route of fewer than two points leaves the route record's points.
     connectionItem->setRoute(connection->getRoute());
     if (route->isOffpage())
@@ -613,6 +664,7 @@ void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEn
     QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
 {
     auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
+    rememberRoute(route);
     diagram_.addItem(connection);
     first->onConnect(second);
     second->onConnect(first);

@@ -49,8 +49,15 @@ public:
         QSharedPointer<Design> design);
     void loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
 
-    // The design's route of that name, created and added to the design when missing.
-    static QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
+    // Between these the design's routes are looked up by name: reading the route list anew for
+    // each connection made large designs slow to open.
+    void beginConnections(QSharedPointer<Design> design);
+    void endConnections();
+    // The design's first route of that name, created and added to the design when missing.
+    QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
+    QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
+    // Indexes the route under its name, unless an earlier one has that name; only during a load.
+    void rememberRoute(QSharedPointer<ConnectionRoute> route);
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
     // A temporary port of that name on the instance, at the position the instance stores for it.
@@ -105,6 +112,9 @@ private:
     // Loaded, in the scene, and waiting for their column.
     QList<HWComponentItem*> deferredItems_;
     QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
+    // The routes of the design being loaded by name, the first of each name; null outside a load.
+    Design* routesDesign_ = nullptr;
+    QHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };
