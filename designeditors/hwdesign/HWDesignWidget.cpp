@@ -49,6 +49,8 @@
 #include <QKeyEvent>
 #include <QUndoCommand>
 
+#include <algorithm>
+
 namespace
 {
 const unsigned int hardwareDesignDocks = ConfigurationWindow | ConnectionWindow | InterfaceWindow |
@@ -629,8 +631,12 @@ void HWDesignWidget::deleteSelectedInstances(const QList<QGraphicsItem*>& select
 {
     DesignDiagram* diagram = getDiagram();
     diagram->clearSelection();
+    // The lowest first: a column then moves none of the others up, nor, on undo, down again.
+    QList<QGraphicsItem*> bottomFirst = selection;
+    std::stable_sort(bottomFirst.begin(), bottomFirst.end(),
+        [](QGraphicsItem* a, QGraphicsItem* b) { return a->scenePos().y() > b->scenePos().y(); });
     QSharedPointer<QUndoCommand> parentCommand(new QUndoCommand());
-    for (QGraphicsItem* selected : selection)
+    for (QGraphicsItem* selected : qAsConst(bottomFirst))
     {
         diagram->clearSelection();
         auto* item = static_cast<HWComponentItem*>(selected);

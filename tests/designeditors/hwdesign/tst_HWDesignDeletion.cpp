@@ -5,6 +5,7 @@
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/Association.h>
+#include <designeditors/framework/CrossingIndex.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/framework/StickyNote.h>
@@ -39,6 +40,8 @@
 
 #include <QDomDocument>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -405,6 +408,8 @@ private slots:
     void editedSequenceUndoesToTheSavedDesign();
     void tabClosesWithItsHistory_data();
     void tabClosesWithItsHistory();
+    void undoRestoresTheCrossingMarks_data();
+    void undoRestoresTheCrossingMarks();
 };
 
 void tst_HWDesignDeletion::deleteKey_data()
@@ -1013,6 +1018,56 @@ void tst_HWDesignDeletion::tabClosesWithItsHistory()
     {
         QVERIFY(!object);
     }
+}
+
+// The crossing marks the lines keep between paints follow a deletion and its undo: the picture
+// then is the one that marks found anew give.
+void tst_HWDesignDeletion::undoRestoresTheCrossingMarks_data()
+{
+    QTest::addColumn<QString>("instance");
+    QTest::newRow("the upper instance, the lower one moving up and back") << "leaf_1";
+    QTest::newRow("the lower instance") << "leaf_0";
+}
+
+void tst_HWDesignDeletion::undoRestoresTheCrossingMarks()
+{
+    QFETCH(QString, instance);
+
+    DeletionTab fixture;
+    auto picture = [&fixture]() {
+        const QRectF area = fixture.diagram()->itemsBoundingRect();
+        QImage image(area.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        fixture.diagram()->render(&painter, QRectF(QPointF(), area.size()), area);
+        return image;
+    };
+    auto crossingPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+            {
+                count += image.pixel(x, y) == qRgb(160, 160, 160) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const QImage before = picture();
+    QVERIFY(crossingPixels(before) > 0);
+
+    fixture.select({"instance:" + instance});
+    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+    const QImage deleted = picture();
+    QVERIFY(deleted != before);
+    CrossingIndex::changed();
+    QCOMPARE(picture(), deleted);
+
+    fixture.tab.getEditProvider()->undo();
+    const QImage undone = picture();
+    QVERIFY(crossingPixels(undone) > 0);
+    CrossingIndex::changed();
+    QCOMPARE(picture(), undone);
 }
 
 QTEST_MAIN(tst_HWDesignDeletion)
