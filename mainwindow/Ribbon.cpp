@@ -192,9 +192,21 @@ void Ribbon::fitGroups()
         return;
     }
     const int current = groups_.first()->compactness();
+    // Widths are measured only at the current level and estimated at the others; an estimate of
+    // a roomier level can say it fits where the groups were seen not to, and trusting it flipped
+    // the groups between two levels without end. A level measured with the same buttons shown
+    // keeps its measured width.
+    const QVector<int> shown = shownButtons();
+    if (shown != measuredShown_)
+    {
+        measuredShown_ = shown;
+        measuredWidths_.clear();
+    }
+    measuredWidths_.insert(current, widthAt(current));
+
     const int last = RibbonGroup::ICON_SIZES.size() - 1;
     int level = 0;
-    while (level < last && widthAt(level) + (level < current ? ROOMIER_SLACK : 0) > width())
+    while (level < last && neededWidth(level, current) > width())
     {
         ++level;
     }
@@ -202,6 +214,27 @@ void Ribbon::fitGroups()
     {
         group->setCompactness(level);
     }
+}
+
+int Ribbon::neededWidth(int level, int current) const
+{
+    const auto measured = measuredWidths_.constFind(level);
+    if (measured != measuredWidths_.constEnd())
+    {
+        return measured.value();
+    }
+    return widthAt(level) + (level < current ? ROOMIER_SLACK : 0);
+}
+
+QVector<int> Ribbon::shownButtons() const
+{
+    QVector<int> shown;
+    shown.reserve(groups_.size());
+    for (const RibbonGroup* group : groups_)
+    {
+        shown.append(group->isHidden() ? -1 : group->buttonCount());
+    }
+    return shown;
 }
 
 int Ribbon::widthAt(int level) const

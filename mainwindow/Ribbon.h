@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QVector>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -39,6 +41,10 @@ protected:
 private:
     // Gives every group the roomiest buttons with which all visible groups fit the width.
     void fitGroups();
+    // The width the visible groups need at the level: measured there before, or estimated.
+    int neededWidth(int level, int current) const;
+    // The buttons shown in each group, -1 for a hidden group: what the measured widths hold for.
+    QVector<int> shownButtons() const;
     int widthAt(int level) const;
     void updateScrollButtons();
     QList<QWidget*> visibleGroups() const;
@@ -52,4 +58,6 @@ private:
     QPushButton* leftButton_;
     QPushButton* rightButton_;
     QList<RibbonGroup*> groups_;
+    QVector<int> measuredShown_;
+    QHash<int, int> measuredWidths_;
 };

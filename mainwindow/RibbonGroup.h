@@ -25,6 +25,8 @@ public:
     int compactness() const;
     // The group's width at another level, as the buttons shown now would take it.
     int widthAt(int level) const;
+    // The buttons shown now.
+    int buttonCount() const;
 
     QSize sizeHint() const override;
 
@@ -37,7 +39,6 @@ private:
     QStringList titleLines(int level) const;
     int titleWidth(int level) const;
     int bandHeight(int level) const;
-    int buttonCount() const;
 
     void applyMargins(int level);
 

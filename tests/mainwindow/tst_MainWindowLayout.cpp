@@ -127,6 +127,9 @@ void tst_MainWindowLayout::ribbonFitsTheWindow_data()
     QTest::addColumn<int>("kind");
     // Whether every group fits without scrolling; a design's many tools need more than 1024 px.
     QTest::addColumn<bool>("fits");
+    // At 800 px the roomiest buttons miss by a few pixels, which an estimate from smaller ones
+    // does not see.
+    QTest::newRow("800 px, no tab") << 800 << -1 << true;
     for (int width : {1280, 1024})
     {
         const QByteArray size = QByteArray::number(width) + " px, ";
@@ -156,6 +159,13 @@ void tst_MainWindowLayout::ribbonFitsTheWindow()
 
     QWidget* ribbon = window.ribbonGroups().first()->parentWidget()->parentWidget()->parentWidget()->parentWidget();
     QCOMPARE(ribbon->metaObject()->className(), "Ribbon");
+    // The groups settle: later rounds of events bring them no other level.
+    const int level = window.ribbonGroups().first()->compactness();
+    for (int round = 0; round < 20; ++round)
+    {
+        QApplication::processEvents();
+        QCOMPARE(window.ribbonGroups().first()->compactness(), level);
+    }
     // Arrows come only once the groups are as compact as they get.
     QCOMPARE(ribbon->findChild<QPushButton*>("scrollRight_")->isHidden(), fits);
     for (RibbonGroup* group : window.ribbonGroups())
