@@ -4,9 +4,17 @@
 
 #include <common/UserDialogs.h>
 
+namespace
+{
+// About 30 pictures of the bar a second.
+const int SHOW_INTERVAL_MS = 33;
+}
+
 ScanProgressDialog::ScanProgressDialog(QWidget* parentWidget):
     parentWidget_(parentWidget)
 {
+    pendingTimer_.setSingleShot(true);
+    QObject::connect(&pendingTimer_, &QTimer::timeout, [this]() { showPendingValue(); });
 }
 
 ScanProgressDialog::~ScanProgressDialog()
@@ -24,6 +32,9 @@ void ScanProgressDialog::open(const QString& title, int maximum, const QString& 
     }
     dialog_->setRange(0, maximum);
     dialog_->setMessage(message);
+    maximum_ = maximum;
+    pendingValue_ = -1;
+    sinceShown_.start();
 }
 
 bool ScanProgressDialog::isOpen() const
@@ -33,9 +44,19 @@ bool ScanProgressDialog::isOpen() const
 
 void ScanProgressDialog::setValue(int value)
 {
-    if (dialog_)
+    if (!dialog_)
     {
-        dialog_->setValue(value);
+        return;
+    }
+    pendingValue_ = value;
+    const qint64 shownAgo = sinceShown_.elapsed();
+    if (value >= maximum_ || shownAgo >= SHOW_INTERVAL_MS)
+    {
+        showPendingValue();
+    }
+    else if (!pendingTimer_.isActive())
+    {
+        pendingTimer_.start(int(SHOW_INTERVAL_MS - shownAgo));
     }
 }
 
@@ -44,7 +65,19 @@ void ScanProgressDialog::setMessage(const QString& message)
     if (dialog_)
     {
         dialog_->setMessage(message);
+        showPendingValue();
     }
+}
+
+void ScanProgressDialog::showPendingValue()
+{
+    pendingTimer_.stop();
+    if (dialog_ && pendingValue_ >= 0)
+    {
+        dialog_->setValue(pendingValue_);
+    }
+    pendingValue_ = -1;
+    sinceShown_.start();
 }
 
 void ScanProgressDialog::run(const std::function<void()>& cancelled)
@@ -67,5 +100,7 @@ void ScanProgressDialog::accept()
 
 void ScanProgressDialog::close()
 {
+    pendingTimer_.stop();
+    pendingValue_ = -1;
     delete dialog_;
 }

@@ -3,6 +3,7 @@
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
+#include <library/ScanProgressWidget.h>
 #include <library/TableViewDialog.h>
 
 #include <docmodel/common/Document.h>
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -41,6 +41,7 @@ private slots:
     void integrityCheckDropsUnreadableEntries();
     void integrityCheckOverManyDocuments();
     void integrityCheckCancelledHalfway();
+    void checkShowsItsWholeCountBeforeTheViewsRebuild();
     void hostileFilesAreReportedAndTheGoodOneFound();
     void validationRuleListsItsFindings();
     void componentIsValidatedOverItsOwnParameters();
@@ -373,30 +374,57 @@ void tst_LibraryData::integrityCheckCancelledHalfway()
     LibraryHandler* handler = makeHandler();
     handler->rescanLibrary();
     QFile::remove(root_ + "/d090.xml");
+    writeFile(root_ + "/d040.xml", "<broken");
 
-    // Cancel is pressed when the progress has reached the fortieth document, batches in flight.
-    QTimer::singleShot(0, this, []() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto* bar = dialog->findChild<QProgressBar*>();
-        QVERIFY(bar);
-        connect(bar, &QProgressBar::valueChanged, dialog, [dialog](int value) {
-            if (value == 40)
-            {
-                dialog->reject();
-            }
-        });
+    // Cancel is pressed when the check reports the broken fortieth document, batches in flight.
+    connect(handler, &LibraryHandler::errorMessage, this, [](const QString& message) {
+        if (message.contains("/d040.xml"))
+        {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->reject();
+        }
     });
     QSignalSpy resets(handler->libraryData(), &LibraryData::resetModel);
     handler->onCheckLibraryIntegrity();
 
     QCOMPARE(resets.count(), 1);
-    // The document removed beyond the cancel point is still listed: it was not reached.
-    QCOMPARE(handler->libraryData()->getItems().size(), 100);
+    // The broken document is dropped; the one removed beyond the cancel point is still listed:
+    // it was not reached.
+    QCOMPARE(handler->libraryData()->getItems().size(), 99);
+    QVERIFY(!handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d040", "1.0")));
+    QVERIFY(handler->libraryData()->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", "d090", "1.0")));
 
     // A later check starts over and reads everything afresh.
     handler->onCheckLibraryIntegrity();
-    QCOMPARE(handler->libraryData()->getItems().size(), 99);
+    QCOMPARE(handler->libraryData()->getItems().size(), 98);
+}
+
+// The bar shows the steps only some times a second; the whole count and the last message are
+// up when the views' rebuild, the long last step, begins.
+void tst_LibraryData::checkShowsItsWholeCountBeforeTheViewsRebuild()
+{
+    const int documents = 300;
+    for (int i = 0; i < documents; ++i)
+    {
+        writeFile(root_ + QString("/d%1.xml").arg(i, 3, 10, QChar('0')),
+            comDefinition("acme", "sw", QString("d%1").arg(i, 3, 10, QChar('0')), "1.0"));
+    }
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    int shownValue = -1;
+    QString shownMessage;
+    connect(handler->libraryData(), &LibraryData::resetModel, this, [&shownValue, &shownMessage]() {
+        if (auto* dialog = qobject_cast<ScanProgressWidget*>(QApplication::activeModalWidget()))
+        {
+            shownValue = dialog->value();
+            shownMessage = dialog->message();
+        }
+    });
+    handler->rescanLibrary();
+
+    QCOMPARE(shownValue, documents);
+    QCOMPARE(shownMessage, QString("Updating library view..."));
 }
 
 // The program starts on such a folder: it stays up, lists the good document and names every bad
