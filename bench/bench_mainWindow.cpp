@@ -1,10 +1,19 @@
-// Starts the main window on a generated library of 10,000 documents and measures the time from
-// the start to the end of the first scan, against the scan alone on a bare library service.
+// Starts the main window on a library and measures the time from the start to the end of the
+// first scan and to the full tree shown, and the time of "Refresh Library" on the open window,
+// each against the scan and check alone on a bare library service.
+//
+// bench_mainWindow [--runs N] [folder]
+//   folder   the library; without it one of 10,000 generated components
+//   --runs   runs of each measure, 5 by default; each figure is the median
+
+#include "BenchTiming.h"
 
 #include <mainwindow/MainWindow.h>
 
+#include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,10 +55,42 @@ int generateComponents(const QString& root, int count)
     return count;
 }
 
-void report(const QString& what, qint64 nanoseconds)
+// Runs the event loop until nothing is left to do, so the window has painted what it shows.
+void settle()
 {
-    out << qSetFieldWidth(36) << Qt::left << what << qSetFieldWidth(0)
-        << QString::number(nanoseconds / 1e6, 'f', 1) << " ms\n";
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QAction* refreshAction(MainWindow& window)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+    {
+        if (action->text() == QStringLiteral("Refresh Library"))
+        {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void report(const QString& what, const QList<double>& samples, double scanAlone)
+{
+    out << qSetFieldWidth(40) << Qt::left << what << qSetFieldWidth(10) << Qt::right
+        << QString::number(medianMs(samples), 'f', 1) << qSetFieldWidth(0) << " ms";
+    if (scanAlone > 0)
+    {
+        out << "  " << QString::number(medianMs(samples) / scanAlone, 'f', 2) << "x the scan alone";
+    }
+    out << "\n";
+}
+
+int usage()
+{
+    out << "bench_mainWindow [--runs N] [folder]\n";
+    out.flush();
+    return 2;
 }
 }
 
@@ -67,39 +108,94 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
+    int runs = 5;
+    QString given;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i)
+    {
+        if (arguments.at(i) == QStringLiteral("--runs") && i + 1 < arguments.size())
+        {
+            runs = qMax(1, arguments.at(++i).toInt());
+        }
+        else if (!arguments.at(i).startsWith(QStringLiteral("--")) && given.isEmpty())
+        {
+            given = arguments.at(i);
+        }
+        else
+        {
+            return usage();
+        }
+    }
+
     QTemporaryDir libraryDir;
     QTemporaryDir pluginDir;
-    const int generated = generateComponents(libraryDir.path(), 10000);
+    const QString root = given.isEmpty() ? libraryDir.path() : given;
+    if (given.isEmpty())
+    {
+        out << "Generated " << generateComponents(root, 10000) << " documents\n";
+    }
     {
         QSettings settings;
-        settings.setValue(QStringLiteral("Library/Locations"), QStringList{libraryDir.path()});
-        settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{libraryDir.path()});
+        settings.setValue(QStringLiteral("Library/Locations"), QStringList{root});
+        settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{root});
         settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginDir.path()});
         settings.setValue(QStringLiteral("General/showExitScreen"), false);
     }
-    out << "Generated " << generated << " documents\n";
+    out << "Library: " << (given.isEmpty() ? QStringLiteral("generated") : given) << "; " << runs
+        << " runs, medians; load average " << loadAverage() << "\n";
 
-    // The first scan warms the file cache; the one measured runs as warm as the window's.
-    QElapsedTimer clock;
-    qint64 scanAlone = 0;
-    for (int run = 0; run < 2; ++run)
+    // The first scan warms the file cache; the ones measured run as warm as the window's.
     {
         LibraryHandler handler;
-        clock.start();
         handler.rescanLibrary();
-        scanAlone = clock.nsecsElapsed();
     }
-    report("scan and check alone (warm)", scanAlone);
+    QList<double> scansAlone;
+    QList<double> builds;
+    QList<double> starts;
+    QList<double> shown;
+    QList<double> refreshes;
+    int documents = 0;
+    for (int run = 0; run < runs; ++run)
+    {
+        QElapsedTimer clock;
+        {
+            LibraryHandler handler;
+            clock.start();
+            handler.rescanLibrary();
+            scansAlone.append(clock.nsecsElapsed() / 1e6);
+            documents = handler.libraryData()->getItems().size();
+        }
 
-    clock.restart();
-    MainWindow window;
-    const qint64 built = clock.nsecsElapsed();
-    window.show();
-    application.processEvents();
-    window.onLibrarySearch();
-    const qint64 started = clock.nsecsElapsed();
-    report("window built", built);
-    report("start to scan done (no splash wait)", started);
-    out << "overhead of the window: " << QString::number(double(started) / scanAlone, 'f', 2) << "x\n";
+        clock.restart();
+        MainWindow window;
+        builds.append(clock.nsecsElapsed() / 1e6);
+        window.show();
+        application.processEvents();
+        window.onLibrarySearch();
+        starts.append(clock.nsecsElapsed() / 1e6);
+        settle();
+        shown.append(clock.nsecsElapsed() / 1e6);
+
+        QAction* refresh = refreshAction(window);
+        if (!refresh)
+        {
+            out << "No \"Refresh Library\" action in the window\n";
+            return 1;
+        }
+        clock.restart();
+        refresh->trigger();
+        settle();
+        refreshes.append(clock.nsecsElapsed() / 1e6);
+    }
+
+    const double scanAlone = medianMs(scansAlone);
+    out << "Documents in the library: " << documents << "\n";
+    report("scan and check alone (warm)", scansAlone, 0);
+    report("window built", builds, 0);
+    report("start to scan done (no splash wait)", starts, scanAlone);
+    report("start to full tree shown", shown, scanAlone);
+    report("\"Refresh Library\" on the open window", refreshes, scanAlone);
+    out << "overhead of the window: " << QString::number(medianMs(starts) / scanAlone, 'f', 2) << "x (target at most 2x)\n";
+    out << "Load average at the end " << loadAverage() << "\n";
     return 0;
 }
