@@ -2,13 +2,10 @@
 
 #include "ComponentItem.h"
 #include "ConnectionEndpoint.h"
-#include "ConnectionMoveCommand.h"
 #include "ConnectionRouting.h"
 #include "CrossingIndex.h"
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
-
-#include <common/IEditProvider.h>
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -23,36 +20,11 @@ namespace
 const qreal CONNECTION_Z = -1000;
 const int DEFAULT_PEN_WIDTH = 2;
 const int AD_HOC_PEN_WIDTH = 1;
-const qreal END_TOLERANCE = 10;
-const qreal MOVE_PRECISION = 1e-12;
-const qreal SEGMENT_DISTANCE = 20;
-const qreal HORIZONTAL_DISTANCE = 10;
 // The item type of an off-page connector.
 const int OFFPAGE_CONNECTOR_TYPE = QGraphicsItem::UserType + 9;
 
 const QColor OFFPAGE_COLOR(180, 180, 180);
 const QColor COM_COLOR(49, 132, 61);
-
-bool sameRoute(const QList<QPointF>& a, const QList<QPointF>& b)
-{
-    if (a.size() != b.size())
-    {
-        return false;
-    }
-    for (int i = 0; i < a.size(); ++i)
-    {
-        if (qAbs(a.at(i).x() - b.at(i).x()) > MOVE_PRECISION || qAbs(a.at(i).y() - b.at(i).y()) > MOVE_PRECISION)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool samePoint(const QPointF& a, const QPointF& b)
-{
-    return qAbs(a.x() - b.x()) <= MOVE_PRECISION && qAbs(a.y() - b.y()) <= MOVE_PRECISION;
-}
 
 // The endpoint's name, after its instance's name when it sits on one.
 QString endName(const ConnectionEndpoint* endpoint)
@@ -479,30 +451,12 @@ QString GraphicsConnection::createDefaultName() const
 
 void GraphicsConnection::beginUpdatePosition()
 {
-    pathBeforeMove_ = route_;
+    drag_.beginItemMove();
 }
 
 QUndoCommand* GraphicsConnection::endUpdatePosition(QUndoCommand* parent)
 {
-    if (!isLocked())
-    {
-        const QList<QPointF> beforeTidying = route_;
-        simplifyPath();
-        fixOverlap();
-        // Subclasses keep the route in the design: the tidied one is the one to keep.
-        if (!sameRoute(route_, beforeTidying))
-        {
-            setRoute(route_);
-        }
-    }
-
-    QUndoCommand* command = nullptr;
-    if (!sameRoute(route_, pathBeforeMove_))
-    {
-        command = new ConnectionMoveCommand(this, pathBeforeMove_, parent);
-    }
-    pathBeforeMove_.clear();
-    return command;
+    return drag_.endItemMove(parent);
 }
 
 void GraphicsConnection::createRoute(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2)
@@ -538,8 +492,7 @@ void GraphicsConnection::simplifyPath()
 {
     if (ConnectionRouting::simplifyPath(route_))
     {
-        selected_ = -1;
-        selectionType_ = SELECTION_NONE;
+        drag_.forgetPickedPart();
     }
 }
 
@@ -598,48 +551,7 @@ QPointF GraphicsConnection::connectionPoint(const QPointF& otherEnd) const
 
 void GraphicsConnection::mousePressEvent(QGraphicsSceneMouseEvent* mouseEvent)
 {
-    pathBeforeMove_ = route_;
-    endpoint1BeforeMove_ = endpoint1_;
-    endpoint2BeforeMove_ = endpoint2_;
-    nameBeforeMove_ = name_;
-    endDragged_ = false;
-
-    const QPointF position = snapPointToGrid(mouseEvent->scenePos());
-    const int n = route_.size();
-    if (n > 0 && samePoint(position, route_.first()))
-    {
-        selectionType_ = SELECTION_END;
-        selected_ = 0;
-    }
-    else if (n > 0 && samePoint(position, route_.last()))
-    {
-        selectionType_ = SELECTION_END;
-        selected_ = n - 1;
-    }
-    else if (n < 2)
-    {
-        selectionType_ = SELECTION_NONE;
-        selected_ = -1;
-    }
-    else
-    {
-        for (int i = 0; i < n - 1; ++i)
-        {
-            if ((i == 0 && endpoint1_) || (i == n - 2 && endpoint2_))
-            {
-                continue;
-            }
-            const QPointF& a = route_.at(i);
-            const QPointF& b = route_.at(i + 1);
-            if ((qFuzzyCompare(a.x(), position.x()) && qFuzzyCompare(b.x(), position.x())) ||
-                (qFuzzyCompare(a.y(), position.y()) && qFuzzyCompare(b.y(), position.y())))
-            {
-                selectionType_ = SELECTION_SEGMENT;
-                selected_ = i;
-            }
-        }
-    }
-
+    drag_.press(snapPointToGrid(mouseEvent->scenePos()));
     QGraphicsPathItem::mousePressEvent(mouseEvent);
 }
 
@@ -650,40 +562,13 @@ void GraphicsConnection::mouseMoveEvent(QGraphicsSceneMouseEvent* mouseEvent)
         return;
     }
 
-    const QPointF position = snapPointToGrid(mouseEvent->scenePos());
-    if (selectionType_ == SELECTION_END)
-    {
-        dragEnd(position);
-    }
-    else if (selectionType_ == SELECTION_SEGMENT)
-    {
-        dragSegment(position);
-    }
-
+    drag_.move(snapPointToGrid(mouseEvent->scenePos()));
     QGraphicsPathItem::mouseMoveEvent(mouseEvent);
 }
 
 void GraphicsConnection::mouseReleaseEvent(QGraphicsSceneMouseEvent* mouseEvent)
 {
-    if (selectionType_ == SELECTION_END && endDragged_)
-    {
-        releaseEnd();
-    }
-    else if (selectionType_ == SELECTION_SEGMENT && !isLocked())
-    {
-        simplifyPath();
-        fixOverlap();
-        setRoute(route_);
-        if (!sameRoute(route_, pathBeforeMove_))
-        {
-            recordMove(new ConnectionMoveCommand(this, pathBeforeMove_));
-        }
-    }
-
-    // The next press chooses anew: a click that moved nothing leaves no drag behind.
-    selectionType_ = SELECTION_NONE;
-    selected_ = -1;
-    endDragged_ = false;
+    drag_.release();
     QGraphicsPathItem::mouseReleaseEvent(mouseEvent);
 }
 
@@ -825,127 +710,6 @@ QVector2D GraphicsConnection::endDirection(int end) const
 bool GraphicsConnection::isLocked() const
 {
     return diagram_ && diagram_->isProtected();
-}
-
-void GraphicsConnection::dragEnd(const QPointF& position)
-{
-    // A move within the grid cell of the end is no drag yet: a plain click leaves the ends alone.
-    if (!endDragged_ && selected_ >= 0 && selected_ < route_.size() && samePoint(position, route_.at(selected_)))
-    {
-        return;
-    }
-    disconnectEnds();
-    endDragged_ = true;
-
-    const int n = route_.size();
-    const int index = selected_;
-    if (n > 2)
-    {
-        const bool last = index == n - 1;
-        const int neighbour = last ? n - 2 : 1;
-        const int beyond = last ? n - 3 : 2;
-        if (qFuzzyCompare(route_.at(beyond).x(), route_.at(neighbour).x()))
-        {
-            route_[neighbour].setY(position.y());
-        }
-        else
-        {
-            route_[neighbour].setX(position.x());
-        }
-        route_[index] = position;
-        setRoute(route_);
-    }
-    else if (n == 2)
-    {
-        const QPointF previous = route_.at(index);
-        if (qFuzzyCompare(route_.at(0).x(), route_.at(1).x()))
-        {
-            route_[index].setY(position.y());
-        }
-        else
-        {
-            route_[index].setX(position.x());
-        }
-        if (route_.at(0) == route_.at(1))
-        {
-            route_[index] = previous;
-        }
-        else
-        {
-            setRoute(route_);
-        }
-    }
-}
-
-void GraphicsConnection::dragSegment(const QPointF& position)
-{
-    const int n = route_.size();
-    const int i = selected_;
-    // The first or last segment of a free end has no neighbour on one side: it stays.
-    if (i < 1 || i + 2 >= n)
-    {
-        return;
-    }
-
-    const QPointF& previous = route_.at(i - 1);
-    const QPointF& next = route_.at(i + 2);
-    if (qFuzzyCompare(route_.at(i).x(), route_.at(i + 1).x()))
-    {
-        const qreal c = route_.at(i).x();
-        qreal dx = position.x() - c;
-        dx = c > next.x() ? qMax(dx, next.x() + SEGMENT_DISTANCE - c) : qMin(dx, next.x() - SEGMENT_DISTANCE - c);
-        dx = c > previous.x() ? qMax(dx, previous.x() + SEGMENT_DISTANCE - c)
-                              : qMin(dx, previous.x() - SEGMENT_DISTANCE - c);
-        route_[i].rx() += dx;
-        route_[i + 1].rx() += dx;
-    }
-    else if (qAbs(position.y() - previous.y()) >= HORIZONTAL_DISTANCE &&
-        qAbs(position.y() - next.y()) >= HORIZONTAL_DISTANCE)
-    {
-        route_[i].setY(position.y());
-        route_[i + 1].setY(position.y());
-    }
-    setRoute(route_);
-}
-
-void GraphicsConnection::releaseEnd()
-{
-    ConnectionEndpoint* first = findEndpointAt(route_.first(), scene(), END_TOLERANCE);
-    ConnectionEndpoint* last = findEndpointAt(route_.last(), scene(), END_TOLERANCE);
-    const bool attached = first && last && first->isConnectionAllowed(last) && last->isConnectionAllowed(first) &&
-        connectEnds();
-    if (!attached)
-    {
-        restoreStateBeforeMove();
-        return;
-    }
-
-    if (endpoint1_ != endpoint1BeforeMove_ || endpoint2_ != endpoint2BeforeMove_ ||
-        !sameRoute(route_, pathBeforeMove_) || name_ != nameBeforeMove_)
-    {
-        recordMove(new ConnectionMoveCommand(this, pathBeforeMove_, endpoint1BeforeMove_, endpoint2BeforeMove_,
-            nameBeforeMove_));
-    }
-}
-
-void GraphicsConnection::restoreStateBeforeMove()
-{
-    reconnectEnds(endpoint1BeforeMove_, endpoint2BeforeMove_);
-    setRoute(pathBeforeMove_);
-    if (name_ != nameBeforeMove_)
-    {
-        setName(nameBeforeMove_);
-    }
-}
-
-void GraphicsConnection::recordMove(QUndoCommand* command)
-{
-    QSharedPointer<QUndoCommand> shared(command);
-    if (diagram_ && diagram_->getEditProvider())
-    {
-        diagram_->getEditProvider()->addCommand(shared);
-    }
-    shared->redo();
 }
 
 void GraphicsConnection::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Associable.h"
+#include "ConnectionDrag.h"
 #include "CrossingMarks.h"
 
 #include <QGraphicsPathItem>
 #include <QList>
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QVector2D>
@@ -110,12 +110,11 @@ protected:
     DesignDiagram* getDiagram() const;
 
 private:
-    enum SelectionKind
-    {
-        SELECTION_END = 0,
-        SELECTION_SEGMENT,
-        SELECTION_NONE
-    };
+    // The drag reads and moves the route and the ends as the connection's own code does.
+    friend class ConnectionDrag;
+
+    // Within this distance of an endpoint a route's end attaches to it.
+    static constexpr qreal END_TOLERANCE = 10;
 
     void applyItemSettings();
     void updatePath();
@@ -126,12 +125,6 @@ private:
     QPointF endPosition(int end) const;
     QVector2D endDirection(int end) const;
     bool isLocked() const;
-
-    void dragEnd(const QPointF& position);
-    void dragSegment(const QPointF& position);
-    void releaseEnd();
-    void restoreStateBeforeMove();
-    void recordMove(QUndoCommand* command);
 
     // Marks where this line crosses other lines and boxes, found again only after a change in
     // the scene that can move a crossing.
@@ -147,9 +140,6 @@ private:
     ConnectionEndpoint* endpoint1_ = nullptr;
     ConnectionEndpoint* endpoint2_ = nullptr;
     QList<QPointF> route_;
-    int selected_ = -1;
-    SelectionKind selectionType_ = SELECTION_NONE;
-    QList<QPointF> pathBeforeMove_;
     RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
     bool invalid_ = false;
     bool imported_ = false;
@@ -157,9 +147,6 @@ private:
     // The crossing index's revision the marks were found at; 0 for none.
     quint64 crossingsRevision_ = 0;
 
-    // What a press saw, so that an end drag that attaches nowhere puts the connection back.
-    QPointer<ConnectionEndpoint> endpoint1BeforeMove_;
-    QPointer<ConnectionEndpoint> endpoint2BeforeMove_;
-    QString nameBeforeMove_;
-    bool endDragged_ = false;
+    // The mouse's drags of the ends and segments, and an item's move that drags the route along.
+    ConnectionDrag drag_{this};
 };
