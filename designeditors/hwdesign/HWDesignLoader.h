@@ -55,9 +55,6 @@ public:
     void endConnections();
     // The design's first route of that name, created and added to the design when missing.
     QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
-    QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
-    // Indexes the route under its name, unless an earlier one has that name; only during a load.
-    void rememberRoute(QSharedPointer<ConnectionRoute> route);
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
     // A temporary port of that name on the instance, at the position the instance stores for it.
@@ -88,6 +85,10 @@ public:
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
+    // A new route of that name, added to the design and, during a load, to the index.
+    QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
+    // Indexes the route under its name, unless an earlier one has that name; only during a load.
+    void rememberRoute(QSharedPointer<ConnectionRoute> route);
     // Into the column under the item when it accepts the item, keeping its y; else the first
     // column that does.
     void placeByStoredPosition(QGraphicsItem* item);
