@@ -1,5 +1,6 @@
 #include "EditableListView.h"
 
+#include "ActionLock.h"
 #include "EditTriggerLock.h"
 
 #include <QContextMenuEvent>
@@ -45,8 +46,7 @@ void EditableListView::setEditingLocked(bool locked)
     }
     editingLocked_ = locked;
     EditTriggerLock::apply(*this, locked);
-    addItemAction_.setEnabled(!locked);
-    removeItemAction_.setEnabled(!locked);
+    ActionLock::apply(*this, locked);
 }
 
 bool EditableListView::isEditingLocked() const

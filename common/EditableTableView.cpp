@@ -1,5 +1,6 @@
 #include "EditableTableView.h"
 
+#include "ActionLock.h"
 #include "CellClipboard.h"
 #include "CsvFile.h"
 #include "CsvFileChooser.h"
@@ -102,6 +103,10 @@ void EditableTableView::setupActions()
     setupAction(exportAction_, tr("Export table to a csv-file"), QKeySequence());
     setupAction(copyElementAction_, tr("Copy a row from the table"), QKeySequence());
     setupAction(pasteElementAction_, tr("Paste a row from the table"), QKeySequence());
+    for (QAction* reading : {&copyAction_, &exportAction_, &copyElementAction_})
+    {
+        ActionLock::keepWhileLocked(*reading);
+    }
 
     connect(&addRowAction_, &QAction::triggered, this, &EditableTableView::onAddAction);
     connect(&removeRowAction_, &QAction::triggered, this, &EditableTableView::onRemoveAction);
@@ -192,11 +197,7 @@ void EditableTableView::setEditingLocked(bool locked)
     }
     editingLocked_ = locked;
     EditTriggerLock::apply(*this, locked);
-    for (QAction* action : {&addRowAction_, &removeRowAction_, &cutAction_, &pasteAction_, &clearAction_,
-             &importAction_, &pasteElementAction_})
-    {
-        action->setEnabled(!locked);
-    }
+    ActionLock::apply(*this, locked);
 }
 
 bool EditableTableView::isEditingLocked() const

@@ -23,7 +23,8 @@ public:
     virtual void setImportExportEnabled(bool enabled);
     void setElementCopyEnabled(bool enabled);
     // A locked table is read, selected and copied but not changed: no cell editors, no row
-    // actions, no pasting, clearing, importing or moving rows.
+    // actions, no pasting, clearing, importing or moving rows. The actions a derived view owns
+    // go off too, unless it marks them as reading (ActionLock).
     void setEditingLocked(bool locked);
     bool isEditingLocked() const;
 

@@ -5,6 +5,7 @@
 #include "catalog/CatalogFileModel.h"
 #include "catalog/CatalogFileView.h"
 
+#include <common/ActionLock.h>
 #include <common/NewObjectDialog.h>
 #include <common/VLNVDisplayer.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -89,6 +90,7 @@ void CatalogEditor::setProtection(bool locked)
     // Read-only, the description is still selected and copied.
     descriptionEditor_->setReadOnly(locked);
     fileModel_->setLocked(locked);
+    ActionLock::apply(*fileView_, locked);
     TabDocument::setProtection(locked);
 }
 

@@ -1,5 +1,6 @@
 #include "ViewingLock.h"
 
+#include <common/ActionLock.h>
 #include <common/EditTriggerLock.h>
 #include <common/EditableListView.h>
 #include <common/EditableTableView.h>
@@ -80,6 +81,7 @@ void ViewingLock::applyTo(QWidget* widget, bool locked)
     else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
     {
         EditTriggerLock::apply(*view, locked);
+        ActionLock::apply(*view, locked);
     }
     else if (auto* line = qobject_cast<QLineEdit*>(widget))
     {

@@ -2,6 +2,7 @@
 
 #include "CatalogFileModel.h"
 
+#include <common/ActionLock.h>
 #include <common/CellClipboard.h>
 
 #include <QApplication>
@@ -60,6 +61,10 @@ CatalogFileView::CatalogFileView(QWidget* parent)
     setupAction(clearAction_, QKeySequence::Delete);
     setupAction(expandAllAction_, QKeySequence());
     setupAction(collapseAllAction_, QKeySequence());
+    for (QAction* reading : {&openAction_, &copyAction_, &expandAllAction_, &collapseAllAction_})
+    {
+        ActionLock::keepWhileLocked(*reading);
+    }
 
     connect(&addAction_, &QAction::triggered, this, &CatalogFileView::onAddAction);
     connect(&removeAction_, &QAction::triggered, this, &CatalogFileView::onRemoveAction);

@@ -1,5 +1,6 @@
 #include "support/ScriptedUserDialogs.h"
 
+#include <common/ActionLock.h>
 #include <common/EditableTableView.h>
 
 #include <QApplication>
@@ -103,6 +104,32 @@ struct SortedTable
     EditableTableView view;
 };
 
+// A view that adds actions of its own, as the pages' views do.
+class ViewWithOwnActions : public EditableTableView
+{
+public:
+    ViewWithOwnActions() : edit(QStringLiteral("Make signal"), this), look(QStringLiteral("Show signal"), this)
+    {
+        ActionLock::keepWhileLocked(look);
+    }
+
+    QAction edit;
+    QAction look;
+};
+
+QStringList enabledActions(const QWidget& view)
+{
+    QStringList texts;
+    for (QAction* action : view.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (action->isEnabled())
+        {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
 QList<QStringList> threeRows()
 {
     return {{"a", "1", "x"}, {"b", "2", "y"}, {"c", "3", "z"}};
@@ -125,6 +152,7 @@ private slots:
     void paste_data();
     void paste();
     void keysReachTheActions();
+    void lockSwitchesOffEveryEditingAction();
     void keysAfterAClickBelowTheRows_data();
     void keysAfterAClickBelowTheRows();
     void dragMovesSourceRows();
@@ -258,6 +286,31 @@ void tst_EditableTableView::keysReachTheActions()
     QSignalSpy removed(&table.view, &EditableTableView::removeItem);
     QTest::keyClick(&table.view, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(removed.count(), 1);
+}
+
+// Locked, the view keeps what reads: copying and exporting, its own and a derived view's that
+// say they read; everything else goes off and comes back on unlocking, except what was off.
+void tst_EditableTableView::lockSwitchesOffEveryEditingAction()
+{
+    ViewWithOwnActions view;
+    const QStringList all = enabledActions(view);
+    QVERIFY(all.contains("Make signal"));
+    for (QAction* action : view.actions())
+    {
+        if (action->text() == "Import csv-file")
+        {
+            action->setEnabled(false);
+        }
+    }
+
+    view.setEditingLocked(true);
+    QCOMPARE(enabledActions(view), QStringList({"Copy", "Export csv-file", "Copy element", "Show signal"}));
+    QVERIFY(view.isEditingLocked());
+
+    view.setEditingLocked(false);
+    QStringList unlocked = all;
+    unlocked.removeOne("Import csv-file");
+    QCOMPARE(enabledActions(view), unlocked);
 }
 
 void tst_EditableTableView::keysAfterAClickBelowTheRows_data()

@@ -17,9 +17,12 @@
 #include <library/LibraryHandler.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QValidator>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -31,6 +34,8 @@ namespace
 {
 const VLNV BUS(VLNV::BUSDEFINITION, "acme", "buses", "demo", "draft");
 const VLNV ABSTRACTION(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "demo.absDef", "draft");
+const VLNV RELEASED_BUS(VLNV::BUSDEFINITION, "acme", "buses", "demo", "1.0");
+const VLNV RELEASED_ABSTRACTION(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "demo.absDef", "1.0");
 
 QByteArray fileText(const QString& path)
 {
@@ -81,6 +86,22 @@ void cancelSaveAs()
 {
     ScriptedUserDialogs::current().answerDialog([](QDialog& dialog) { dialog.reject(); });
 }
+
+void showActive(QWidget* widget)
+{
+    widget->resize(1000, 700);
+    widget->show();
+    QApplication::setActiveWindow(widget);
+    QVERIFY(QTest::qWaitForWindowActive(widget));
+}
+
+// Opens the context menu of the view at the position as the user does.
+QMenu* openContextMenu(QAbstractItemView* view, const QPoint& position)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, view->viewport()->mapToGlobal(position));
+    QApplication::sendEvent(view->viewport(), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 }
 
 // The bus definition tab: the lock, the two parts and what their edits do to the documents,
@@ -97,6 +118,7 @@ private slots:
     void lockAndParts();
     void editsReachTheBusDefinition();
     void countsTakeDigits();
+    void lockedSignalTableChangesNothing();
     void saveWritesBothDocuments();
     void failedSaveKeepsTheEdits();
     void validate_data();
@@ -257,6 +279,63 @@ void tst_BusDefinitionEditor::countsTakeDigits()
         text = "120";
         QCOMPARE(count->validator()->validate(text, position), QValidator::Acceptable);
     }
+}
+
+// Locked, the signal table's menu offers copying and exporting only; what it offers besides, its
+// keys and its clicks leave the document as it was, byte for byte.
+void tst_BusDefinitionEditor::lockedSignalTableChangesNothing()
+{
+    QVERIFY(library_->add(SignalFixture::bus(RELEASED_BUS)));
+    QVERIFY(library_->add(SignalFixture::abstraction(RELEASED_ABSTRACTION)));
+    const QString absPath = library_->handler()->getPath(RELEASED_ABSTRACTION);
+    const QByteArray before = fileText(absPath);
+    BusDefinitionEditor* editor = open(RELEASED_BUS, RELEASED_ABSTRACTION);
+    QVERIFY(editor->isProtected());
+    showActive(editor);
+    auto* view = editor->findChild<BusPortsView*>();
+    const QPoint onCell = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onCell);
+    QVERIFY(!view->selectionModel()->selectedIndexes().isEmpty());
+
+    QMenu* menu = openContextMenu(view, onCell);
+    QVERIFY(menu);
+    QStringList offered;
+    for (QAction* action : menu->actions())
+    {
+        if (!action->isSeparator() && action->isEnabled())
+        {
+            offered << action->text();
+        }
+    }
+    QCOMPARE(offered, QStringList({"Copy", "Export csv-file"}));
+    for (const QString& entry : {"Add signal options", "Add row", "Remove row", "Clear", "Paste", "Import csv-file"})
+    {
+        for (QAction* action : menu->actions())
+        {
+            if (action->text() == entry)
+            {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            }
+        }
+    }
+    if (QApplication::activePopupWidget())
+    {
+        QApplication::activePopupWidget()->close();
+    }
+    view->setFocus();
+    QApplication::clipboard()->setText("PASTED\tslave");
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter),
+             QKeySequence(QKeySequence::Paste), QKeySequence(Qt::Key_Delete), QKeySequence(Qt::SHIFT | Qt::Key_Delete)})
+    {
+        QTest::keySequence(view, keys);
+    }
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, view->viewport()->height() - 5));
+
+    QVERIFY(!editor->isModified());
+    QVector<QString> errors;
+    editor->validate(errors);
+    QVERIFY(editor->save());
+    QCOMPARE(fileText(absPath), before);
 }
 
 void tst_BusDefinitionEditor::saveWritesBothDocuments()

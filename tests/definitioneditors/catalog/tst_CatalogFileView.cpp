@@ -253,7 +253,19 @@ void tst_CatalogFileView::removeAcrossCategories()
 
 void tst_CatalogFileView::lockedTreeOnlyShows()
 {
+    const auto enabledActions = [this]() {
+        QStringList texts;
+        for (QAction* action : view_->actions())
+        {
+            if (action->isEnabled())
+            {
+                texts << action->text();
+            }
+        }
+        return texts;
+    };
     editor_->setProtection(true);
+    QCOMPARE(enabledActions(), QStringList({"Open", "Copy", "Expand all", "Collapse all"}));
     const QStringList before = entries(*view_->model());
     QApplication::clipboard()->setText("x\ty\n");
     select(cell(CatalogFileModel::COMPONENTS, 0, 0), cell(CatalogFileModel::COMPONENTS, 1, 1));
@@ -272,6 +284,9 @@ void tst_CatalogFileView::lockedTreeOnlyShows()
     QVERIFY(!view_->isExpanded(view_->model()->index(CatalogFileModel::COMPONENTS, 0)));
     trigger("Expand all");
     QVERIFY(view_->isExpanded(view_->model()->index(CatalogFileModel::COMPONENTS, 0)));
+
+    editor_->setProtection(false);
+    QCOMPARE(enabledActions().size(), view_->actions().size());
 }
 
 QTEST_MAIN(tst_CatalogFileView)
