@@ -91,9 +91,10 @@ void BusDefGroup::onIsAddressableChanged(bool checked)
     }
 }
 
+// Leaving the line finishes editing whether or not anything was typed, also in a locked tab.
 void BusDefGroup::onMastersChanged()
 {
-    if (busDef_)
+    if (busDef_ && maxMasters_->text() != busDef_->getMaxMasters())
     {
         busDef_->setMaxMasters(maxMasters_->text());
         emit contentChanged();
@@ -102,7 +103,7 @@ void BusDefGroup::onMastersChanged()
 
 void BusDefGroup::onSlavesChanged()
 {
-    if (busDef_)
+    if (busDef_ && maxSlaves_->text() != busDef_->getMaxSlaves())
     {
         busDef_->setMaxSlaves(maxSlaves_->text());
         emit contentChanged();

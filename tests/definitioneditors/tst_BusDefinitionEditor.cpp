@@ -119,6 +119,8 @@ private slots:
     void editsReachTheBusDefinition();
     void countsTakeDigits();
     void lockedSignalTableChangesNothing();
+    void focusLeavingACountReportsOnlyChanges_data();
+    void focusLeavingACountReportsOnlyChanges();
     void saveWritesBothDocuments();
     void failedSaveKeepsTheEdits();
     void validate_data();
@@ -249,7 +251,8 @@ void tst_BusDefinitionEditor::editsReachTheBusDefinition()
     group->findChild<QPlainTextEdit*>()->setPlainText("A bus of demos");
 
     QVERIFY(editor->isModified());
-    QCOMPARE(changed.count(), 7);
+    // The slaves count was empty already: finishing it unchanged is no change.
+    QCOMPARE(changed.count(), 6);
     QVERIFY(editor->save());
     const auto saved = readFile<BusDefinition, BusDefinitionReader>(library_->handler()->getPath(BUS),
         &BusDefinitionReader::createBusDefinitionFrom);
@@ -336,6 +339,43 @@ void tst_BusDefinitionEditor::lockedSignalTableChangesNothing()
     editor->validate(errors);
     QVERIFY(editor->save());
     QCOMPARE(fileText(absPath), before);
+}
+
+void tst_BusDefinitionEditor::focusLeavingACountReportsOnlyChanges_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("locked, the count takes the first focus and loses it") << true << "" << false;
+    QTest::newRow("unlocked, left as it was") << false << "" << false;
+    QTest::newRow("unlocked, a new count") << false << "4" << true;
+}
+
+// The maximum masters line takes the first focus of a shown tab; one click elsewhere takes it
+// away again.
+void tst_BusDefinitionEditor::focusLeavingACountReportsOnlyChanges()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, typed);
+    QVERIFY(library_->add(SignalFixture::bus(RELEASED_BUS)));
+    QVERIFY(library_->add(SignalFixture::abstraction(RELEASED_ABSTRACTION)));
+    BusDefinitionEditor* editor = open(RELEASED_BUS, RELEASED_ABSTRACTION);
+    editor->setProtection(locked);
+    showActive(editor);
+    QLineEdit* masters = editor->findChild<BusDefGroup*>()->findChildren<QLineEdit*>().first();
+    if (!locked)
+    {
+        QTest::mouseClick(masters, Qt::LeftButton);
+    }
+    QTRY_VERIFY(masters->hasFocus());
+    QTest::keyClicks(masters, typed);
+
+    auto* view = editor->findChild<BusPortsView*>();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+        view->visualRect(view->model()->index(0, 0)).center());
+    QVERIFY(!masters->hasFocus());
+    QTEST(editor->isModified(), "modified");
 }
 
 void tst_BusDefinitionEditor::saveWritesBothDocuments()
