@@ -23,6 +23,8 @@ EditableListView::EditableListView(QWidget* parent)
     };
     setup(addItemAction_, tr("Add a new item to list"), QKeySequence::InsertLineSeparator);
     setup(removeItemAction_, tr("Remove an item from the list"), QKeySequence::Delete);
+    // Shift+Return as well as the keypad's Shift+Enter.
+    addItemAction_.setShortcuts(QKeySequence::InsertLineSeparator);
     connect(&addItemAction_, &QAction::triggered, this, &EditableListView::onAddAction);
     connect(&removeItemAction_, &QAction::triggered, this, &EditableListView::onRemoveAction);
 }

@@ -103,6 +103,9 @@ void EditableTableView::setupActions()
     setupAction(exportAction_, tr("Export table to a csv-file"), QKeySequence());
     setupAction(copyElementAction_, tr("Copy a row from the table"), QKeySequence());
     setupAction(pasteElementAction_, tr("Paste a row from the table"), QKeySequence());
+    // Every binding of the key, Shift+Return as well as the keypad's Shift+Enter; the other
+    // standard keys keep their first, so that Cut's Shift+Delete stays the remove key's.
+    addRowAction_.setShortcuts(QKeySequence::InsertLineSeparator);
     for (QAction* reading : {&copyAction_, &exportAction_, &copyElementAction_})
     {
         ActionLock::keepWhileLocked(*reading);

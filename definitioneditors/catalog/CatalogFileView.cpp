@@ -61,6 +61,8 @@ CatalogFileView::CatalogFileView(QWidget* parent)
     setupAction(clearAction_, QKeySequence::Delete);
     setupAction(expandAllAction_, QKeySequence());
     setupAction(collapseAllAction_, QKeySequence());
+    // Shift+Return as well as the keypad's Shift+Enter.
+    addAction_.setShortcuts(QKeySequence::InsertLineSeparator);
     for (QAction* reading : {&openAction_, &copyAction_, &expandAllAction_, &collapseAllAction_})
     {
         ActionLock::keepWhileLocked(*reading);

@@ -152,6 +152,8 @@ private slots:
     void paste_data();
     void paste();
     void keysReachTheActions();
+    void addRowKeys_data();
+    void addRowKeys();
     void lockSwitchesOffEveryEditingAction();
     void keysAfterAClickBelowTheRows_data();
     void keysAfterAClickBelowTheRows();
@@ -286,6 +288,28 @@ void tst_EditableTableView::keysReachTheActions()
     QSignalSpy removed(&table.view, &EditableTableView::removeItem);
     QTest::keyClick(&table.view, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(removed.count(), 1);
+}
+
+void tst_EditableTableView::addRowKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Shift+Return, the key of every keyboard") << int(Qt::Key_Return);
+    QTest::newRow("Shift+Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+void tst_EditableTableView::addRowKeys()
+{
+    QFETCH(int, key);
+    SortedTable table(threeRows());
+    table.view.show();
+    QApplication::setActiveWindow(&table.view);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    table.view.setFocus();
+    QSignalSpy added(&table.view, &EditableTableView::addItem);
+
+    QTest::keyClick(&table.view, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(table.model.rowCount(), 4);
 }
 
 // Locked, the view keeps what reads: copying and exporting, its own and a derived view's that

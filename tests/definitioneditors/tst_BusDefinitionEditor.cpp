@@ -121,6 +121,8 @@ private slots:
     void lockedSignalTableChangesNothing();
     void focusLeavingACountReportsOnlyChanges_data();
     void focusLeavingACountReportsOnlyChanges();
+    void shiftReturnAddsASignal_data();
+    void shiftReturnAddsASignal();
     void saveWritesBothDocuments();
     void failedSaveKeepsTheEdits();
     void validate_data();
@@ -376,6 +378,33 @@ void tst_BusDefinitionEditor::focusLeavingACountReportsOnlyChanges()
         view->visualRect(view->model()->index(0, 0)).center());
     QVERIFY(!masters->hasFocus());
     QTEST(editor->isModified(), "modified");
+}
+
+void tst_BusDefinitionEditor::shiftReturnAddsASignal_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Shift+Return, the key of every keyboard") << int(Qt::Key_Return);
+    QTest::newRow("Shift+Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// The signal table and the system group list each take a new row on the key.
+void tst_BusDefinitionEditor::shiftReturnAddsASignal()
+{
+    QFETCH(int, key);
+    BusDefinitionEditor* editor = open(BUS, ABSTRACTION);
+    showActive(editor);
+    auto* view = editor->findChild<BusPortsView*>();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(editor->findChild<AbsDefGroup*>()->model()->rowCount(), 7);
+
+    auto* names = editor->findChild<ListManager*>();
+    QAbstractItemView* list = names->findChild<QAbstractItemView*>();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(names->items().size(), 2);
+    QVERIFY(names->items().contains("new item"));
+    QVERIFY(editor->isModified());
 }
 
 void tst_BusDefinitionEditor::saveWritesBothDocuments()

@@ -136,6 +136,9 @@ void tst_CatalogFileView::actionsAndShortcuts()
                             QKeySequence(Qt::SHIFT + Qt::Key_Delete), QKeySequence(), QKeySequence(QKeySequence::Copy),
                             QKeySequence(QKeySequence::Paste), QKeySequence(QKeySequence::Cut),
                             QKeySequence(QKeySequence::Delete), QKeySequence(), QKeySequence()}));
+    // Shift+Return is the laptop's key; the keypad's Enter is the first binding.
+    QVERIFY(view_->actions().first()->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_Return)));
+    QVERIFY(view_->actions().first()->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_Enter)));
     QCOMPARE(view_->indentation(), 10);
     QCOMPARE(view_->dragDropMode(), QAbstractItemView::DropOnly);
     QVERIFY(view_->viewport()->acceptDrops());
