@@ -206,7 +206,10 @@ void ExpressionEditor::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
     {
-        event->ignore();
+        if (!answerReturnInCompletions())
+        {
+            event->ignore();
+        }
         return;
     }
     if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
@@ -255,6 +258,24 @@ void ExpressionEditor::keyPressEvent(QKeyEvent* event)
     {
         completer_->popup()->hide();
     }
+}
+
+// With the list shown and no row of it chosen, Return takes the one proposal there is, or
+// closes the list and leaves the text as typed; nothing the user did not see is stored.
+bool ExpressionEditor::answerReturnInCompletions()
+{
+    QAbstractItemView* popup = completer_->popup();
+    if (!popup->isVisible() || popup->currentIndex().isValid())
+    {
+        return false;
+    }
+    if (completer_->completionCount() == 1)
+    {
+        completer_->setCurrentRow(0);
+        complete(completer_->currentIndex());
+    }
+    popup->hide();
+    return true;
 }
 
 void ExpressionEditor::mousePressEvent(QMouseEvent* event)

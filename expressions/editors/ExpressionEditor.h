@@ -89,6 +89,8 @@ private:
     void removeStoredSeparatorBefore(int wordIndex);
     void insertSeparator(const QString& separator);
     void showCompletions(bool evenWhenEmpty);
+    // True when Return was taken by the completion list.
+    bool answerReturnInCompletions();
 
     QCompleter* completer_;
     QSharedPointer<ParameterFinder> parameterFinder_;

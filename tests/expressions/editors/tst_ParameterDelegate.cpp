@@ -94,6 +94,8 @@ private slots:
     void editorPerColumn();
     void usageCountAsksForReferenceTree();
     void expressionCellCommitsOnReturn();
+    void returnInTheCompletionList_data();
+    void returnInTheCompletionList();
     void comboBoxesStoreTheirTexts_data();
     void comboBoxesStoreTheirTexts();
     void missingChoiceSelectsNothing();
@@ -182,6 +184,43 @@ void tst_ParameterDelegate::expressionCellCommitsOnReturn()
     QCOMPARE(test.fixture.parameters->at(index.row())->getValue(), QStringLiteral("uuid_w"));
     QCOMPARE(spiedIds(increased), QStringList({"uuid_w"}));
     QVERIFY(!test.completer.popup()->isVisible());
+}
+
+void tst_ParameterDelegate::returnInTheCompletionList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("one proposal: Return takes it") << "WI" << "WIDTH" << "uuid_w";
+    QTest::newRow("two proposals: Return closes the list, the text stays") << "mo" << "mo" << "mo";
+}
+
+// Keys go where the application sends them: to the list while it is shown. The first Return
+// answers the list and stores nothing; the second commits what the cell shows.
+void tst_ParameterDelegate::returnInTheCompletionList()
+{
+    QFETCH(QString, typed);
+    DelegateUnderTest test;
+    QVERIFY(test.windowActive);
+    const QModelIndex index = test.cell("typeless", M::VALUE);
+    test.view.edit(index);
+    auto* editor = test.view.viewport()->findChild<ExpressionEditor*>();
+    QVERIFY(editor);
+    QApplication::processEvents();
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QVERIFY(test.completer.popup()->isVisible());
+    QVERIFY(!test.completer.popup()->currentIndex().isValid());
+
+    QTest::keyClick(test.view.windowHandle(), Qt::Key_Return);
+    QVERIFY(!test.completer.popup()->isVisible());
+    QCOMPARE(test.view.viewport()->findChild<ExpressionEditor*>(), editor);
+    QTEST(editor->toPlainText(), "shown");
+    QCOMPARE(test.fixture.parameters->at(index.row())->getValue(), QStringLiteral("foo"));
+
+    QTest::keyClick(test.view.windowHandle(), Qt::Key_Return);
+    QTEST(test.fixture.parameters->at(index.row())->getValue(), "stored");
 }
 
 void tst_ParameterDelegate::comboBoxesStoreTheirTexts_data()
