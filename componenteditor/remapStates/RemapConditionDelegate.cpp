@@ -135,8 +135,10 @@ RemapConditionDelegate::VectorBounds RemapConditionDelegate::vectorBoundsOf(cons
     bool rightIsNumber = false;
     bounds.left = boundOf(RemapConditionModel::LEFT_BOUND, &leftIsNumber);
     bounds.right = boundOf(RemapConditionModel::RIGHT_BOUND, &rightIsNumber);
-    // A port too wide for one array text has its value edited as one expression.
-    bounds.isVector = leftIsNumber && rightIsNumber && bounds.left != bounds.right &&
+    // A port too wide for one array text, and the row of a single bit kept outside the array
+    // text, have their value edited as one expression.
+    const bool singleBit = !index.data(RemapConditionModel::KEPT_INDEX_ROLE).toString().isEmpty();
+    bounds.isVector = leftIsNumber && rightIsNumber && bounds.left != bounds.right && !singleBit &&
         RemapConditionModel::hasArrayWidth(bounds.left, bounds.right);
     return bounds;
 }

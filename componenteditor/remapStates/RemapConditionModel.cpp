@@ -40,6 +40,11 @@ qint64 RemapConditionModel::Bounds::span() const
     return qAbs(difference);
 }
 
+bool RemapConditionModel::Bounds::holds(qint64 bit, qint64* offset) const
+{
+    return !__builtin_sub_overflow(bit, lowest(), offset) && *offset >= 0 && *offset <= span();
+}
+
 bool RemapConditionModel::hasArrayWidth(qint64 left, qint64 right)
 {
     Bounds bounds;
@@ -115,11 +120,25 @@ QVariant RemapConditionModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ToolTipRole)
     {
+        const Row& row = rows_.at(index.row());
         if (column == NAME)
         {
-            return rows_.at(index.row()).portName;
+            return row.portName;
+        }
+        Bounds bounds;
+        if (column == VALUE && keptBitOutOfBounds(row, &bounds))
+        {
+            return tr("Bit %1 lies outside the bounds [%2:%3] of port %4.")
+                .arg(row.keptIndex)
+                .arg(bounds.left)
+                .arg(bounds.right)
+                .arg(row.portName);
         }
         return formatValue(expressionOrValueForIndex(index).toString());
+    }
+    if (role == KEPT_INDEX_ROLE)
+    {
+        return rows_.at(index.row()).keptIndex;
     }
     if (role == Qt::BackgroundRole)
     {
@@ -289,6 +308,10 @@ bool RemapConditionModel::validateIndex(const QModelIndex& index) const
     {
         return true;
     }
+    if (keptBitOutOfBounds(row, nullptr))
+    {
+        return false;
+    }
     if (row.value.contains(QLatin1Char('{')) || row.value.contains(QLatin1Char('}')))
     {
         const Bounds bounds = boundsOf(row.portName);
@@ -329,7 +352,7 @@ void RemapConditionModel::buildRows()
             // A bit outside the port's range, one of a port that is not there or of a port too
             // wide for an array text, cannot take a place in one; it keeps a row and its index.
             hasOffset = hasOffset && bounds.found && hasArrayWidth(bounds.left, bounds.right) &&
-                !__builtin_sub_overflow(bit, bounds.lowest(), &offset) && offset >= 0 && offset <= bounds.span();
+                bounds.holds(bit, &offset);
         }
 
         if (hasOffset)
@@ -444,6 +467,29 @@ RemapConditionModel::Bounds RemapConditionModel::boundsOf(const QString& portNam
         bounds.right = decimalOf(parseExpression(port->getRightBound()));
     }
     return bounds;
+}
+
+bool RemapConditionModel::keptBitOutOfBounds(const Row& row, Bounds* bounds) const
+{
+    if (row.keptIndex.isEmpty())
+    {
+        return false;
+    }
+    const Bounds portBounds = boundsOf(row.portName);
+    // A missing port shows in its name.
+    if (!portBounds.found)
+    {
+        return false;
+    }
+    bool isNumber = false;
+    const qint64 bit = row.keptIndex.toLongLong(&isNumber, 10);
+    qint64 offset = 0;
+    const bool inside = isNumber && portBounds.holds(bit, &offset);
+    if (!inside && bounds)
+    {
+        *bounds = portBounds;
+    }
+    return !inside;
 }
 
 QString RemapConditionModel::displayedValue(const Row& row) const

@@ -30,6 +30,11 @@ public:
         COLUMN_COUNT
     };
 
+    // The stored index of a row that holds the value of one bit outside an array text (a bit
+    // outside its port's bounds, one of a port too wide or missing, a second value for a bit);
+    // empty for every other row. Such a row is edited as one value.
+    static constexpr int KEPT_INDEX_ROLE = Qt::UserRole;
+
     // The widest port whose bits a row shows as one array text. The width comes from the file
     // or from the user, so a wider port keeps one row per stored bit instead.
     static constexpr qint64 MAXIMUM_ARRAY_WIDTH = 4096;
@@ -81,6 +86,8 @@ private:
         qint64 lowest() const { return qMin(left, right); }
         // The distance of the bounds, the largest number when it does not fit.
         qint64 span() const;
+        // Whether the bit lies within the bounds, and its distance from the lowest one.
+        bool holds(qint64 bit, qint64* offset) const;
     };
 
     // A row: the port and its value, the index it keeps when its bit could not join an array
@@ -100,6 +107,8 @@ private:
     QSharedPointer<Port> findPort(const QString& name) const;
     Bounds boundsOf(const QString& portName) const;
     QString displayedValue(const Row& row) const;
+    // Whether the row keeps a bit that lies outside its port's bounds, which are then given.
+    bool keptBitOutOfBounds(const Row& row, Bounds* bounds) const;
 
     QSharedPointer<QList<QSharedPointer<RemapPort>>> remapPorts_;
     QList<Row> rows_;

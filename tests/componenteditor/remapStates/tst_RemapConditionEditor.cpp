@@ -27,6 +27,7 @@ private slots:
     void valueEditorGeometryFitsViewport_data();
     void valueEditorGeometryFitsViewport();
     void refreshTakesPortsButKeepsRows();
+    void bitsOutsideTheBoundsShowAndEditAsOneValue();
 
 private:
     struct Page
@@ -251,6 +252,55 @@ void tst_RemapConditionEditor::refreshTakesPortsButKeepsRows()
     // The row was built for eight bits and stays so until it is edited.
     QCOMPARE(page.cell(QStringLiteral("data"), 3).data(Qt::EditRole).toString(), QStringLiteral("{1,,,,,,,}"));
     QCOMPARE(page.cell(QStringLiteral("data"), 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+// Bits 8 and -1 of data [7:0] keep rows of their own: shown red with the bounds they miss, and
+// edited on the shown page as one value that keeps its bit.
+void tst_RemapConditionEditor::bitsOutsideTheBoundsShowAndEditAsOneValue()
+{
+    Page page(QStringLiteral("data@3=1;data@8=0;data@-1=1"));
+    page.editor->resize(page.window.size());
+    page.window.show();
+    QApplication::setActiveWindow(&page.window);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QAbstractItemModel* rows = page.view->model();
+    QCOMPARE(rows->rowCount(), 3);
+
+    // The row of bit 3 holds the array text; bit 8 holds 0 and bit -1 holds 1.
+    QModelIndex bitEight;
+    for (int row = 0; row < rows->rowCount(); ++row)
+    {
+        const QModelIndex value = rows->index(row, 3);
+        const QString text = value.data(Qt::EditRole).toString();
+        const QColor colour = value.data(Qt::ForegroundRole).value<QColor>();
+        if (text.startsWith(QLatin1Char('{')))
+        {
+            QCOMPARE(colour, QColor(Qt::black));
+            continue;
+        }
+        const QString bit = text == QLatin1String("0") ? QStringLiteral("8") : QStringLiteral("-1");
+        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(value.data(Qt::ToolTipRole).toString(),
+            QStringLiteral("Bit %1 lies outside the bounds [7:0] of port data.").arg(bit));
+        if (bit == QLatin1String("8"))
+        {
+            bitEight = value;
+        }
+    }
+
+    // A user's double click: the first click presses the cell.
+    const QPoint onCell = page.view->visualRect(bitEight).center();
+    QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier, onCell);
+    QTest::mouseDClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier, onCell);
+    QVERIFY(!page.view->findChild<ValueOrIndexedValueEditor*>());
+    auto* editor = page.view->viewport()->findChild<ExpressionEditor*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("0"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    QTest::keyClick(page.window.windowHandle(), Qt::Key_Return);
+
+    QCOMPARE(RemapFixture::text(*page.remapPorts), QStringLiteral("data@-1=1;data@3=1;data@8=1"));
 }
 
 QTEST_MAIN(tst_RemapConditionEditor)
