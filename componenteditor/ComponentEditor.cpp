@@ -104,7 +104,14 @@ ComponentEditor::ComponentEditor(LibraryInterface* libHandler, PluginManager& pl
     const auto unique = Qt::UniqueConnection;
     connect(navigationModel_, &ComponentEditorTreeModel::expandItem, this, &ComponentEditor::onExpand, unique);
     connect(navigationView_, &QAbstractItemView::activated, this, &ComponentEditor::onItemActivated, unique);
-    connect(navigationModel_, &QAbstractItemModel::dataChanged, this, &TabDocument::contentChanged, unique);
+    // A row repainted because its validity changed is no edit.
+    connect(navigationModel_, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+            if (roles != QVector<int>{Qt::ForegroundRole})
+            {
+                emit contentChanged();
+            }
+        });
     connect(navigationModel_, &ComponentEditorTreeModel::contentChanged, this, &TabDocument::contentChanged, unique);
     connect(navigationModel_, &ComponentEditorTreeModel::helpUrlRequested, this, &TabDocument::helpUrlRequested,
         unique);

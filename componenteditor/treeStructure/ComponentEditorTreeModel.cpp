@@ -4,6 +4,7 @@
 #include "ComponentEditorRootItem.h"
 
 #include <QColor>
+#include <QTimer>
 
 ComponentEditorTreeModel::ComponentEditorTreeModel(QObject* parent) :
     QAbstractItemModel(parent)
@@ -29,6 +30,7 @@ void ComponentEditorTreeModel::setRootItem(QSharedPointer<ComponentEditorRootIte
         rootItem_->setParent(nullptr);
     }
     rootItem_ = root;
+    shownValidity_.clear();
     endResetModel();
 }
 
@@ -117,11 +119,15 @@ QVariant ComponentEditorTreeModel::data(const QModelIndex& index, int role) cons
     case Qt::FontRole:
         return item->getFont();
     case Qt::ForegroundRole:
-        if (!item->isValid())
+    {
+        const bool valid = item->isValid();
+        shownValidity_.insert(item, valid);
+        if (!valid)
         {
             return QColor(Qt::red);
         }
         return QColor(item->highlight() ? Qt::blue : Qt::black);
+    }
     default:
         return QVariant();
     }
@@ -179,6 +185,7 @@ void ComponentEditorTreeModel::onContentChanged(ComponentEditorItem* item)
     {
         emit dataChanged(itemIndex, itemIndex);
     }
+    checkShownValidity();
 }
 
 void ComponentEditorTreeModel::addItem(ComponentEditorItem* parentItem, int childIndex)
@@ -201,6 +208,7 @@ void ComponentEditorTreeModel::removeItem(ComponentEditorItem* parentItem, int c
         return;
     }
     beginRemoveRows(getIndexOfItem(parentItem), childIndex, childIndex);
+    forgetShownValidity(parentItem->child(childIndex).data());
     parentItem->removeChildItem(childIndex);
     endRemoveRows();
 }
@@ -248,6 +256,69 @@ void ComponentEditorTreeModel::onSelectBusInterface(const QString& interfaceName
 void ComponentEditorTreeModel::onSelectItem(ComponentEditorItem* item)
 {
     emit selectItem(getIndexOfItem(item));
+}
+
+// An edit reaches the model as several changed rows, one after the other: one check after them.
+void ComponentEditorTreeModel::checkShownValidity()
+{
+    if (validityCheckPending_)
+    {
+        return;
+    }
+    validityCheckPending_ = true;
+    QTimer::singleShot(0, this, &ComponentEditorTreeModel::announceValidityChanges);
+}
+
+void ComponentEditorTreeModel::announceValidityChanges()
+{
+    validityCheckPending_ = false;
+    if (!rootItem_ || shownValidity_.isEmpty())
+    {
+        return;
+    }
+    // Only rows a view has shown are asked again; the walk also drops rows that are gone.
+    QHash<const ComponentEditorItem*, bool> kept;
+    QVector<ComponentEditorItem*> changed;
+    collectValidityChanges(rootItem_.data(), kept, changed);
+    shownValidity_ = kept;
+    for (ComponentEditorItem* item : changed)
+    {
+        const QModelIndex index = getIndexOfItem(item);
+        emit dataChanged(index, index, {Qt::ForegroundRole});
+    }
+}
+
+void ComponentEditorTreeModel::collectValidityChanges(ComponentEditorItem* item,
+    QHash<const ComponentEditorItem*, bool>& kept, QVector<ComponentEditorItem*>& changed) const
+{
+    for (int row = 0; row < item->childCount(); ++row)
+    {
+        ComponentEditorItem* child = item->child(row).data();
+        const auto shown = shownValidity_.constFind(child);
+        if (shown != shownValidity_.constEnd())
+        {
+            const bool valid = child->isValid();
+            kept.insert(child, valid);
+            if (valid != shown.value())
+            {
+                changed.append(child);
+            }
+        }
+        collectValidityChanges(child, kept, changed);
+    }
+}
+
+void ComponentEditorTreeModel::forgetShownValidity(ComponentEditorItem* item)
+{
+    if (!item)
+    {
+        return;
+    }
+    shownValidity_.remove(item);
+    for (int row = 0; row < item->childCount(); ++row)
+    {
+        forgetShownValidity(item->child(row).data());
+    }
 }
 
 ComponentEditorItem* ComponentEditorTreeModel::itemOf(const QModelIndex& index) const

@@ -3,6 +3,7 @@
 #include <docmodel/common/VLNV.h>
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QSharedPointer>
 #include <QVector>
 
@@ -13,6 +14,8 @@ class ComponentEditorRootItem;
 // The navigation tree of a component editor: one column, one row per item below an invisible
 // root. Items report their changes here; the model announces them to the views and calls the
 // items back between the begin and end notifications, so rows always equal list positions.
+// A row's validity may follow from an edit anywhere in the component: such a change is
+// announced as a change of the row's foreground alone.
 class ComponentEditorTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -67,6 +70,16 @@ signals:
 
 private:
     ComponentEditorItem* itemOf(const QModelIndex& index) const;
+    // After an edit, once the edit's own changes are in: the rows whose colour a view has asked
+    // for and whose validity has changed since are announced, wherever in the tree they are.
+    void checkShownValidity();
+    void announceValidityChanges();
+    void collectValidityChanges(ComponentEditorItem* item, QHash<const ComponentEditorItem*, bool>& kept,
+        QVector<ComponentEditorItem*>& changed) const;
+    void forgetShownValidity(ComponentEditorItem* item);
 
     QSharedPointer<ComponentEditorRootItem> rootItem_;
+    // The validity each row was last shown with, by item.
+    mutable QHash<const ComponentEditorItem*, bool> shownValidity_;
+    bool validityCheckPending_ = false;
 };

@@ -7,6 +7,7 @@
 #include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/general/GeneralEditor.h>
 #include <componenteditor/ports/PortsEditor.h>
+#include <componenteditor/ports/PortsModel.h>
 #include <componenteditor/treeStructure/ComponentTreeView.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/BusInterface.h>
@@ -14,6 +15,8 @@
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/Port.h>
+#include <docmodel/component/RemapPort.h>
+#include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
 #include <expressions/editors/ParameterReferenceTree.h>
 #include <expressions/editors/ParametersEditor.h>
@@ -33,6 +36,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTableView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CorvenaAttribute::Implementation)
@@ -108,6 +112,7 @@ private slots:
     void layoutOfANewTab();
     void rowsShowContentAndErrors_data();
     void rowsShowContentAndErrors();
+    void rowsTurnValidAfterAFixOnAnotherPage();
     void filtersHideRowsOfTheirGroup_data();
     void filtersHideRowsOfTheirGroup();
     void hierarchyChangeAppliesItsFilters();
@@ -282,6 +287,65 @@ void tst_ComponentEditor::rowsShowContentAndErrors()
     QVERIFY(index.isValid());
     QTEST(index.data(Qt::FontRole).value<QFont>().bold(), "bold");
     QTEST(index.data(Qt::ForegroundRole).value<QColor>(), "colour");
+}
+
+// The remap state names the port "enable", which the component lacks until its misspelt port is
+// renamed on the Ports page: the state's row and its group's row turn black on screen at once.
+void tst_ComponentEditor::rowsTurnValidAfterAFixOnAnotherPage()
+{
+    QSharedPointer<Component> component = timer();
+    component->getPorts()->append(port("enabel"));
+    auto state = QSharedPointer<RemapState>::create("running");
+    auto condition = QSharedPointer<RemapPort>::create("enable");
+    condition->setValue("1");
+    state->getRemapPorts()->append(condition);
+    component->getRemapStates()->append(state);
+    ComponentEditor* editor = open(component);
+    editor->setProtection(false);
+    editor->resize(1200, 800);
+    editor->show();
+    QApplication::setActiveWindow(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    auto tree = editor->findChild<ComponentTreeView*>();
+    const QPersistentModelIndex group = rowOf(tree->model(), "Remap states");
+    tree->expand(group);
+    const QPersistentModelIndex stateRow = rowOf(tree->model(), "running");
+    tree->viewport()->repaint();
+    QCOMPARE(stateRow.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(group.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QList<QPersistentModelIndex> repainted;
+    connect(tree->model(), &QAbstractItemModel::dataChanged, this,
+        [&repainted](const QModelIndex& first, const QModelIndex& last) {
+            for (int row = first.row(); row <= last.row(); ++row)
+            {
+                repainted.append(first.sibling(row, 0));
+            }
+        });
+
+    tree->setCurrentIndex(rowOf(tree->model(), "Ports"));
+    auto* ports = editor->findChild<PortsEditor*>()->findChild<QTableView*>();
+    QModelIndex name;
+    for (int row = 0; row < ports->model()->rowCount(); ++row)
+    {
+        if (ports->model()->index(row, PortsModel::NAME).data().toString() == "enabel")
+        {
+            name = ports->model()->index(row, PortsModel::NAME);
+        }
+    }
+    QVERIFY(name.isValid());
+    const QPoint onName = ports->visualRect(name).center();
+    QTest::mouseClick(ports->viewport(), Qt::LeftButton, Qt::NoModifier, onName);
+    QTest::mouseDClick(ports->viewport(), Qt::LeftButton, Qt::NoModifier, onName);
+    QWidget* nameEditor = QApplication::focusWidget();
+    QVERIFY(nameEditor && nameEditor->parentWidget() == ports->viewport());
+    QTest::keySequence(nameEditor, QKeySequence::SelectAll);
+    QTest::keyClicks(nameEditor, "enable");
+    QTest::keyClick(nameEditor, Qt::Key_Return);
+    QCOMPARE(edited_->getPorts()->first()->name(), QString("enable"));
+
+    QTRY_VERIFY(repainted.contains(stateRow) && repainted.contains(group));
+    QCOMPARE(stateRow.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(group.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 }
 
 void tst_ComponentEditor::filtersHideRowsOfTheirGroup_data()
