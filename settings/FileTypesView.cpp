@@ -2,6 +2,7 @@
 
 #include "FileTypesModel.h"
 
+#include <common/ActionLock.h>
 #include <docmodel/common/FileTypes.h>
 
 #include <QMenu>
@@ -23,6 +24,8 @@ FileTypesView::FileTypesView(QWidget* parent)
     connect(&pasteAction_, &QAction::triggered, this, &FileTypesView::onPasteAction);
     connect(&importAction_, &QAction::triggered, this, [this]() { onCSVImport(); });
     connect(&exportAction_, &QAction::triggered, this, [this]() { onCSVExport(); });
+    ActionLock::keepWhileLocked(copyAction_);
+    ActionLock::keepWhileLocked(exportAction_);
 }
 
 void FileTypesView::setImportExportEnabled(bool enabled)
