@@ -1,12 +1,16 @@
 // One full repaint of a component editor's navigation tree, whose row colours run the validators
 // of every row: a component with 5,000 ports and 1,000 parameters. The repeated-name tests keep
 // the names in a hash; the pairwise test they replace is timed beside them for the same answer.
+// After an edit the tree asks its shown rows for their validity once more: that check is timed
+// too, with the repaint of the edited row, from the edit's announcement to the end of both.
 //   QT_QPA_PLATFORM=offscreen bench_componentEditorTree
 
 #include "BenchLibrary.h"
 #include "BenchTiming.h"
 
 #include <componenteditor/ComponentEditor.h>
+#include <componenteditor/treeStructure/ComponentEditorItem.h>
+#include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
@@ -14,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSortFilterProxyModel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -86,6 +91,18 @@ int main(int argc, char* argv[])
     }
 
     const QModelIndex portsRow = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "Ports").value(0);
+    auto* tree = editor.findChild<ComponentEditorTreeModel*>("ComponentEditorTreeModel");
+    auto* portsItem = static_cast<ComponentEditorItem*>(
+        qobject_cast<QSortFilterProxyModel*>(view->model())->mapToSource(portsRow).internalPointer());
+    QList<double> checks;
+    for (int round = 0; round < 15; ++round)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        tree->onContentChanged(portsItem);
+        QCoreApplication::processEvents();
+        checks.append(timer.nsecsElapsed() / 1e6);
+    }
     QElapsedTimer timer;
     timer.start();
     const bool rowValid = portsRow.data(Qt::ForegroundRole).value<QColor>() != Qt::red;
@@ -97,6 +114,8 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     out << "full tree repaint, 5000 ports, 1000 parameters: median " << medianMs(repaints) << " ms of "
         << repaints.size() << " repaints\n";
+    out << "an edit of the Ports row: its repaint and the validity check of the shown rows: median " << medianMs(checks) << " ms of "
+        << checks.size() << " edits\n";
     out << "Ports row colour: " << portsRowMs << " ms (valid " << rowValid << "); pairwise name test alone: "
         << pairwiseMs << " ms (unique " << pairwise << ")\n";
     return rowValid == pairwise ? 0 : 1;
