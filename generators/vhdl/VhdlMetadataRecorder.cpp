@@ -89,7 +89,8 @@ bool VhdlMetadataRecorder::record(const QString& vhdlFilePath)
     {
         file->addFileType(QStringLiteral("vhdlSource"));
     }
-    file->setIncludeFile(true);
+    // The entity is a compilation unit of its own; tools that read the file set skip include files.
+    file->setIncludeFile(false);
     file->setLogicalName(QStringLiteral("work"));
     file->setCommand(QStringLiteral("vcom"));
     file->setBuildFlags(flags, QStringLiteral("true"));

@@ -352,7 +352,7 @@ void tst_VhdlGenerator2::recordingAddsFileSetViewAndInstantiation()
     QCOMPARE(fileSet->getDefaultFileBuilders()->at(0)->getCommand(), QString("vcom"));
     QCOMPARE(top->getViewNames().count("structure_vhd"), 1);
     const QSharedPointer<File> file = fileSet->getFiles()->first();
-    QVERIFY(file->isIncludeFile());
+    QVERIFY(!file->isIncludeFile());
     QCOMPARE(file->getLogicalName(), QString("work"));
 
     ComponentValidator validator(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
@@ -365,6 +365,8 @@ void tst_VhdlGenerator2::recordingAddsFileSetViewAndInstantiation()
     validator.findErrorsIn(errorsAfter, reread);
     QVERIFY2(errorsAfter == errorsBefore, qPrintable(QStringList(errorsAfter.toList()).join("\n") + "\n---\n" + QStringList(errorsBefore.toList()).join("\n")));
     QVERIFY(reread->hasFile("vhdl/top.vhd"));
+    // The entity is recorded as a source file, read back so from the written component.
+    QVERIFY(!reread->getFileSet("structure_vhdlSource")->getFiles()->first()->isIncludeFile());
     QCOMPARE(reread->getComponentInstantiations()->last()->getModuleName(), QString("top"));
     QCOMPARE(reread->getComponentInstantiations()->last()->getArchitectureName(), QString("structure"));
 
