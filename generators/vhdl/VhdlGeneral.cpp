@@ -185,12 +185,16 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
         return;
     }
 
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f]"));
+    // Every line terminator that some tool honours ends the comment there, so each starts a new
+    // comment line; the other controls cannot stand in a comment and are dropped.
+    static const QRegularExpression lineBreak(QStringLiteral(
+        "\r\n|[\n\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
+    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
     const QStringList lines = text.split(lineBreak);
     for (const QString& line : lines)
     {
         int counter = 0;
-        for (const QString& word : line.split(QLatin1Char(' ')))
+        for (const QString& word : QString(line).remove(control).split(QLatin1Char(' ')))
         {
             if (counter == 0)
             {
@@ -210,9 +214,13 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
 
 QString vhdlOneLine(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f]"));
+    // As in a comment of several lines: every line terminator that some tool honours becomes a
+    // blank, and the other controls are dropped.
+    static const QRegularExpression lineBreak(QStringLiteral(
+        "\r\n|[\n\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
+    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
     QString line = text;
-    return line.replace(lineBreak, QStringLiteral(" "));
+    return line.replace(lineBreak, QStringLiteral(" ")).remove(control);
 }
 
 QString vhdlLegalName(const QString& name)

@@ -44,11 +44,12 @@ QString vhdlElementType(const QString& type);
 QString convertToVhdlDefaultValue(const QString& value, const QString& type, int width = -1);
 
 // Writes the text as comment lines of the prefix and "--", wrapping after 70 counted characters.
-// Every line break of the text (LF, CR, CR LF, VT, FF) starts a new comment line, since VHDL
-// ends a comment at each of them.
+// Every line break of the text (LF, CR, CR LF, VT, FF, NEL, U+2028, U+2029) starts a new comment
+// line, since VHDL or another tool ends a comment at each of them; other controls are dropped.
 void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix);
 
-// The text with every line break replaced by a blank, for texts written behind "-- ".
+// The text with every such line break replaced by a blank and other controls dropped, for texts
+// written behind "-- ".
 QString vhdlOneLine(const QString& text);
 
 // The name by the legal-name rule: runs of ":", "_", ".", "-" become one "_", and one "_" is

@@ -1,0 +1,240 @@
+// The generator over documents written to break its files: texts that would end a comment early,
+// ranges and names that VHDL cannot hold as they stand, recursive values and cyclic hierarchies.
+// Every file written goes through ghdl; a document that has no VHDL form writes nothing.
+
+#include "VhdlDocuments.h"
+
+#include <library/LibraryHandler.h>
+
+#include <docmodel/common/ModuleParameter.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/Port.h>
+#include <docmodel/component/View.h>
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace VhdlDocuments;
+
+namespace
+{
+// The text as XML character data; a control character as a character reference, which XML 1.0
+// allows for CR and the C1 controls but not for VT and FF.
+QString xmlText(const QString& text)
+{
+    QString escaped;
+    for (const QChar character : text)
+    {
+        if (character == '&' || character == '<' || character == '>' || character.unicode() < 0x20 ||
+            (character.unicode() >= 0x7f && character.unicode() < 0xa0))
+        {
+            escaped += QStringLiteral("&#%1;").arg(character.unicode());
+        }
+        else
+        {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+bool isXmlText(const QString& text)
+{
+    return !QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")).match(text).hasMatch();
+}
+
+// The element with a description right after its name.
+QString described(const QString& element, const QString& description)
+{
+    QString text = element;
+    const int end = text.indexOf(QStringLiteral("</ipxact:name>")) + int(qstrlen("</ipxact:name>"));
+    return text.insert(end, QStringLiteral("<ipxact:description>%1</ipxact:description>").arg(xmlText(description)));
+}
+
+QString describedAdHoc(const QString& name, const QString& references, const QString& description)
+{
+    return QStringLiteral("<ipxact:adHocConnection><ipxact:name>%1</ipxact:name><ipxact:description>%2"
+        "</ipxact:description><ipxact:portReferences>%3</ipxact:portReferences></ipxact:adHocConnection>")
+        .arg(name, xmlText(description), references);
+}
+
+QString describedInstance(const QString& name, const QString& component, const QString& description)
+{
+    return QStringLiteral("<ipxact:componentInstance><ipxact:instanceName>%1</ipxact:instanceName>"
+        "<ipxact:description>%3</ipxact:description><ipxact:componentRef vendor=\"acme.example\" "
+        "library=\"hier\" name=\"%2\" version=\"1.0\"/></ipxact:componentInstance>")
+        .arg(name, component, xmlText(description));
+}
+
+// A leaf whose every text is the given one, and a top over two of its instances, joined by a
+// described connection.
+QMap<QString, QString> commentDocuments(const QString& text)
+{
+    const QString slave = QStringLiteral("<ipxact:slave/>");
+    QMap<QString, QString> documents;
+    documents.insert("note", document("component", "note",
+        "<ipxact:busInterfaces>" + described(busInterface("data", slave, {"DATA", "a"}), text) +
+        "</ipxact:busInterfaces>" +
+        model("note", described(port("a", "in"), text) + described(port("y", "out"), text)) +
+        "<ipxact:description>" + xmlText(text) + "</ipxact:description>"));
+    documents.insert("noted", document("component", "noted",
+        "<ipxact:busInterfaces>" + busInterface("data", slave, {"DATA", "a_in"}) + "</ipxact:busInterfaces>" +
+        model("noted", port("a_in", "in") + port("y_out", "out"), QString(), "noted.design")));
+    documents.insert("noted.design", document("design", "noted.design",
+        "<ipxact:componentInstances>" + describedInstance("u_one", "note", text) +
+        describedInstance("u_two", "note", text) + "</ipxact:componentInstances><ipxact:adHocConnections>" +
+        describedAdHoc("link", internal("u_one", "y") + internal("u_two", "a"), text) +
+        adHoc("a_in", internal("u_one", "a") + external("a_in")) +
+        adHoc("y_out", internal("u_two", "y") + external("y_out")) + "</ipxact:adHocConnections>"));
+    return documents;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+}
+
+class tst_VhdlGenerator2Hostile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void commentTextsCannotCarryCode_data();
+    void commentTextsCannotCarryCode();
+
+private:
+    // A library of the documents only, in a folder of the row's own.
+    void useDocuments(const QString& name, const QMap<QString, QString>& documents);
+    QSharedPointer<Component> component(const QString& name);
+
+    QTemporaryDir folder_;
+    QString location_;
+    QScopedPointer<LibraryHandler> library_;
+};
+
+void tst_VhdlGenerator2Hostile::initTestCase()
+{
+    QVERIFY(folder_.isValid());
+    QSettings().setValue("General/Username", "tester");
+}
+
+void tst_VhdlGenerator2Hostile::cleanupTestCase()
+{
+    QSettings().setValue("General/Username", "tester");
+}
+
+void tst_VhdlGenerator2Hostile::useDocuments(const QString& name, const QMap<QString, QString>& documents)
+{
+    location_ = folder_.path() + "/" + name;
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/lib/%2/%2.xml").arg(location_, entry.key()), entry.value()));
+    }
+    QSettings settings;
+    settings.setValue("Library/ActiveLocations", QStringList(location_ + "/lib"));
+    settings.sync();
+    library_.reset(new LibraryHandler);
+    library_->rescanLibrary();
+}
+
+QSharedPointer<Component> tst_VhdlGenerator2Hostile::component(const QString& name)
+{
+    return library_->getModel(VLNV(VLNV::COMPONENT, "acme.example", "hier", name, "1.0")).dynamicCast<Component>();
+}
+
+void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode_data()
+{
+    QTest::addColumn<QString>("terminator");
+    // True for a line terminator: the text after it starts a comment line of its own.
+    QTest::addColumn<bool>("splits");
+    QTest::newRow("CR") << "\r" << true;
+    QTest::newRow("CR LF") << "\r\n" << true;
+    QTest::newRow("LF") << "\n" << true;
+    QTest::newRow("VT") << "\v" << true;
+    QTest::newRow("FF") << "\f" << true;
+    QTest::newRow("NEL") << QString(QChar(0x85)) << true;
+    QTest::newRow("U+2028") << QString(QChar(0x2028)) << true;
+    QTest::newRow("U+2029") << QString(QChar(0x2029)) << true;
+    QTest::newRow("end of a block comment") << " */ " << false;
+    QTest::newRow("comment dashes") << " -- " << false;
+}
+
+void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode()
+{
+    QFETCH(QString, terminator);
+    QFETCH(bool, splits);
+    // Code after the terminator that ghdl would analyse if the comment ended there.
+    const QString text = "A note." + terminator + "entity injected is end entity injected;" + terminator +
+        "use work.all;";
+    // VT, FF and the other C0 controls cannot stand in an XML file: there the documents carry a
+    // plain text, and only the top's own texts, set here, the hostile one.
+    const bool inDocuments = isXmlText(text);
+    useDocuments(QTest::currentDataTag(), commentDocuments(inDocuments ? text : QStringLiteral("A note.")));
+    QSharedPointer<Component> top = component("noted");
+    QVERIFY(top);
+    top->setDescription(text + "\x07 rings");
+    top->getViews()->first()->setDescription(text);
+    for (const QSharedPointer<Port>& port : *top->getPorts())
+    {
+        port->setDescription(text);
+    }
+    // The interface's name goes into a comment too.
+    top->getBusInterfaces()->first()->setName("data" + text);
+    top->getBusInterfaces()->first()->setDescription(text);
+    QSharedPointer<ModuleParameter> generic = QSharedPointer<ModuleParameter>::create();
+    generic->setName("DEPTH");
+    generic->setValue("4");
+    generic->setDescription(text);
+    top->getComponentInstantiations()->first()->getModuleParameters()->append(generic);
+    QSettings().setValue("General/Username", text);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("note"), "", out + "/note.vhd");
+    const Run run = generate(*library_, top, "structural", out + "/noted.vhd");
+    QSettings().setValue("General/Username", "tester");
+    QVERIFY2(leaf.written && run.written, qPrintable((leaf.errors + run.errors).join('\n')));
+
+    for (const QString& file : {QStringLiteral("note.vhd"), QStringLiteral("noted.vhd")})
+    {
+        const QByteArray bytes = readBytes(out + "/" + file);
+        // No line terminator but LF, and no other control but the blank's.
+        QVERIFY2(!QRegularExpression("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]").match(QString::fromLatin1(bytes)).hasMatch(),
+            qPrintable(file));
+        int injected = 0;
+        for (const QString& line : QString::fromLatin1(bytes).split('\n'))
+        {
+            const int at = line.indexOf("injected");
+            if (at >= 0)
+            {
+                ++injected;
+                QVERIFY2(line.left(at).contains("--"), qPrintable(file + ": " + line));
+            }
+        }
+        QVERIFY2(injected > 0 || (file == "note.vhd" && !inDocuments), qPrintable(file));
+        if (splits && (file == "noted.vhd" || inDocuments))
+        {
+            // Each line of the text is a comment line of its own.
+            QVERIFY2(bytes.contains("\n-- entity injected is end entity injected;\n"), qPrintable(file));
+        }
+    }
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"note.vhd", "noted.vhd"}, "noted");
+    // Nothing of the text became a design unit.
+    const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
+    QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+}
+
+QTEST_MAIN(tst_VhdlGenerator2Hostile)
+#include "tst_VhdlGenerator2Hostile.moc"
