@@ -78,6 +78,8 @@ private slots:
     void everyLinkFindsItsId();
     void idsAreLegalAndUniqueIgnoringCase();
     void documentTextsAreEscaped();
+    void textsStayInsideTheirElements_data();
+    void textsStayInsideTheirElements();
     void viewErrorsArePagedAndReported_data();
     void viewErrorsArePagedAndReported();
     void missingComponentWritesNothing_data();
@@ -405,6 +407,52 @@ void tst_DocumentGenerator::documentTextsAreEscaped()
     // Paths in attributes are percent-encoded, folders kept.
     QVERIFY(page.contains(QStringLiteral("<a href=\"../lib/top/src/my%20file.vhd\">my file.vhd</a>")));
     QVERIFY(page.contains(QStringLiteral("<a href=\"../lib/top/src/100%25%23.v\">100%#.v</a>")));
+}
+
+void tst_DocumentGenerator::textsStayInsideTheirElements_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR") << "one\rtwo";
+    QTest::newRow("CR LF") << "one\r\ntwo";
+    QTest::newRow("NEL") << QString("one") + QChar(0x85) + "two";
+    QTest::newRow("U+2028") << QString("one") + QChar(0x2028) + "two";
+    QTest::newRow("a C1 control") << QString("one") + QChar(0x90) + "two";
+    QTest::newRow("end of a block comment") << "one */ two";
+    QTest::newRow("comment dashes") << "one -- two";
+    QTest::newRow("end of an HTML comment") << "one --> <script>alert(1)</script>";
+    QTest::newRow("start of an HTML comment") << "one <!-- two";
+}
+
+void tst_DocumentGenerator::textsStayInsideTheirElements()
+{
+    QFETCH(QString, text);
+    auto solo = QSharedPointer<Component>::create(SOLO);
+    solo->setDescription(text);
+    addPort(*solo, QStringLiteral("clk"), DirectionTypes::IN)->setDescription(text);
+    write(QStringLiteral("solo"), solo);
+    scan();
+    const QString page = generate(SOLO);
+
+    QVERIFY(page.contains(QStringLiteral("<strong>Description:</strong> one")));
+    // No character that HTML 4.01 leaves unused, no comment, no element of the text.
+    QVERIFY2(!QRegularExpression(QStringLiteral("[\\x{00}-\\x{08}\\x{0B}\\x{0C}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"))
+        .match(page).hasMatch(), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("<!--")) && !page.contains(QStringLiteral("-->")));
+    QVERIFY(!page.contains(QStringLiteral("<script")));
+
+    const QString onsgmls = QStandardPaths::findExecutable(QStringLiteral("onsgmls"));
+    const QString catalog = QStringLiteral("/usr/share/xml/w3c-sgml-lib/schema/dtd/sgml.soc");
+    if (onsgmls.isEmpty() || !QFile::exists(catalog))
+    {
+        QSKIP("onsgmls or the HTML 4.01 catalogue not installed");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SP_CHARSET_FIXED"), QStringLiteral("YES"));
+    environment.insert(QStringLiteral("SP_ENCODING"), QStringLiteral("utf-8"));
+    int exitCode = 0;
+    const QString output = runTool(onsgmls, {QStringLiteral("-s"), QStringLiteral("-c"), catalog, pagePath_},
+        environment, &exitCode);
+    QVERIFY2(exitCode == 0 && output.trimmed().isEmpty(), qPrintable(output));
 }
 
 void tst_DocumentGenerator::viewErrorsArePagedAndReported_data()
