@@ -41,14 +41,15 @@ public:
     QString portLeftBound(const QString& portName) const;
     QString portRightBound(const QString& portName) const;
 
+    // The declared port of that name; null for a name that is no port of the declaration.
+    QSharedPointer<VhdlPort> findPort(const QString& portName) const;
+
     const QMap<QString, QSharedPointer<VhdlGeneric>>& generics() const;
     const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports() const;
     // The instantiation whose module parameters became the generics; null when none.
     QSharedPointer<ComponentInstantiation> declaredInstantiation() const;
 
 private:
-    QSharedPointer<VhdlPort> findPort(const QString& portName) const;
-
     QSharedPointer<Component> component_;
     QString typeName_;
     QSharedPointer<ComponentInstantiation> instantiation_;

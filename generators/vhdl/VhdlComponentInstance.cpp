@@ -3,6 +3,7 @@
 #include "VhdlComponentDeclaration.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
+#include "VhdlPort.h"
 
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -75,15 +76,22 @@ void VhdlComponentInstance::addPortMap(const QString& portName, const QString& p
 
 void VhdlComponentInstance::addPortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd)
 {
-    const auto held = portMap_.constFind(portEnd);
+    VhdlPortMap formal = portEnd;
+    const QSharedPointer<VhdlPort> declared = declaration_->findPort(portEnd.getName());
+    if (declared)
+    {
+        // A slice of the formal is written in the indices of its declaration.
+        formal.setIndexing(declared->indexOffset(), declared->isAscending());
+    }
+    const auto held = portMap_.constFind(formal);
     if (held != portMap_.cend())
     {
         emit noticeMessage(tr("The instance %1:%2 already contains mapping ").arg(typeName_, getName()) + Q +
-            QStringLiteral("%1 => %2").arg(portEnd.getMappingText(), held.value().getMappingText()) + Q);
+            QStringLiteral("%1 => %2").arg(formal.getMappingText(), held.value().getMappingText()) + Q);
         emit noticeMessage(tr("Instance %1:%2 now has also port mapping ").arg(typeName_, getName()) + Q +
-            QStringLiteral("%1 => %2").arg(portEnd.getMappingText(), actualEnd.getMappingText()) + Q);
+            QStringLiteral("%1 => %2").arg(formal.getMappingText(), actualEnd.getMappingText()) + Q);
     }
-    portMap_.insert(portEnd, actualEnd);
+    portMap_.insert(formal, actualEnd);
 }
 
 void VhdlComponentInstance::removePortMap(const VhdlPortMap& portEnd, const VhdlPortMap& actualEnd)

@@ -9,16 +9,9 @@
 #include <docmodel/common/ExpressionParser.h>
 #include <expressions/ParameterFinder.h>
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
-namespace
-{
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VhdlDeclarationBuilder", text);
-}
-}
+#include <limits>
 
 VhdlDeclarationBuilder::VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName,
     VhdlDeclarativeRegion& names) :
@@ -82,7 +75,7 @@ int VhdlDeclarationBuilder::typeWidth(const VhdlGeneric& generic,
     return leftOk && rightOk ? qAbs(leftValue - rightValue) + 1 : -1;
 }
 
-void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
     const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
 {
     // The types come first: a generic's name gives way to the types the declaration names.
@@ -124,10 +117,12 @@ void VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             }
         }
     }
+    bool writable = true;
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
-        declarePort(*port);
+        writable = declarePort(*port) && writable;
     }
+    return writable;
 }
 
 void VhdlDeclarationBuilder::nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
@@ -169,24 +164,57 @@ void VhdlDeclarationBuilder::declareGenerics(const QMap<QString, QSharedPointer<
     }
 }
 
-void VhdlDeclarationBuilder::declarePort(VhdlPort& port)
+bool VhdlDeclarationBuilder::declarePort(VhdlPort& port)
 {
     const QString owner = tr("port %1 of component %2").arg(port.getName(), componentName_);
     const bool ranged = isVhdlArrayType(port.getType()) &&
         port.getType().compare(QLatin1String("string"), Qt::CaseInsensitive) != 0;
-    if (ranged)
+    if (ranged && !declareRange(port, owner))
     {
-        port.setRangeText(vhdlRangeText(boundText(port.getLeftBound(), owner),
-            boundText(port.getRightBound(), owner), false));
+        return false;
     }
     if (port.getDirection() == DirectionTypes::IN && !port.getDefaultValue().trimmed().isEmpty())
     {
-        const int width = ranged ? resolver_.width(port.getLeftBound(), port.getRightBound(), owner) : -1;
+        const qint64 width = ranged ? resolver_.width(port.getLeftBound(), port.getRightBound(), owner) : -1;
         port.setDefaultLiteral(resolver_.literal(port.getDefaultValue(), port.getType(), width, owner));
     }
+    return true;
 }
 
-QString VhdlDeclarationBuilder::boundText(const QString& expression, const QString& owner)
+bool VhdlDeclarationBuilder::declareRange(VhdlPort& port, const QString& owner)
+{
+    const qint64 left = resolver_.evaluate(port.getLeftBound(), owner);
+    const qint64 right = resolver_.evaluate(port.getRightBound(), owner);
+    const bool ascending = left < right;
+    const qint64 low = qMin(left, right);
+    const qint64 high = qMax(left, right);
+    // The vector types take a natural index, which integer bounds.
+    const quint64 indexHigh = quint64(std::numeric_limits<int>::max());
+    if (low >= 0 && quint64(high) <= indexHigh)
+    {
+        port.setIndexing(0, ascending);
+        port.setRangeText(vhdlRangeText(boundText(port.getLeftBound(), left), boundText(port.getRightBound(), right),
+            ascending));
+        return true;
+    }
+    const quint64 last = quint64(high) - quint64(low);
+    if (last > indexHigh)
+    {
+        emit errorMessage(tr("The range [%1:%2] of port %3 of component %4 is wider than VHDL can index; no vhdl "
+            "file is written.").arg(left).arg(right).arg(port.getName(), componentName_));
+        return false;
+    }
+    // As wide, from 0, in the same direction; connections to the port are shifted alike.
+    port.setIndexing(low, ascending);
+    const QString range = vhdlRangeText(QString::number(ascending ? 0 : last),
+        QString::number(ascending ? last : 0), ascending);
+    port.setRangeText(range);
+    emit errorMessage(tr("The range [%1:%2] of port %3 of component %4 has bounds that VHDL cannot index; it is "
+        "written as %5.").arg(left).arg(right).arg(port.getName(), componentName_, range));
+    return true;
+}
+
+QString VhdlDeclarationBuilder::boundText(const QString& expression, qint64 value)
 {
     static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
     static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
@@ -207,7 +235,7 @@ QString VhdlDeclarationBuilder::boundText(const QString& expression, const QStri
     }
     if (!namesGeneric || !onlyGenerics || !plainArithmetic.match(expression).hasMatch())
     {
-        return QString::number(resolver_.evaluate(expression, owner));
+        return QString::number(value);
     }
     return VhdlValueResolver::replaceTokens(expression, [this](const QString& part) {
         return genericNames_.value(part, part);

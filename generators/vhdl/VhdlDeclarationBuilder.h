@@ -3,6 +3,7 @@
 #include "VhdlPortSorter.h"
 
 #include <QMap>
+#include <QObject>
 #include <QSharedPointer>
 #include <QString>
 
@@ -15,15 +16,19 @@ class VhdlValueResolver;
 // expressions: each generic gets a name that no port or type of the declaration has, a type and
 // a default that are VHDL, each array port its range, in the declaration's generic names where
 // the bounds use only those, and each input port the default value of its model. The entity and
-// every component declaration of it name their generics alike, so that they bind.
-class VhdlDeclarationBuilder
+// every component declaration of it name their generics alike, so that they bind. A range that
+// VHDL cannot index is written from 0, as wide, with a message.
+class VhdlDeclarationBuilder : public QObject
 {
+    Q_OBJECT
+
 public:
     // The resolver evaluates in the scope of the declared component, which the name names in
     // messages; the region takes the declaration's names.
     VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName, VhdlDeclarativeRegion& names);
 
-    void declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
+    // False, with a message, when a port has no VHDL form (a range wider than VHDL can index).
+    bool declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
 
     // The generic that stands for the parameter id in the declaration: the one of that id, or
@@ -40,8 +45,16 @@ private:
     void nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
     void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
-    void declarePort(VhdlPort& port);
-    QString boundText(const QString& expression, const QString& owner);
+    // False when the port has no VHDL form.
+    bool declarePort(VhdlPort& port);
+    bool declareRange(VhdlPort& port, const QString& owner);
+    // The bound in the declaration's generic names where it uses only those, else its value.
+    QString boundText(const QString& expression, qint64 value);
+
+signals:
+    void errorMessage(QString errorMessage);
+
+private:
 
     VhdlValueResolver& resolver_;
     QString componentName_;

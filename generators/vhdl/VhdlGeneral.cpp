@@ -53,9 +53,9 @@ bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>
     return false;
 }
 
-QString getVhdlTypeForBounds(int left, int right)
+QString getVhdlTypeForBounds(qint64 left, qint64 right)
 {
-    return qint64(left) - qint64(right) + 1 > 1 ? QStringLiteral("std_logic_vector") : QStringLiteral("std_logic");
+    return left != right ? QStringLiteral("std_logic_vector") : QStringLiteral("std_logic");
 }
 
 bool isVhdlArrayType(const QString& type)
@@ -422,18 +422,21 @@ QStringList vhdlPortTypeDefinitions(const Port& port, const QStringList& viewNam
     return definitions;
 }
 
-QString vhdlRangeText(const QString& left, const QString& right, bool single)
+QString vhdlRangeText(const QString& left, const QString& right, bool ascending)
 {
-    if (single)
-    {
-        return QStringLiteral("(%1)").arg(left);
-    }
-    bool leftOk = false;
-    bool rightOk = false;
-    const int leftValue = left.toInt(&leftOk);
-    const int rightValue = right.toInt(&rightOk);
-    const bool ascending = leftOk && rightOk && leftValue < rightValue;
     return QStringLiteral("(%1 %2 %3)").arg(left, ascending ? QStringLiteral("to") : QStringLiteral("downto"), right);
+}
+
+QString vhdlSliceText(qint64 left, qint64 right, qint64 offset, bool ascending)
+{
+    const qint64 low = qMin(left, right) - offset;
+    const qint64 high = qMax(left, right) - offset;
+    if (low == high)
+    {
+        return QStringLiteral("(%1)").arg(low);
+    }
+    return ascending ? QStringLiteral("(%1 to %2)").arg(low).arg(high)
+                     : QStringLiteral("(%1 downto %2)").arg(high).arg(low);
 }
 
 namespace

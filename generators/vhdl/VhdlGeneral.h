@@ -21,7 +21,8 @@ QStringList vhdlTypeLibraries();
 
 bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
 
-QString getVhdlTypeForBounds(int left, int right);
+// "std_logic_vector" for more than one bit, in either direction, else "std_logic".
+QString getVhdlTypeForBounds(qint64 left, qint64 right);
 
 // The type with its range. An array type always carries its range (an unconstrained signal is
 // refused by VHDL); a scalar integer or real only when the bounds differ.
@@ -93,8 +94,12 @@ QString vhdlPortTypeName(const Port& port, const QStringList& viewNames);
 // The type definitions (packages, files) of the port's definitions that count for the views.
 QStringList vhdlPortTypeDefinitions(const Port& port, const QStringList& viewNames);
 
-// "(7 downto 0)", "(0 to 7)" or "(3)" for one bit.
-QString vhdlRangeText(const QString& left, const QString& right, bool single);
+// "(7 downto 0)" or, ascending, "(0 to 7)"; the bounds as written, numbers or expressions.
+QString vhdlRangeText(const QString& left, const QString& right, bool ascending);
+
+// The index or slice of the bits left..right of an object whose index range runs in the given
+// direction and is written shifted down by the offset: "(3)", "(5 downto 2)" or "(2 to 5)".
+QString vhdlSliceText(qint64 left, qint64 right, qint64 offset, bool ascending);
 
 // The generic clause of an entity or component declaration, its lines indented by the indent and
 // its items by two blanks more; nothing for no generics.

@@ -138,10 +138,10 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     if (design)
     {
         parseInstances();
-        if (unwritable_)
-        {
-            return false;
-        }
+    }
+    if (unwritable_)
+    {
+        return false;
     }
     nameRegion();
     if (design)
@@ -345,7 +345,9 @@ void VhdlGenerator2::parseTopPorts()
         }
         topPorts.insert(key, vhdlPort);
     }
-    VhdlDeclarationBuilder(*topResolver_, topComponent->getVlnv().toString(), *region_).declare(topGenerics, topPorts);
+    VhdlDeclarationBuilder builder(*topResolver_, topComponent->getVlnv().toString(), *region_);
+    connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
+    unwritable_ = !builder.declare(topGenerics, topPorts) || unwritable_;
 }
 
 QString VhdlGenerator2::genericMapValue(const QString& value, const VhdlGeneric& generic,
@@ -497,7 +499,9 @@ QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VL
     VhdlDeclarativeRegion names(vlnv.toString());
     connect(&names, &VhdlDeclarativeRegion::noticeMessage, this, &VhdlGenerator2::noticeMessage);
     connect(&names, &VhdlDeclarativeRegion::errorMessage, this, &VhdlGenerator2::errorMessage);
-    VhdlDeclarationBuilder(resolver, vlnv.toString(), names).declare(declaration->generics(), declaration->ports());
+    VhdlDeclarationBuilder builder(resolver, vlnv.toString(), names);
+    connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
+    unwritable_ = !builder.declare(declaration->generics(), declaration->ports()) || unwritable_;
     addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
     componentDeclarations.insert(vlnv, declaration);
     return declaration;
@@ -745,8 +749,10 @@ void VhdlGenerator2::connectInterfacePorts(const QString& name, const QString& d
             }
             const QString signalName = name + QLatin1Char('_') + portMap1->getLogicalPort()->name;
             QList<InstancePortSlice> slices;
-            slices.append({instance1, port1->name(), alignment.firstLeft.toInt(), alignment.firstRight.toInt()});
-            slices.append({instance2, port2->name(), alignment.secondLeft.toInt(), alignment.secondRight.toInt()});
+            slices.append({instance1, port1->name(), alignment.firstLeft.toLongLong(),
+                alignment.firstRight.toLongLong()});
+            slices.append({instance2, port2->name(), alignment.secondLeft.toLongLong(),
+                alignment.secondRight.toLongLong()});
             connectEndPoints(signalName, description, slices);
         }
     }
@@ -766,9 +772,9 @@ void VhdlGenerator2::tieOffPort(const QString& connectionName, QSharedPointer<Vh
     const QSharedPointer<Port> port = mappedPort(instance->componentModel(), portMap);
     if (port && port->getDirection() == DirectionTypes::IN)
     {
-        const PortAlignment bits = physicalBounds(portMap, port->getLeftBound(), port->getRightBound(), parserOf(instance));
+        const PortSlice bits = physicalBounds(portMap, port->getLeftBound(), port->getRightBound(), parserOf(instance));
         VhdlPortMapCompleter(*this).tieToValue(connectionName, tiedMap->getLogicalTieOff(),
-            {{instance, port->name(), bits.getLeftAlignment(), bits.getRightAlignment()}}, {});
+            {{instance, port->name(), bits.left, bits.right}}, {});
     }
 }
 
@@ -781,11 +787,12 @@ void VhdlGenerator2::connectEndPoints(const QString& signalName, const QString& 
     }
     const InstancePortSlice& first = slices.first();
     QString type = first.instance->portType(first.portName);
-    const int firstWidth = first.left - first.right + 1;
+    // A slice of an ascending port runs upwards; its width is the same.
+    const int firstWidth = int(qAbs(first.left - first.right) + 1);
     int minWidth = firstWidth;
     for (const InstancePortSlice& slice : slices)
     {
-        minWidth = qMin(minWidth, slice.left - slice.right + 1);
+        minWidth = qMin(minWidth, int(qAbs(slice.left - slice.right) + 1));
     }
 
     QList<VhdlConnectionEndPoint> endPoints;
@@ -857,22 +864,30 @@ void VhdlGenerator2::assignEndPointToSignal(const VhdlConnectionEndPoint& endPoi
     }
 }
 
+namespace
+{
+// The same bits, whichever way each pair runs.
+bool sameBits(qint64 left, qint64 right, qint64 otherLeft, qint64 otherRight)
+{
+    return qMin(left, right) == qMin(otherLeft, otherRight) && qMax(left, right) == qMax(otherLeft, otherRight);
+}
+}
+
 bool VhdlGenerator2::isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
     const QString& left, const QString& right)
 {
     VhdlValueResolver& resolver = resolverOf(instance);
     const QString owner = tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
-    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
-    return left.toInt() == fullLeft && right.toInt() == fullRight;
+    return sameBits(left.toLongLong(), right.toLongLong(), resolver.evaluate(instance->portLeftBound(portName), owner),
+        resolver.evaluate(instance->portRightBound(portName), owner));
 }
 
 bool VhdlGenerator2::isWholeTopPort(const QString& portName, const QString& left, const QString& right)
 {
     const QSharedPointer<VhdlPort> port = findTopPort(portName);
     const QString owner = tr("top port %1").arg(portName);
-    return port && left.toInt() == topResolver_->evaluate(port->getLeftBound(), owner) &&
-        right.toInt() == topResolver_->evaluate(port->getRightBound(), owner);
+    return port && sameBits(left.toLongLong(), right.toLongLong(), topResolver_->evaluate(port->getLeftBound(), owner),
+        topResolver_->evaluate(port->getRightBound(), owner));
 }
 
 void VhdlGenerator2::mapPortsToSignals()
@@ -898,8 +913,8 @@ void VhdlGenerator2::mapPortsToSignals()
         VhdlPortMap signalEnd(signal->getName(), signalLeft, signalRight, signal->getType());
         portEnd.setPartial(!scalarPort &&
             (scalarSignal || !isWholePort(instance, endPoint.portName(), portLeft, portRight)));
-        signalEnd.setPartial(!scalarSignal && (scalarPort || signalLeft.toInt() != signal->getLeft() ||
-            signalRight.toInt() != signal->getRight()));
+        signalEnd.setPartial(!scalarSignal && (scalarPort || signalLeft.toLongLong() != signal->getLeft() ||
+            signalRight.toLongLong() != signal->getRight()));
         instance->addPortMap(portEnd, signalEnd);
     }
 }

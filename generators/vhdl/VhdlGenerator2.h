@@ -42,8 +42,8 @@ struct InstancePortSlice
 {
     QSharedPointer<VhdlComponentInstance> instance;
     QString portName;
-    int left = 0;
-    int right = 0;
+    qint64 left = 0;
+    qint64 right = 0;
 };
 
 // The structural VHDL generator: a top component, flat or through a hierarchical view, becomes

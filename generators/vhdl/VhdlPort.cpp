@@ -35,3 +35,12 @@ bool VhdlPort::isCommented() const { return commented_; }
 DirectionTypes::Direction VhdlPort::getDirection() const { return direction_; }
 void VhdlPort::setRangeText(const QString& range) { rangeText_ = range; }
 void VhdlPort::setDefaultLiteral(const QString& literal) { defaultLiteral_ = literal; }
+
+void VhdlPort::setIndexing(qint64 offset, bool ascending)
+{
+    indexOffset_ = offset;
+    ascending_ = ascending;
+}
+
+qint64 VhdlPort::indexOffset() const { return indexOffset_; }
+bool VhdlPort::isAscending() const { return ascending_; }

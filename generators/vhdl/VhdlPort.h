@@ -32,6 +32,13 @@ public:
     // The default expression of the declaration, a VHDL literal; empty for none.
     void setDefaultLiteral(const QString& literal);
 
+    // How the index range is written: its direction, and the offset by which a range that VHDL
+    // cannot index is shifted down to start at 0. The model's bit numbers less the offset are
+    // the indices of the file.
+    void setIndexing(qint64 offset, bool ascending);
+    qint64 indexOffset() const;
+    bool isAscending() const;
+
 private:
     DirectionTypes::Direction direction_;
     QString leftBound_;
@@ -39,4 +46,6 @@ private:
     bool commented_ = true;
     QString rangeText_;
     QString defaultLiteral_;
+    qint64 indexOffset_ = 0;
+    bool ascending_ = false;
 };

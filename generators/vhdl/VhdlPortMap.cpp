@@ -39,7 +39,7 @@ QString VhdlPortMap::getMappingText() const
     {
         return getVhdlLegalName();
     }
-    return getVhdlLegalName() + vhdlRangeText(left_, right_, left_ == right_);
+    return getVhdlLegalName() + vhdlSliceText(left_.toLongLong(), right_.toLongLong(), indexOffset_, ascending_);
 }
 
 bool VhdlPortMap::operator<(const VhdlPortMap& other) const
@@ -60,6 +60,12 @@ QString VhdlPortMap::getLeft() const { return left_; }
 QString VhdlPortMap::getRight() const { return right_; }
 void VhdlPortMap::setPartial(bool partial) { partial_ = partial; }
 bool VhdlPortMap::isPartial() const { return partial_; }
+
+void VhdlPortMap::setIndexing(qint64 offset, bool ascending)
+{
+    indexOffset_ = offset;
+    ascending_ = ascending;
+}
 
 VhdlPortMap VhdlPortMap::literal(const QString& value)
 {

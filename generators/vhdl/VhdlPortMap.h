@@ -32,6 +32,10 @@ public:
     void setPartial(bool partial);
     bool isPartial() const;
 
+    // The indexing of the object, as its declaration writes it (VhdlPort::setIndexing): a slice
+    // runs in the object's direction, its bounds less the offset. A signal's is the default.
+    void setIndexing(qint64 offset, bool ascending);
+
     // An actual that is a VHDL literal ('0', "0101", -1, 1.5): written as it stands, never as a name.
     static VhdlPortMap literal(const QString& value);
     bool isLiteral() const;
@@ -41,4 +45,6 @@ private:
     QString right_;
     bool partial_ = false;
     bool literal_ = false;
+    qint64 indexOffset_ = 0;
+    bool ascending_ = false;
 };

@@ -2,19 +2,18 @@
 
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/PartSelect.h>
-#include <docmodel/common/PortAlignment.h>
 #include <docmodel/common/PortSlice.h>
 #include <docmodel/common/Range.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/PortMap.h>
 
-PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
+PortSlice physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
     QSharedPointer<ExpressionParser> parser)
 {
     const QSharedPointer<PortMap::PhysicalPort> physical = portMap->getPhysicalPort();
     const PortSlice slice = PortSlice::ofPort(physical ? physical->partSelect : QSharedPointer<PartSelect>(), left,
         right, *parser);
-    return PortAlignment(int(slice.high()), int(slice.low()));
+    return PortSlice{slice.high(), slice.low()};
 }
 
 namespace
@@ -24,14 +23,14 @@ bool hasLogicalRange(QSharedPointer<PortMap> portMap)
     return portMap->getLogicalPort() && portMap->getLogicalPort()->range;
 }
 
-int logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionParser> parser, bool higher)
+qint64 logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionParser> parser, bool higher)
 {
     if (!hasLogicalRange(portMap))
     {
         return 0;
     }
-    const int left = parser->parseExpression(portMap->getLogicalPort()->range->getLeft()).toInt();
-    const int right = parser->parseExpression(portMap->getLogicalPort()->range->getRight()).toInt();
+    const qint64 left = PortSlice::evaluate(portMap->getLogicalPort()->range->getLeft(), *parser);
+    const qint64 right = PortSlice::evaluate(portMap->getLogicalPort()->range->getRight(), *parser);
     return higher ? qMax(left, right) : qMin(left, right);
 }
 }
@@ -69,36 +68,36 @@ General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QSt
     {
         return alignment;
     }
-    const PortAlignment physical1 = physicalBounds(portMap1, left1, right1, parser1);
-    const PortAlignment physical2 = physicalBounds(portMap2, left2, right2, parser2);
+    const PortSlice physical1 = physicalBounds(portMap1, left1, right1, parser1);
+    const PortSlice physical2 = physicalBounds(portMap2, left2, right2, parser2);
 
     if (hasLogicalRange(portMap1) && hasLogicalRange(portMap2))
     {
-        const int high1 = logicalBound(portMap1, parser1, true);
-        const int low1 = logicalBound(portMap1, parser1, false);
-        const int high2 = logicalBound(portMap2, parser2, true);
-        const int low2 = logicalBound(portMap2, parser2, false);
+        const qint64 high1 = logicalBound(portMap1, parser1, true);
+        const qint64 low1 = logicalBound(portMap1, parser1, false);
+        const qint64 high2 = logicalBound(portMap2, parser2, true);
+        const qint64 low2 = logicalBound(portMap2, parser2, false);
         // Logical ranges that share no bit connect nothing.
         if (high2 < low1 || high1 < low2)
         {
             return alignment;
         }
-        const int top = qMin(high1, high2);
-        const int bottom = qMax(low1, low2);
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment() - (high1 - top));
-        alignment.firstRight = QString::number(physical1.getRightAlignment() + (bottom - low1));
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment() - (high2 - top));
-        alignment.secondRight = QString::number(physical2.getRightAlignment() + (bottom - low2));
+        const qint64 top = qMin(high1, high2);
+        const qint64 bottom = qMax(low1, low2);
+        alignment.firstLeft = QString::number(physical1.left - (high1 - top));
+        alignment.firstRight = QString::number(physical1.right + (bottom - low1));
+        alignment.secondLeft = QString::number(physical2.left - (high2 - top));
+        alignment.secondRight = QString::number(physical2.right + (bottom - low2));
     }
     else
     {
-        alignment.firstLeft = QString::number(physical1.getLeftAlignment());
-        alignment.firstRight = QString::number(physical1.getRightAlignment());
-        alignment.secondLeft = QString::number(physical2.getLeftAlignment());
-        alignment.secondRight = QString::number(physical2.getRightAlignment());
+        alignment.firstLeft = QString::number(physical1.left);
+        alignment.firstRight = QString::number(physical1.right);
+        alignment.secondLeft = QString::number(physical2.left);
+        alignment.secondRight = QString::number(physical2.right);
     }
-    alignment.misaligned = alignment.firstLeft.toInt() - alignment.firstRight.toInt() !=
-        alignment.secondLeft.toInt() - alignment.secondRight.toInt();
+    alignment.misaligned = alignment.firstLeft.toLongLong() - alignment.firstRight.toLongLong() !=
+        alignment.secondLeft.toLongLong() - alignment.secondRight.toLongLong();
     return alignment;
 }
 

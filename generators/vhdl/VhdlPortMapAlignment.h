@@ -1,7 +1,7 @@
 #pragma once
 
 #include <docmodel/common/General.h>
-#include <docmodel/common/PortAlignment.h>
+#include <docmodel/common/PortSlice.h>
 
 #include <QList>
 #include <QSharedPointer>
@@ -20,7 +20,7 @@ General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QSt
 
 // The physical bits that the port map takes of its port (left..right, or the map's part select),
 // the higher one first.
-PortAlignment physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
+PortSlice physicalBounds(QSharedPointer<PortMap> portMap, const QString& left, const QString& right,
     QSharedPointer<ExpressionParser> parser);
 
 // The logical port names of two port maps that take part in one connection.

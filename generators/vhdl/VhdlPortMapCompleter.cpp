@@ -77,13 +77,15 @@ void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QStri
         }
         const bool scalar = isScalarVhdlType(topPort->getType());
         const QSharedPointer<PartSelect> select = reference->getPartSelect();
-        const int left = generator_.topResolver_->evaluate(select ? select->getLeftRange() : topPort->getLeftBound(), owner);
-        const int right = generator_.topResolver_->evaluate(select ? select->getRightRange() : topPort->getRightBound(), owner);
+        const qint64 left = generator_.topResolver_->evaluate(select ? select->getLeftRange() : topPort->getLeftBound(),
+            owner);
+        const qint64 right = generator_.topResolver_->evaluate(
+            select ? select->getRightRange() : topPort->getRightBound(), owner);
         QString target = topPort->getVhdlLegalName();
         QString type = topPort->getType();
         if (!scalar && !generator_.isWholeTopPort(topPort->getName(), QString::number(left), QString::number(right)))
         {
-            target += vhdlRangeText(QString::number(left), QString::number(right), left == right);
+            target += vhdlSliceText(left, right, topPort->indexOffset(), topPort->isAscending());
             type = left == right ? vhdlElementType(type) : type;
         }
         const QString literal = generator_.topResolver_->literal(tiedValue, type, scalar ? -1 : qAbs(left - right) + 1, owner);
@@ -153,14 +155,14 @@ void VhdlPortMapCompleter::coverPartialFormals()
     for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(generator_.instances))
     {
         QSet<QString> whole;
-        QMap<QString, QList<QPair<int, int>>> partial;
+        QMap<QString, QList<QPair<qint64, qint64>>> partial;
         const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap = instance->portMap();
         for (auto entry = portMap.cbegin(); entry != portMap.cend(); ++entry)
         {
             if (entry.key().isPartial())
             {
-                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toInt(),
-                    entry.key().getRight().toInt()));
+                partial[entry.key().getName()].append(qMakePair(entry.key().getLeft().toLongLong(),
+                    entry.key().getRight().toLongLong()));
             }
             else
             {
@@ -178,45 +180,45 @@ void VhdlPortMapCompleter::coverPartialFormals()
 }
 
 void VhdlPortMapCompleter::coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-    const QList<QPair<int, int>>& slices)
+    const QList<QPair<qint64, qint64>>& slices)
 {
     VhdlValueResolver& resolver = generator_.resolverOf(instance);
     const QString owner = VhdlGenerator2::tr("port %1 of instance %2").arg(portName, instance->getName());
-    const int fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
-    const int fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
-    const int high = qMax(fullLeft, fullRight);
-    const int low = qMin(fullLeft, fullRight);
-    const int maximumWidth = 1 << 16;
+    const qint64 fullLeft = resolver.evaluate(instance->portLeftBound(portName), owner);
+    const qint64 fullRight = resolver.evaluate(instance->portRightBound(portName), owner);
+    const qint64 high = qMax(fullLeft, fullRight);
+    const qint64 low = qMin(fullLeft, fullRight);
+    const qint64 maximumWidth = 1 << 16;
     if (high - low >= maximumWidth)
     {
         return;
     }
-    QVector<bool> covered(high - low + 1, false);
-    for (const QPair<int, int>& slice : slices)
+    QVector<bool> covered(int(high - low + 1), false);
+    for (const QPair<qint64, qint64>& slice : slices)
     {
-        for (int bit = qMax(low, qMin(slice.first, slice.second)); bit <= qMin(high, qMax(slice.first, slice.second));
-             ++bit)
+        for (qint64 bit = qMax(low, qMin(slice.first, slice.second));
+             bit <= qMin(high, qMax(slice.first, slice.second)); ++bit)
         {
-            covered[bit - low] = true;
+            covered[int(bit - low)] = true;
         }
     }
 
     const QString type = instance->portType(portName);
-    int bit = high;
+    qint64 bit = high;
     while (bit >= low)
     {
-        if (covered[bit - low])
+        if (covered[int(bit - low)])
         {
             --bit;
             continue;
         }
-        const int top = bit;
-        while (bit >= low && !covered[bit - low])
+        const qint64 top = bit;
+        while (bit >= low && !covered[int(bit - low)])
         {
             --bit;
         }
-        const int bottom = bit + 1;
-        const int width = top - bottom + 1;
+        const qint64 bottom = bit + 1;
+        const int width = int(top - bottom + 1);
         const QString name = generator_.signalNameFor(
             QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom));
         const QString signalType = width == 1 ? vhdlElementType(type) : type;

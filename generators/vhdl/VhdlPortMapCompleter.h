@@ -36,7 +36,7 @@ public:
 
 private:
     void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
-        const QList<QPair<int, int>>& slices);
+        const QList<QPair<qint64, qint64>>& slices);
 
     VhdlGenerator2& generator_;
 };

@@ -135,6 +135,7 @@ void VhdlTopPortConnector::connectTopPort(const QString& topPortName, const QStr
         const QString portRight = scalarPort ? VhdlPortMap::SCALAR_BOUND : QString::number(slice.right);
         VhdlPortMap portEnd(slice.portName, portLeft, portRight, slice.instance->portType(slice.portName));
         VhdlPortMap topEnd(topPortName, left, right, topPort->getType());
+        topEnd.setIndexing(topPort->indexOffset(), topPort->isAscending());
         portEnd.setPartial(!scalarPort
             && (scalarTop || !generator_.isWholePort(slice.instance, slice.portName, portLeft, portRight)));
         topEnd.setPartial(!scalarTop && (scalarPort || !generator_.isWholeTopPort(topPortName, left, right)));
@@ -171,7 +172,7 @@ void VhdlTopPortConnector::connectHierarchicalPorts(QSharedPointer<VhdlComponent
                 continue;
             }
             connectTopPort(port2->name(), alignment.secondLeft, alignment.secondRight,
-                {{instance, port1->name(), alignment.firstLeft.toInt(), alignment.firstRight.toInt()}});
+                {{instance, port1->name(), alignment.firstLeft.toLongLong(), alignment.firstRight.toLongLong()}});
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
+
 namespace
 {
 const QString NO_VALUE = QStringLiteral("x");
@@ -450,14 +452,22 @@ bool VhdlValueResolver::dependsOn(const QString& expression, const QString& id) 
     return false;
 }
 
-int VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
+qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
 {
     if (expression.trimmed().isEmpty())
     {
         return 0;
     }
     bool ok = false;
-    const int value = parser_->parseExpression(expression).toInt(&ok);
+    const QString text = parser_->parseExpression(expression);
+    const qint64 value = text.toLongLong(&ok);
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    if (!ok && wholeNumber.match(text).hasMatch())
+    {
+        emit errorMessage(tr("The value %1 of %2 is %3, beyond the 64-bit integers; 0 is used.")
+            .arg(expression, owner, text));
+        return 0;
+    }
     if (!ok)
     {
         emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
@@ -466,12 +476,13 @@ int VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
     return value;
 }
 
-int VhdlValueResolver::width(const QString& left, const QString& right, const QString& owner)
+qint64 VhdlValueResolver::width(const QString& left, const QString& right, const QString& owner)
 {
     return qAbs(evaluate(left, owner) - evaluate(right, owner)) + 1;
 }
 
-QString VhdlValueResolver::literal(const QString& expression, const QString& type, int width, const QString& owner)
+QString VhdlValueResolver::literal(const QString& expression, const QString& type, qint64 width,
+    const QString& owner)
 {
     if (expression.trimmed().isEmpty())
     {
@@ -480,7 +491,9 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
     bool ok = false;
     QString range;
     const QString value = parser_->parseExpression(expression);
-    const QString result = vhdlLiteralOf(followReferences(expression), value, type, width, &ok, &range);
+    // Beyond the widths of bit strings an aggregate stands for the value anyway.
+    const int elements = int(qMin(width, qint64(std::numeric_limits<int>::max())));
+    const QString result = vhdlLiteralOf(followReferences(expression), value, type, elements, &ok, &range);
     if (!ok && !range.isEmpty())
     {
         emit errorMessage(tr("The value %1 of %2 is %3, outside the range %4 of type %5; it is not written.")

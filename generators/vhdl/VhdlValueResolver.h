@@ -35,15 +35,15 @@ public:
     bool dependsOn(const QString& expression, const QString& id) const;
 
     // The integer value; 0, with a message naming the owner, when the text does not evaluate.
-    int evaluate(const QString& expression, const QString& owner);
+    qint64 evaluate(const QString& expression, const QString& owner);
 
     // The number of elements of the range left..right, in either direction.
-    int width(const QString& left, const QString& right, const QString& owner);
+    qint64 width(const QString& left, const QString& right, const QString& owner);
 
     // The value as a VHDL literal of the type. Width is the element count of an array type, -1
     // when it is not known. Empty, with a message naming the owner, when the value has no form
     // of that type; an empty expression gives empty text without a message.
-    QString literal(const QString& expression, const QString& type, int width, const QString& owner);
+    QString literal(const QString& expression, const QString& type, qint64 width, const QString& owner);
 
     // The type a generic without a data type gets from its value: "boolean", "string", "real",
     // "integer", or "std_logic_vector" for a whole number beyond the range of integer.

@@ -91,6 +91,22 @@ QMap<QString, QString> commentDocuments(const QString& text)
     return documents;
 }
 
+// A leaf with an input, an output and a second input of the range, the second input fed one
+// bit only, unless no bit is given; the top's ports of the range reach the first two whole.
+QMap<QString, QString> rangeDocuments(const QString& left, const QString& right, const QString& topLeft,
+    const QString& topRight, const QString& moduleParameters, const QString& fedBit)
+{
+    QMap<QString, QString> documents;
+    documents.insert("ranged", document("component", "ranged", model("ranged",
+        port("p", "in", left, right) + port("p2", "in", left, right) + port("q", "out", left, right),
+        moduleParameters)));
+    addTop(documents, "ranges", port("pin", "in", topLeft, topRight) + port("b", "in") +
+            port("qout", "out", topLeft, topRight), instance("u", "ranged"),
+        adHoc("pin", internal("u", "p") + external("pin")) + adHoc("qout", internal("u", "q") + external("qout")) +
+            (fedBit.isEmpty() ? QString() : adHoc("b", internal("u", "p2", fedBit, fedBit) + external("b"))));
+    return documents;
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -108,6 +124,9 @@ private slots:
     void cleanupTestCase();
     void commentTextsCannotCarryCode_data();
     void commentTextsCannotCarryCode();
+    void rangesKeepTheirWidthAndBounds_data();
+    void rangesKeepTheirWidthAndBounds();
+    void rangeWiderThanVhdlIndexesWritesNothing();
 
 private:
     // A library of the documents only, in a folder of the row's own.
@@ -206,8 +225,8 @@ void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode()
     {
         const QByteArray bytes = readBytes(out + "/" + file);
         // No line terminator but LF, and no other control but the blank's.
-        QVERIFY2(!QRegularExpression("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]").match(QString::fromLatin1(bytes)).hasMatch(),
-            qPrintable(file));
+        static const QRegularExpression control("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]");
+        QVERIFY2(!control.match(QString::fromLatin1(bytes)).hasMatch(), qPrintable(file));
         int injected = 0;
         for (const QString& line : QString::fromLatin1(bytes).split('\n'))
         {
@@ -234,6 +253,105 @@ void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode()
     // Nothing of the text became a design unit.
     const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
     QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+}
+
+void tst_VhdlGenerator2Hostile::rangesKeepTheirWidthAndBounds_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    // The top's ports, of the same bits, without the leaf's parameters.
+    QTest::addColumn<QString>("topLeft");
+    QTest::addColumn<QString>("topRight");
+    QTest::addColumn<QString>("moduleParameters");
+    // The bit of p2 that the top's port b feeds, as the design selects it and as the file does.
+    QTest::addColumn<QString>("fedBit");
+    // The type of the leaf's ports.
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("fedFormal");
+    QTest::addColumn<QStringList>("errors");
+
+    const QString width = moduleParameter("WIDTH", "WIDTH", "8", "integer");
+    QTest::newRow("[7:0]") << "7" << "0" << "7" << "0" << QString() << "7" << "std_logic_vector(7 downto 0)" << "p2(7)"
+        << QStringList();
+    QTest::newRow("[0:7]") << "0" << "7" << "0" << "7" << QString() << "0" << "std_logic_vector(0 to 7)" << "p2(0)"
+        << QStringList();
+    QTest::newRow("[3:10]") << "3" << "10" << "3" << "10" << QString() << "3" << "std_logic_vector(3 to 10)" << "p2(3)"
+        << QStringList();
+    QTest::newRow("[0:0]") << "0" << "0" << "0" << "0" << QString() << "0" << "std_logic" << "p2 " << QStringList();
+    const QString negative = "The range [-5:0] of port %1 of component acme.example:hier:%2:1.0 has bounds that VHDL "
+        "cannot index; it is written as (0 to 5).";
+    QTest::newRow("[-5:0]") << "-5" << "0" << "-5" << "0" << QString() << "0" << "std_logic_vector(0 to 5)" << "p2(5)"
+        << QStringList{negative.arg("p", "ranged"), negative.arg("p2", "ranged"), negative.arg("q", "ranged"),
+               negative.arg("pin", "ranges"), negative.arg("qout", "ranges"), negative.arg("p", "ranged"),
+               negative.arg("p2", "ranged"), negative.arg("q", "ranged")};
+    QTest::newRow("[WIDTH-1:0]") << "WIDTH-1" << "0" << "7" << "0" << width
+        << "7" << "std_logic_vector(WIDTH-1 downto 0)" << "p2(7)" << QStringList();
+    QTest::newRow("[0:WIDTH-1]") << "0" << "WIDTH-1" << "0" << "7" << width << "0" << "std_logic_vector(0 to WIDTH-1)"
+        << "p2(0)" << QStringList();
+    const QString wide = "The range [1099511627775:1099511627768] of port %1 of component acme.example:hier:%2:1.0 "
+        "has bounds that VHDL cannot index; it is written as (7 downto 0).";
+    // A design's part select takes no bit beyond integer, so no bit of p2 is fed alone.
+    QTest::newRow("[2**40-1:2**40-8]") << "2**40-1" << "2**40-8" << "'hFFFFFFFFFF" << "'hFFFFFFFFF8" << QString()
+        << QString() << "std_logic_vector(7 downto 0)" << "p2               => (others => 'Z')"
+        << QStringList{wide.arg("p", "ranged"), wide.arg("p2", "ranged"), wide.arg("q", "ranged"),
+               wide.arg("pin", "ranges"), wide.arg("qout", "ranges"), wide.arg("p", "ranged"),
+               wide.arg("p2", "ranged"), wide.arg("q", "ranged"),
+               "Input port p2 of instance u is connected to nothing and has no default value; it is tied to "
+               "(others => 'Z')."};
+}
+
+void tst_VhdlGenerator2Hostile::rangesKeepTheirWidthAndBounds()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, topLeft);
+    QFETCH(QString, topRight);
+    QFETCH(QString, moduleParameters);
+    QFETCH(QString, fedBit);
+    QFETCH(QString, type);
+    QFETCH(QString, fedFormal);
+    QFETCH(QStringList, errors);
+    useDocuments(QTest::currentDataTag(), rangeDocuments(left, right, topLeft, topRight, moduleParameters, fedBit));
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("ranged"), "", out + "/ranged.vhd");
+    const Run top = generate(*library_, component("ranges"), "structural", out + "/ranges.vhd");
+    QVERIFY2(leaf.written && top.written, qPrintable((leaf.errors + top.errors).join('\n')));
+    QCOMPARE(leaf.errors + top.errors, errors);
+
+    const QString leafText = readText(out + "/ranged.vhd");
+    const QString topText = readText(out + "/ranges.vhd");
+    for (const QString& name : {QStringLiteral("p "), QStringLiteral("p2"), QStringLiteral("q ")})
+    {
+        const QString direction = name == "q " ? "out" : "in";
+        const QRegularExpression declaration("\n\\s+" + QRegularExpression::escape(name.trimmed()) + "\\s+: " +
+            direction + " " + QRegularExpression::escape(type) + "[;\n]");
+        QVERIFY2(declaration.match(leafText).hasMatch(), qPrintable(name + type + "\n" + leafText));
+        QCOMPARE(topText.count(declaration), 1);
+    }
+    QVERIFY2(topText.contains("      " + fedFormal), qPrintable(topText));
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"ranged.vhd", "ranges.vhd"}, "ranges");
+}
+
+void tst_VhdlGenerator2Hostile::rangeWiderThanVhdlIndexesWritesNothing()
+{
+    QMap<QString, QString> documents;
+    documents.insert("huge", document("component", "huge", model("huge", port("p", "in", "2**40-1", "0"))));
+    useDocuments("huge", documents);
+
+    const QString path = location_ + "/huge.vhd";
+    const Run run = generate(*library_, component("huge"), "", path);
+    QVERIFY(!run.written);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!run.notices.contains("Done writing the vhdl file."));
+    QCOMPARE(run.errors, QStringList("The range [1099511627775:0] of port p of component acme.example:hier:huge:1.0 "
+        "is wider than VHDL can index; no vhdl file is written."));
 }
 
 QTEST_MAIN(tst_VhdlGenerator2Hostile)

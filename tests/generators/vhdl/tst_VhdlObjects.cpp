@@ -250,7 +250,8 @@ void tst_VhdlObjects::typeWithRange()
 void tst_VhdlObjects::typeForBoundsAndSignalBounds()
 {
     QCOMPARE(getVhdlTypeForBounds(0, 0), QString("std_logic"));
-    QCOMPARE(getVhdlTypeForBounds(0, 7), QString("std_logic"));
+    // An ascending range of eight bits is a vector as much as a descending one.
+    QCOMPARE(getVhdlTypeForBounds(0, 7), QString("std_logic_vector"));
     QCOMPARE(getVhdlTypeForBounds(1, 0), QString("std_logic_vector"));
 
     VhdlSignal logic("s", "std_logic", 0, 0);
