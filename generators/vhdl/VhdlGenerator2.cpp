@@ -158,14 +158,24 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
             declaration->checkPortConnections();
         }
     }
-    else
-    {
-        for (const QSharedPointer<VhdlPort>& port : qAsConst(topPorts))
-        {
-            port->setCommented(false);
-        }
-    }
+    declareEveryTopPort();
     return true;
+}
+
+void VhdlGenerator2::declareEveryTopPort()
+{
+    // The entity holds every port of its component, as the declarations of the component in its
+    // parents do, so that they bind; a port that the design leaves open is read by nothing, or
+    // driven by nothing.
+    for (const QSharedPointer<VhdlPort>& port : qAsConst(topPorts))
+    {
+        if (design && port->isCommented())
+        {
+            emit noticeMessage(tr("Port %1 of component %2 is connected to nothing in design %3.")
+                .arg(port->getName(), topComponent->getVlnv().toString(), design->getVlnv().toString()));
+        }
+        port->setCommented(false);
+    }
 }
 
 bool VhdlGenerator2::isWritableAsVhdl(const Component& component)

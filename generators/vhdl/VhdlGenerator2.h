@@ -82,6 +82,7 @@ private:
     void addTypeDefinitions(const Component& component, const QStringList& viewNames);
     void parseTopGenerics(const QString& viewName);
     void parseTopPorts();
+    void declareEveryTopPort();
     void parseInstances();
     QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
     void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,

@@ -251,17 +251,26 @@ void VhdlPortMapCompleter::mapDefaultValues()
             }
             const QString type = instance->portType(name);
             const QString owner = VhdlGenerator2::tr("port %1 of instance %2").arg(name, instance->getName());
-            const int width = isVhdlArrayType(type) ? resolver.width(port->getLeftBound(), port->getRightBound(), owner) : -1;
+            const qint64 width =
+                isVhdlArrayType(type) ? resolver.width(port->getLeftBound(), port->getRightBound(), owner) : -1;
             QString literal = resolver.literal(port->getDefaultValue(), type, width, owner);
             if (literal.isEmpty())
             {
                 // VHDL refuses an input without a default that nothing drives.
                 literal = vhdlUndrivenValue(type);
-                emit generator_.errorMessage(literal.isEmpty()
-                    ? VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing and has no default value.")
-                          .arg(name, instance->getName())
-                    : VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing and has no default value; it is tied "
-                         "to %3.").arg(name, instance->getName(), literal));
+                if (literal.isEmpty())
+                {
+                    // Characters, strings and times, which no array or number is.
+                    literal = vhdlZeroLiteral(type);
+                }
+                if (literal.isEmpty())
+                {
+                    literals.insert(name, QString());
+                    connectUndrivenSignal(instance, name, type);
+                    continue;
+                }
+                emit generator_.errorMessage(VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing "
+                    "and has no default value; it is tied to %3.").arg(name, instance->getName(), literal));
             }
             literals.insert(name, literal);
         }
@@ -269,3 +278,14 @@ void VhdlPortMapCompleter::mapDefaultValues()
     }
 }
 
+void VhdlPortMapCompleter::connectUndrivenSignal(QSharedPointer<VhdlComponentInstance> instance,
+    const QString& portName, const QString& type)
+{
+    // A type of the user's has no literal known here, but a signal of it that nothing drives
+    // holds its first value, so the input is associated and every declaration keeps it.
+    const QString name = generator_.signalNameFor(QStringLiteral("%1_%2_open").arg(instance->getName(), portName));
+    generator_.fillerSignals_.append(QSharedPointer<VhdlSignal>::create(name, type, 0, 0));
+    instance->addPortMap(VhdlPortMap(portName), VhdlPortMap(name));
+    emit generator_.errorMessage(VhdlGenerator2::tr("Input port %1 of instance %2 is connected to nothing and has no "
+        "default value; it is connected to signal %3, which nothing drives.").arg(portName, instance->getName(), name));
+}

@@ -35,6 +35,8 @@ public:
     void mapDefaultValues();
 
 private:
+    void connectUndrivenSignal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
+        const QString& type);
     void coverFormal(QSharedPointer<VhdlComponentInstance> instance, const QString& portName,
         const QList<QPair<qint64, qint64>>& slices);
 

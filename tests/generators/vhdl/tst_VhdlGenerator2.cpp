@@ -182,6 +182,8 @@ void tst_VhdlGenerator2::structuralRunWritesTheGoldenFile()
     QCOMPARE(messages.notices, QStringList() << "Parsing the IP-Xact models..."
         << "Bits 15 to 12 of port data_out of instance leaf1 are connected to signal leaf1_data_out_15_12 alone."
         << "Bits 7 to 0 of port data_out of instance leaf1 are connected to signal leaf1_data_out_7_0 alone."
+        << "Port unused of component corvena.test:ip:top:1.0 is connected to nothing in design "
+           "corvena.test:ip:top.design:1.0."
         << "Writing the vhdl file..." << "Done writing the vhdl file.");
 }
 
@@ -201,7 +203,7 @@ void tst_VhdlGenerator2::generatedFilesAnalyseAndElaborateWithGhdl()
         "architecture sim of tb is\n"
         "  signal clk : std_logic := '0';\n  signal din : std_logic_vector(7 downto 0) := (others => '0');\n"
         "  signal dout : std_logic_vector(7 downto 0);\n"
-        "begin\n  dut : entity work.top port map (clk => clk, din => din, dout => dout);\nend sim;\n");
+        "begin\n  dut : entity work.top port map (clk => clk, din => din, dout => dout, unused => '0');\nend sim;\n");
 
     for (const QString file : {"leaf.vhd", "narrow.vhd", "top.vhd", "tb.vhd"})
     {

@@ -79,6 +79,46 @@ QMap<QString, QString> hierarchyDocuments()
 }
 
 
+// Three levels: a system over a bus master and a wrapper, whose design reaches its core through
+// a few ad-hoc connections only and leaves inputs, an output and its whole bus interface open;
+// the system connects or ties every one of them but an input of a type of the user's, which has
+// no value to tie it to.
+QMap<QString, QString> openPortDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("core", document("component", "core",
+        model("core", port("clk", "in") + port("din", "in", "7", "0") + port("dout", "out", "7", "0"))));
+    documents.insert("master", document("component", "master",
+        "<ipxact:busInterfaces>" + busInterface("apb", "<ipxact:master/>",
+            {"PADDR", "paddr", "PSEL", "psel", "PRDATA", "prdata"}) + "</ipxact:busInterfaces>" +
+        model("master", port("clk", "in") + port("paddr", "out", "3", "0") + port("psel", "out") +
+            port("prdata", "in", "7", "0"))));
+    documents.insert("wrap", document("component", "wrap",
+        "<ipxact:busInterfaces>" + busInterface("apb", "<ipxact:slave/>",
+            {"PADDR", "paddr", "PSEL", "psel", "PRDATA", "prdata"}) + "</ipxact:busInterfaces>" +
+        model("wrap", port("clk", "in") + port("rst_n", "in") + port("din", "in", "7", "0") +
+            port("dout", "out", "7", "0") + port("irq", "out") + port("paddr", "in", "3", "0") + port("psel", "in") +
+            port("prdata", "out", "7", "0") + port("ghost", "phantom") +
+            port("word", "in", QString(), QString(), QString(), "dac_word_type"), QString(), "wrap.design")));
+    documents.insert("wrap.design", document("design", "wrap.design",
+        "<ipxact:componentInstances>" + instance("u_core", "core") + "</ipxact:componentInstances>"
+        "<ipxact:adHocConnections>" + adHoc("clk", internal("u_core", "clk") + external("clk")) +
+        adHoc("din", internal("u_core", "din") + external("din")) +
+        adHoc("dout", internal("u_core", "dout") + external("dout")) + "</ipxact:adHocConnections>"));
+    addTop(documents, "system", port("clk", "in") + port("din", "in", "7", "0") + port("dout", "out", "7", "0") +
+            port("irq", "out"), instance("u_master", "master") + instance("u_wrap", "wrap"),
+        adHoc("clk", internal("u_master", "clk") + internal("u_wrap", "clk") + external("clk")) +
+            adHoc("din", internal("u_wrap", "din") + external("din")) +
+            adHoc("dout", internal("u_wrap", "dout") + external("dout")) +
+            adHoc("irq", internal("u_wrap", "irq") + external("irq")) +
+            adHoc("rst_n", internal("u_wrap", "rst_n"), "1"));
+    QString& design = documents["system.design"];
+    design.insert(design.indexOf("<ipxact:adHocConnections>"), R"(<ipxact:interconnections><ipxact:interconnection>
+<ipxact:name>apb</ipxact:name><ipxact:activeInterface componentRef="u_master" busRef="apb"/>
+<ipxact:activeInterface componentRef="u_wrap" busRef="apb"/></ipxact:interconnection></ipxact:interconnections>)");
+    return documents;
+}
+
 // A generic of a vector type whose value is the id of a parameter with a sized value.
 QMap<QString, QString> vectorGenericDocuments()
 {
@@ -189,6 +229,7 @@ class tst_VhdlGenerator2Ghdl : public QObject
 private slots:
     void initTestCase();
     void hierarchyAnalysesAndElaborates();
+    void portsOpenInsideElaborateTopDown();
     void namesTypesAndValuesAnalyseAndElaborate_data();
     void namesTypesAndValuesAnalyseAndElaborate();
     void exampleStructuralViewsAnalyseAndElaborate_data();
@@ -288,6 +329,64 @@ void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
     const Ghdl types = ghdl(out, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + out, "dac_types.vhd"});
     QVERIFY2(types.exitCode == 0, qPrintable(types.output));
     analyseAndElaborate(out, {"dac.vhd", "ctrl.vhd", "mon.vhd", "sub.vhd", "top.vhd"}, "top");
+}
+
+void tst_VhdlGenerator2Ghdl::portsOpenInsideElaborateTopDown()
+{
+    const QString location = folder_.path() + "/open";
+    const QMap<QString, QString> documents = openPortDocuments();
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value()));
+    }
+    useLibrary(location);
+
+    // From the top down, as the design tab of each level generates it.
+    const QString out = folder_.path() + "/open_vhdl";
+    QVERIFY(QDir().mkpath(out));
+    QMap<QString, Run> runs;
+    for (const QString name : {"system", "wrap", "master", "core"})
+    {
+        const QString view = documents.contains(QString(name) + ".design") ? "structural" : "";
+        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "acme.example", "hier", name, "1.0"), view,
+            out + "/" + name + ".vhd"));
+        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
+    }
+
+    // The wrapper's entity declares what its design leaves open, as the system's declaration of it does.
+    const QString wrap = readText(out + "/wrap.vhd");
+    const QString system = readText(out + "/system.vhd");
+    for (const QString& declaration : {"rst_n            : in std_logic", "irq              : out std_logic",
+             "paddr            : in std_logic_vector(3 downto 0)", "psel             : in std_logic",
+             "prdata           : out std_logic_vector(7 downto 0)"})
+    {
+        QVERIFY2(wrap.contains("\n    " + declaration), qPrintable(declaration + "\n" + wrap));
+        QVERIFY2(system.contains("\n      " + declaration), qPrintable(declaration + "\n" + system));
+    }
+    QVERIFY(!wrap.contains("ghost"));
+    QVERIFY2(system.contains("      rst_n            => '1',\n"), qPrintable(system));
+    // Each port open inside is said once.
+    const QString open = "Port %1 of component acme.example:hier:wrap:1.0 is connected to nothing in design "
+        "acme.example:hier:wrap.design:1.0.";
+    for (const QString& name : {"irq", "paddr", "prdata", "psel", "rst_n", "word"})
+    {
+        QCOMPARE(runs.value("wrap").notices.count(open.arg(name)), 1);
+    }
+    QCOMPARE(runs.value("wrap").errors, QStringList());
+    // The input that nothing can tie is still associated, so that the declaration holds it.
+    QVERIFY(system.contains("  signal u_wrap_word_open : dac_word_type;\n"));
+    QVERIFY(system.contains("      word             => u_wrap_word_open\n"));
+    QCOMPARE(runs.value("system").errors, QStringList("Input port word of instance u_wrap is connected to nothing and "
+        "has no default value; it is connected to signal u_wrap_word_open, which nothing drives."));
+
+    if (QStandardPaths::findExecutable("ghdl").isEmpty())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    QVERIFY(writeText(out + "/dac_types.vhd", DAC_TYPES));
+    const Ghdl types = ghdl(out, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + out, "dac_types.vhd"});
+    QVERIFY2(types.exitCode == 0, qPrintable(types.output));
+    analyseAndElaborate(out, {"core.vhd", "master.vhd", "wrap.vhd", "system.vhd"}, "system");
 }
 
 void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
