@@ -7,6 +7,7 @@
 #include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
+#include "VhdlHierarchyCheck.h"
 #include "VhdlMetadataRecorder.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
@@ -126,7 +127,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
     entityName = vhdlLegalName(topComponent->getVlnv().getName());
     this->viewName = viewName;
 
-    if (!parseDesignAndConfiguration() || !isWritableAsVhdl(*topComponent))
+    if (!parseDesignAndConfiguration() || !isWritableAsVhdl(*topComponent) || instantiatesItself())
     {
         return false;
     }
@@ -176,6 +177,18 @@ void VhdlGenerator2::declareEveryTopPort()
         }
         port->setCommented(false);
     }
+}
+
+bool VhdlGenerator2::instantiatesItself()
+{
+    // An entity instantiated inside itself never ends elaborating.
+    VLNV cycle;
+    if (design && VhdlHierarchyCheck(*library).findCycle(topComponent->getVlnv(), *design, &cycle))
+    {
+        emit errorMessage(tr("Cyclic instantiation for vlnv %1 was found").arg(cycle.toString(QStringLiteral(":"))));
+        return true;
+    }
+    return false;
 }
 
 bool VhdlGenerator2::isWritableAsVhdl(const Component& component)

@@ -76,6 +76,9 @@ private:
     friend class VhdlTopPortConnector;
 
     bool parseDesignAndConfiguration();
+    // True, with the integrity check's message, when the design instantiates the top component
+    // inside itself, directly or through others.
+    bool instantiatesItself();
     // False, with a message naming the component, when its ports cannot be written as VHDL.
     bool isWritableAsVhdl(const Component& component);
     // The use clauses and libraries of the port types of the component for the views.

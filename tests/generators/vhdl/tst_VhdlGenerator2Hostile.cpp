@@ -127,6 +127,8 @@ private slots:
     void rangesKeepTheirWidthAndBounds_data();
     void rangesKeepTheirWidthAndBounds();
     void rangeWiderThanVhdlIndexesWritesNothing();
+    void cyclicInstantiationWritesNothing_data();
+    void cyclicInstantiationWritesNothing();
 
 private:
     // A library of the documents only, in a folder of the row's own.
@@ -352,6 +354,56 @@ void tst_VhdlGenerator2Hostile::rangeWiderThanVhdlIndexesWritesNothing()
     QVERIFY(!run.notices.contains("Done writing the vhdl file."));
     QCOMPARE(run.errors, QStringList("The range [1099511627775:0] of port p of component acme.example:hier:huge:1.0 "
         "is wider than VHDL can index; no vhdl file is written."));
+}
+
+void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing_data()
+{
+    QTest::addColumn<QVariantMap>("documents");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("cycle");
+
+    const QString clockAdHoc = adHoc("clk", internal("u_self", "clk") + external("clk"));
+    QMap<QString, QString> self;
+    addTop(self, "loop", port("clk", "in"), instance("u_self", "loop"), clockAdHoc);
+    QMap<QString, QString> pair;
+    addTop(pair, "ping", port("clk", "in"), instance("u_self", "pong"), clockAdHoc);
+    addTop(pair, "pong", port("clk", "in"), instance("u_self", "ping"), clockAdHoc);
+    // A component instantiated twice, in two branches, makes no cycle; the cycle is further down.
+    QMap<QString, QString> deep = pair;
+    addTop(deep, "base", port("clk", "in"), instance("u_one", "pong") + instance("u_two", "pong"),
+        adHoc("clk", internal("u_one", "clk") + internal("u_two", "clk") + external("clk")));
+
+    const auto variants = [](const QMap<QString, QString>& documents) {
+        QVariantMap map;
+        for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+        {
+            map.insert(entry.key(), entry.value());
+        }
+        return map;
+    };
+    QTest::newRow("a design instantiating its own component") << variants(self) << "loop" << "loop";
+    QTest::newRow("two designs instantiating each other") << variants(pair) << "ping" << "ping";
+    QTest::newRow("a cycle below the top") << variants(deep) << "base" << "pong";
+}
+
+void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing()
+{
+    QFETCH(QVariantMap, documents);
+    QFETCH(QString, top);
+    QFETCH(QString, cycle);
+    QMap<QString, QString> texts;
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        texts.insert(entry.key(), entry.value().toString());
+    }
+    useDocuments(QTest::currentDataTag(), texts);
+
+    const QString path = location_ + "/" + top + ".vhd";
+    const Run run = generate(*library_, component(top), "structural", path);
+    QVERIFY(!run.written);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!run.notices.contains("Done writing the vhdl file."));
+    QCOMPARE(run.errors, QStringList("Cyclic instantiation for vlnv acme.example:hier:" + cycle + ":1.0 was found"));
 }
 
 QTEST_MAIN(tst_VhdlGenerator2Hostile)
