@@ -160,6 +160,7 @@ QString VhdlComponentInstance::portRightBound(const QString& portName) const
 
 VhdlComponentDeclaration* VhdlComponentInstance::declaration() const { return declaration_; }
 QString VhdlComponentInstance::getTypeName() const { return typeName_; }
+QString VhdlComponentInstance::architecture() const { return architecture_; }
 const QMap<QString, QString>& VhdlComponentInstance::genericMap() const { return genericMap_; }
 const QMultiMap<VhdlPortMap, VhdlPortMap>& VhdlComponentInstance::portMap() const { return portMap_; }
 
@@ -182,7 +183,7 @@ void VhdlComponentInstance::writeConfigurationSpecification(QTextStream& stream)
     {
         const QString entity = typeName_.isEmpty() ? vhdlLegalName(declaration_->getName()) : vhdlLegalName(typeName_);
         stream << "  for " << getVhdlLegalName() << " : " << declaration_->getVhdlLegalName() << " use entity work."
-               << entity << "(" << architecture_ << ");\n";
+               << entity << "(" << vhdlLegalName(architecture_) << ");\n";
     }
     else if (declaration_->isRenamed())
     {

@@ -56,6 +56,8 @@ public:
 
     VhdlComponentDeclaration* declaration() const;
     QString getTypeName() const;
+    // The architecture that the view's instantiation names; empty for none.
+    QString architecture() const;
     const QMap<QString, QString>& genericMap() const;
     const QMultiMap<VhdlPortMap, VhdlPortMap>& portMap() const;
     // The names of the generic map that the declaration does not declare; they are not written.

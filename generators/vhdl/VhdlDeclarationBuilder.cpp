@@ -96,6 +96,17 @@ bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             generic->setType(resolver_.typeForValue(generic->getValueExpression()));
         }
     }
+    bool writable = true;
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        writable = hasTypeText(port->getType(), tr("port %1 of component %2").arg(port->getName(), componentName_)) &&
+            writable;
+    }
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        writable = hasTypeText(generic->getType(),
+            tr("generic %1 of component %2").arg(generic->getName(), componentName_)) && writable;
+    }
     nameGenerics(generics, ports);
     declareGenerics(generics);
     // The generics' own values tell which parameters they stand for, so they are read first.
@@ -117,12 +128,22 @@ bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             }
         }
     }
-    bool writable = true;
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
         writable = declarePort(*port) && writable;
     }
     return writable;
+}
+
+bool VhdlDeclarationBuilder::hasTypeText(const QString& type, const QString& owner)
+{
+    // The type is written as it stands, so it must be one.
+    if (isVhdlTypeText(type))
+    {
+        return true;
+    }
+    emit errorMessage(tr("The type %1 of %2 is no VHDL type; no vhdl file is written.").arg(type, owner));
+    return false;
 }
 
 void VhdlDeclarationBuilder::nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,

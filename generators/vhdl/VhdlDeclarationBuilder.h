@@ -27,7 +27,8 @@ public:
     // messages; the region takes the declaration's names.
     VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName, VhdlDeclarativeRegion& names);
 
-    // False, with a message, when a port has no VHDL form (a range wider than VHDL can index).
+    // False, with a message, when a port or generic has no VHDL form (a type that is no VHDL
+    // type, a range wider than VHDL can index).
     bool declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
 
@@ -45,6 +46,8 @@ private:
     void nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
     void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
+    // False, with a message, when the type is no text that VHDL takes for a type.
+    bool hasTypeText(const QString& type, const QString& owner);
     // False when the port has no VHDL form.
     bool declarePort(VhdlPort& port);
     bool declareRange(VhdlPort& port, const QString& owner);

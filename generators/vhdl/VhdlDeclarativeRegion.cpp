@@ -61,7 +61,13 @@ void VhdlDeclarativeRegion::report(const QString& kind, const QString& original,
     if (!isVhdlBasicIdentifier(written) && !isVhdlExtendedIdentifier(written))
     {
         emit errorMessage(tr("The %1 name %2 is not a legal VHDL identifier.").arg(kind, named(written)));
+        writable_ = false;
     }
+}
+
+bool VhdlDeclarativeRegion::isWritable() const
+{
+    return writable_;
 }
 
 QString VhdlDeclarativeRegion::named(const QString& name) const
@@ -76,6 +82,7 @@ void VhdlDeclarativeRegion::take(const QString& kind, const QString& written)
     {
         emit errorMessage(tr("The %1 name %2 collides with the %3 name %4.")
             .arg(kind, named(written), other.value().kind, other.value().written));
+        writable_ = false;
         return;
     }
     taken_.insert(vhdlNameKey(written), {kind, written});

@@ -36,6 +36,10 @@ public:
     // Says when the written name differs from the model's, or is no VHDL identifier.
     void report(const QString& kind, const QString& original, const QString& written);
 
+    // False once a name was no VHDL identifier or collided with one the region holds: a file
+    // with the region's names would not analyse.
+    bool isWritable() const;
+
 signals:
     void noticeMessage(QString noticeMessage);
     void errorMessage(QString errorMessage);
@@ -52,4 +56,5 @@ private:
     };
     QString owner_;
     QMap<QString, Named> taken_;
+    bool writable_ = true;
 };

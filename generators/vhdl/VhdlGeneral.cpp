@@ -223,6 +223,27 @@ QString vhdlOneLine(const QString& text)
     return line.replace(lineBreak, QStringLiteral(" ")).remove(control);
 }
 
+namespace
+{
+// Each character beyond ISO 8859-1, which the file cannot hold, as U and its code in hexadecimal.
+QString withLatin1Letters(const QString& name)
+{
+    QString renamed;
+    for (const uint code : name.toUcs4())
+    {
+        if (code > 0xff)
+        {
+            renamed += QStringLiteral("U%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+        }
+        else
+        {
+            renamed += QChar(code);
+        }
+    }
+    return renamed;
+}
+}
+
 QString vhdlLegalName(const QString& name)
 {
     if (isVhdlExtendedIdentifier(name))
@@ -232,15 +253,19 @@ QString vhdlLegalName(const QString& name)
     static const QRegularExpression separators(QStringLiteral("[:_.-]+"));
     static const QRegularExpression leading(QStringLiteral("^[_]"));
     static const QRegularExpression trailing(QStringLiteral("[_]$"));
-    QString legal = name;
+    QString legal = withLatin1Letters(name);
     legal.replace(separators, QStringLiteral("_"));
     legal.remove(leading);
     legal.remove(trailing);
-    if (isVhdlReservedWord(legal))
+    if (isVhdlBasicIdentifier(legal) && !isVhdlReservedWord(legal))
     {
-        return QLatin1Char('\\') + legal + QLatin1Char('\\');
+        return legal;
     }
-    return legal;
+    // A reserved word, a blank, a quote or a leading digit: the extended identifier of the name,
+    // which stands for every graphic character; a name with a control character has no form.
+    const QString extended = QLatin1Char('\\') + legal.replace(QLatin1Char('\\'), QStringLiteral("\\\\")) +
+        QLatin1Char('\\');
+    return isVhdlExtendedIdentifier(extended) ? extended : legal;
 }
 
 QString vhdlNameKey(const QString& name)
@@ -270,7 +295,10 @@ QString vhdlPadded(const QString& name)
 
 bool isVhdlBasicIdentifier(const QString& name)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z](_?[A-Za-z0-9])*$"));
+    // The letters of ISO 8859-1 count as letters.
+    static const QString letter = QStringLiteral("A-Za-z\\x{C0}-\\x{D6}\\x{D8}-\\x{F6}\\x{F8}-\\x{FF}");
+    static const QRegularExpression identifier(
+        QStringLiteral("^[") + letter + QStringLiteral("](_?[0-9") + letter + QStringLiteral("])*$"));
     return identifier.match(name).hasMatch();
 }
 
@@ -306,8 +334,9 @@ bool isVhdlReservedWord(const QString& name)
 
 bool isVhdlExtendedIdentifier(const QString& name)
 {
-    // Backslashes inside are doubled.
-    static const QRegularExpression extended(QStringLiteral("^\\\\([^\\\\]|\\\\\\\\)+\\\\$"));
+    // Graphic characters of ISO 8859-1, backslashes inside doubled.
+    static const QRegularExpression extended(
+        QStringLiteral("^\\\\([\\x{20}-\\x{5B}\\x{5D}-\\x{7E}\\x{A0}-\\x{FF}]|\\\\\\\\)+\\\\$"));
     return extended.match(name).hasMatch();
 }
 
@@ -331,6 +360,29 @@ QString vhdlTypeMark(const QString& type)
         return type.trimmed();
     }
     return match.captured(1).section(QLatin1Char('.'), -1).trimmed();
+}
+
+bool isVhdlTypeText(const QString& type)
+{
+    // No text that could end the declaration it stands in: a separator, a comment, a line break
+    // or a parenthesis that closes more than the type opened.
+    static const QRegularExpression start(QStringLiteral("^\\s*[A-Za-z]"));
+    static const QRegularExpression breaking(
+        QStringLiteral("[;:\"\\x{00}-\\x{08}\\x{0A}-\\x{1F}\\x{7F}-\\x{9F}\\x{2028}\\x{2029}]|--|/\\*"));
+    if (!start.match(type).hasMatch() || breaking.match(type).hasMatch())
+    {
+        return false;
+    }
+    int depth = 0;
+    for (const QChar character : type)
+    {
+        depth += character == QLatin1Char('(') ? 1 : character == QLatin1Char(')') ? -1 : 0;
+        if (depth < 0)
+        {
+            return false;
+        }
+    }
+    return depth == 0;
 }
 
 bool vhdlTypeConstraint(const QString& type, QString* left, QString* right)

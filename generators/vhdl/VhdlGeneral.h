@@ -69,8 +69,8 @@ QString vhdlSuffixedName(const QString& name, const QString& suffix);
 // The name left-justified in a field of 16, never cut.
 QString vhdlPadded(const QString& name);
 
-// True for a basic identifier of VHDL-93 (a letter, then letters, digits and single "_", no "_"
-// at the end).
+// True for a basic identifier of VHDL-93 (a letter, ISO 8859-1's included, then letters, digits
+// and single "_", no "_" at the end).
 bool isVhdlBasicIdentifier(const QString& name);
 bool isVhdlExtendedIdentifier(const QString& name);
 bool isVhdlReservedWord(const QString& name);
@@ -78,6 +78,11 @@ bool isVhdlReservedWord(const QString& name);
 // The type mark of a type that may carry a constraint: std_logic_vector of
 // "std_logic_vector(7 downto 0)", integer of "integer range 0 to 7", word_t of "pkg.word_t".
 QString vhdlTypeMark(const QString& type);
+
+// True for a text that can stand as the type of a declaration without ending it early: a name
+// with balanced parentheses and no separator, comment or line break ("pkg.word_t",
+// "std_logic_vector(WIDTH-1 downto 0)").
+bool isVhdlTypeText(const QString& type);
 
 // The bounds of the type's index or range constraint as written; false for a type without one.
 bool vhdlTypeConstraint(const QString& type, QString* left, QString* right);

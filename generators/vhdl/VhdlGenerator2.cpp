@@ -145,6 +145,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         return false;
     }
     nameRegion();
+    nameReferences();
     if (design)
     {
         parseInterconnections();
@@ -160,6 +161,12 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
         }
     }
     declareEveryTopPort();
+    if (!region_->isWritable() || !declarationNamesWritable_)
+    {
+        emit errorMessage(tr("No vhdl file is written for component %1: the names above have no VHDL form.")
+            .arg(topComponent->getVlnv().toString()));
+        return false;
+    }
     return true;
 }
 
@@ -525,6 +532,7 @@ QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VL
     VhdlDeclarationBuilder builder(resolver, vlnv.toString(), names);
     connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
     unwritable_ = !builder.declare(declaration->generics(), declaration->ports()) || unwritable_;
+    declarationNamesWritable_ = names.isWritable() && declarationNamesWritable_;
     addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
     componentDeclarations.insert(vlnv, declaration);
     return declaration;
@@ -988,6 +996,30 @@ void VhdlGenerator2::nameRegion()
         {
             instance->setVhdlName(name);
         }
+    }
+}
+
+void VhdlGenerator2::nameReferences()
+{
+    // Names of units outside the file: each in its legal form, said once.
+    QSet<QString> reported;
+    const auto legal = [this, &reported](const QString& kind, const QString& name) {
+        const QString written = vhdlLegalName(name);
+        if (!name.isEmpty() && !reported.contains(kind + QLatin1Char('\n') + name))
+        {
+            reported.insert(kind + QLatin1Char('\n') + name);
+            region_->report(kind, name, written);
+        }
+        return written;
+    };
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
+    {
+        legal(tr("entity"), instance->getTypeName());
+        legal(tr("architecture"), instance->architecture());
+    }
+    for (QString& libraryName : libraries)
+    {
+        libraryName = legal(tr("library"), libraryName);
     }
 }
 

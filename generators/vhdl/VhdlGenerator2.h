@@ -96,6 +96,8 @@ private:
     // Names the components and the instance labels in the region of the entity, whose generics
     // and ports hold their names already; signals take their names there as they are made.
     void nameRegion();
+    // The entities, architectures and libraries that the file names, in their legal forms.
+    void nameReferences();
     QString signalNameFor(const QString& name);
     void parseInterconnections();
     // The bus interface that an interconnection end names, with its instance; null, with a
@@ -160,6 +162,8 @@ private:
     QMap<QString, QSharedPointer<VhdlValueResolver>> instanceResolvers_;
     // Components of the design that VHDL cannot express; the run writes no file then.
     bool unwritable_ = false;
+    // False when a component declaration holds a name that VHDL cannot take.
+    bool declarationNamesWritable_ = true;
     // Concurrent assignments, "target <= value": tied values of top ports, and signals joined
     // to the top ports that the same instance ports reach.
     QStringList connectionAssignments_;

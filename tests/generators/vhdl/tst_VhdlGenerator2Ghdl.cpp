@@ -356,7 +356,7 @@ void tst_VhdlGenerator2Ghdl::portsOpenInsideElaborateTopDown()
     // The wrapper's entity declares what its design leaves open, as the system's declaration of it does.
     const QString wrap = readText(out + "/wrap.vhd");
     const QString system = readText(out + "/system.vhd");
-    for (const QString& declaration : {"rst_n            : in std_logic", "irq              : out std_logic",
+    for (const QString& declaration : QStringList{"rst_n            : in std_logic", "irq              : out std_logic",
              "paddr            : in std_logic_vector(3 downto 0)", "psel             : in std_logic",
              "prdata           : out std_logic_vector(7 downto 0)"})
     {
@@ -368,7 +368,7 @@ void tst_VhdlGenerator2Ghdl::portsOpenInsideElaborateTopDown()
     // Each port open inside is said once.
     const QString open = "Port %1 of component acme.example:hier:wrap:1.0 is connected to nothing in design "
         "acme.example:hier:wrap.design:1.0.";
-    for (const QString& name : {"irq", "paddr", "prdata", "psel", "rst_n", "word"})
+    for (const QString& name : QStringList{"irq", "paddr", "prdata", "psel", "rst_n", "word"})
     {
         QCOMPARE(runs.value("wrap").notices.count(open.arg(name)), 1);
     }

@@ -4,6 +4,7 @@
 
 #include "VhdlDocuments.h"
 
+#include <generators/vhdl/VhdlGeneral.h>
 #include <library/LibraryHandler.h>
 
 #include <docmodel/common/ModuleParameter.h>
@@ -107,6 +108,30 @@ QMap<QString, QString> rangeDocuments(const QString& left, const QString& right,
     return documents;
 }
 
+// A name as XML text or attribute value.
+QString xmlName(const QString& name)
+{
+    QString escaped = xmlText(name);
+    return escaped.replace('"', QStringLiteral("&quot;")).replace('\'', QStringLiteral("&apos;"));
+}
+
+// The name given to the input of a leaf component and to the top's port that reaches it; with
+// "_comp" after it to the leaf, "_u" to its instance and "_s" to the connection from the
+// instance to a second one, so that no two of them are named alike in one region.
+QMap<QString, QString> nameDocuments(const QString& name)
+{
+    const QString xml = xmlName(name);
+    const QString leaf = xmlName(name + "_comp");
+    const QString label = xmlName(name + "_u");
+    QMap<QString, QString> documents;
+    documents.insert("named", document("component", leaf, model(leaf, port(xml, "in") + port("y", "out"))));
+    documents.insert("sink", document("component", "sink", model("sink", port("a", "in"))));
+    addTop(documents, "names", port(xml, "in"), instance(label, leaf) + instance("u_sink", "sink"),
+        adHoc("input", internal(label, xml) + external(xml)) +
+            adHoc(xmlName(name + "_s"), internal(label, "y") + internal("u_sink", "a")));
+    return documents;
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -127,6 +152,10 @@ private slots:
     void rangesKeepTheirWidthAndBounds_data();
     void rangesKeepTheirWidthAndBounds();
     void rangeWiderThanVhdlIndexesWritesNothing();
+    void namesTakeALegalForm_data();
+    void namesTakeALegalForm();
+    void textsWithoutVhdlFormWriteNothing_data();
+    void textsWithoutVhdlFormWriteNothing();
     void cyclicInstantiationWritesNothing_data();
     void cyclicInstantiationWritesNothing();
 
@@ -354,6 +383,102 @@ void tst_VhdlGenerator2Hostile::rangeWiderThanVhdlIndexesWritesNothing()
     QVERIFY(!run.notices.contains("Done writing the vhdl file."));
     QCOMPARE(run.errors, QStringList("The range [1099511627775:0] of port p of component acme.example:hier:huge:1.0 "
         "is wider than VHDL can index; no vhdl file is written."));
+}
+
+void tst_VhdlGenerator2Hostile::namesTakeALegalForm_data()
+{
+    QTest::addColumn<QString>("name");
+    // The legal form of the name, and of the name with a suffix.
+    QTest::addColumn<QString>("legal");
+    QTest::addColumn<QString>("legalWith");
+    QTest::newRow("a blank") << "my port" << "\\my port\\" << "\\my port%1\\";
+    QTest::newRow("quotes and brackets") << "q\"u'o<te>" << "\\q\"u'o<te>\\" << "\\q\"u'o<te>%1\\";
+    QTest::newRow("letters beyond ISO 8859-1") << QString::fromUtf8("\u6570\u636e") << "U6570U636E" << "U6570U636E%1";
+    QTest::newRow("a reserved word") << "signal" << "\\signal\\" << "signal%1";
+}
+
+void tst_VhdlGenerator2Hostile::namesTakeALegalForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, legal);
+    QFETCH(QString, legalWith);
+    useDocuments(QTest::currentDataTag(), nameDocuments(name));
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component(name + "_comp"), "", out + "/named.vhd");
+    const Run sink = generate(*library_, component("sink"), "", out + "/sink.vhd");
+    const Run top = generate(*library_, component("names"), "structural", out + "/names.vhd");
+    QVERIFY2(leaf.written && sink.written && top.written, qPrintable((leaf.errors + top.errors).join('\n')));
+    QCOMPARE(leaf.errors + top.errors, QStringList());
+    // Said once in each file, for each kind of name.
+    const QString notice = QStringLiteral("The %1 name %2 is written as %3.");
+    QCOMPARE(leaf.notices.count(notice.arg("port", name, legal)), 1);
+    QCOMPARE(top.notices.count(notice.arg("port", name, legal)), 1);
+    if (legalWith.arg("_u") != name + "_u")
+    {
+        QCOMPARE(top.notices.count(notice.arg("instance", name + "_u", legalWith.arg("_u"))), 1);
+        QCOMPARE(top.notices.count(notice.arg("signal", name + "_s", legalWith.arg("_s"))), 1);
+    }
+
+    // Every use of a name agrees with its declaration.
+    const QString component = legalWith.arg("_comp");
+    const QString leafText = readText(out + "/named.vhd");
+    const QString topText = readText(out + "/names.vhd");
+    QVERIFY2(leafText.contains("entity " + component + " is\n"), qPrintable(leafText));
+    QVERIFY(leafText.contains("\n    " + vhdlPadded(legal) + " : in std_logic;\n"));
+    QVERIFY2(topText.contains("  component " + component + "\n"), qPrintable(topText));
+    QVERIFY(topText.contains("  signal " + vhdlPadded(legalWith.arg("_s")) + " : std_logic;\n"));
+    QVERIFY(topText.contains("\n " + legalWith.arg("_u") + " : " + component + "\n"));
+    QVERIFY(topText.contains("\n      " + vhdlPadded(legal) + " => " + legal));
+    QVERIFY(topText.contains("\n      y                => " + legalWith.arg("_s")));
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"named.vhd", "sink.vhd", "names.vhd"}, "names");
+}
+
+void tst_VhdlGenerator2Hostile::textsWithoutVhdlFormWriteNothing_data()
+{
+    QTest::addColumn<QString>("ports");
+    // The error of the leaf's own run, and that of the run of the top, which declares the leaf.
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("topError");
+    const QString del = QStringLiteral("bad") + QChar(0x7f) + QStringLiteral("name");
+    const QString leaf = QStringLiteral(" of component acme.example:hier:leaf:1.0");
+    // No VHDL identifier holds a control character.
+    QTest::newRow("a control character in a name") << port(xmlName(del), "in")
+        << "The port name " + del + " is not a legal VHDL identifier."
+        << "The port name " + del + leaf + " is not a legal VHDL identifier.";
+    QTest::newRow("two names of one legal form") << port("a.b", "in") + port("a_b", "in")
+        << "The port name a_b collides with the port name a_b."
+        << "The port name a_b" + leaf + " collides with the port name a_b.";
+    const QString type = "The type t; hacked : out bit of port p" + leaf + " is no VHDL type; no vhdl file is written.";
+    QTest::newRow("a type that would end its declaration")
+        << port("p", "in", QString(), QString(), QString(), "t; hacked : out bit") << type << type;
+}
+
+void tst_VhdlGenerator2Hostile::textsWithoutVhdlFormWriteNothing()
+{
+    QFETCH(QString, ports);
+    QFETCH(QString, error);
+    QFETCH(QString, topError);
+    QMap<QString, QString> documents;
+    documents.insert("leaf", document("component", "leaf", model("leaf", ports)));
+    addTop(documents, "over", port("clk", "in"), instance("u_leaf", "leaf"), QString());
+    useDocuments(QTest::currentDataTag(), documents);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("leaf"), "", out + "/leaf.vhd");
+    const Run top = generate(*library_, component("over"), "structural", out + "/over.vhd");
+    QVERIFY(!leaf.written && !top.written);
+    QVERIFY(QDir(out).isEmpty());
+    QVERIFY(!leaf.notices.contains("Done writing the vhdl file.") && !top.notices.contains("Done writing the vhdl file."));
+    QVERIFY2(leaf.errors.contains(error), qPrintable(leaf.errors.join('\n')));
+    QVERIFY2(top.errors.contains(topError), qPrintable(top.errors.join('\n')));
 }
 
 void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing_data()

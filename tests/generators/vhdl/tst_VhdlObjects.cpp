@@ -132,8 +132,13 @@ void tst_VhdlObjects::legalName_data()
     QTest::newRow("dots become one underscore") << "a..b" << "a_b";
     QTest::newRow("underscores at both ends go") << "__x__" << "x";
     QTest::newRow("colon and dash") << "bus:if-1" << "bus_if_1";
-    QTest::newRow("a blank stays") << "a b" << "a b";
-    QTest::newRow("leading dash") << "-1" << "1";
+    QTest::newRow("a blank makes an extended identifier") << "a b" << "\\a b\\";
+    QTest::newRow("leading dash, then a digit first") << "-1" << "\\1\\";
+    QTest::newRow("quotes and brackets") << "q\"u'o<te>" << "\\q\"u'o<te>\\";
+    QTest::newRow("a backslash inside is doubled") << "a\\b" << "\\a\\\\b\\";
+    QTest::newRow("letters beyond ISO 8859-1 by their codes") << QString::fromUtf8("p\u043E\u0440\u0442")
+        << "pU043EU0440U0442";
+    QTest::newRow("Latin-1 letters are letters") << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9");
     QTest::newRow("reserved word, any case, as extended identifier") << "Signal" << "\\Signal\\";
     QTest::newRow("reserved word after the separators") << "_in_" << "\\in\\";
     QTest::newRow("extended identifier stays") << "\\a.b\\" << "\\a.b\\";
