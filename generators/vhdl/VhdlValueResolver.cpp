@@ -468,6 +468,13 @@ qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& own
             .arg(expression, owner, text));
         return 0;
     }
+    const QString cycle = ok ? QString() : recursiveParameter(expression);
+    if (!cycle.isEmpty())
+    {
+        emit errorMessage(tr("The value %1 of %2 names parameter %3, whose value refers to itself; 0 is used.")
+            .arg(expression, owner, cycle));
+        return 0;
+    }
     if (!ok)
     {
         emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
@@ -500,6 +507,13 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
             .arg(expression, owner, value, range, type));
         return QString();
     }
+    const QString cycle = recursiveParameter(expression);
+    if (!ok && !cycle.isEmpty())
+    {
+        emit errorMessage(tr("The value %1 of %2 names parameter %3, whose value refers to itself; it is not "
+            "written.").arg(expression, owner, cycle));
+        return QString();
+    }
     if (!ok)
     {
         emit errorMessage(tr("The value %1 of %2 has no VHDL form of type %3; it is not written.")
@@ -507,6 +521,18 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
         return QString();
     }
     return result;
+}
+
+QString VhdlValueResolver::recursiveParameter(const QString& expression) const
+{
+    for (const QString& id : idsIn(expression))
+    {
+        if (dependsOn(finder_->valueForId(id), id))
+        {
+            return finder_->nameForId(id);
+        }
+    }
+    return QString();
 }
 
 QString VhdlValueResolver::typeForValue(const QString& expression) const

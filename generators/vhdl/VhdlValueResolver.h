@@ -57,6 +57,10 @@ private:
     // the chain.
     QString followReferences(const QString& expression) const;
 
+    // The name of a parameter that the expression names and whose value names it again, directly
+    // or through others; empty for none.
+    QString recursiveParameter(const QString& expression) const;
+
     QSharedPointer<ParameterFinder> finder_;
     QSharedPointer<ExpressionParser> parser_;
 };

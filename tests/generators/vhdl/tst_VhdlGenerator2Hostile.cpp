@@ -156,6 +156,7 @@ private slots:
     void namesTakeALegalForm();
     void textsWithoutVhdlFormWriteNothing_data();
     void textsWithoutVhdlFormWriteNothing();
+    void recursiveValuesAreReportedAndNotWritten();
     void cyclicInstantiationWritesNothing_data();
     void cyclicInstantiationWritesNothing();
 
@@ -479,6 +480,46 @@ void tst_VhdlGenerator2Hostile::textsWithoutVhdlFormWriteNothing()
     QVERIFY(!leaf.notices.contains("Done writing the vhdl file.") && !top.notices.contains("Done writing the vhdl file."));
     QVERIFY2(leaf.errors.contains(error), qPrintable(leaf.errors.join('\n')));
     QVERIFY2(top.errors.contains(topError), qPrintable(top.errors.join('\n')));
+}
+
+void tst_VhdlGenerator2Hostile::recursiveValuesAreReportedAndNotWritten()
+{
+    QMap<QString, QString> documents;
+    documents.insert("loops", document("component", "loops", model("loops", port("clk", "in") +
+            port("data", "in", "p_self", "0"),
+        moduleParameter("p_self", "P_SELF", "p_self + 1", "integer") + moduleParameter("p_a", "P_A", "p_b") +
+            moduleParameter("p_b", "P_B", "p_a * 2"))));
+    addTop(documents, "looped", port("clk", "in"), instance("u_loops", "loops"),
+        adHoc("clk", internal("u_loops", "clk") + external("clk")));
+    useDocuments("loops", documents);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("loops"), "", out + "/loops.vhd");
+    const Run top = generate(*library_, component("looped"), "structural", out + "/looped.vhd");
+    QVERIFY(leaf.written && top.written);
+    const QString owner = QStringLiteral("%1 of component acme.example:hier:loops:1.0");
+    const QString recursive = QStringLiteral("The value %1 of %2 names parameter %3, whose value refers to itself; ");
+    for (const Run& run : {leaf, top})
+    {
+        QVERIFY(run.errors.contains(recursive.arg("p_self + 1", owner.arg("generic P_SELF"), "P_SELF") +
+            "it is not written."));
+        QVERIFY(run.errors.contains(recursive.arg("p_b", owner.arg("generic P_A"), "P_B") + "it is not written."));
+        QVERIFY(run.errors.contains(recursive.arg("p_a * 2", owner.arg("generic P_B"), "P_A") + "it is not written."));
+        QVERIFY(run.errors.contains(recursive.arg("p_self", owner.arg("port data"), "P_SELF") + "0 is used."));
+    }
+    // No expression of the parameters is written, neither as a default nor as a value.
+    for (const QString& text : {readText(out + "/loops.vhd"), readText(out + "/looped.vhd")})
+    {
+        QVERIFY2(!text.contains("p_self") && !text.contains("p_a") && !text.contains("p_b"), qPrintable(text));
+    }
+    QVERIFY(readText(out + "/loops.vhd").contains("    P_SELF           : integer\n"));
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"loops.vhd", "looped.vhd"}, "looped");
 }
 
 void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing_data()
