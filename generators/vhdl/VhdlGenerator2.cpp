@@ -8,6 +8,7 @@
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
 #include "VhdlHierarchyCheck.h"
+#include "VhdlInstanceReader.h"
 #include "VhdlMetadataRecorder.h"
 #include "VhdlPort.h"
 #include "VhdlPortMap.h"
@@ -17,12 +18,9 @@
 #include "VhdlUserCode.h"
 #include "VhdlValueResolver.h"
 
-#include <docmodel/common/ConfigurableElementValue.h>
-#include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/ModuleParameter.h>
-#include <docmodel/common/PartSelect.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -43,11 +41,7 @@
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/designconfiguration/DesignConfigurationValidator.h>
-#include <expressions/ComponentInstanceParameterFinder.h>
 #include <expressions/ComponentParameterFinder.h>
-#include <expressions/ExpressionFormatter.h>
-#include <expressions/ExpressionFormatterFactoryImplementation.h>
-#include <expressions/MultipleParameterFinder.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +50,6 @@
 #include <QSet>
 #include <QTextStream>
 
-#include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -138,7 +130,7 @@ bool VhdlGenerator2::parse(QSharedPointer<Component> topComponent, const QString
 
     if (design)
     {
-        parseInstances();
+        VhdlInstanceReader(*this).read();
     }
     if (unwritable_)
     {
@@ -380,38 +372,6 @@ void VhdlGenerator2::parseTopPorts()
     unwritable_ = !builder.declare(topGenerics, topPorts) || unwritable_;
 }
 
-QString VhdlGenerator2::genericMapValue(const QString& value, const VhdlGeneric& generic,
-    QSharedPointer<VhdlComponentInstance> instance, const QString& owner)
-{
-    static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
-    static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
-        QStringLiteral("positive"), QStringLiteral("real")};
-    VhdlValueResolver& resolver = resolverOf(instance);
-    const QStringList topIds = topResolver_->idsIn(value);
-    QMap<QString, QString> genericNames;
-    for (const QSharedPointer<VhdlGeneric>& topGeneric : qAsConst(topGenerics))
-    {
-        genericNames.insert(topGeneric->getParameterId(), topGeneric->getVhdlLegalName());
-    }
-    const bool namesTopGenericsOnly = !topIds.isEmpty() && std::all_of(topIds.cbegin(), topIds.cend(),
-        [&genericNames](const QString& id) { return genericNames.contains(id); });
-    if (namesTopGenericsOnly && numericTypes.contains(vhdlTypeMark(generic.getType()), Qt::CaseInsensitive) &&
-        VhdlValueResolver::idsIn(value, ComponentParameterFinder(instance->componentModel())).isEmpty())
-    {
-        // The entity's own generics are visible in the architecture by the names it declares.
-        const QString named = VhdlValueResolver::replaceTokens(value, [&genericNames](const QString& token) {
-            return genericNames.value(token, token);
-        });
-        if (plainArithmetic.match(named).hasMatch())
-        {
-            return named;
-        }
-    }
-    const int width =
-        VhdlDeclarationBuilder::typeWidth(generic, instance->declaration()->generics(), resolver);
-    return resolver.literal(value, generic.getType(), width, owner);
-}
-
 QString VhdlGenerator2::interfaceNameForPort(QSharedPointer<Component> component, const QString& portName) const
 {
     const QSharedPointer<BusInterface> busInterface = component->getInterfaceForPort(portName);
@@ -437,182 +397,6 @@ VhdlValueResolver& VhdlGenerator2::resolverOf(QSharedPointer<VhdlComponentInstan
 QSharedPointer<ExpressionParser> VhdlGenerator2::parserOf(QSharedPointer<VhdlComponentInstance> instance) const
 {
     return resolverOf(instance).parser();
-}
-
-void VhdlGenerator2::parseInstances()
-{
-    for (const QSharedPointer<ComponentInstance>& componentInstance : *design->getComponentInstances())
-    {
-        const QSharedPointer<ConfigurableVLNVReference> reference = componentInstance->getComponentRef();
-        const VLNV vlnv = reference ? VLNV(*reference) : VLNV();
-        const VLNV::IPXactType type = library->getDocumentType(vlnv);
-        if (type == VLNV::INVALID)
-        {
-            emit errorMessage(tr("Component %1 referenced in design %2 was not found in library.")
-                .arg(vlnv.toString(), design->getVlnv().toString()));
-            continue;
-        }
-        if (type != VLNV::COMPONENT)
-        {
-            emit errorMessage(tr("VLNV %1 does not belong to a component.").arg(vlnv.toString()));
-            continue;
-        }
-
-        const QString activeView =
-            designConfiguration ? designConfiguration->getActiveView(componentInstance->getInstanceName()) : QString();
-        const QSharedPointer<VhdlComponentDeclaration> declaration = declarationFor(vlnv, activeView);
-        if (!declaration)
-        {
-            continue;
-        }
-        const QSharedPointer<Component> component = declaration->getComponent();
-
-        QSharedPointer<VhdlComponentInstance> instance = QSharedPointer<VhdlComponentInstance>::create(this,
-            declaration.data(), componentInstance->getInstanceName(), activeView, componentInstance->getDescription());
-        connect(instance.data(), &VhdlComponentInstance::noticeMessage, this, &VhdlGenerator2::noticeMessage,
-            Qt::UniqueConnection);
-        connect(instance.data(), &VhdlComponentInstance::errorMessage, this, &VhdlGenerator2::errorMessage,
-            Qt::UniqueConnection);
-
-        const QSharedPointer<ComponentInstantiation> instantiation =
-            findNamed(*component->getComponentInstantiations(), activeView);
-        if (instantiation)
-        {
-            for (const QString& fileSetName : *instantiation->getFileSetReferences())
-            {
-                const QSharedPointer<FileSet> fileSet = component->getFileSet(fileSetName);
-                if (fileSet)
-                {
-                    libraries.append(fileSet->getVhdlLibraryNames());
-                }
-            }
-        }
-
-        // Widths and values as this instance configures them; what it takes from the top
-        // component's parameters resolves through the top.
-        QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
-        finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(componentInstance, component));
-        finder->addFinder(topResolver_->finder());
-        const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
-        connect(resolver.data(), &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
-        instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
-
-        configureGenerics(instance, componentInstance);
-        declaration->addInstantiation(instance);
-        instances.insert(componentInstance->getInstanceName(), instance);
-    }
-}
-
-QSharedPointer<VhdlComponentDeclaration> VhdlGenerator2::declarationFor(const VLNV& vlnv, const QString& activeView)
-{
-    QSharedPointer<VhdlComponentDeclaration> declaration = componentDeclarations.value(vlnv);
-    if (declaration)
-    {
-        return declaration;
-    }
-    const QSharedPointer<Component> component = library->getModel(vlnv).dynamicCast<Component>();
-    if (!component)
-    {
-        emit errorMessage(tr("Component %1 referenced in design %2 could not be read.")
-            .arg(vlnv.toString(), design->getVlnv().toString()));
-        return declaration;
-    }
-    if (!isWritableAsVhdl(*component))
-    {
-        unwritable_ = true;
-        return declaration;
-    }
-    // The first instance's view chooses the generics that the declaration declares.
-    declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
-    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
-    connect(&resolver, &VhdlValueResolver::errorMessage, this, &VhdlGenerator2::errorMessage);
-    VhdlDeclarativeRegion names(vlnv.toString());
-    connect(&names, &VhdlDeclarativeRegion::noticeMessage, this, &VhdlGenerator2::noticeMessage);
-    connect(&names, &VhdlDeclarativeRegion::errorMessage, this, &VhdlGenerator2::errorMessage);
-    VhdlDeclarationBuilder builder(resolver, vlnv.toString(), names);
-    connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
-    unwritable_ = !builder.declare(declaration->generics(), declaration->ports()) || unwritable_;
-    declarationNamesWritable_ = names.isWritable() && declarationNamesWritable_;
-    addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
-    componentDeclarations.insert(vlnv, declaration);
-    return declaration;
-}
-
-void VhdlGenerator2::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
-    QSharedPointer<ComponentInstance> componentInstance)
-{
-    const QSharedPointer<Component> component = instance->componentModel();
-    VhdlValueResolver& resolver = resolverOf(instance);
-    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
-    const QString owner = tr("instance %1").arg(instance->getName());
-    ExpressionFormatterFactoryImplementation factory;
-    const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
-    for (const QSharedPointer<ConfigurableElementValue>& value : *componentInstance->getConfigurableElementValues())
-    {
-        const QString id = value->getReferenceId();
-        const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
-        if (!direct.isEmpty())
-        {
-            instance->addGenericMap(direct,
-                genericMapValue(value->getConfigurableValue(), *generics.value(direct), instance, owner));
-            continue;
-        }
-        // A setting of a component parameter reaches the generics whose values use it.
-        bool reachesGeneric = false;
-        for (const QSharedPointer<VhdlGeneric>& generic : generics)
-        {
-            if (!resolver.dependsOn(generic->getValueExpression(), id))
-            {
-                continue;
-            }
-            reachesGeneric = true;
-            const QString mapped = resolver.literal(generic->getValueExpression(), generic->getType(),
-                VhdlDeclarationBuilder::typeWidth(*generic, generics, resolver), owner);
-            if (instance->genericMap().value(generic->getName()) != mapped)
-            {
-                instance->addGenericMap(generic->getName(), mapped);
-            }
-        }
-        if (!reachesGeneric)
-        {
-            instance->addGenericMap(formatter->replaceIdsWithNames(id), value->getConfigurableValue());
-        }
-    }
-    for (const QString& undeclared : instance->undeclaredGenerics())
-    {
-        emit errorMessage(tr("The instance %1 sets %2, which component %3 does not declare as a generic; "
-            "the value is not written.").arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
-    }
-    completeGenerics(instance);
-}
-
-void VhdlGenerator2::completeGenerics(QSharedPointer<VhdlComponentInstance> instance)
-{
-    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
-    for (const QSharedPointer<VhdlGeneric>& generic : generics)
-    {
-        if (!instance->genericMap().value(generic->getName()).isEmpty())
-        {
-            continue;
-        }
-        // An empty association is no VHDL: the declaration's default stands in for it.
-        instance->removeGenericMap(generic->getName());
-        if (!generic->getDefaultValue().isEmpty())
-        {
-            continue;
-        }
-        const QString zero = vhdlZeroLiteral(generic->getType(),
-            VhdlDeclarationBuilder::typeWidth(*generic, generics, resolverOf(instance)));
-        if (zero.isEmpty())
-        {
-            emit errorMessage(tr("Generic %1 of instance %2 has neither a value nor a default.")
-                .arg(generic->getName(), instance->getName()));
-            continue;
-        }
-        emit errorMessage(tr("Generic %1 of instance %2 has neither a value nor a default; it is given %3.")
-            .arg(generic->getName(), instance->getName(), zero));
-        instance->addGenericMap(generic->getName(), zero);
-    }
 }
 
 void VhdlGenerator2::parseInterconnections()

@@ -70,8 +70,10 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
-    // Helpers that write the file and complete the port maps from the tables below.
+    // Helpers that read the instances, write the file and complete the port maps from the tables
+    // below.
     friend class VhdlFileWriter;
+    friend class VhdlInstanceReader;
     friend class VhdlPortMapCompleter;
     friend class VhdlTopPortConnector;
 
@@ -86,13 +88,6 @@ private:
     void parseTopGenerics(const QString& viewName);
     void parseTopPorts();
     void declareEveryTopPort();
-    void parseInstances();
-    QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
-    void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
-        QSharedPointer<ComponentInstance> componentInstance);
-    // A declared generic without a value is left to its default; without a default it is given
-    // its type's zero, with a message.
-    void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
     // Names the components and the instance labels in the region of the entity, whose generics
     // and ports hold their names already; signals take their names there as they are made.
     void nameRegion();
@@ -129,8 +124,6 @@ private:
     QSharedPointer<VhdlPort> findTopPort(const QString& portName) const;
     VhdlValueResolver& resolverOf(QSharedPointer<VhdlComponentInstance> instance) const;
     QSharedPointer<ExpressionParser> parserOf(QSharedPointer<VhdlComponentInstance> instance) const;
-    QString genericMapValue(const QString& value, const VhdlGeneric& generic,
-        QSharedPointer<VhdlComponentInstance> instance, const QString& owner);
     bool isWholePort(QSharedPointer<VhdlComponentInstance> instance, const QString& portName, const QString& left,
         const QString& right);
     bool isWholeTopPort(const QString& portName, const QString& left, const QString& right);

@@ -1,0 +1,248 @@
+#include "VhdlInstanceReader.h"
+
+#include "VhdlComponentDeclaration.h"
+#include "VhdlComponentInstance.h"
+#include "VhdlDeclarationBuilder.h"
+#include "VhdlDeclarativeRegion.h"
+#include "VhdlGeneral.h"
+#include "VhdlGenerator2.h"
+#include "VhdlGeneric.h"
+#include "VhdlValueResolver.h"
+
+#include <docmodel/common/ConfigurableElementValue.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/common/LibraryInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/FileSet.h>
+#include <docmodel/component/Model.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <expressions/ComponentInstanceParameterFinder.h>
+#include <expressions/ComponentParameterFinder.h>
+#include <expressions/ExpressionFormatter.h>
+#include <expressions/ExpressionFormatterFactoryImplementation.h>
+#include <expressions/MultipleParameterFinder.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+
+VhdlInstanceReader::VhdlInstanceReader(VhdlGenerator2& generator) : generator_(generator)
+{
+}
+
+void VhdlInstanceReader::read()
+{
+    for (const QSharedPointer<ComponentInstance>& componentInstance : *generator_.design->getComponentInstances())
+    {
+        const QSharedPointer<ConfigurableVLNVReference> reference = componentInstance->getComponentRef();
+        const VLNV vlnv = reference ? VLNV(*reference) : VLNV();
+        const VLNV::IPXactType type = generator_.library->getDocumentType(vlnv);
+        if (type == VLNV::INVALID)
+        {
+            emit generator_.errorMessage(VhdlGenerator2::tr("Component %1 referenced in design %2 was not found in "
+                "library.").arg(vlnv.toString(), generator_.design->getVlnv().toString()));
+            continue;
+        }
+        if (type != VLNV::COMPONENT)
+        {
+            emit generator_.errorMessage(
+                VhdlGenerator2::tr("VLNV %1 does not belong to a component.").arg(vlnv.toString()));
+            continue;
+        }
+
+        const QSharedPointer<DesignConfiguration> configuration = generator_.designConfiguration;
+        const QString activeView =
+            configuration ? configuration->getActiveView(componentInstance->getInstanceName()) : QString();
+        const QSharedPointer<VhdlComponentDeclaration> declaration = declarationFor(vlnv, activeView);
+        if (!declaration)
+        {
+            continue;
+        }
+        const QSharedPointer<Component> component = declaration->getComponent();
+
+        QSharedPointer<VhdlComponentInstance> instance = QSharedPointer<VhdlComponentInstance>::create(&generator_,
+            declaration.data(), componentInstance->getInstanceName(), activeView, componentInstance->getDescription());
+        QObject::connect(instance.data(), &VhdlComponentInstance::noticeMessage, &generator_,
+            &VhdlGenerator2::noticeMessage, Qt::UniqueConnection);
+        QObject::connect(instance.data(), &VhdlComponentInstance::errorMessage, &generator_,
+            &VhdlGenerator2::errorMessage, Qt::UniqueConnection);
+
+        const QSharedPointer<ComponentInstantiation> instantiation =
+            component->getModel()->findComponentInstantiation(activeView);
+        if (instantiation)
+        {
+            for (const QString& fileSetName : *instantiation->getFileSetReferences())
+            {
+                const QSharedPointer<FileSet> fileSet = component->getFileSet(fileSetName);
+                if (fileSet)
+                {
+                    generator_.libraries.append(fileSet->getVhdlLibraryNames());
+                }
+            }
+        }
+
+        // Widths and values as this instance configures them; what it takes from the top
+        // component's parameters resolves through the top.
+        QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
+        finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(componentInstance, component));
+        finder->addFinder(generator_.topResolver_->finder());
+        const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
+        QObject::connect(resolver.data(), &VhdlValueResolver::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+        generator_.instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
+
+        configureGenerics(instance, componentInstance);
+        declaration->addInstantiation(instance);
+        generator_.instances.insert(componentInstance->getInstanceName(), instance);
+    }
+}
+
+QSharedPointer<VhdlComponentDeclaration> VhdlInstanceReader::declarationFor(const VLNV& vlnv, const QString& activeView)
+{
+    QSharedPointer<VhdlComponentDeclaration> declaration = generator_.componentDeclarations.value(vlnv);
+    if (declaration)
+    {
+        return declaration;
+    }
+    const QSharedPointer<Component> component = generator_.library->getModel(vlnv).dynamicCast<Component>();
+    if (!component)
+    {
+        emit generator_.errorMessage(VhdlGenerator2::tr("Component %1 referenced in design %2 could not be read.")
+            .arg(vlnv.toString(), generator_.design->getVlnv().toString()));
+        return declaration;
+    }
+    if (!generator_.isWritableAsVhdl(*component))
+    {
+        generator_.unwritable_ = true;
+        return declaration;
+    }
+    // The first instance's view chooses the generics that the declaration declares.
+    declaration = QSharedPointer<VhdlComponentDeclaration>::create(component, activeView);
+    VhdlValueResolver resolver(QSharedPointer<ComponentParameterFinder>::create(component));
+    QObject::connect(&resolver, &VhdlValueResolver::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+    VhdlDeclarativeRegion names(vlnv.toString());
+    QObject::connect(&names, &VhdlDeclarativeRegion::noticeMessage, &generator_, &VhdlGenerator2::noticeMessage);
+    QObject::connect(&names, &VhdlDeclarativeRegion::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+    VhdlDeclarationBuilder builder(resolver, vlnv.toString(), names);
+    QObject::connect(&builder, &VhdlDeclarationBuilder::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+    generator_.unwritable_ = !builder.declare(declaration->generics(), declaration->ports()) || generator_.unwritable_;
+    generator_.declarationNamesWritable_ = names.isWritable() && generator_.declarationNamesWritable_;
+    generator_.addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
+    generator_.componentDeclarations.insert(vlnv, declaration);
+    return declaration;
+}
+
+void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+    QSharedPointer<ComponentInstance> componentInstance)
+{
+    const QSharedPointer<Component> component = instance->componentModel();
+    VhdlValueResolver& resolver = generator_.resolverOf(instance);
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
+    const QString owner = VhdlGenerator2::tr("instance %1").arg(instance->getName());
+    ExpressionFormatterFactoryImplementation factory;
+    const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
+    for (const QSharedPointer<ConfigurableElementValue>& value : *componentInstance->getConfigurableElementValues())
+    {
+        const QString id = value->getReferenceId();
+        const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
+        if (!direct.isEmpty())
+        {
+            instance->addGenericMap(direct,
+                genericMapValue(value->getConfigurableValue(), *generics.value(direct), instance, owner));
+            continue;
+        }
+        // A setting of a component parameter reaches the generics whose values use it.
+        bool reachesGeneric = false;
+        for (const QSharedPointer<VhdlGeneric>& generic : generics)
+        {
+            if (!resolver.dependsOn(generic->getValueExpression(), id))
+            {
+                continue;
+            }
+            reachesGeneric = true;
+            const QString mapped = resolver.literal(generic->getValueExpression(), generic->getType(),
+                VhdlDeclarationBuilder::typeWidth(*generic, generics, resolver), owner);
+            if (instance->genericMap().value(generic->getName()) != mapped)
+            {
+                instance->addGenericMap(generic->getName(), mapped);
+            }
+        }
+        if (!reachesGeneric)
+        {
+            instance->addGenericMap(formatter->replaceIdsWithNames(id), value->getConfigurableValue());
+        }
+    }
+    for (const QString& undeclared : instance->undeclaredGenerics())
+    {
+        emit generator_.errorMessage(VhdlGenerator2::tr("The instance %1 sets %2, which component %3 does not "
+            "declare as a generic; the value is not written.")
+            .arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
+    }
+    completeGenerics(instance);
+}
+
+void VhdlInstanceReader::completeGenerics(QSharedPointer<VhdlComponentInstance> instance)
+{
+    const QMap<QString, QSharedPointer<VhdlGeneric>>& generics = instance->declaration()->generics();
+    for (const QSharedPointer<VhdlGeneric>& generic : generics)
+    {
+        if (!instance->genericMap().value(generic->getName()).isEmpty())
+        {
+            continue;
+        }
+        // An empty association is no VHDL: the declaration's default stands in for it.
+        instance->removeGenericMap(generic->getName());
+        if (!generic->getDefaultValue().isEmpty())
+        {
+            continue;
+        }
+        const QString zero = vhdlZeroLiteral(generic->getType(),
+            VhdlDeclarationBuilder::typeWidth(*generic, generics, generator_.resolverOf(instance)));
+        if (zero.isEmpty())
+        {
+            emit generator_.errorMessage(
+                VhdlGenerator2::tr("Generic %1 of instance %2 has neither a value nor a default.")
+                .arg(generic->getName(), instance->getName()));
+            continue;
+        }
+        emit generator_.errorMessage(
+            VhdlGenerator2::tr("Generic %1 of instance %2 has neither a value nor a default; it is given %3.")
+            .arg(generic->getName(), instance->getName(), zero));
+        instance->addGenericMap(generic->getName(), zero);
+    }
+}
+
+QString VhdlInstanceReader::genericMapValue(const QString& value, const VhdlGeneric& generic,
+    QSharedPointer<VhdlComponentInstance> instance, const QString& owner)
+{
+    static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
+    static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
+        QStringLiteral("positive"), QStringLiteral("real")};
+    VhdlValueResolver& resolver = generator_.resolverOf(instance);
+    const QStringList topIds = generator_.topResolver_->idsIn(value);
+    QMap<QString, QString> genericNames;
+    for (const QSharedPointer<VhdlGeneric>& topGeneric : qAsConst(generator_.topGenerics))
+    {
+        genericNames.insert(topGeneric->getParameterId(), topGeneric->getVhdlLegalName());
+    }
+    const bool namesTopGenericsOnly = !topIds.isEmpty() && std::all_of(topIds.cbegin(), topIds.cend(),
+        [&genericNames](const QString& id) { return genericNames.contains(id); });
+    if (namesTopGenericsOnly && numericTypes.contains(vhdlTypeMark(generic.getType()), Qt::CaseInsensitive) &&
+        VhdlValueResolver::idsIn(value, ComponentParameterFinder(instance->componentModel())).isEmpty())
+    {
+        // The entity's own generics are visible in the architecture by the names it declares.
+        const QString named = VhdlValueResolver::replaceTokens(value, [&genericNames](const QString& token) {
+            return genericNames.value(token, token);
+        });
+        if (plainArithmetic.match(named).hasMatch())
+        {
+            return named;
+        }
+    }
+    const int width =
+        VhdlDeclarationBuilder::typeWidth(generic, instance->declaration()->generics(), resolver);
+    return resolver.literal(value, generic.getType(), width, owner);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+
+class ComponentInstance;
+class VhdlComponentDeclaration;
+class VhdlComponentInstance;
+class VhdlGeneric;
+class VhdlGenerator2;
+class VLNV;
+
+// Reads the design's component instances into the generator: one declaration for each component,
+// an instance for each component instance with its generic values, the libraries of their files
+// and a resolver of each instance's values.
+class VhdlInstanceReader
+{
+public:
+    explicit VhdlInstanceReader(VhdlGenerator2& generator);
+
+    void read();
+
+private:
+    QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
+    void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+        QSharedPointer<ComponentInstance> componentInstance);
+    // A declared generic without a value is left to its default; without a default it is given
+    // its type's zero, with a message.
+    void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
+    QString genericMapValue(const QString& value, const VhdlGeneric& generic,
+        QSharedPointer<VhdlComponentInstance> instance, const QString& owner);
+
+    VhdlGenerator2& generator_;
+};
