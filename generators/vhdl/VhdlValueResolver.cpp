@@ -103,14 +103,45 @@ bool isStringLiteral(const QString& text)
     return text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
 }
 
+// The text as a VHDL string literal: a quote doubled, and a control character, which no string
+// literal may hold, joined by name ("a" & LF & "b"), so that the literal stays on its line.
+QString quotedText(const QString& text)
+{
+    static const QStringList controls = {QStringLiteral("NUL"), QStringLiteral("SOH"), QStringLiteral("STX"),
+        QStringLiteral("ETX"), QStringLiteral("EOT"), QStringLiteral("ENQ"), QStringLiteral("ACK"),
+        QStringLiteral("BEL"), QStringLiteral("BS"), QStringLiteral("HT"), QStringLiteral("LF"), QStringLiteral("VT"),
+        QStringLiteral("FF"), QStringLiteral("CR"), QStringLiteral("SO"), QStringLiteral("SI"), QStringLiteral("DLE"),
+        QStringLiteral("DC1"), QStringLiteral("DC2"), QStringLiteral("DC3"), QStringLiteral("DC4"),
+        QStringLiteral("NAK"), QStringLiteral("SYN"), QStringLiteral("ETB"), QStringLiteral("CAN"),
+        QStringLiteral("EM"), QStringLiteral("SUB"), QStringLiteral("ESC"), QStringLiteral("FSP"),
+        QStringLiteral("GSP"), QStringLiteral("RSP"), QStringLiteral("USP")};
+    QString literal = QStringLiteral("\"");
+    for (const QChar character : text)
+    {
+        const ushort code = character.unicode();
+        const QString name = code < 0x20 ? controls.at(code)
+            : code == 0x7f             ? QStringLiteral("DEL")
+            : code >= 0x80 && code < 0xa0 ? QStringLiteral("C%1").arg(code)
+                                          : QString();
+        if (!name.isEmpty())
+        {
+            literal += QStringLiteral("\" & ") + name + QStringLiteral(" & \"");
+        }
+        else
+        {
+            literal += character == QLatin1Char('"') ? QStringLiteral("\"\"") : QString(character);
+        }
+    }
+    return literal + QLatin1Char('"');
+}
+
 // A string literal of the expression language as a VHDL string literal: an escaped quote
 // becomes a doubled one.
 QString vhdlString(const QString& literal)
 {
     QString inner = literal.mid(1, literal.size() - 2);
     inner.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    return quotedText(inner);
 }
 
 // The width's bits of the number, two's complement for a negative one; false in fits when the
@@ -299,8 +330,7 @@ QString vhdlLiteralOf(const QString& text, const QString& value, const QString& 
         // A text that is no expression stands for itself, as other tools write file names.
         QString inner = value != NO_VALUE && !value.isEmpty() ? value : written;
         *ok = !inner.isEmpty();
-        return *ok ? QLatin1Char('"') + inner.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"')
-                   : QString();
+        return *ok ? quotedText(inner) : QString();
     }
     case Kind::Time:
         *ok = matches(QStringLiteral("[0-9]+(\\.[0-9]+)?\\s*(fs|ps|ns|us|ms|sec|min|hr)"), written);

@@ -149,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void commentTextsCannotCarryCode_data();
     void commentTextsCannotCarryCode();
+    void stringValuesHoldTheirControlsByName();
     void rangesKeepTheirWidthAndBounds_data();
     void rangesKeepTheirWidthAndBounds();
     void rangeWiderThanVhdlIndexesWritesNothing();
@@ -283,6 +284,46 @@ void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode()
     }
     analyseAndElaborate(out, {"note.vhd", "noted.vhd"}, "noted");
     // Nothing of the text became a design unit.
+    const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
+    QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+}
+
+void tst_VhdlGenerator2Hostile::stringValuesHoldTheirControlsByName()
+{
+    // A line break inside a string literal would end the literal's line, and with it a comment
+    // holding the literal.
+    const QString code = "&#10;end; entity injected is end entity injected;&#13;--";
+    QMap<QString, QString> documents;
+    documents.insert("rom", document("component", "rom", model("rom", port("clk", "in") +
+            port("tag", "in", QString(), QString(), "\"t" + code + "\""),
+        moduleParameter("rom_file", "FILE_NAME", "boot.hex" + code, "string"))));
+    addTop(documents, "roms", port("clk", "in"),
+        instance("u_rom", "rom", settings({{"rom_file", "app" + code + "\t.hex"}})),
+        adHoc("clk", internal("u_rom", "clk") + external("clk")));
+    QString& rom = documents["rom"];
+    rom.replace("<ipxact:direction>in</ipxact:direction><ipxact:drivers>", "<ipxact:direction>in</ipxact:direction>"
+        "<ipxact:wireTypeDefs><ipxact:wireTypeDef><ipxact:typeName>string</ipxact:typeName></ipxact:wireTypeDef>"
+        "</ipxact:wireTypeDefs><ipxact:drivers>");
+    useDocuments("strings", documents);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("rom"), "", out + "/rom.vhd");
+    const Run top = generate(*library_, component("roms"), "structural", out + "/roms.vhd");
+    QVERIFY2(leaf.written && top.written, qPrintable((leaf.errors + top.errors).join('\n')));
+    const QString leafText = readText(out + "/rom.vhd");
+    const QString topText = readText(out + "/roms.vhd");
+    QVERIFY2(leafText.contains("FILE_NAME        : string := \"boot.hex\" & LF & \"end; entity injected is end "
+        "entity injected;\" & CR & \"--\"\n"), qPrintable(leafText));
+    QVERIFY2(topText.contains("FILE_NAME        => \"app\" & LF & \"end; entity injected is end entity injected;\" & "
+        "CR & \"--\" & HT & \".hex\"\n"), qPrintable(topText));
+    QVERIFY2(leafText.contains("tag              : in string := \"t\" & LF & \"end;"), qPrintable(leafText));
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"rom.vhd", "roms.vhd"}, "roms");
     const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
     QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
 }
