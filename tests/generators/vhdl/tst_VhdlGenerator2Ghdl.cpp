@@ -220,6 +220,15 @@ QMap<QString, QString> integerRangeDocuments()
 const QString DAC_TYPES = QStringLiteral("library IEEE;\nuse IEEE.std_logic_1164.all;\npackage types is\n"
     "  subtype dac_word_type is std_logic_vector(11 downto 0);\nend package types;\n");
 
+// Analyses the package of the dac's types into its library, then the files, and elaborates the top.
+void analyseWithDacTypes(const QString& folder, const QStringList& files, const QString& top)
+{
+    QVERIFY(writeText(folder + "/dac_types.vhd", DAC_TYPES));
+    const Ghdl types = ghdl(folder, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + folder, "dac_types.vhd"});
+    QVERIFY2(types.exitCode == 0, qPrintable(types.output));
+    analyseAndElaborate(folder, files, top);
+}
+
 }
 
 class tst_VhdlGenerator2Ghdl : public QObject
@@ -237,6 +246,11 @@ private slots:
 
 private:
     Run generate(LibraryHandler& library, const VLNV& vlnv, const QString& view, const QString& path);
+    // Writes the documents into a library of the name and generates the components in the order
+    // given into the folder of the name and "_vhdl": one with a design through its structural
+    // view, the others flat.
+    QMap<QString, Run> generateEach(const QString& name, const QMap<QString, QString>& documents,
+        const QStringList& order);
     // Generates the leaves flat and the top through its structural view, checks the texts and the
     // errors of all runs, then analyses and elaborates the files with ghdl.
     void generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName, const QStringList& leaves,
@@ -268,25 +282,35 @@ Run tst_VhdlGenerator2Ghdl::generate(LibraryHandler& library, const VLNV& vlnv, 
     return VhdlDocuments::generate(library, library.getModel(vlnv).dynamicCast<Component>(), view, path);
 }
 
-void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
+QMap<QString, Run> tst_VhdlGenerator2Ghdl::generateEach(const QString& name, const QMap<QString, QString>& documents,
+    const QStringList& order)
 {
-    const QString location = folder_.path() + "/hierarchy";
-    const QMap<QString, QString> documents = hierarchyDocuments();
+    const QString location = folder_.path() + "/" + name;
     for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
     {
-        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value()));
+        writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value());
     }
     useLibrary(location);
 
-    const QString out = folder_.path() + "/hierarchy_vhdl";
-    QVERIFY(QDir().mkpath(out));
+    const QString out = location + "_vhdl";
+    QDir().mkpath(out);
     QMap<QString, Run> runs;
-    for (const QString name : {"dac", "ctrl", "mon", "sub", "top"})
+    for (const QString& component : order)
     {
-        const QString view = documents.contains(QString(name) + ".design") ? "structural" : "";
-        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "acme.example", "hier", name, "1.0"), view,
-            out + "/" + name + ".vhd"));
-        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
+        const QString view = documents.contains(component + ".design") ? "structural" : "";
+        runs.insert(component, generate(*library_, VLNV(VLNV::COMPONENT, "acme.example", "hier", component, "1.0"),
+            view, out + "/" + component + ".vhd"));
+    }
+    return runs;
+}
+
+void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
+{
+    const QString out = folder_.path() + "/hierarchy_vhdl";
+    const QMap<QString, Run> runs = generateEach("hierarchy", hierarchyDocuments(), {"dac", "ctrl", "mon", "sub", "top"});
+    for (auto run = runs.cbegin(); run != runs.cend(); ++run)
+    {
+        QVERIFY2(run.value().written, qPrintable(run.key() + ": " + run.value().errors.join('\n')));
     }
 
     const QString dac = readText(out + "/dac.vhd");
@@ -325,32 +349,17 @@ void tst_VhdlGenerator2Ghdl::hierarchyAnalysesAndElaborates()
     {
         QSKIP("ghdl is not installed");
     }
-    QVERIFY(writeText(out + "/dac_types.vhd", DAC_TYPES));
-    const Ghdl types = ghdl(out, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + out, "dac_types.vhd"});
-    QVERIFY2(types.exitCode == 0, qPrintable(types.output));
-    analyseAndElaborate(out, {"dac.vhd", "ctrl.vhd", "mon.vhd", "sub.vhd", "top.vhd"}, "top");
+    analyseWithDacTypes(out, {"dac.vhd", "ctrl.vhd", "mon.vhd", "sub.vhd", "top.vhd"}, "top");
 }
 
 void tst_VhdlGenerator2Ghdl::portsOpenInsideElaborateTopDown()
 {
-    const QString location = folder_.path() + "/open";
-    const QMap<QString, QString> documents = openPortDocuments();
-    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
-    {
-        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value()));
-    }
-    useLibrary(location);
-
     // From the top down, as the design tab of each level generates it.
     const QString out = folder_.path() + "/open_vhdl";
-    QVERIFY(QDir().mkpath(out));
-    QMap<QString, Run> runs;
-    for (const QString name : {"system", "wrap", "master", "core"})
+    const QMap<QString, Run> runs = generateEach("open", openPortDocuments(), {"system", "wrap", "master", "core"});
+    for (auto run = runs.cbegin(); run != runs.cend(); ++run)
     {
-        const QString view = documents.contains(QString(name) + ".design") ? "structural" : "";
-        runs.insert(name, generate(*library_, VLNV(VLNV::COMPONENT, "acme.example", "hier", name, "1.0"), view,
-            out + "/" + name + ".vhd"));
-        QVERIFY2(runs.value(name).written, qPrintable(name + ": " + runs.value(name).errors.join('\n')));
+        QVERIFY2(run.value().written, qPrintable(run.key() + ": " + run.value().errors.join('\n')));
     }
 
     // The wrapper's entity declares what its design leaves open, as the system's declaration of it does.
@@ -383,10 +392,7 @@ void tst_VhdlGenerator2Ghdl::portsOpenInsideElaborateTopDown()
     {
         QSKIP("ghdl is not installed");
     }
-    QVERIFY(writeText(out + "/dac_types.vhd", DAC_TYPES));
-    const Ghdl types = ghdl(out, {"-a", "--std=08", "--work=dac_lib", "--workdir=" + out, "dac_types.vhd"});
-    QVERIFY2(types.exitCode == 0, qPrintable(types.output));
-    analyseAndElaborate(out, {"core.vhd", "master.vhd", "wrap.vhd", "system.vhd"}, "system");
+    analyseWithDacTypes(out, {"core.vhd", "master.vhd", "wrap.vhd", "system.vhd"}, "system");
 }
 
 void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()

@@ -132,6 +132,14 @@ QMap<QString, QString> nameDocuments(const QString& name)
     return documents;
 }
 
+// Analyses and elaborates the files; nothing of a document's text became a design unit.
+void analyseWithoutInjectedUnit(const QString& folder, const QStringList& files, const QString& top)
+{
+    analyseAndElaborate(folder, files, top);
+    const Ghdl units = ghdl(folder, {"--dir", "--std=08", "--workdir=" + folder});
+    QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -282,10 +290,7 @@ void tst_VhdlGenerator2Hostile::commentTextsCannotCarryCode()
     {
         QSKIP("ghdl is not installed");
     }
-    analyseAndElaborate(out, {"note.vhd", "noted.vhd"}, "noted");
-    // Nothing of the text became a design unit.
-    const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
-    QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+    analyseWithoutInjectedUnit(out, {"note.vhd", "noted.vhd"}, "noted");
 }
 
 void tst_VhdlGenerator2Hostile::stringValuesHoldTheirControlsByName()
@@ -323,9 +328,7 @@ void tst_VhdlGenerator2Hostile::stringValuesHoldTheirControlsByName()
     {
         QSKIP("ghdl is not installed");
     }
-    analyseAndElaborate(out, {"rom.vhd", "roms.vhd"}, "roms");
-    const Ghdl units = ghdl(out, {"--dir", "--std=08", "--workdir=" + out});
-    QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
+    analyseWithoutInjectedUnit(out, {"rom.vhd", "roms.vhd"}, "roms");
 }
 
 void tst_VhdlGenerator2Hostile::rangesKeepTheirWidthAndBounds_data()
@@ -518,7 +521,8 @@ void tst_VhdlGenerator2Hostile::textsWithoutVhdlFormWriteNothing()
     const Run top = generate(*library_, component("over"), "structural", out + "/over.vhd");
     QVERIFY(!leaf.written && !top.written);
     QVERIFY(QDir(out).isEmpty());
-    QVERIFY(!leaf.notices.contains("Done writing the vhdl file.") && !top.notices.contains("Done writing the vhdl file."));
+    QVERIFY(!leaf.notices.contains("Done writing the vhdl file."));
+    QVERIFY(!top.notices.contains("Done writing the vhdl file."));
     QVERIFY2(leaf.errors.contains(error), qPrintable(leaf.errors.join('\n')));
     QVERIFY2(top.errors.contains(topError), qPrintable(top.errors.join('\n')));
 }
