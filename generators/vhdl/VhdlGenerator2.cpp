@@ -50,7 +50,6 @@
 #include <QSet>
 #include <QTextStream>
 
-
 namespace
 {
 
