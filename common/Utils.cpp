@@ -1,5 +1,7 @@
 #include "Utils.h"
 
+#include <QRegularExpression>
+
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
@@ -84,5 +86,11 @@ QString getCurrentUser()
         }
     }
     return accountName();
+}
+
+QStringList splitAtLineBreaks(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]"));
+    return text.split(lineBreak);
 }
 }

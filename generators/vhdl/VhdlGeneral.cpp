@@ -4,6 +4,8 @@
 #include "VhdlPort.h"
 #include "VhdlPortSorter.h"
 
+#include <common/Utils.h>
+
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -187,10 +189,8 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
 
     // Every line terminator that some tool honours ends the comment there, so each starts a new
     // comment line; the other controls cannot stand in a comment and are dropped.
-    static const QRegularExpression lineBreak(QStringLiteral(
-        "\r\n|[\n\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
-    const QStringList lines = text.split(lineBreak);
+    const QStringList lines = Utils::splitAtLineBreaks(text);
     for (const QString& line : lines)
     {
         int counter = 0;
@@ -216,11 +216,8 @@ QString vhdlOneLine(const QString& text)
 {
     // As in a comment of several lines: every line terminator that some tool honours becomes a
     // blank, and the other controls are dropped.
-    static const QRegularExpression lineBreak(QStringLiteral(
-        "\r\n|[\n\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
-    QString line = text;
-    return line.replace(lineBreak, QStringLiteral(" ")).remove(control);
+    return Utils::splitAtLineBreaks(text).join(QLatin1Char(' ')).remove(control);
 }
 
 namespace

@@ -12,6 +12,8 @@ private slots:
     void currentUserIsTheLoginName_data();
     void currentUserIsTheLoginName();
     void currentUserWithoutVariablesIsTheAccount();
+    void lineBreaks_data();
+    void lineBreaks();
 };
 
 void tst_Utils::str2Int_data()
@@ -93,6 +95,29 @@ void tst_Utils::currentUserWithoutVariablesIsTheAccount()
     qunsetenv("USER");
     qunsetenv("LOGNAME");
     QCOMPARE(Utils::getCurrentUser(), account);
+}
+
+void tst_Utils::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("none") << "a b" << QStringList{"a b"};
+    QTest::newRow("line feed") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("carriage return") << "a\rb" << QStringList{"a", "b"};
+    QTest::newRow("carriage return and line feed is one") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("line feed and carriage return are two") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("vertical tab and form feed") << "a\vb\fc" << QStringList{"a", "b", "c"};
+    QTest::newRow("next line") << QString("a") + QChar(0x85) + "b" << QStringList{"a", "b"};
+    QTest::newRow("line and paragraph separators") << QString("a") + QChar(0x2028) + "b" + QChar(0x2029) + "c"
+                                                   << QStringList{"a", "b", "c"};
+    QTest::newRow("a break at the end leaves an empty line") << "a\n" << QStringList{"a", ""};
+}
+
+void tst_Utils::lineBreaks()
+{
+    QFETCH(QString, text);
+    QTEST(Utils::splitAtLineBreaks(text), "lines");
 }
 
 QTEST_GUILESS_MAIN(tst_Utils)
