@@ -1,5 +1,7 @@
 #include "CommentWriter.h"
 
+#include "VerilogSyntax.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -27,7 +29,8 @@ void CommentWriter::write(QTextStream& output) const
     }
 
     const QString prefix = QString(indent, QLatin1Char(' ')) + QStringLiteral("// ");
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // A tool ends a comment at any line break, not at line feeds alone.
+    const QStringList lines = VerilogSyntax::commentLines(text);
     for (QString line : lines)
     {
         // An empty line still gives one comment line.

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Writes a text as "// " lines of at most the line length, broken at blanks.
+// Writes a text as "// " lines of at most the line length, broken at blanks and at every line
+// break of the text.
 class CommentWriter : public Writer
 {
 public:

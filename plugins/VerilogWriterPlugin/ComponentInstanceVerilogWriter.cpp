@@ -138,7 +138,7 @@ QString ComponentInstanceVerilogWriter::createInterfaceSeparator(const QString& 
         }
         else
         {
-            separator += QStringLiteral("// Interface: ") + interfaceName + QLatin1Char('\n');
+            separator += QStringLiteral("// Interface: ") + VerilogSyntax::oneLine(interfaceName) + QLatin1Char('\n');
         }
     }
 

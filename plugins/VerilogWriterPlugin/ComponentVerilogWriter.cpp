@@ -179,7 +179,7 @@ void ComponentVerilogWriter::writeInterfaceIntroduction(const QString& interface
     }
     else
     {
-        output << "// Interface: " << interfaceName << Qt::endl;
+        output << "// Interface: " << VerilogSyntax::oneLine(interfaceName) << Qt::endl;
         CommentWriter comment(description);
         comment.setIndent(4);
         comment.write(output);
@@ -202,10 +202,11 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
         QStringList terms;
         for (const QSharedPointer<MetaRemapPort>& remapPort : state->ports)
         {
+            // A define ends at the end of its line.
             if (remapPort->port)
             {
                 terms.append(QLatin1Char('(') + VerilogSyntax::identifier(remapPort->port->name())
-                             + QStringLiteral(" == ") + remapPort->value + QLatin1Char(')'));
+                             + QStringLiteral(" == ") + VerilogSyntax::oneLine(remapPort->value) + QLatin1Char(')'));
             }
         }
 

@@ -1,5 +1,7 @@
 #include "VerilogHeaderWriter.h"
 
+#include "VerilogSyntax.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -24,25 +26,26 @@ VerilogHeaderWriter::VerilogHeaderWriter(const VLNV& vlnv, const QString& xmlPat
 void VerilogHeaderWriter::write(QTextStream& output, const QString& fileName,
                                 const QDateTime& time) const
 {
+    using VerilogSyntax::oneLine;
     output << SEPARATOR << Qt::endl;
-    output << "// File          : " << fileName << Qt::endl;
+    output << "// File          : " << oneLine(fileName) << Qt::endl;
     output << "// Creation date : " << time.date().toString(QStringLiteral("dd.MM.yyyy")) << Qt::endl;
     output << "// Creation time : " << time.time().toString(QStringLiteral("hh:mm:ss")) << Qt::endl;
 
     // Further lines of the description line up under its first line.
-    const QStringList descriptionLines = description.split(QLatin1Char('\n'));
+    const QStringList descriptionLines = VerilogSyntax::commentLines(description);
     output << "// Description   : " << descriptionLines.first() << Qt::endl;
     for (int i = 1; i < descriptionLines.size(); ++i)
     {
         output << "//" << QString(17, QLatin1Char(' ')) << descriptionLines.at(i) << Qt::endl;
     }
 
-    output << "// Created by    : " << author << Qt::endl;
-    output << "// Tool : Corvena " << toolVersion << Qt::endl;
-    output << "// Plugin : Verilog generator " << generatorVersion << Qt::endl;
-    output << "// This file was generated based on IP-XACT component " << vlnv.toString(QStringLiteral(":"))
-           << Qt::endl;
-    output << "// whose XML file is " << xmlPath << Qt::endl;
+    output << "// Created by    : " << oneLine(author) << Qt::endl;
+    output << "// Tool : Corvena " << oneLine(toolVersion) << Qt::endl;
+    output << "// Plugin : Verilog generator " << oneLine(generatorVersion) << Qt::endl;
+    output << "// This file was generated based on IP-XACT component "
+           << oneLine(vlnv.toString(QStringLiteral(":"))) << Qt::endl;
+    output << "// whose XML file is " << oneLine(xmlPath) << Qt::endl;
     output << SEPARATOR << Qt::endl;
     output << Qt::endl;
 }

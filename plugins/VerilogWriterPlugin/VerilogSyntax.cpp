@@ -1,5 +1,7 @@
 #include "VerilogSyntax.h"
 
+#include <common/Utils.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -27,6 +29,14 @@ int headerEndInLine(const QString& line, int from)
     }
     const int slash = line.indexOf(QLatin1Char('/'));
     return (slash < 0 || slash >= end) ? end : -1;
+}
+
+// Controls other than the tab, of ASCII and of the Latin-1 block: some tools end a line or the
+// file at them.
+const QRegularExpression& unwantedInComment()
+{
+    static const QRegularExpression controls(QStringLiteral("[\\x{0000}-\\x{0008}\\x{000A}-\\x{001F}\\x{007F}-\\x{009F}]"));
+    return controls;
 }
 
 int countModuleBegins(const QString& text)
@@ -202,6 +212,21 @@ QString legalIdentifier(const QString& name)
 QString identifier(const QString& name)
 {
     return isKeyword(name) ? QLatin1Char('\\') + name + QLatin1Char(' ') : name;
+}
+
+QStringList commentLines(const QString& text)
+{
+    QStringList lines = Utils::splitAtLineBreaks(text);
+    for (QString& line : lines)
+    {
+        line.remove(unwantedInComment());
+    }
+    return lines;
+}
+
+QString oneLine(const QString& text)
+{
+    return commentLines(text).join(QLatin1Char(' '));
 }
 
 QString withoutBlanks(const QString& text)

@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // What the generator knows of Verilog text: how a module begins and ends, the line above which
 // a generated file may be overwritten, and how the hand-written parts of an existing file are
@@ -48,6 +49,13 @@ QString legalIdentifier(const QString& name);
 // The name as the generated text writes it: a keyword as an escaped identifier, with the blank
 // that ends it, which every tool reads as the same name; any other name unchanged.
 QString identifier(const QString& name);
+
+// The lines of a text as a "//" comment takes them: split at every line break that some tool
+// honours, without the control characters that no comment should hold.
+QStringList commentLines(const QString& text);
+
+// The text on one line, as a comment or a define takes it: its comment lines joined by blanks.
+QString oneLine(const QString& text);
 
 // The text without blanks, except those of string literals and the one that ends an escaped
 // identifier.

@@ -54,6 +54,9 @@ void tst_CommentWriter::wrapsAtBlanks_data()
         << " " + hundred << 0 << "// \n// " + hundred + "\n";
     QTest::newRow("only the blank at the cut is dropped")
         << eighty + "  x" << 0 << "// " + eighty + "\n//  x\n";
+    // Mended: iverilog ends the comment at a carriage return and reads the rest as code.
+    QTest::newRow("mended: every line break starts a comment line")
+        << "a\rb\r\nc" + QString(QChar(0x2028)) + "d" << 4 << "    // a\n    // b\n    // c\n    // d\n";
 }
 
 void tst_CommentWriter::wrapsAtBlanks()

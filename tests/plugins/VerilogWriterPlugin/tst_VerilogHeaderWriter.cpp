@@ -11,6 +11,7 @@ private slots:
     void header();
     void descriptionLines_data();
     void descriptionLines();
+    void fieldsStayOnTheirLines();
 };
 
 namespace
@@ -58,6 +59,8 @@ void tst_VerilogHeaderWriter::descriptionLines_data()
     QTest::newRow("three lines") << "a\nb\nc" << QStringList{"// Description   : a", more + "b", more + "c"};
     QTest::newRow("final break gives an empty continuation") << "a\n"
         << QStringList{"// Description   : a", more};
+    QTest::newRow("mended: a carriage return breaks the line too") << "a\rb\r\nc"
+        << QStringList{"// Description   : a", more + "b", more + "c"};
 }
 
 void tst_VerilogHeaderWriter::descriptionLines()
@@ -68,6 +71,14 @@ void tst_VerilogHeaderWriter::descriptionLines()
     const QStringList lines = headerLines(description, "designer");
     QCOMPARE(lines.mid(4, expected.size()), expected);
     QCOMPARE(lines.at(4 + expected.size()), QString("// Created by    : designer"));
+}
+
+// Mended: a line break in the user name or another field ended the comment.
+void tst_VerilogHeaderWriter::fieldsStayOnTheirLines()
+{
+    const QStringList lines = headerLines("A serial port.", "two\rlines\vhere");
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.at(5), QString("// Created by    : two lines here"));
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogHeaderWriter)

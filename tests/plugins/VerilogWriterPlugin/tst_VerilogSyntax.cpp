@@ -22,6 +22,8 @@ private slots:
     void unreadableFileNamesThePath();
     void writtenIdentifiers_data();
     void writtenIdentifiers();
+    void commentLines_data();
+    void commentLines();
     void blanksRemoved_data();
     void blanksRemoved();
 };
@@ -191,6 +193,27 @@ void tst_VerilogSyntax::writtenIdentifiers()
     QCOMPARE(identifier(name), written);
     QCOMPARE(isLegalIdentifier(name), legal);
     QCOMPARE(legalIdentifier(name) == name, legal);
+}
+
+void tst_VerilogSyntax::commentLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    // The breaks are those every generator splits at; a comment line also loses the controls.
+    QTest::newRow("one line") << "a b" << QStringList{"a b"};
+    QTest::newRow("every kind of break") << QString("a\rb\r\nc\vd") + QChar(0x2028) + "e" << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("controls dropped, tabs kept") << QString("a") + QChar(0) + "\x1b\tb" + QChar(0x9b) << QStringList{"a\tb"};
+    QTest::newRow("empty") << "" << QStringList{""};
+}
+
+void tst_VerilogSyntax::commentLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(VerilogSyntax::commentLines(text), lines);
+    QCOMPARE(oneLine(text), lines.join(' '));
 }
 
 void tst_VerilogSyntax::blanksRemoved_data()

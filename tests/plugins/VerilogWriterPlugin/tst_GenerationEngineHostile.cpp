@@ -1,0 +1,261 @@
+#include "HierarchyFixture.h"
+#include "VerilogTools.h"
+#include "library/LibraryFixture.h"
+
+#include <plugins/VerilogWriterPlugin/GenerationEngine.h>
+#include <plugins/VerilogWriterPlugin/GeneratorSettings.h>
+#include <plugins/VerilogWriterPlugin/MessagePasser.h>
+#include <plugins/VerilogWriterPlugin/OutputFileList.h>
+#include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
+#include <plugins/VerilogWriterPlugin/ViewChoice.h>
+
+#include <library/LibraryHandler.h>
+
+#include <docmodel/component/FileSet.h>
+
+#include <QtTest>
+
+using namespace ComponentFixture;
+using namespace HierarchyFixture;
+
+// Documents written to break the generated Verilog, generated as from the tab: the leaf alone,
+// then the top with its design. Every file that is written must be taken by iverilog and
+// verilator, and a document that has no file they take writes nothing.
+namespace
+{
+// Where a hostile text goes in a document; replaced in the written file by the text's XML form.
+const QString MARK = QStringLiteral("@MARK@");
+
+// What one press of the generator's button gave.
+struct Run
+{
+    bool written = false;
+    QString validation;
+    QStringList errors;
+    QStringList notices;
+    QStringList outputs;
+};
+
+// A leaf with a flat view, and a top whose hierarchical view leads to a design that instantiates
+// the leaf as u_leaf and joins its ports d and q to the top's ports of the same names.
+struct Hierarchy
+{
+    QSharedPointer<Component> leaf = component("leaf");
+    QSharedPointer<Component> top = component("top");
+    QSharedPointer<Design> design = HierarchyFixture::design("top_design");
+    QStringList views{"u_leaf=rtl"};
+
+    Hierarchy()
+    {
+        addPort(leaf, "d", DirectionTypes::IN);
+        addPort(leaf, "q", DirectionTypes::OUT);
+        addRtlView(leaf, "leaf");
+        addPort(top, "d", DirectionTypes::IN);
+        addPort(top, "q", DirectionTypes::OUT);
+        addHierarchicalView(top, "structure", "top_design", "top_cfg");
+        addInstance(design, "u_leaf", "leaf");
+        addAdHoc(design, "d_in", {"u_leaf.d"}, {"d"});
+        addAdHoc(design, "q_out", {"u_leaf.q"}, {"q"});
+    }
+};
+
+// The text's form in an XML file; controls that no XML writer writes as they stand go as
+// references, which readers take.
+QString xmlForm(const QString& text)
+{
+    QString form;
+    for (const QChar character : text)
+    {
+        form += character.unicode() < 0x20 || character.unicode() == 0x85
+            ? QStringLiteral("&#%1;").arg(character.unicode()) : QString(character);
+    }
+    return form;
+}
+
+// Every line that holds the payload holds it after the start of a comment.
+QString codeFromText(const QString& content)
+{
+    for (const QString& line : content.split('\n'))
+    {
+        const int payload = line.indexOf("INJECTED");
+        if (payload >= 0 && (line.indexOf("//") < 0 || line.indexOf("//") > payload))
+        {
+            return line;
+        }
+    }
+    return QString();
+}
+}
+
+class tst_GenerationEngineHostile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commentTexts_data();
+    void commentTexts();
+
+private:
+    // Writes the documents into the library, with every mark in them replaced by the text.
+    void writeLibrary(const Hierarchy& hierarchy, const QString& text = QString());
+    // Generates the component as from its tab into the folder of the library, and writes; the
+    // tab's model holds the text in its description and in those of its first port and its
+    // parameters, as edits the user has not saved.
+    Run generate(const QString& name, const QString& text = QString());
+    // Empty when iverilog and verilator take the files of the runs.
+    QString compile(const QStringList& files);
+    QStringList writtenFiles() const;
+
+    QTemporaryDir folder_;
+    QScopedPointer<LibraryHandler> handler_;
+    GeneratorSettings generatorSettings_;
+};
+
+void tst_GenerationEngineHostile::init()
+{
+    QDir(folder_.path()).removeRecursively();
+    QDir().mkpath(folder_.path());
+    LibraryFixture::setActiveLocations({folder_.path()});
+    QSettings().remove("FileTypes");
+    QSettings().setValue("General/Username", "tester");
+    generatorSettings_ = GeneratorSettings();
+}
+
+void tst_GenerationEngineHostile::cleanup()
+{
+    handler_.reset();
+}
+
+void tst_GenerationEngineHostile::writeLibrary(const Hierarchy& hierarchy, const QString& text)
+{
+    const LibraryFolder library(folder_.path());
+    writeBus(library);
+    library.write(hierarchy.leaf);
+    library.write(hierarchy.top);
+    library.write(hierarchy.design);
+    library.write(configuration("top_cfg", "top_design", hierarchy.views));
+    for (const QString& name : QDir(folder_.path()).entryList({"*.xml"}))
+    {
+        const QString path = folder_.filePath(name);
+        const QString content = QString::fromUtf8(LibraryFixture::readFile(path));
+        LibraryFixture::writeFile(path, QString(content).replace(MARK, xmlForm(text)).toUtf8());
+    }
+    handler_.reset(new LibraryHandler);
+    handler_->rescanLibrary();
+}
+
+Run tst_GenerationEngineHostile::generate(const QString& name, const QString& text)
+{
+    Run run;
+    MessagePasser messages;
+    connect(&messages, &MessagePasser::errorMessage, this, [&run](const QString& text) { run.errors.append(text); });
+    connect(&messages, &MessagePasser::noticeMessage, this, [&run](const QString& text) { run.notices.append(text); });
+
+    GenerationInput input;
+    input.messages = &messages;
+    input.component = handler_->getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>();
+    if (input.component.isNull())
+    {
+        run.errors.append(name + " is not in the library.");
+        return run;
+    }
+    if (!text.isEmpty())
+    {
+        input.component->setDescription(text);
+        input.component->getPorts()->first()->setDescription(text);
+        for (const QSharedPointer<Parameter>& parameter : *input.component->getParameters())
+        {
+            parameter->setDescription(text);
+        }
+    }
+    VerilogWriterFactory factory(handler_.data(), &messages, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input, &generatorSettings_);
+    engine.parseDocuments();
+    if (engine.getViewChoice()->getFileSetName().isEmpty())
+    {
+        engine.getViewChoice()->setFileSet("generated");
+    }
+    for (const QSharedPointer<GenerationOutput>& output : *engine.getOutputFileList()->getOutputs())
+    {
+        run.outputs.append(output->fileName);
+    }
+    run.written = engine.validate(run.validation) && engine.writeFiles();
+    return run;
+}
+
+QString tst_GenerationEngineHostile::compile(const QStringList& files)
+{
+    QStringList paths;
+    for (const QString& file : files)
+    {
+        paths.append(folder_.filePath(file));
+    }
+    return VerilogTools::compileAndLint("top", paths, folder_.path());
+}
+
+QStringList tst_GenerationEngineHostile::writtenFiles() const
+{
+    return QDir(folder_.path()).entryList({"*.v"});
+}
+
+// Mended: iverilog ends a line comment at a carriage return, so that a description put a module
+// of its own into the design; every text goes into a comment whatever line breaks it holds.
+void tst_GenerationEngineHostile::commentTexts_data()
+{
+    QTest::addColumn<QString>("separator");
+    // No library reads a document with the controls of XML 1.0: the text comes from the tab.
+    QTest::addColumn<bool>("inDocuments");
+
+    QTest::newRow("carriage return") << "\r" << true;
+    QTest::newRow("carriage return and line feed") << "\r\n" << true;
+    QTest::newRow("line feed") << "\n" << true;
+    QTest::newRow("vertical tab") << "\v" << false;
+    QTest::newRow("form feed") << "\f" << false;
+    QTest::newRow("next line") << QString(QChar(0x85)) << true;
+    QTest::newRow("line separator") << QString(QChar(0x2028)) << true;
+    QTest::newRow("paragraph separator") << QString(QChar(0x2029)) << true;
+    QTest::newRow("end of a block comment") << " */ " << true;
+    QTest::newRow("VHDL comment") << " -- " << true;
+}
+
+void tst_GenerationEngineHostile::commentTexts()
+{
+    QFETCH(QString, separator);
+    QFETCH(bool, inDocuments);
+    const QString text = "A plain component." + separator + "module injected; initial $display(\"INJECTED\"); endmodule";
+
+    Hierarchy hierarchy;
+    for (const QSharedPointer<Component>& component : {hierarchy.leaf, hierarchy.top})
+    {
+        component->setDescription(MARK);
+        component->getPorts()->first()->setDescription(MARK);
+        HierarchyFixture::addParameter(component, "WIDTH", "8", "user")->setDescription(MARK);
+    }
+    addInterface(hierarchy.leaf, "bus" + MARK, {"q"});
+    hierarchy.design->getComponentInstances()->first()->setDescription(MARK);
+    writeLibrary(hierarchy, inDocuments ? text : QString());
+    QSettings().setValue("General/Username", text);
+
+    const Run leaf = generate("leaf", text);
+    const Run top = generate("top", text);
+    QVERIFY2(leaf.written && top.written, qPrintable(leaf.validation + top.validation));
+    QCOMPARE(writtenFiles(), QStringList({"leaf.v", "top.v"}));
+    for (const QString& file : writtenFiles())
+    {
+        const QString content = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(file)));
+        QVERIFY2(content.contains("INJECTED"), qPrintable(content));
+        QVERIFY2(codeFromText(content).isEmpty(), qPrintable(file + ": " + codeFromText(content)));
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(tst_GenerationEngineHostile)
+#include "tst_GenerationEngineHostile.moc"
