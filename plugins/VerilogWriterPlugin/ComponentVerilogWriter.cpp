@@ -210,7 +210,7 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
             }
         }
 
-        output << indentation() << "`define " << state->state->name();
+        output << indentation() << "`define " << VerilogSyntax::macroName(state->state->name());
         if (!terms.isEmpty())
         {
             output << " " << terms.join(QStringLiteral(" && "));

@@ -98,6 +98,7 @@ QSharedPointer<OutputFileList> GenerationEngine::getOutputFileList() const
 void GenerationEngine::parseDocuments()
 {
     outputList->getOutputs()->clear();
+    refusals.clear();
     if (designGeneration)
     {
         parseDesign();
@@ -106,15 +107,48 @@ void GenerationEngine::parseDocuments()
     {
         parseComponent();
     }
+    for (const QSharedPointer<GenerationOutput>& output : *outputList->getOutputs())
+    {
+        for (const QString& refusal : output->refusals)
+        {
+            if (!refusals.contains(refusal))
+            {
+                refusals.append(refusal);
+            }
+        }
+    }
 }
 
 bool GenerationEngine::validate(QString& message) const
 {
-    return viewChoice->validate(message) && outputList->validate(message);
+    if (!viewChoice->validate(message))
+    {
+        return false;
+    }
+    if (!refusals.isEmpty())
+    {
+        QStringList reasons;
+        for (const QString& refusal : refusals)
+        {
+            reasons.append(refusal.toHtmlEscaped());
+        }
+        message = QStringLiteral("<b>No file is written:</b><br>") + reasons.join(QStringLiteral("<br>"));
+        return false;
+    }
+    return outputList->validate(message);
+}
+
+QStringList GenerationEngine::getRefusals() const
+{
+    return refusals;
 }
 
 bool GenerationEngine::writeFiles()
 {
+    if (!refusals.isEmpty())
+    {
+        return false;
+    }
     settings->lastFileSetName = viewChoice->getFileSetName();
     if (viewChoice->getView())
     {

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class Design;
 class DesignConfiguration;
@@ -34,8 +35,13 @@ public:
     // Builds the outputs anew for the current view.
     void parseDocuments();
     bool validate(QString& message) const;
-    // True when every file was written and the component saved.
+    // True when every file was written and the component saved. Nothing is written, and the
+    // component keeps its file sets, while the outputs are refused.
     bool writeFiles();
+
+    // Why the outputs of the current view would not be taken by their tools: a cyclic hierarchy,
+    // names without a legal form. Empty when they may be written.
+    QStringList getRefusals() const;
 
     // The description with its older stamp replaced by one of the given moment.
     static QString stampedDescription(const QString& description, const QDateTime& time);
@@ -62,4 +68,5 @@ private:
     // Without a design in the input, the design of each hierarchical view, found in the library.
     QHash<QString, QPair<QSharedPointer<Design>, QSharedPointer<DesignConfiguration>>> viewDesigns;
     bool onlyHierarchicalViews = false;
+    QStringList refusals;
 };

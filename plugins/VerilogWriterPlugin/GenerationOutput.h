@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One output file of a generation: its name, the component it is made from and its text. Held
 // by shared pointers made for the concrete type, so the missing virtual destructor does no harm.
@@ -9,6 +10,8 @@ struct GenerationOutput
     QString fileName;
     QString vlnvText;
     QString content;
+    // Why the file would not be taken by its tools; an output that holds any is not written.
+    QStringList refusals;
 
     // Renders the text anew; the base has nothing to render.
     virtual void writeContent() {}

@@ -381,11 +381,11 @@ void MetaComponent::mergeParametersOfOneName()
 
 QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const
 {
-    return formatter->replaceIdsWithNames(withKeywordsEscaped(withUndeclaredValues(expression, 0)));
+    return formatter->replaceIdsWithNames(withNamesWritten(withUndeclaredValues(expression, 0)));
 }
 
-// A parameter named after a keyword is referred to by its escaped name, as it is declared.
-QString MetaComponent::withKeywordsEscaped(const QString& expression) const
+// A parameter whose name Verilog refuses is referred to by the name it is declared as.
+QString MetaComponent::withNamesWritten(const QString& expression) const
 {
     if (formatFinder.isNull())
     {
@@ -394,7 +394,8 @@ QString MetaComponent::withKeywordsEscaped(const QString& expression) const
 
     return replaceRuns(expression, [this](const QString& run) -> std::optional<QString> {
         const QString name = formatFinder->hasId(run) ? formatFinder->nameForId(run) : QString();
-        return VerilogSyntax::isKeyword(name) ? std::optional<QString>(VerilogSyntax::identifier(name)) : std::nullopt;
+        const QString written = VerilogSyntax::identifier(name);
+        return written != name ? std::optional<QString>(written) : std::nullopt;
     });
 }
 

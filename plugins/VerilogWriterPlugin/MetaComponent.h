@@ -77,7 +77,7 @@ private:
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
     QString withUndeclaredValues(const QString& expression, int depth) const;
     QString undeclaredValue(const QString& id, int depth) const;
-    QString withKeywordsEscaped(const QString& expression) const;
+    QString withNamesWritten(const QString& expression) const;
     // The parameters whose values became a boolean or string literal.
     QSet<QSharedPointer<Parameter>> writeLiterals();
 

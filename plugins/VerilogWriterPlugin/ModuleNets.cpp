@@ -306,14 +306,16 @@ void ModuleNets::nameNets()
     {
         fixedNames.append(instanceNameOf(instance));
     }
+    for (const QPair<QString, QString>& pair : VerilogSyntax::sameIdentifiers(fixedNames))
+    {
+        const QString refusal = QStringLiteral("Design %1: ").arg(designName())
+            + sameIdentifierMessage(pair, top->getModuleName());
+        sendError(refusal);
+        refusalTexts.append(refusal);
+    }
     for (const QString& name : fixedNames)
     {
-        if (usedNames.contains(name))
-        {
-            sendError(QStringLiteral("Design %1: The name %2 is declared more than once in module %3.")
-                          .arg(designName(), name, top->getModuleName()));
-        }
-        usedNames.insert(name);
+        usedNames.insert(VerilogSyntax::identity(VerilogSyntax::identifier(name)));
     }
 
     for (const QSharedPointer<MetaWire>& wire : allWires())
@@ -342,9 +344,9 @@ void ModuleNets::nameWire(const QSharedPointer<MetaWire>& wire)
     const QString original = wire->name;
     const QString legal = VerilogSyntax::legalIdentifier(original);
 
-    // Named after a port of the module that it joins whole, the wire is that port, a port named
-    // after a keyword included.
-    const QString portName = VerilogSyntax::isKeyword(original) ? original : legal;
+    // Named after a port of the module that it joins whole, the wire is that port, a port of a
+    // name that Verilog refuses included.
+    const QString portName = level->getTopInstance()->getPorts()->contains(original) ? original : legal;
     const QSharedPointer<MetaPort> port = level->getTopInstance()->getPorts()->value(portName);
     if (port && wire->hierarchicalPorts.contains(port))
     {
@@ -409,6 +411,21 @@ bool ModuleNets::joinsWhole(const QSharedPointer<MetaPort>& port,
     return assignment->wire && sameBounds(assignment->physicalBounds, port->vectorBounds)
         && sameBounds(assignment->logicalBounds, assignment->wire->bounds)
         && sameBounds(port->vectorBounds, assignment->wire->bounds);
+}
+
+QStringList ModuleNets::refusals() const
+{
+    return refusalTexts;
+}
+
+QString ModuleNets::sameIdentifierMessage(const QPair<QString, QString>& names, const QString& moduleName)
+{
+    if (names.first == names.second)
+    {
+        return QStringLiteral("The name %1 is declared more than once in module %2.").arg(names.first, moduleName);
+    }
+    return QStringLiteral("The names %1 and %2 are both written as %3 in module %4.")
+        .arg(names.first, names.second, VerilogSyntax::identifier(names.first).trimmed(), moduleName);
 }
 
 QString ModuleNets::uniqueName(const QString& name) const

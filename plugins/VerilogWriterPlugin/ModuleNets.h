@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class MessagePasser;
 class MetaDesign;
@@ -40,6 +41,14 @@ public:
     // False when the instance's port is connected to a wire directly, without a port wire.
     bool declaresPortWire(const QString& instanceName, const QString& portName) const;
 
+    // Why the module cannot be written: names of its ports, parameters and instances that are
+    // written as one identifier.
+    QStringList refusals() const;
+
+    // What is said of two names written as one identifier in the module: the same name twice, or
+    // two names that one form stands for.
+    static QString sameIdentifierMessage(const QPair<QString, QString>& names, const QString& moduleName);
+
 private:
     // One assignment that drives bits of a net, with the map that holds it and the text that
     // names its source.
@@ -69,7 +78,9 @@ private:
 
     QSharedPointer<MetaDesign> level;
     MessagePasser* messages;
+    // Identities of the names declared so far, as tools compare them.
     QSet<QString> usedNames;
+    QStringList refusalTexts;
     QSet<QSharedPointer<MetaWire>> undeclaredWires;
     QSet<QSharedPointer<MetaPortAssignment>> unwrittenAssignments;
     QHash<QString, QString> portWireNames;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
@@ -37,6 +38,30 @@ const QRegularExpression& unwantedInComment()
 {
     static const QRegularExpression controls(QStringLiteral("[\\x{0000}-\\x{0008}\\x{000A}-\\x{001F}\\x{007F}-\\x{009F}]"));
     return controls;
+}
+
+// Every character of the name that an escaped identifier can hold, in the printable ASCII range
+// but for the grave accent; the others renamed.
+QString printableName(const QString& name)
+{
+    QString written;
+    for (const uint code : name.normalized(QString::NormalizationForm_KD).toUcs4())
+    {
+        const QChar character = code < 0x10000 ? QChar(code) : QChar();
+        if (code > 0x20 && code < 0x7F && code != '`')
+        {
+            written.append(QChar(code));
+        }
+        else if (code <= 0x7F || character.isSpace())
+        {
+            written.append(QLatin1Char('_'));
+        }
+        else if (character.category() != QChar::Mark_NonSpacing)
+        {
+            written.append(QStringLiteral("U%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
+        }
+    }
+    return written;
 }
 
 int countModuleBegins(const QString& text)
@@ -211,7 +236,52 @@ QString legalIdentifier(const QString& name)
 
 QString identifier(const QString& name)
 {
-    return isKeyword(name) ? QLatin1Char('\\') + name + QLatin1Char(' ') : name;
+    if (isLegalIdentifier(name) || name.isEmpty())
+    {
+        return name;
+    }
+
+    const QString written = printableName(name);
+    return isLegalIdentifier(written) ? written : QLatin1Char('\\') + written + QLatin1Char(' ');
+}
+
+QString macroName(const QString& name)
+{
+    return isSimpleIdentifier(name) ? name : legalIdentifier(name);
+}
+
+bool fitsInDefine(const QString& writtenName)
+{
+    return !writtenName.contains(QLatin1Char('"')) && !writtenName.contains(QLatin1String("//"))
+        && !writtenName.contains(QLatin1String("/*"));
+}
+
+QString identity(const QString& writtenName)
+{
+    if (writtenName.startsWith(QLatin1Char('\\')) && writtenName.endsWith(QLatin1Char(' ')))
+    {
+        return writtenName.mid(1, writtenName.size() - 2);
+    }
+    return writtenName;
+}
+
+QList<QPair<QString, QString>> sameIdentifiers(const QStringList& names)
+{
+    QList<QPair<QString, QString>> pairs;
+    QHash<QString, QString> firstOfIdentity;
+    for (const QString& name : names)
+    {
+        const QString key = identity(identifier(name));
+        if (firstOfIdentity.contains(key))
+        {
+            pairs.append(qMakePair(firstOfIdentity.value(key), name));
+        }
+        else
+        {
+            firstOfIdentity.insert(key, name);
+        }
+    }
+    return pairs;
 }
 
 QStringList commentLines(const QString& text)

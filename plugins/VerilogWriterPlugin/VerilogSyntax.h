@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPair>
 #include <QRegularExpression>
 #include <QString>
@@ -46,9 +47,30 @@ bool isLegalIdentifier(const QString& name);
 // "_" behind.
 QString legalIdentifier(const QString& name);
 
-// The name as the generated text writes it: a keyword as an escaped identifier, with the blank
-// that ends it, which every tool reads as the same name; any other name unchanged.
+// The name as the generated text writes it, the same at every use: a legal name unchanged; a
+// keyword, or a name of printable characters that no simple identifier holds, as an escaped
+// identifier with the blank that ends it, which every tool reads as the same name; a name that
+// no escaped identifier holds (a blank, a control, a letter beyond ASCII, a grave accent, which
+// starts a macro) renamed: a blank or a control becomes "_", a letter with a diacritic its base
+// letter, any other letter "U" and its code in hexadecimal, and the rest is escaped as needed.
+// Empty for an empty name, which has no form.
 QString identifier(const QString& name);
+
+// The name of a macro: a simple identifier unchanged, any other name made one. Preprocessors take
+// no escaped names.
+QString macroName(const QString& name);
+
+// False for a written name that a preprocessor reads as the start of a string or a comment, so
+// that no define can hold it.
+bool fitsInDefine(const QString& writtenName);
+
+// What tools compare of the written name: an escaped identifier without its escape, so that
+// \a and a are one name.
+QString identity(const QString& writtenName);
+
+// The pairs of names of one scope that are written as the same identifier, the earlier first;
+// a name listed twice is a pair of its own.
+QList<QPair<QString, QString>> sameIdentifiers(const QStringList& names);
 
 // The lines of a text as a "//" comment takes them: split at every line break that some tool
 // honours, without the control characters that no comment should hold.

@@ -9,6 +9,7 @@
 #include "MetaInstance.h"
 #include "MetaInterconnection.h"
 #include "MetaPort.h"
+#include "MetaRemapState.h"
 #include "MetaWire.h"
 #include "ModuleNets.h"
 #include "TextBodyWriter.h"
@@ -25,6 +26,7 @@
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
+#include <docmodel/component/RemapState.h>
 #include <docmodel/design/ComponentInstance.h>
 
 #include <QSet>
@@ -56,17 +58,25 @@ bool reachesInout(const QSharedPointer<MetaWire>& wire)
     return false;
 }
 
-// The module name and the names declared in the module's header.
+// The names that the module's header declares in its scope: each parameter once, as the writer
+// declares it, and every port that is declared.
 QStringList declaredNames(const QSharedPointer<MetaComponent>& component)
 {
-    QStringList names(component->getModuleName());
+    QStringList names;
     for (const QSharedPointer<Parameter>& parameter : *component->getParameters())
     {
-        names.append(parameter->name());
+        if (!parameter->name().isEmpty() && !names.contains(parameter->name()))
+        {
+            names.append(parameter->name());
+        }
     }
     for (const QSharedPointer<MetaPort>& port : *component->getPorts())
     {
-        names.append(port->port->name());
+        const DirectionTypes::Direction direction = port->port->getDirection();
+        if (direction == DirectionTypes::IN || direction == DirectionTypes::OUT || direction == DirectionTypes::INOUT)
+        {
+            names.append(port->port->name());
+        }
     }
     return names;
 }
@@ -98,7 +108,8 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     document->setKeptText(implementation, postModule);
 
     reportRefusedModuleName(component);
-    reportNames(component->getComponent()->getVlnv(), declaredNames(component), true);
+    reportNames(component, QStringList(), *document);
+    reportRemapStates(component, *document);
     return document;
 }
 
@@ -114,32 +125,17 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
     addWritersToTopInDesiredOrder(document);
 
     reportRefusedModuleName(top);
-    QStringList names = declaredNames(top);
+    QStringList instanceNames;
     for (const QSharedPointer<MetaInstance>& instance : *design->getSubInstances())
     {
         reportRefusedModuleName(instance);
-        reportNames(instance->getComponent()->getVlnv(), declaredNames(instance), false);
-        names.append(instance->getComponentInstance()->getInstanceName());
+        reportNames(instance, QStringList(), *document);
+        instanceNames.append(instance->getComponentInstance()->getInstanceName());
     }
-    // A wire that is not declared is a port of the module, written by the port's name.
-    for (const QSharedPointer<MetaInterconnection>& interconnection : *design->getInterconnections())
-    {
-        for (const QSharedPointer<MetaWire>& wire : interconnection->wires)
-        {
-            if (nets.isDeclared(wire))
-            {
-                names.append(wire->name);
-            }
-        }
-    }
-    for (const QSharedPointer<MetaWire>& wire : *design->getAdHocWires())
-    {
-        if (nets.isDeclared(wire))
-        {
-            names.append(wire->name);
-        }
-    }
-    reportNames(top->getComponent()->getVlnv(), names, true);
+    // The module's own scope, with its instances; the nets keep clear of these names and say
+    // where two of them meet.
+    reportNames(top, instanceNames, *document, false);
+    document->refusals.append(nets.refusals());
     return document;
 }
 
@@ -299,28 +295,81 @@ QSharedPointer<CommentWriter> VerilogWriterFactory::createHeaderWriterForInstanc
     return indentedComment(text + "IP-XACT VLNV: " + instance->getComponent()->getVlnv().toString());
 }
 
-void VerilogWriterFactory::reportNames(const VLNV& owner, const QStringList& names, bool reportIllegal)
+void VerilogWriterFactory::reportNames(const QSharedPointer<MetaComponent>& component, const QStringList& instanceNames,
+                                       VerilogDocument& document, bool reportSameIdentifiers)
 {
-    QSet<QString> reported;
-    for (const QString& name : names)
+    const QString owner = component->getComponent()->getVlnv().toString();
+    const QStringList scope = declaredNames(component) + instanceNames;
+    for (const QString& name : QStringList(component->getModuleName()) + scope)
     {
-        if (VerilogSyntax::isSimpleIdentifier(name) && VerilogSyntax::isKeyword(name))
+        const QString written = VerilogSyntax::identifier(name);
+        if (name.isEmpty())
         {
-            const QString key = owner.toString() + QLatin1Char('\n') + name;
-            if (!reportedKeywords.contains(key))
+            refuse(document, owner + QLatin1Char('\n'),
+                   QStringLiteral("Component %1: Module %2 declares a port or an instance without a name, which "
+                                  "Verilog cannot write.").arg(owner, component->getModuleName()));
+        }
+        if (written == name || reportedNames.contains(owner + QLatin1Char('\n') + name))
+        {
+            continue;
+        }
+        reportedNames.insert(owner + QLatin1Char('\n') + name);
+        if (VerilogSyntax::isKeyword(name))
+        {
+            emit messages->noticeMessage(QStringLiteral("Component %1: %2 is a keyword of Verilog or SystemVerilog; it "
+                                                        "is written as the escaped identifier \\%2.").arg(owner, name));
+        }
+        else
+        {
+            emit messages->noticeMessage(QStringLiteral("Component %1: %2 is not a legal Verilog identifier; it is "
+                                                        "written as %3.").arg(owner, name, written.trimmed()));
+        }
+    }
+
+    if (!reportSameIdentifiers)
+    {
+        return;
+    }
+    for (const QPair<QString, QString>& pair : VerilogSyntax::sameIdentifiers(scope))
+    {
+        refuse(document, owner + QLatin1Char('\n') + pair.first + QLatin1Char('\n') + pair.second,
+               QStringLiteral("Component %1: ").arg(owner) + ModuleNets::sameIdentifierMessage(pair, component->getModuleName()));
+    }
+}
+
+void VerilogWriterFactory::reportRemapStates(const QSharedPointer<MetaComponent>& component, VerilogDocument& document)
+{
+    const QString owner = component->getComponent()->getVlnv().toString();
+    for (const QSharedPointer<MetaRemapState>& state : *component->getRemapStates())
+    {
+        const QString name = state->state->name();
+        const QString macro = VerilogSyntax::macroName(name);
+        const QString key = owner + QStringLiteral("\nremap state\n") + name;
+        if (macro != name && !reportedNames.contains(key))
+        {
+            reportedNames.insert(key);
+            emit messages->noticeMessage(QStringLiteral("Component %1: Remap state %2 is no legal macro name; it is "
+                                                        "defined as %3.").arg(owner, name, macro));
+        }
+        for (const QSharedPointer<MetaRemapPort>& remapPort : state->ports)
+        {
+            if (remapPort->port && !VerilogSyntax::fitsInDefine(VerilogSyntax::identifier(remapPort->port->name())))
             {
-                reportedKeywords.insert(key);
-                emit messages->noticeMessage(QStringLiteral("Component %1: %2 is a keyword of Verilog or "
-                                                            "SystemVerilog; it is written as the escaped "
-                                                            "identifier \\%2.").arg(owner.toString(), name));
+                refuse(document, key + QLatin1Char('\n') + remapPort->port->name(),
+                       QStringLiteral("Component %1: Remap state %2 refers to port %3, whose name no define can hold.")
+                           .arg(owner, name, remapPort->port->name()));
             }
         }
-        else if (reportIllegal && !VerilogSyntax::isLegalIdentifier(name) && !reported.contains(name))
-        {
-            reported.insert(name);
-            emit messages->errorMessage(QStringLiteral("Component %1: %2 is not a legal Verilog identifier.")
-                                            .arg(owner.toString(), name));
-        }
+    }
+}
+
+void VerilogWriterFactory::refuse(VerilogDocument& document, const QString& key, const QString& refusal)
+{
+    document.refusals.append(refusal);
+    if (!reportedRefusals.contains(key))
+    {
+        reportedRefusals.insert(key);
+        emit messages->errorMessage(refusal);
     }
 }
 

@@ -13,7 +13,6 @@ class MessagePasser;
 class MetaInstance;
 class ModuleNets;
 class PortSorter;
-class VLNV;
 struct VerilogDocument;
 
 // Makes one Verilog document per component or design level, with the writers in the order the
@@ -37,9 +36,16 @@ private:
     void addWritersToTopInDesiredOrder(QSharedPointer<VerilogDocument> document) const;
     QSharedPointer<CommentWriter> createHeaderWriterForInstance(QSharedPointer<MetaInstance> instance) const;
 
-    // Names are written as they stand, a keyword escaped: each keyword is noticed once a run for
-    // its component, and with reportIllegal each other name that Verilog refuses is reported.
-    void reportNames(const VLNV& owner, const QStringList& names, bool reportIllegal);
+    // Each name that is written in another form than it stands is noticed once a run for its
+    // component. A name without a form, and two names of the module's scope written as one, are
+    // reported, and the document is not written.
+    void reportNames(const QSharedPointer<MetaComponent>& component, const QStringList& instanceNames,
+                     VerilogDocument& document, bool reportSameIdentifiers = true);
+    // A remap state's macro takes a legal name, noticed; a port in its condition whose name no
+    // define can hold keeps the document from being written.
+    void reportRemapStates(const QSharedPointer<MetaComponent>& component, VerilogDocument& document);
+    // The document is not written; the refusal is reported once a run for its key.
+    void refuse(VerilogDocument& document, const QString& key, const QString& refusal);
     // Once a run for each component, however many instances it has.
     void reportRefusedModuleName(const QSharedPointer<MetaComponent>& component);
 
@@ -50,5 +56,6 @@ private:
     QString toolVersion;
     QSharedPointer<PortSorter> sorter;
     QSet<QString> reportedModuleNames;
-    QSet<QString> reportedKeywords;
+    QSet<QString> reportedNames;
+    QSet<QString> reportedRefusals;
 };

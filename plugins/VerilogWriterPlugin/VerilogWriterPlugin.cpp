@@ -141,6 +141,11 @@ void VerilogWriterPlugin::runGenerator(IPluginUtility* utility, QSharedPointer<C
     }
     else
     {
+        // The host's console says why nothing could be written.
+        for (const QString& refusal : engine->getRefusals())
+        {
+            utility->printError(refusal);
+        }
         utility->printInfo(tr("Generation aborted."));
     }
 }

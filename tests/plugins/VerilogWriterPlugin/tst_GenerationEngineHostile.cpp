@@ -96,6 +96,10 @@ private slots:
     void cleanup();
     void commentTexts_data();
     void commentTexts();
+    void names_data();
+    void names();
+    void namesWithoutLegalForm_data();
+    void namesWithoutLegalForm();
 
 private:
     // Writes the documents into the library, with every mark in them replaced by the text.
@@ -107,6 +111,8 @@ private:
     // Empty when iverilog and verilator take the files of the runs.
     QString compile(const QStringList& files);
     QStringList writtenFiles() const;
+    // The run wrote nothing and left the component in the library as it was.
+    void verifyNothingWritten(const Run& run, const QString& name);
 
     QTemporaryDir folder_;
     QScopedPointer<LibraryHandler> handler_;
@@ -255,6 +261,120 @@ void tst_GenerationEngineHostile::commentTexts()
     }
     const QString failure = compile(writtenFiles());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void tst_GenerationEngineHostile::verifyNothingWritten(const Run& run, const QString& name)
+{
+    QVERIFY2(!run.written, qPrintable(run.outputs.join(' ')));
+    QVERIFY2(run.validation.startsWith("<b>No file is written:</b>"), qPrintable(run.validation));
+    QCOMPARE(writtenFiles(), QStringList());
+    LibraryHandler reread;
+    reread.rescanLibrary();
+    const QSharedPointer<Component> saved = reread.getModel(vlnv(VLNV::COMPONENT, name)).dynamicCast<Component>();
+    QVERIFY(saved);
+    QVERIFY(saved->getFileSets()->isEmpty());
+}
+
+// Mended: a name that is no identifier was written as it stands, with an error, and the run
+// wrote a file that no tool takes. Each is written in one legal form wherever it is used: as the
+// leaf's port and parameter, as the parameter's name in the port's bounds, as the instance and
+// as the top's port, and the log says so once for each.
+void tst_GenerationEngineHostile::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    // The top's port is named after it with a suffix, which makes a keyword a plain name.
+    QTest::addColumn<int>("topPortNotices");
+
+    QTest::newRow("blank") << "a b" << "a_b" << 1;
+    QTest::newRow("quotes and angle brackets") << "q\"u'o<te>" << "\\q\"u'o<te> " << 1;
+    QTest::newRow("a digit first") << "1st" << "\\1st " << 1;
+    QTest::newRow("letters beyond Latin-1") << QString::fromUtf8("данные") << "U0434U0430U043DU043DU044BU0435" << 1;
+    QTest::newRow("a diacritic") << QString::fromUtf8("größe") << "groU00DFe" << 1;
+    QTest::newRow("a grave accent, which starts a macro") << "a`b" << "a_b" << 1;
+    QTest::newRow("keyword") << "reg" << "\\reg " << 0;
+}
+
+void tst_GenerationEngineHostile::names()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+
+    Hierarchy hierarchy;
+    HierarchyFixture::addParameter(hierarchy.leaf, name + "_w", "4", "user")->setValueId("id_width");
+    addPort(hierarchy.leaf, name, DirectionTypes::IN, "id_width - 1", "0");
+    addPort(hierarchy.top, name + "_top", DirectionTypes::IN, "3", "0");
+    hierarchy.design->getComponentInstances()->first()->setInstanceName(name);
+    hierarchy.design->getAdHocConnections()->clear();
+    addAdHoc(hierarchy.design, "d_in", {name + ".d"}, {"d"});
+    addAdHoc(hierarchy.design, "q_out", {name + ".q"}, {"q"});
+    addAdHoc(hierarchy.design, "by_name", {name + "." + name}, {name + "_top"});
+    hierarchy.views = QStringList{name + "=rtl"};
+    writeLibrary(hierarchy);
+
+    const Run leaf = generate("leaf");
+    const Run top = generate("top");
+    QVERIFY2(leaf.written && top.written, qPrintable(leaf.validation + top.validation));
+    const QString content = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("leaf.v")));
+    const QRegularExpression use("[ (.]" + QRegularExpression::escape(written.trimmed()) + "[ ,;()\\[\n]");
+    QVERIFY2(content.contains(use), qPrintable(content));
+
+    // One notice a run for each name of each component, however often the name is written.
+    const QString leafName = "Component corvena.org:ip:leaf:1.0: " + name + " is ";
+    QCOMPARE(leaf.notices.filter(leafName).size(), 1);
+    QCOMPARE(top.notices.filter(leafName).size(), 1);
+    QCOMPARE(top.notices.filter("Component corvena.org:ip:top:1.0: " + name + " is ").size(), 1);
+    QTEST(top.notices.filter("Component corvena.org:ip:top:1.0: " + name + "_top is ").size(), "topPortNotices");
+    QVERIFY2(leaf.errors.filter("identifier").isEmpty(), qPrintable(leaf.errors.join('\n')));
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Where two names of one module come out as one identifier, or a name is empty, no form is
+// legal: the run says which, and writes and records nothing.
+void tst_GenerationEngineHostile::namesWithoutLegalForm_data()
+{
+    QTest::addColumn<QString>("generated");
+    QTest::addColumn<QString>("firstPort");
+    QTest::addColumn<QString>("secondPort");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("two ports written as one") << "leaf" << "a b" << "a_b"
+        << "Component corvena.org:ip:leaf:1.0: The names a b and a_b are both written as a_b in module leaf.";
+    QTest::newRow("an instance of them") << "top" << "a b" << "a_b"
+        << "Component corvena.org:ip:leaf:1.0: The names a b and a_b are both written as a_b in module leaf.";
+    QTest::newRow("a port without a name") << "leaf" << "" << "x"
+        << "Component corvena.org:ip:leaf:1.0: Module leaf declares a port or an instance without a name, which "
+           "Verilog cannot write.";
+    QTest::newRow("a port and an instance written as one") << "top" << "" << "u leaf"
+        << "Design corvena.org:ip:top_design:1.0: The names u leaf and u_leaf are both written as u_leaf in module top.";
+}
+
+void tst_GenerationEngineHostile::namesWithoutLegalForm()
+{
+    QFETCH(QString, generated);
+    QFETCH(QString, firstPort);
+    QFETCH(QString, secondPort);
+    QFETCH(QString, message);
+
+    Hierarchy hierarchy;
+    const QSharedPointer<Component> owner = message.startsWith("Design") ? hierarchy.top : hierarchy.leaf;
+    if (!firstPort.isEmpty() || generated == "leaf")
+    {
+        addPort(owner, firstPort, DirectionTypes::IN);
+    }
+    addPort(owner, secondPort, DirectionTypes::IN);
+    writeLibrary(hierarchy);
+
+    const Run run = generate(generated);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
+    QVERIFY2(run.validation.contains(message.toHtmlEscaped()), qPrintable(run.validation));
+    verifyNothingWritten(run, generated);
 }
 
 QTEST_MAIN(tst_GenerationEngineHostile)

@@ -22,6 +22,7 @@ private slots:
     void unreadableFileNamesThePath();
     void writtenIdentifiers_data();
     void writtenIdentifiers();
+    void namesWrittenAsOne();
     void commentLines_data();
     void commentLines();
     void blanksRemoved_data();
@@ -167,8 +168,8 @@ void tst_VerilogSyntax::unreadableFileNamesThePath()
     QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path);
 }
 
-// Keywords of either language are escaped, with the blank that ends an escaped name; case
-// counts, and names Verilog refuses for other reasons are left to the report.
+// Keywords of either language and other names of printable characters are escaped, with the
+// blank that ends an escaped name; case counts. A name that no escaped name holds is renamed.
 void tst_VerilogSyntax::writtenIdentifiers_data()
 {
     QTest::addColumn<QString>("name");
@@ -181,7 +182,15 @@ void tst_VerilogSyntax::writtenIdentifiers_data()
     QTest::newRow("SystemVerilog type") << "logic" << "\\logic " << false;
     QTest::newRow("keywords are lower case") << "Logic" << "Logic" << true;
     QTest::newRow("keyword inside a name") << "bit_count" << "bit_count" << true;
-    QTest::newRow("not an identifier at all") << "a(b)" << "a(b)" << false;
+    QTest::newRow("mended: not an identifier at all") << "a(b)" << "\\a(b) " << false;
+    QTest::newRow("mended: a blank") << "a b" << "a_b" << false;
+    QTest::newRow("mended: a blank among other characters") << "a (b)" << "\\a_(b) " << false;
+    QTest::newRow("mended: a line break") << "a\rb" << "a_b" << false;
+    QTest::newRow("mended: a grave accent") << "a`b" << "a_b" << false;
+    QTest::newRow("mended: a diacritic") << QString::fromUtf8("café") << "cafe" << false;
+    QTest::newRow("mended: a letter of no Latin alphabet") << QString::fromUtf8("ж") << "U0436" << false;
+    QTest::newRow("mended: beyond the basic plane") << QString::fromUtf8("a\U0001F600") << "aU1F600" << false;
+    QTest::newRow("no name has no form") << "" << "" << false;
 }
 
 void tst_VerilogSyntax::writtenIdentifiers()
@@ -193,6 +202,15 @@ void tst_VerilogSyntax::writtenIdentifiers()
     QCOMPARE(identifier(name), written);
     QCOMPARE(isLegalIdentifier(name), legal);
     QCOMPARE(legalIdentifier(name) == name, legal);
+}
+
+// Tools compare an escaped name without its escape, so a renamed name may meet a plain one.
+void tst_VerilogSyntax::namesWrittenAsOne()
+{
+    using Pairs = QList<QPair<QString, QString>>;
+    QCOMPARE(sameIdentifiers({"a b", "c", "a_b", "a b"}), Pairs({{"a b", "a_b"}, {"a b", "a b"}}));
+    QCOMPARE(sameIdentifiers({"reg", "q\"", "reg_", "q'"}), Pairs());
+    QCOMPARE(identity("\\reg "), QString("reg"));
 }
 
 void tst_VerilogSyntax::commentLines_data()

@@ -10,6 +10,9 @@
 #include <plugins/VerilogWriterPlugin/VerilogDocument.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
 
+#include <docmodel/component/RemapPort.h>
+#include <docmodel/component/RemapState.h>
+
 #include <QtTest>
 
 using namespace ComponentFixture;
@@ -24,9 +27,10 @@ private slots:
     void newComponentAlone();
     void keptTextSurvivesRegeneration();
     void unreadableExistingFile();
-    void illegalNamesAreReportedKeywordsEscaped_data();
-    void illegalNamesAreReportedKeywordsEscaped();
+    void namesWrittenInLegalForms_data();
+    void namesWrittenInLegalForms();
     void namesOfTheUserDeclaredTwice();
+    void remapStatesInDefines();
 
 private:
     QSharedPointer<GenerationOutput> output(QSharedPointer<Component> component);
@@ -120,25 +124,30 @@ void tst_VerilogWriterFactory::unreadableExistingFile()
     QVERIFY(QFile::remove(folder_.filePath("chip.v")));
 }
 
-void tst_VerilogWriterFactory::illegalNamesAreReportedKeywordsEscaped_data()
+void tst_VerilogWriterFactory::namesWrittenInLegalForms_data()
 {
     QTest::addColumn<QStringList>("ports");
-    QTest::addColumn<QStringList>("illegal");
-    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("notices");
 
-    QTest::newRow("all legal") << QStringList{"clk", "_d$0"} << QStringList() << QStringList();
-    // Ports come in name order. Mended: a keyword was written as it stands, and refused.
-    QTest::newRow("mended: keyword and digit ports") << QStringList{"wire", "1st", "ok"} << QStringList{"1st"}
-                                                     << QStringList{"wire"};
+    QTest::newRow("all legal") << QStringList{"clk", "_d$0"} << QStringList{" clk", " _d$0"} << QStringList();
+    // Ports come in name order. Mended: a keyword was written as it stands, and refused; a name
+    // of a digit first was written as it stands with an error.
+    QTest::newRow("mended: keyword and digit ports") << QStringList{"wire", "1st", "ok"}
+        << QStringList{"\\wire ", "\\1st ", " ok"}
+        << QStringList{"1st is not a legal Verilog identifier; it is written as \\1st.",
+                       "wire is a keyword of Verilog or SystemVerilog; it is written as the escaped identifier \\wire."};
     QTest::newRow("mended: keywords of Verilog-2005 and SystemVerilog")
-        << QStringList{"genvar", "logic"} << QStringList() << QStringList{"genvar", "logic"};
+        << QStringList{"genvar", "logic"} << QStringList{"\\genvar ", "\\logic "}
+        << QStringList{"genvar is a keyword of Verilog or SystemVerilog; it is written as the escaped identifier \\genvar.",
+                       "logic is a keyword of Verilog or SystemVerilog; it is written as the escaped identifier \\logic."};
 }
 
-void tst_VerilogWriterFactory::illegalNamesAreReportedKeywordsEscaped()
+void tst_VerilogWriterFactory::namesWrittenInLegalForms()
 {
     QFETCH(QStringList, ports);
-    QFETCH(QStringList, illegal);
-    QFETCH(QStringList, keywords);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, notices);
 
     QSharedPointer<Component> chip = component("chip");
     for (const QString& port : ports)
@@ -147,23 +156,17 @@ void tst_VerilogWriterFactory::illegalNamesAreReportedKeywordsEscaped()
     }
     QSharedPointer<GenerationOutput> document = output(chip);
     QVERIFY(document);
+    QVERIFY(document->refusals.isEmpty());
 
-    QStringList expectedErrors;
-    for (const QString& name : illegal)
-    {
-        expectedErrors.append("Component corvena.org:ip:chip:1.0: " + name + " is not a legal Verilog identifier.");
-    }
-    QCOMPARE(errors_, expectedErrors);
+    QCOMPARE(errors_, QStringList());
     QStringList expectedNotices;
-    for (const QString& name : keywords)
+    for (const QString& notice : notices)
     {
-        expectedNotices.append("Component corvena.org:ip:chip:1.0: " + name + " is a keyword of Verilog or "
-                               "SystemVerilog; it is written as the escaped identifier \\" + name + ".");
+        expectedNotices.append("Component corvena.org:ip:chip:1.0: " + notice);
     }
     QCOMPARE(notices_, expectedNotices);
-    for (const QString& port : ports)
+    for (const QString& name : written)
     {
-        const QString name = keywords.contains(port) ? "\\" + port + " " : " " + port;
         QVERIFY2(document->content.contains(QRegularExpression(QRegularExpression::escape(name) + "[,\n]")),
                  qPrintable(document->content));
     }
@@ -196,8 +199,38 @@ void tst_VerilogWriterFactory::namesOfTheUserDeclaredTwice()
 
     const QString twice = "Design corvena.org:ip:top_design:1.0: The name u1 is declared more than once in module top.";
     QCOMPARE(errors_, QStringList({twice, twice}));
+    // Mended: the module that declares a name twice was written, and no tool takes it.
+    QCOMPARE(document->refusals, QStringList({twice, twice}));
     QVERIFY(document->content.contains("    assign u1_d = u1;\n"));
     QVERIFY(!document->content.contains("wire        u1;"));
+}
+
+// Mended: a define held the state's name and the remap value as they stand, so that a blank cut
+// the macro's name and a line break ended the define and put the rest of the value into the code.
+// A preprocessor reads a quote in an escaped name as the start of a string: no define holds it.
+void tst_VerilogWriterFactory::remapStatesInDefines()
+{
+    QSharedPointer<Component> chip = component("chip");
+    addPort(chip, "mode", DirectionTypes::IN, "1", "0");
+    addPort(chip, "q\"x", DirectionTypes::IN);
+    auto state = QSharedPointer<RemapState>::create("boot mode");
+    auto remapPort = QSharedPointer<RemapPort>::create("mode");
+    remapPort->setValue("2'b01\rmodule injected; endmodule");
+    state->getRemapPorts()->append(remapPort);
+    chip->getRemapStates()->append(state);
+
+    QSharedPointer<GenerationOutput> document = output(chip);
+    QVERIFY(document->content.contains("    `define boot_mode (mode == 2'b01 module injected; endmodule)\n"));
+    QVERIFY(document->refusals.isEmpty());
+    QCOMPARE(notices_.filter("Remap state"),
+             QStringList{"Component corvena.org:ip:chip:1.0: Remap state boot mode is no legal macro name; it is "
+                         "defined as boot_mode."});
+
+    state->getRemapPorts()->append(QSharedPointer<RemapPort>::create("q\"x"));
+    const QString refusal = "Component corvena.org:ip:chip:1.0: Remap state boot mode refers to port q\"x, whose name "
+                            "no define can hold.";
+    QCOMPARE(output(chip)->refusals, QStringList{refusal});
+    QCOMPARE(errors_, QStringList{refusal});
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogWriterFactory)

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void nullComponent();
     void runsRememberTheirChoice();
     void cancelWritesNothing();
+    void refusedRunSaysWhy();
 
 private:
     QSharedPointer<Component> chip();
@@ -306,6 +308,38 @@ void tst_VerilogWriterPlugin::cancelWritesNothing()
     plugin.runGenerator(&utility, chip(), nullptr, nullptr);
     QCOMPARE(utility.lines.last(), QString("info: Generation aborted."));
     QVERIFY(!QFile::exists(library_.path() + "/chip/chip.v"));
+}
+
+// What the dialog showed goes to the host's log too, when the user gives up.
+void tst_VerilogWriterPlugin::refusedRunSaysWhy()
+{
+    QSharedPointer<Component> clash = component("clash");
+    addPort(clash, "a b", DirectionTypes::IN);
+    addPort(clash, "a_b", DirectionTypes::IN);
+    LibraryFolder(library_.path() + "/clash").write(clash);
+    handler_->rescanLibrary();
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QString shown;
+    ModalHooks::setDialogRunner([&shown](QDialog& dialog) {
+        dialog.findChildren<QComboBox*>().last()->setEditText("generated");
+        static_cast<HDLGenerationDialog&>(dialog).accept();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+        {
+            shown += label->text();
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    plugin.runGenerator(&utility, handler_->getModel(vlnv(VLNV::COMPONENT, "clash")).dynamicCast<Component>(), nullptr,
+                        nullptr);
+
+    const QString refusal = "Component corvena.org:ip:clash:1.0: The names a b and a_b are both written as a_b in "
+                            "module clash.";
+    QVERIFY2(shown.contains("<b>No file is written:</b><br>" + refusal), qPrintable(shown));
+    QCOMPARE(utility.lines.mid(1), QStringList({"error: " + refusal, "info: Generation aborted."}));
+    QVERIFY(!QFile::exists(library_.path() + "/clash/clash.v"));
 }
 
 QTEST_MAIN(tst_VerilogWriterPlugin)
