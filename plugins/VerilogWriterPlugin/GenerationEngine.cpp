@@ -287,7 +287,7 @@ void GenerationEngine::parseDesign()
 
     notice(QStringLiteral("Parsing hierarchy %1.").arg(timeStamp()));
     const QList<QSharedPointer<MetaDesign>> levels =
-        MetaDesign::parseHierarchy(library, levelInput, viewChoice->getView());
+        MetaDesign::parseHierarchy(library, levelInput, viewChoice->getView(), &refusals);
 
     notice(QStringLiteral("Writing content %1.").arg(timeStamp()));
     for (const QSharedPointer<MetaDesign>& level : levels)

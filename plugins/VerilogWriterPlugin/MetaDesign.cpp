@@ -102,11 +102,12 @@ MetaDesign::MetaDesign(LibraryInterface* library, MessagePasser* messages, QShar
     if (topInstance)
     {
         topFinder->setParameterList(topInstance->getParameters());
+        enclosingComponents.append(topInstance->getComponent()->getVlnv());
     }
 }
 
 QList<QSharedPointer<MetaDesign>> MetaDesign::parseHierarchy(LibraryInterface* library, const GenerationInput& input,
-                                                            QSharedPointer<View> topView)
+                                                            QSharedPointer<View> topView, QStringList* refusals)
 {
     QList<QSharedPointer<MetaDesign>> levels;
     if (input.component.isNull() || input.design.isNull())
@@ -129,6 +130,14 @@ QList<QSharedPointer<MetaDesign>> MetaDesign::parseHierarchy(LibraryInterface* l
     {
         const QSharedPointer<MetaDesign> level = queue.takeFirst();
         level->parseInstances();
+        if (!level->cycle.isEmpty())
+        {
+            if (refusals)
+            {
+                refusals->append(level->cycle);
+            }
+            return QList<QSharedPointer<MetaDesign>>();
+        }
         level->parseInterconnections();
         level->parseAdHocs();
         level->removeUnconnected();
@@ -221,6 +230,13 @@ void MetaDesign::parseInstances()
                           .arg(designName(), instanceName, componentVLNV.toString()));
             continue;
         }
+        if (enclosingComponents.contains(componentVLNV))
+        {
+            cycle = QStringLiteral("Design %1: Cyclic instantiation for vlnv %2 was found")
+                        .arg(designName(), componentVLNV.toString(QStringLiteral(":")));
+            sendError(cycle);
+            return;
+        }
 
         QSharedPointer<View> activeView;
         auto configurableValues = QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>::create();
@@ -310,7 +326,9 @@ void MetaDesign::findHierarchy(QSharedPointer<MetaInstance> instance)
 
     if (subDesign)
     {
-        subDesigns.append(QSharedPointer<MetaDesign>::create(library, messages, subDesign, subConfiguration, instance));
+        const auto level = QSharedPointer<MetaDesign>::create(library, messages, subDesign, subConfiguration, instance);
+        level->enclosingComponents = enclosingComponents + level->enclosingComponents;
+        subDesigns.append(level);
     }
 }
 

@@ -4,11 +4,14 @@
 #include "MetaInterconnection.h"
 #include "MetaWire.h"
 
+#include <docmodel/common/VLNV.h>
+
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class Design;
 class DesignConfiguration;
@@ -27,9 +30,12 @@ public:
     MetaDesign(LibraryInterface* library, MessagePasser* messages, QSharedPointer<Design> design,
                QSharedPointer<DesignConfiguration> designConfiguration, QSharedPointer<MetaInstance> topInstance);
 
-    // Every level below the input's component, breadth first, the top design first.
+    // Every level below the input's component, breadth first, the top design first. None when a
+    // level instantiates its own component or one that encloses it: the hierarchy would contain
+    // itself, which no tool elaborates; the reason goes to the refusals.
     static QList<QSharedPointer<MetaDesign>> parseHierarchy(LibraryInterface* library, const GenerationInput& input,
-                                                           QSharedPointer<View> topView);
+                                                           QSharedPointer<View> topView,
+                                                           QStringList* refusals = nullptr);
 
     QSharedPointer<Design> getDesign() const;
     QSharedPointer<MetaInstance> getTopInstance() const;
@@ -66,4 +72,7 @@ private:
     QSharedPointer<QList<QSharedPointer<MetaInterconnection>>> interconnections;
     QSharedPointer<QList<QSharedPointer<MetaWire>>> adHocWires;
     QList<QSharedPointer<MetaDesign>> subDesigns;
+    // The components of this level and of every level above it.
+    QList<VLNV> enclosingComponents;
+    QString cycle;
 };

@@ -100,6 +100,8 @@ private slots:
     void names();
     void namesWithoutLegalForm_data();
     void namesWithoutLegalForm();
+    void cyclicHierarchies_data();
+    void cyclicHierarchies();
 
 private:
     // Writes the documents into the library, with every mark in them replaced by the text.
@@ -375,6 +377,57 @@ void tst_GenerationEngineHostile::namesWithoutLegalForm()
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
     QVERIFY2(run.validation.contains(message.toHtmlEscaped()), qPrintable(run.validation));
     verifyNothingWritten(run, generated);
+}
+
+// Mended: a design that instantiates its own component was written as a module that contains
+// itself, which no tool elaborates, or, through configurations, as a thousand files.
+void tst_GenerationEngineHostile::cyclicHierarchies_data()
+{
+    QTest::addColumn<bool>("throughAnother");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QString>("message");
+
+    const QString cycle = "Cyclic instantiation for vlnv corvena.org:ip:top:1.0 was found";
+    QTest::newRow("the design instantiates its component") << false << false
+        << "Design corvena.org:ip:top_design:1.0: " + cycle;
+    QTest::newRow("and configures it hierarchical") << false << true << "Design corvena.org:ip:top_design:1.0: " + cycle;
+    QTest::newRow("two documents instantiate each other") << true << true
+        << "Design corvena.org:ip:mid_design:1.0: " + cycle;
+}
+
+void tst_GenerationEngineHostile::cyclicHierarchies()
+{
+    QFETCH(bool, throughAnother);
+    QFETCH(bool, configured);
+    QFETCH(QString, message);
+
+    Hierarchy hierarchy;
+    const QString inner = throughAnother ? "mid" : "top";
+    addInstance(hierarchy.design, "u_inner", inner);
+    if (configured)
+    {
+        hierarchy.views.append("u_inner=structure");
+    }
+    writeLibrary(hierarchy);
+    if (throughAnother)
+    {
+        const LibraryFolder library(folder_.path());
+        QSharedPointer<Component> mid = component("mid");
+        addHierarchicalView(mid, "structure", "mid_design", "mid_cfg");
+        library.write(mid);
+        QSharedPointer<Design> midDesign = design("mid_design");
+        addInstance(midDesign, "u_top", "top");
+        library.write(midDesign);
+        library.write(configuration("mid_cfg", "mid_design", {"u_top=structure"}));
+        handler_->rescanLibrary();
+    }
+
+    const Run run = generate("top");
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
+    QCOMPARE(run.errors.filter("Cyclic").size(), 1);
+    QVERIFY(run.errors.filter("Hit the limit").isEmpty());
+    QCOMPARE(run.outputs, QStringList());
+    verifyNothingWritten(run, "top");
 }
 
 QTEST_MAIN(tst_GenerationEngineHostile)

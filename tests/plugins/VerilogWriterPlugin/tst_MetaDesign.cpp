@@ -42,14 +42,16 @@ private slots:
     void shapes_data();
     void shapes();
     void faultyHierarchy();
-    void selfContainingHierarchyStopsAtTheLimit();
+    void selfContainingHierarchyIsRefused();
+    void wideHierarchyStopsAtTheLimit();
     void rendersAfterTheWalkIsGone();
     void realToolsAccept();
     void instanceModuleNames_data();
     void instanceModuleNames();
 
 private:
-    QList<QSharedPointer<MetaDesign>> parse(const QString& top, const QString& design, const QString& configuration);
+    QList<QSharedPointer<MetaDesign>> parse(const QString& top, const QString& design, const QString& configuration,
+                                            QStringList* refusals = nullptr);
 
     QTemporaryDir settings_;
     QTemporaryDir library_;
@@ -228,6 +230,37 @@ void writeLoop(const LibraryFolder& folder)
     folder.write(configuration("loop_cfg", "loop_design", {"again=structure"}));
 }
 
+// A hierarchy of a thousand sub-designs without a cycle: 999 hierarchical cells in one design,
+// each holding one hierarchical tip.
+void writeWide(const LibraryFolder& folder)
+{
+    QSharedPointer<Component> wide = component("wide");
+    addHierarchicalView(wide, "structure", "wide_design", "wide_cfg");
+    folder.write(wide);
+    QSharedPointer<Design> wideDesign = design("wide_design");
+    QStringList views;
+    for (int index = 0; index < 999; ++index)
+    {
+        addInstance(wideDesign, "cell" + QString::number(index), "cell");
+        views.append("cell" + QString::number(index) + "=structure");
+    }
+    folder.write(wideDesign);
+    folder.write(configuration("wide_cfg", "wide_design", views));
+
+    QSharedPointer<Component> cell = component("cell");
+    addHierarchicalView(cell, "structure", "cell_design", "cell_cfg");
+    folder.write(cell);
+    QSharedPointer<Design> cellDesign = design("cell_design");
+    addInstance(cellDesign, "u_tip", "tip");
+    folder.write(cellDesign);
+    folder.write(configuration("cell_cfg", "cell_design", {"u_tip=structure"}));
+
+    QSharedPointer<Component> tip = component("tip");
+    addHierarchicalView(tip, "structure", "tip_design", "");
+    folder.write(tip);
+    folder.write(design("tip_design"));
+}
+
 // "key phys=l:r log=l:r wire=name default=value", the wire "-" when there is none.
 QStringList describe(const QMap<QString, QSharedPointer<MetaPortAssignment>>& assignments)
 {
@@ -266,6 +299,7 @@ void tst_MetaDesign::initTestCase()
     writeTop(folder);
     writeFaulty(folder);
     writeLoop(folder);
+    writeWide(folder);
 
     LibraryFixture::setActiveLocations({library_.path()});
     handler_ = new LibraryHandler;
@@ -278,7 +312,7 @@ void tst_MetaDesign::cleanupTestCase()
 }
 
 QList<QSharedPointer<MetaDesign>> tst_MetaDesign::parse(const QString& top, const QString& designName,
-                                                        const QString& configurationName)
+                                                        const QString& configurationName, QStringList* refusals)
 {
     messages_.clear();
     MessagePasser messages;
@@ -295,7 +329,7 @@ QList<QSharedPointer<MetaDesign>> tst_MetaDesign::parse(const QString& top, cons
     input.messages = &messages;
     const QSharedPointer<View> view = input.component ? input.component->getModel()->findView("structure")
                                                       : QSharedPointer<View>();
-    return MetaDesign::parseHierarchy(handler_, input, view);
+    return MetaDesign::parseHierarchy(handler_, input, view, refusals);
 }
 
 void tst_MetaDesign::levelsInBreadthFirstOrder()
@@ -585,17 +619,33 @@ void tst_MetaDesign::faultyHierarchy()
     QVERIFY(instances->value("badbus")->getInterfaces()->isEmpty());
 }
 
-void tst_MetaDesign::selfContainingHierarchyStopsAtTheLimit()
+// Mended: a hierarchy that contains itself was walked to the limit and written as a thousand
+// modules, each instantiating the next.
+void tst_MetaDesign::selfContainingHierarchyIsRefused()
 {
-    const QList<QSharedPointer<MetaDesign>> levels = parse("loop", "loop_design", "loop_cfg");
+    QStringList refusals;
+    const QList<QSharedPointer<MetaDesign>> levels = parse("loop", "loop_design", "loop_cfg", &refusals);
+
+    const QString cycle = "Design corvena.org:ip:loop_design:1.0: Cyclic instantiation for vlnv corvena.org:ip:loop:1.0 "
+                          "was found";
+    QCOMPARE(messages_, QStringList{cycle});
+    QCOMPARE(refusals, QStringList{cycle});
+    QVERIFY(levels.isEmpty());
+}
+
+void tst_MetaDesign::wideHierarchyStopsAtTheLimit()
+{
+    QStringList refusals;
+    const QList<QSharedPointer<MetaDesign>> levels = parse("wide", "wide_design", "wide_cfg", &refusals);
 
     QCOMPARE(messages_, QStringList({"Hit the limit: 1000 DESIGNS IN ONE HIERARCHY!!!"}));
-    QCOMPARE(levels.size(), 1000);
-    QCOMPARE(levels.first()->getTopInstance()->getModuleName(), QString("loop"));
-    QCOMPARE(levels.at(1)->getTopInstance()->getModuleName(), QString("loop_0"));
-    QCOMPARE(levels.last()->getTopInstance()->getModuleName(), QString("loop_998"));
+    QVERIFY(refusals.isEmpty());
+    QCOMPARE(levels.size(), 2);
+    QCOMPARE(levels.first()->getTopInstance()->getModuleName(), QString("wide"));
+    QCOMPARE(levels.first()->getSubDesigns().last()->getTopInstance()->getModuleName(), QString("cell_998"));
+    QCOMPARE(levels.last()->getTopInstance()->getModuleName(), QString("cell_0"));
     // The last level's own sub-design is found but neither numbered nor parsed.
-    QCOMPARE(levels.last()->getSubDesigns().first()->getTopInstance()->getModuleName(), QString("loop"));
+    QCOMPARE(levels.last()->getSubDesigns().first()->getTopInstance()->getModuleName(), QString("tip"));
     QVERIFY(levels.last()->getSubDesigns().first()->getSubInstances()->isEmpty());
 }
 
