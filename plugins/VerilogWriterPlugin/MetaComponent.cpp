@@ -1,5 +1,6 @@
 #include "MetaComponent.h"
 
+#include "MessagePasser.h"
 #include "ParameterValues.h"
 #include "VerilogSyntax.h"
 
@@ -141,6 +142,7 @@ void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatt
 {
     QSet<QSharedPointer<Parameter>> literals = writeLiterals();
     mergeParametersOfOneName();
+    breakSelfReferences(*formatter);
     sortParameters(parameters);
 
     for (const QSharedPointer<Parameter>& parameter : *parameters)
@@ -234,6 +236,21 @@ void MetaComponent::sortParameters(QSharedPointer<QList<QSharedPointer<Parameter
         {
             parameters->append(parameter);
         }
+    }
+}
+
+void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
+{
+    for (const QSharedPointer<Parameter>& parameter : ParameterValues::selfReferring(*parameters))
+    {
+        if (messages)
+        {
+            emit messages->errorMessage(QStringLiteral("Component %1: The value %2 of parameter %3 refers to itself; "
+                                                       "0 is used.")
+                                            .arg(component->getVlnv().toString(),
+                                                 formatter.replaceIdsWithNames(parameter->getValue()), parameter->name()));
+        }
+        parameter->setValue(QStringLiteral("0"));
     }
 }
 

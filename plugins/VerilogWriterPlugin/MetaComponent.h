@@ -58,6 +58,10 @@ public:
     QString getRefusedModuleName() const;
 
 protected:
+    // A value that refers to itself, directly or through other parameters, is replaced by 0 and
+    // reported, as no tool takes it; the formatter names the parameters of the value reported.
+    void breakSelfReferences(const ExpressionFormatter& formatter);
+
     MessagePasser* messages;
     QSharedPointer<View> activeView;
     QSharedPointer<Component> component;

@@ -18,6 +18,7 @@
 #include <docmodel/design/ComponentInstance.h>
 
 #include <expressions/ComponentParameterFinder.h>
+#include <expressions/ExpressionFormatter.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 #include <expressions/MultipleParameterFinder.h>
@@ -97,6 +98,11 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
             }
         }
     }
+
+    // Evaluated, such a value gives the invalid result, which would be written as 0 unsaid.
+    auto ownFinder = QSharedPointer<ListParameterFinder>::create();
+    ownFinder->setParameterList(parameters);
+    breakSelfReferences(ExpressionFormatter(scopeFinder ? scopeFinder : ownFinder));
 
     const QSet<QSharedPointer<Parameter>> literals = writeLiterals(*parser);
     for (const QSharedPointer<Parameter>& parameter : *parameters)

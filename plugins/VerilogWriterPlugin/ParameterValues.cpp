@@ -1,32 +1,42 @@
 #include "ParameterValues.h"
 
 #include <docmodel/common/ExpressionParser.h>
+#include <docmodel/common/Parameter.h>
 
 #include <expressions/ParameterFinder.h>
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace ParameterValues
 {
 namespace
 {
+// The runs of a value and the parts of each between colons.
+QStringList runsOf(const QString& value)
+{
+    static const QRegularExpression run(QStringLiteral("[A-Za-z0-9:_.]+"));
+    QStringList runs;
+    for (QRegularExpressionMatchIterator matches = run.globalMatch(value); matches.hasNext();)
+    {
+        const QString text = matches.next().captured();
+        runs.append(text);
+        if (text.contains(QLatin1Char(':')))
+        {
+            runs.append(text.split(QLatin1Char(':'), Qt::SkipEmptyParts));
+        }
+    }
+    return runs;
+}
+
 // The runs of characters that may be an id; an id may hold a colon, as may a condition.
 bool namesParameter(const QString& value, const ParameterFinder& finder, const QSet<QString>& names)
 {
-    static const QRegularExpression run(QStringLiteral("[A-Za-z0-9:_.]+"));
-    for (QRegularExpressionMatchIterator runs = run.globalMatch(value); runs.hasNext();)
+    for (const QString& text : runsOf(value))
     {
-        const QString text = runs.next().captured();
         if (finder.hasId(text) || names.contains(text))
         {
             return true;
-        }
-        for (const QString& side : text.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        {
-            if (finder.hasId(side) || names.contains(side))
-            {
-                return true;
-            }
         }
     }
     return false;
@@ -65,6 +75,50 @@ QString stringLiteral(const QString& text)
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QList<QSharedPointer<Parameter>> selfReferring(const QList<QSharedPointer<Parameter>>& parameters)
+{
+    QHash<QString, QSharedPointer<Parameter>> byId;
+    for (const QSharedPointer<Parameter>& parameter : parameters)
+    {
+        if (!parameter->getValueId().isEmpty())
+        {
+            byId.insert(parameter->getValueId(), parameter);
+        }
+    }
+    const auto referred = [&byId](const QSharedPointer<Parameter>& parameter) {
+        QList<QSharedPointer<Parameter>> found;
+        for (const QString& run : runsOf(parameter->getValue()))
+        {
+            if (byId.contains(run))
+            {
+                found.append(byId.value(run));
+            }
+        }
+        return found;
+    };
+
+    QList<QSharedPointer<Parameter>> selfReferring;
+    for (const QSharedPointer<Parameter>& parameter : parameters)
+    {
+        QSet<QSharedPointer<Parameter>> seen;
+        QList<QSharedPointer<Parameter>> pending = referred(parameter);
+        while (!pending.isEmpty() && !seen.contains(parameter))
+        {
+            const QSharedPointer<Parameter> next = pending.takeLast();
+            if (!seen.contains(next))
+            {
+                seen.insert(next);
+                pending.append(referred(next));
+            }
+        }
+        if (seen.contains(parameter))
+        {
+            selfReferring.append(parameter);
+        }
+    }
+    return selfReferring;
 }
 
 bool isText(const QString& value, const ExpressionParser& parser, const ParameterFinder& finder,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
+#include <QSharedPointer>
 #include <QString>
 
 class ExpressionParser;
+class Parameter;
 class ParameterFinder;
 
 // The values of parameters that are no Verilog expression as they stand: a boolean, which
@@ -21,6 +24,11 @@ QString stringLiteral(const QString& text);
 // parameter in scope, by an id that the finder knows or by one of the names.
 bool isText(const QString& value, const ExpressionParser& parser, const ParameterFinder& finder,
             const QSet<QString>& names);
+
+// The parameters of the list whose values refer to themselves, directly or through others of
+// the list, by value ids that stand as runs of the value or between the colons of a run, as the
+// formatter reads them. No tool takes such a value.
+QList<QSharedPointer<Parameter>> selfReferring(const QList<QSharedPointer<Parameter>>& parameters);
 
 // The literal that is written in place of a value of the given parameter type: a boolean as a
 // bit, a text as a string; empty when the value is written as the expression it is. In a string

@@ -102,6 +102,8 @@ private slots:
     void namesWithoutLegalForm();
     void cyclicHierarchies_data();
     void cyclicHierarchies();
+    void recursiveParameters_data();
+    void recursiveParameters();
 
 private:
     // Writes the documents into the library, with every mark in them replaced by the text.
@@ -428,6 +430,51 @@ void tst_GenerationEngineHostile::cyclicHierarchies()
     QVERIFY(run.errors.filter("Hit the limit").isEmpty());
     QCOMPARE(run.outputs, QStringList());
     verifyNothingWritten(run, "top");
+}
+
+// Mended: a value that refers to itself was written as it stands, and iverilog refused it as a
+// recursive parameter reference; in a design it became 0 without a word.
+void tst_GenerationEngineHostile::recursiveParameters_data()
+{
+    QTest::addColumn<QString>("generated");
+
+    QTest::newRow("the component alone") << "leaf";
+    QTest::newRow("its instance in a design") << "top";
+}
+
+void tst_GenerationEngineHostile::recursiveParameters()
+{
+    QFETCH(QString, generated);
+
+    Hierarchy hierarchy;
+    HierarchyFixture::addParameter(hierarchy.leaf, "p_self", "id_p_self + 1", "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "p_a", "id_p_b", "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "p_b", "id_p_a * 2", "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "p_c", "id_p_a + 1", "user");
+    writeLibrary(hierarchy);
+
+    const Run leaf = generate("leaf");
+    const Run run = generated == "leaf" ? leaf : generate("top");
+    QVERIFY2(run.written, qPrintable(run.validation));
+    const QString refers = "Component corvena.org:ip:leaf:1.0: The value %1 of parameter %2 refers to itself; 0 is used.";
+    QStringList expected{refers.arg("p_self + 1", "p_self"), refers.arg("p_b", "p_a"), refers.arg("p_a * 2", "p_b")};
+    QCOMPARE(run.errors.filter("refers to itself"), expected);
+
+    const QString content = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(generated + ".v")));
+    QVERIFY2(!content.contains(QRegularExpression("p_self *= *p_self")), qPrintable(content));
+    if (generated == "leaf")
+    {
+        QVERIFY2(content.contains(QRegularExpression("p_c += p_a\\+1")), qPrintable(content));
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = generated == "leaf"
+        ? VerilogTools::compileAndLint("leaf", {folder_.filePath("leaf.v")}, folder_.path())
+        : compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(tst_GenerationEngineHostile)
