@@ -22,7 +22,9 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace
@@ -178,6 +180,13 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
                                           formatted(formatter, port->getArrayRight()));
         metaPort->vectorBounds = qMakePair(formatted(formatter, port->getLeftBound()),
                                            formatted(formatter, port->getRightBound()));
+        // Tools evaluate the bounds in 32 bits, and would take a wider value for another one.
+        if (formatFinder)
+        {
+            const IPXactSystemVerilogParser parser(formatFinder);
+            fitIndices(*metaPort, parser.parseExpression(port->getLeftBound()),
+                       parser.parseExpression(port->getRightBound()));
+        }
         ports->insert(port->name(), metaPort);
     }
 }
@@ -254,6 +263,46 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
     }
 }
 
+void MetaComponent::fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue)
+{
+    bool leftIsNumber = false;
+    bool rightIsNumber = false;
+    const qlonglong left = leftValue.toLongLong(&leftIsNumber);
+    const qlonglong right = rightValue.toLongLong(&rightIsNumber);
+    const auto fits = [](qlonglong index) {
+        return index >= std::numeric_limits<qint32>::min() && index <= std::numeric_limits<qint32>::max();
+    };
+    if (!leftIsNumber || !rightIsNumber || (fits(left) && fits(right)))
+    {
+        return;
+    }
+
+    const QString owner = component->getVlnv().toString();
+    const QString bounds = QStringLiteral("[%1:%2]").arg(left).arg(right);
+    const qlonglong low = std::min(left, right);
+    if (!fits(std::max(left, right) - low))
+    {
+        const QString refusal = QStringLiteral("Component %1: Port %2 %3 is wider than Verilog tools take.")
+                                    .arg(owner, port.port->name(), bounds);
+        refusals.append(refusal);
+        if (messages)
+        {
+            emit messages->errorMessage(refusal);
+        }
+        return;
+    }
+
+    port.indexOffset = low;
+    port.vectorBounds = qMakePair(QString::number(left - low), QString::number(right - low));
+    if (messages)
+    {
+        emit messages->errorMessage(QStringLiteral("Component %1: Port %2 has the bounds %3, beyond the indices of "
+                                                   "32 bits that Verilog tools take; it is written as [%4:%5].")
+                                        .arg(owner, port.port->name(), bounds, port.vectorBounds.first,
+                                             port.vectorBounds.second));
+    }
+}
+
 QSharedPointer<Component> MetaComponent::getComponent() const
 {
     return component;
@@ -317,6 +366,11 @@ QSharedPointer<ComponentInstantiation> MetaComponent::getComponentInstantiation(
 QString MetaComponent::getRefusedModuleName() const
 {
     return refusedModuleName;
+}
+
+QStringList MetaComponent::getRefusals() const
+{
+    return refusals;
 }
 
 // A VHDL instantiation names its module "entity(architecture)", which no Verilog tool takes. A

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class Component;
 class ComponentInstantiation;
@@ -56,13 +57,20 @@ public:
     // The module name that Verilog refuses and that the legal module name replaced; empty when
     // there was none.
     QString getRefusedModuleName() const;
+    // Why no tool would take the module or an instance of it: a port wider than tools take.
+    QStringList getRefusals() const;
 
 protected:
     // A value that refers to itself, directly or through other parameters, is replaced by 0 and
     // reported, as no tool takes it; the formatter names the parameters of the value reported.
     void breakSelfReferences(const ExpressionFormatter& formatter);
+    // Evaluated bounds beyond the indices of 32 bits that tools take, in which they would also
+    // evaluate the port's expressions, are written as numbers lowered to end at 0, which is
+    // reported; a port wider than such indices reach is refused. Other bounds stay as they are.
+    void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
 
     MessagePasser* messages;
+    QStringList refusals;
     QSharedPointer<View> activeView;
     QSharedPointer<Component> component;
     QSharedPointer<QList<QSharedPointer<Parameter>>> parameters;

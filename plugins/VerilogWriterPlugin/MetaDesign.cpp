@@ -575,8 +575,11 @@ void MetaDesign::parseAdHocs()
                              connection->name(), assignment);
 
             // Part selects are expressions of the design, evaluated in the top's parameters.
-            const PortSlice physical = PortSlice::ofPort(entry.partSelect, entry.port->vectorBounds.first,
-                                                         entry.port->vectorBounds.second, parser);
+            const MetaPort& port = *entry.port;
+            const PortSlice physical = MetaInstance::writtenSlice(
+                PortSlice::ofPort(entry.partSelect, QString::number(decimalOrZero(port.vectorBounds.first) + port.indexOffset),
+                                  QString::number(decimalOrZero(port.vectorBounds.second) + port.indexOffset), parser),
+                port);
             const PortSlice logical = PortSlice::ofLogical(QSharedPointer<Range>(), physical, parser);
             assignment->physicalBounds = qMakePair(QString::number(physical.left), QString::number(physical.right));
             assignment->logicalBounds = qMakePair(QString::number(logical.left), QString::number(logical.right));

@@ -218,6 +218,7 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         metaPort->vectorBounds = qMakePair(evaluateValue(parser, port->getLeftBound()),
                                            evaluateValue(parser, port->getRightBound()));
         metaPort->defaultValue = evaluateValue(parser, port->getDefaultValue());
+        fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
         ports->insert(port->name(), metaPort);
     }
 }
@@ -252,8 +253,8 @@ void MetaInstance::parsePortAssignments(QSharedPointer<ExpressionParser> parser)
             }
 
             // The bits of the port and of the logical signal, by the rule every generator shares.
-            const PortSlice physical = PortSlice::ofPort(portMap->getPhysicalPort()->partSelect,
-                metaPort->port->getLeftBound(), metaPort->port->getRightBound(), *parser);
+            const PortSlice physical = writtenSlice(PortSlice::ofPort(portMap->getPhysicalPort()->partSelect,
+                metaPort->port->getLeftBound(), metaPort->port->getRightBound(), *parser), *metaPort);
             const PortSlice logical = PortSlice::ofLogical(portMap->getLogicalPort()->range, physical, *parser);
 
             QSharedPointer<MetaPortAssignment> upper = QSharedPointer<MetaPortAssignment>::create();
@@ -275,6 +276,11 @@ QString MetaInstance::evaluateValue(QSharedPointer<ExpressionParser> parser, con
 {
     const QString value = parser->parseExpression(expression);
     return value == QLatin1String("x") ? QStringLiteral("0") : value;
+}
+
+PortSlice MetaInstance::writtenSlice(const PortSlice& slice, const MetaPort& port)
+{
+    return PortSlice{slice.left - port.indexOffset, slice.right - port.indexOffset};
 }
 
 QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> MetaInstance::getInterfaces() const

@@ -3,6 +3,8 @@
 #include "MetaComponent.h"
 #include "MetaInterface.h"
 
+#include <docmodel/common/PortSlice.h>
+
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -40,6 +42,9 @@ public:
 
     // The parser's result, except that the invalid result "x" becomes "0".
     static QString evaluateValue(QSharedPointer<ExpressionParser> parser, const QString& expression);
+
+    // The bits of the port, sliced in the document's indices, in the indices it is written with.
+    static PortSlice writtenSlice(const PortSlice& slice, const MetaPort& port);
 
     QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> getInterfaces() const;
     QSharedPointer<ComponentInstance> getComponentInstance() const;

@@ -16,6 +16,9 @@ struct MetaPort
     QPair<QString, QString> vectorBounds;
     QPair<QString, QString> arrayBounds;
     QString defaultValue;
+    // How much lower than in the document the port's indices are written: tools take indices of
+    // 32 bits only. The bits of every slice of the port are lowered alike.
+    qlonglong indexOffset = 0;
     // Used as multi-maps: the newest entry of a key comes first.
     QMap<QString, QSharedPointer<MetaPortAssignment>> upperAssignments;
     QMap<QString, QSharedPointer<MetaPortAssignment>> lowerAssignments;

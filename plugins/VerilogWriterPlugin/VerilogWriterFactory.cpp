@@ -108,6 +108,7 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(con
     document->setKeptText(implementation, postModule);
 
     reportRefusedModuleName(component);
+    document->refusals.append(component->getRefusals());
     reportNames(component, QStringList(), *document);
     reportRemapStates(component, *document);
     return document;
@@ -131,7 +132,9 @@ QSharedPointer<GenerationOutput> VerilogWriterFactory::createDesignOutput(QShare
         reportRefusedModuleName(instance);
         reportNames(instance, QStringList(), *document);
         instanceNames.append(instance->getComponentInstance()->getInstanceName());
+        document->refusals.append(instance->getRefusals());
     }
+    document->refusals.append(top->getRefusals());
     // The module's own scope, with its instances; the nets keep clear of these names and say
     // where two of them meet.
     reportNames(top, instanceNames, *document, false);

@@ -104,6 +104,10 @@ private slots:
     void cyclicHierarchies();
     void recursiveParameters_data();
     void recursiveParameters();
+    void ranges_data();
+    void ranges();
+    void rangeWiderThanToolsTake_data();
+    void rangeWiderThanToolsTake();
 
 private:
     // Writes the documents into the library, with every mark in them replaced by the text.
@@ -475,6 +479,105 @@ void tst_GenerationEngineHostile::recursiveParameters()
         ? VerilogTools::compileAndLint("leaf", {folder_.filePath("leaf.v")}, folder_.path())
         : compile(writtenFiles());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// The ports d and q of the leaf and of the top take the range; the design joins d ad hoc and q
+// through the bus of the fixture, with the top's bus interface as the hierarchical one.
+void tst_GenerationEngineHostile::ranges_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("leafRange");
+    QTest::addColumn<QString>("topRange");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("descending") << "7" << "0" << "[7:0]" << "[7:0]" << "";
+    QTest::newRow("ascending") << "0" << "7" << "[0:7]" << "[0:7]" << "";
+    QTest::newRow("ascending, not from 0") << "3" << "10" << "[3:10]" << "[3:10]" << "";
+    QTest::newRow("one bit") << "0" << "0" << "" << "" << "";
+    QTest::newRow("negative") << "-5" << "0" << "[-5:0]" << "[-5:0]" << "";
+    QTest::newRow("parameter expression") << "id_width - 1" << "0" << "[WIDTH-1:0]" << "[7:0]" << "";
+    // Mended: evaluated in a design, the bounds were numbers that verilator refuses, and tools
+    // evaluate the leaf's expressions in 32 bits, where 2**40 is 0.
+    QTest::newRow("beyond 32 bits") << "2**40 - 1" << "2**40 - 8" << "[7:0]" << "[7:0]"
+        << "Port d has the bounds [1099511627775:1099511627768], beyond the indices of 32 bits that Verilog "
+           "tools take; it is written as [7:0].";
+}
+
+void tst_GenerationEngineHostile::ranges()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, leafRange);
+    QFETCH(QString, topRange);
+    QFETCH(QString, report);
+
+    Hierarchy hierarchy;
+    for (const QSharedPointer<Component>& component : {hierarchy.leaf, hierarchy.top})
+    {
+        HierarchyFixture::addParameter(component, "WIDTH", "8")->setValueId("id_width");
+        for (const QSharedPointer<Port>& port : *component->getPorts())
+        {
+            port->setLeftBound(left);
+            port->setRightBound(right);
+        }
+        addBusInterface(component, "data_if", {"DATA=q"});
+    }
+    hierarchy.design->getAdHocConnections()->removeLast();
+    addInterconnection(hierarchy.design, "data", "u_leaf.data_if", {}, {"data_if"});
+    writeLibrary(hierarchy);
+
+    const Run leaf = generate("leaf");
+    const Run top = generate("top");
+    QVERIFY2(leaf.written && top.written, qPrintable(leaf.validation + top.validation));
+    const QString leafFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("leaf.v")));
+    const QString topFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("top.v")));
+    const auto declares = [](const QString& direction, const QString& range, const QString& name) {
+        return QRegularExpression("\\n    " + direction + " +" + QRegularExpression::escape(range) + " +" + name + "[,\\n]");
+    };
+    QVERIFY2(leafFile.contains(declares("input", leafRange, "d")), qPrintable(leafFile));
+    QVERIFY2(leafFile.contains(declares("output", leafRange, "q")), qPrintable(leafFile));
+    QVERIFY2(topFile.contains(declares("input", topRange, "d")), qPrintable(topFile));
+    if (report.isEmpty())
+    {
+        QCOMPARE((leaf.errors + top.errors).filter("has the bounds"), QStringList());
+    }
+    else
+    {
+        QCOMPARE(leaf.errors.count("Component corvena.org:ip:leaf:1.0: " + report), 1);
+        QCOMPARE(top.errors.count("Component corvena.org:ip:top:1.0: " + report), 1);
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A port wider than 32-bit indices reach has no form that the tools take.
+void tst_GenerationEngineHostile::rangeWiderThanToolsTake_data()
+{
+    QTest::addColumn<QString>("generated");
+
+    QTest::newRow("the component alone") << "leaf";
+    QTest::newRow("its instance in a design") << "top";
+}
+
+void tst_GenerationEngineHostile::rangeWiderThanToolsTake()
+{
+    QFETCH(QString, generated);
+
+    Hierarchy hierarchy;
+    hierarchy.leaf->getPorts()->first()->setLeftBound("2**40 - 1");
+    hierarchy.leaf->getPorts()->first()->setRightBound("0");
+    writeLibrary(hierarchy);
+
+    const Run run = generate(generated);
+    const QString message = "Component corvena.org:ip:leaf:1.0: Port d [1099511627775:0] is wider than Verilog tools take.";
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
+    verifyNothingWritten(run, generated);
 }
 
 QTEST_MAIN(tst_GenerationEngineHostile)
