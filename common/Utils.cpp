@@ -1,6 +1,7 @@
 #include "Utils.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -86,6 +87,11 @@ QString getCurrentUser()
         }
     }
     return accountName();
+}
+
+QString getUserName(const QSettings& settings)
+{
+    return settings.value(QStringLiteral("General/Username"), getCurrentUser()).toString();
 }
 
 QStringList splitAtLineBreaks(const QString& text)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 // String helpers shared with the plug-ins.
 namespace Utils
 {
@@ -16,6 +18,10 @@ CORVENA_EXPORT qint64 str2Int(const QString& str);
 // The login name of the user: the first of the environment variables USERNAME, USER and LOGNAME
 // that is set, else the name of the account the program runs under, else an empty text.
 CORVENA_EXPORT QString getCurrentUser();
+// The user name of the settings ("General/Username"), an empty one included; the login name
+// when they hold none, as before the settings were first saved. The settings page proposes it,
+// and whatever signs a generated file signs it so.
+QString getUserName(const QSettings& settings);
 // The text's lines, split at every line break that some tool or editor honours: CR LF, LF, CR,
 // vertical tab, form feed, next line (U+0085), and the line and paragraph separators (U+2028,
 // U+2029). Empty lines stay, so a text without a break is one line.

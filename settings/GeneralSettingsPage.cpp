@@ -16,7 +16,7 @@ const QString USER_NAME_KEY = QStringLiteral("General/Username");
 
 GeneralSettingsPage::GeneralSettingsPage(QSettings& settings, QWidget* parent)
     : SettingsPage(settings, parent),
-      userNameEdit_(new QLineEdit(settings.value(USER_NAME_KEY, Utils::getCurrentUser()).toString(), this))
+      userNameEdit_(new QLineEdit(Utils::getUserName(settings), this))
 {
     auto* fileLabel = new QLabel(settings.fileName(), this);
     fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

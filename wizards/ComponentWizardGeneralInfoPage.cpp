@@ -21,10 +21,7 @@ ComponentWizardGeneralInfoPage::ComponentWizardGeneralInfoPage(QSharedPointer<Co
     setSubTitle(tr("Fill in the general information of the component to create."));
     setFinalPage(true);
 
-    // A name the user set, even an empty one, wins over the login name.
-    const QSettings settings;
-    const QString userKey = QStringLiteral("General/Username");
-    authorEditor_->setText(settings.contains(userKey) ? settings.value(userKey).toString() : Utils::getCurrentUser());
+    authorEditor_->setText(Utils::getUserName(QSettings()));
 
     auto* layout = new QFormLayout(this);
     layout->addRow(tr("&Author:"), authorEditor_);

@@ -29,6 +29,8 @@
 #include <docmodel/component/RemapState.h>
 #include <docmodel/design/ComponentInstance.h>
 
+#include <common/Utils.h>
+
 #include <QSet>
 #include <QSettings>
 
@@ -149,7 +151,7 @@ QString VerilogWriterFactory::getLanguageName() const
 
 QSharedPointer<VerilogDocument> VerilogWriterFactory::initializeDocument(QSharedPointer<MetaComponent> component)
 {
-    const QString author = QSettings().value(QStringLiteral("General/Username")).toString();
+    const QString author = Utils::getUserName(QSettings());
     const VLNV vlnv = component->getComponent()->getVlnv();
     const QString xmlPath = library->getPath(vlnv);
 

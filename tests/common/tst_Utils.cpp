@@ -1,5 +1,7 @@
 #include <common/Utils.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Utils : public QObject
@@ -12,6 +14,8 @@ private slots:
     void currentUserIsTheLoginName_data();
     void currentUserIsTheLoginName();
     void currentUserWithoutVariablesIsTheAccount();
+    void userNameOfTheSettings_data();
+    void userNameOfTheSettings();
     void lineBreaks_data();
     void lineBreaks();
 };
@@ -95,6 +99,30 @@ void tst_Utils::currentUserWithoutVariablesIsTheAccount()
     qunsetenv("USER");
     qunsetenv("LOGNAME");
     QCOMPARE(Utils::getCurrentUser(), account);
+}
+
+// Settings never saved hold no name: the login name stands in, as the settings page shows it.
+void tst_Utils::userNameOfTheSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("saved name") << QVariant("alice") << "alice";
+    QTest::newRow("saved empty name") << QVariant(QString()) << "";
+    QTest::newRow("never saved") << QVariant() << "login";
+}
+
+void tst_Utils::userNameOfTheSettings()
+{
+    QFETCH(QVariant, stored);
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
+    if (stored.isValid())
+    {
+        settings.setValue("General/Username", stored);
+    }
+    qputenv("USERNAME", "login");
+    QTEST(Utils::getUserName(settings), "expected");
 }
 
 void tst_Utils::lineBreaks_data()

@@ -7,6 +7,8 @@
 
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
 
+#include <common/Utils.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -74,6 +76,7 @@ private slots:
     void cleanup();
 
     void pageMatchesTheGoldenPage();
+    void unsavedSettingsSignWithTheLoginName();
     void chaptersFollowTheContentsOnceEach();
     void everyLinkFindsItsId();
     void idsAreLegalAndUniqueIgnoringCase();
@@ -307,6 +310,17 @@ void tst_DocumentGenerator::pageMatchesTheGoldenPage()
         QCOMPARE(QString::number(i + 1) + QLatin1Char(' ') + lines.at(i), QString::number(i + 1) + QLatin1Char(' ') + golden.at(i));
     }
     QCOMPARE(lines.size(), golden.size());
+}
+
+// Mended: settings never saved signed the page with an empty user name.
+void tst_DocumentGenerator::unsavedSettingsSignWithTheLoginName()
+{
+    writeHierarchy();
+    QSettings().remove(QStringLiteral("General/Username"));
+    const QString page = generate(TOP);
+    QVERIFY(!Utils::getCurrentUser().isEmpty());
+    QVERIFY2(page.contains(QStringLiteral(" by user ") + Utils::getCurrentUser().toHtmlEscaped() + QStringLiteral("</h6>")),
+             qPrintable(page.left(600)));
 }
 
 void tst_DocumentGenerator::chaptersFollowTheContentsOnceEach()

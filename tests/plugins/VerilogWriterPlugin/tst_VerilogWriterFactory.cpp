@@ -10,6 +10,8 @@
 #include <plugins/VerilogWriterPlugin/VerilogDocument.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterFactory.h>
 
+#include <common/Utils.h>
+
 #include <docmodel/component/RemapPort.h>
 #include <docmodel/component/RemapState.h>
 
@@ -94,7 +96,12 @@ void tst_VerilogWriterFactory::newComponentAlone()
                              "endmodule\n"));
     QVERIFY(errors_.isEmpty());
 
+    // Mended: settings never saved signed the file with an empty name; the login name signs it,
+    // as the settings page proposes it.
     QSettings().remove("General/Username");
+    QVERIFY(!Utils::getCurrentUser().isEmpty());
+    QVERIFY(output(chip)->content.contains("// Created by    : " + Utils::getCurrentUser() + "\n"));
+    QSettings().setValue("General/Username", QString());
     QVERIFY(output(chip)->content.contains("// Created by    : \n"));
 }
 
