@@ -2,6 +2,7 @@
 
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/View.h>
 
@@ -59,13 +60,24 @@ ViewChoice::ViewChoice(const QString& language, const QString& lastViewName, con
             fileSet = firstReferencedFileSet();
         }
     }
-    if (fileSet.isNull() && !fileSets.isEmpty())
+    // A file set of the VHDL run would have the Verilog file compiled as VHDL: the output goes
+    // to a file set of its own language instead, made when the files are written.
+    bool onlyOtherLanguages = !fileSets.isEmpty();
+    for (auto it = fileSets.cbegin(); fileSet.isNull() && it != fileSets.cend(); ++it)
     {
-        fileSet = fileSets.first();
+        if (!isOfOtherLanguage(*it.value()))
+        {
+            fileSet = it.value();
+        }
     }
+    onlyOtherLanguages = onlyOtherLanguages && fileSet.isNull();
     if (fileSet)
     {
         fileSetName = fileSet->name();
+    }
+    else if (onlyOtherLanguages)
+    {
+        fileSetName = ownFileSetName();
     }
 }
 
@@ -175,9 +187,57 @@ QSharedPointer<ComponentInstantiation> ViewChoice::instantiationOf(const QShared
 
 QSharedPointer<FileSet> ViewChoice::firstReferencedFileSet() const
 {
-    if (instantiation.isNull() || instantiation->getFileSetReferences()->isEmpty())
+    if (instantiation.isNull())
     {
         return QSharedPointer<FileSet>();
     }
-    return fileSets.value(instantiation->getFileSetReferences()->first());
+    for (const QString& reference : *instantiation->getFileSetReferences())
+    {
+        const QSharedPointer<FileSet> referenced = fileSets.value(reference);
+        if (referenced.isNull() || !isOfOtherLanguage(*referenced))
+        {
+            return referenced;
+        }
+    }
+    return QSharedPointer<FileSet>();
+}
+
+bool ViewChoice::isOfOtherLanguage(const FileSet& candidate) const
+{
+    static const QString otherLanguage = QStringLiteral("vhdl");
+    if (language.compare(otherLanguage, Qt::CaseInsensitive) == 0)
+    {
+        return false;
+    }
+    if (candidate.name().contains(otherLanguage, Qt::CaseInsensitive))
+    {
+        return true;
+    }
+
+    const QSharedPointer<QList<QSharedPointer<File>>> files = candidate.getFiles();
+    if (files->isEmpty())
+    {
+        return false;
+    }
+    for (const QSharedPointer<File>& file : *files)
+    {
+        for (const QString& type : *file->getFileTypes())
+        {
+            if (!type.startsWith(otherLanguage, Qt::CaseInsensitive))
+            {
+                return false;
+            }
+        }
+        if (file->getFileTypes()->isEmpty())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString ViewChoice::ownFileSetName() const
+{
+    const QString name = language.left(1).toLower() + language.mid(1) + QStringLiteral("Source");
+    return view ? view->name() + QLatin1Char('_') + name : name;
 }

@@ -44,8 +44,13 @@ public:
 
 private:
     QSharedPointer<ComponentInstantiation> instantiationOf(const QSharedPointer<View>& view) const;
-    // The file set named by the instantiation's first reference, null when there is none.
+    // The file set of the instantiation's first reference that is not another language's; null
+    // when there is none, or when no file set has that reference's name.
     QSharedPointer<FileSet> firstReferencedFileSet() const;
+    // Named for VHDL, or holding VHDL files alone, as the VHDL generator records its output.
+    bool isOfOtherLanguage(const FileSet& candidate) const;
+    // A name for a file set of the generator's language, after the chosen view if there is one.
+    QString ownFileSetName() const;
 
     QString language;
     QMap<QString, QSharedPointer<View>> views;

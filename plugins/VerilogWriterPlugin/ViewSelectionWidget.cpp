@@ -88,7 +88,14 @@ void ViewSelectionWidget::onFileSetChanged(const QString& fileSetName)
                                                          : tr("New file set '%1' will be created.").arg(fileSetName));
 }
 
+// A name that no file set has yet is the one the choice proposes to create.
 void ViewSelectionWidget::selectFileSet(const QString& name)
 {
-    fileSetCombo->setCurrentIndex(qMax(0, fileSetCombo->findText(name, Qt::MatchExactly)));
+    const int index = fileSetCombo->findText(name, Qt::MatchExactly);
+    if (index < 0 && !name.isEmpty())
+    {
+        fileSetCombo->setEditText(name);
+        return;
+    }
+    fileSetCombo->setCurrentIndex(qMax(0, index));
 }

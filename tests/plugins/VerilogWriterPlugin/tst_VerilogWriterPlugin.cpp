@@ -10,7 +10,15 @@
 
 #include <library/LibraryHandler.h>
 
+#include <generators/vhdl/VhdlGenerationQuestions.h>
+#include <generators/vhdl/VhdlGenerationRun.h>
+
+#include <expressions/SystemVerilogExpressionParser.h>
+
+#include <common/Utils.h>
+
 #include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 
 #include <QComboBox>
@@ -59,6 +67,24 @@ QSharedPointer<T> withImplementation(QSharedPointer<T> document, const QString& 
     return document;
 }
 
+// The answers of a user who takes the proposed VHDL file and records it.
+class ProposalTaken : public VhdlGenerationQuestions
+{
+public:
+    QString outputFile(const QString& proposal) override { return proposal; }
+    bool recordInMetadata() override { return true; }
+};
+
+QStringList fileNames(const QSharedPointer<FileSet>& fileSet)
+{
+    QStringList names;
+    for (const QSharedPointer<File>& file : *fileSet->getFiles())
+    {
+        names.append(file->name());
+    }
+    return names;
+}
+
 QStringList definedDynamicSymbols(const QString& file)
 {
     QProcess nm;
@@ -85,6 +111,7 @@ private slots:
     void nullComponent();
     void runsRememberTheirChoice();
     void cancelWritesNothing();
+    void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
 
 private:
@@ -308,6 +335,56 @@ void tst_VerilogWriterPlugin::cancelWritesNothing()
     plugin.runGenerator(&utility, chip(), nullptr, nullptr);
     QCOMPARE(utility.lines.last(), QString("info: Generation aborted."));
     QVERIFY(!QFile::exists(library_.path() + "/chip/chip.v"));
+}
+
+// Mended: from the design's tab after a VHDL run, the dialog proposed the VHDL run's file set,
+// and the Verilog file was recorded there; the header was signed by nobody, as the settings
+// were never saved.
+void tst_VerilogWriterPlugin::verilogFileSetAfterAVhdlRun()
+{
+    QSharedPointer<Component> leaf = component("leaf");
+    addPort(leaf, "d", DirectionTypes::IN);
+    addRtlView(leaf, "leaf");
+    QSharedPointer<Component> soc = component("soc");
+    addPort(soc, "d", DirectionTypes::IN);
+    addHierarchicalView(soc, "hierarchical", "soc_design", "soc_cfg");
+    QSharedPointer<Design> socDesign = design("soc_design");
+    addInstance(socDesign, "u_leaf", "leaf");
+    addAdHoc(socDesign, "d_in", {"u_leaf.d"}, {"d"});
+    const LibraryFolder folder(library_.path() + "/soc");
+    for (const QSharedPointer<Document>& document : QList<QSharedPointer<Document>>{leaf, soc, socDesign,
+             configuration("soc_cfg", "soc_design", {"u_leaf=rtl"})})
+    {
+        folder.write(document);
+    }
+    handler_->rescanLibrary();
+    QSettings().remove("General/Username");
+
+    ProposalTaken answers;
+    VhdlGenerationRun vhdl(QSharedPointer<SystemVerilogExpressionParser>::create(), handler_.data(), &answers);
+    const QSharedPointer<Component> generated = handler_->getModel(vlnv(VLNV::COMPONENT, "soc")).dynamicCast<Component>();
+    QVERIFY(vhdl.run(generated, "hierarchical"));
+    const QSharedPointer<Component> afterVhdl = handler_->getModel(vlnv(VLNV::COMPONENT, "soc")).dynamicCast<Component>();
+    QVERIFY(afterVhdl->getFileSet("hierarchical_vhdlSource"));
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QString proposed;
+    ModalHooks::setDialogRunner([&proposed](QDialog& dialog) {
+        proposed = dialog.findChildren<QComboBox*>().last()->currentText();
+        static_cast<HDLGenerationDialog&>(dialog).accept();
+        return dialog.result();
+    });
+    plugin.runGenerator(&utility, afterVhdl, handler_->getModel(vlnv(VLNV::DESIGN, "soc_design")).dynamicCast<Design>(),
+                        handler_->getModel(vlnv(VLNV::DESIGNCONFIGURATION, "soc_cfg")).dynamicCast<DesignConfiguration>());
+    QCOMPARE(proposed, QString("hierarchical_verilogSource"));
+    QVERIFY2(utility.lines.last().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+
+    const QSharedPointer<Component> saved = handler_->getModel(vlnv(VLNV::COMPONENT, "soc")).dynamicCast<Component>();
+    QCOMPARE(fileNames(saved->getFileSet("hierarchical_vhdlSource")), QStringList{"soc.vhd"});
+    QCOMPARE(fileNames(saved->getFileSet("hierarchical_verilogSource")), QStringList{"soc.v"});
+    const QString content = QString::fromUtf8(LibraryFixture::readFile(library_.path() + "/soc/soc.v"));
+    QVERIFY2(content.contains("// Created by    : " + Utils::getCurrentUser() + "\n"), qPrintable(content));
 }
 
 // What the dialog showed goes to the host's log too, when the user gives up.

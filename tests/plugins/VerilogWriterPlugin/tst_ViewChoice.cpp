@@ -1,6 +1,7 @@
 #include <plugins/VerilogWriterPlugin/ViewChoice.h>
 
 #include <docmodel/component/ComponentInstantiation.h>
+#include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 #include <docmodel/component/View.h>
 
@@ -8,7 +9,8 @@
 
 namespace
 {
-// Views as "view=instantiation", instantiations as "name:language:fileSet,fileSet".
+// Views as "view=instantiation", instantiations as "name:language:fileSet,fileSet", file sets as
+// "name" or "name=fileType,fileType" with one file of each type.
 struct Lists
 {
     QSharedPointer<QList<QSharedPointer<View>>> views = QSharedPointer<QList<QSharedPointer<View>>>::create();
@@ -37,9 +39,17 @@ Lists lists(const QStringList& views, const QStringList& instantiations, const Q
         }
         result.instantiations->append(instantiation);
     }
-    for (const QString& name : fileSets)
+    for (const QString& text : fileSets)
     {
-        result.fileSets->append(QSharedPointer<FileSet>::create(name));
+        auto fileSet = QSharedPointer<FileSet>::create(text.section('=', 0, 0));
+        const QString types = text.section('=', 1);
+        for (const QString& type : types.split(',', Qt::SkipEmptyParts))
+        {
+            auto file = QSharedPointer<File>::create("f." + type);
+            file->addFileType(type);
+            fileSet->getFiles()->append(file);
+        }
+        result.fileSets->append(fileSet);
     }
     return result;
 }
@@ -103,6 +113,24 @@ void tst_ViewChoice::defaultChoice_data()
         << "i" << "a";
     QTest::newRow("no file sets") << QStringList{"rtl=i"} << QStringList{"i:verilog:src"} << QStringList() << ""
                                   << "src" << "rtl" << "i" << "";
+    // Mended: the VHDL run's file set was proposed, and the Verilog file recorded among its files.
+    QTest::newRow("mended: not the file set of a VHDL run")
+        << QStringList{"hierarchical="} << QStringList() << QStringList{"hierarchical_vhdlSource"} << "" << ""
+        << "hierarchical" << "" << "hierarchical_verilogSource";
+    QTest::newRow("mended: nor one of VHDL files alone")
+        << QStringList() << QStringList() << QStringList{"rtl_files=vhdlSource,vhdlSource-93", "src"} << "" << ""
+        << "" << "" << "src";
+    QTest::newRow("one of mixed files is taken")
+        << QStringList() << QStringList() << QStringList{"mixed=vhdlSource,verilogSource"} << "" << "" << "" << ""
+        << "mixed";
+    QTest::newRow("mended: nor the VHDL view's own")
+        << QStringList{"rtl_vhd=v_i"} << QStringList{"v_i:vhdl:rtl_vhdlSource"} << QStringList{"rtl_vhdlSource"}
+        << "" << "" << "rtl_vhd" << "v_i" << "rtl_vhd_verilogSource";
+    QTest::newRow("mended: without a view, one named for the language")
+        << QStringList() << QStringList() << QStringList{"vhdlSource"} << "" << "" << "" << "" << "verilogSource";
+    QTest::newRow("the remembered one stays, whatever its name")
+        << QStringList() << QStringList() << QStringList{"vhdlSource", "src"} << "" << "vhdlSource" << "" << ""
+        << "vhdlSource";
 }
 
 void tst_ViewChoice::defaultChoice()
@@ -117,7 +145,7 @@ void tst_ViewChoice::defaultChoice()
     QTEST(chosen.getViewName(), "view");
     QTEST(chosen.getInstantiation() ? chosen.getInstantiation()->name() : QString(), "instantiation");
     QTEST(chosen.getFileSetName(), "fileSet");
-    QCOMPARE(chosen.getFileSet().isNull(), chosen.getFileSetName().isEmpty());
+    QCOMPARE(chosen.getFileSet().isNull(), !chosen.getFileSetNames().contains(chosen.getFileSetName()));
 
     QString message;
     QCOMPARE(chosen.validate(message), !chosen.getFileSetName().isEmpty());
@@ -146,6 +174,7 @@ void tst_ViewChoice::setView_data()
     QTest::newRow("first reference exists: it is taken") << "refs" << "refs_i" << "src";
     QTest::newRow("first reference missing: choice stays") << "dangling" << "dangling_i" << "chosen";
     QTest::newRow("no references: choice stays") << "plain" << "plain_i" << "chosen";
+    QTest::newRow("mended: a reference to a VHDL run's file set is passed over") << "mixed" << "mixed_i" << "src";
     QTest::newRow("unknown view: no instantiation, choice stays") << "unknown" << "" << "chosen";
 }
 
@@ -153,9 +182,10 @@ void tst_ViewChoice::setView()
 {
     QFETCH(QString, view);
 
-    ViewChoice chosen = choice(lists({"a=", "refs=refs_i", "dangling=dangling_i", "plain=plain_i"},
-                                     {"refs_i:verilog:src", "dangling_i:verilog:nowhere,src", "plain_i:verilog:"},
-                                     {"chosen", "src"}),
+    ViewChoice chosen = choice(lists({"a=", "refs=refs_i", "dangling=dangling_i", "plain=plain_i", "mixed=mixed_i"},
+                                     {"refs_i:verilog:src", "dangling_i:verilog:nowhere,src", "plain_i:verilog:",
+                                      "mixed_i:verilog:rtl_vhdlSource,src"},
+                                     {"chosen", "src", "rtl_vhdlSource"}),
                                "a", "chosen");
     QCOMPARE(chosen.getFileSetName(), QString("chosen"));
 
