@@ -88,7 +88,7 @@ void VhdlFileWriter::write(QTextStream& stream, const QString& fileName)
 
 void VhdlFileWriter::writeHeader(QTextStream& stream, const QString& fileName)
 {
-    const QString user = QSettings().value(QStringLiteral("General/Username"), Utils::getCurrentUser()).toString();
+    const QString user = Utils::getUserName(QSettings());
     const QDateTime now = QDateTime::currentDateTime();
     stream << "-- ***************************************************\n";
     stream << "-- File         : " << vhdlOneLine(fileName) << "\n";
