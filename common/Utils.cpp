@@ -94,9 +94,21 @@ QString getUserName(const QSettings& settings)
     return settings.value(QStringLiteral("General/Username"), getCurrentUser()).toString();
 }
 
-QStringList splitAtLineBreaks(const QString& text)
+QStringList commentLines(const QString& text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]"));
-    return text.split(lineBreak);
+    // What is left of the controls of ASCII and of the Latin-1 block, but the tab.
+    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
+    QStringList lines = text.split(lineBreak);
+    for (QString& line : lines)
+    {
+        line.remove(control);
+    }
+    return lines;
+}
+
+QString commentLine(const QString& text)
+{
+    return commentLines(text).join(QLatin1Char(' '));
 }
 }

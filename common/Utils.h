@@ -22,8 +22,12 @@ CORVENA_EXPORT QString getCurrentUser();
 // when they hold none, as before the settings were first saved. The settings page proposes it,
 // and whatever signs a generated file signs it so.
 QString getUserName(const QSettings& settings);
-// The text's lines, split at every line break that some tool or editor honours: CR LF, LF, CR,
-// vertical tab, form feed, next line (U+0085), and the line and paragraph separators (U+2028,
-// U+2029). Empty lines stay, so a text without a break is one line.
-QStringList splitAtLineBreaks(const QString& text);
+// The lines of a text as a generated file's comment takes them: split at every line break that
+// some tool or editor honours (CR LF, LF, CR, vertical tab, form feed, next line U+0085, and the
+// line and paragraph separators U+2028, U+2029), without the other control characters, which
+// no comment should hold (the tab stays). Empty lines stay, so a text without a break is one line.
+QStringList commentLines(const QString& text);
+// The text on one line, as a one-line comment or a define takes it: its comment lines joined by
+// blanks.
+QString commentLine(const QString& text);
 }

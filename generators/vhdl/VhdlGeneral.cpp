@@ -188,13 +188,11 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
     }
 
     // Every line terminator that some tool honours ends the comment there, so each starts a new
-    // comment line; the other controls cannot stand in a comment and are dropped.
-    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
-    const QStringList lines = Utils::splitAtLineBreaks(text);
-    for (const QString& line : lines)
+    // comment line.
+    for (const QString& line : Utils::commentLines(text))
     {
         int counter = 0;
-        for (const QString& word : QString(line).remove(control).split(QLatin1Char(' ')))
+        for (const QString& word : line.split(QLatin1Char(' ')))
         {
             if (counter == 0)
             {
@@ -214,10 +212,7 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
 
 QString vhdlOneLine(const QString& text)
 {
-    // As in a comment of several lines: every line terminator that some tool honours becomes a
-    // blank, and the other controls are dropped.
-    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
-    return Utils::splitAtLineBreaks(text).join(QLatin1Char(' ')).remove(control);
+    return Utils::commentLine(text);
 }
 
 namespace

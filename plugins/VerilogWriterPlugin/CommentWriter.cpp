@@ -1,6 +1,6 @@
 #include "CommentWriter.h"
 
-#include "VerilogSyntax.h"
+#include <common/Utils.h>
 
 #include <QStringList>
 #include <QTextStream>
@@ -30,7 +30,7 @@ void CommentWriter::write(QTextStream& output) const
 
     const QString prefix = QString(indent, QLatin1Char(' ')) + QStringLiteral("// ");
     // A tool ends a comment at any line break, not at line feeds alone.
-    const QStringList lines = VerilogSyntax::commentLines(text);
+    const QStringList lines = Utils::commentLines(text);
     for (QString line : lines)
     {
         // An empty line still gives one comment line.

@@ -6,6 +6,8 @@
 #include "PortSorter.h"
 #include "VerilogSyntax.h"
 
+#include <common/Utils.h>
+
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/common/Parameter.h>
@@ -138,7 +140,7 @@ QString ComponentInstanceVerilogWriter::createInterfaceSeparator(const QString& 
         }
         else
         {
-            separator += QStringLiteral("// Interface: ") + VerilogSyntax::oneLine(interfaceName) + QLatin1Char('\n');
+            separator += QStringLiteral("// Interface: ") + Utils::commentLine(interfaceName) + QLatin1Char('\n');
         }
     }
 

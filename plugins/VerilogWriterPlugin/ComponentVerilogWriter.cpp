@@ -9,6 +9,8 @@
 #include "TextBodyWriter.h"
 #include "VerilogSyntax.h"
 
+#include <common/Utils.h>
+
 #include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
@@ -179,7 +181,7 @@ void ComponentVerilogWriter::writeInterfaceIntroduction(const QString& interface
     }
     else
     {
-        output << "// Interface: " << VerilogSyntax::oneLine(interfaceName) << Qt::endl;
+        output << "// Interface: " << Utils::commentLine(interfaceName) << Qt::endl;
         CommentWriter comment(description);
         comment.setIndent(4);
         comment.write(output);
@@ -206,7 +208,7 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
             if (remapPort->port)
             {
                 terms.append(QLatin1Char('(') + VerilogSyntax::identifier(remapPort->port->name())
-                             + QStringLiteral(" == ") + VerilogSyntax::oneLine(remapPort->value) + QLatin1Char(')'));
+                             + QStringLiteral(" == ") + Utils::commentLine(remapPort->value) + QLatin1Char(')'));
             }
         }
 

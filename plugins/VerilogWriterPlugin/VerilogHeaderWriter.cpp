@@ -1,6 +1,6 @@
 #include "VerilogHeaderWriter.h"
 
-#include "VerilogSyntax.h"
+#include <common/Utils.h>
 
 #include <QStringList>
 #include <QTextStream>
@@ -26,26 +26,26 @@ VerilogHeaderWriter::VerilogHeaderWriter(const VLNV& vlnv, const QString& xmlPat
 void VerilogHeaderWriter::write(QTextStream& output, const QString& fileName,
                                 const QDateTime& time) const
 {
-    using VerilogSyntax::oneLine;
+    using Utils::commentLine;
     output << SEPARATOR << Qt::endl;
-    output << "// File          : " << oneLine(fileName) << Qt::endl;
+    output << "// File          : " << commentLine(fileName) << Qt::endl;
     output << "// Creation date : " << time.date().toString(QStringLiteral("dd.MM.yyyy")) << Qt::endl;
     output << "// Creation time : " << time.time().toString(QStringLiteral("hh:mm:ss")) << Qt::endl;
 
     // Further lines of the description line up under its first line.
-    const QStringList descriptionLines = VerilogSyntax::commentLines(description);
+    const QStringList descriptionLines = Utils::commentLines(description);
     output << "// Description   : " << descriptionLines.first() << Qt::endl;
     for (int i = 1; i < descriptionLines.size(); ++i)
     {
         output << "//" << QString(17, QLatin1Char(' ')) << descriptionLines.at(i) << Qt::endl;
     }
 
-    output << "// Created by    : " << oneLine(author) << Qt::endl;
-    output << "// Tool : Corvena " << oneLine(toolVersion) << Qt::endl;
-    output << "// Plugin : Verilog generator " << oneLine(generatorVersion) << Qt::endl;
+    output << "// Created by    : " << commentLine(author) << Qt::endl;
+    output << "// Tool : Corvena " << commentLine(toolVersion) << Qt::endl;
+    output << "// Plugin : Verilog generator " << commentLine(generatorVersion) << Qt::endl;
     output << "// This file was generated based on IP-XACT component "
-           << oneLine(vlnv.toString(QStringLiteral(":"))) << Qt::endl;
-    output << "// whose XML file is " << oneLine(xmlPath) << Qt::endl;
+           << commentLine(vlnv.toString(QStringLiteral(":"))) << Qt::endl;
+    output << "// whose XML file is " << commentLine(xmlPath) << Qt::endl;
     output << SEPARATOR << Qt::endl;
     output << Qt::endl;
 }

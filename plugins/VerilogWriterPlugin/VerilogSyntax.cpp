@@ -1,7 +1,5 @@
 #include "VerilogSyntax.h"
 
-#include <common/Utils.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -32,13 +30,6 @@ int headerEndInLine(const QString& line, int from)
     return (slash < 0 || slash >= end) ? end : -1;
 }
 
-// Controls other than the tab, of ASCII and of the Latin-1 block: some tools end a line or the
-// file at them.
-const QRegularExpression& unwantedInComment()
-{
-    static const QRegularExpression controls(QStringLiteral("[\\x{0000}-\\x{0008}\\x{000A}-\\x{001F}\\x{007F}-\\x{009F}]"));
-    return controls;
-}
 
 // Every character of the name that an escaped identifier can hold, in the printable ASCII range
 // but for the grave accent; the others renamed.
@@ -282,21 +273,6 @@ QList<QPair<QString, QString>> sameIdentifiers(const QStringList& names)
         }
     }
     return pairs;
-}
-
-QStringList commentLines(const QString& text)
-{
-    QStringList lines = Utils::splitAtLineBreaks(text);
-    for (QString& line : lines)
-    {
-        line.remove(unwantedInComment());
-    }
-    return lines;
-}
-
-QString oneLine(const QString& text)
-{
-    return commentLines(text).join(QLatin1Char(' '));
 }
 
 QString withoutBlanks(const QString& text)

@@ -72,13 +72,6 @@ QString identity(const QString& writtenName);
 // a name listed twice is a pair of its own.
 QList<QPair<QString, QString>> sameIdentifiers(const QStringList& names);
 
-// The lines of a text as a "//" comment takes them: split at every line break that some tool
-// honours, without the control characters that no comment should hold.
-QStringList commentLines(const QString& text);
-
-// The text on one line, as a comment or a define takes it: its comment lines joined by blanks.
-QString oneLine(const QString& text);
-
 // The text without blanks, except those of string literals and the one that ends an escaped
 // identifier.
 QString withoutBlanks(const QString& text);

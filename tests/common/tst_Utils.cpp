@@ -140,12 +140,18 @@ void tst_Utils::lineBreaks_data()
     QTest::newRow("line and paragraph separators") << QString("a") + QChar(0x2028) + "b" + QChar(0x2029) + "c"
                                                    << QStringList{"a", "b", "c"};
     QTest::newRow("a break at the end leaves an empty line") << "a\n" << QStringList{"a", ""};
+    QTest::newRow("controls dropped, tabs kept") << QString("a") + QChar(0) + "\x1b\tb" + QChar(0x9b)
+                                                 << QStringList{"a\tb"};
+    QTest::newRow("empty") << "" << QStringList{""};
 }
 
 void tst_Utils::lineBreaks()
 {
     QFETCH(QString, text);
-    QTEST(Utils::splitAtLineBreaks(text), "lines");
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(Utils::commentLines(text), lines);
+    QCOMPARE(Utils::commentLine(text), lines.join(' '));
 }
 
 QTEST_GUILESS_MAIN(tst_Utils)

@@ -23,8 +23,6 @@ private slots:
     void writtenIdentifiers_data();
     void writtenIdentifiers();
     void namesWrittenAsOne();
-    void commentLines_data();
-    void commentLines();
     void blanksRemoved_data();
     void blanksRemoved();
 };
@@ -211,27 +209,6 @@ void tst_VerilogSyntax::namesWrittenAsOne()
     QCOMPARE(sameIdentifiers({"a b", "c", "a_b", "a b"}), Pairs({{"a b", "a_b"}, {"a b", "a b"}}));
     QCOMPARE(sameIdentifiers({"reg", "q\"", "reg_", "q'"}), Pairs());
     QCOMPARE(identity("\\reg "), QString("reg"));
-}
-
-void tst_VerilogSyntax::commentLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-
-    // The breaks are those every generator splits at; a comment line also loses the controls.
-    QTest::newRow("one line") << "a b" << QStringList{"a b"};
-    QTest::newRow("every kind of break") << QString("a\rb\r\nc\vd") + QChar(0x2028) + "e" << QStringList{"a", "b", "c", "d", "e"};
-    QTest::newRow("controls dropped, tabs kept") << QString("a") + QChar(0) + "\x1b\tb" + QChar(0x9b) << QStringList{"a\tb"};
-    QTest::newRow("empty") << "" << QStringList{""};
-}
-
-void tst_VerilogSyntax::commentLines()
-{
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
-
-    QCOMPARE(VerilogSyntax::commentLines(text), lines);
-    QCOMPARE(oneLine(text), lines.join(' '));
 }
 
 void tst_VerilogSyntax::blanksRemoved_data()
