@@ -664,28 +664,41 @@ void MemoryGraphBuilder::createRegisterItems(QSharedPointer<Register> reg, qint6
     const qint64 elementCount = dimension > 0 ? dimension : (dimension == 0 ? 1 : 0);
     const bool indexed = !reg->getDimension().isEmpty();
     const QString registerIdentifier = childIdentifier(blockIdentifier, reg->name());
-    const QList<QSharedPointer<Field>> fields = listOf(reg->getFields());
+
+    if (elementCount > LARGEST_EXPANDED_ARRAY)
+    {
+        const auto item = createRegisterItem(reg,
+            registerIdentifier + QStringLiteral("[0..%1]").arg(elementCount - 1), address, sizeText,
+            addressUnitBits);
+        item->setElementCount(number(elementCount));
+        blockItem->addChildItem(item);
+        return;
+    }
 
     for (qint64 index = 0; index < elementCount; ++index)
     {
         const QString identifier = indexed ?
             registerIdentifier + QStringLiteral("[%1]").arg(index) : registerIdentifier;
-        const auto item = makeItem(*reg, REGISTER_TYPE, identifier);
-        item->setAddressUnitBits(number(addressUnitBits));
-        item->setAddress(number(address));
-        item->setSize(sizeText);
-
-        for (const QSharedPointer<Field>& field : fields)
-        {
-            if (field && isPresent(field->getIsPresent()))
-            {
-                item->addChildItem(createFieldItem(field, identifier, address, addressUnitBits));
-            }
-        }
-
+        blockItem->addChildItem(createRegisterItem(reg, identifier, address, sizeText, addressUnitBits));
         address = add(address, divide(size, addressUnitBits));
-        blockItem->addChildItem(item);
     }
+}
+
+QSharedPointer<MemoryItem> MemoryGraphBuilder::createRegisterItem(QSharedPointer<Register> reg,
+    const QString& identifier, qint64 address, const QString& size, qint64 addressUnitBits)
+{
+    const auto item = makeItem(*reg, REGISTER_TYPE, identifier);
+    item->setAddressUnitBits(number(addressUnitBits));
+    item->setAddress(number(address));
+    item->setSize(size);
+    for (const QSharedPointer<Field>& field : listOf(reg->getFields()))
+    {
+        if (field && isPresent(field->getIsPresent()))
+        {
+            item->addChildItem(createFieldItem(field, identifier, address, addressUnitBits));
+        }
+    }
+    return item;
 }
 
 QSharedPointer<MemoryItem> MemoryGraphBuilder::createFieldItem(QSharedPointer<Field> field,

@@ -38,6 +38,11 @@ class MemoryGraphBuilder
 public:
     using InterfaceList = QVector<QSharedPointer<ConnectivityInterface>>;
 
+    // A register array of more elements than this is one item that stands for all of them: the
+    // drawing shows no more than a few thousand, and the dimension, a number from the file, must
+    // not decide how many items are made.
+    static constexpr qint64 LARGEST_EXPANDED_ARRAY = 4096;
+
     explicit MemoryGraphBuilder(LibraryInterface* library);
     ~MemoryGraphBuilder();
 
@@ -108,6 +113,10 @@ public:
         const QString& registerIdentifier, qint64 registerAddress, qint64 addressUnitBits);
 
 private:
+    // One register item at the address, with the register's present fields.
+    QSharedPointer<MemoryItem> createRegisterItem(QSharedPointer<Register> reg, const QString& identifier,
+        qint64 address, const QString& size, qint64 addressUnitBits);
+
     QString evaluate(const QString& expression) const;
 
     // The evaluated expression as a signed 64-bit integer; 0 when it is not one.

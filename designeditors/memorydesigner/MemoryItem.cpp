@@ -94,6 +94,16 @@ void MemoryItem::setOffset(const QString& offset)
     offset_ = offset;
 }
 
+QString MemoryItem::getElementCount() const
+{
+    return elementCount_;
+}
+
+void MemoryItem::setElementCount(const QString& elementCount)
+{
+    elementCount_ = elementCount;
+}
+
 QVector<QSharedPointer<MemoryItem>> MemoryItem::getChildItems() const
 {
     return childItems_;

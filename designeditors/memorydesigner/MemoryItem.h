@@ -38,6 +38,11 @@ public:
     QString getOffset() const;
     void setOffset(const QString& offset);
 
+    // A register array too long to hold one item per element has one item for all of them: the
+    // number of elements it stands for, in decimal; empty for an item of one element.
+    QString getElementCount() const;
+    void setElementCount(const QString& elementCount);
+
     QVector<QSharedPointer<MemoryItem>> getChildItems() const;
     void addChildItem(QSharedPointer<MemoryItem> child);
 
@@ -52,5 +57,6 @@ private:
     QString width_;
     QString size_;
     QString offset_;
+    QString elementCount_;
     QVector<QSharedPointer<MemoryItem>> childItems_;
 };

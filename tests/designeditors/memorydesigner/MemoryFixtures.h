@@ -287,7 +287,8 @@ inline void describeItem(const QSharedPointer<MemoryItem>& item, int depth, QStr
     lines.append(QString(depth * 2, QLatin1Char(' ')) + QStringList({item->getType(),
         item->getIdentifier(), "a=" + item->getAddress(), "r=" + item->getRange(),
         "w=" + item->getWidth(), "s=" + item->getSize(), "o=" + item->getOffset(),
-        "aub=" + item->getAddressUnitBits()}).join(' '));
+        "aub=" + item->getAddressUnitBits()}).join(' ') +
+        (item->getElementCount().isEmpty() ? QString() : " n=" + item->getElementCount()));
     for (const QSharedPointer<MemoryItem>& child : item->getChildItems())
     {
         describeItem(child, depth + 1, lines);

@@ -25,6 +25,8 @@ private slots:
 
     void memoryItems_data();
     void memoryItems();
+    void arraysPastTheBoundAreOneItem_data();
+    void arraysPastTheBoundAreOneItem();
 
     void interfaces_data();
     void interfaces();
@@ -101,6 +103,19 @@ void tst_MemoryGraphBuilder::memoryItems_data()
                "      field " + P + ".m.b.r[2].f a=28 r= w=1 s= o=7 aub=8",
                "    register " + P + ".m.b.r[3] a=32 r= w= s=32 o= aub=8",
                "      field " + P + ".m.b.r[3].f a=32 r= w=1 s= o=7 aub=8"});
+
+    // Mended: one item per element made a graph as large as the dimension, which the file sets.
+    QTest::newRow("mended: an array past the bound is one item for all its elements")
+        << ComponentSetup([](const QSharedPointer<Component>& c) {
+               const auto block = addBlock(addMap(c, "m", "8"), "b", "16", "'h400_0000_0000");
+               addField(addRegister(block, "r", "4", "32", "'h100_0000_0000"), "f", "7", "1");
+               addRegister(block, "after", "'h400_0000_0004", "8");
+           })
+        << QStringList({"memoryMap " + P + ".m a= r= w= s= o= aub=8",
+               "  addressBlock " + P + ".m.b a=16 r=4398046511104 w=32 s= o= aub=8",
+               "    register " + P + ".m.b.r[0..1099511627775] a=20 r= w= s=32 o= aub=8 n=1099511627776",
+               "      field " + P + ".m.b.r[0..1099511627775].f a=20 r= w=1 s= o=7 aub=8",
+               "    register " + P + ".m.b.after a=4398046511124 r= w= s=8 o= aub=8"});
 
     QTest::newRow("dimension 0 gives one indexed item, negative none")
         << ComponentSetup([](const QSharedPointer<Component>& c) {
@@ -254,6 +269,32 @@ void tst_MemoryGraphBuilder::memoryItems()
 
     QCOMPARE(items(graph), expected);
     QCOMPARE(graph->getInstances().size(), 1);
+}
+
+void tst_MemoryGraphBuilder::arraysPastTheBoundAreOneItem_data()
+{
+    QTest::addColumn<QString>("dimension");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("elementCount");
+    QTest::newRow("at the bound: an item per element") << "4096" << 4096 << QString();
+    QTest::newRow("one past it: one item") << "4097" << 1 << "4097";
+    QTest::newRow("largest signed 64-bit") << "9223372036854775807" << 1 << "9223372036854775807";
+}
+
+void tst_MemoryGraphBuilder::arraysPastTheBoundAreOneItem()
+{
+    QFETCH(QString, dimension);
+    const auto top = component(MEM);
+    addRegister(addBlock(addMap(top, "m"), "b", "'h100", "'h10000"), "r", "0", "16", dimension);
+    FakeLibrary library;
+    const auto graph = buildTop(top, QString(), library);
+
+    const auto block = graph->getInstances().first()->getMemories().first()->getChildItems().first();
+    const auto registers = block->getChildItems();
+    QTEST(int(registers.size()), "items");
+    QTEST(registers.first()->getElementCount(), "elementCount");
+    QCOMPARE(registers.first()->getAddress(), QStringLiteral("256"));
+    QCOMPARE(registers.last()->getAddress(), QString::number(256 + 2 * (registers.size() - 1)));
 }
 
 void tst_MemoryGraphBuilder::interfaces_data()
