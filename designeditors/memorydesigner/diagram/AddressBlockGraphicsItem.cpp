@@ -22,7 +22,7 @@ AddressBlockGraphicsItem::AddressBlockGraphicsItem(QSharedPointer<MemoryItem> bl
 
 void AddressBlockGraphicsItem::changeAddressRange(quint64 offset)
 {
-    setupLabels(firstAddress_ + offset, lastAddress_ + offset);
+    MemoryDesignerChildGraphicsItem::changeAddressRange(offset);
     changeChildItemRanges(offset);
 }
 

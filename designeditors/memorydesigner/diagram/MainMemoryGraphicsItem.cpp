@@ -42,7 +42,7 @@ void MainMemoryGraphicsItem::addMemoryConnection(MemoryConnectionItem* connectio
 
 void MainMemoryGraphicsItem::changeAddressRange(quint64 offset)
 {
-    setupLabels(firstAddress_ + offset, lastAddress_ + offset);
+    MemoryDesignerGraphicsItem::changeAddressRange(offset);
     changeChildItemRanges(offset);
 }
 

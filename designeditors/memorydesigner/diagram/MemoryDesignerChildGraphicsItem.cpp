@@ -23,7 +23,7 @@ MemoryDesignerChildGraphicsItem::MemoryDesignerChildGraphicsItem(QSharedPointer<
 
     if (identifier != QLatin1String("Field"))
     {
-        const quint64 last = baseAddress + (rows - 1);
+        const quint64 last = MemoryDiagram::addClamped(baseAddress, rows - 1);
         setupLabels(baseAddress, last);
         firstAddress_ = baseAddress;
         lastAddress_ = last;

@@ -99,7 +99,8 @@ void MemoryDesignerGraphicsItem::fitLabel(QGraphicsTextItem* label)
 
 void MemoryDesignerGraphicsItem::changeAddressRange(quint64 offset)
 {
-    setupLabels(firstAddress_ + offset, lastAddress_ + offset);
+    // No address lies past the top of the 64-bit range: a shifted range ends there.
+    setupLabels(MemoryDiagram::addClamped(firstAddress_, offset), MemoryDiagram::addClamped(lastAddress_, offset));
 }
 
 void MemoryDesignerGraphicsItem::compressToUnCutAddresses(QVector<quint64> unCutAddresses, int cutModifier)

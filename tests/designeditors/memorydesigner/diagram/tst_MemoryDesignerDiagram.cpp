@@ -7,6 +7,7 @@
 #include <designeditors/memorydesigner/diagram/MemoryColumn.h>
 #include <designeditors/memorydesigner/diagram/MemoryColumnArranger.h>
 #include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
+#include <designeditors/memorydesigner/diagram/MemoryDesignerChildGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignConstructor.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
@@ -21,6 +22,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <limits>
 
 using namespace MemoryDesignFixtures;
 
@@ -590,28 +593,39 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange_data()
 {
     QTest::addColumn<QString>("spaceRange");
     QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("mapRange");
     QTest::addColumn<QString>("band");
 
     // No expression of a document reaches these: the graphs are made by hand.
-    QTest::newRow("map at 2^62") << "9223372036854775808" << "4611686018427387904"
+    QTest::newRow("map at 2^62") << "9223372036854775808" << "4611686018427387904" << "16"
         << "cpu.as -> map1.mm [4611686018427387904..4611686018427387919] transfer 60";
-    QTest::newRow("map at 'hFFFF_FFFF_FFFF_F000") << "18446744073709551615" << "18446744073709547520"
+    QTest::newRow("map at 'hFFFF_FFFF_FFFF_F000") << "18446744073709551615" << "18446744073709547520" << "16"
         << "cpu.as -> map1.mm [18446744073709547520..18446744073709547535] transfer 60";
-    QTest::newRow("beyond a small space") << "16" << "18446744073709547520"
+    QTest::newRow("beyond a small space") << "16" << "18446744073709547520" << "16"
         << "cpu.as -> map1.mm [18446744073709547520..18446744073709547535] transfer 60";
+    // Mended: the map's and its block's last addresses wrapped round to 'hF.
+    QTest::newRow("mended: map running past the top ends there") << "18446744073709551615"
+        << "18446744073709551600" << "32"
+        << "cpu.as -> map1.mm [18446744073709551600..18446744073709551615] transfer 60";
 }
 
 void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange()
 {
     QFETCH(QString, spaceRange);
     QFETCH(QString, base);
+    QFETCH(QString, mapRange);
+    const quint64 first = base.toULongLong();
+    const quint64 span = mapRange.toULongLong() - 1;
+    const quint64 last = first > std::numeric_limits<quint64>::max() - span ? std::numeric_limits<quint64>::max() :
+                                                                            first + span;
     for (const bool condense : {true, false})
     {
         HandGraph hand(spaceRange);
         hand.addMap(QStringLiteral("0"), QStringLiteral("16"));
-        hand.addMap(base, QStringLiteral("16"));
+        hand.addMap(base, mapRange);
         MemoryDesignerDiagram diagram(nullptr, nullptr);
         diagram.getConstructor()->getLinkBuilder()->setCondenseMemoryItems(condense);
+        diagram.getConstructor()->getItemHandler()->setFilterAddressBlocks(false);
         QVERIFY(diagram.drawGraph(hand.graph));
 
         const QStringList bands = bandList(diagram);
@@ -619,6 +633,15 @@ void tst_MemoryDesignerDiagram::bandsMeetTheirMapsToTheTopOfTheRange()
         QTEST(bands.last(), "band");
         verifyBandsMeetTheirMaps(diagram);
         QVERIFY(diagram.drawnItemsRect().height() < 1000);
+
+        MainMemoryGraphicsItem* map = box(diagram, "map1", "mm");
+        QVERIFY(map);
+        QCOMPARE(map->getShownFirstAddress(), first);
+        QCOMPARE(map->getShownLastAddress(), last);
+        const auto blocks = map->getSubMemoryItems();
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.first()->getShownFirstAddress(), first);
+        QCOMPARE(blocks.first()->getShownLastAddress(), last);
     }
 }
 
