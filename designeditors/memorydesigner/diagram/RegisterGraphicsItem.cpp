@@ -19,6 +19,21 @@ quint64 rangeOf(quint64 size, unsigned int addressUnitBits)
     return addressUnitBits == 0 ? 0 : size / addressUnitBits;
 }
 
+// The elements an item stands for: more than one only for an array drawn as one item.
+quint64 elementCountOf(const QSharedPointer<MemoryItem>& registerItem)
+{
+    bool isNumber = false;
+    const quint64 count = registerItem->getElementCount().toULongLong(&isNumber, 10);
+    return isNumber && count > 1 ? count : 1;
+}
+
+// The addresses all elements take together, stopping at the top of the 64-bit range.
+quint64 arrayRangeOf(quint64 elementRange, quint64 elementCount)
+{
+    quint64 range = 0;
+    return __builtin_mul_overflow(elementRange, elementCount, &range) ? std::numeric_limits<quint64>::max() : range;
+}
+
 // The last bit of a field, kept from wrapping past the top of the 64-bit range.
 quint64 lastBitOf(quint64 firstBit, quint64 bitCount)
 {
@@ -32,13 +47,21 @@ RegisterGraphicsItem::RegisterGraphicsItem(QSharedPointer<MemoryItem> registerIt
     qreal registerWidth, const QVector<QString>& identifierChain, bool filterFields,
     QSharedPointer<ConnectivityInstance> containingInstance, MemoryDesignerGraphicsItem* parentItem) :
     MemoryDesignerChildGraphicsItem(registerItem, QStringLiteral("Register"), registerItem->getAddress().toULongLong(),
-        rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()), registerWidth,
-        identifierChain, containingInstance, parentItem),
+        arrayRangeOf(rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()),
+            elementCountOf(registerItem)),
+        registerWidth, identifierChain, containingInstance, parentItem),
     isEmpty_(isEmpty),
     registerSize_(registerItem->getSize().toULongLong()),
     addressUnitBits_(registerItem->getAddressUnitBits().toUInt()),
+    elementCount_(elementCountOf(registerItem)),
     filterFields_(filterFields)
 {
+    if (elementCount_ > 1)
+    {
+        getNameLabel()->setPlainText(getNameLabel()->toPlainText() +
+            QStringLiteral("[0..%1]").arg(elementCount_ - 1));
+        setToolTip(toolTip() + QStringLiteral("<br><b>Elements:</b> ") + QString::number(elementCount_));
+    }
     setColors(UiColors::REGISTER, isEmpty);
     setLabelPositions();
     if (!isEmpty_ && !filterFields_)
@@ -309,5 +332,5 @@ quint64 RegisterGraphicsItem::shownBitCount(quint64 firstBit, quint64 lastBit) c
 
 quint64 RegisterGraphicsItem::registerRange() const
 {
-    return rangeOf(registerSize_, addressUnitBits_);
+    return arrayRangeOf(rangeOf(registerSize_, addressUnitBits_), elementCount_);
 }

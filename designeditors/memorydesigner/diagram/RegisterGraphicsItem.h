@@ -53,11 +53,13 @@ private:
     // The bits of first..last that are drawn: those inside the register, or 2 for a field that
     // lies wholly above it.
     quint64 shownBitCount(quint64 firstBit, quint64 lastBit) const;
+    // The addresses the item covers: those of all its elements when it stands for an array.
     quint64 registerRange() const;
 
     QVector<FieldGraphicsItem*> fieldItems_;
     bool isEmpty_;
     quint64 registerSize_;
     unsigned int addressUnitBits_;
+    quint64 elementCount_;
     bool filterFields_;
 };

@@ -211,6 +211,20 @@ struct HandGraph
     }
 };
 
+// One processor whose master reaches a memory block of 'h400_0000_0000 addresses that holds a
+// 32-bit register array of the given dimension, each element with a field "f" over its low byte.
+inline void registerArray(Hierarchy& hierarchy, const QString& dimension)
+{
+    hierarchy.place(QStringLiteral("cpu"),
+        processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "'h1000_0000_0000", QStringLiteral("0")));
+    const auto mem = memory(QStringLiteral("corvena.org:ip:regfile:1.0"), "'h400_0000_0000");
+    const auto block = mem->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    addField(addRegister(block, QStringLiteral("r"), QStringLiteral("0"), QStringLiteral("32"), dimension),
+        QStringLiteral("f"), QStringLiteral("0"), QStringLiteral("8"));
+    hierarchy.place(QStringLiteral("regs"), mem);
+    hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("regs.s"));
+}
+
 // A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
 // an address space of its own.
 inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)

@@ -8,9 +8,13 @@
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
 #include <designeditors/memorydesigner/diagram/MemoryLinkBuilder.h>
+#include <designeditors/memorydesigner/diagram/MemoryConnectionItem.h>
+#include <designeditors/memorydesigner/diagram/FieldGraphicsItem.h>
+#include <designeditors/memorydesigner/diagram/RegisterGraphicsItem.h>
 #include <library/LibraryHandler.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
 
@@ -19,6 +23,27 @@
 
 using EditorLibraryFixture::Library;
 using LibraryFixture::setActiveLocations;
+
+namespace
+{
+// The resident memory of this process, in KiB; -1 where the system does not say.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+    {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith("VmRSS:"))
+        {
+            return line.mid(6).simplified().split(' ').first().toLongLong();
+        }
+    }
+    return -1;
+}
+}
 
 class tst_MemoryDesignDocument : public QObject
 {
@@ -32,6 +57,7 @@ private slots:
     void displayOptionsStartSetAndFollowTheRibbon();
     void fieldItemsStayUnwidened();
     void refreshAfterRemovalLeavesEmptyDiagram();
+    void longRegisterArrayIsOneItem();
     void fitInView_data();
     void fitInView();
     void fitsTheExampleMemorySystem_data();
@@ -156,6 +182,59 @@ void tst_MemoryDesignDocument::refreshAfterRemovalLeavesEmptyDiagram()
     document.fitInView();
     QCOMPARE(document.getFieldItemWidening(), 0);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_MemoryDesignDocument::longRegisterArrayIsOneItem()
+{
+    // 2^40 elements: an item for each, and for each one's field, never finished.
+    MemoryDesignFixtures::Hierarchy hierarchy;
+    MemoryDesignFixtures::registerArray(hierarchy, QStringLiteral("'h100_0000_0000"));
+    const qint64 residentBefore = residentKiB();
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.filterAddressBlocks(false);
+    document.filterAddressBlockRegisters(false);
+    const auto registers = [&document]() {
+        QVector<RegisterGraphicsItem*> found;
+        for (QGraphicsItem* item : document.getDiagram()->items())
+        {
+            if (auto* drawn = dynamic_cast<RegisterGraphicsItem*>(item))
+            {
+                found.append(drawn);
+            }
+        }
+        return found;
+    };
+
+    // One register box over the whole array; its name and count are in its tooltip.
+    QCOMPARE(registers().size(), 1);
+    RegisterGraphicsItem* array = registers().first();
+    QCOMPARE(array->getShownFirstAddress(), quint64(0));
+    QCOMPARE(array->getShownLastAddress(), quint64(0x3FFFFFFFFFF));
+    QVERIFY(array->toolTip().startsWith(QStringLiteral("<b>Register:</b> r<br>")));
+    QVERIFY(array->toolTip().endsWith(QStringLiteral("<b>Elements:</b> 1099511627776")));
+
+    // The fields of the first element are as tall as the whole array.
+    document.filterFields(false);
+    QCOMPARE(registers().size(), 1);
+    array = registers().first();
+    QCOMPARE(array->getShownLastAddress(), quint64(0x3FFFFFFFFFF));
+    QCOMPARE(array->getFieldItems().size(), 2);
+    for (FieldGraphicsItem* field : array->getFieldItems())
+    {
+        QCOMPARE(field->rect().height(), array->rect().height());
+    }
+
+    const auto bands = document.getDiagram()->getConstructor()->getLinkBuilder()->getConnections();
+    QCOMPARE(bands.size(), 1);
+    QCOMPARE(bands.first()->getFirstAddress(), quint64(0));
+    QCOMPARE(bands.first()->getLastAddress(), quint64(0x3FFFFFFFFFF));
+
+    if (residentBefore >= 0)
+    {
+        const qint64 grown = residentKiB() - residentBefore;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
 }
 
 void tst_MemoryDesignDocument::fitInView_data()

@@ -103,6 +103,8 @@ private slots:
     void registersWithoutBitLayout();
     void oddFieldsStayFinite_data();
     void oddFieldsStayFinite();
+    void arrayItemSpansAllItsElements_data();
+    void arrayItemSpansAllItsElements();
 };
 
 void tst_RegisterGraphicsItem::fieldLayout_data()
@@ -380,6 +382,42 @@ void tst_RegisterGraphicsItem::oddFieldsStayFinite()
     {
         QVERIFY(field->rect().width() <= odd->rect().width() + odd->getMaximumNeededChangeInFieldWidth() + 1);
     }
+}
+
+void tst_RegisterGraphicsItem::arrayItemSpansAllItsElements_data()
+{
+    QTest::addColumn<QString>("elementCount");
+    QTest::addColumn<quint64>("last");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("2^40 elements of four addresses") << "1099511627776" << quint64(0x4000000000F)
+                                                   << "ctrl[0..1099511627775]";
+    QTest::newRow("more than 64 bits address") << "9223372036854775807" << quint64(0xFFFFFFFFFFFFFFFF)
+                                             << "ctrl[0..9223372036854775806]";
+}
+
+void tst_RegisterGraphicsItem::arrayItemSpansAllItsElements()
+{
+    QFETCH(QString, elementCount);
+    QSharedPointer<MemoryItem> item = registerItem(QStringLiteral("ctrl"), 16, QStringLiteral("32"));
+    item->setElementCount(elementCount);
+    item->addChildItem(field(QStringLiteral("low"), 16, 0, 8));
+    QGraphicsScene scene;
+    auto* array = new RegisterGraphicsItem(item, false, WIDTH_32_BY_20, {QStringLiteral("Default")}, false,
+        instance(QStringLiteral("ip_0"), QStringLiteral("acme.example:ip:regs:1.0")), nullptr);
+    scene.addItem(array);
+
+    QCOMPARE(array->getShownFirstAddress(), quint64(16));
+    QTEST(array->getShownLastAddress(), "last");
+    QTEST(array->getNameLabel()->toPlainText(), "name");
+    QVERIFY(array->toolTip().endsWith(QStringLiteral("<b>Elements:</b> ") + elementCount));
+    QCOMPARE(array->getIdentifierChain(), QVector<QString>({"Default", "ctrl"}));
+    QCOMPARE(describe(array), QStringList({"Reserved 1F..8 0 24", "low 7..0 24 8"}));
+    for (FieldGraphicsItem* field : array->getFieldItems())
+    {
+        QCOMPARE(field->rect().height(), array->rect().height());
+    }
+    QVERIFY(allFinite(array));
 }
 
 QTEST_MAIN(tst_RegisterGraphicsItem)
