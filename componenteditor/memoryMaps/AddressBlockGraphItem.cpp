@@ -44,9 +44,9 @@ quint64 AddressBlockGraphItem::getLastAddress() const
     return end == 0 ? 0 : end - 1;
 }
 
-int AddressBlockGraphItem::getBitWidth() const
+qint64 AddressBlockGraphItem::getBitWidth() const
 {
-    return VisualizedValues::intValue(parser(), addressBlock_->getWidth());
+    return VisualizedValues::bitCountValue(parser(), addressBlock_->getWidth());
 }
 
 unsigned int AddressBlockGraphItem::getAddressUnitSize() const

@@ -1,5 +1,8 @@
 #include "FieldGapItem.h"
 
+#include <algorithm>
+#include <limits>
+
 FieldGapItem::FieldGapItem(const QString& name, QSharedPointer<ExpressionParser> expressionParser,
     QGraphicsItem* parent)
     : MemoryGapItem(expressionParser, parent)
@@ -18,9 +21,10 @@ void FieldGapItem::refresh()
     VisualizerItem::reorganizeChildren();
 }
 
-int FieldGapItem::getBitWidth() const
+qint64 FieldGapItem::getBitWidth() const
 {
-    return static_cast<int>(getLastAddress() - getOffset() + 1);
+    const quint64 bits = getLastAddress() - getOffset() + 1;
+    return static_cast<qint64>(std::min<quint64>(bits, std::numeric_limits<qint64>::max()));
 }
 
 qreal FieldGapItem::itemTotalWidth() const

@@ -13,7 +13,7 @@ public:
     ~FieldGapItem() override = default;
 
     void refresh() override;
-    int getBitWidth() const override;
+    qint64 getBitWidth() const override;
     qreal itemTotalWidth() const override;
     void setDisplayOffset(quint64 address) override;
     void setDisplayLastAddress(quint64 address) override;

@@ -49,9 +49,9 @@ quint64 FieldGraphItem::getLastAddress() const
     return end == 0 ? 0 : end - 1;
 }
 
-int FieldGraphItem::getBitWidth() const
+qint64 FieldGraphItem::getBitWidth() const
 {
-    return VisualizedValues::intValue(parser(), field_->getBitWidth());
+    return VisualizedValues::bitCountValue(parser(), field_->getBitWidth());
 }
 
 unsigned int FieldGraphItem::getAddressUnitSize() const

@@ -29,7 +29,7 @@ quint64 MemoryGapItem::getLastAddress() const
     return end_;
 }
 
-int MemoryGapItem::getBitWidth() const
+qint64 MemoryGapItem::getBitWidth() const
 {
     const MemoryVisualizationItem* parent = parentMemoryItem();
     return parent ? parent->getBitWidth() : 0;

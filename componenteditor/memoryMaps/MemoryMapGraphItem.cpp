@@ -74,9 +74,9 @@ quint64 MemoryMapGraphItem::getLastAddress() const
     return highest;
 }
 
-int MemoryMapGraphItem::getBitWidth() const
+qint64 MemoryMapGraphItem::getBitWidth() const
 {
-    int widest = 0;
+    qint64 widest = 0;
     for (const MemoryVisualizationItem* child : childMap_)
     {
         if (!isGapItem(child))

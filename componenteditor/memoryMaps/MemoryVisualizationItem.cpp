@@ -248,8 +248,10 @@ QRectF MemoryVisualizationItem::boundingRect() const
 
 QString MemoryVisualizationItem::toHexString(quint64 address) const
 {
-    const int bitWidth = getBitWidth();
-    const int digits = bitWidth > 0 ? std::min(MAX_ADDRESS_DIGITS, (bitWidth + 3) / 4) : 0;
+    // Rounded up without adding to the width, which may be the largest a qint64 holds.
+    const qint64 bitWidth = getBitWidth();
+    const int digits = bitWidth > 0 ?
+        static_cast<int>(std::min<qint64>(MAX_ADDRESS_DIGITS, bitWidth / 4 + (bitWidth % 4 == 0 ? 0 : 1))) : 0;
     return groupByFour(QString::number(address, 16).toUpper().rightJustified(digits, QLatin1Char('0')));
 }
 

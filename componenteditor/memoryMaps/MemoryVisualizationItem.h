@@ -36,7 +36,8 @@ public:
     virtual void updateDisplay() = 0;
     virtual quint64 getOffset() const = 0;
     virtual quint64 getLastAddress() const = 0;
-    virtual int getBitWidth() const = 0;
+    // In 64 bits: a block or register may be wider than an int counts.
+    virtual qint64 getBitWidth() const = 0;
     virtual unsigned int getAddressUnitSize() const = 0;
 
     virtual void addChild(MemoryVisualizationItem* child);

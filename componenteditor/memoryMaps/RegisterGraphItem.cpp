@@ -62,9 +62,9 @@ quint64 RegisterGraphItem::getLastAddress() const
     return size == 0 ? 0 : getOffset() + size - 1;
 }
 
-int RegisterGraphItem::getBitWidth() const
+qint64 RegisterGraphItem::getBitWidth() const
 {
-    return VisualizedValues::intValue(parser(), register_->getSize());
+    return VisualizedValues::bitCountValue(parser(), register_->getSize());
 }
 
 unsigned int RegisterGraphItem::getAddressUnitSize() const
@@ -159,7 +159,7 @@ void RegisterGraphItem::repositionChildren()
         const quint64 first = child->getOffset();
         const quint64 last = child->getLastAddress();
         if (i == snapshot.size() - 1 && last < highest)
-            createFieldGap(first + static_cast<quint64>(std::max(0, child->getBitWidth())), highest);
+            createFieldGap(first + static_cast<quint64>(std::max<qint64>(0, child->getBitWidth())), highest);
         else if (last + 1 < lowestInUse)
             createFieldGap(last + 1, lowestInUse - 1);
 
@@ -203,7 +203,7 @@ qreal RegisterGraphItem::getChildWidth(const MemoryVisualizationItem* child) con
     if (bits == 0 || first >= bits)
         return 0;
 
-    const quint64 childBits = static_cast<quint64>(std::max(0, child->getBitWidth()));
+    const quint64 childBits = static_cast<quint64>(std::max<qint64>(0, child->getBitWidth()));
     return (width_ / static_cast<qreal>(bits)) * static_cast<qreal>(std::min(childBits, bits - first));
 }
 

@@ -19,7 +19,7 @@ public:
     void updateDisplay() override;
     quint64 getOffset() const override;
     quint64 getLastAddress() const override;
-    int getBitWidth() const override;
+    qint64 getBitWidth() const override;
     unsigned int getAddressUnitSize() const override;
     bool isPresent() const override;
     void setWidth(qreal width) override;

@@ -2,6 +2,7 @@
 
 #include <docmodel/common/ExpressionParser.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace VisualizedValues
@@ -13,10 +14,10 @@ quint64 unsignedValue(const ExpressionParser& parser, const QString& expression)
     return parser.parseExpression(expression).toULongLong(nullptr, 10);
 }
 
-int intValue(const ExpressionParser& parser, const QString& expression)
+qint64 bitCountValue(const ExpressionParser& parser, const QString& expression)
 {
     const quint64 value = unsignedValue(parser, expression);
-    return static_cast<int>(std::min<quint64>(value, std::numeric_limits<int>::max()));
+    return static_cast<qint64>(std::min<quint64>(value, std::numeric_limits<qint64>::max()));
 }
 
 qint64 signedValue(const ExpressionParser& parser, const QString& expression)

@@ -24,6 +24,7 @@
 #include <componenteditor/memoryMaps/SingleFieldEditor.h>
 #include <componenteditor/memoryMaps/SingleMemoryMapEditor.h>
 #include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
+#include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/ComponentReader.h>
 #include <docmodel/component/MemoryMap.h>
@@ -194,6 +195,7 @@ private slots:
     void drawingsFollowTheDimension_data();
     void drawingsFollowTheDimension();
     void clickOnADrawingSelectsItsRow();
+    void wideElementsOpenWithWholeAddresses();
     void fieldEditRepaintsUpTheBranch();
     void rowColoursFollowAnEditOnce();
     void usageMessageReachesTheWarningBox();
@@ -548,6 +550,58 @@ void tst_ComponentEditorMemMapsItem::clickOnADrawingSelectsItsRow()
         itemAt<ComponentEditorItem>({"Memory maps", "map", "Default", "regs", "stat"})->editor());
     click(blockDrawing);
     QCOMPARE(currentPage->getWidget(), itemAt<ComponentEditorItem>({"Memory maps", "map", "Default", "regs"})->editor());
+}
+
+void tst_ComponentEditorMemMapsItem::wideElementsOpenWithWholeAddresses()
+{
+    // Widths of 2^31 bits and more overflowed an int when the drawings wrote their addresses.
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "wide", "1.0"));
+    auto map = QSharedPointer<MemoryMap>::create("map");
+    map->setAddressUnitBits("8");
+    auto huge = makeRegister("huge", "0", "'h100_0000_0000");
+    huge->getFields()->append(makeField("low", "0", "4"));
+    auto regs = makeBlock("regs", "'h100", "'h20_0000_0000", "32");
+    regs->getRegisterData()->append(huge);
+    map->getMemoryBlocks()->append({makeBlock("wide", "0", "'h100", "'h8000_0000"), regs});
+    component->getMemoryMaps()->append(map);
+    auto space = QSharedPointer<AddressSpace>::create("cpu", "'h1_0000", "'h8000_0000");
+    auto local = QSharedPointer<MemoryMapBase>::create("local");
+    local->getMemoryBlocks()->append(makeBlock("lb", "0", "'h100", "'h8000_0000"));
+    space->setLocalMemoryMap(local);
+    component->getAddressSpaces()->append(space);
+
+    ComponentEditor* editor = open(component);
+    editor->resize(1200, 800);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    editor->openItem({"Memory maps", "map", "Default", "regs", "huge"});
+    const QStringList mapRow({"Memory maps", "map", "Default"});
+    static_cast<MemoryVisualizationItem*>(itemAt<ComponentEditorItem>(mapRow)->getGraphicsItem())
+        ->expandCollapseControl()->expand();
+    auto* blockDrawing = static_cast<AddressBlockGraphItem*>(
+        itemAt<ComponentEditorItem>(mapRow + QStringList("regs"))->getGraphicsItem());
+    blockDrawing->expandCollapseControl()->expand();
+    auto* registerDrawing = static_cast<RegisterGraphItem*>(
+        itemAt<ComponentEditorItem>(mapRow + QStringList({"regs", "huge"}))->getGraphicsItem());
+    registerDrawing->expandCollapseControl()->expand();
+    QCoreApplication::processEvents();
+
+    // Addresses keep at most 16 digits; the register's bits are counted whole.
+    auto* wideDrawing = itemAt<ComponentEditorItem>(mapRow + QStringList("wide"))->getGraphicsItem();
+    QCOMPARE(static_cast<VisualizerItem*>(wideDrawing)->leftTopLabel().text(), QStringLiteral("0000 0000 0000 0000 "));
+    QCOMPARE(registerDrawing->leftTopLabel().text(), QStringLiteral("0000 0000 0000 0100 "));
+    QVERIFY(registerDrawing->toolTip().endsWith(QStringLiteral("<b>Size [bits]: </b>1099511627776")));
+    const QList<MemoryVisualizationItem*> bits = registerDrawing->getChildMap().values();
+    QCOMPARE(bits.size(), 2);
+    QCOMPARE(bits.last()->getName(), QStringLiteral("Reserved"));
+    QVERIFY(bits.last()->rect().width() > registerDrawing->rect().width() - 1);
+
+    editor->openItem({"Address spaces", "cpu"});
+    editor->openItem({"Address spaces", "cpu", "lb"});
+    QCoreApplication::processEvents();
+    auto* localBlock = static_cast<VisualizerItem*>(
+        itemAt<ComponentEditorItem>({"Address spaces", "cpu", "lb"})->getGraphicsItem());
+    QCOMPARE(localBlock->leftTopLabel().text(), QStringLiteral("0000 0000 0000 0000 "));
 }
 
 void tst_ComponentEditorMemMapsItem::fieldEditRepaintsUpTheBranch()

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <limits>
+
 namespace
 {
 // A child of fixed addresses, made and given to its parent as the tree items do.
@@ -35,18 +37,18 @@ public:
     }
     quint64 getOffset() const override { return first_; }
     quint64 getLastAddress() const override { return last_; }
-    int getBitWidth() const override { return bitWidth_; }
+    qint64 getBitWidth() const override { return bitWidth_; }
     unsigned int getAddressUnitSize() const override { return 8; }
     bool isPresent() const override { return present_; }
 
-    void setBitWidth(int bits) { bitWidth_ = bits; }
+    void setBitWidth(qint64 bits) { bitWidth_ = bits; }
 
 private:
     QString name_;
     quint64 first_;
     quint64 last_;
     bool present_;
-    int bitWidth_ = 8;
+    qint64 bitWidth_ = 8;
 };
 
 struct ChildRange
@@ -203,21 +205,26 @@ void tst_MemoryVisualizationItem::gapsAreMadeAnewOnEveryLayout()
 
 void tst_MemoryVisualizationItem::hexadecimalText_data()
 {
-    QTest::addColumn<int>("bitWidth");
+    QTest::addColumn<qint64>("bitWidth");
     QTest::addColumn<quint64>("address");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("32 bits") << 32 << quint64(1000) << QStringLiteral("0000 03E8 ");
-    QTest::newRow("30 bits round up") << 30 << quint64(0x10) << QStringLiteral("0000 0010 ");
-    QTest::newRow("no width, no zeros") << 0 << quint64(0xABCDE) << QStringLiteral("A BCDE ");
-    QTest::newRow("negative width") << -8 << quint64(0) << QStringLiteral("0 ");
-    QTest::newRow("wider than the value") << 12 << quint64(0xF) << QStringLiteral("00F ");
-    QTest::newRow("64-bit address") << 64 << quint64(0x100000000) << QStringLiteral("0000 0001 0000 0000 ");
-    QTest::newRow("huge width keeps 16 digits") << (1 << 30) << quint64(0) << QStringLiteral("0000 0000 0000 0000 ");
+    QTest::newRow("32 bits") << qint64(32) << quint64(1000) << QStringLiteral("0000 03E8 ");
+    QTest::newRow("30 bits round up") << qint64(30) << quint64(0x10) << QStringLiteral("0000 0010 ");
+    QTest::newRow("no width, no zeros") << qint64(0) << quint64(0xABCDE) << QStringLiteral("A BCDE ");
+    QTest::newRow("negative width") << qint64(-8) << quint64(0) << QStringLiteral("0 ");
+    QTest::newRow("wider than the value") << qint64(12) << quint64(0xF) << QStringLiteral("00F ");
+    QTest::newRow("64-bit address") << qint64(64) << quint64(0x100000000) << QStringLiteral("0000 0001 0000 0000 ");
+    QTest::newRow("huge width keeps 16 digits") << qint64(1 << 30) << quint64(0) << QStringLiteral("0000 0000 0000 0000 ");
+    // Mended: widths from 2^31 - 3 on overflowed the rounding up to whole digits.
+    QTest::newRow("mended: block of 2^31 bits") << qint64(2147483648) << quint64(0x10)
+                                              << QStringLiteral("0000 0000 0000 0010 ");
+    QTest::newRow("mended: largest width") << std::numeric_limits<qint64>::max() << quint64(0x10)
+                                         << QStringLiteral("0000 0000 0000 0010 ");
 }
 
 void tst_MemoryVisualizationItem::hexadecimalText()
 {
-    QFETCH(int, bitWidth);
+    QFETCH(qint64, bitWidth);
     QFETCH(quint64, address);
     QFETCH(QString, expected);
     FixedItem item(QStringLiteral("a"), 0, 0);
@@ -310,7 +317,7 @@ void tst_MemoryVisualizationItem::gapItemLooksReserved()
     QCOMPARE(gap.getName(), QStringLiteral("Reserved"));
     QCOMPARE(gap.getDefaultBrush().color(), QColor(Qt::white));
     QCOMPARE(gap.toolTip(), QStringLiteral("This memory block is reserved for future use."));
-    QCOMPARE(gap.getBitWidth(), 8);
+    QCOMPARE(gap.getBitWidth(), qint64(8));
     QVERIFY(!gap.collapseMarker()->isVisibleTo(&gap));
 }
 

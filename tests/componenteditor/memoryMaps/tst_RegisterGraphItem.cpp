@@ -118,6 +118,13 @@ void tst_RegisterGraphItem::fieldRow_data()
     QTest::newRow("expressions that do not evaluate count as 0")
         << "32" << FieldList{field("broken", "nonsense", "also nonsense")}
         << QStringList{"Reserved [31..0] 0+320", "broken [..] 310+0"};
+    // Mended: widths were held at the largest int, and a gap of more bits wrapped to none.
+    QTest::newRow("mended: register of 2^40 bits")
+        << "1099511627776" << FieldList{field("low", "0", "4")}
+        << QStringList{"Reserved [1 0995 1162 7775..4] 0+320", "low [..] 320+1.16415e-09"};
+    QTest::newRow("mended: field over all of 2^40 bits")
+        << "1099511627776" << FieldList{field("all", "0", "1099511627776")}
+        << QStringList{"all [1 0995 1162 7775..0] 0+320"};
     QTest::newRow("huge width is cut at the register's size")
         << "8" << FieldList{field("wide", "0", "99999999999")}
         << QStringList{"wide [999 9999 9998..0] 0+320 c /"};
