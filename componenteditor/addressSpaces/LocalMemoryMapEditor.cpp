@@ -67,6 +67,7 @@ LocalMemoryMapEditor::LocalMemoryMapEditor(QSharedPointer<AddressSpace> addrSpac
     connect(this, &QGroupBox::toggled, this, &LocalMemoryMapEditor::onToggledByUser, unique);
     connect(nameEditor_, &NameGroupEditor::contentChanged, this, &LocalMemoryMapEditor::contentChanged, unique);
     connect(model_, &MemoryMapModel::contentChanged, this, &LocalMemoryMapEditor::contentChanged, unique);
+    connect(model_, &MemoryMapModel::errorMessage, this, &LocalMemoryMapEditor::errorMessage, unique);
     connect(model_, &MemoryMapModel::itemAdded, this, &LocalMemoryMapEditor::itemAdded, unique);
     connect(model_, &MemoryMapModel::itemRemoved, this, &LocalMemoryMapEditor::itemRemoved, unique);
     connect(model_, &MemoryMapModel::graphicsChanged, this, &LocalMemoryMapEditor::graphicsChanged, unique);

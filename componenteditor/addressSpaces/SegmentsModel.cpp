@@ -156,8 +156,14 @@ int SegmentsModel::getAllReferencesToIdInItemOnRow(const int& row, const QString
 
 void SegmentsModel::onAddItem(const QModelIndex& index)
 {
+    const std::optional<QString> offset = nextOffset();
+    if (!offset)
+    {
+        emit errorMessage(tr("No address offset is left above the highest segment for a new one."));
+        return;
+    }
     const int row = index.isValid() ? qMin(index.row(), segments_->size()) : segments_->size();
-    QSharedPointer<Segment> segment(new Segment(QString(), nextOffset()));
+    QSharedPointer<Segment> segment(new Segment(QString(), *offset));
     beginInsertRows(QModelIndex(), row, row);
     segments_->insert(row, segment);
     endInsertRows();
@@ -281,17 +287,19 @@ quint64 SegmentsModel::evaluated(const QString& expression) const
     return MemoryTableRules::toUnsigned(parseExpression(expression));
 }
 
-QString SegmentsModel::nextOffset() const
+std::optional<QString> SegmentsModel::nextOffset() const
 {
-    if (segments_->isEmpty())
-    {
-        return MemoryTableRules::hexAddress(0, true);
-    }
-    quint64 highestLast = 0;
+    quint64 highestNext = 0;
     for (const QSharedPointer<Segment>& segment : *segments_)
     {
         const quint64 range = qMax<quint64>(1, evaluated(segment->getRange()));
-        highestLast = qMax(highestLast, evaluated(segment->getAddressOffset()) + range - 1);
+        const std::optional<quint64> next =
+            MemoryTableRules::addressAfter(evaluated(segment->getAddressOffset()), range);
+        if (!next)
+        {
+            return std::nullopt;
+        }
+        highestNext = qMax(highestNext, *next);
     }
-    return MemoryTableRules::hexAddress(highestLast + 1, true);
+    return MemoryTableRules::hexAddress(highestNext, true);
 }

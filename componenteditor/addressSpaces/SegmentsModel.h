@@ -9,6 +9,8 @@
 #include <QModelIndexList>
 #include <QSharedPointer>
 
+#include <optional>
+
 class AddressSpace;
 class ExpressionFormatter;
 
@@ -68,7 +70,8 @@ protected:
 private:
     bool isValidRow(const QModelIndex& index) const;
     // One past the highest last address of the segments, as "'h" and upper-case hexadecimal.
-    QString nextOffset() const;
+    // None when the highest segment reaches the top of the address space.
+    std::optional<QString> nextOffset() const;
     quint64 evaluated(const QString& expression) const;
 
     QSharedPointer<AddressSpace> addressSpace_;

@@ -239,12 +239,19 @@ void AddressBlockModel::onAddItem(const QModelIndex& index)
         return;
     }
 
+    const std::optional<QString> offset = nextOffset();
+    if (!offset)
+    {
+        emit errorMessage(tr("No address offset is left above the highest register for a new one."));
+        return;
+    }
+
     const int row = index.isValid() ? qMin(index.row(), registerData_->size()) : registerData_->size();
 
     QSharedPointer<Register> newRegister(new Register());
     newRegister->setSize(QStringLiteral("32"));
     newRegister->setDimension(QStringLiteral("0"));
-    newRegister->setAddressOffset(nextOffset());
+    newRegister->setAddressOffset(*offset);
 
     beginInsertRows(QModelIndex(), row, row);
     registerData_->insert(row, newRegister);
@@ -254,7 +261,7 @@ void AddressBlockModel::onAddItem(const QModelIndex& index)
     emit contentChanged();
 }
 
-QString AddressBlockModel::nextOffset() const
+std::optional<QString> AddressBlockModel::nextOffset() const
 {
     const QList<QSharedPointer<Register>> registers = MemoryTableRules::entriesOfKind<Register>(*registerData_);
 
@@ -280,8 +287,12 @@ QString AddressBlockModel::nextOffset() const
         const quint64 back = quint64(-step);
         return MemoryTableRules::hexAddress(highestOffset > back ? highestOffset - back : 0, false);
     }
-    const quint64 next = highestOffset + quint64(step);
-    return MemoryTableRules::hexAddress(next, false);
+    const std::optional<quint64> next = MemoryTableRules::addressAfter(highestOffset, quint64(step));
+    if (!next)
+    {
+        return std::nullopt;
+    }
+    return MemoryTableRules::hexAddress(*next, false);
 }
 
 void AddressBlockModel::onRemoveItem(const QModelIndex& index)

@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QSharedPointer>
 
+#include <optional>
+
 class AddressBlock;
 class ExpressionFormatter;
 class Register;
@@ -74,7 +76,8 @@ private:
     QVariant foregroundColour(const QModelIndex& index) const;
     bool hasUniqueName(QSharedPointer<Register> targetRegister) const;
     bool writeCell(QSharedPointer<Register> targetRegister, int column, const QVariant& value);
-    QString nextOffset() const;
+    // None when the highest register reaches the top of the address space.
+    std::optional<QString> nextOffset() const;
 
     QSharedPointer<AddressBlock> addressBlock_;
     QSharedPointer<QList<QSharedPointer<RegisterBase>>> registerData_;

@@ -43,6 +43,7 @@ MemoryMapEditor::MemoryMapEditor(QSharedPointer<Component> component, LibraryInt
 
     connect(model_, &MemoryMapModel::contentChanged, this, &MemoryMapEditor::contentChanged, Qt::UniqueConnection);
     connect(model_, &MemoryMapModel::graphicsChanged, this, &MemoryMapEditor::graphicsChanged, Qt::UniqueConnection);
+    connect(model_, &MemoryMapModel::errorMessage, this, &MemoryMapEditor::errorMessage, Qt::UniqueConnection);
     connect(model_, &MemoryMapModel::itemAdded, this, &MemoryMapEditor::childAdded, Qt::UniqueConnection);
     connect(model_, &MemoryMapModel::itemRemoved, this, &MemoryMapEditor::childRemoved, Qt::UniqueConnection);
     connect(view_, &EditableTableView::addItem, model_, &MemoryMapModel::onAddItem, Qt::UniqueConnection);

@@ -280,12 +280,19 @@ int MemoryMapModel::getAllReferencesToIdInItemOnRow(const int& row, const QStrin
 
 void MemoryMapModel::onAddItem(const QModelIndex& index)
 {
+    const std::optional<quint64> base = nextBaseAddress();
+    if (!base)
+    {
+        emit errorMessage(tr("No address is left above the highest address block for a new one."));
+        return;
+    }
+
     const int row = index.isValid() ? qMin(index.row(), memoryBlocks_->size()) : memoryBlocks_->size();
 
     QSharedPointer<AddressBlock> block(new AddressBlock());
     block->setWidth(QStringLiteral("32"));
     block->setRange(QStringLiteral("4"));
-    block->setBaseAddress(nextBaseAddress());
+    block->setBaseAddress(MemoryTableRules::hexAddress(*base, true));
 
     beginInsertRows(QModelIndex(), row, row);
     memoryBlocks_->insert(row, block);
@@ -295,7 +302,7 @@ void MemoryMapModel::onAddItem(const QModelIndex& index)
     emit contentChanged();
 }
 
-QString MemoryMapModel::nextBaseAddress() const
+std::optional<quint64> MemoryMapModel::nextBaseAddress() const
 {
     // Addresses are read as the validators read them, unsigned 64-bit, so that a block above
     // 2 GiB is not taken for one at 0.
@@ -314,8 +321,7 @@ QString MemoryMapModel::nextBaseAddress() const
         }
     }
 
-    const quint64 next = highestBase + range;
-    return MemoryTableRules::hexAddress(next, true);
+    return MemoryTableRules::addressAfter(highestBase, range);
 }
 
 void MemoryMapModel::onRemoveItem(const QModelIndex& index)

@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QSharedPointer>
 
+#include <optional>
+
 class AddressBlock;
 class AddressBlockValidator;
 class ExpressionFormatter;
@@ -63,6 +65,7 @@ public slots:
 signals:
     void contentChanged();
     void graphicsChanged();
+    void errorMessage(const QString& msg);
     void itemAdded(int index);
     void itemRemoved(int index);
 
@@ -72,7 +75,8 @@ private:
     QVariant displayValue(QSharedPointer<MemoryBlockBase> block, int column) const;
     QVariant foregroundColour(const QModelIndex& index) const;
     bool writeAddressBlockCell(QSharedPointer<AddressBlock> block, int column, const QVariant& value);
-    QString nextBaseAddress() const;
+    // None when the highest block reaches the top of the address space.
+    std::optional<quint64> nextBaseAddress() const;
 
     QSharedPointer<MemoryMapBase> memoryMapBase_;
     QSharedPointer<QList<QSharedPointer<MemoryBlockBase>>> memoryBlocks_;

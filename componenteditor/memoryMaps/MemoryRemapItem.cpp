@@ -180,6 +180,7 @@ ItemEditor* MemoryRemapItem::editor()
         connectPage(page);
         const auto unique = Qt::UniqueConnection;
         connect(page, &ItemEditor::graphicsChanged, this, &MemoryRemapItem::onGraphicsChanged, unique);
+        connect(page, &ItemEditor::errorMessage, this, &ComponentEditorItem::errorMessage, unique);
         connect(page, &ItemEditor::childAdded, this, &MemoryRemapItem::onAddChild, unique);
         connect(page, &ItemEditor::childRemoved, this, &MemoryRemapItem::onRemoveChild, unique);
         connect(page, &SingleMemoryMapEditor::addressUnitBitsChanged, this,

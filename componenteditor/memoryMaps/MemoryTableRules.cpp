@@ -53,6 +53,16 @@ QString hexAddress(quint64 value, bool upperCase)
     return QStringLiteral("'h") + (upperCase ? digits.toUpper() : digits);
 }
 
+std::optional<quint64> addressAfter(quint64 first, quint64 span)
+{
+    quint64 next = 0;
+    if (__builtin_add_overflow(first, span, &next))
+    {
+        return std::nullopt;
+    }
+    return next;
+}
+
 void reportReferences(ReferencingTableModel* model, QSharedPointer<ParameterFinder> finder,
     const QStringList& expressions, Direction direction)
 {

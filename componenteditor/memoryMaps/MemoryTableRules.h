@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ParameterFinder;
 class ReferencingTableModel;
 
@@ -25,9 +27,12 @@ bool isGreyedOut(const QString& isPresent, const QString& presenceValue);
 // An evaluated expression as an unsigned 64-bit number, 0 when it is no such number.
 quint64 toUnsigned(const QString& value);
 
-// "'h" and the hexadecimal digits of value. Expressions evaluate to less than 2^63, so the
-// address past the last one of such a base still fits.
+// "'h" and the hexadecimal digits of value.
 QString hexAddress(quint64 value, bool upperCase);
+
+// The address that follows span addresses from first; none when they reach the top of the 64-bit
+// space, where a new row would find no address of its own.
+std::optional<quint64> addressAfter(quint64 first, quint64 span);
 
 // The names of the entries, in list order.
 template <typename Base>

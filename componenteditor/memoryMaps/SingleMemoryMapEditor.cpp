@@ -119,6 +119,8 @@ void SingleMemoryMapEditor::connectSignals()
 {
     connect(memoryMapEditor_, &MemoryMapEditor::contentChanged, this, &SingleMemoryMapEditor::contentChanged,
         Qt::UniqueConnection);
+    connect(memoryMapEditor_, &MemoryMapEditor::errorMessage, this, &SingleMemoryMapEditor::errorMessage,
+        Qt::UniqueConnection);
     connect(memoryMapEditor_, &MemoryMapEditor::increaseReferences, this,
         &SingleMemoryMapEditor::increaseReferences, Qt::UniqueConnection);
     connect(memoryMapEditor_, &MemoryMapEditor::decreaseReferences, this,

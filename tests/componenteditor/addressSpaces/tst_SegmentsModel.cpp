@@ -9,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <QHeaderView>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace
@@ -78,6 +79,8 @@ private slots:
     void newSegmentStartsPastTheHighestLastAddress_data();
     void newSegmentStartsPastTheHighestLastAddress();
     void newSegmentGoesToTheCurrentRow();
+    void noSegmentIsAddedAtTheTop_data();
+    void noSegmentIsAddedAtTheTop();
     void removeReleasesReferencesWhileTheSegmentIsListed();
     void pasteCountsEveryTextAndNamesUniquely();
     void editorSortsByOffsetAndReportsEdits();
@@ -194,6 +197,8 @@ void tst_SegmentsModel::newSegmentStartsPastTheHighestLastAddress_data()
     QTest::newRow("highest, not last") << QList<SegmentPlace>({{"'h1000", "'h100"}, {"0", "16"}}) << "'h1100";
     QTest::newRow("expression") << QList<SegmentPlace>({{"uuid_size", "uuid_size"}}) << "'h2000";
     QTest::newRow("above 4 GiB") << QList<SegmentPlace>({{"'h100000000", "'h10"}}) << "'h100000010";
+    QTest::newRow("the last address left") << QList<SegmentPlace>({{"'hFFFF_FFFF_FFFF_FFF0", "'hF"}})
+                                           << "'hFFFFFFFFFFFFFFFF";
 }
 
 void tst_SegmentsModel::newSegmentStartsPastTheHighestLastAddress()
@@ -216,6 +221,28 @@ void tst_SegmentsModel::newSegmentGoesToTheCurrentRow()
     t.model.onAddItem(t.model.index(1, 0));
     QCOMPARE(t.cpu->getSegments()->size(), 3);
     QCOMPARE(t.cpu->getSegments()->at(1)->getAddressOffset(), QStringLiteral("'h50"));
+}
+
+void tst_SegmentsModel::noSegmentIsAddedAtTheTop_data()
+{
+    // Mended: the offset after them wrapped round to the bottom of the space.
+    QTest::addColumn<QList<SegmentPlace>>("segments");
+    QTest::newRow("mended: ending at the top") << QList<SegmentPlace>({{"0", "16"}, {"'hFFFF_FFFF_FFFF_FFF0", "'h10"}});
+    QTest::newRow("mended: running past it") << QList<SegmentPlace>({{"'hFFFF_FFFF_FFFF_FFF0", "'h100"}});
+}
+
+void tst_SegmentsModel::noSegmentIsAddedAtTheTop()
+{
+    QFETCH(QList<SegmentPlace>, segments);
+    ModelUnderTest t;
+    t.setSegments(segments);
+    QSignalSpy errors(&t.model, &M::errorMessage);
+    t.model.onAddItem(QModelIndex());
+    QCOMPARE(t.cpu->getSegments()->size(), segments.size());
+    QVERIFY(t.events.isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+        QStringLiteral("No address offset is left above the highest segment for a new one."));
 }
 
 void tst_SegmentsModel::removeReleasesReferencesWhileTheSegmentIsListed()

@@ -199,6 +199,7 @@ private slots:
     void fieldEditRepaintsUpTheBranch();
     void rowColoursFollowAnEditOnce();
     void usageMessageReachesTheWarningBox();
+    void addRowAtTheTopOfTheSpaceSaysNoAddressIsLeft();
     void fieldEditSavesWithItsUsageCounts();
 
 private:
@@ -678,6 +679,36 @@ void tst_ComponentEditorMemMapsItem::usageMessageReachesTheWarningBox()
     QCOMPARE(message.title, QStringLiteral("Component editor"));
     QCOMPARE(message.text, QStringLiteral("Registers can only be added to address blocks with usage register."));
     QCOMPARE(treeText(model_, rowAt(memRow)), QStringLiteral("only"));
+}
+
+void tst_ComponentEditorMemMapsItem::addRowAtTheTopOfTheSpaceSaysNoAddressIsLeft()
+{
+    // Mended: the new block was proposed at 'hF0, the sum wrapped round past the top.
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "ip", "top", "1.0"));
+    auto map = QSharedPointer<MemoryMap>::create("map");
+    map->getMemoryBlocks()->append(makeBlock("last", "'hFFFF_FFFF_FFFF_FFF0", "'h100"));
+    component->getMemoryMaps()->append(map);
+    ComponentEditor* editor = open(component);
+    editor->openItem({"Memory maps", "map", "Default"});
+    auto* view = itemAt<ComponentEditorItem>({"Memory maps", "map", "Default"})->editor()->findChild<EditableTableView*>();
+    QVERIFY(view);
+    dialogs().answerButton(QMessageBox::Ok);
+
+    view->clearSelection();
+    for (QAction* action : view->actions())
+    {
+        if (action->text() == "Add row")
+        {
+            action->trigger();
+        }
+    }
+
+    QCOMPARE(dialogs().requests().size(), 1);
+    const UserDialogs::Message& message = dialogs().requests().first().message;
+    QCOMPARE(message.title, QStringLiteral("Component editor"));
+    QCOMPARE(message.text, QStringLiteral("No address is left above the highest address block for a new one."));
+    QCOMPARE(edited_->getMemoryMaps()->first()->getMemoryBlocks()->size(), 1);
+    QCOMPARE(treeText(model_, rowAt({"Memory maps", "map", "Default"})), QStringLiteral("last"));
 }
 
 void tst_ComponentEditorMemMapsItem::fieldEditSavesWithItsUsageCounts()

@@ -6,6 +6,7 @@
 #include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/RegisterFile.h>
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace
@@ -39,6 +40,8 @@ class tst_MemoryTableRules : public QObject
 private slots:
     void addedRowAddress_data();
     void addedRowAddress();
+    void noRowIsAddedAtTheTop_data();
+    void noRowIsAddedAtTheTop();
 };
 
 void tst_MemoryTableRules::addedRowAddress_data()
@@ -63,6 +66,8 @@ void tst_MemoryTableRules::addedRowAddress_data()
     QTest::newRow("block, mended: above 2 GiB") << false << QStringList({"'h0/16", "'h80000000/'h1000"}) << 0
                                                 << "'h80001000";
     QTest::newRow("block, mended: above 4 GiB") << false << QStringList({"'h100000000/4"}) << 0 << "'h100000004";
+    QTest::newRow("block: the last address left") << false << QStringList({"'hFFFF_FFFF_FFFF_FFF0/'hF"}) << 0
+                                                 << "'hFFFFFFFFFFFFFFFF";
     QTest::newRow("block: too large to evaluate is 0") << false << QStringList({"'h10/4", "'h1_0000_0000_0000_0000/8"})
                                                        << 0 << "'h14";
 
@@ -83,6 +88,8 @@ void tst_MemoryTableRules::addedRowAddress_data()
     QTest::newRow("register: too large to evaluate is 0") << true
                                                           << QStringList({"'h4/32/1", "'h1_0000_0000_0000_0000/16/1"}) << 8
                                                           << "'h8";
+    QTest::newRow("register: the last address left") << true << QStringList({"'hFFFF_FFFF_FFFF_FFF8/32/1"}) << 8
+                                                    << "'hfffffffffffffffc";
     QTest::newRow("register: a negative size stops at 0") << true << QStringList({"'h1/-64/1"}) << 8 << "'h0";
 }
 
@@ -121,6 +128,68 @@ void tst_MemoryTableRules::addedRowAddress()
     QCOMPARE(added->getRange(), QStringLiteral("4"));
     QCOMPARE(added->getWidth(), QStringLiteral("32"));
     QCOMPARE(added->name(), QString());
+}
+
+void tst_MemoryTableRules::noRowIsAddedAtTheTop_data()
+{
+    // Mended: the address after them wrapped round, 'hFFFF_FFFF_FFFF_FFF0 and 'h100 to 'hF0.
+    QTest::addColumn<bool>("registers");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");
+    const QString noAddress = QStringLiteral("No address is left above the highest address block for a new one.");
+    const QString noOffset = QStringLiteral("No address offset is left above the highest register for a new one.");
+    QTest::newRow("block, mended: ending at the top") << false
+        << QStringList({"0/4", "'hFFFF_FFFF_FFFF_FFF0/'h10"}) << noAddress;
+    QTest::newRow("block, mended: running past it") << false << QStringList({"'hFFFF_FFFF_FFFF_FFF0/'h100"}) << noAddress;
+    QTest::newRow("register, mended: ending at the top") << true << QStringList({"'hFFFF_FFFF_FFFF_FFFC/32/1"})
+                                                         << noOffset;
+    QTest::newRow("register, mended: an array past it") << true << QStringList({"'hFFFF_FFFF_FFFF_FF00/32/'h100"})
+                                                        << noOffset;
+}
+
+void tst_MemoryTableRules::noRowIsAddedAtTheTop()
+{
+    QFETCH(bool, registers);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+
+    MemoryFixture fixture;
+    QSharedPointer<AddressBlock> block = makeBlock("blk", "0", "'h1000");
+    QSharedPointer<MemoryMap> map(new MemoryMap());
+    for (const QString& entry : entries)
+    {
+        if (registers)
+        {
+            block->getRegisterData()->append(registerEntry(entry));
+        }
+        else
+        {
+            map->getMemoryBlocks()->append(blockEntry(entry));
+        }
+    }
+    AddressBlockModel registerModel(block, fixture.parser, fixture.finder, fixture.formatter,
+        fixture.registerValidator);
+    registerModel.addressUnitBitsChanged(8);
+    MemoryMapModel blockModel(map, fixture.parser, fixture.finder, fixture.formatter, fixture.blockValidator, "8");
+    QSignalSpy registerErrors(&registerModel, &AddressBlockModel::errorMessage);
+    QSignalSpy blockErrors(&blockModel, &MemoryMapModel::errorMessage);
+    QSignalSpy registerRows(&registerModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy blockRows(&blockModel, &QAbstractItemModel::rowsInserted);
+
+    if (registers)
+    {
+        registerModel.onAddItem(QModelIndex());
+    }
+    else
+    {
+        blockModel.onAddItem(QModelIndex());
+    }
+
+    QCOMPARE(block->getRegisterData()->size() + map->getMemoryBlocks()->size(), entries.size());
+    QCOMPARE(registerRows.count() + blockRows.count(), 0);
+    QSignalSpy& errors = registers ? registerErrors : blockErrors;
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), message);
 }
 
 QTEST_MAIN(tst_MemoryTableRules)
