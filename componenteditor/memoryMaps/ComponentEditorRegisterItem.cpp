@@ -21,6 +21,11 @@ bool isShown(const QSharedPointer<Field>& field)
 {
     return !field.isNull();
 }
+
+// A register array of more elements than this is drawn as one item that stands for all of them:
+// the picture shows no more than a few thousand, and the dimension, a number from the file, must
+// not decide how many items are made.
+const qint64 LARGEST_DRAWN_ARRAY = 4096;
 }
 
 ComponentEditorRegisterItem::ComponentEditorRegisterItem(QSharedPointer<Register> reg,
@@ -205,10 +210,10 @@ void ComponentEditorRegisterItem::setVisualizer(MemoryMapsVisualizer* visualizer
     }
 }
 
-int ComponentEditorRegisterItem::drawnElementCount() const
+qint64 ComponentEditorRegisterItem::elementCount() const
 {
     bool isNumber = false;
-    const int dimension = expressionParser_->parseExpression(register_->getDimension()).toInt(&isNumber);
+    const qint64 dimension = expressionParser_->parseExpression(register_->getDimension()).toLongLong(&isNumber);
     return isNumber && dimension > 1 ? dimension : 1;
 }
 
@@ -219,11 +224,20 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     {
         return;
     }
-    const int count = drawnElementCount();
+    const qint64 elements = elementCount();
+    const bool drawnAsOne = elements > LARGEST_DRAWN_ARRAY;
+    const int count = drawnAsOne ? 1 : int(elements);
+    const quint64 firstStandsFor = drawnAsOne ? quint64(elements) : 1;
+    if (!graphItems_.isEmpty())
+    {
+        graphItems_.first()->setElementCount(firstStandsFor);
+    }
     while (graphItems_.size() < count)
     {
         auto* item = new RegisterGraphItem(register_, expressionParser_, blockDrawing);
         item->setDimensionIndex(graphItems_.size());
+        item->setElementCount(graphItems_.isEmpty() ? firstStandsFor : 1);
+        item->updateDisplay();
         blockDrawing->addChild(item);
         graphItems_.append(item);
         connect(item, &MemoryVisualizationItem::selectEditor, this, &ComponentEditorRegisterItem::onSelectRequest,

@@ -58,9 +58,10 @@ protected slots:
 private:
     QSharedPointer<ComponentEditorItem> createFieldItem(QSharedPointer<Field> field);
     QList<Field*> rowElements() const;
-    // One drawing per element of the evaluated dimension, at least one.
+    // One drawing per element of the evaluated dimension, at least one; a single drawing that
+    // stands for them all past the largest array drawn element by element.
     void matchGraphicsToDimension();
-    int drawnElementCount() const;
+    qint64 elementCount() const;
     void dropGraphItem(RegisterGraphItem* item);
 
     QSharedPointer<Register> register_;

@@ -7,6 +7,7 @@
 #include <docmodel/component/Register.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -34,7 +35,9 @@ void RegisterGraphItem::refresh()
 void RegisterGraphItem::updateDisplay()
 {
     QString name = register_->name();
-    if (VisualizedValues::unsignedValue(parser(), register_->getDimension()) > 0)
+    if (elementCount_ > 1)
+        name += QStringLiteral("[%1..%2]").arg(dimensionIndex_).arg(dimensionIndex_ + elementCount_ - 1);
+    else if (VisualizedValues::unsignedValue(parser(), register_->getDimension()) > 0)
         name += QLatin1Char('[') + QString::number(dimensionIndex_) + QLatin1Char(']');
     setName(name);
 
@@ -45,7 +48,8 @@ void RegisterGraphItem::updateDisplay()
     setToolTip(QStringLiteral("<b>Name: </b>") + register_->name() + QStringLiteral("<br>")
         + QStringLiteral("<b>First address: </b>") + toHexString(first) + QStringLiteral("<br>")
         + QStringLiteral("<b>Last address: </b>") + toHexString(last) + QStringLiteral("<br>")
-        + QStringLiteral("<b>Size [bits]: </b>") + QString::number(getBitWidth()));
+        + QStringLiteral("<b>Size [bits]: </b>") + QString::number(getBitWidth())
+        + (elementCount_ > 1 ? QStringLiteral("<br><b>Elements: </b>") + QString::number(elementCount_) : QString()));
 }
 
 quint64 RegisterGraphItem::getOffset() const
@@ -58,8 +62,15 @@ quint64 RegisterGraphItem::getOffset() const
 
 quint64 RegisterGraphItem::getLastAddress() const
 {
-    const quint64 size = sizeInAddressUnits();
-    return size == 0 ? 0 : getOffset() + size - 1;
+    // All the elements the item stands for, ending at the top of the 64-bit space at the most.
+    const quint64 top = std::numeric_limits<quint64>::max();
+    quint64 size = 0;
+    if (__builtin_mul_overflow(sizeInAddressUnits(), elementCount_, &size))
+        size = top;
+    if (size == 0)
+        return 0;
+    const quint64 offset = getOffset();
+    return offset > top - (size - 1) ? top : offset + size - 1;
 }
 
 qint64 RegisterGraphItem::getBitWidth() const
@@ -96,6 +107,11 @@ void RegisterGraphItem::removeChild(MemoryVisualizationItem* child)
 void RegisterGraphItem::setDimensionIndex(int index)
 {
     dimensionIndex_ = index;
+}
+
+void RegisterGraphItem::setElementCount(quint64 count)
+{
+    elementCount_ = std::max<quint64>(count, 1);
 }
 
 quint64 RegisterGraphItem::childKey(const MemoryVisualizationItem* child) const

@@ -30,6 +30,9 @@ public:
 
     // Written by the owning tree item: the element of the register's dimension drawn here.
     void setDimensionIndex(int index);
+    // Written by the owning tree item for an array too long to draw element by element: the item
+    // stands for that many elements from its own on.
+    void setElementCount(quint64 count);
 
 protected slots:
     void repositionChildren() override;
@@ -46,5 +49,6 @@ private:
 
     QSharedPointer<Register> register_;
     int dimensionIndex_ = 0;
+    quint64 elementCount_ = 1;
     qreal width_ = 200;
 };

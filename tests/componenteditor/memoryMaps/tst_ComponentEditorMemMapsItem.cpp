@@ -194,6 +194,7 @@ private slots:
     void mapWithoutAddressUnitBitsIsAddressedInBytes();
     void drawingsFollowTheDimension_data();
     void drawingsFollowTheDimension();
+    void longArrayIsOneDrawingOfAllItsElements();
     void clickOnADrawingSelectsItsRow();
     void wideElementsOpenWithWholeAddresses();
     void fieldEditRepaintsUpTheBranch();
@@ -468,6 +469,8 @@ void tst_ComponentEditorMemMapsItem::drawingsFollowTheDimension_data()
     QTest::newRow("zero") << "0" << 1;
     QTest::newRow("negative") << "-3" << 1;
     QTest::newRow("no number") << "x" << 1;
+    // Mended: every element was drawn, as many as the dimension said.
+    QTest::newRow("mended: past 4096, one drawing") << "4097" << 1;
 }
 
 void tst_ComponentEditorMemMapsItem::drawingsFollowTheDimension()
@@ -515,6 +518,34 @@ void tst_ComponentEditorMemMapsItem::drawingsFollowTheDimension()
     }
     QCOMPARE(drawnRegisters, count + 1);
     QCOMPARE(field->getGraphicsItem()->parentItem(), static_cast<QGraphicsItem*>(before.first().data()));
+}
+
+void tst_ComponentEditorMemMapsItem::longArrayIsOneDrawingOfAllItsElements()
+{
+    QSharedPointer<Component> component = memoryComponent();
+    auto regs = component->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    regs->setRange("'h1000_0000_0000");
+    regs->getRegisterData()->first().dynamicCast<Register>()->setDimension("'h100_0000_0000");
+    open(component);
+    auto* reg = itemAt<ComponentEditorRegisterItem>({"Memory maps", "map", "Default", "regs", "ctrl"});
+
+    QCOMPARE(reg->graphItems().size(), 1);
+    RegisterGraphItem* drawing = reg->graphItems().first();
+    QCOMPARE(drawing->getName(), QStringLiteral("ctrl[0..1099511627775]"));
+    QCOMPARE(drawing->getOffset(), quint64(0));
+    QCOMPARE(drawing->getLastAddress(), quint64(0x3FFFFFFFFFF));
+    QVERIFY(drawing->toolTip().endsWith(QStringLiteral("<br><b>Elements: </b>1099511627776")));
+    auto* field = itemAt<ComponentEditorFieldItem>({"Memory maps", "map", "Default", "regs", "ctrl", "f1"});
+    QCOMPARE(field->getGraphicsItem()->parentItem(), static_cast<QGraphicsItem*>(drawing));
+
+    // Back to four elements: four drawings of one element each.
+    reg->getRegister()->setDimension("4");
+    reg->updateGraphics();
+    QCOMPARE(reg->graphItems().size(), 4);
+    QCOMPARE(reg->graphItems().first(), drawing);
+    QCOMPARE(drawing->getName(), QStringLiteral("ctrl[0]"));
+    QCOMPARE(drawing->getLastAddress(), quint64(3));
+    QCOMPARE(reg->graphItems().last()->getOffset(), quint64(12));
 }
 
 void tst_ComponentEditorMemMapsItem::clickOnADrawingSelectsItsRow()
