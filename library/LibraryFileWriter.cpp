@@ -3,6 +3,7 @@
 #include "DocumentHead.h"
 #include "DocumentIO.h"
 #include "LibraryData.h"
+#include "LibraryFileName.h"
 
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
@@ -120,6 +121,12 @@ QString LibraryFileWriter::writtenPath(const QString& path)
 
 bool LibraryFileWriter::insideLibrary(const QString& path)
 {
+    return !locationHolding(path).isEmpty();
+}
+
+// The folder of the library location that holds the path, cleaned; empty when none does.
+QString LibraryFileWriter::locationHolding(const QString& path)
+{
     QSettings settings;
     const QStringList locations = settings.value(QStringLiteral("Library/Locations")).toStringList()
         + settings.value(QStringLiteral("Library/ActiveLocations")).toStringList();
@@ -130,11 +137,34 @@ bool LibraryFileWriter::insideLibrary(const QString& path)
         {
             if (!folder.isEmpty() && (cleaned == folder || cleaned.startsWith(folder + QLatin1Char('/'))))
             {
-                return true;
+                return folder;
             }
         }
     }
-    return false;
+    return QString();
+}
+
+// The file and the folders below the library location must be names the next scan reads: a
+// document written as a hidden file, or into a hidden folder, would vanish from the library.
+bool LibraryFileWriter::mayNameNewFile(const VLNV& vlnv, const QString& directory)
+{
+    QStringList names{vlnv.getName(), vlnv.getVersion(), LibraryFileName::of(vlnv)};
+    const QString location = locationHolding(directory);
+    if (!location.isEmpty())
+    {
+        names += cleanAbsolute(directory).mid(location.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    }
+    for (const QString& name : names)
+    {
+        const QString problem = LibraryFileName::problem(name);
+        if (!problem.isEmpty())
+        {
+            emit errorMessage(tr("The document %1 was not written: \"%2\" %3.")
+                .arg(vlnv.toString(QStringLiteral(":")), name, problem));
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether the file is the document's own: registered for it, or written for it in the open batch.

@@ -23,7 +23,9 @@ class LibraryFileWriter : public QObject
 public:
     LibraryFileWriter(LibraryData* data, QObject* parent);
 
-    // Every document written to a new file passes here first.
+    // Every document written to a new file passes here before its folder is made, and then
+    // through mayWriteNewFile before the file is written.
+    bool mayNameNewFile(const VLNV& vlnv, const QString& directory);
     bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
     bool saveFile(const QSharedPointer<Document>& model, const QString& path);
 
@@ -38,6 +40,7 @@ private:
     bool pathTakenByOther(const VLNV& vlnv, const QString& path);
     static QString writtenPath(const QString& path);
     static bool insideLibrary(const QString& path);
+    static QString locationHolding(const QString& path);
     bool holdsFileOf(const VLNV& vlnv, const QString& path) const;
     static QString readBackFailure(const QByteArray& content, const VLNV& vlnv);
 

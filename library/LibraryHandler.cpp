@@ -8,6 +8,7 @@
 #include "HierarchyWidget.h"
 #include "LibraryData.h"
 #include "LibraryErrorModel.h"
+#include "LibraryFileName.h"
 #include "LibraryFileWriter.h"
 #include "LibraryItem.h"
 #include "LibraryTreeFilter.h"
@@ -33,14 +34,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-
-namespace
-{
-bool holdsPathSeparator(const QString& text)
-{
-    return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
-}
-}
 
 LibraryHandler::LibraryHandler(QWidget* parent):
     QTabWidget(parent),
@@ -232,11 +225,8 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
     const VLNV vlnv = model->getVlnv();
     validityCache_.remove(vlnv);
 
-    // The name and version make the file name; they must not lead the file elsewhere.
-    if (holdsPathSeparator(vlnv.getName()) || holdsPathSeparator(vlnv.getVersion()))
+    if (!fileWriter_->mayNameNewFile(vlnv, directory))
     {
-        emit errorMessage(tr("The name or version of %1 holds a path separator; the document was not "
-            "written.").arg(vlnv.toString(":")));
         return false;
     }
 
@@ -247,8 +237,7 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
         return false;
     }
 
-    const QString path = directory + QLatin1Char('/') + vlnv.getName() + QLatin1Char('.')
-        + vlnv.getVersion() + QStringLiteral(".xml");
+    const QString path = directory + QLatin1Char('/') + LibraryFileName::of(vlnv);
     if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path))
     {
         return false;

@@ -13,6 +13,7 @@
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 #include <docmodel/designconfiguration/SWInstance.h>
 #include <docmodel/designconfiguration/SystemView.h>
+#include <library/LibraryFileName.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,11 +68,10 @@ bool isFourPartName(const QString& name)
     return true;
 }
 
-// A part that cannot stand as one folder below the save root.
+// A part that cannot stand as one folder below the save root that the library scan reads.
 bool isUnsafeFolderName(const QString& part)
 {
-    return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
-        || part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\'));
+    return part.isEmpty() || !LibraryFileName::problem(part).isEmpty();
 }
 
 // Changes what a reference names and keeps the values it gives.

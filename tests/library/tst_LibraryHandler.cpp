@@ -38,8 +38,8 @@ private slots:
     void writeToRegisteredFileDropsTheCachedModel();
     void writeToNewFolder();
     void saveBatchDefersRegistration();
-    void namesWithPathSeparatorsAreRefused_data();
-    void namesWithPathSeparatorsAreRefused();
+    void newFilesTheScanWouldNotReadAreRefused_data();
+    void newFilesTheScanWouldNotReadAreRefused();
     void fileOfAnotherDocumentIsNotOverwritten();
     void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
     void failingWriteKeepsTheOldFile_data();
@@ -289,28 +289,58 @@ void tst_LibraryHandler::saveBatchDefersRegistration()
     QVERIFY(handler->getTreeRoot()->findItem(vlnv));
 }
 
-void tst_LibraryHandler::namesWithPathSeparatorsAreRefused_data()
+void tst_LibraryHandler::newFilesTheScanWouldNotReadAreRefused_data()
 {
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
+    // The name the refusal quotes; empty when the document is written.
+    QTest::addColumn<QString>("refused");
+    const QString dot = QStringLiteral("begins with a dot, which hides it from the library");
+    const QString separator = QStringLiteral("holds \"%1\", which separates folders");
 
-    QTest::newRow("name climbs up") << "../../evil" << "1.0";
-    QTest::newRow("name with a folder") << "sub/uart" << "1.0";
-    QTest::newRow("version with a backslash") << "uart" << "1\\0";
-    QTest::newRow("version with a slash") << "uart" << "1/0";
+    QTest::newRow("name climbs up") << "lib" << "a/b/c" << "../../evil" << "1.0" << "../../evil|" + dot;
+    QTest::newRow("name with a folder") << "lib" << "a/b/c" << "sub/uart" << "1.0" << "sub/uart|" + separator.arg("/");
+    QTest::newRow("version with a backslash") << "lib" << "a/b/c" << "uart" << "1\\0" << "1\\0|" + separator.arg("\\");
+    QTest::newRow("version with a slash") << "lib" << "a/b/c" << "uart" << "1/0" << "1/0|" + separator.arg("/");
+    QTest::newRow("hidden name") << "lib" << "acme" << ".hidden" << "1.0" << ".hidden|" + dot;
+    QTest::newRow("name of the parent folder") << "lib" << "acme" << ".." << "1" << "..|" + dot;
+    QTest::newRow("no name") << "lib" << "acme" << "" << "1.0" << ".1.0.xml|" + dot;
+    QTest::newRow("version that hides its folder") << "lib" << "acme/sw/cat/.1" << "cat" << ".1" << ".1|" + dot;
+    QTest::newRow("hidden folder below the library") << "lib" << "acme/.sw/uart" << "uart" << "1.0" << ".sw|" + dot;
+    QTest::newRow("dots inside and at the end") << "lib" << "acme/sw.x/cat." << "cat." << "1.0." << "";
+    QTest::newRow("hidden library location") << ".lib" << "acme/sw" << "uart" << "1.0" << "";
 }
 
-void tst_LibraryHandler::namesWithPathSeparatorsAreRefused()
+// What the next scan would pass over, or what the file system would take apart, is not written,
+// and no folder is made for it.
+void tst_LibraryHandler::newFilesTheScanWouldNotReadAreRefused()
 {
+    QFETCH(QString, location);
+    QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, version);
+    QFETCH(QString, refused);
 
-    LibraryHandler* handler = scan({root_});
-    const QString folder = root_ + "/a/b/c";
-    QVERIFY(!handler->writeModelToFile(folder, com("acme", name, version)));
-    QCOMPARE(errors_.size(), 1);
-    QDir top(root_);
-    QCOMPARE(top.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    const QString library = root_ + "/" + location;
+    QVERIFY(QDir().mkpath(library));
+    LibraryHandler* handler = scan({library});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", name, version);
+    const bool written = handler->writeModelToFile(library + "/" + folder, com("acme", name, version));
+
+    QCOMPARE(written, refused.isEmpty());
+    if (written)
+    {
+        handler->rescanLibrary();
+        QVERIFY(handler->contains(vlnv));
+        QVERIFY(errors_.isEmpty());
+        return;
+    }
+    const QStringList quoted = refused.split('|');
+    QCOMPARE(errors_, QStringList(QString("The document %1 was not written: \"%2\" %3.")
+        .arg(vlnv.toString(":"), quoted.first(), quoted.last())));
+    QCOMPARE(QDir(library).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void tst_LibraryHandler::fileOfAnotherDocumentIsNotOverwritten()
