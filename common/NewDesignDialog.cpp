@@ -81,6 +81,7 @@ NewDesignDialog::NewDesignDialog(LibraryInterface* libraryInterface, QSharedPoin
             vlnvEditor_->addNameExtension(extension);
         }
     }
+    vlnvEditor_->setFileNaming(true);
     vlnvEditor_->addContentType(VLNV::DESIGNCONFIGURATION);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewDesignDialog::onContentChanged);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewDesignDialog::updateDirectory);

@@ -29,6 +29,7 @@ NewObjectDialog::NewObjectDialog(LibraryInterface* libraryInterface, VLNV::IPXac
     connect(attributeEditor_, &CorvenaAttributeEditor::productHierarchyChanged, this,
         &NewObjectDialog::onProductHierarchyChanged);
 
+    vlnvEditor_->setFileNaming(true);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewObjectDialog::onContentChanged);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewObjectDialog::updateDirectory);
 

@@ -1,6 +1,7 @@
 #include "VLNVEditor.h"
 
 #include "AssistedLineEdit.h"
+#include "UiColors.h"
 #include "UserDialogs.h"
 
 #include <docmodel/common/LibraryInterface.h>
@@ -9,6 +10,7 @@
 #include <docmodel/definitions/AbstractionDefinition.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
+#include <library/LibraryFileName.h>
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -52,10 +54,16 @@ VLNVEditor::VLNVEditor(VLNV::IPXactType type, LibraryInterface* libraryInterface
       nameEdit_(createField(parentWindow, &nameMatcher_)),
       nameExtensionLabel_(new QLabel(this)),
       versionEdit_(createField(parentWindow, &versionMatcher_)),
+      fileNameProblemLabel_(new QLabel(this)),
       library_(libraryInterface)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     nameExtensionLabel_->hide();
+    fileNameProblemLabel_->setWordWrap(true);
+    QPalette problemPalette = fileNameProblemLabel_->palette();
+    problemPalette.setColor(QPalette::WindowText, UiColors::ERROR_TEXT);
+    fileNameProblemLabel_->setPalette(problemPalette);
+    fileNameProblemLabel_->hide();
 
     vendorEdit_->setValidator(new NameValidator(vendorEdit_));
     libraryEdit_->setValidator(new NameValidator(libraryEdit_));
@@ -74,9 +82,12 @@ VLNVEditor::VLNVEditor(VLNV::IPXactType type, LibraryInterface* libraryInterface
     layout->addLayout(nameLayout, 2, 1);
     layout->addWidget(new QLabel(tr("Version:"), this), 3, 0);
     layout->addWidget(versionEdit_, 3, 1);
+    layout->addWidget(fileNameProblemLabel_, 4, 0, 1, 2);
 
     for (AssistedLineEdit* field : {vendorEdit_, libraryEdit_, nameEdit_, versionEdit_})
     {
+        // The reason stands before the owners hear of the change and ask isValid.
+        connect(field, &QLineEdit::textChanged, this, &VLNVEditor::showFileNameProblem);
         connect(field, &QLineEdit::textChanged, this, &VLNVEditor::contentChanged);
         connect(field, &QLineEdit::textEdited, this, &VLNVEditor::vlnvEdited);
     }
@@ -105,7 +116,41 @@ VLNV VLNVEditor::getVLNV() const
 bool VLNVEditor::isValid() const
 {
     return !vendorEdit_->text().isEmpty() && !libraryEdit_->text().isEmpty() && !nameEdit_->text().isEmpty()
-        && !versionEdit_->text().isEmpty();
+        && !versionEdit_->text().isEmpty() && fileNameProblem().isEmpty();
+}
+
+void VLNVEditor::setFileNaming(bool on)
+{
+    fileNaming_ = on;
+    // The line keeps its place while the fields are fine, so that owners of a fixed height
+    // still show a reason that comes later.
+    fileNameProblemLabel_->setVisible(on);
+    fileNameProblemLabel_->setMinimumHeight(on ? fileNameProblemLabel_->fontMetrics().lineSpacing() : 0);
+    showFileNameProblem();
+}
+
+QString VLNVEditor::fileNameProblem() const
+{
+    if (!fileNaming_)
+    {
+        return QString();
+    }
+    const QList<QPair<QString, AssistedLineEdit*>> fields{{tr("Vendor"), vendorEdit_},
+        {tr("Library"), libraryEdit_}, {tr("Name"), nameEdit_}, {tr("Version"), versionEdit_}};
+    for (const auto& field : fields)
+    {
+        const QString problem = LibraryFileName::problem(field.second->text());
+        if (!problem.isEmpty())
+        {
+            return tr("%1: %2.").arg(field.first, problem);
+        }
+    }
+    return QString();
+}
+
+void VLNVEditor::showFileNameProblem()
+{
+    fileNameProblemLabel_->setText(fileNameProblem());
 }
 
 void VLNVEditor::addNameExtension(const QString& extension)

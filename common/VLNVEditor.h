@@ -24,7 +24,16 @@ public:
 
     // Always of the editor's own document type.
     VLNV getVLNV() const;
+    // All four fields are filled and, where the VLNV names files, each is a name they can take.
     bool isValid() const;
+
+    // The VLNV names a new document's file and folders: the editor then refuses, with its reason,
+    // a field that the library's scan would not read back as a file or folder name. Off for
+    // references to documents already in the library, whose names stay as they are read.
+    void setFileNaming(bool on);
+    // Why the first field that cannot name a file or folder cannot; empty when none, or when the
+    // editor names no files.
+    QString fileNameProblem() const;
 
     void addNameExtension(const QString& extension);
     void addContentType(VLNV::IPXactType type);
@@ -57,6 +66,7 @@ protected:
 
 private slots:
     void refresh();
+    void showFileNameProblem();
 
 private:
     AssistedLineEdit* createField(QWidget* parentWindow, VLNVContentMatcher* matcher);
@@ -76,6 +86,8 @@ private:
     AssistedLineEdit* nameEdit_;
     QLabel* nameExtensionLabel_;
     AssistedLineEdit* versionEdit_;
+    QLabel* fileNameProblemLabel_;
+    bool fileNaming_ = false;
     LibraryInterface* library_;
     bool dropFilterOn_ = false;
     CorvenaAttribute::Implementation dropFilterValue_ = CorvenaAttribute::HW;

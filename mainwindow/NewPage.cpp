@@ -34,6 +34,7 @@ NewPage::NewPage(LibraryInterface* libraryInterface, VLNV::IPXactType vlnvType, 
     layout_->addWidget(vlnvEditor_);
     layout_->addWidget(directorySelector_);
 
+    vlnvEditor_->setFileNaming(true);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewPage::contentChanged);
     connect(vlnvEditor_, &VLNVEditor::contentChanged, this, &NewPage::updateDirectory);
     connect(directorySelector_, &LibrarySelectorWidget::contentChanged, this, &NewPage::contentChanged);

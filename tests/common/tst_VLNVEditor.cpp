@@ -67,6 +67,8 @@ private slots:
     void refusedDrops_data();
     void refusedDrops();
     void getVLNVKeepsOwnType();
+    void fileNamesRefuseWhatTheLibraryWouldNotRead_data();
+    void fileNamesRefuseWhatTheLibraryWouldNotRead();
 
 private:
     VLNVEditor* editor(VLNV::IPXactType type);
@@ -326,6 +328,72 @@ void tst_VLNVEditor::getVLNVKeepsOwnType()
     vlnvEditor->setVLNV(VLNV(VLNV::COMPONENT, "only", "", "", ""));
     QVERIFY(!vlnvEditor->isValid());
     QCOMPARE(vlnvEditor->getVLNV().getVendor(), QStringLiteral("only"));
+}
+
+void tst_VLNVEditor::fileNamesRefuseWhatTheLibraryWouldNotRead_data()
+{
+    QTest::addColumn<bool>("naming");
+    QTest::addColumn<int>("field");
+    // Typed keeps to what the field's validator lets through; otherwise set as a document names it.
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const QString dot = QStringLiteral("%1: begins with a dot, which hides it from the library.");
+
+    QTest::newRow("hidden name, typed") << true << 2 << true << ".hidden" << dot.arg("Name");
+    QTest::newRow("parent folder as name, typed") << true << 2 << true << ".." << dot.arg("Name");
+    QTest::newRow("hidden version, typed") << true << 3 << true << ".1" << dot.arg("Version");
+    QTest::newRow("hidden vendor, set") << true << 0 << false << ".acme" << dot.arg("Vendor");
+    QTest::newRow("library with a slash, set") << true << 1 << false << "ip/x"
+        << "Library: holds \"/\", which separates folders.";
+    QTest::newRow("name with a backslash, set") << true << 2 << false << "ua\\rt"
+        << "Name: holds \"\\\", which separates folders.";
+    QTest::newRow("dots inside and at the end, typed") << true << 2 << true << "cat..x." << "";
+    QTest::newRow("reference to a hidden name") << false << 2 << false << ".hidden" << "";
+}
+
+// A VLNV that names a new file and its folders refuses a field the next scan of the library
+// would pass over, and says why; a reference keeps the names documents already have.
+void tst_VLNVEditor::fileNamesRefuseWhatTheLibraryWouldNotRead()
+{
+    QFETCH(bool, naming);
+    QFETCH(int, field);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+
+    VLNVEditor* vlnvEditor = editor(VLNV::COMPONENT);
+    vlnvEditor->setFileNaming(naming);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.data()));
+    // A vendor the library does not hold, so that no completion takes the keys.
+    QStringList parts{"vendor.test", "ip", "uart", "1.0"};
+    parts[field].clear();
+    vlnvEditor->setVLNV(VLNV(VLNV::COMPONENT, parts.at(0), parts.at(1), parts.at(2), parts.at(3)));
+    AssistedLineEdit* edit = fields(vlnvEditor).at(field);
+    if (typed)
+    {
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    else
+    {
+        edit->setText(text);
+    }
+
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(vlnvEditor->isValid(), reason.isEmpty());
+    QCOMPARE(vlnvEditor->fileNameProblem(), reason);
+    // The captions end with a colon, a reason with a full stop.
+    QStringList shown;
+    for (QLabel* label : vlnvEditor->findChildren<QLabel*>())
+    {
+        if (label->isVisible() && !label->text().isEmpty() && label->text().endsWith('.'))
+        {
+            shown.append(label->text());
+        }
+    }
+    QCOMPARE(shown, reason.isEmpty() ? QStringList() : QStringList(reason));
 }
 
 QTEST_MAIN(tst_VLNVEditor)

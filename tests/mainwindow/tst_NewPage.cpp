@@ -12,6 +12,7 @@
 #include <mainwindow/NewSWDesignPage.h>
 #include <mainwindow/NewSystemPage.h>
 
+#include <common/AssistedLineEdit.h>
 #include <common/CorvenaAttributeEditor.h>
 #include <common/LibraryPathSelector.h>
 #include <common/LibrarySelectorWidget.h>
@@ -25,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +115,8 @@ private slots:
 
     void newDialogHoldsTheNinePagesInOrder();
     void okFollowsTheCurrentPage();
+    void namesTheLibraryWouldNotReadAreRefused_data();
+    void namesTheLibraryWouldNotReadAreRefused();
     void validateRefusesTakenVLNVs_data();
     void validateRefusesTakenVLNVs();
     void applyEmitsTheRequest();
@@ -245,6 +249,67 @@ void tst_NewPage::okFollowsTheCurrentPage()
         pages.pageList()->setCurrentRow(1);
         QVERIFY(!pages.okButton()->isEnabled());
         QVERIFY(busPage->vlnvEditor()->getVLNV().getName().isEmpty());
+        dialog.reject();
+    });
+    window.createNew();
+}
+
+void tst_NewPage::namesTheLibraryWouldNotReadAreRefused_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    const QString dot = QStringLiteral("%1: begins with a dot, which hides it from the library.");
+
+    QTest::newRow("hidden name") << 2 << ".hidden" << dot.arg("Name");
+    QTest::newRow("parent folder as name") << 2 << ".." << dot.arg("Name");
+    QTest::newRow("hidden version") << 3 << ".1" << dot.arg("Version");
+}
+
+// The name would make a hidden file, the version a hidden folder: the page keeps OK disabled and
+// says why, until the field is mended.
+void tst_NewPage::namesTheLibraryWouldNotReadAreRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    MainWindow window;
+    window.onLibrarySearch();
+    dialogs().answerDialog([&](QDialog& dialog) {
+        auto& pages = static_cast<PropertyPageDialog&>(dialog);
+        pages.pageList()->setCurrentRow(2);
+        auto* page = qobject_cast<NewComponentPage*>(dialog.findChild<QStackedWidget*>()->currentWidget());
+        QVERIFY(page);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<AssistedLineEdit*> fields = page->vlnvEditor()->findChildren<AssistedLineEdit*>();
+        // A vendor the library does not hold, so that no completion takes the keys; the library
+        // field keeps the one the hierarchy gave.
+        const QStringList good{"vendor.test", "flat", "uart", "1.0"};
+        for (int i : {0, 2, 3})
+        {
+            fields.at(i)->setFocus();
+            QTest::keyClicks(fields.at(i), i == field ? typed : good.at(i));
+        }
+        const auto shownReason = [page]() {
+            for (QLabel* label : page->vlnvEditor()->findChildren<QLabel*>())
+            {
+                if (label->isVisible() && label->text().endsWith('.'))
+                {
+                    return label->text();
+                }
+            }
+            return QString();
+        };
+
+        QCOMPARE(fields.at(field)->text(), typed);
+        QVERIFY(!pages.okButton()->isEnabled());
+        QCOMPARE(shownReason(), reason);
+
+        fields.at(field)->clear();
+        QTest::keyClicks(fields.at(field), good.at(field));
+        QVERIFY(pages.okButton()->isEnabled());
+        QCOMPARE(shownReason(), QString());
         dialog.reject();
     });
     window.createNew();
