@@ -25,6 +25,12 @@ QString cleanAbsolute(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
+
+// The system's words as a sentence of a message.
+QString sentence(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
 }
 
 LibraryFileWriter::LibraryFileWriter(LibraryData* data, QObject* parent):
@@ -215,8 +221,10 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
     {
+        // The file system's reason tells a full disk from a folder that takes no file.
+        const QString reason = file.errorString();
         file.cancelWriting();
-        emit errorMessage(tr("Could not write file %1.").arg(path));
+        emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + sentence(reason));
         return false;
     }
     return true;

@@ -44,6 +44,7 @@ private slots:
     void fileWrittenInTheBatchForAnotherDocumentIsNotOverwritten();
     void failingWriteKeepsTheOldFile_data();
     void failingWriteKeepsTheOldFile();
+    void newFileTheFileSystemRefusesSaysWhy();
     void newDocumentOverAFileOutsideTheLibraryAsksFirst_data();
     void newDocumentOverAFileOutsideTheLibraryAsksFirst();
     void documentWithoutWriterLeavesTheFile();
@@ -377,10 +378,12 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("folder that takes no new file") << "locked folder" << "Could not write file %1.";
-    QTest::newRow("full disk") << "full disk" << "Could not write file %1.";
+    // The file system's reason follows the words of the library.
+    QTest::newRow("folder that takes no new file") << "locked folder"
+        << "Could not write file %1. Permission denied.";
+    QTest::newRow("full disk") << "full disk" << "Could not write file %1. No space left on device.";
     QTest::newRow("folder that takes no new file, on a full disk") << "locked folder, full disk"
-        << "Could not write file %1.";
+        << "Could not write file %1. Permission denied.";
     QTest::newRow("target is a folder") << "folder" << "Could not open file %1 for writing.";
 }
 
@@ -427,6 +430,20 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile()
     QCOMPARE(readFile(kept), original);
     QCOMPARE(errors_, QStringList(message.arg(path)));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("a.xml."), QStringList());
+}
+
+// A name longer than the file system takes fails for the superuser too.
+void tst_LibraryHandler::newFileTheFileSystemRefusesSaysWhy()
+{
+    LibraryHandler* handler = scan({root_});
+    const QString name(300, QLatin1Char('n'));
+    const QString folder = root_ + "/acme/sw";
+
+    QVERIFY(!handler->writeModelToFile(folder, com("acme", name)));
+
+    QCOMPARE(errors_, QStringList(QString("Could not write file %1/%2.1.0.xml. File name too long.").arg(folder, name)));
+    QVERIFY(!handler->contains(VLNV(VLNV::COMDEFINITION, "acme", "sw", name, "1.0")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void tst_LibraryHandler::newDocumentOverAFileOutsideTheLibraryAsksFirst_data()
