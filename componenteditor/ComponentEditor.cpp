@@ -280,9 +280,11 @@ bool ComponentEditor::onVhdlGenerate()
         UserDialogs::instance().showMessage(message);
         return false;
     }
-    if (isModified() && askSaveChanges())
+    // A save the user asked for that fails ends the command: the recording would fail the same
+    // way and only repeat the report.
+    if (isModified() && askSaveChanges() && !save())
     {
-        save();
+        return false;
     }
 
     ComponentVhdlQuestions questions(this);

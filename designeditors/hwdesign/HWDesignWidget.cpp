@@ -367,9 +367,10 @@ void HWDesignWidget::onVhdlGenerate()
     {
         return;
     }
-    if (isModified() && askSaveChanges())
+    // A save the user asked for that fails ends the command, as the recording would fail too.
+    if (isModified() && askSaveChanges() && !save())
     {
-        save();
+        return;
     }
 
     const QString xmlPath = library()->getPath(component->getVlnv());

@@ -126,6 +126,7 @@ private slots:
     void vhdlOfAHierarchicalComponentIsRefused();
     void vhdlIsRecordedOnConsent_data();
     void vhdlIsRecordedOnConsent();
+    void vhdlStopsWhenTheSaveBeforeItFails();
     void clearedValueLowersTheUsageCount();
     void referenceTreeOpensModeless();
     void interfaceFromThePortsPageGetsARow();
@@ -679,6 +680,27 @@ void tst_ComponentEditor::vhdlIsRecordedOnConsent()
     QCOMPARE(QFile::exists(output), answer != "cancel");
     QFETCH(bool, notSaved);
     QCOMPARE(errors.count() > 0 && errors.last().first().toString() == "Component was not saved to disk.", notSaved);
+}
+
+// The save the user asked for fails: the tab says so once and generates nothing from the
+// unsaved state.
+void tst_ComponentEditor::vhdlStopsWhenTheSaveBeforeItFails()
+{
+    ComponentEditor* editor = open(timer());
+    editor->setModified(true);
+    const QString path = library_->handler()->getPath(timerVLNV());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    dialogs().answerButton(QMessageBox::Yes);
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+
+    QVERIFY(!editor->onVhdlGenerate());
+
+    QCOMPARE(dialogs().requests().size(), 1);
+    QCOMPARE(dialogs().requests().first().message.title, QString("Save changes to file?"));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QString("Component was not saved to disk."));
+    QVERIFY(editor->isModified());
 }
 
 void tst_ComponentEditor::clearedValueLowersTheUsageCount()

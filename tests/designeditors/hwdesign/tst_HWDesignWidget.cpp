@@ -280,6 +280,7 @@ private slots:
     void vhdlGeneration_data();
     void vhdlGeneration();
     void vhdlRecordingThatCannotBeWritten();
+    void vhdlStopsWhenTheSaveBeforeItFails();
 
 private:
     HWDesignWidget* openBoard(const QString& view = QStringLiteral("structural"));
@@ -951,6 +952,27 @@ void tst_HWDesignWidget::vhdlRecordingThatCannotBeWritten()
     QVERIFY(!errors.isEmpty());
     QVERIFY(tab_->isModified());
     QVERIFY(listsFileEndingWith(*tab_->getEditedComponent(), "board_top.vhd"));
+}
+
+// The save the user asked for fails: the tab says so once and neither generates nor records.
+void tst_HWDesignWidget::vhdlStopsWhenTheSaveBeforeItFails()
+{
+    QVERIFY(openBoard());
+    tab_->setModified(true);
+    const QString componentPath = library_->handler()->getPath(BOARD);
+    QVERIFY(QFile::remove(componentPath));
+    QVERIFY(QDir().mkpath(componentPath));
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    dialogs.answerButton(QMessageBox::Yes);
+    QSignalSpy errors(tab_.data(), &TabDocument::errorMessage);
+
+    tab_->onVhdlGenerate();
+
+    const QList<ScriptedUserDialogs::Request> requests = questionsAndChoosers(dialogs.requests());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().message.title, QString("Save changes to file?"));
+    QCOMPARE(texts(errors), QStringList("Error saving design to disk."));
+    QVERIFY(tab_->isModified());
 }
 
 QTEST_MAIN(tst_HWDesignWidget)
