@@ -49,15 +49,22 @@ QString cleanPath(const QString& path)
 // while the steps validate, few enough to keep little in memory.
 const int CHECK_BATCH_SIZE = 32;
 
-// Reads and builds the document of the file; null when the file cannot be read or parsed.
-// Touches nothing shared, so the integrity check runs it on worker threads; no exception leaves
-// it, as one would end the program there.
-QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path)
+// Reads and builds the document of the file, and stamps what it read; null when the file cannot
+// be read or parsed. Touches nothing shared, so the integrity check runs it on worker threads; no
+// exception leaves it, as one would end the program there.
+QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path, FileStamp& stamp)
 {
     try
     {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            return QSharedPointer<Document>();
+        }
+        const QByteArray content = file.readAll();
+        stamp = FileStamp::of(path, content);
         QDomDocument document;
-        if (!XmlParser::parseFile(path, document))
+        if (!XmlParser::parse(content, document, nullptr, path))
         {
             return QSharedPointer<Document>();
         }
@@ -443,29 +450,31 @@ VLNV LibraryData::findVLNVByPath(const QString& path) const
 
 QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
 {
-    const auto entry = libraryItems_.constFind(vlnv);
-    if (entry == libraryItems_.constEnd() || entry.value().isEmpty())
-    {
-        return QSharedPointer<Document>();
-    }
-
-    return readEntry(entry.key().getType(), entry.value());
+    return load(vlnv).model;
 }
 
-QSharedPointer<Document> LibraryData::getModelForCache(const VLNV& vlnv)
+LibraryData::LoadedDocument LibraryData::getModelForCache(const VLNV& vlnv)
 {
     const int index = heldCheckIndex(vlnv);
-    return index < 0 ? getModel(vlnv) : checkReadForLookUp(index);
+    return index < 0 ? load(vlnv) : checkReadForLookUp(index);
 }
 
-QSharedPointer<Document> LibraryData::readEntry(VLNV::IPXactType type, const QString& path)
+LibraryData::LoadedDocument LibraryData::load(const VLNV& vlnv)
+{
+    const auto entry = libraryItems_.constFind(vlnv);
+    return entry == libraryItems_.constEnd() ? LoadedDocument() : readEntry(entry.key().getType(), entry.value());
+}
+
+LibraryData::LoadedDocument LibraryData::readEntry(VLNV::IPXactType type, const QString& path)
 {
     if (path.isEmpty() || !DocumentIO::canRead(type))
     {
-        return QSharedPointer<Document>();
+        return LoadedDocument();
     }
     documentReads_.fetchAndAddRelaxed(1);
-    return readDocument(type, path);
+    LoadedDocument read;
+    read.model = readDocument(type, path, read.stamp);
+    return read;
 }
 
 int LibraryData::documentReads() const
@@ -570,7 +579,8 @@ void LibraryData::performIntegrityCheckStep()
     if (stepCounter_ < stepTotal_)
     {
         const VLNV vlnv = checkPosition_.key();
-        const QSharedPointer<Document> model = takeCheckRead(stepCounter_, vlnv);
+        const LoadedDocument read = takeCheckRead(stepCounter_, vlnv);
+        const QSharedPointer<Document>& model = read.model;
         if (model)
         {
             const bool valid = validateDocument(model);
@@ -581,7 +591,7 @@ void LibraryData::performIntegrityCheckStep()
             countFiles(model, checkPosition_.value());
             if (checkFillsCaches_)
             {
-                emit checkedModel(vlnv, model);
+                emit checkedModel(vlnv, model, read.stamp);
                 checkedValidity_.insert(vlnv, valid);
             }
             ++checkPosition_;
@@ -626,11 +636,11 @@ void LibraryData::performIntegrityCheckStep()
     }
 }
 
-QSharedPointer<Document> LibraryData::takeCheckRead(int index, const VLNV& vlnv)
+LibraryData::LoadedDocument LibraryData::takeCheckRead(int index, const VLNV& vlnv)
 {
     if (index < 0 || index >= checkQueue_.size() || !(checkQueue_.at(index).first == vlnv))
     {
-        return getModel(vlnv);
+        return load(vlnv);
     }
 
     advanceReadAhead(index);
@@ -650,7 +660,7 @@ void LibraryData::advanceReadAhead(int index)
     {
         // The checked batch is let go on a worker thread: freeing its documents takes as long as
         // validating them.
-        QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<QSharedPointer<Document>>(); });
+        QtConcurrent::run([done = checkBatch_]() mutable { done = QFuture<LoadedDocument>(); });
         checkBatch_ = nextCheckBatch_;
     }
     else
@@ -667,20 +677,20 @@ void LibraryData::advanceReadAhead(int index)
 // The read-ahead's function; an entry without a path was read already.
 struct LibraryData::QueuedRead
 {
-    using result_type = QSharedPointer<Document>;
+    using result_type = LoadedDocument;
     LibraryData* data;
 
-    QSharedPointer<Document> operator()(const QPair<VLNV, QString>& entry) const
+    LoadedDocument operator()(const QPair<VLNV, QString>& entry) const
     {
         return data->readEntry(entry.first.getType(), entry.second);
     }
 };
 
-QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start)
+QFuture<LibraryData::LoadedDocument> LibraryData::readAhead(int start)
 {
     if (start >= checkQueue_.size())
     {
-        return QFuture<QSharedPointer<Document>>();
+        return QFuture<LoadedDocument>();
     }
     QVector<QPair<VLNV, QString>> batch = checkQueue_.mid(start, CHECK_BATCH_SIZE);
     for (int i = 0; i < batch.size(); ++i)
@@ -695,7 +705,7 @@ QFuture<QSharedPointer<Document>> LibraryData::readAhead(int start)
 
 // The batch's document at the queue index, or the document read here when the batch came to an
 // end without it.
-QSharedPointer<Document> LibraryData::resultOf(QFuture<QSharedPointer<Document>> batch, int index)
+LibraryData::LoadedDocument LibraryData::resultOf(QFuture<LoadedDocument> batch, int index)
 {
     const int position = index % CHECK_BATCH_SIZE;
     batch.waitForFinished();
@@ -724,7 +734,7 @@ int LibraryData::heldCheckIndex(const VLNV& vlnv) const
 
 // A look-up takes the document from the read-ahead when it is read there; one beyond it is read
 // now and kept for its step, and the read-ahead passes over it.
-QSharedPointer<Document> LibraryData::checkReadForLookUp(int index)
+LibraryData::LoadedDocument LibraryData::checkReadForLookUp(int index)
 {
     const auto early = earlyReads_.constFind(index);
     if (early != earlyReads_.constEnd())
@@ -739,10 +749,9 @@ QSharedPointer<Document> LibraryData::checkReadForLookUp(int index)
     {
         return resultOf(nextCheckBatch_, index);
     }
-    const QSharedPointer<Document> model =
-        readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
-    earlyReads_.insert(index, model);
-    return model;
+    const LoadedDocument read = readEntry(checkQueue_.at(index).first.getType(), checkQueue_.at(index).second);
+    earlyReads_.insert(index, read);
+    return read;
 }
 
 void LibraryData::stopReadAhead()
@@ -751,8 +760,8 @@ void LibraryData::stopReadAhead()
     nextCheckBatch_.cancel();
     checkBatch_.waitForFinished();
     nextCheckBatch_.waitForFinished();
-    checkBatch_ = QFuture<QSharedPointer<Document>>();
-    nextCheckBatch_ = QFuture<QSharedPointer<Document>>();
+    checkBatch_ = QFuture<LoadedDocument>();
+    nextCheckBatch_ = QFuture<LoadedDocument>();
     checkBatchStart_ = -1;
     checkQueue_.clear();
     earlyReads_.clear();

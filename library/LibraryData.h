@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <docmodel/common/VLNV.h>
 
 #include <QAtomicInt>
@@ -49,11 +51,18 @@ public:
     // The VLNV registered for the file at the path, empty when none is.
     VLNV findVLNVByPath(const QString& path) const;
 
+    // A document read from its file, with the stamp of what was read.
+    struct LoadedDocument
+    {
+        QSharedPointer<Document> model;
+        FileStamp stamp;
+    };
+
     QSharedPointer<Document> getModel(const VLNV& vlnv);
     // The model for the handler's cache: while an integrity check runs, a document it has not yet
     // checked comes from the check's own read (waiting for it when it is in flight), so that no
     // document is parsed twice.
-    QSharedPointer<Document> getModelForCache(const VLNV& vlnv);
+    LoadedDocument getModelForCache(const VLNV& vlnv);
     // How many documents have been parsed so far, on any thread, for measurements.
     int documentReads() const;
     // How many documents validateDocument has validated so far, for measurements.
@@ -84,7 +93,7 @@ signals:
     void addVLNV(const VLNV& vlnv);
     void resetModel();
     // What the integrity check after a complete scan read and validated, for the handler's caches.
-    void checkedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
+    void checkedModel(const VLNV& vlnv, const QSharedPointer<Document>& model, const FileStamp& stamp);
     void checkedValidity(const QMap<VLNV, bool>& validity);
 
 private:
@@ -96,17 +105,19 @@ private:
 
     // The integrity check reads its documents ahead on worker threads, a batch at a time and in
     // check order; each step takes its document from there and validates it here.
-    QSharedPointer<Document> takeCheckRead(int index, const VLNV& vlnv);
+    LoadedDocument takeCheckRead(int index, const VLNV& vlnv);
     void advanceReadAhead(int index);
     struct QueuedRead;
-    QFuture<QSharedPointer<Document>> readAhead(int start);
-    QSharedPointer<Document> resultOf(QFuture<QSharedPointer<Document>> batch, int index);
+    QFuture<LoadedDocument> readAhead(int start);
+    LoadedDocument resultOf(QFuture<LoadedDocument> batch, int index);
     // The queue index of a document the running check has not let go of yet; -1 when none.
     int heldCheckIndex(const VLNV& vlnv) const;
-    QSharedPointer<Document> checkReadForLookUp(int index);
+    LoadedDocument checkReadForLookUp(int index);
     void stopReadAhead();
+    // The registered document read from its file; empty when it is not registered.
+    LoadedDocument load(const VLNV& vlnv);
     // Parses and builds a document, counting the parse; safe on worker threads.
-    QSharedPointer<Document> readEntry(VLNV::IPXactType type, const QString& path);
+    LoadedDocument readEntry(VLNV::IPXactType type, const QString& path);
 
     void startSteps(const char* stepSlot);
     void endSteps();
@@ -145,10 +156,10 @@ private:
     bool checkDroppedUnreadable_ = false;
     QMap<VLNV, bool> checkedValidity_;
     QVector<QPair<VLNV, QString>> checkQueue_;
-    QFuture<QSharedPointer<Document>> checkBatch_;
-    QFuture<QSharedPointer<Document>> nextCheckBatch_;
+    QFuture<LoadedDocument> checkBatch_;
+    QFuture<LoadedDocument> nextCheckBatch_;
     int checkBatchStart_ = -1;
     // Documents a look-up needed before the read-ahead came to them, by queue index, kept to the
     // end of the check; the read-ahead passes over them.
-    QHash<int, QSharedPointer<Document>> earlyReads_;
+    QHash<int, LoadedDocument> earlyReads_;
 };

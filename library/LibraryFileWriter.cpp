@@ -2,6 +2,7 @@
 
 #include "DocumentHead.h"
 #include "DocumentIO.h"
+#include "FileStamp.h"
 #include "LibraryData.h"
 #include "LibraryFileName.h"
 
@@ -103,6 +104,12 @@ bool LibraryFileWriter::mayWriteNewFile(const VLNV& vlnv, const QString& path)
               .arg(path, target, vlnv.toString(":"))
         : tr("File %1 already exists and is not a file of the library. Replace it with the document %2?")
               .arg(path, vlnv.toString(":"));
+    return userReplaces(question, vlnv, path);
+}
+
+// The user's answer; No leaves the file and says so.
+bool LibraryFileWriter::userReplaces(const QString& question, const VLNV& vlnv, const QString& path)
+{
     if (UserDialogs::question(nullptr, QCoreApplication::applicationName(), question,
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
     {
@@ -110,6 +117,19 @@ bool LibraryFileWriter::mayWriteNewFile(const VLNV& vlnv, const QString& path)
     }
     emit noticeMessage(tr("File %1 was left as it was; the document %2 was not saved.").arg(path, vlnv.toString(":")));
     return false;
+}
+
+// A file that changed on disk since the document was read or last written is replaced only when
+// the user says so; of a file the library never read or wrote nothing is known.
+bool LibraryFileWriter::mayReplaceFile(const VLNV& vlnv, const QString& path, const FileStamp& known)
+{
+    if (path.isEmpty() || known.isNull() || !known.fileChanged())
+    {
+        return true;
+    }
+    const QString question = tr("File %1 has changed on disk since the document %2 was read or last saved. "
+                                "Replace it with the document?").arg(path, vlnv.toString(QStringLiteral(":")));
+    return userReplaces(question, vlnv, path);
 }
 
 // Where a save to the path really writes: through links to their final target, as QSaveFile
@@ -186,7 +206,7 @@ bool LibraryFileWriter::holdsFileOf(const VLNV& vlnv, const QString& path) const
 
 // Chooses the writer and writes the document in memory before touching the file, then writes
 // it through a temporary file, so a failed write leaves the old file as it was.
-bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QString& path)
+bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QString& path, FileStamp* written)
 {
     if (!DocumentIO::canWrite(model))
     {
@@ -226,6 +246,10 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
         file.cancelWriting();
         emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + sentence(reason));
         return false;
+    }
+    if (written)
+    {
+        *written = FileStamp::of(path, content);
     }
     return true;
 }

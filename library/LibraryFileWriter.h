@@ -9,6 +9,7 @@
 #include <QString>
 
 class Document;
+class FileStamp;
 class LibraryData;
 
 // Writes documents to files of the library. A file is replaced only through a temporary file and
@@ -27,7 +28,11 @@ public:
     // through mayWriteNewFile before the file is written.
     bool mayNameNewFile(const VLNV& vlnv, const QString& directory);
     bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
-    bool saveFile(const QSharedPointer<Document>& model, const QString& path);
+    // The stamp, when given, takes the file as written.
+    bool saveFile(const QSharedPointer<Document>& model, const QString& path, FileStamp* written = nullptr);
+    // Every document written to its registered file passes here first, with the state of the
+    // file that it stands for.
+    bool mayReplaceFile(const VLNV& vlnv, const QString& path, const FileStamp& known);
 
     void rememberBatchFile(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString> takeBatchFiles();
@@ -38,6 +43,7 @@ signals:
 
 private:
     bool pathTakenByOther(const VLNV& vlnv, const QString& path);
+    bool userReplaces(const QString& question, const VLNV& vlnv, const QString& path);
     static QString writtenPath(const QString& path);
     static bool insideLibrary(const QString& path);
     static QString locationHolding(const QString& path);

@@ -136,18 +136,25 @@ QSharedPointer<Document> LibraryHandler::cachedModel(const VLNV& vlnv)
         return entry.value();
     }
 
-    QSharedPointer<Document> model = data_->getModelForCache(vlnv);
-    if (model)
+    const LibraryData::LoadedDocument read = data_->getModelForCache(vlnv);
+    if (read.model)
     {
-        modelCache_.insert(vlnv, model);
+        modelCache_.insert(vlnv, read.model);
+        origins_.modelRead(vlnv, read.stamp);
     }
-    return model;
+    return read.model;
 }
 
 QSharedPointer<Document> LibraryHandler::getModel(const VLNV& vlnv)
 {
     const QSharedPointer<Document> model = cachedModel(vlnv);
-    return model ? model->clone() : QSharedPointer<Document>();
+    if (!model)
+    {
+        return QSharedPointer<Document>();
+    }
+    const QSharedPointer<Document> copy = model->clone();
+    origins_.copyHandedOut(vlnv, copy);
+    return copy;
 }
 
 QSharedPointer<const Document> LibraryHandler::getModelReadOnly(const VLNV& vlnv)
@@ -179,6 +186,7 @@ VLNV::IPXactType LibraryHandler::getDocumentType(const VLNV& vlnv)
 void LibraryHandler::dropCaches(const VLNV& vlnv)
 {
     modelCache_.remove(vlnv);
+    origins_.modelDropped(vlnv);
     validityCache_.remove(vlnv);
 }
 
@@ -192,17 +200,25 @@ bool LibraryHandler::writeModelToFile(QSharedPointer<Document> model)
     const VLNV vlnv = model->getVlnv();
     dropCaches(vlnv);
 
-    QString path = data_->getPath(vlnv);
+    const QString registered = data_->getPath(vlnv);
+    QString path = registered;
     const QFileInfo info(path);
     if (info.isSymLink() && QFileInfo::exists(info.symLinkTarget()))
     {
         path = info.symLinkTarget();
     }
 
-    if (!fileWriter_->saveFile(model, path))
+    if (!fileWriter_->mayReplaceFile(vlnv, registered, origins_.stampOf(model, registered)))
     {
         return false;
     }
+
+    FileStamp written;
+    if (!fileWriter_->saveFile(model, path, &written))
+    {
+        return false;
+    }
+    origins_.written(model, registered, written);
 
     if (saveInProgress_)
     {
@@ -238,10 +254,12 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
     }
 
     const QString path = directory + QLatin1Char('/') + LibraryFileName::of(vlnv);
-    if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path))
+    FileStamp written;
+    if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path, &written))
     {
         return false;
     }
+    origins_.written(model, path, written);
 
     if (saveInProgress_)
     {
@@ -316,15 +334,18 @@ void LibraryHandler::endSave()
 void LibraryHandler::rescanLibrary()
 {
     modelCache_.clear();
+    origins_.modelsDropped();
     validityCache_.clear();
     data_->parseLibrary();
 }
 
-void LibraryHandler::cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model)
+void LibraryHandler::cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model,
+    const FileStamp& stamp)
 {
     if (model && !modelCache_.contains(vlnv))
     {
         modelCache_.insert(vlnv, model);
+        origins_.modelRead(vlnv, stamp);
     }
 }
 

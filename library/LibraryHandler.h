@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignViewChooser.h"
+#include "DocumentOrigins.h"
 
 #include <docmodel/common/CorvenaAttribute.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -64,7 +65,7 @@ public:
     HierarchyModel* hierarchyModel() const;
 
     // Used by the integrity check that follows a complete scan, while the caches are empty.
-    void cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model);
+    void cacheCheckedModel(const VLNV& vlnv, const QSharedPointer<Document>& model, const FileStamp& stamp);
     void cacheCheckedValidity(const QMap<VLNV, bool>& validity);
 
 public slots:
@@ -126,6 +127,8 @@ private:
     LibraryTreeModel* treeModel_;
     HierarchyModel* hierarchyModel_;
     QMap<VLNV, QSharedPointer<Document>> modelCache_;
+    // What of their files the cached models and the documents handed out stand for.
+    DocumentOrigins origins_;
     QMap<VLNV, bool> validityCache_;
     bool saveInProgress_ = false;
     QVector<VLNV> deferredSaved_;

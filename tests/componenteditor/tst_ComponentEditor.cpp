@@ -119,6 +119,8 @@ private slots:
     void pagesFollowTheLock();
     void openItemShowsTheNamedRow();
     void saveWritesOrReports();
+    void saveKeepsAFileEditedOnDiskUnlessTold_data();
+    void saveKeepsAFileEditedOnDiskUnlessTold();
     void saveAsCopiesTheFiles();
     void failedSaveAsKeepsTheComponent();
     void refreshReloadsAndKeepsTheLock();
@@ -477,6 +479,54 @@ void tst_ComponentEditor::saveWritesOrReports()
     QVERIFY(!editor->save());
     QCOMPARE(errors.last().first().toString(), QString("Component was not saved to disk."));
     QVERIFY(editor->isModified());
+}
+
+void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("kept") << false;
+    QTest::newRow("overwritten") << true;
+}
+
+// The file was edited in another editor after the tab read it: the tab's Save asks, and keeps the
+// file and the tab's changes unsaved unless told to overwrite.
+void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold()
+{
+    QFETCH(bool, overwrite);
+    ComponentEditor* editor = open(timer());
+    edited_->setDescription("edited in the tab");
+    editor->setModified(true);
+    const QString path = library_->handler()->getPath(timerVLNV());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("<!-- edited in another editor -->\n");
+    file.close();
+    QFile edited(path);
+    QVERIFY(edited.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = edited.readAll();
+    edited.close();
+    dialogs().answerButton(overwrite ? QMessageBox::Yes : QMessageBox::No);
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+
+    QCOMPARE(editor->save(), overwrite);
+
+    QCOMPARE(dialogs().requests().size(), 1);
+    QVERIFY(dialogs().requests().first().message.text.startsWith("File " + path + " has changed on disk"));
+    QCOMPARE(editor->isModified(), !overwrite);
+    QVERIFY(edited.open(QIODevice::ReadOnly));
+    const QByteArray after = edited.readAll();
+    if (overwrite)
+    {
+        QVERIFY(after.contains("edited in the tab"));
+        QVERIFY(!after.contains("edited in another editor"));
+        QCOMPARE(errors.count(), 0);
+    }
+    else
+    {
+        QCOMPARE(after, onDisk);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(), QString("Component was not saved to disk."));
+    }
 }
 
 void tst_ComponentEditor::saveAsCopiesTheFiles()

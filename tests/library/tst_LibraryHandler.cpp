@@ -49,6 +49,8 @@ private slots:
     void newDocumentOverAFileOutsideTheLibraryAsksFirst();
     void documentWithoutWriterLeavesTheFile();
     void registeredLinkIsWrittenThroughToItsTarget();
+    void changedFileIsReplacedOnlyWhenTheUserSaysSo_data();
+    void changedFileIsReplacedOnlyWhenTheUserSaysSo();
     void getDesignVLNV_data();
     void getDesignVLNV();
     void neededVLNVsListEachDocumentOnce();
@@ -536,6 +538,121 @@ void tst_LibraryHandler::registeredLinkIsWrittenThroughToItsTarget()
     QVERIFY(handler->writeModelToFile(edited));
     QVERIFY(QFileInfo(root_ + "/lib/link.xml").isSymLink());
     QVERIFY(readFile(root_ + "/store/real.txt").contains("through the link"));
+}
+
+void tst_LibraryHandler::changedFileIsReplacedOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<QString>("change");
+    // Whether the save asks, and what the user answers.
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("unchanged") << "none" << false << true;
+    QTest::newRow("edited in another editor, Yes") << "edited" << true << true;
+    QTest::newRow("edited in another editor, No") << "edited" << true << false;
+    QTest::newRow("another document placed in the file, No") << "other document" << true << false;
+    QTest::newRow("plain text, No") << "plain text" << true << false;
+    QTest::newRow("same size at another time, No") << "same size" << true << false;
+    QTest::newRow("edited, then read anew by a rescan, No") << "edited, rescan" << true << false;
+    QTest::newRow("gone: written anew") << "gone" << false << true;
+    QTest::newRow("touched after the read") << "touched" << false << true;
+    QTest::newRow("touched after the last save") << "saved, touched" << false << true;
+    QTest::newRow("same size and time after the last save, No") << "saved, same size and time" << true << false;
+}
+
+// Save compares the file with what the document was read from or last written as; a file
+// changed since stays unless the user says to replace it.
+void tst_LibraryHandler::changedFileIsReplacedOnlyWhenTheUserSaysSo()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+
+    const QString path = root_ + "/lib/com.xml";
+    writeFile(path, comDefinition("acme", "sw", "com", "1.0"));
+    LibraryHandler* handler = scan({root_ + "/lib"});
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "com", "1.0");
+    QSharedPointer<Document> edited = handler->getModel(vlnv);
+    QVERIFY(edited);
+    if (change.startsWith("saved"))
+    {
+        edited->setDescription("saved once");
+        QVERIFY(handler->writeModelToFile(edited));
+    }
+    edited->setDescription("mine");
+
+    // Times are set, not waited for: the clock's steps play no part.
+    const QDateTime before = QFileInfo(path).lastModified();
+    const auto setTime = [&path](const QDateTime& time) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    QByteArray sameSize = readFile(path);
+    sameSize.replace("acme", "acne");
+    if (change.startsWith("edited"))
+    {
+        writeFile(path, readFile(path) + "<!-- edited in another editor -->\n");
+    }
+    else if (change == "other document")
+    {
+        writeFile(path, comDefinition("acme", "sw", "other", "1.0"));
+    }
+    else if (change == "plain text")
+    {
+        writeFile(path, "the user's notes\n");
+    }
+    else if (change.contains("same size"))
+    {
+        writeFile(path, sameSize);
+        setTime(change.contains("time") ? before : before.addSecs(3600));
+    }
+    else if (change == "gone")
+    {
+        QVERIFY(QFile::remove(path));
+    }
+    else if (change.contains("touched"))
+    {
+        setTime(before.addSecs(3600));
+    }
+    if (change.endsWith("rescan"))
+    {
+        handler->rescanLibrary();
+        QVERIFY(handler->contains(vlnv));
+    }
+    const QByteArray onDisk = readFile(path);
+    ScriptedUserDialogs& dialogs = ScriptedUserDialogs::current();
+    dialogs.reset();
+    if (asked)
+    {
+        dialogs.answerButton(yes ? QMessageBox::Yes : QMessageBox::No);
+    }
+
+    QCOMPARE(handler->writeModelToFile(edited), yes);
+
+    QCOMPARE(dialogs.requests().size(), asked ? 1 : 0);
+    if (asked)
+    {
+        const UserDialogs::Message& question = dialogs.requests().first().message;
+        QCOMPARE(question.text, QString("File %1 has changed on disk since the document acme:sw:com:1.0 was read or "
+            "last saved. Replace it with the document?").arg(path));
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+    }
+    if (yes)
+    {
+        QVERIFY(readFile(path).contains("mine"));
+        // What was written is what the next save compares with.
+        dialogs.reset();
+        QVERIFY(handler->writeModelToFile(edited));
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+    else
+    {
+        QCOMPARE(readFile(path), onDisk);
+        QCOMPARE(notices_.last(), QString("File %1 was left as it was; the document acme:sw:com:1.0 was not saved.")
+            .arg(path));
+    }
+    QVERIFY(errors_.isEmpty());
 }
 
 void tst_LibraryHandler::getDesignVLNV_data()
