@@ -5,7 +5,7 @@ QString LibraryFileName::problem(const QString& text)
     // Covers "." and "..", which name folders that exist already.
     if (text.startsWith(QLatin1Char('.')))
     {
-        return tr("begins with a dot, which hides it from the library");
+        return tr("begins with a dot, so the library skips it");
     }
     for (const QChar separator : {QLatin1Char('/'), QLatin1Char('\\')})
     {
@@ -16,7 +16,7 @@ QString LibraryFileName::problem(const QString& text)
     }
     if (text.contains(QChar(0)))
     {
-        return tr("holds a null character, which no file name can hold");
+        return tr("holds a null character, unfit for a file name");
     }
     return QString();
 }

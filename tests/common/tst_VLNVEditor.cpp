@@ -338,7 +338,7 @@ void tst_VLNVEditor::fileNamesRefuseWhatTheLibraryWouldNotRead_data()
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
-    const QString dot = QStringLiteral("%1: begins with a dot, which hides it from the library.");
+    const QString dot = QStringLiteral("%1: begins with a dot, so the library skips it.");
 
     QTest::newRow("hidden name, typed") << true << 2 << true << ".hidden" << dot.arg("Name");
     QTest::newRow("parent folder as name, typed") << true << 2 << true << ".." << dot.arg("Name");

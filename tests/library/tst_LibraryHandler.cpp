@@ -300,7 +300,7 @@ void tst_LibraryHandler::newFilesTheScanWouldNotReadAreRefused_data()
     QTest::addColumn<QString>("version");
     // The name the refusal quotes; empty when the document is written.
     QTest::addColumn<QString>("refused");
-    const QString dot = QStringLiteral("begins with a dot, which hides it from the library");
+    const QString dot = QStringLiteral("begins with a dot, so the library skips it");
     const QString separator = QStringLiteral("holds \"%1\", which separates folders");
 
     QTest::newRow("name climbs up") << "lib" << "a/b/c" << "../../evil" << "1.0" << "../../evil|" + dot;

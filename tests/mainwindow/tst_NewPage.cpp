@@ -259,7 +259,7 @@ void tst_NewPage::namesTheLibraryWouldNotReadAreRefused_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    const QString dot = QStringLiteral("%1: begins with a dot, which hides it from the library.");
+    const QString dot = QStringLiteral("%1: begins with a dot, so the library skips it.");
 
     QTest::newRow("hidden name") << 2 << ".hidden" << dot.arg("Name");
     QTest::newRow("parent folder as name") << 2 << ".." << dot.arg("Name");
