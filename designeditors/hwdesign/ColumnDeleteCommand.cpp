@@ -57,7 +57,7 @@ ColumnDeleteCommand::~ColumnDeleteCommand()
 void ColumnDeleteCommand::redo()
 {
     QUndoCommand::redo();
-    layout_->removeColumn(column_);
+    movedRoutes_.record(column_->scene(), [this]() { layout_->removeColumn(column_); });
     if (design_)
     {
         design_->removeColumn(column_->getColumnDesc());
@@ -72,6 +72,7 @@ void ColumnDeleteCommand::undo()
         design_->addColumn(column_->getColumnDesc());
     }
     layout_->addColumn(column_, false);
+    movedRoutes_.restore();
     ownsColumn_ = false;
     QUndoCommand::undo();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -20,7 +22,8 @@ public:
 
     // Children first.
     void redo() override;
-    // The children follow, in reverse.
+    // The children follow, in reverse. The lines of the columns that moved back get the routes
+    // they had.
     void undo() override;
 
 private:
@@ -30,4 +33,5 @@ private:
     // Not owned while in the layout.
     GraphicsColumn* column_;
     bool ownsColumn_ = true;
+    MovedRoutes movedRoutes_;
 };

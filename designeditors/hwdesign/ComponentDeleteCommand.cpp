@@ -35,14 +35,16 @@ ComponentDeleteCommand::~ComponentDeleteCommand()
 void ComponentDeleteCommand::redo()
 {
     QUndoCommand::redo();
-    if (column_)
-    {
-        column_->removeItem(item_);
-    }
-    if (item_->scene())
-    {
-        item_->scene()->removeItem(item_);
-    }
+    movedRoutes_.record(diagram_, [this]() {
+        if (column_)
+        {
+            column_->removeItem(item_);
+        }
+        if (item_->scene())
+        {
+            item_->scene()->removeItem(item_);
+        }
+    });
     if (QSharedPointer<Design> design = diagram_->getDesign())
     {
         design->getComponentInstances()->removeOne(item_->getComponentInstance());
@@ -65,6 +67,7 @@ void ComponentDeleteCommand::undo()
     {
         diagram_->addItem(item_);
     }
+    movedRoutes_.restore();
     ownsItem_ = false;
     emit componentInstantiated(item_);
     QUndoCommand::undo();

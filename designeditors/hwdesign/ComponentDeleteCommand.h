@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QList>
 #include <QObject>
 #include <QUndoCommand>
@@ -25,7 +27,8 @@ public:
 
     // Children first: the connections go before the item.
     void redo() override;
-    // The children follow, in reverse: the connections come back after the item.
+    // The children follow, in reverse: the connections come back after the item. The lines of the
+    // items the column moved back get the routes they had.
     void undo() override;
 
 signals:
@@ -38,4 +41,5 @@ private:
     GraphicsColumn* column_;
     DesignDiagram* diagram_;
     bool ownsItem_ = true;
+    MovedRoutes movedRoutes_;
 };

@@ -145,8 +145,8 @@ inline QSharedPointer<Design> sampleDesign()
 }
 
 // The design text's lines in sorted order, without the points of the routes: restored items may
-// stand in another order of their lists, and a column layout redrawn on undo re-routes the
-// connections of the items it moves.
+// stand in another order of their lists, and a route the design did not hold yet is written into
+// it as its line moves.
 inline QStringList sortedLines(const QString& text)
 {
     QStringList lines;

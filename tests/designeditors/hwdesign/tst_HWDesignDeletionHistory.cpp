@@ -1,4 +1,5 @@
 #include "HWDeletionFixture.h"
+#include "SocFixture.h"
 #include "designeditors/framework/DesignText.h"
 
 #include <common/IEditProvider.h>
@@ -68,6 +69,8 @@ class tst_HWDesignDeletionHistory : public QObject
 private slots:
     void connectionFollowsAnEndThatMoved();
     void undoGivesConnectionsTheirOwnEnds();
+    void undoGivesTheNeighboursLinesTheirRoutes_data();
+    void undoGivesTheNeighboursLinesTheirRoutes();
     void editedSequenceUndoesToTheSavedDesign();
     void tabClosesWithItsHistory_data();
     void tabClosesWithItsHistory();
@@ -137,6 +140,50 @@ void tst_HWDesignDeletionHistory::undoGivesConnectionsTheirOwnEnds()
         QCOMPARE(i.key()->endpoint2(), i.value().second);
     }
     QCOMPARE(sortedLines(designText(fixture.design)), sortedLines(textBefore));
+}
+
+void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes_data()
+{
+    QTest::addColumn<QString>("deleted");
+    // The processor moves up level with the second timer, and its line to it straightens.
+    QTest::newRow("an instance, the one below it moving up") << "timer_0";
+    // The second timer moves left past its line's end, and the line is routed anew.
+    QTest::newRow("an empty column, the columns right of it moving left") << "Buses";
+}
+
+// Deleting an item moves the items its stack held around it, and their lines with them: undo
+// gives every line the route it had, the second timer's line its own track, and redo the routes
+// the deletion left. The key goes to the shown tab.
+void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes()
+{
+    QFETCH(QString, deleted);
+
+    SocFixture::SocTab fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(fixture.shown);
+    const QStringList before = fixture.lines();
+    QVERIFY(before.contains("cpu_0_bus_to_timer_1_ctrl cpu_0.bus timer_1.ctrl: 500,220 1060,220 1060,100 1020,100"));
+    // Every route in the design, as a tool that stores them all leaves it.
+    for (QGraphicsItem* item : fixture.diagram()->items())
+    {
+        if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
+        {
+            connection->setRoute(connection->route());
+        }
+    }
+    const QStringList saved = canonicalDesign(fixture.diagram()->getDesign());
+
+    fixture.select(deleted);
+    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+    const QStringList afterDeletion = fixture.lines();
+    QVERIFY(afterDeletion != before);
+
+    fixture.tab.getEditProvider()->undo();
+    QCOMPARE(fixture.lines(), before);
+    QCOMPARE(canonicalDesign(fixture.diagram()->getDesign()), saved);
+
+    fixture.tab.getEditProvider()->redo();
+    QCOMPARE(fixture.lines(), afterDeletion);
 }
 
 // Drags of instances, ports and top-level interfaces, deletions and undos in a seeded random

@@ -1,0 +1,56 @@
+#include "MovedRoutes.h"
+
+#include "GraphicsConnection.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+
+namespace
+{
+QList<GraphicsConnection*> connectionsIn(QGraphicsScene* scene)
+{
+    QList<GraphicsConnection*> connections;
+    if (scene)
+    {
+        for (QGraphicsItem* item : scene->items())
+        {
+            if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
+            {
+                connections.append(connection);
+            }
+        }
+    }
+    return connections;
+}
+}
+
+void MovedRoutes::record(QGraphicsScene* scene, const std::function<void()>& work)
+{
+    QHash<GraphicsConnection*, QList<QPointF>> before;
+    for (GraphicsConnection* connection : connectionsIn(scene))
+    {
+        before.insert(connection, connection->route());
+    }
+    work();
+    before_.clear();
+    for (GraphicsConnection* connection : connectionsIn(scene))
+    {
+        const auto noted = before.constFind(connection);
+        if (noted != before.cend() && noted.value() != connection->route())
+        {
+            before_.append(qMakePair(QPointer<GraphicsConnection>(connection), noted.value()));
+        }
+    }
+}
+
+void MovedRoutes::restore() const
+{
+    for (const auto& noted : before_)
+    {
+        if (noted.first)
+        {
+            noted.first->setRoute(noted.second);
+            noted.first->updatePosition();
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QPointer>
+
+#include <functional>
+
+class GraphicsConnection;
+class QGraphicsScene;
+
+// The routes of the lines that a command's own work re-laid in passing: a stack that takes an
+// item out or back moves the items around it, and their lines follow them, each route adapted
+// on its own. Moving the items back adapts the routes once more, which need not give the routes
+// they had; the command gives them back instead.
+class MovedRoutes
+{
+public:
+    // Runs the work and notes, for every line in the scene before and after it whose route the
+    // work changed, the route it had before.
+    void record(QGraphicsScene* scene, const std::function<void()>& work);
+    // Once the work is undone, the noted lines take their routes from before again, following
+    // their ends where these stand now.
+    void restore() const;
+
+private:
+    QList<QPair<QPointer<GraphicsConnection>, QList<QPointF>>> before_;
+};
