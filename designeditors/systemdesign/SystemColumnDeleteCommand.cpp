@@ -112,6 +112,7 @@ SystemColumnDeleteCommand::~SystemColumnDeleteCommand()
 void SystemColumnDeleteCommand::undo()
 {
     layout_->addColumn(column_, false);
+    movedRoutes_.restore();
     ownsColumn_ = false;
     if (columnDesc_)
     {
@@ -123,7 +124,7 @@ void SystemColumnDeleteCommand::undo()
 void SystemColumnDeleteCommand::redo()
 {
     QUndoCommand::redo();
-    layout_->removeColumn(column_);
+    movedRoutes_.record(column_->scene(), [this]() { layout_->removeColumn(column_); });
     if (columnDesc_)
     {
         design_->removeColumn(columnDesc_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -10,7 +12,8 @@ class GraphicsColumnLayout;
 
 // A column of a SW or system design removed with everything stacked in it: the connections at
 // its instances and interfaces, each once, the instances' association lines and the instances.
-// Owns the column while applied.
+// Undo gives the lines of the columns that moved back the routes they had. Owns the column while
+// applied.
 class SystemColumnDeleteCommand : public QUndoCommand
 {
 public:
@@ -29,4 +32,5 @@ private:
     QSharedPointer<Design> design_;
     // Null when the design has no description of the column.
     QSharedPointer<ColumnDesc> columnDesc_;
+    MovedRoutes movedRoutes_;
 };

@@ -40,6 +40,7 @@ void SystemComponentDeleteCommand::undo()
     {
         scene_->addItem(item_);
     }
+    movedRoutes_.restore();
     ownsItem_ = false;
     if (const auto software = item_->getComponentInstance().dynamicCast<SWInstance>())
     {
@@ -63,14 +64,16 @@ void SystemComponentDeleteCommand::redo()
         firstRun_ = false;
     }
     QUndoCommand::redo();
-    if (stack_)
-    {
-        stack_->removeItem(item_);
-    }
-    if (item_->scene())
-    {
-        item_->scene()->removeItem(item_);
-    }
+    movedRoutes_.record(scene_, [this]() {
+        if (stack_)
+        {
+            stack_->removeItem(item_);
+        }
+        if (item_->scene())
+        {
+            item_->scene()->removeItem(item_);
+        }
+    });
     ownsItem_ = true;
     if (const auto software = item_->getComponentInstance().dynamicCast<SWInstance>())
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QUndoCommand>
@@ -11,7 +13,8 @@ class QGraphicsScene;
 
 // An instance box taken out of the design with the API and COM connections at its ports. The
 // connection deletions are made at the first redo, so that those a column deletion removed
-// before are not met again. Owns the box while applied.
+// before are not met again. Undo gives the lines of the items the stack moved back the routes they
+// had. Owns the box while applied.
 class SystemComponentDeleteCommand : public QObject, public QUndoCommand
 {
     Q_OBJECT
@@ -37,4 +40,5 @@ private:
     bool ownsItem_ = true;
     bool firstRun_ = true;
     QSharedPointer<Design> design_;
+    MovedRoutes movedRoutes_;
 };

@@ -243,6 +243,8 @@ private slots:
     void columnDragReroutesWithOneUndo();
     void deleteKey_data();
     void deleteKey();
+    void undoGivesTheNeighboursLinesTheirRoutes_data();
+    void undoGivesTheNeighboursLinesTheirRoutes();
 
 private:
     QScopedPointer<TestLibrary> library_;
@@ -534,6 +536,63 @@ void tst_SystemDesignWidget::columnDragReroutesWithOneUndo()
     QCOMPARE(diagram->getLayout()->getColumns(), columnsBefore);
     QCOMPARE(connection->route(), routeBefore);
     QVERIFY(!tab.getEditProvider()->canUndo());
+}
+
+void tst_SystemDesignWidget::undoGivesTheNeighboursLinesTheirRoutes_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::newRow("an instance, the one below it moving up") << "box:drv";
+    QTest::newRow("an empty column, the column right of it moving left") << "column:Empty";
+}
+
+// A line dragged onto a track of its own, and a deletion that moves its end: undo gives every line
+// the route it had, redo the routes the deletion left. Mouse and key go to the shown tab.
+void tst_SystemDesignWidget::undoGivesTheNeighboursLinesTheirRoutes()
+{
+    QFETCH(QString, deleted);
+
+    SystemDesignWidget tab(true, library_->handler(), nullptr);
+    QVERIFY(tab.setDesign(component("keys", "draft"), "software"));
+    tab.resize(1400, 900);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    DesignDiagram* diagram = tab.getDiagram();
+    auto lines = [diagram]() {
+        QStringList result;
+        for (QGraphicsItem* item : diagram->items())
+        {
+            if (auto* line = dynamic_cast<GraphicsConnection*>(item))
+            {
+                QStringList points;
+                for (const QPointF& point : line->route())
+                {
+                    points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+                }
+                result.append(line->name() + ": " + points.join(' '));
+            }
+        }
+        result.sort();
+        return result;
+    };
+    // The user drags the vertical segment of "tmp" to a track of its own.
+    SceneMouse mouse(*tab.getView());
+    mouse.press(QPointF(710, 150));
+    mouse.move(QPointF(680, 150));
+    mouse.move(QPointF(650, 150));
+    mouse.release(QPointF(650, 150));
+    const QStringList before = lines();
+    QVERIFY(before.contains("tmp: 210,200 650,200 650,100 730,100"));
+
+    diagram->clearSelection();
+    findItem(diagram, deleted)->setSelected(true);
+    QTest::keyClick(&tab, Qt::Key_Delete);
+    const QStringList afterDeletion = lines();
+    QVERIFY(afterDeletion != before);
+
+    tab.getEditProvider()->undo();
+    QCOMPARE(lines(), before);
+    tab.getEditProvider()->redo();
+    QCOMPARE(lines(), afterDeletion);
 }
 
 QTEST_MAIN(tst_SystemDesignWidget)
