@@ -12,21 +12,32 @@ void GenericEditProvider::addCommand(QSharedPointer<QUndoCommand> command)
     {
         return;
     }
+    const bool wasClean = isClean();
+    // A clean point among the undone commands goes with them.
+    if (cleanIndex_ > undoList_.size())
+    {
+        cleanIndex_ = -1;
+    }
     redoStack_.clear();
     undoList_.append(command);
     if (undoList_.size() > maxUndoCount_)
     {
         undoList_.removeFirst();
+        cleanIndex_ = cleanIndex_ > 0 ? cleanIndex_ - 1 : -1;
     }
     emit editStateChanged();
     emit modified();
+    announceClean(wasClean);
 }
 
 void GenericEditProvider::clear()
 {
+    const bool wasClean = isClean();
     undoList_.clear();
     redoStack_.clear();
+    cleanIndex_ = 0;
     emit editStateChanged();
+    announceClean(wasClean);
 }
 
 void GenericEditProvider::undo()
@@ -35,6 +46,7 @@ void GenericEditProvider::undo()
     {
         return;
     }
+    const bool wasClean = isClean();
     undoing_ = true;
     const QSharedPointer<QUndoCommand> command = undoList_.takeLast();
     command->undo();
@@ -42,6 +54,7 @@ void GenericEditProvider::undo()
     undoing_ = false;
     emit editStateChanged();
     emit modified();
+    announceClean(wasClean);
 }
 
 void GenericEditProvider::redo()
@@ -50,6 +63,7 @@ void GenericEditProvider::redo()
     {
         return;
     }
+    const bool wasClean = isClean();
     redoing_ = true;
     const QSharedPointer<QUndoCommand> command = redoStack_.takeLast();
     command->redo();
@@ -57,6 +71,7 @@ void GenericEditProvider::redo()
     redoing_ = false;
     emit editStateChanged();
     emit modified();
+    announceClean(wasClean);
 }
 
 bool GenericEditProvider::canUndo() const
@@ -67,4 +82,31 @@ bool GenericEditProvider::canUndo() const
 bool GenericEditProvider::canRedo() const
 {
     return !redoStack_.isEmpty();
+}
+
+void GenericEditProvider::setClean()
+{
+    const bool wasClean = isClean();
+    cleanIndex_ = undoList_.size();
+    announceClean(wasClean);
+}
+
+void GenericEditProvider::resetClean()
+{
+    const bool wasClean = isClean();
+    cleanIndex_ = -1;
+    announceClean(wasClean);
+}
+
+bool GenericEditProvider::isClean() const
+{
+    return cleanIndex_ == undoList_.size();
+}
+
+void GenericEditProvider::announceClean(bool wasClean)
+{
+    if (isClean() != wasClean)
+    {
+        emit cleanChanged(!wasClean);
+    }
 }

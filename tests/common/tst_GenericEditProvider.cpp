@@ -32,6 +32,8 @@ private slots:
     void addingAfterUndoEmptiesRedo();
     void commandsAddedDuringUndoOrRedoAreDropped();
     void signalsOfEachOperation();
+    void cleanPointFollowsTheHistory_data();
+    void cleanPointFollowsTheHistory();
     void textProviderFollowsTheEditorsHistory();
 };
 
@@ -116,6 +118,67 @@ void tst_GenericEditProvider::signalsOfEachOperation()
     QCOMPARE(state.count(), 4);
     QCOMPARE(modified.count(), 3);
     QVERIFY(!provider.canUndo() && !provider.canRedo());
+}
+
+void tst_GenericEditProvider::cleanPointFollowsTheHistory_data()
+{
+    QTest::addColumn<int>("limit");
+    // a adds, u undoes, r redoes, s marks the clean point, x resets it, c clears.
+    QTest::addColumn<QString>("operations");
+    // After each operation: 1 when clean.
+    QTest::addColumn<QString>("clean");
+
+    QTest::newRow("undo to the start and redo away") << 50 << "aur" << "010";
+    QTest::newRow("marked after two, undone and redone") << 50 << "aasuurr" << "0010001";
+    QTest::newRow("marked, undone past it, a new command") << 50 << "asuau" << "01000";
+    QTest::newRow("the clean start dropped past the limit") << 2 << "aaauu" << "00000";
+    QTest::newRow("a command before the clean point dropped past the limit") << 2 << "asaauu" << "010001";
+    QTest::newRow("a change outside the history") << 50 << "asxurs" << "010001";
+    QTest::newRow("cleared") << 50 << "aauc" << "0001";
+}
+
+// The clean point moves as QUndoStack's does; cleanChanged tells each change, after modified()
+// when a command ran.
+void tst_GenericEditProvider::cleanPointFollowsTheHistory()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, operations);
+    QFETCH(QString, clean);
+
+    GenericEditProvider provider(limit);
+    QVERIFY(provider.isClean());
+    QStringList events;
+    connect(&provider, &GenericEditProvider::modified, this, [&events]() { events.append("modified"); });
+    connect(&provider, &GenericEditProvider::cleanChanged, this,
+        [&events](bool isClean) { events.append(isClean ? "clean" : "not clean"); });
+    int counter = 0;
+    bool wasClean = true;
+    for (int i = 0; i < operations.size(); ++i)
+    {
+        events.clear();
+        switch (operations.at(i).toLatin1())
+        {
+        case 'a': provider.addCommand(QSharedPointer<QUndoCommand>(new CountingCommand(&counter))); break;
+        case 'u': provider.undo(); break;
+        case 'r': provider.redo(); break;
+        case 's': provider.setClean(); break;
+        case 'x': provider.resetClean(); break;
+        default: provider.clear(); break;
+        }
+        const bool isClean = clean.at(i) == '1';
+        QCOMPARE(provider.isClean(), isClean);
+        QStringList expected;
+        if (QString("aur").contains(operations.at(i)))
+        {
+            expected.append("modified");
+        }
+        if (isClean != wasClean)
+        {
+            expected.append(isClean ? "clean" : "not clean");
+        }
+        QCOMPARE(events, expected);
+        wasClean = isClean;
+    }
 }
 
 void tst_GenericEditProvider::textProviderFollowsTheEditorsHistory()
