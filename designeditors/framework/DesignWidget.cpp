@@ -52,6 +52,21 @@ DesignWidget::DesignWidget(LibraryInterface* library, QWidget* parent)
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DesignWidget::onVerticalScroll,
         Qt::UniqueConnection);
     addVisibilityControl(tr("Sticky Notes"), true);
+
+    // Undo and redo back to the point of the last save leave the tab unmodified. Whatever clears
+    // the mark (a save, a save as, opening anew) makes the history's present point that one.
+    connect(editProvider_.data(), &GenericEditProvider::cleanChanged, this, [this](bool clean) {
+        if (clean)
+        {
+            setModified(false);
+        }
+    });
+    connect(this, &TabDocument::modifiedChanged, editProvider_.data(), [this](bool modified) {
+        if (!modified)
+        {
+            editProvider_->setClean();
+        }
+    });
 }
 
 DesignWidget::~DesignWidget()

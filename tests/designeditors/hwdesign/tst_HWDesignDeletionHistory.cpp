@@ -71,6 +71,7 @@ private slots:
     void undoGivesConnectionsTheirOwnEnds();
     void undoGivesTheNeighboursLinesTheirRoutes_data();
     void undoGivesTheNeighboursLinesTheirRoutes();
+    void undoToTheSavedDesignLeavesTheTabUnmodified();
     void editedSequenceUndoesToTheSavedDesign();
     void tabClosesWithItsHistory_data();
     void tabClosesWithItsHistory();
@@ -184,6 +185,43 @@ void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes()
 
     fixture.tab.getEditProvider()->redo();
     QCOMPARE(fixture.lines(), afterDeletion);
+}
+
+// The tab is modified exactly while its history stands away from the design it opened or saved
+// last: a deletion by the shown tab's key, undone, redone, saved, undone and redone; undone past
+// the save and followed by another deletion, no undo leads back to the saved design.
+void tst_HWDesignDeletionHistory::undoToTheSavedDesignLeavesTheTabUnmodified()
+{
+    SocFixture::SocTab fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(fixture.shown);
+    HWDesignWidget& tab = fixture.tab;
+    QSharedPointer<IEditProvider> history = tab.getEditProvider();
+    QVERIFY(!tab.isModified());
+
+    fixture.select("timer_0");
+    QTest::keyClick(&tab, Qt::Key_Delete);
+    QVERIFY(tab.isModified());
+    QVERIFY(tab.getTitle().endsWith('*'));
+    history->undo();
+    QVERIFY(!tab.isModified());
+    QVERIFY(!tab.getTitle().endsWith('*'));
+    history->redo();
+    QVERIFY(tab.isModified());
+
+    QVERIFY(tab.save());
+    QVERIFY(!tab.isModified());
+    history->undo();
+    QVERIFY(tab.isModified());
+    history->redo();
+    QVERIFY(!tab.isModified());
+
+    history->undo();
+    fixture.select("timer_1");
+    QTest::keyClick(&tab, Qt::Key_Delete);
+    history->undo();
+    QVERIFY(tab.isModified());
+    QVERIFY(!history->canUndo());
 }
 
 // Drags of instances, ports and top-level interfaces, deletions and undos in a seeded random

@@ -729,8 +729,12 @@ void tst_SystemDesignWidget::deleteKey()
         return;
     }
     QVERIFY(tab.getEditProvider()->canUndo());
+    QVERIFY(tab.isModified());
     tab.getEditProvider()->undo();
     QCOMPARE(sortedEntries(designSummary(design, top)).join('\n'), sortedEntries(before).join('\n'));
+    // Back at the design as opened.
+    QVERIFY(!tab.isModified());
     tab.getEditProvider()->redo();
     QCOMPARE(sortedEntries(designSummary(design, top)).join('\n'), sortedEntries(after).join('\n'));
+    QVERIFY(tab.isModified());
 }
