@@ -6,6 +6,7 @@
 #include "InterfacePortMapModel.h"
 
 #include <common/EditableTableView.h>
+#include <common/GenericEditProvider.h>
 #include <common/IEditProvider.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/software/PropertyValueEditor.h>
@@ -97,7 +98,7 @@ InterfaceEditor::InterfaceEditor(QWidget* parent, LibraryInterface* library)
     addWidget(createApiPage());
     addWidget(new QWidget(this));
 
-    connect(portMapModel_, &InterfacePortMapModel::contentChanged, this, &InterfaceEditor::contentChanged,
+    connect(portMapModel_, &InterfacePortMapModel::contentChanged, this, &InterfaceEditor::onPortExclusionChanged,
         Qt::UniqueConnection);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
@@ -446,6 +447,17 @@ QList<QSharedPointer<HierInterface>> InterfaceEditor::getReferencingInterfaces()
         }
     }
     return found;
+}
+
+void InterfaceEditor::onPortExclusionChanged()
+{
+    // The exclusions change the design outside its history: no undo leads back to the saved
+    // design any more.
+    if (auto* history = qobject_cast<GenericEditProvider*>(editProvider_.data()))
+    {
+        history->resetClean();
+    }
+    emit contentChanged();
 }
 
 // Recorded first and run second; the endpoint's change signal is held off meanwhile so that the

@@ -46,6 +46,7 @@ private slots:
     void onComDirectionChanged(const QString& newDir);
     void onComTransferTypeChanged(const QString& newTransferType);
     void onComPropertyValuesChanged();
+    void onPortExclusionChanged();
 
     void onModeIndexChanged(int index);
     void onDependencyDirectionIndexChanged(int index);

@@ -1,5 +1,6 @@
 #include "DockScene.h"
 
+#include <common/GenericEditProvider.h>
 #include <designeditors/docks/InterfaceEditor.h>
 #include <designeditors/docks/InterfacePortMapDelegate.h>
 #include <designeditors/systemdesign/SWPortItem.h>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QDockWidget>
@@ -66,6 +68,7 @@ private slots:
     void transferTypes_data();
     void transferTypes();
     void dragAndSpaceTickBoxes();
+    void exclusionLeavesNoCleanPointInTheHistory();
     void destroyedEndpointEmptiesTheDock();
 };
 
@@ -288,6 +291,38 @@ void tst_InterfaceEditor::dragAndSpaceTickBoxes()
     QVERIFY(delegate->editorEvent(&space, model, optionAt(2), model->index(2, 2)));
     QCOMPARE(state(2), int(Qt::Checked));
     QVERIFY(view->grab().width() > 0);
+}
+
+// An exclusion changes the design outside its undo history: no undo may then take the design
+// for the one saved. The box is ticked with the key on the shown table.
+void tst_InterfaceEditor::exclusionLeavesNoCleanPointInTheHistory()
+{
+    HWDesignScene scene;
+    BusPortItem* a = scene.u1->getBusPort("a");
+    a->getBusInterface()->getPortMaps()->append(portMap("DATA", "phys"));
+    scene.busConnection(a, scene.u2->getBusPort("b"), "a_b");
+    auto history = QSharedPointer<GenericEditProvider>::create(50);
+    history->addCommand(QSharedPointer<QUndoCommand>::create());
+    history->setClean();
+    Dock dock;
+    dock.editor->setInterface(a, scene.design, history, false);
+    dock.frame.resize(400, 600);
+    dock.frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock.frame));
+    QSignalSpy changed(dock.editor, &InterfaceEditor::contentChanged);
+
+    QTableView* view = dock.table();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 2));
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(*scene.design->getInterconnections()->first()->getStartInterface()->getExcludePorts(),
+        QStringList {"phys"});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!history->isClean());
+
+    history->addCommand(QSharedPointer<QUndoCommand>::create());
+    history->undo();
+    QVERIFY(!history->isClean());
 }
 
 void tst_InterfaceEditor::destroyedEndpointEmptiesTheDock()
