@@ -75,6 +75,13 @@ CSourceWidget::CSourceWidget(const QString& fileName, QSharedPointer<Component> 
     connect(editor_->document(), &QTextDocument::contentsChanged, this, &CSourceWidget::onTextChanged,
         Qt::UniqueConnection);
     connect(this, &TabDocument::contentChanged, this, &CSourceWidget::onContentChanged, Qt::UniqueConnection);
+    // The text's own history knows when undo or redo comes back to the text last read or saved.
+    connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+        if (!changed)
+        {
+            setModified(false);
+        }
+    });
 }
 
 VLNV CSourceWidget::getIdentifyingVLNV() const

@@ -72,6 +72,7 @@ private slots:
     void printGoesThroughTheSeam_data();
     void printGoesThroughTheSeam();
     void undoReachesTheText();
+    void undoToTheSavedTextLeavesTheTabUnmodified();
     void defaultSettings();
     void storedSettings();
     void settingsOfTheWrongType();
@@ -369,6 +370,33 @@ void tst_CSourceWidget::undoReachesTheText()
     QCOMPARE(tab->textEdit()->toPlainText(), QStringLiteral("int a;\n"));
     provider->redo();
     QCOMPARE(tab->textEdit()->toPlainText(), QStringLiteral("int a;\nint b;"));
+}
+
+// The text typed, undone, redone and saved: the tab is modified exactly while its text differs from
+// the file's, as undo and redo of the main window reach it.
+void tst_CSourceWidget::undoToTheSavedTextLeavesTheTabUnmodified()
+{
+    QScopedPointer<CSourceWidget> tab(open(writeSource("history.c", "int a;\n")));
+    const QSharedPointer<IEditProvider> provider = tab->getEditProvider();
+    CSourceTextEdit* edit = tab->textEdit();
+    edit->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(edit, Qt::Key_X);
+    QVERIFY(tab->isModified());
+    provider->undo();
+    QVERIFY(!tab->isModified());
+    QCOMPARE(tab->getTitle(), QStringLiteral("history.c [Code]"));
+    provider->redo();
+    QVERIFY(tab->isModified());
+
+    QVERIFY(tab->save());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(tab->isModified());
+    provider->undo();
+    QVERIFY(!tab->isModified());
+    provider->undo();
+    QCOMPARE(edit->toPlainText(), QStringLiteral("int a;\n"));
+    QVERIFY(tab->isModified());
 }
 
 void tst_CSourceWidget::defaultSettings()
