@@ -1,6 +1,7 @@
 #include "MovedRoutes.h"
 
 #include "GraphicsConnection.h"
+#include "IGraphicsItemStack.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -26,13 +27,18 @@ QList<GraphicsConnection*> connectionsIn(QGraphicsScene* scene)
 
 void MovedRoutes::record(QGraphicsScene* scene, const std::function<void()>& work)
 {
+    if (recorded_)
+    {
+        work();
+        return;
+    }
+    recorded_ = true;
     QHash<GraphicsConnection*, QList<QPointF>> before;
     for (GraphicsConnection* connection : connectionsIn(scene))
     {
         before.insert(connection, connection->route());
     }
     work();
-    before_.clear();
     for (GraphicsConnection* connection : connectionsIn(scene))
     {
         const auto noted = before.constFind(connection);
@@ -41,6 +47,12 @@ void MovedRoutes::record(QGraphicsScene* scene, const std::function<void()>& wor
             before_.append(qMakePair(QPointer<GraphicsConnection>(connection), noted.value()));
         }
     }
+}
+
+void MovedRoutes::record(IGraphicsItemStack* stack, const std::function<void()>& work)
+{
+    auto* item = dynamic_cast<QGraphicsItem*>(stack);
+    record(item ? item->scene() : nullptr, work);
 }
 
 void MovedRoutes::restore() const

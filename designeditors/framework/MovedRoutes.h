@@ -8,6 +8,7 @@
 #include <functional>
 
 class GraphicsConnection;
+class IGraphicsItemStack;
 class QGraphicsScene;
 
 // The routes of the lines that a command's own work re-laid in passing: a stack that takes an
@@ -17,13 +18,17 @@ class QGraphicsScene;
 class MovedRoutes
 {
 public:
-    // Runs the work and notes, for every line in the scene before and after it whose route the
-    // work changed, the route it had before.
+    // Runs the work. The first run also notes the route each line of the scene had before it, for
+    // the lines in the scene before and after the work whose route the work changed. A later run
+    // follows an undo that gave those routes back, and moves the lines as the first run did.
     void record(QGraphicsScene* scene, const std::function<void()>& work);
+    // The same for the lines in the scene of the stack that the work changes.
+    void record(IGraphicsItemStack* stack, const std::function<void()>& work);
     // Once the work is undone, the noted lines take their routes from before again, following
     // their ends where these stand now.
     void restore() const;
 
 private:
     QList<QPair<QPointer<GraphicsConnection>, QList<QPointF>>> before_;
+    bool recorded_ = false;
 };

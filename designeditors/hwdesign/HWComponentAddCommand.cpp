@@ -23,7 +23,7 @@ HWComponentAddCommand::~HWComponentAddCommand()
 
 void HWComponentAddCommand::redo()
 {
-    stack_->addItem(item_, false);
+    movedRoutes_.record(stack_, [this]() { stack_->addItem(item_, false); });
     ownsItem_ = false;
     if (design_)
     {
@@ -46,4 +46,5 @@ void HWComponentAddCommand::undo()
     }
     emit componentInstanceRemoved(item_);
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }

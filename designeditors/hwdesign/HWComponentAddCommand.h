@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QUndoCommand>
@@ -21,7 +23,8 @@ public:
 
     // Runs no children.
     void redo() override;
-    // The children follow, in reverse.
+    // The children follow, in reverse; then the lines of the items the column moved back get the
+    // routes they had.
     void undo() override;
 
 signals:
@@ -34,4 +37,5 @@ private:
     IGraphicsItemStack* stack_;
     ComponentItem* item_;
     bool ownsItem_ = false;
+    MovedRoutes movedRoutes_;
 };

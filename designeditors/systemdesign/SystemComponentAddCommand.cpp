@@ -62,11 +62,12 @@ void SystemComponentAddCommand::undo()
         }
     }
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }
 
 void SystemComponentAddCommand::redo()
 {
-    stack_->addItem(item_, false);
+    movedRoutes_.record(stack_, [this]() { stack_->addItem(item_, false); });
     ownsItem_ = false;
     if (auto* software = dynamic_cast<SWComponentItem*>(item_))
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -21,6 +23,7 @@ public:
         QUndoCommand* parent = nullptr);
     ~SystemComponentAddCommand() override;
 
+    // The lines of the items that moved back get the routes they had, last.
     void undo() override;
     // Adds the box only: children are the creator's later moves, undone with it.
     void redo() override;
@@ -36,4 +39,5 @@ private:
     bool ownsItem_ = false;
     QString mappingUuid_;
     QSharedPointer<Design> design_;
+    MovedRoutes movedRoutes_;
 };

@@ -145,19 +145,24 @@ void tst_HWDesignDeletionHistory::undoGivesConnectionsTheirOwnEnds()
 
 void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes_data()
 {
-    QTest::addColumn<QString>("deleted");
+    // Delete with the key, or copy and paste with the keys at the point.
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("item");
     // The processor moves up level with the second timer, and its line to it straightens.
-    QTest::newRow("an instance, the one below it moving up") << "timer_0";
+    QTest::newRow("an instance deleted, the one below it moving up") << false << "timer_0";
     // The second timer moves left past its line's end, and the line is routed anew.
-    QTest::newRow("an empty column, the columns right of it moving left") << "Buses";
+    QTest::newRow("an empty column deleted, the columns right of it moving left") << false << "Buses";
+    // The second timer moves down level with the processor, and its line straightens.
+    QTest::newRow("an instance pasted above the second timer, pushing it down") << true << "timer_1";
 }
 
-// Deleting an item moves the items its stack held around it, and their lines with them: undo
-// gives every line the route it had, the second timer's line its own track, and redo the routes
-// the deletion left. The key goes to the shown tab.
+// An edit that takes an item out of a stack or puts one in moves the items the stack held around
+// it, and their lines with them: undo gives every line the route it had, the second timer's line
+// its own track, and redo the routes the edit left. The keys go to the shown tab.
 void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes()
 {
-    QFETCH(QString, deleted);
+    QFETCH(bool, paste);
+    QFETCH(QString, item);
 
     SocFixture::SocTab fixture;
     QVERIFY(fixture.opened);
@@ -165,26 +170,42 @@ void tst_HWDesignDeletionHistory::undoGivesTheNeighboursLinesTheirRoutes()
     const QStringList before = fixture.lines();
     QVERIFY(before.contains("cpu_0_bus_to_timer_1_ctrl cpu_0.bus timer_1.ctrl: 500,220 1060,220 1060,100 1020,100"));
     // Every route in the design, as a tool that stores them all leaves it.
-    for (QGraphicsItem* item : fixture.diagram()->items())
+    for (QGraphicsItem* line : fixture.diagram()->items())
     {
-        if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
+        if (auto* connection = dynamic_cast<GraphicsConnection*>(line))
         {
             connection->setRoute(connection->route());
         }
     }
     const QStringList saved = canonicalDesign(fixture.diagram()->getDesign());
 
-    fixture.select(deleted);
-    QTest::keyClick(&fixture.tab, Qt::Key_Delete);
-    const QStringList afterDeletion = fixture.lines();
-    QVERIFY(afterDeletion != before);
+    fixture.select(item);
+    if (paste)
+    {
+        // The tab's own shortcuts answer in the active window; a click on the free place above the
+        // second timer leaves the selection and points where the copy goes.
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.tab));
+        QTest::keyClick(&fixture.tab, Qt::Key_C, Qt::ControlModifier);
+        SceneMouse mouse(*fixture.tab.getView());
+        mouse.hover(QPointF(910, 40));
+        mouse.press(QPointF(910, 40));
+        mouse.release(QPointF(910, 40));
+        QTest::keyClick(&fixture.tab, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fixture.diagram()->getInstances().size(), 4);
+    }
+    else
+    {
+        QTest::keyClick(&fixture.tab, Qt::Key_Delete);
+    }
+    const QStringList afterEdit = fixture.lines();
+    QVERIFY(afterEdit != before);
 
     fixture.tab.getEditProvider()->undo();
     QCOMPARE(fixture.lines(), before);
     QCOMPARE(canonicalDesign(fixture.diagram()->getDesign()), saved);
 
     fixture.tab.getEditProvider()->redo();
-    QCOMPARE(fixture.lines(), afterDeletion);
+    QCOMPARE(fixture.lines(), afterEdit);
 }
 
 // The tab is modified exactly while its history stands away from the design it opened or saved
