@@ -29,10 +29,11 @@ void ItemAddCommand::undo()
     }
     del_ = true;
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }
 
 void ItemAddCommand::redo()
 {
-    stack_->addItem(item_, false);
+    movedRoutes_.record(stack_, [this]() { stack_->addItem(item_, false); });
     del_ = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MovedRoutes.h"
+
 #include <QUndoCommand>
 
 class IGraphicsItemStack;
@@ -12,7 +14,8 @@ public:
     ItemAddCommand(IGraphicsItemStack* stack, QGraphicsItem* item, QUndoCommand* parent = nullptr);
     ~ItemAddCommand() override;
 
-    // Undoes the children after taking the item out.
+    // Undoes the children after taking the item out; then the lines of the items that moved back
+    // get the routes they had.
     void undo() override;
     // Redoes no children.
     void redo() override;
@@ -22,4 +25,5 @@ private:
     QGraphicsItem* item_;
     IGraphicsItemStack* stack_;
     bool del_ = false;
+    MovedRoutes movedRoutes_;
 };

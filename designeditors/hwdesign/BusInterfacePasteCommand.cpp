@@ -40,7 +40,7 @@ void BusInterfacePasteCommand::redo()
     }
     if (item_->parentItem() != column_ || !column_->getItems().contains(item_))
     {
-        column_->addItem(item_, false);
+        movedRoutes_.record(diagram_, [this]() { column_->addItem(item_, false); });
     }
     QSharedPointer<Design> design = diagram_->getDesign();
     if (design && !design->getVendorExtensions()->contains(item_->getInterfaceGraphicsData()))
@@ -62,4 +62,5 @@ void BusInterfacePasteCommand::undo()
         design->getVendorExtensions()->removeOne(item_->getInterfaceGraphicsData());
     }
     ownsItem_ = true;
+    movedRoutes_.restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -17,7 +19,8 @@ public:
         DesignDiagram* diagram, QUndoCommand* parent = nullptr);
     ~BusInterfacePasteCommand() override;
 
-    // Both run the children first.
+    // Both run the children first. Undo ends with the lines of the items that moved back getting
+    // the routes they had.
     void redo() override;
     void undo() override;
 
@@ -30,4 +33,5 @@ private:
     GraphicsColumn* column_;
     DesignDiagram* diagram_;
     bool ownsItem_ = false;
+    MovedRoutes movedRoutes_;
 };

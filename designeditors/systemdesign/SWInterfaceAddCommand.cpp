@@ -40,12 +40,13 @@ void SWInterfaceAddCommand::undo()
     {
         design_->getVendorExtensions()->removeAll(record);
     }
+    movedRoutes_.restore();
 }
 
 void SWInterfaceAddCommand::redo()
 {
     QUndoCommand::redo();
-    stack_->addItem(item_, false);
+    movedRoutes_.record(stack_, [this]() { stack_->addItem(item_, false); });
     ownsItem_ = false;
     if (const QSharedPointer<InterfaceGraphicsData> record = item_->getInterfaceGraphicsData())
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -18,6 +20,7 @@ public:
         QUndoCommand* parent = nullptr);
     ~SWInterfaceAddCommand() override;
 
+    // The lines of the items that moved back get the routes they had, last.
     void undo() override;
     void redo() override;
 
@@ -29,4 +32,5 @@ private:
     IGraphicsItemStack* stack_;
     bool ownsItem_ = false;
     QSharedPointer<Design> design_;
+    MovedRoutes movedRoutes_;
 };
