@@ -25,14 +25,16 @@ PortAddCommand::~PortAddCommand()
 
 void PortAddCommand::redo()
 {
-    if (!port_)
-    {
-        port_ = component_->addPort(position_);
-    }
-    else
-    {
-        component_->addPort(port_);
-    }
+    movedRoutes_.record(scene_, [this]() {
+        if (!port_)
+        {
+            port_ = component_->addPort(position_);
+        }
+        else
+        {
+            component_->addPort(port_);
+        }
+    });
     ownsPort_ = false;
 }
 
@@ -45,4 +47,5 @@ void PortAddCommand::undo()
     }
     ownsPort_ = true;
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }

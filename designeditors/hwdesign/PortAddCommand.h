@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QPointF>
 #include <QUndoCommand>
 
@@ -18,7 +20,8 @@ public:
 
     // The ports pushed aside are already where the new one put them: no child runs here.
     void redo() override;
-    // The new port goes first, then the others move back.
+    // The new port goes first, then the others move back; then the lines of the ports and items
+    // that moved back get the routes they had.
     void undo() override;
 
 private:
@@ -28,4 +31,5 @@ private:
     BusPortItem* port_ = nullptr;
     QGraphicsScene* scene_;
     bool ownsPort_ = false;
+    MovedRoutes movedRoutes_;
 };

@@ -61,14 +61,16 @@ PortDeleteCommand::~PortDeleteCommand()
 void PortDeleteCommand::redo()
 {
     QUndoCommand::redo();
-    if (componentItem_)
-    {
-        componentItem_->removePort(port_);
-    }
-    if (port_->scene())
-    {
-        port_->scene()->removeItem(port_);
-    }
+    movedRoutes_.record(scene_, [this]() {
+        if (componentItem_)
+        {
+            componentItem_->removePort(port_);
+        }
+        if (port_->scene())
+        {
+            port_->scene()->removeItem(port_);
+        }
+    });
     ownsPort_ = true;
 }
 
@@ -82,6 +84,7 @@ void PortDeleteCommand::undo()
     {
         scene_->addItem(port_);
     }
+    movedRoutes_.restore();
     ownsPort_ = false;
     QUndoCommand::undo();
 }

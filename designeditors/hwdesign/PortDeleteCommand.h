@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QUndoCommand>
 
 class DesignDiagram;
@@ -17,7 +19,8 @@ public:
 
     // Children first: the connections, then the physical ports.
     void redo() override;
-    // The children last.
+    // The lines of the items the instance's new size moved back get the routes they had; the
+    // children last.
     void undo() override;
 
 private:
@@ -26,4 +29,5 @@ private:
     HWComponentItem* componentItem_;
     QGraphicsScene* scene_;
     bool ownsPort_ = true;
+    MovedRoutes movedRoutes_;
 };

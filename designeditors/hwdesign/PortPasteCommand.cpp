@@ -21,7 +21,7 @@ PortPasteCommand::~PortPasteCommand()
 void PortPasteCommand::redo()
 {
     QUndoCommand::redo();
-    component_->addPort(port_);
+    movedRoutes_.record(scene_, [this]() { component_->addPort(port_); });
     port_->updateInterface();
     ownsPort_ = false;
 }
@@ -36,4 +36,5 @@ void PortPasteCommand::undo()
     }
     ownsPort_ = true;
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }

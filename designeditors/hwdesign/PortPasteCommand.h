@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QUndoCommand>
 
 class HWComponentItem;
@@ -15,7 +17,8 @@ public:
 
     // Children first.
     void redo() override;
-    // Children last, in reverse.
+    // Children last, in reverse; then the lines of the ports and items that moved back get the
+    // routes they had.
     void undo() override;
 
 private:
@@ -24,4 +27,5 @@ private:
     HWConnectionEndpoint* port_;
     QGraphicsScene* scene_;
     bool ownsPort_ = false;
+    MovedRoutes movedRoutes_;
 };

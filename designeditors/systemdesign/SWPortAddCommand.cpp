@@ -42,23 +42,27 @@ void SWPortAddCommand::undo()
     }
     ownsPort_ = true;
     QUndoCommand::undo();
+    movedRoutes_.restore();
 }
 
 void SWPortAddCommand::redo()
 {
-    if (port_)
-    {
-        item_->addPort(port_);
-        // Only a typed port has its place stored by the box; an untyped one is kept as a new port is.
-        if (port_->getType() == ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED)
+    movedRoutes_.record(scene_, [this]() {
+        if (port_)
         {
-            item_->getComponentInstance()->updateApiInterfacePosition(port_->name(), port_->pos());
+            item_->addPort(port_);
+            // Only a typed port has its place stored by the box; an untyped one is kept as a new
+            // port is.
+            if (port_->getType() == ConnectionEndpoint::ENDPOINT_TYPE_UNDEFINED)
+            {
+                item_->getComponentInstance()->updateApiInterfacePosition(port_->name(), port_->pos());
+            }
         }
-    }
-    else
-    {
-        port_ = item_->addPort(position_);
-    }
+        else
+        {
+            port_ = item_->addPort(position_);
+        }
+    });
     ownsPort_ = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QPointF>
 #include <QUndoCommand>
 
@@ -17,6 +19,7 @@ public:
     SWPortAddCommand(SystemComponentItem* item, SWPortItem* port, QUndoCommand* parent = nullptr);
     ~SWPortAddCommand() override;
 
+    // The lines of the ports and items that moved back get the routes they had, last.
     void undo() override;
     void redo() override;
 
@@ -30,4 +33,5 @@ private:
     SWPortItem* port_;
     QGraphicsScene* scene_;
     bool ownsPort_ = false;
+    MovedRoutes movedRoutes_;
 };

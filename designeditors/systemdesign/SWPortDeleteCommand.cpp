@@ -50,6 +50,7 @@ void SWPortDeleteCommand::undo()
         scene_->addItem(port_);
     }
     item_->addPort(port_);
+    movedRoutes_.restore();
     ownsPort_ = false;
     // Stored as an API position whatever the type, as the box reads an untyped port's place there.
     item_->getComponentInstance()->updateApiInterfacePosition(port_->name(), port_->pos());
@@ -59,7 +60,7 @@ void SWPortDeleteCommand::undo()
 void SWPortDeleteCommand::redo()
 {
     QUndoCommand::redo();
-    item_->removePort(port_);
+    movedRoutes_.record(scene_, [this]() { item_->removePort(port_); });
     const QSharedPointer<ComponentInstance> instance = item_->getComponentInstance();
     if (instance->getApiInterfacePositions().contains(port_->name()))
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/MovedRoutes.h>
+
 #include <QSharedPointer>
 #include <QUndoCommand>
 
@@ -16,6 +18,7 @@ public:
     SWPortDeleteCommand(SWPortItem* port, QSharedPointer<Design> design, QUndoCommand* parent = nullptr);
     ~SWPortDeleteCommand() override;
 
+    // The lines of the items the box's new size moved back get the routes they had.
     void undo() override;
     void redo() override;
 
@@ -25,4 +28,5 @@ private:
     SystemComponentItem* item_;
     QGraphicsScene* scene_;
     bool ownsPort_ = true;
+    MovedRoutes movedRoutes_;
 };
