@@ -1,6 +1,7 @@
 #include "DiagramUtilities.h"
 
 #include "ConnectionEndpoint.h"
+#include "GraphicsConnection.h"
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -63,6 +64,22 @@ QString elideName(const QString& text, const QFont& font, qreal width)
         }
     }
     return candidate;
+}
+
+QList<GraphicsConnection*> connectionsIn(const QGraphicsScene* scene)
+{
+    QList<GraphicsConnection*> connections;
+    if (scene)
+    {
+        for (QGraphicsItem* item : scene->items())
+        {
+            if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
+            {
+                connections.append(connection);
+            }
+        }
+    }
+    return connections;
 }
 
 ConnectionEndpoint* findEndpointAt(const QPointF& point, QGraphicsScene* scene, qreal tolerance)

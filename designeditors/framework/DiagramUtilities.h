@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <functional>
 
 class ConnectionEndpoint;
+class GraphicsConnection;
 class QGraphicsScene;
 class QGraphicsTextItem;
 
@@ -27,6 +29,9 @@ QString elideName(const QString& text, const QFont& font, qreal width);
 // Gives the label the HTML unless it was given that text last: each new text of a label is parsed
 // and laid out anew, and ports set theirs several times as a design opens.
 void setLabelHtml(QGraphicsTextItem* label, const QString& html);
+
+// The connections among the scene's items, in the scene's order; none without a scene.
+QList<GraphicsConnection*> connectionsIn(const QGraphicsScene* scene);
 
 // The endpoint of the scene whose bounding rectangle lies nearest to the point, within the
 // tolerance; among equally near ones the first in descending stacking order; null when none.

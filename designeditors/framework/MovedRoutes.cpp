@@ -1,29 +1,11 @@
 #include "MovedRoutes.h"
 
+#include "DiagramUtilities.h"
 #include "GraphicsConnection.h"
 #include "IGraphicsItemStack.h"
 
 #include <QGraphicsScene>
 #include <QHash>
-
-namespace
-{
-QList<GraphicsConnection*> connectionsIn(QGraphicsScene* scene)
-{
-    QList<GraphicsConnection*> connections;
-    if (scene)
-    {
-        for (QGraphicsItem* item : scene->items())
-        {
-            if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
-            {
-                connections.append(connection);
-            }
-        }
-    }
-    return connections;
-}
-}
 
 void MovedRoutes::record(QGraphicsScene* scene, const std::function<void()>& work)
 {

@@ -8,6 +8,7 @@
 #include <common/IEditProvider.h>
 #include <common/UiColors.h>
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <docmodel/common/LibraryInterface.h>
@@ -46,24 +47,6 @@ qreal snap(qreal value)
 bool samePlace(const QPointF& a, const QPointF& b)
 {
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y());
-}
-
-QList<GraphicsConnection*> sceneConnections(const QGraphicsScene* scene)
-{
-    QList<GraphicsConnection*> connections;
-    if (!scene)
-    {
-        return connections;
-    }
-    const QList<QGraphicsItem*> items = scene->items();
-    for (QGraphicsItem* item : items)
-    {
-        if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
-        {
-            connections.append(connection);
-        }
-    }
-    return connections;
 }
 }
 
@@ -398,7 +381,7 @@ void HWComponentItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     setZValue(DRAG_Z);
     oldPosition_ = scenePos();
     oldColumn_ = dynamic_cast<HWColumn*>(parentItem());
-    for (GraphicsConnection* connection : sceneConnections(scene()))
+    for (GraphicsConnection* connection : connectionsIn(scene()))
     {
         connection->beginUpdatePosition();
     }
@@ -443,7 +426,7 @@ void HWComponentItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QSharedPointer<QUndoCommand> command = moved
         ? QSharedPointer<QUndoCommand>(new ComponentItemMoveCommand(this, oldPosition_, oldColumn_))
         : QSharedPointer<QUndoCommand>::create();
-    for (GraphicsConnection* connection : sceneConnections(scene()))
+    for (GraphicsConnection* connection : connectionsIn(scene()))
     {
         connection->endUpdatePosition(command.data());
     }

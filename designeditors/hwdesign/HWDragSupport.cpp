@@ -1,27 +1,10 @@
 #include "HWDragSupport.h"
 
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QGraphicsItem>
-
-namespace
-{
-template <typename Visit> void forEachConnection(QGraphicsScene* scene, Visit visit)
-{
-    if (!scene)
-    {
-        return;
-    }
-    for (QGraphicsItem* item : scene->items())
-    {
-        if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
-        {
-            visit(connection);
-        }
-    }
-}
-}
 
 DesignDiagram* HWDragSupport::designDiagramOf(const QGraphicsItem* item)
 {
@@ -36,10 +19,16 @@ bool HWDragSupport::isLocked(const QGraphicsItem* item)
 
 void HWDragSupport::beginRouteUpdates(QGraphicsScene* scene)
 {
-    forEachConnection(scene, [](GraphicsConnection* connection) { connection->beginUpdatePosition(); });
+    for (GraphicsConnection* connection : connectionsIn(scene))
+    {
+        connection->beginUpdatePosition();
+    }
 }
 
 void HWDragSupport::endRouteUpdates(QGraphicsScene* scene, QUndoCommand* parent)
 {
-    forEachConnection(scene, [parent](GraphicsConnection* connection) { connection->endUpdatePosition(parent); });
+    for (GraphicsConnection* connection : connectionsIn(scene))
+    {
+        connection->endUpdatePosition(parent);
+    }
 }

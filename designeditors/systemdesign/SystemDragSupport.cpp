@@ -4,6 +4,7 @@
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/framework/IGraphicsItemStack.h>
 #include <designeditors/framework/ItemMoveCommand.h>
@@ -11,25 +12,6 @@
 #include <QGraphicsItem>
 
 #include <cmath>
-
-namespace
-{
-QList<GraphicsConnection*> connectionsOf(QGraphicsScene* scene)
-{
-    QList<GraphicsConnection*> connections;
-    if (scene)
-    {
-        for (QGraphicsItem* item : scene->items())
-        {
-            if (auto* connection = dynamic_cast<GraphicsConnection*>(item))
-            {
-                connections.append(connection);
-            }
-        }
-    }
-    return connections;
-}
-}
 
 DesignDiagram* SystemDragSupport::designDiagramOf(const QGraphicsItem* item)
 {
@@ -44,7 +26,7 @@ bool SystemDragSupport::isLocked(const QGraphicsItem* item)
 
 void SystemDragSupport::rememberRoutes(QGraphicsScene* scene)
 {
-    for (GraphicsConnection* connection : connectionsOf(scene))
+    for (GraphicsConnection* connection : connectionsIn(scene))
     {
         connection->beginUpdatePosition();
     }
@@ -52,7 +34,7 @@ void SystemDragSupport::rememberRoutes(QGraphicsScene* scene)
 
 void SystemDragSupport::recordRouteChanges(QGraphicsScene* scene, QUndoCommand* parent)
 {
-    for (GraphicsConnection* connection : connectionsOf(scene))
+    for (GraphicsConnection* connection : connectionsIn(scene))
     {
         connection->endUpdatePosition(parent);
     }
