@@ -1,16 +1,11 @@
 #include "WizardFit.h"
 
+#include <common/ScreenFit.h>
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
-#include <QVBoxLayout>
 #include <QWizard>
 #include <QWizardPage>
-
-#include <algorithm>
 
 void WizardFit::apply(QWizard& wizard, const QSize& preferred)
 {
@@ -20,16 +15,7 @@ void WizardFit::apply(QWizard& wizard, const QSize& preferred)
 
 QWidget* WizardFit::scrollingBody(QWizardPage* page)
 {
-    auto* scrollArea = new QScrollArea(page);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scrollArea);
-    scrollArea->setWidget(body);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea);
-    return body;
+    return ScreenFit::scrollingBody(page);
 }
 
 WizardFit::WizardFit(QWizard& wizard, const QSize& preferred) : QObject(&wizard), wizard_(wizard), preferred_(preferred)
@@ -55,32 +41,14 @@ bool WizardFit::eventFilter(QObject* watched, QEvent* event)
 
 void WizardFit::fitToScreen()
 {
-    const QScreen* screen = wizard_.screen();
-    if (!screen)
-    {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (!screen)
+    const QRect room = ScreenFit::availableRoom(wizard_);
+    if (room.isEmpty())
     {
         wizard_.resize(preferred_);
         return;
     }
-
-    // Before the window system has framed the window, the room that a dialog's placement keeps
-    // for a title bar, and thin borders. The dialog centres itself once shown, within the screen.
-    const QRect frame = wizard_.frameGeometry();
-    const QRect inner = wizard_.geometry();
-    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-        frame.bottom() - inner.bottom());
-    if (margins.isNull())
-    {
-        const int border = wizard_.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        const int titleBar = std::max(40, wizard_.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
-        margins = QMargins(border, titleBar, border, border);
-    }
-    const QRect room = screen->availableGeometry();
-    const QSize size = preferred_.boundedTo(
-        QSize(room.width() - margins.left() - margins.right(), room.height() - margins.top() - margins.bottom()));
+    // The dialog centres itself once shown, within the screen.
+    const QSize size = preferred_.boundedTo(ScreenFit::clientRoom(wizard_, room));
     wizard_.resize(size.expandedTo(wizard_.minimumSize()));
 }
 
