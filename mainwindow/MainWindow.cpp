@@ -17,6 +17,7 @@
 
 #include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/LibrarySettingsDialog.h>
+#include <common/ScreenFit.h>
 #include <common/TabDocument.h>
 #include <common/UserDialogs.h>
 #include <designeditors/docks/AdHocEditor.h>
@@ -52,14 +53,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -171,27 +169,31 @@ void MainWindow::placeOnScreen(QWidget& window, const QRect& available)
         return;
     }
     window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, DEFAULT_SIZE, available));
+    const QSize size = DEFAULT_SIZE.boundedTo(ScreenFit::clientRoom(window, available));
+    window.setGeometry(ScreenFit::centredClient(window, size, available));
 }
 
 void MainWindow::placeOnScreen()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    const QRect room = ScreenFit::availableRoom(*this);
+    if (!room.isEmpty())
     {
-        placeOnScreen(*this, screen->availableGeometry());
+        placeOnScreen(*this, room);
     }
 }
 
-void MainWindow::foldCrampedLibraryFilters()
+bool MainWindow::foldCrampedLibraryFilters()
 {
     const QTreeView* tree = libraryHandler_->treeWidget()->view();
     // Before the first scan the tree has no row to measure.
     const int rowHeight = tree->model() && tree->model()->rowCount() > 0 ? tree->sizeHintForRow(0)
         : qMax(tree->iconSize().height(), tree->fontMetrics().height()) + 4;
-    if (tree->viewport()->height() < 10 * qMax(1, rowHeight))
+    if (tree->viewport()->height() >= 10 * qMax(1, rowHeight) || dialer_->optionsHidden())
     {
-        dialer_->hideOptions();
+        return false;
     }
+    dialer_->hideOptions();
+    return true;
 }
 
 QDockWidget* MainWindow::addDock(const QString& title, const QString& objectName,
@@ -395,6 +397,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+    {
+        sizeBeforeShow_ = size();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     workspaces_->connectVisibilityControls();
@@ -402,9 +413,43 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!libraryFiltersFitted_)
     {
         libraryFiltersFitted_ = true;
-        // Once the shown window has laid out its docks.
-        QTimer::singleShot(0, this, &MainWindow::foldCrampedLibraryFilters);
+        fitFirstShow();
+        // The window system draws the frame only once it maps the window.
+        windowHandle()->installEventFilter(this);
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+    {
+        windowHandle()->removeEventFilter(this);
+        if (windowState() == Qt::WindowNoState)
+        {
+            ScreenFit::moveFrameIntoRoom(*this);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitFirstShow()
+{
+    if (!foldCrampedLibraryFilters() || windowState() != Qt::WindowNoState)
+    {
+        return;
+    }
+    // Showing grew the window to the minimum of the unfolded panels. Their smaller minimum
+    // reaches the window through each level's layout, and the window takes back its size before
+    // the window system maps it.
+    for (QWidget* level = dialer_; level; level = level->parentWidget())
+    {
+        if (level->layout())
+        {
+            level->layout()->invalidate();
+            level->layout()->activate();
+        }
+    }
+    resize(sizeBeforeShow_);
 }
 
 void MainWindow::hideEvent(QHideEvent* event)

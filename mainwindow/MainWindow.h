@@ -77,10 +77,15 @@ public:
 
     // The window's size and place before any workspace has stored one.
     static const QSize DEFAULT_SIZE;
-    // Centres a window of the default size in the available part of a screen, or maximises it
-    // where that is smaller.
+    // Centres a window of the default size, or of as much of it as the available part of a
+    // screen holds with the window's frame, in that part; maximises it where the part is smaller
+    // than the default size.
     static void placeOnScreen(QWidget& window, const QRect& available);
     void placeOnScreen();
+
+    // Remembers the size the window was given before it is shown: showing grows it to the
+    // minimum of its docks as they were before the first show fitted them.
+    void setVisible(bool visible) override;
 
 public slots:
     void onLibrarySearch();
@@ -202,6 +207,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Brings the first shown window's frame into the screen once the window system has drawn it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyMemoryOption(void (MemoryDesignDocument::*setOption)(bool), bool value);
@@ -212,8 +219,12 @@ private:
     QDockWidget* setupLibraryDock();
     void setupHelpDock();
     void connectLibrary();
-    // Folds the library's filter panels when they would leave its tree fewer than ten rows.
-    void foldCrampedLibraryFilters();
+    // Folds the library's filter panels when they would leave its tree fewer than ten rows; true
+    // when it folded them.
+    bool foldCrampedLibraryFilters();
+    // On the first show, once the docks are laid out: folds cramped filters and gives the window
+    // back the size it had before they grew it.
+    void fitFirstShow();
     void updateConfigurationTools(TabDocument* tab, bool locked);
     // Selects the component in the library and shows it in the preview; an invalid VLNV clears
     // the library's selection.
@@ -242,4 +253,5 @@ private:
     // Made with the docks it keeps.
     std::unique_ptr<WorkspaceManager> workspaces_;
     bool libraryFiltersFitted_ = false;
+    QSize sizeBeforeShow_;
 };

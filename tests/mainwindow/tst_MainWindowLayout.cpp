@@ -33,8 +33,8 @@ private slots:
     void ribbonSettlesAtEveryWidth();
     // After other windows: the first window a process shows is pictured 50 px too high.
     void screenshotHookWritesImageAndRows();
-    void crampedLibraryFoldsItsFilters_data();
-    void crampedLibraryFoldsItsFilters();
+    void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data();
+    void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -102,7 +102,9 @@ void tst_MainWindowLayout::placeOnScreen_data()
     QTest::addColumn<QRect>("place");
     QTest::newRow("wide screen") << QRect(0, 0, 1920, 1080) << false << QRect(448, 156, 1024, 768);
     QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << false << QRect(2048, 128, 1024, 768);
-    QTest::newRow("screen of the window's size") << QRect(0, 0, 1024, 768) << false << QRect(0, 0, 1024, 768);
+    // The test platform frames a window with 2 px on every side; the frame stays on the screen.
+    QTest::newRow("screen of the window's size") << QRect(0, 0, 1024, 768) << false << QRect(2, 2, 1020, 764);
+    QTest::newRow("laptop screen below a panel") << QRect(0, 30, 1280, 770) << false << QRect(128, 32, 1024, 766);
     QTest::newRow("narrow screen") << QRect(0, 0, 800, 600) << true << QRect();
     QTest::newRow("low screen") << QRect(0, 0, 1366, 700) << true << QRect();
 }
@@ -119,6 +121,7 @@ void tst_MainWindowLayout::placeOnScreen()
     if (!maximised)
     {
         QCOMPARE(window.geometry(), place);
+        QVERIFY(screen.contains(window.frameGeometry()));
     }
 }
 
@@ -258,7 +261,7 @@ void tst_MainWindowLayout::screenshotHookWritesImageAndRows()
     }
 }
 
-void tst_MainWindowLayout::crampedLibraryFoldsItsFilters_data()
+void tst_MainWindowLayout::crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("folded");
@@ -266,7 +269,7 @@ void tst_MainWindowLayout::crampedLibraryFoldsItsFilters_data()
     QTest::newRow("tall window") << 1600 << false;
 }
 
-void tst_MainWindowLayout::crampedLibraryFoldsItsFilters()
+void tst_MainWindowLayout::crampedLibraryFoldsItsFiltersBeforeTheWindowGrows()
 {
     QFETCH(int, height);
     QFETCH(bool, folded);
@@ -277,6 +280,8 @@ void tst_MainWindowLayout::crampedLibraryFoldsItsFilters()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.findChild<VLNVDialer*>()->optionsHidden(), folded);
+    // The unfolded panels' minimum does not grow the window past the size it was given.
+    QCOMPARE(window.size(), QSize(1024, height));
     if (folded)
     {
         const QTreeView* tree = window.library()->treeWidget()->view();
