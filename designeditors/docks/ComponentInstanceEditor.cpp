@@ -6,6 +6,7 @@
 
 #include <common/IEditProvider.h>
 #include <common/NameGroupBox.h>
+#include <common/ScreenFit.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <designeditors/framework/ComponentItem.h>
@@ -76,7 +77,9 @@ ComponentInstanceEditor::ComponentInstanceEditor(QWidget* parent) :
     swLayout->addWidget(new QLabel(tr("File set reference:"), swGroup_));
     swLayout->addWidget(fileSetSelector_);
 
-    auto* layout = new QVBoxLayout(this);
+    // The dock shares its area's height with the other design docks: its parts scroll where they
+    // need more than it gets, rather than growing the main window past the screen.
+    auto* layout = new QVBoxLayout(ScreenFit::scrollingBody(this));
     layout->addWidget(vlnvDisplay_);
     layout->addWidget(nameGroup_);
     layout->addWidget(configurableElements_, 1);

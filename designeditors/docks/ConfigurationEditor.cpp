@@ -3,6 +3,7 @@
 #include "ActiveViewEditor.h"
 
 #include <common/CreateConfigurationDialog.h>
+#include <common/ScreenFit.h>
 #include <common/UserDialogs.h>
 #include <common/WaitCursor.h>
 #include <designeditors/framework/DesignDiagram.h>
@@ -95,7 +96,8 @@ ConfigurationEditor::ConfigurationEditor(LibraryInterface* library, QWidget* par
     auto* selector = new QFormLayout();
     selector->addRow(tr("Current configuration:"), configurationSelector_);
 
-    auto* layout = new QVBoxLayout(this);
+    // Scrolls where its parts need more height than the dock gets beside the other design docks.
+    auto* layout = new QVBoxLayout(ScreenFit::scrollingBody(this));
     layout->addLayout(buttons);
     layout->addLayout(selector);
     layout->addWidget(activeViewEditor_);

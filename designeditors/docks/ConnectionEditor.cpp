@@ -3,6 +3,7 @@
 #include "DockHeight.h"
 
 #include <common/IEditProvider.h>
+#include <common/ScreenFit.h>
 #include <common/VLNVDisplayer.h>
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionChangeCommand.h>
@@ -122,7 +123,8 @@ ConnectionEditor::ConnectionEditor(LibraryInterface* library, QWidget* parent)
         boundsTable_->setColumnWidth(column, 70);
     }
 
-    auto layout = new QVBoxLayout(this);
+    // Scrolls where its parts need more height than the dock gets beside the other design docks.
+    auto layout = new QVBoxLayout(ScreenFit::scrollingBody(this));
     layout->addWidget(typeDisplay_);
     layout->addWidget(abstractionDisplay_);
     layout->addWidget(connectedLabel_);

@@ -8,6 +8,7 @@
 #include <common/EditableTableView.h>
 #include <common/GenericEditProvider.h>
 #include <common/IEditProvider.h>
+#include <common/ScreenFit.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <designeditors/framework/ComponentItem.h>
@@ -151,7 +152,9 @@ QWidget* InterfaceEditor::createBusPage()
     portMapView_->setAlternatingRowColors(false);
     portMapView_->horizontalHeader()->setStretchLastSection(true);
 
-    auto layout = new QVBoxLayout(page);
+    // Each page scrolls where its parts need more height than the dock gets beside the other
+    // design docks.
+    auto layout = new QVBoxLayout(ScreenFit::scrollingBody(page));
     layout->addWidget(busTypeDisplay_);
     layout->addWidget(abstractionTypeDisplay_);
     layout->addWidget(new QLabel(tr("Bus interface name:"), page));
@@ -176,7 +179,7 @@ QWidget* InterfaceEditor::createComPage()
     comDescriptionEdit_ = new QPlainTextEdit(page);
     propertyValueEditor_ = new PropertyValueEditor(page);
 
-    auto layout = new QVBoxLayout(page);
+    auto layout = new QVBoxLayout(ScreenFit::scrollingBody(page));
     layout->addWidget(comTypeDisplay_);
     layout->addWidget(new QLabel(tr("COM interface name:"), page));
     layout->addWidget(comNameEdit_);
@@ -199,7 +202,7 @@ QWidget* InterfaceEditor::createApiPage()
     dependencyDirectionSelector_->addItems({QStringLiteral("requester"), QStringLiteral("provider")});
     apiDescriptionEdit_ = new QPlainTextEdit(page);
 
-    auto layout = new QVBoxLayout(page);
+    auto layout = new QVBoxLayout(ScreenFit::scrollingBody(page));
     layout->addWidget(apiTypeDisplay_);
     layout->addWidget(new QLabel(tr("API interface name:"), page));
     layout->addWidget(apiNameEdit_);

@@ -1,17 +1,115 @@
 #include "MainWindowFixture.h"
 
+#include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/hwdesign/HWConnection.h>
+#include <designeditors/hwdesign/HWDesignWidget.h>
+#include <docmodel/common/ConfigurableVLNVReference.h>
+#include <docmodel/component/BusInterface.h>
+#include <docmodel/component/Component.h>
+#include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/component/View.h>
+#include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/ComponentInstance.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/Interconnection.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeWidget.h>
 #include <library/VLNVDialer.h>
 #include <mainwindow/RibbonGroup.h>
 #include <mainwindow/ScreenshotHook.h>
 
+#include <QDockWidget>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 using namespace MainWindowFixture;
+
+namespace
+{
+const VLNV LEAF = TestLibrary::component("corvena.org:ip:leaf:1.0");
+const VLNV BOARD = TestLibrary::component("corvena.org:ip:board:1.0");
+
+QSharedPointer<BusInterface> busInterface(const QString& name, General::InterfaceMode mode)
+{
+    auto bus = QSharedPointer<BusInterface>::create();
+    bus->setName(name);
+    bus->setInterfaceMode(mode);
+    return bus;
+}
+
+// The board's structural design: leaf_0's master interface m joined to leaf_1's slave s by c0.
+void addBoard(TestLibrary& library)
+{
+    auto leaf = QSharedPointer<Component>::create(LEAF);
+    leaf->setImplementation(CorvenaAttribute::HW);
+    leaf->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
+    library.add(leaf, "leaf");
+
+    const VLNV designVLNV = TestLibrary::design("corvena.org:ip:board.design:1.0");
+    auto design = QSharedPointer<Design>::create(designVLNV);
+    for (const QString& name : {"leaf_0", "leaf_1"})
+    {
+        design->getComponentInstances()->append(QSharedPointer<ComponentInstance>::create(name,
+            QSharedPointer<ConfigurableVLNVReference>::create(LEAF)));
+    }
+    auto connection = QSharedPointer<Interconnection>::create("c0",
+        QSharedPointer<ActiveInterface>::create("leaf_0", "m"));
+    connection->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create("leaf_1", "s"));
+    design->getInterconnections()->append(connection);
+    library.add(design, "board");
+
+    auto board = QSharedPointer<Component>::create(BOARD);
+    board->setImplementation(CorvenaAttribute::HW);
+    auto view = QSharedPointer<View>::create("structural");
+    view->setDesignInstantiationRef("structural_design");
+    board->getViews()->append(view);
+    auto instantiation = QSharedPointer<DesignInstantiation>::create("structural_design");
+    instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(designVLNV));
+    board->getDesignInstantiations()->append(instantiation);
+    library.add(board, "board");
+}
+
+QString itemName(QGraphicsItem* item)
+{
+    if (auto* instance = dynamic_cast<ComponentItem*>(item))
+    {
+        return instance->name();
+    }
+    if (auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item))
+    {
+        return endpoint->name();
+    }
+    auto* connection = dynamic_cast<GraphicsConnection*>(item);
+    return connection ? connection->name() : QString();
+}
+
+// A point of the scene where a click selects the item: for a connection, a point of its line
+// where no box or port lies on top of it.
+QPointF clickPoint(QGraphicsItem* item)
+{
+    auto* connection = dynamic_cast<QGraphicsPathItem*>(item);
+    if (!connection)
+    {
+        return item->sceneBoundingRect().center();
+    }
+    for (int percent = 5; percent < 100; percent += 5)
+    {
+        const QPointF point = connection->mapToScene(connection->path().pointAtPercent(percent / 100.0));
+        if (item->scene()->items(point).value(0) == item)
+        {
+            return point;
+        }
+    }
+    return QPointF();
+}
+}
 
 // How the window looks and fits: its icons, its place on a screen, the ribbon and library dock
 // in small windows, and the picture hook.
@@ -33,6 +131,8 @@ private slots:
     void ribbonSettlesAtEveryWidth();
     // After other windows: the first window a process shows is pictured 50 px too high.
     void screenshotHookWritesImageAndRows();
+    void selectionLeavesTheWindowItsSize_data();
+    void selectionLeavesTheWindowItsSize();
     void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data();
     void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows();
 
@@ -44,6 +144,7 @@ private:
 void tst_MainWindowLayout::initTestCase()
 {
     library_.reset(new TestLibrary);
+    addBoard(*library_);
     QVERIFY(library_->errors().isEmpty());
 }
 
@@ -259,6 +360,69 @@ void tst_MainWindowLayout::screenshotHookWritesImageAndRows()
     {
         QVERIFY2(!line.endsWith("\tunknown"), qPrintable(line));
     }
+}
+
+void tst_MainWindowLayout::selectionLeavesTheWindowItsSize_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dock");
+    QTest::newRow("instance") << int(HWComponentItem::TYPE) << "leaf_0" << int(InstanceWindow);
+    QTest::newRow("bus port") << int(BusPortItem::TYPE) << "m" << int(InterfaceWindow);
+    QTest::newRow("connection") << int(HWConnection::TYPE) << "c0" << int(ConnectionWindow);
+}
+
+// Selecting an item opens its dock beside the other design docks of the right area; a window as
+// large as a laptop's maximised one keeps its size and its status line, the dock scrolling in
+// the height it gets.
+void tst_MainWindowLayout::selectionLeavesTheWindowItsSize()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, name);
+    QFETCH(int, dock);
+    MainWindow window;
+    window.onLibrarySearch();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 781);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openDesign(BOARD, "structural");
+    auto* tab = qobject_cast<HWDesignWidget*>(currentTab(window));
+    QVERIFY(tab);
+    QApplication::processEvents();
+    const QSize size = window.size();
+    QCOMPARE(size, QSize(1280, 781));
+
+    QGraphicsItem* item = nullptr;
+    for (QGraphicsItem* candidate : tab->getDiagram()->items())
+    {
+        if (candidate->type() == itemType && itemName(candidate) == name)
+        {
+            item = candidate;
+        }
+    }
+    QVERIFY(item);
+    QGraphicsView* view = tab->getView();
+    view->centerOn(clickPoint(item));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(clickPoint(item)));
+    QVERIFY(item->isSelected());
+    QApplication::processEvents();
+
+    QCOMPARE(window.size(), size);
+    QStatusBar* statusLine = window.statusBar();
+    QVERIFY(window.rect().contains(QRect(statusLine->mapTo(&window, QPoint()), statusLine->size())));
+    // The dock shows the selected item's name.
+    QDockWidget* shown = window.dock(DockWindowFlag(dock));
+    QLineEdit* nameField = nullptr;
+    for (QLineEdit* field : shown->findChildren<QLineEdit*>())
+    {
+        if (field->text() == name && field->isVisible())
+        {
+            nameField = field;
+        }
+    }
+    QVERIFY(nameField);
+    QVERIFY(!nameField->visibleRegion().isEmpty());
 }
 
 void tst_MainWindowLayout::crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data()
