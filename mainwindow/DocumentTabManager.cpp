@@ -629,8 +629,10 @@ void DocumentTabManager::unlockQuestion(const VLNV& vlnv, QString& text, QString
         text += instantiating.size() == 1
             ? tr("Changes to the document can affect 1 other document. ")
             : tr("Changes to the document can affect %1 other documents. ").arg(instantiating.size());
-        details = tr("The component has been instantiated in the following %1 component(s):\n")
-                      .arg(instantiating.size());
+        // The documents listed are the designs that hold an instance of the component.
+        details = instantiating.size() == 1
+            ? tr("The component has been instantiated in the following 1 design:\n")
+            : tr("The component has been instantiated in the following %1 designs:\n").arg(instantiating.size());
         for (const VLNV& owner : qAsConst(instantiating))
         {
             details += QStringLiteral("* ") + owner.toString(QStringLiteral(":")) + QLatin1Char('\n');

@@ -346,10 +346,13 @@ void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners_data()
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QStringList>("owners");
+    QTest::addColumn<QString>("listed");
     QTest::newRow("one owner") << "abc:lib:fpu:1.0" << "Changes to the document can affect 1 other document. "
-                               << QStringList{"abc:lib:dsp.design:1.0"};
+                               << QStringList{"abc:lib:dsp.design:1.0"}
+                               << "The component has been instantiated in the following 1 design:\n";
     QTest::newRow("two owners") << "abc:lib:alu:1.0" << "Changes to the document can affect 2 other documents. "
-                                << QStringList{"abc:lib:cpu.design:1.0", "abc:lib:dsp.design:1.0"};
+                                << QStringList{"abc:lib:cpu.design:1.0", "abc:lib:dsp.design:1.0"}
+                                << "The component has been instantiated in the following 2 designs:\n";
 }
 
 void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners()
@@ -357,6 +360,7 @@ void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners()
     QFETCH(QString, component);
     QFETCH(QString, sentence);
     QFETCH(QStringList, owners);
+    QFETCH(QString, listed);
     MainWindow window;
     window.onLibrarySearch();
     window.openComponent(vlnvOf(VLNV::COMPONENT, component));
@@ -370,6 +374,8 @@ void tst_MainWindowHierarchyCommands::unlockQuestionCountsTheOwners()
     const UserDialogs::Message& question = dialogs().requests().first().message;
     QCOMPARE(question.text, "Are you sure you want to unlock the document?\n" + sentence
         + "If you choose yes, this will not be asked next time for this document.");
+    // The details name the kind of the documents they list: designs.
+    QVERIFY2(question.detailedText.startsWith(listed), qPrintable(question.detailedText));
     QCOMPARE(question.detailedText.count("\n* "), owners.size());
     for (const QString& owner : owners)
     {
