@@ -7,6 +7,8 @@
 #include <expressions/editors/ParameterCompleter.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 ConfigurableElementEditor::ConfigurableElementEditor(QSharedPointer<ListParameterFinder> instanceParameterFinder,
@@ -48,6 +50,8 @@ ConfigurableElementEditor::ConfigurableElementEditor(QSharedPointer<ListParamete
     connect(&view_, &ConfigurableElementsView::removeItem, filter_, &ConfigurableElementsFilter::onRemoveItem);
     connect(filter_, &ConfigurableElementsFilter::removeItem, &model_, &ConfigurableElementsModel::onRemoveItem);
     connect(showImmediate_, &QCheckBox::clicked, filter_, &ConfigurableElementsFilter::setShowImmediateValues);
+    connect(showImmediate_, &QCheckBox::clicked, this, &ConfigurableElementEditor::fitColumns);
+    view_.viewport()->installEventFilter(this);
 }
 
 void ConfigurableElementEditor::setComponent(QSharedPointer<Component> component,
@@ -58,11 +62,49 @@ void ConfigurableElementEditor::setComponent(QSharedPointer<Component> component
     delegate_->setChoices(component ? component->getChoices() : QSharedPointer<QList<QSharedPointer<Choice>>>(
                                                                      new QList<QSharedPointer<Choice>>()));
     view_.expandAll();
+    fitColumns();
 }
 
 void ConfigurableElementEditor::setDesignConfiguration(QSharedPointer<DesignConfiguration> designConfiguration)
 {
     model_.setDesignConfiguration(designConfiguration);
+}
+
+bool ConfigurableElementEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_.viewport() && event->type() == QEvent::Resize)
+    {
+        auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+        {
+            fitColumns();
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ConfigurableElementEditor::fitColumns()
+{
+    const QVector<int> columns{ConfigurableElementsModel::NAME, ConfigurableElementsModel::VALUE,
+        ConfigurableElementsModel::DEFAULT_VALUE};
+    QHeaderView* header = view_.header();
+    // The last column stretches over what the others leave, once it has been measured.
+    header->setStretchLastSection(false);
+    QVector<int> wanted;
+    int total = 0;
+    for (int column : columns)
+    {
+        // What the header and the shown rows ask for.
+        view_.resizeColumnToContents(column);
+        wanted.append(header->sectionSize(column));
+        total += wanted.last();
+    }
+    const int room = view_.viewport()->width();
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        header->resizeSection(columns.at(i), total <= room ? wanted.at(i) : wanted.at(i) * room / total);
+    }
+    header->setStretchLastSection(true);
 }
 
 ConfigurableElementsModel* ConfigurableElementEditor::model()

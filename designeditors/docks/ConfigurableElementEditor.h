@@ -34,7 +34,16 @@ public:
 signals:
     void contentChanged();
 
+protected:
+    // Fits the columns again when the view's width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Each shown column takes the width its header and its rows ask for where the view has room
+    // for them all; where it has not, they share the view's width in proportion to what they ask,
+    // and their texts are elided, whole in their tool tips.
+    void fitColumns();
+
     ConfigurableElementsView view_;
     ConfigurableElementsModel model_;
     ConfigurableElementDelegate* delegate_;

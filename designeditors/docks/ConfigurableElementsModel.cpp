@@ -387,7 +387,8 @@ QString ConfigurableElementsModel::instanceName() const
 
 QVariant ConfigurableElementsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    // The tool tip holds the whole header where its column is too narrow for it.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
     {
         return QVariant();
     }

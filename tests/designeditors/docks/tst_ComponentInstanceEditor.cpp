@@ -22,6 +22,8 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -110,6 +112,8 @@ private slots:
     void arrayEditor_data();
     void arrayEditor();
     void completionMarksTopParameters();
+    void columnsShowTheirTextsWholeOrElided_data();
+    void columnsShowTheirTextsWholeOrElided();
 };
 
 void tst_ComponentInstanceEditor::showsAndClears()
@@ -470,6 +474,60 @@ void tst_ComponentInstanceEditor::completionMarksTopParameters()
         QVERIFY(!model.index(row, 1).data(Qt::DecorationRole).isValid());
     }
     QVERIFY(!model.data(QModelIndex(), Qt::DecorationRole).isValid());
+}
+
+void tst_ComponentInstanceEditor::columnsShowTheirTextsWholeOrElided_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("roomy");
+    QTest::newRow("roomy dock") << 900 << true;
+    QTest::newRow("narrow dock") << 260 << false;
+}
+
+// A parameter's long name and its value: where the dock has room, every column is as wide as its
+// header and rows ask; where it has not, the columns stay within the view, their texts elided and
+// whole in the tool tips.
+void tst_ComponentInstanceEditor::columnsShowTheirTextsWholeOrElided()
+{
+    QFETCH(int, width);
+    QFETCH(bool, roomy);
+    DockHarness harness;
+    const QString longName = "clock_frequency_of_the_peripheral_bus";
+    harness.component->getParameters()->append(parameter(longName, "uuid_clk", "100000000"));
+    harness.dock.setWidget(harness.editor);
+    harness.dock.resize(width, 700);
+    harness.dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.dock));
+    TestBox box(harness.instance, harness.component);
+    harness.select(&box);
+    QApplication::processEvents();
+
+    QTreeView* view = harness.elements()->view();
+    QHeaderView* header = view->header();
+    QVERIFY2(header->length() <= view->viewport()->width(),
+        qPrintable(QString("%1 in %2").arg(header->length()).arg(view->viewport()->width())));
+    const QVector<int> columns{ConfigurableElementsModel::NAME, ConfigurableElementsModel::VALUE,
+        ConfigurableElementsModel::DEFAULT_VALUE};
+    QVector<int> shown;
+    for (int column : columns)
+    {
+        shown.append(header->sectionSize(column));
+    }
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        const QString title = view->model()->headerData(columns.at(i), Qt::Horizontal).toString();
+        // As wide as the header and the rows ask for.
+        view->resizeColumnToContents(columns.at(i));
+        if (roomy)
+        {
+            QVERIFY2(shown.at(i) >= header->sectionSize(columns.at(i)), qPrintable(title));
+        }
+        QCOMPARE(view->model()->headerData(columns.at(i), Qt::Horizontal, Qt::ToolTipRole).toString(), title);
+    }
+    const QModelIndexList named = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, longName, 1,
+        Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(named.size(), 1);
+    QCOMPARE(named.first().data(Qt::ToolTipRole).toString(), longName);
 }
 
 QTEST_MAIN(tst_ComponentInstanceEditor)
