@@ -54,6 +54,11 @@ LibraryTreeWidget::LibraryTreeWidget(LibraryHandler* handler, LibraryTreeModel* 
     connect(&view_, &LibraryTreeView::showErrors, dataModel_, &LibraryTreeModel::onShowErrors, Qt::UniqueConnection);
     connect(&view_, &LibraryTreeView::itemSelected, this, &LibraryTreeWidget::itemSelected, Qt::UniqueConnection);
 
+    connect(dataModel_, &QAbstractItemModel::modelAboutToBeReset, this, &LibraryTreeWidget::rememberOpenItems,
+        Qt::UniqueConnection);
+    connect(dataModel_, &QAbstractItemModel::modelReset, this, &LibraryTreeWidget::reopenItems,
+        Qt::UniqueConnection);
+
     view_.sortByColumn(0, Qt::AscendingOrder);
 }
 
@@ -82,6 +87,69 @@ QModelIndex LibraryTreeWidget::sourceIndex(const LibraryItem* item) const
         return QModelIndex();
     }
     return dataModel_->index(item->row(), 0, sourceIndex(item->parentItem()));
+}
+
+LibraryTreeWidget::ItemPath LibraryTreeWidget::pathOf(const QModelIndex& viewIndex) const
+{
+    ItemPath path;
+    const QModelIndex index = filter_->mapToSource(viewIndex);
+    if (index.isValid())
+    {
+        const LibraryItem* item = static_cast<const LibraryItem*>(index.internalPointer());
+        item->fillVLNV(path.texts);
+        path.level = item->getLevel();
+    }
+    return path;
+}
+
+QModelIndex LibraryTreeWidget::viewIndexOf(const ItemPath& path) const
+{
+    LibraryItem* item = dataModel_->getRoot();
+    while (item && item->getLevel() < path.level)
+    {
+        item = item->findChildItem(item->getLevel(), path.texts);
+    }
+    return item && path.level > LibraryItem::ROOT ? filter_->mapFromSource(sourceIndex(item)) : QModelIndex();
+}
+
+void LibraryTreeWidget::rememberOpenItems()
+{
+    openBranches_.clear();
+    rememberOpenItemsBelow(QModelIndex());
+    currentItem_ = pathOf(view_.currentIndex());
+}
+
+void LibraryTreeWidget::rememberOpenItemsBelow(const QModelIndex& viewParent)
+{
+    const int rows = filter_->rowCount(viewParent);
+    for (int row = 0; row < rows; ++row)
+    {
+        const QModelIndex child = filter_->index(row, 0, viewParent);
+        if (view_.isExpanded(child))
+        {
+            openBranches_.append(pathOf(child));
+            rememberOpenItemsBelow(child);
+        }
+    }
+}
+
+void LibraryTreeWidget::reopenItems()
+{
+    for (const ItemPath& branch : qAsConst(openBranches_))
+    {
+        const QModelIndex index = viewIndexOf(branch);
+        if (index.isValid())
+        {
+            view_.expand(index);
+        }
+    }
+    openBranches_.clear();
+    const QModelIndex current = viewIndexOf(currentItem_);
+    if (current.isValid())
+    {
+        view_.setCurrentIndex(current);
+    }
+    currentItem_ = ItemPath();
 }
 
 LibraryTreeFilter* LibraryTreeWidget::getFilter() const

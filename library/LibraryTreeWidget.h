@@ -31,9 +31,27 @@ signals:
     void itemSelected(const VLNV& vlnv);
 
 private:
+    // An item of the tree, told by the texts of its path down to its level, so that it can be
+    // found again in a tree built anew.
+    struct ItemPath
+    {
+        VLNV texts;
+        int level = 0;
+    };
+
     QModelIndex sourceIndex(const LibraryItem* item) const;
+    ItemPath pathOf(const QModelIndex& viewIndex) const;
+    QModelIndex viewIndexOf(const ItemPath& path) const;
+
+    // A rescan builds the tree anew: the branches open and the item current before it stay so
+    // where the new tree still holds them.
+    void rememberOpenItems();
+    void rememberOpenItemsBelow(const QModelIndex& viewParent);
+    void reopenItems();
 
     LibraryTreeFilter* filter_;
     LibraryTreeView view_;
     LibraryTreeModel* dataModel_;
+    QVector<ItemPath> openBranches_;
+    ItemPath currentItem_;
 };
