@@ -1,6 +1,7 @@
 // Starts the main window on a library and measures the time from the start to the end of the
 // first scan and to the full tree shown, and the time of "Refresh Library" on the open window,
-// each against the scan and check alone on a bare library service.
+// with the tree folded and with every branch open (which the refresh opens again), each against
+// the scan and check alone on a bare library service.
 //
 // bench_mainWindow [--runs N] [folder]
 //   folder   the library; without it one of 10,000 generated components
@@ -12,6 +13,8 @@
 
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
+#include <library/LibraryTreeView.h>
+#include <library/LibraryTreeWidget.h>
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +157,7 @@ int main(int argc, char* argv[])
     QList<double> starts;
     QList<double> shown;
     QList<double> refreshes;
+    QList<double> openRefreshes;
     int documents = 0;
     for (int run = 0; run < runs; ++run)
     {
@@ -186,6 +190,13 @@ int main(int argc, char* argv[])
         refresh->trigger();
         settle();
         refreshes.append(clock.nsecsElapsed() / 1e6);
+
+        window.library()->treeWidget()->view()->expandAll();
+        settle();
+        clock.restart();
+        refresh->trigger();
+        settle();
+        openRefreshes.append(clock.nsecsElapsed() / 1e6);
     }
 
     const double scanAlone = medianMs(scansAlone);
@@ -195,6 +206,7 @@ int main(int argc, char* argv[])
     report("start to scan done (no splash wait)", starts, scanAlone);
     report("start to full tree shown", shown, scanAlone);
     report("\"Refresh Library\" on the open window", refreshes, scanAlone);
+    report("the same with every branch open", openRefreshes, scanAlone);
     out << "overhead of the window: " << QString::number(medianMs(starts) / scanAlone, 'f', 2) << "x (target at most 2x)\n";
     out << "Load average at the end " << loadAverage() << "\n";
     return 0;
