@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 // Lets the window system show and paint the shot's windows for the given time.
@@ -29,6 +30,18 @@ inline void useOwnSettings(const QString& folder)
     QCoreApplication::setApplicationName(QStringLiteral("Corvena"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+// The main window's settings in the shot's own file: the library of one folder, the plug-ins of
+// another (an empty one), and no exit screen.
+inline void useWindowSettings(const QString& library, const QString& pluginFolder)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Library/Locations"), QStringList{library});
+    settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{library});
+    settings.setValue(QStringLiteral("Library/DefaultLocation"), library);
+    settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginFolder});
+    settings.setValue(QStringLiteral("General/showExitScreen"), false);
 }
 
 // Lets the widget paint, then writes its picture into the folder; says so when it cannot.

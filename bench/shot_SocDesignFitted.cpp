@@ -99,14 +99,7 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     useOwnSettings(scratch.path());
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("Library/Locations"), QStringList{examples});
-        settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{examples});
-        settings.setValue(QStringLiteral("Library/DefaultLocation"), examples);
-        settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{plugins.path()});
-        settings.setValue(QStringLiteral("General/showExitScreen"), false);
-    }
+    useWindowSettings(examples, plugins.path());
 
     MainWindow window;
     window.onLibrarySearch();
