@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -11,8 +12,9 @@
 
 namespace
 {
-// Qt's scroll area keeps the first size hint of its content and always needs the room of its
-// scroll bars; this one asks the content anew and needs no more than the content does, so that a
+// Scrolls its content up and down and keeps it at least as wide as the content needs. Qt's
+// scroll area keeps the first size hint of its content and always needs the room of its scroll
+// bars; this one asks the content anew and needs no more height than the content does, so that a
 // panel whose parts show and hide asks for the room its parts need now.
 class ContentScrollArea : public QScrollArea
 {
@@ -21,9 +23,14 @@ public:
 
     QSize minimumSizeHint() const override
     {
+        if (!widget())
+        {
+            return QScrollArea::minimumSizeHint();
+        }
         const int frame = 2 * frameWidth();
-        return widget() ? QScrollArea::minimumSizeHint().boundedTo(widget()->minimumSizeHint() + QSize(frame, frame))
-                        : QScrollArea::minimumSizeHint();
+        const QSize content = widget()->minimumSizeHint();
+        return QSize(content.width() + frame + verticalScrollBar()->sizeHint().width(),
+            std::min(QScrollArea::minimumSizeHint().height(), content.height() + frame));
     }
 
     QSize sizeHint() const override
