@@ -55,6 +55,11 @@ QString printableName(const QString& name)
     return written;
 }
 
+bool isOperatorCharacter(QChar character)
+{
+    return QStringLiteral("+-*/%<>=!&|^~").contains(character);
+}
+
 int countModuleBegins(const QString& text)
 {
     int count = 0;
@@ -312,6 +317,12 @@ QString withoutBlanks(const QString& text)
         }
         else if (character != QLatin1Char(' '))
         {
+            result.append(character);
+        }
+        else if (!result.isEmpty() && isOperatorCharacter(result.back()) && i + 1 < text.size()
+                 && isOperatorCharacter(text.at(i + 1)))
+        {
+            // Without it two operators read as another one: 1 - -1 as 1--1.
             result.append(character);
         }
     }

@@ -72,8 +72,8 @@ QString identity(const QString& writtenName);
 // a name listed twice is a pair of its own.
 QList<QPair<QString, QString>> sameIdentifiers(const QStringList& names);
 
-// The text without blanks, except those of string literals and the one that ends an escaped
-// identifier.
+// The text without blanks, except those of string literals, the one that ends an escaped
+// identifier and one between two operators.
 QString withoutBlanks(const QString& text);
 
 // A parameter's value as it is written: that of a string parameter as a string literal, the

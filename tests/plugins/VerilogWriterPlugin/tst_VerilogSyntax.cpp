@@ -219,6 +219,7 @@ void tst_VerilogSyntax::blanksRemoved_data()
     QTest::newRow("expression") << "W - 1" << "W-1";
     QTest::newRow("escaped name keeps its end") << "\\type  * 2" << "\\type *2";
     QTest::newRow("mended: string literal kept") << "{\"a b\", \"c \\\" d\"}" << "{\"a b\",\"c \\\" d\"}";
+    QTest::newRow("mended: a sign after an operator keeps its blank") << "1 -  -1 * ~ 2" << "1- -1* ~2";
 }
 
 void tst_VerilogSyntax::blanksRemoved()
