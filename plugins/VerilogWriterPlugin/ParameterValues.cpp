@@ -68,13 +68,37 @@ QString booleanLiteral(const QString& value)
     return QString();
 }
 
+QString escapedCharacter(QChar character)
+{
+    const ushort code = character.unicode();
+    switch (code)
+    {
+    case '\\':
+        return QStringLiteral("\\\\");
+    case '"':
+        return QStringLiteral("\\\"");
+    case '\n':
+        return QStringLiteral("\\n");
+    case '\t':
+        return QStringLiteral("\\t");
+    default:
+        break;
+    }
+    if (code < 0x20 || code == 0x7F)
+    {
+        return QStringLiteral("\\%1").arg(code, 3, 8, QLatin1Char('0'));
+    }
+    return QString(character);
+}
+
 QString stringLiteral(const QString& text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    QString literal(QLatin1Char('"'));
+    for (const QChar character : text)
+    {
+        literal += escapedCharacter(character);
+    }
+    return literal + QLatin1Char('"');
 }
 
 QList<QSharedPointer<Parameter>> selfReferring(const QList<QSharedPointer<Parameter>>& parameters)

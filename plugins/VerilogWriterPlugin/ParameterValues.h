@@ -17,7 +17,11 @@ namespace ParameterValues
 // "1'b1" or "1'b0" for true or false in any case; empty for anything else.
 QString booleanLiteral(const QString& value);
 
-// The text as a string literal, its quotes and backslashes escaped.
+// The character as a string literal holds it: a quote and a backslash escaped, a line feed and
+// a tab by their escapes and every other control in octal, since a literal ends at a line end.
+QString escapedCharacter(QChar character);
+
+// The text as a string literal, every character as the literal holds it.
 QString stringLiteral(const QString& text);
 
 // True when the parser cannot evaluate the value and it holds words of which none names a

@@ -279,6 +279,9 @@ void tst_MetaComponent::valuesAsDeclared_data()
     QTest::newRow("unknown digit of a based number") << "4'b10x1" << "" << "4'b10x1" << "0";
     QTest::newRow("expression of another parameter") << "W * 2" << "" << "W*2" << "16";
     QTest::newRow("expression of a keyword parameter") << "id_type + 1" << "" << "\\type +1" << "5";
+    // Mended: a control of a text ended the line of its literal.
+    QTest::newRow("mended: a carriage return in a text") << "boot\r.hex" << "" << "\"boot\\015.hex\""
+        << "\"boot\\015.hex\"";
 }
 
 void tst_MetaComponent::valuesAsDeclared()
