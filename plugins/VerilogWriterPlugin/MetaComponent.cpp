@@ -2,6 +2,7 @@
 
 #include "MessagePasser.h"
 #include "ParameterValues.h"
+#include "VerilogExpression.h"
 #include "VerilogSyntax.h"
 
 #include <docmodel/common/ModuleParameter.h>
@@ -17,6 +18,8 @@
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
 #include <expressions/IPXactSystemVerilogParser.h>
+#include <expressions/ListParameterFinder.h>
+#include <expressions/MultipleParameterFinder.h>
 
 #include <QHash>
 #include <QSet>
@@ -117,6 +120,7 @@ void MetaComponent::formatComponent()
     finder->setActiveView(activeView);
     QSharedPointer<ExpressionFormatter> formatter = QSharedPointer<ExpressionFormatter>::create(finder);
     formatFinder = finder;
+    checkParser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
 
     formatParameters(formatter);
     formatPorts(formatter);
@@ -147,19 +151,45 @@ void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatt
     breakSelfReferences(*formatter);
     sortParameters(parameters);
 
+    // The parameters are checked by their values as they stand, with ids, and those that are
+    // replaced are seen replaced by the parameters that refer to them.
+    const auto checkedValues = QSharedPointer<QList<QSharedPointer<Parameter>>>::create();
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
-        if (!literals.contains(parameter))
+        checkedValues->append(QSharedPointer<Parameter>::create(*parameter));
+    }
+    if (formatFinder)
+    {
+        auto checkedFinder = QSharedPointer<ListParameterFinder>::create();
+        checkedFinder->setParameterList(checkedValues);
+        auto finder = QSharedPointer<MultipleParameterFinder>::create();
+        finder->addFinder(checkedFinder);
+        finder->addFinder(formatFinder);
+        checkParser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
+    }
+
+    for (int i = 0; i < parameters->size(); ++i)
+    {
+        const QSharedPointer<Parameter> parameter = parameters->at(i);
+        const std::optional<QString> value =
+            literals.contains(parameter) ? parameter->getValue() : written(formatter, parameter->getValue());
+        if (value)
         {
-            parameter->setValue(formatted(formatter, parameter->getValue()));
+            parameter->setValue(*value);
         }
-        parameter->setVectorLeft(formatted(formatter, parameter->getVectorLeft()));
-        parameter->setVectorRight(formatted(formatter, parameter->getVectorRight()));
+        else
+        {
+            parameter->setValue(replacementValue(*formatter, *parameter));
+            checkedValues->at(i)->setValue(parameter->getValue());
+        }
+        const QString owner = QStringLiteral("parameter ") + parameter->name();
+        parameter->setVectorLeft(formattedBound(formatter, parameter->getVectorLeft(), owner));
+        parameter->setVectorRight(formattedBound(formatter, parameter->getVectorRight(), owner));
         for (const QString& bound : {QStringLiteral("corvena:arrayLeft"), QStringLiteral("corvena:arrayRight")})
         {
             if (parameter->hasAttribute(bound))
             {
-                parameter->setAttribute(bound, formatted(formatter, parameter->getAttribute(bound)));
+                parameter->setAttribute(bound, formattedBound(formatter, parameter->getAttribute(bound), owner));
             }
         }
     }
@@ -178,8 +208,9 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
         metaPort->port = port;
         metaPort->arrayBounds = qMakePair(formatted(formatter, port->getArrayLeft()),
                                           formatted(formatter, port->getArrayRight()));
-        metaPort->vectorBounds = qMakePair(formatted(formatter, port->getLeftBound()),
-                                           formatted(formatter, port->getRightBound()));
+        const QString owner = QStringLiteral("port ") + port->name();
+        metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner),
+                                           formattedBound(formatter, port->getRightBound(), owner));
         // Tools evaluate the bounds in 32 bits, and would take a wider value for another one.
         if (formatFinder)
         {
@@ -208,7 +239,7 @@ void MetaComponent::formatRemapStates(QSharedPointer<ExpressionFormatter> format
         {
             QSharedPointer<MetaRemapPort> metaRemapPort = QSharedPointer<MetaRemapPort>::create();
             metaRemapPort->port = component->getPort(remapPort->getPortNameRef());
-            metaRemapPort->value = formatted(formatter, remapPort->getValue());
+            metaRemapPort->value = formattedRemapValue(formatter, *remapPort, state->name());
             metaState->ports.append(metaRemapPort);
         }
     }
@@ -453,6 +484,75 @@ void MetaComponent::mergeParametersOfOneName()
 QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const
 {
     return formatter->replaceIdsWithNames(withNamesWritten(withUndeclaredValues(expression, 0)));
+}
+
+// Without the component's finder, when a caller formats with a formatter of its own, the ids are
+// named and nothing is checked.
+std::optional<QString> MetaComponent::written(const QSharedPointer<ExpressionFormatter>& formatter,
+                                              const QString& expression) const
+{
+    if (checkParser.isNull() || expression.trimmed().isEmpty())
+    {
+        return formatted(formatter, expression);
+    }
+    const std::optional<QString> text = VerilogExpression::written(withUndeclaredValues(expression, 0), *checkParser);
+    if (!text)
+    {
+        return std::nullopt;
+    }
+    return formatter->replaceIdsWithNames(withNamesWritten(*text));
+}
+
+QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const
+{
+    const QString shown = formatter.replaceIdsWithNames(parameter.getValue());
+    const QString owner = component->getVlnv().toString();
+    if (parameter.getType() == QLatin1String("string"))
+    {
+        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; it is written "
+                                 "as a string.").arg(owner, shown, parameter.name()));
+        return ParameterValues::stringLiteral(shown.trimmed());
+    }
+    sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; 0 is used.")
+                  .arg(owner, shown, parameter.name()));
+    return QStringLiteral("0");
+}
+
+QString MetaComponent::formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
+                                      const QString& owner) const
+{
+    const std::optional<QString> text = written(formatter, bound);
+    if (text)
+    {
+        return *text;
+    }
+    sendError(QStringLiteral("Component %1: The bound %2 of %3 is no valid expression; 0 is used.")
+                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner));
+    return QStringLiteral("0");
+}
+
+// A define ends at the end of its line, and no preprocessor takes a string in it.
+QString MetaComponent::formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter,
+                                           const RemapPort& remapPort, const QString& stateName) const
+{
+    const std::optional<QString> text = written(formatter, remapPort.getValue());
+    if (text && !(checkParser && text->contains(QLatin1Char('"'))))
+    {
+        return *text;
+    }
+    sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 is no valid expression; 0 is "
+                             "used.").arg(component->getVlnv().toString(),
+                                          formatter->replaceIdsWithNames(remapPort.getValue()),
+                                          remapPort.getPortNameRef(), stateName));
+    return QStringLiteral("0");
+}
+
+void MetaComponent::sendError(const QString& message) const
+{
+    if (messages)
+    {
+        emit messages->errorMessage(message);
+    }
 }
 
 // A parameter whose name Verilog refuses is referred to by the name it is declared as.

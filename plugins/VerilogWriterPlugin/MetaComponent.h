@@ -10,12 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Component;
 class ComponentInstantiation;
 class ExpressionFormatter;
+class ExpressionParser;
 class MessagePasser;
 class Parameter;
 class ParameterFinder;
+class RemapPort;
 class View;
 
 // The generation model of one component: module name, private parameter copies, ports with
@@ -68,6 +72,7 @@ protected:
     // evaluate the port's expressions, are written as numbers lowered to end at 0, which is
     // reported; a port wider than such indices reach is refused. Other bounds stay as they are.
     void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
+    void sendError(const QString& message) const;
 
     MessagePasser* messages;
     QStringList refusals;
@@ -87,6 +92,16 @@ private:
     // The expression with parameter names for ids; a parameter that the module does not declare,
     // a bus interface's say, is written as its value.
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
+    // The same in the form in which Verilog writes it; nothing when it is no valid expression.
+    std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
+    // What stands for a value that is no valid expression, which is reported: the text as a string
+    // in a string parameter, else 0.
+    QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const;
+    // The bound as written, or 0, reported, when it is no valid expression; the owner is "port p".
+    QString formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
+                           const QString& owner) const;
+    QString formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter, const RemapPort& remapPort,
+                                const QString& stateName) const;
     QString withUndeclaredValues(const QString& expression, int depth) const;
     QString undeclaredValue(const QString& id, int depth) const;
     QString withNamesWritten(const QString& expression) const;
@@ -94,6 +109,8 @@ private:
     QSet<QSharedPointer<Parameter>> writeLiterals();
 
     QSharedPointer<ParameterFinder> formatFinder;
+    // Tells the valid expressions, over the parameters' values before they are named.
+    QSharedPointer<ExpressionParser> checkParser;
     QStringList declaredIds;
     QString refusedModuleName;
 };

@@ -2,6 +2,7 @@
 
 #include "MessagePasser.h"
 #include "ParameterValues.h"
+#include "VerilogExpression.h"
 
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -108,9 +109,10 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
     for (const QSharedPointer<Parameter>& parameter : *parameters)
     {
         const bool vector = !parameter->getVectorLeft().isEmpty() || !parameter->getVectorRight().isEmpty();
+        const QString owner = QStringLiteral("parameter ") + parameter->name();
         if (!literals.contains(parameter))
         {
-            parameter->setValue(evaluateValue(parser, parameter->getValue()));
+            parameter->setValue(evaluatedForWriting(parser, parameter->getValue(), QStringLiteral("value"), owner));
             // A one-bit parameter keeps its width; evaluated, a boolean reads as 0 or 1.
             const QString type = parameter->getType();
             if ((type == QLatin1String("bit") || type == QLatin1String("bool")) && !vector)
@@ -121,10 +123,20 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
                 }
             }
         }
+        const QString bound = QStringLiteral("bound");
         if (vector)
         {
-            parameter->setVectorLeft(evaluateValue(parser, parameter->getVectorLeft()));
-            parameter->setVectorRight(evaluateValue(parser, parameter->getVectorRight()));
+            parameter->setVectorLeft(evaluatedForWriting(parser, parameter->getVectorLeft(), bound, owner));
+            parameter->setVectorRight(evaluatedForWriting(parser, parameter->getVectorRight(), bound, owner));
+        }
+        // The module's declaration writes the array bounds as they stand.
+        for (const QString& arrayBound : {QStringLiteral("corvena:arrayLeft"), QStringLiteral("corvena:arrayRight")})
+        {
+            if (parameter->hasAttribute(arrayBound))
+            {
+                parameter->setAttribute(arrayBound,
+                                        evaluatedForWriting(parser, parameter->getAttribute(arrayBound), bound, owner));
+            }
         }
     }
 }
@@ -215,9 +227,12 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         metaPort->port = port;
         metaPort->arrayBounds = qMakePair(evaluateValue(parser, port->getArrayLeft()),
                                           evaluateValue(parser, port->getArrayRight()));
-        metaPort->vectorBounds = qMakePair(evaluateValue(parser, port->getLeftBound()),
-                                           evaluateValue(parser, port->getRightBound()));
-        metaPort->defaultValue = evaluateValue(parser, port->getDefaultValue());
+        const QString owner = QStringLiteral("port ") + port->name();
+        metaPort->vectorBounds =
+            qMakePair(evaluatedForWriting(parser, port->getLeftBound(), QStringLiteral("bound"), owner),
+                      evaluatedForWriting(parser, port->getRightBound(), QStringLiteral("bound"), owner));
+        metaPort->defaultValue =
+            evaluatedForWriting(parser, port->getDefaultValue(), QStringLiteral("default value"), owner);
         fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
         ports->insert(port->name(), metaPort);
     }
@@ -293,10 +308,28 @@ QSharedPointer<ComponentInstance> MetaInstance::getComponentInstance() const
     return componentInstance;
 }
 
-void MetaInstance::sendError(const QString& message) const
+QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
+                                         const QString& kind, const QString& owner) const
 {
-    if (messages)
+    const QString value = evaluateValue(parser, expression);
+    if (expression.trimmed().isEmpty())
     {
-        emit messages->errorMessage(message);
+        return value;
     }
+    const std::optional<QString> written =
+        parser->isValidExpression(expression) ? VerilogExpression::written(value, *parser) : std::nullopt;
+    if (written)
+    {
+        return *written;
+    }
+    sendError(QStringLiteral("Component %1: The %2 %3 of %4 is no valid expression; 0 is used.")
+                  .arg(component->getVlnv().toString(), kind, named(expression), owner));
+    return QStringLiteral("0");
+}
+
+QString MetaInstance::named(const QString& expression) const
+{
+    auto ownFinder = QSharedPointer<ListParameterFinder>::create();
+    ownFinder->setParameterList(parameters);
+    return ExpressionFormatter(scopeFinder ? scopeFinder : ownFinder).replaceIdsWithNames(expression);
 }

@@ -50,7 +50,13 @@ public:
     QSharedPointer<ComponentInstance> getComponentInstance() const;
 
 private:
-    void sendError(const QString& message) const;
+    // The value of the expression as Verilog writes it; 0, reported with the kind of value and its
+    // owner ("bound", "port p"), when the expression is no valid one or its value has no written
+    // form. An empty expression gives 0 unsaid.
+    QString evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
+                                const QString& kind, const QString& owner) const;
+    // The expression with parameter names for the ids of the scope, for messages.
+    QString named(const QString& expression) const;
     // Booleans and texts become literals, before any value is evaluated; the others are evaluated.
     QSet<QSharedPointer<Parameter>> writeLiterals(const ExpressionParser& parser) const;
 

@@ -279,9 +279,13 @@ void tst_MetaComponent::valuesAsDeclared_data()
     QTest::newRow("unknown digit of a based number") << "4'b10x1" << "" << "4'b10x1" << "0";
     QTest::newRow("expression of another parameter") << "W * 2" << "" << "W*2" << "16";
     QTest::newRow("expression of a keyword parameter") << "id_type + 1" << "" << "\\type +1" << "5";
-    // Mended: a control of a text ended the line of its literal.
+    QTest::newRow("a Verilog escape in a string") << "\"a\\tb\"" << "string" << "\"a\\tb\"" << "\"a\\tb\"";
+    // Mended: the backslashes of a path escaped the closing quote, and a control ended the line.
+    QTest::newRow("mended: a backslash before the closing quote") << "\"C:\\dir\\\"" << "string"
+        << "\"C:\\\\dir\\\\\"" << "\"C:\\\\dir\\\\\"";
     QTest::newRow("mended: a carriage return in a text") << "boot\r.hex" << "" << "\"boot\\015.hex\""
         << "\"boot\\015.hex\"";
+    QTest::newRow("mended: a sign after an operator") << "W - -1" << "" << "W- -1" << "9";
 }
 
 void tst_MetaComponent::valuesAsDeclared()
@@ -388,7 +392,8 @@ struct RecordingModel : MetaComponent
 };
 }
 
-// Ids the finder does not know are kept.
+// Mended: a bound naming an id that the finder does not know was kept as it stands, an undeclared
+// name in the module; it is no valid expression, and 0 stands for it.
 void tst_MetaComponent::formatComponent_data()
 {
     QTest::addColumn<bool>("withView");
@@ -398,11 +403,11 @@ void tst_MetaComponent::formatComponent_data()
     QTest::addColumn<QString>("remapValue");
 
     QTest::newRow("with the view") << true << QStringList{"WIDTH=8", "MP=WIDTH + 1"}
-        << "MP - 1" << "WIDTH - id_gone" << "MP";
+        << "MP - 1" << "0" << "MP";
     // Mended: without active view the finder names the view's module parameter, which the module
     // does not declare; its value stands in its place.
     QTest::newRow("mended: without view") << false << QStringList{"WIDTH=8"}
-        << "(WIDTH + 1) - 1" << "WIDTH - id_gone" << "(WIDTH + 1)";
+        << "(WIDTH + 1) - 1" << "0" << "(WIDTH + 1)";
 }
 
 void tst_MetaComponent::formatComponent()

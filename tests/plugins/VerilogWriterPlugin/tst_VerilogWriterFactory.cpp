@@ -213,8 +213,9 @@ void tst_VerilogWriterFactory::namesOfTheUserDeclaredTwice()
 }
 
 // Mended: a define held the state's name and the remap value as they stand, so that a blank cut
-// the macro's name and a line break ended the define and put the rest of the value into the code.
-// A preprocessor reads a quote in an escaped name as the start of a string: no define holds it.
+// the macro's name and a line break ended the define and put the rest of the value into the code;
+// a value that is no expression is said to be so, and 0 stands for it. A preprocessor reads a
+// quote in an escaped name as the start of a string: no define holds it.
 void tst_VerilogWriterFactory::remapStatesInDefines()
 {
     QSharedPointer<Component> chip = component("chip");
@@ -227,7 +228,10 @@ void tst_VerilogWriterFactory::remapStatesInDefines()
     chip->getRemapStates()->append(state);
 
     QSharedPointer<GenerationOutput> document = output(chip);
-    QVERIFY(document->content.contains("    `define boot_mode (mode == 2'b01 module injected; endmodule)\n"));
+    QVERIFY(document->content.contains("    `define boot_mode (mode == 0)\n"));
+    const QString invalid = "Component corvena.org:ip:chip:1.0: The value 2'b01\rmodule injected; endmodule of port "
+                            "mode in remap state boot mode is no valid expression; 0 is used.";
+    QCOMPARE(errors_, QStringList{invalid});
     QVERIFY(document->refusals.isEmpty());
     QCOMPARE(notices_.filter("Remap state"),
              QStringList{"Component corvena.org:ip:chip:1.0: Remap state boot mode is no legal macro name; it is "
@@ -237,7 +241,7 @@ void tst_VerilogWriterFactory::remapStatesInDefines()
     const QString refusal = "Component corvena.org:ip:chip:1.0: Remap state boot mode refers to port q\"x, whose name "
                             "no define can hold.";
     QCOMPARE(output(chip)->refusals, QStringList{refusal});
-    QCOMPARE(errors_, QStringList{refusal});
+    QCOMPARE(errors_, QStringList({invalid, invalid, refusal}));
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogWriterFactory)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ExpressionParser;
+
+// The form in which a document's expression stands in the generated code. Only a text that the
+// generator's own expression handling takes is written, and only as the tokens it takes, so that
+// no text of a document reaches the code outside a literal.
+namespace VerilogExpression
+{
+// The expression as Verilog: its tokens as they stand, one blank where the text had blanks and
+// between two operators, each string literal written anew with its controls escaped. A text that
+// the expression language reads as one string, from its first quote to its last, is that one
+// string; an array is written element by element. A based number with unknown digits (4'b10x1),
+// which the parser cannot evaluate, counts as a number. Nothing for a text that the parser does
+// not take or that holds a word no expression holds.
+std::optional<QString> written(const QString& expression, const ExpressionParser& parser);
+}
