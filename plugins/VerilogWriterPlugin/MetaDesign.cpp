@@ -2,6 +2,7 @@
 
 #include "GenerationInput.h"
 #include "MessagePasser.h"
+#include "VerilogExpression.h"
 #include "VerilogSyntax.h"
 #include "ViewChoice.h"
 
@@ -531,6 +532,9 @@ void MetaDesign::parseAdHocs()
         }
 
         const QString tiedValue = connection->getTiedValue();
+        const bool tiedByKeyword = tiedValue == QLatin1String("open") || tiedValue == QLatin1String("default");
+        const QString tie = tiedByKeyword ? tiedValue : writtenTiedValue(*connection, parser);
+        const bool tieRefused = !tiedByKeyword && tie.isEmpty() && !tiedValue.trimmed().isEmpty();
         QSharedPointer<MetaWire> wire;
         if (collected.size() > 1)
         {
@@ -538,16 +542,16 @@ void MetaDesign::parseAdHocs()
             wire->name = connection->name();
             wire->hierarchicalPorts = topPorts;
             // Several ports tied to one value share a wire that the value drives.
-            if (tiedValue != QLatin1String("open") && tiedValue != QLatin1String("default"))
+            if (!tiedByKeyword)
             {
-                wire->tiedValue = tiedValue;
+                wire->tiedValue = tie;
             }
             adHocWires->append(wire);
         }
 
         for (const AdHocPort& entry : collected)
         {
-            QString tieOff = tiedValue;
+            QString tieOff = tie;
             if (tiedValue == QLatin1String("open"))
             {
                 tieOff.clear();
@@ -563,8 +567,11 @@ void MetaDesign::parseAdHocs()
             }
             else if (tieOff.isEmpty())
             {
-                sendError(QStringLiteral("Design %1: Ad-hoc connection %2 needs either more ports or a tie-off.")
-                              .arg(designName(), connection->name()));
+                if (!tieRefused)
+                {
+                    sendError(QStringLiteral("Design %1: Ad-hoc connection %2 needs either more ports or a tie-off.")
+                                  .arg(designName(), connection->name()));
+                }
                 continue;
             }
 
@@ -590,6 +597,20 @@ void MetaDesign::parseAdHocs()
             }
         }
     }
+}
+
+// A tied value is written into the design as the expression it is, or as its value where it names
+// a parameter; one that is no expression ties nothing.
+QString MetaDesign::writtenTiedValue(const AdHocConnection& connection, const ExpressionParser& parser) const
+{
+    const QString tiedValue = connection.getTiedValue();
+    const std::optional<QString> written = VerilogExpression::writtenValue(tiedValue, parser);
+    if (!written)
+    {
+        sendError(QStringLiteral("Design %1: The tied value %2 of ad-hoc connection %3 is no valid expression; no port "
+                                 "is tied to it.").arg(designName(), tiedValue, connection.name()));
+    }
+    return written.value_or(QString());
 }
 
 void MetaDesign::removeUnconnected()

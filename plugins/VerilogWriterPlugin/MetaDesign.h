@@ -13,8 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+class AdHocConnection;
 class Design;
 class DesignConfiguration;
+class ExpressionParser;
 class LibraryInterface;
 class ListParameterFinder;
 class MessagePasser;
@@ -55,6 +57,8 @@ private:
                      QSharedPointer<MetaInterconnection> interconnection, bool hierarchical);
     void parseAdHocs();
     void removeUnconnected();
+    // Empty, reported, for a tied value that is no valid expression.
+    QString writtenTiedValue(const AdHocConnection& connection, const ExpressionParser& parser) const;
 
     // The instance of that name; a missing one is reported for the connection that refers to it.
     QSharedPointer<MetaInstance> findInstance(const QString& instanceName, const QString& referrer) const;

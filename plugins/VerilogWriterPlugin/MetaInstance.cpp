@@ -273,7 +273,7 @@ void MetaInstance::parsePortAssignments(QSharedPointer<ExpressionParser> parser)
             const PortSlice logical = PortSlice::ofLogical(portMap->getLogicalPort()->range, physical, *parser);
 
             QSharedPointer<MetaPortAssignment> upper = QSharedPointer<MetaPortAssignment>::create();
-            upper->defaultValue = portAbstraction->getDefaultValue();
+            upper->defaultValue = writtenDefault(*portAbstraction, *metaInterface, *parser);
             upper->physicalBounds = qMakePair(QString::number(physical.left), QString::number(physical.right));
             upper->logicalBounds = qMakePair(QString::number(logical.left), QString::number(logical.right));
             upper->busInterface = metaInterface->busInterface;
@@ -285,6 +285,22 @@ void MetaInstance::parsePortAssignments(QSharedPointer<ExpressionParser> parser)
             metaInterface->ports.insert(metaPort->port->name(), metaPort);
         }
     }
+}
+
+// The default stands alone in the design, as a tie-off does.
+QString MetaInstance::writtenDefault(const PortAbstraction& portAbstraction, const MetaInterface& metaInterface,
+                                     const ExpressionParser& parser) const
+{
+    const QString defaultValue = portAbstraction.getDefaultValue();
+    const std::optional<QString> written = VerilogExpression::writtenValue(defaultValue, parser);
+    if (!written)
+    {
+        sendError(QStringLiteral("Component %1, Bus interface %2: The default value %3 of logical port %4 is no valid "
+                                 "expression; it is not written.")
+                      .arg(component->getVlnv().toString(), metaInterface.busInterface->name(), defaultValue,
+                           portAbstraction.getLogicalName()));
+    }
+    return written.value_or(QString());
 }
 
 QString MetaInstance::evaluateValue(QSharedPointer<ExpressionParser> parser, const QString& expression)

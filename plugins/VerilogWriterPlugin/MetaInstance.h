@@ -17,6 +17,7 @@ class ConfigurableElementValue;
 class ExpressionParser;
 class LibraryInterface;
 class ParameterFinder;
+class PortAbstraction;
 
 // A component as one instance of a design: its parameters take the values the design gives
 // them and are evaluated, its ports get evaluated bounds and defaults, and the port maps of its
@@ -55,6 +56,10 @@ private:
     // form. An empty expression gives 0 unsaid.
     QString evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
                                 const QString& kind, const QString& owner) const;
+    // The port abstraction's default as the port's tie-off; empty, reported, when it has no written
+    // form.
+    QString writtenDefault(const PortAbstraction& portAbstraction, const MetaInterface& metaInterface,
+                           const ExpressionParser& parser) const;
     // The expression with parameter names for the ids of the scope, for messages.
     QString named(const QString& expression) const;
     // Booleans and texts become literals, before any value is evaluated; the others are evaluated.

@@ -67,6 +67,19 @@ QString withUnknownDigitsAsZero(const QString& text)
     return probe;
 }
 
+// A word that is no number is a reference to a parameter.
+bool holdsWord(const QString& expression)
+{
+    for (const Token& token : ExpressionLexer::tokens(expression))
+    {
+        if (token.kind == Kind::Word && !isNumberWithUnknownDigits(ExpressionLexer::textOf(expression, token)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<QString> writtenTokens(const QString& text)
 {
     const QVector<Token> tokens = ExpressionLexer::tokens(text);
@@ -155,5 +168,19 @@ std::optional<QString> written(const QString& expression, const ExpressionParser
         return writtenArray(text, parser);
     }
     return writtenTokens(text);
+}
+
+std::optional<QString> writtenValue(const QString& expression, const ExpressionParser& parser)
+{
+    if (expression.trimmed().isEmpty())
+    {
+        return QString();
+    }
+    const std::optional<QString> asWritten = written(expression, parser);
+    if (!asWritten || !holdsWord(expression))
+    {
+        return asWritten;
+    }
+    return written(parser.parseExpression(expression), parser);
 }
 }

@@ -18,4 +18,9 @@ namespace VerilogExpression
 // which the parser cannot evaluate, counts as a number. Nothing for a text that the parser does
 // not take or that holds a word no expression holds.
 std::optional<QString> written(const QString& expression, const ExpressionParser& parser);
+
+// A value that stands alone, as a tied value or a default does: the expression as written when
+// it names no parameter, else its value, since the scope it is written in need not declare the
+// parameters it names. Empty for a blank text; nothing when either has no written form.
+std::optional<QString> writtenValue(const QString& expression, const ExpressionParser& parser);
 }

@@ -48,6 +48,53 @@ inline QSet<QString> warningCodes(const QString& output)
     return codes;
 }
 
+// The text that a tool reads as code: comments and string literals removed, as Verilog's lexer
+// ends them (a line comment at a line feed or a carriage return, a string at an unescaped quote
+// or a line end). An escaped identifier, which may hold quotes and slashes, stays.
+inline QString code(const QString& text)
+{
+    QString code;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        const QChar character = text.at(i);
+        const QStringRef next = text.midRef(i, 2);
+        if (next == QLatin1String("//"))
+        {
+            while (i + 1 < text.size() && text.at(i + 1) != '\n' && text.at(i + 1) != '\r')
+            {
+                ++i;
+            }
+        }
+        else if (next == QLatin1String("/*"))
+        {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 1;
+            code += ' ';
+        }
+        else if (character == '"')
+        {
+            for (++i; i < text.size() && text.at(i) != '"' && text.at(i) != '\n'; ++i)
+            {
+                i += text.at(i) == '\\' ? 1 : 0;
+            }
+            code += ' ';
+        }
+        else if (character == '\\')
+        {
+            for (; i < text.size() && !text.at(i).isSpace(); ++i)
+            {
+                code += text.at(i);
+            }
+            code += ' ';
+        }
+        else
+        {
+            code += character;
+        }
+    }
+    return code;
+}
+
 // Compiles the files with iverilog as SystemVerilog, which must say nothing, and lints them with
 // every warning of verilator, which must report no error. Empty when both pass, otherwise what
 // the failing tool said; the lint's output goes to lintOutput.

@@ -12,6 +12,8 @@
 #include <library/LibraryHandler.h>
 
 #include <docmodel/component/FileSet.h>
+#include <docmodel/component/RemapPort.h>
+#include <docmodel/component/RemapState.h>
 
 #include <QtTest>
 
@@ -59,14 +61,14 @@ struct Hierarchy
     }
 };
 
-// The text's form in an XML file; controls that no XML writer writes as they stand go as
-// references, which readers take.
+// The text's form in an XML file, as element text or attribute value; controls that no XML
+// writer writes as they stand go as references, which readers take.
 QString xmlForm(const QString& text)
 {
     QString form;
     for (const QChar character : text)
     {
-        form += character.unicode() < 0x20 || character.unicode() == 0x85
+        form += character.unicode() < 0x20 || character.unicode() == 0x85 || QStringLiteral("&<>\"").contains(character)
             ? QStringLiteral("&#%1;").arg(character.unicode()) : QString(character);
     }
     return form;
@@ -108,6 +110,8 @@ private slots:
     void ranges();
     void rangeWiderThanToolsTake_data();
     void rangeWiderThanToolsTake();
+    void hostileValuesWriteNoCode_data();
+    void hostileValuesWriteNoCode();
 
 private:
     // Writes the documents into the library, with every mark in them replaced by the text.
@@ -578,6 +582,140 @@ void tst_GenerationEngineHostile::rangeWiderThanToolsTake()
     const QString message = "Component corvena.org:ip:leaf:1.0: Port d [1099511627775:0] is wider than Verilog tools take.";
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
     verifyNothingWritten(run, generated);
+}
+
+// Mended: values that name a parameter but are no expression, texts in quotes that the
+// expression language takes for one string, tied values and port abstraction defaults were
+// written into the code as they stand, so that a value put a statement or a module of its own
+// into the design. Every place of a value takes the row's text: alone where a text may be a
+// string, behind a reference, which makes every one of them invalid, where a value is an
+// expression.
+void tst_GenerationEngineHostile::hostileValuesWriteNoCode_data()
+{
+    QTest::addColumn<QString>("value");
+    // The form of a value that the expression language reads as one string; empty for a value
+    // that is no expression.
+    QTest::addColumn<QString>("string");
+
+    const QString code = " initial $display(injected);";
+    QTest::newRow("a statement after a semicolon") << "1;" + code << "";
+    QTest::newRow("a module after a line feed") << "1\nmodule injected;" + code + " endmodule" << "";
+    QTest::newRow("a module after a carriage return") << "1\rmodule injected;" + code + " endmodule" << "";
+    QTest::newRow("a module after CR LF") << "1\r\nmodule injected;" + code + " endmodule" << "";
+    QTest::newRow("an unbalanced parenthesis") << "(1 + INJECTED" << "";
+    QTest::newRow("a lone quote") << "\"INJECTED" << "";
+    QTest::newRow("code between two quotes") << "\"a\");" + code + " //\"" << "\"a\\\");" + code + " //\"";
+    QTest::newRow("a line break between two quotes") << "\"a\nmodule injected; endmodule\"" << "\"a\\nmodule injected; endmodule\"";
+    QTest::newRow("a line comment") << "1 // INJECTED" << "";
+    QTest::newRow("a block comment") << "1 /* INJECTED" << "";
+    QTest::newRow("a VHDL comment") << "1 -- INJECTED" << "";
+}
+
+void tst_GenerationEngineHostile::hostileValuesWriteNoCode()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, string);
+
+    Hierarchy hierarchy;
+    const QString afterReference = "id_base " + MARK;
+    QSharedPointer<Component> leaf = hierarchy.leaf;
+    HierarchyFixture::addParameter(leaf, "BASE", "4", "user");
+    HierarchyFixture::addParameter(leaf, "P_EXPR", afterReference, "user");
+    HierarchyFixture::addParameter(leaf, "P_TEXT", MARK, "user");
+    HierarchyFixture::addParameter(leaf, "P_STRING", MARK, "user")->setType("string");
+    HierarchyFixture::addParameter(leaf, "P_CONF", "1", "user");
+    QSharedPointer<Parameter> vector = HierarchyFixture::addParameter(leaf, "P_VECTOR", "1", "user");
+    vector->setVectorLeft(afterReference);
+    vector->setVectorRight("0");
+    QSharedPointer<Parameter> array = HierarchyFixture::addParameter(leaf, "P_ARRAY", "1", "user");
+    array->setAttribute("corvena:arrayLeft", afterReference);
+    array->setAttribute("corvena:arrayRight", "0");
+    QSharedPointer<ModuleParameter> moduleParameter = QSharedPointer<ModuleParameter>::create();
+    moduleParameter->setName("M_EXPR");
+    moduleParameter->setValueId("id_m_expr");
+    moduleParameter->setValue(afterReference);
+    moduleParameter->setValueResolve("user");
+    leaf->getComponentInstantiations()->first()->getModuleParameters()->append(moduleParameter);
+    addPort(leaf, "b", DirectionTypes::IN, afterReference, "0");
+    // An input that is left unconnected takes an unsized value, which fits 32 bits.
+    addPort(leaf, "dflt", DirectionTypes::IN, "31", "0")->setDefaultValue(afterReference);
+    addPort(leaf, "tie", DirectionTypes::IN, "31", "0");
+    addPort(leaf, "t_bus", DirectionTypes::IN, "31", "0");
+    addPort(leaf, "tie_a", DirectionTypes::IN);
+    addPort(leaf, "tie_b", DirectionTypes::IN);
+    // The leaf's interface reaches nothing in the design, so its port takes the default.
+    addBusInterface(leaf, "dflt_if", {"DFLT=t_bus"}, "hostile.absDef");
+    QSharedPointer<RemapState> remap = QSharedPointer<RemapState>::create("S1");
+    remap->getRemapPorts()->append(QSharedPointer<RemapPort>::create("d"));
+    remap->getRemapPorts()->first()->setValue(afterReference);
+    leaf->getRemapStates()->append(remap);
+
+    addPort(hierarchy.top, "o_dflt", DirectionTypes::OUT)->setDefaultValue(MARK);
+    addPort(hierarchy.top, "b_top", DirectionTypes::IN);
+    addAdHoc(hierarchy.design, "b_in", {"u_leaf.b"}, {"b_top"});
+    hierarchy.design->getComponentInstances()->first()->getConfigurableElementValues()->append(
+        QSharedPointer<ConfigurableElementValue>::create(afterReference, "id_p_conf"));
+    addAdHoc(hierarchy.design, "tie_one", {"u_leaf.tie"}, {}, MARK);
+    addAdHoc(hierarchy.design, "tie_two", {"u_leaf.tie_a", "u_leaf.tie_b"}, {}, MARK);
+
+    QSharedPointer<AbstractionDefinition> abstraction = QSharedPointer<AbstractionDefinition>::create();
+    abstraction->setVlnv(vlnv(VLNV::ABSTRACTIONDEFINITION, "hostile.absDef"));
+    abstraction->setBusType(vlnv(VLNV::BUSDEFINITION, "data"));
+    QSharedPointer<PortAbstraction> logical = QSharedPointer<PortAbstraction>::create();
+    logical->setLogicalName("DFLT");
+    logical->setWire(QSharedPointer<WireAbstraction>::create());
+    logical->setDefaultValue(MARK);
+    abstraction->getLogicalPorts()->append(logical);
+    LibraryFolder(folder_.path()).write(abstraction);
+    writeLibrary(hierarchy, value);
+
+    const Run leafRun = generate("leaf");
+    const Run topRun = generate("top");
+    QVERIFY2(leafRun.written && topRun.written, qPrintable(leafRun.validation + topRun.validation));
+    QCOMPARE(writtenFiles(), QStringList({"leaf.v", "top.v"}));
+    for (const QString& file : writtenFiles())
+    {
+        const QString content = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(file)));
+        QVERIFY2(!VerilogTools::code(content).contains("injected", Qt::CaseInsensitive), qPrintable(file + ":\n" + content));
+    }
+
+    // Where the value made an expression invalid, the run says so and writes 0.
+    const QString invalid = " is no valid expression; 0 is used.";
+    for (const QString element : {"parameter P_EXPR", "parameter P_VECTOR", "parameter P_ARRAY",
+             "parameter M_EXPR", "port b"})
+    {
+        QVERIFY2(!leafRun.errors.filter(" of " + element + invalid).isEmpty(), qPrintable(leafRun.errors.join('\n')));
+        QVERIFY2(!topRun.errors.filter(" of " + element + invalid).isEmpty(), qPrintable(topRun.errors.join('\n')));
+    }
+    QVERIFY2(!leafRun.errors.filter(" of port d in remap state S1" + invalid).isEmpty(), qPrintable(leafRun.errors.join('\n')));
+    for (const QString element : {"parameter P_CONF", "port dflt"})
+    {
+        QVERIFY2(!topRun.errors.filter(" of " + element + invalid).isEmpty(), qPrintable(topRun.errors.join('\n')));
+    }
+    // A value alone is either that string or reported and left out.
+    const QString topFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("top.v")));
+    const QStringList alone{"tied value " + value + " of ad-hoc connection tie_one is no valid expression; no port is "
+                                "tied to it.",
+        "tied value " + value + " of ad-hoc connection tie_two is no valid expression; no port is tied to it.",
+        "default value " + value + " of logical port DFLT is no valid expression; it is not written.",
+        "default value " + value + " of port o_dflt" + invalid};
+    for (const QString& report : alone)
+    {
+        QCOMPARE(topRun.errors.filter(report).size(), string.isEmpty() ? 1 : 0);
+    }
+    for (const char* assigned : {"tie_two", "u_leaf_tie", "u_leaf_t_bus", "o_dflt"})
+    {
+        const QRegularExpression assignment("    assign " + QString(assigned) + "(\\[31:0\\])? = "
+                                            + QRegularExpression::escape(string) + ";\n");
+        QCOMPARE(topFile.count(assignment), string.isEmpty() ? 0 : 1);
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(tst_GenerationEngineHostile)

@@ -33,6 +33,8 @@ class tst_VerilogExpression : public QObject
 private slots:
     void written_data();
     void written();
+    void writtenValue_data();
+    void writtenValue();
 };
 
 // An empty expected text: the expression has no written form.
@@ -71,6 +73,32 @@ void tst_VerilogExpression::written()
     QFETCH(QString, expected);
 
     QCOMPARE(VerilogExpression::written(expression, *parser()).value_or(QString()), expected);
+}
+
+// A tied value or default stands where the parameters it names need not be declared.
+void tst_VerilogExpression::writtenValue_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a sized literal as written") << "1'b0" << true << "1'b0";
+    QTest::newRow("a reference as its value") << "id_w - 1" << true << "7";
+    QTest::newRow("a string by reference") << "id_name" << true << "\"rom\"";
+    QTest::newRow("blank: no value") << "  " << true << "";
+    QTest::newRow("no expression") << "1; initial $finish;" << false << "";
+    QTest::newRow("a reference without value") << "id_w / 0" << false << "";
+}
+
+void tst_VerilogExpression::writtenValue()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, writable);
+    QFETCH(QString, expected);
+
+    const std::optional<QString> written = VerilogExpression::writtenValue(expression, *parser());
+    QCOMPARE(written.has_value(), writable);
+    QCOMPARE(written.value_or(QString()), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_VerilogExpression)
