@@ -9,8 +9,6 @@
 #include <docmodel/common/ExpressionParser.h>
 #include <expressions/ParameterFinder.h>
 
-#include <QRegularExpression>
-
 #include <limits>
 
 VhdlDeclarationBuilder::VhdlDeclarationBuilder(VhdlValueResolver& resolver, const QString& componentName,
@@ -237,28 +235,6 @@ bool VhdlDeclarationBuilder::declareRange(VhdlPort& port, const QString& owner)
 
 QString VhdlDeclarationBuilder::boundText(const QString& expression, qint64 value)
 {
-    static const QRegularExpression token(QStringLiteral("[a-zA-Z0-9:_.]+"));
-    static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
-    bool namesGeneric = false;
-    bool onlyGenerics = true;
-    QRegularExpressionMatchIterator tokens = token.globalMatch(expression);
-    while (tokens.hasNext())
-    {
-        const QString candidate = tokens.next().captured(0);
-        if (genericNames_.contains(candidate))
-        {
-            namesGeneric = true;
-        }
-        else if (!candidate.at(0).isDigit())
-        {
-            onlyGenerics = false;
-        }
-    }
-    if (!namesGeneric || !onlyGenerics || !plainArithmetic.match(expression).hasMatch())
-    {
-        return QString::number(value);
-    }
-    return VhdlValueResolver::replaceTokens(expression, [this](const QString& part) {
-        return genericNames_.value(part, part);
-    }).simplified();
+    const QString written = VhdlValueResolver::vhdlExpression(expression, genericNames_);
+    return written.isEmpty() ? QString::number(value) : written;
 }

@@ -25,9 +25,6 @@
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
 #include <expressions/MultipleParameterFinder.h>
 
-#include <QRegularExpression>
-
-#include <algorithm>
 #include <memory>
 
 VhdlInstanceReader::VhdlInstanceReader(VhdlGenerator2& generator) : generator_(generator)
@@ -218,26 +215,20 @@ void VhdlInstanceReader::completeGenerics(QSharedPointer<VhdlComponentInstance> 
 QString VhdlInstanceReader::genericMapValue(const QString& value, const VhdlGeneric& generic,
     QSharedPointer<VhdlComponentInstance> instance, const QString& owner)
 {
-    static const QRegularExpression plainArithmetic(QStringLiteral("^[A-Za-z0-9_ +*()-]+$"));
     static const QStringList numericTypes = {QStringLiteral("integer"), QStringLiteral("natural"),
         QStringLiteral("positive"), QStringLiteral("real")};
     VhdlValueResolver& resolver = generator_.resolverOf(instance);
-    const QStringList topIds = generator_.topResolver_->idsIn(value);
     QMap<QString, QString> genericNames;
     for (const QSharedPointer<VhdlGeneric>& topGeneric : qAsConst(generator_.topGenerics))
     {
         genericNames.insert(topGeneric->getParameterId(), topGeneric->getVhdlLegalName());
     }
-    const bool namesTopGenericsOnly = !topIds.isEmpty() && std::all_of(topIds.cbegin(), topIds.cend(),
-        [&genericNames](const QString& id) { return genericNames.contains(id); });
-    if (namesTopGenericsOnly && numericTypes.contains(vhdlTypeMark(generic.getType()), Qt::CaseInsensitive) &&
+    if (numericTypes.contains(vhdlTypeMark(generic.getType()), Qt::CaseInsensitive) &&
         VhdlValueResolver::idsIn(value, ComponentParameterFinder(instance->componentModel())).isEmpty())
     {
         // The entity's own generics are visible in the architecture by the names it declares.
-        const QString named = VhdlValueResolver::replaceTokens(value, [&genericNames](const QString& token) {
-            return genericNames.value(token, token);
-        });
-        if (plainArithmetic.match(named).hasMatch())
+        const QString named = VhdlValueResolver::vhdlExpression(value, genericNames);
+        if (!named.isEmpty())
         {
             return named;
         }

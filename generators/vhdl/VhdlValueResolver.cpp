@@ -2,6 +2,7 @@
 
 #include "VhdlGeneral.h"
 
+#include <expressions/ExpressionLexer.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ParameterFinder.h>
 
@@ -24,6 +25,9 @@ constexpr qint64 INTEGER_HIGH = 2147483647LL;
 
 // References nested deeper than the parser follows them have no value either.
 constexpr int MAX_REFERENCE_DEPTH = 25;
+
+// Parentheses nested deeper are not written as they stand: the value is.
+constexpr int MAX_WRITTEN_NESTING = 32;
 
 // Beyond this width a bit string would be a text of no use to anyone.
 constexpr int MAX_BIT_STRING_WIDTH = 1 << 16;
@@ -89,6 +93,12 @@ bool readInteger(const QString& value, qint64* number)
     bool ok = false;
     *number = value.toLongLong(&ok);
     return ok;
+}
+
+bool isDecimal(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
 }
 
 bool isNumber(const QString& value)
@@ -441,6 +451,76 @@ QString VhdlValueResolver::replaceTokens(const QString& expression,
         position = match.capturedEnd();
     }
     return text + expression.midRef(position);
+}
+
+QString VhdlValueResolver::vhdlExpression(const QString& expression, const QMap<QString, QString>& names)
+{
+    using Kind = ExpressionLexer::Kind;
+    const QVector<ExpressionLexer::Token> tokens = ExpressionLexer::tokens(expression);
+    QString written;
+    bool namesAny = false;
+    bool expectOperand = true;
+    bool atGroupStart = true;
+    bool hasSign = false;
+    bool hasPower = false;
+    // The last binary operator of each open group: VHDL takes no a ** b ** c.
+    QVector<QString> lastOperators(1);
+    for (int i = 0; i < tokens.size(); ++i)
+    {
+        const ExpressionLexer::Token& token = tokens.at(i);
+        const QString text = ExpressionLexer::textOf(expression, token);
+        QString part = text;
+        const bool sign = text == QLatin1String("+") || text == QLatin1String("-");
+        if (expectOperand && token.kind == Kind::Operator && sign && atGroupStart)
+        {
+            hasSign = true;
+            atGroupStart = false;
+        }
+        else if (expectOperand && token.kind == Kind::Open && lastOperators.size() < MAX_WRITTEN_NESTING)
+        {
+            lastOperators.append(QString());
+            atGroupStart = true;
+        }
+        else if (expectOperand && (token.kind == Kind::Literal && isDecimal(text)))
+        {
+            expectOperand = false;
+        }
+        else if (expectOperand && token.kind == Kind::Word && names.contains(text))
+        {
+            part = names.value(text);
+            namesAny = true;
+            expectOperand = false;
+        }
+        else if (!expectOperand && token.kind == Kind::Operator &&
+            (sign || text == QLatin1String("*") || text == QLatin1String("**")))
+        {
+            const bool power = text == QLatin1String("**");
+            if (power && lastOperators.last() == text)
+            {
+                return QString();
+            }
+            hasPower = hasPower || power;
+            lastOperators.last() = text;
+            expectOperand = true;
+            atGroupStart = false;
+        }
+        else if (!expectOperand && token.kind == Kind::Close && lastOperators.size() > 1)
+        {
+            lastOperators.removeLast();
+        }
+        else
+        {
+            return QString();
+        }
+        if (i > 0 && tokens.at(i - 1).start + tokens.at(i - 1).length < token.start)
+        {
+            written += QLatin1Char(' ');
+        }
+        written += part;
+    }
+    // A sign binds tighter than ** in the expression language and looser in VHDL.
+    const bool complete = !expectOperand && lastOperators.size() == 1 && !(hasSign && hasPower);
+    return complete && namesAny ? written : QString();
 }
 
 QStringList VhdlValueResolver::idsIn(const QString& expression, const ParameterFinder& finder)

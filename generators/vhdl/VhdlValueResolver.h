@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -25,6 +26,12 @@ public:
 
     // The expression with each token (a name, an id or a number) replaced as the function says.
     static QString replaceTokens(const QString& expression, const std::function<QString(const QString&)>& replacement);
+
+    // The expression as VHDL writes it, each id replaced by its name in the map: integer arithmetic
+    // of decimal numbers and the mapped ids alone (+, -, *, ** and parentheses, a sign only where
+    // VHDL takes one and ** where it reads as the expression language does). Empty for any other
+    // text, and for one that names no id of the map.
+    static QString vhdlExpression(const QString& expression, const QMap<QString, QString>& names);
 
     // The tokens of the expression that name parameters of the scope, in order.
     QStringList idsIn(const QString& expression) const;

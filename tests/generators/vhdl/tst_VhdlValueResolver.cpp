@@ -46,6 +46,8 @@ private slots:
     void typeForValue_data();
     void typeForValue();
     void dependsOn();
+    void vhdlExpression_data();
+    void vhdlExpression();
 };
 
 void tst_VhdlValueResolver::literal_data()
@@ -217,6 +219,42 @@ void tst_VhdlValueResolver::dependsOn()
     QVERIFY(resolver.dependsOn("width", "width"));
     QVERIFY(!resolver.dependsOn("flag", "width"));
     QVERIFY(!resolver.dependsOn("8", "width"));
+}
+
+// The ids width and depth stand for the generics W and D. Mended: a text that looked like
+// arithmetic of generics was written as it stood, so that "--" made a comment of the rest of the
+// line, a parenthesis stayed open and a sign followed an operator, which VHDL takes nowhere.
+void tst_VhdlValueResolver::vhdlExpression_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a generic minus one") << "width-1" << "W-1";
+    QTest::newRow("blanks kept, one each") << "width  *  (depth + 1)" << "W * (D + 1)";
+    QTest::newRow("a sign in front") << "-width + 8" << "-W + 8";
+    QTest::newRow("a sign after a parenthesis") << "8 * (-depth)" << "8 * (-D)";
+    QTest::newRow("a power") << "2 ** width - 1" << "2 ** W - 1";
+    QTest::newRow("a number alone names no generic") << "7" << "";
+    QTest::newRow("a word that is no generic") << "width + x" << "";
+    QTest::newRow("a division, which the generator leaves to the value") << "width / 2" << "";
+    QTest::newRow("mended: a comment") << "width -- 1" << "";
+    QTest::newRow("mended: a sign after an operator") << "width - -1" << "";
+    QTest::newRow("mended: an open parenthesis") << "(width - 1" << "";
+    QTest::newRow("mended: a closing parenthesis too many") << "width - 1)" << "";
+    QTest::newRow("mended: two operands") << "width depth" << "";
+    QTest::newRow("mended: a statement after it") << "width; x" << "";
+    QTest::newRow("mended: a line break and a unit") << "width\nentity e is end;" << "";
+    // The expression language binds a sign before ** and reads a ** b ** c; VHDL does neither.
+    QTest::newRow("a signed power") << "-width ** 2" << "";
+    QTest::newRow("a power of a power") << "2 ** width ** 2" << "";
+}
+
+void tst_VhdlValueResolver::vhdlExpression()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    const QMap<QString, QString> names = {{"width", "W"}, {"depth", "D"}};
+    QCOMPARE(VhdlValueResolver::vhdlExpression(expression, names), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_VhdlValueResolver)
