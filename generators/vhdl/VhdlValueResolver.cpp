@@ -296,7 +296,8 @@ QString vhdlLiteralOf(const QString& text, const QString& value, const QString& 
         *ok = isInteger && (number == 0 || number == 1);
         return *ok ? QStringLiteral("'%1'").arg(number) : QString();
     case Kind::Character:
-        *ok = matches(QStringLiteral("'.'"), written);
+        // A graphic character of ISO 8859-1: a control would end the literal's line.
+        *ok = matches(QStringLiteral("'[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]'"), written);
         return *ok ? written : QString();
     case Kind::Array:
         return arrayLiteral(written, value, type, width, ok);
@@ -355,7 +356,7 @@ QString vhdlLiteralOf(const QString& text, const QString& value, const QString& 
     {
         return value;
     }
-    *ok = matches(QStringLiteral("[A-Za-z](_?[A-Za-z0-9])*"), written);
+    *ok = matches(QStringLiteral("[A-Za-z](_?[A-Za-z0-9])*"), written) && !isVhdlReservedWord(written);
     return *ok ? written : QString();
 }
 

@@ -140,6 +140,42 @@ void analyseWithoutInjectedUnit(const QString& folder, const QStringList& files,
     QVERIFY2(!units.output.contains("injected", Qt::CaseInsensitive), qPrintable(units.output));
 }
 
+// The text that VHDL reads as code: comments and string literals removed, a character literal
+// taken whole, so that its quote starts no string.
+QString codeOf(const QString& text)
+{
+    QString code;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text.midRef(i, 2) == QLatin1String("--"))
+        {
+            while (i + 1 < text.size() && text.at(i + 1) != '\n')
+            {
+                ++i;
+            }
+        }
+        else if (text.at(i) == '\'' && i + 2 < text.size() && text.at(i + 2) == '\'')
+        {
+            code += text.midRef(i, 3);
+            i += 2;
+        }
+        else if (text.at(i) == '"')
+        {
+            // A doubled quote stands for one inside the literal.
+            for (++i; i < text.size() && (text.at(i) != '"' || text.midRef(i, 2) == QLatin1String("\"\"")); ++i)
+            {
+                i += text.midRef(i, 2) == QLatin1String("\"\"") ? 1 : 0;
+            }
+            code += ' ';
+        }
+        else
+        {
+            code += text.at(i);
+        }
+    }
+    return code;
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -166,6 +202,8 @@ private slots:
     void textsWithoutVhdlFormWriteNothing_data();
     void textsWithoutVhdlFormWriteNothing();
     void recursiveValuesAreReportedAndNotWritten();
+    void hostileValuesWriteNoCode_data();
+    void hostileValuesWriteNoCode();
     void cyclicInstantiationWritesNothing_data();
     void cyclicInstantiationWritesNothing();
 
@@ -565,6 +603,82 @@ void tst_VhdlGenerator2Hostile::recursiveValuesAreReportedAndNotWritten()
         QSKIP("ghdl is not installed");
     }
     analyseAndElaborate(out, {"loops.vhd", "looped.vhd"}, "looped");
+}
+
+// Mended: a range bound or a generic map value that looked like arithmetic of generics was
+// written as it stands, so that "--" made a comment of the rest of its line, a parenthesis was
+// left open and a sign followed an operator, where VHDL takes none; a character literal took a
+// control. Every place of a value takes the row's text, behind a reference where a value is
+// arithmetic: the leaf's generics, its port's range and default, the values an instance gives
+// them and a tied value.
+void tst_VhdlGenerator2Hostile::hostileValuesWriteNoCode_data()
+{
+    QTest::addColumn<QString>("value");
+    // The range of the leaf's port and the value its instance gives WIDTH; the range is std_logic
+    // and no value is given where the text is no expression.
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("width");
+    // The literal a port tied to the text takes. The design's validator refuses a tied value that
+    // evaluates to no integer: only those that do tie a port.
+    QTest::addColumn<QString>("tied");
+
+    const QString code = " entity injected is end entity injected;";
+    QTest::newRow("a statement after a semicolon") << "1;" + code << "std_logic" << "" << "";
+    QTest::newRow("an entity after a line feed") << "1\n" + code << "std_logic" << "" << "";
+    QTest::newRow("an entity after a carriage return") << "1\r" + code << "std_logic" << "" << "";
+    QTest::newRow("an entity after CR LF") << "1\r\n" + code << "std_logic" << "" << "";
+    QTest::newRow("an unbalanced parenthesis") << "- (1" << "std_logic" << "" << "";
+    QTest::newRow("a lone quote") << "\"injected" << "std_logic" << "" << "";
+    QTest::newRow("code between two quotes") << "\"a\");" + code + " --\"" << "std_logic" << "" << "";
+    QTest::newRow("a control between apostrophes") << "'\r'" << "std_logic" << "" << "";
+    QTest::newRow("a line comment") << "1 // injected" << "std_logic" << "" << "";
+    QTest::newRow("a block comment") << "1 /* injected" << "std_logic" << "" << "";
+    // Valid arithmetic that VHDL reads otherwise: written as its value.
+    QTest::newRow("a VHDL comment") << "-- 1" << "std_logic_vector(9 downto 0)" << "5" << "'1'";
+    QTest::newRow("a sign after an operator") << "- -1" << "std_logic_vector(9 downto 0)" << "5" << "'1'";
+}
+
+void tst_VhdlGenerator2Hostile::hostileValuesWriteNoCode()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, type);
+    QFETCH(QString, width);
+    QFETCH(QString, tied);
+    const QString text = xmlText(value);
+    const QString afterReference = "WIDTH " + text;
+    QMap<QString, QString> documents;
+    documents.insert("valued", document("component", "valued", model("valued",
+        port("p", "in", afterReference, "0") + port("d", "in", "7", "0", text) + port("t", "in"),
+        moduleParameter("WIDTH", "WIDTH", "8", "integer") + moduleParameter("G_INT", "G_INT", afterReference, "integer") +
+            moduleParameter("G_STR", "G_STR", text, "string") + moduleParameter("G_CHR", "G_CHR", text, "character"))));
+    addTop(documents, "valueds", port("clk", "in"),
+        instance("u", "valued", settings({{"WIDTH", "TOP_W " + text}, {"G_INT", text}, {"G_STR", text}})),
+        tied.isEmpty() ? QString() : adHoc("tie_t", internal("u", "t"), text),
+        moduleParameter("TOP_W", "TOP_W", "4", "integer"));
+    useDocuments(QTest::currentDataTag(), documents);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("valued"), "", out + "/valued.vhd");
+    const Run top = generate(*library_, component("valueds"), "structural", out + "/valueds.vhd");
+    QVERIFY2(leaf.written && top.written, qPrintable((leaf.errors + top.errors).join('\n')));
+    for (const QString& file : {QStringLiteral("valued.vhd"), QStringLiteral("valueds.vhd")})
+    {
+        const QString written = readText(out + "/" + file);
+        QVERIFY2(!codeOf(written).contains("injected", Qt::CaseInsensitive), qPrintable(file + ":\n" + written));
+    }
+    const QString leafText = readText(out + "/valued.vhd");
+    const QString topText = readText(out + "/valueds.vhd");
+    QVERIFY2(leafText.contains("    p                : in " + type + ";\n"), qPrintable(leafText));
+    QCOMPARE(topText.count(QRegularExpression("\n      WIDTH +=> ")), width.isEmpty() ? 0 : 1);
+    QCOMPARE(topText.count(QRegularExpression("\n      WIDTH +=> " + width + "\n")), width.isEmpty() ? 0 : 1);
+    QCOMPARE(topText.count(QRegularExpression("\n      t +=> " + tied + ",?\n")), tied.isEmpty() ? 0 : 1);
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseWithoutInjectedUnit(out, {"valued.vhd", "valueds.vhd"}, "valueds");
 }
 
 void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing_data()

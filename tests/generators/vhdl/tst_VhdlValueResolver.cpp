@@ -121,6 +121,9 @@ void tst_VhdlValueResolver::literalWithoutVhdlForm_data()
     QTest::newRow("too wide for the vector") << "256" << "std_logic_vector" << 8;
     QTest::newRow("unknown name on an integer") << "nothing" << "integer" << -1;
     QTest::newRow("text on a vector") << "label" << "std_logic_vector" << 8;
+    // Mended: written as they stood, they ended the literal's line or read as a keyword.
+    QTest::newRow("mended: a control as a character") << "'\r'" << "character" << -1;
+    QTest::newRow("mended: a reserved word as an enumeration literal") << "begin" << "state_type" << -1;
 }
 
 void tst_VhdlValueResolver::literalWithoutVhdlForm()
