@@ -30,6 +30,9 @@ namespace
 const int MAX_UNDO_STEPS = 50;
 const int MIN_ZOOM = 30;
 const int MAX_ZOOM = 300;
+const int ORIGINAL_ZOOM = 100;
+// The scene units by which the view may miss the drawing's edge, as a pen's half pixel does.
+const qreal EDGE_TOLERANCE = 1;
 // The room kept free around the items when fitting them into the view.
 const int FIT_MARGIN = 10;
 const int PRINT_BORDER = 2;
@@ -127,11 +130,7 @@ void DesignWidget::fitInView()
     {
         return;
     }
-    // The column headers keep to the top of the shown area wherever it is scrolled; the items are
-    // measured with the headers in their own place above them, or a scrolled view fits a diagram
-    // as tall as the scrolled distance.
-    diagram_->onVerticalScroll(0);
-    const QRectF bounds = shownItemsBounds();
+    const QRectF bounds = drawingBounds();
     // An empty diagram has no size to fit; the zoom stays.
     if (bounds.width() > 0 && bounds.height() > 0)
     {
@@ -142,9 +141,8 @@ void DesignWidget::fitInView()
         const qreal scale = qMin(availableWidth / bounds.width(), availableHeight / bounds.height());
 
         setZoomLevel(int(scale * 10) * 10);
-        view_->centerOn(bounds.center());
+        showDrawing(bounds);
     }
-    onVerticalScroll(view_->verticalScrollBar()->value());
 }
 
 void DesignWidget::setZoomLevel(int level)
@@ -168,8 +166,68 @@ void DesignWidget::setZoomLevel(int level)
     if (!byPointer)
     {
         view_->centerOn(centre);
+        // At 1:1 the view shows drawing: where the kept middle leaves out drawing that the view
+        // could show, the drawing shows whole, or from its top left where the view cannot hold it.
+        if (getZoomLevel() == ORIGINAL_ZOOM && diagram_)
+        {
+            const QRectF bounds = drawingBounds();
+            if (!bounds.isEmpty() && !showsDrawing(bounds))
+            {
+                showDrawing(bounds);
+            }
+        }
     }
+    // The scroll bars need not move with the scale, so the headers are put to the top anew.
+    onVerticalScroll(view_->verticalScrollBar()->value());
     emit zoomChanged();
+}
+
+QRectF DesignWidget::drawingBounds()
+{
+    // The column headers keep to the top of the shown area wherever it is scrolled; the items are
+    // measured with the headers in their own place above them, or a scrolled view would measure a
+    // drawing as tall as the scrolled distance.
+    diagram_->onVerticalScroll(0);
+    const QRectF bounds = shownItemsBounds();
+    onVerticalScroll(view_->verticalScrollBar()->value());
+    // What lies outside the scene no view can show.
+    return bounds & diagram_->sceneRect();
+}
+
+QRectF DesignWidget::shownArea() const
+{
+    return view_->mapToScene(view_->viewport()->rect()).boundingRect();
+}
+
+bool DesignWidget::showsDrawing(const QRectF& bounds) const
+{
+    const QRectF shown = shownArea();
+    const auto showsAlong = [](qreal shownStart, qreal shownEnd, qreal start, qreal end) {
+        // A drawing the view holds shows whole; a larger one fills the view. The half pixel of a
+        // pen at the edge does not count.
+        return end - start <= shownEnd - shownStart
+            ? shownStart - EDGE_TOLERANCE <= start && end <= shownEnd + EDGE_TOLERANCE
+            : start <= shownStart + EDGE_TOLERANCE && shownEnd - EDGE_TOLERANCE <= end;
+    };
+    return showsAlong(shown.left(), shown.right(), bounds.left(), bounds.right()) &&
+        showsAlong(shown.top(), shown.bottom(), bounds.top(), bounds.bottom());
+}
+
+void DesignWidget::showDrawing(const QRectF& bounds)
+{
+    // Along each direction the drawing is centred where the view holds it, else shown from its
+    // start.
+    const QRectF shown = shownArea();
+    QPointF centre = bounds.center();
+    if (bounds.width() > shown.width())
+    {
+        centre.setX(bounds.left() + shown.width() / 2);
+    }
+    if (bounds.height() > shown.height())
+    {
+        centre.setY(bounds.top() + shown.height() / 2);
+    }
+    view_->centerOn(centre);
 }
 
 QRectF DesignWidget::shownItemsBounds() const

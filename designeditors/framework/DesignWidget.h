@@ -103,6 +103,14 @@ private:
     QList<QGraphicsItem*> takeSelected(int itemType);
     // The scene area of the items shown (hidden off-page lines are not).
     QRectF shownItemsBounds() const;
+    // The shown items with the column headers in their own place, within the scene.
+    QRectF drawingBounds();
+    // The scene area the view shows.
+    QRectF shownArea() const;
+    // Whether the view shows the whole drawing, or, where it cannot hold it, only drawing.
+    bool showsDrawing(const QRectF& bounds) const;
+    // Centres the drawing along each direction where the view holds it, else shows its start.
+    void showDrawing(const QRectF& bounds);
 
     LibraryInterface* library_;
     QGraphicsView* view_;
