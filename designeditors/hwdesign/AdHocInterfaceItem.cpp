@@ -140,6 +140,7 @@ QVariant AdHocInterfaceItem::itemChange(GraphicsItemChange change, const QVarian
             dataGroup_->setAttribute(Y, QString::number(position.y(), 'g', 6));
         }
         rerouteConnections();
+        positionNameLabel();
     }
     return QGraphicsItem::itemChange(change, value);
 }

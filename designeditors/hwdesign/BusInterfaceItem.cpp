@@ -275,6 +275,7 @@ QVariant BusInterfaceItem::itemChange(GraphicsItemChange change, const QVariant&
         {
             connection->updatePosition();
         }
+        positionNameLabel();
     }
     return QGraphicsItem::itemChange(change, value);
 }

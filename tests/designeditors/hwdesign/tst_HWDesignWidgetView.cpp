@@ -3,6 +3,7 @@
 
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/BusInterfaceItem.h>
 #include <designeditors/hwdesign/HWComponentItem.h>
 #include <designeditors/hwdesign/HWDesignDiagram.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
@@ -62,7 +63,7 @@ enum class Shown
 Q_DECLARE_METATYPE(Shown)
 
 // What the HW design tab shows of a design laid out by the diagram itself: fit and 1:1 always show
-// drawing, its top left where the view cannot hold it whole.
+// drawing, its top left where the view cannot hold it whole, and the top-level names are whole.
 class tst_HWDesignWidgetView : public QObject
 {
     Q_OBJECT
@@ -73,6 +74,7 @@ private slots:
     void fitShowsTheTopLeftOfADrawingTooTallForTheSmallestZoom();
     void originalZoomShowsTheDrawing_data();
     void originalZoomShowsTheDrawing();
+    void topLevelNamesStayInTheScene();
 
 private:
     // Opens the platform, or its first instances only, in a shown tab of the size.
@@ -192,6 +194,37 @@ void tst_HWDesignWidgetView::originalZoomShowsTheDrawing()
         break;
     }
     QCOMPARE(headersAwayFromTheTop(*tab), QStringList());
+}
+
+// The IO column stands at the scene's left edge, left of which no view shows anything; names wider
+// than the column reach past its middle.
+void tst_HWDesignWidgetView::topLevelNamesStayInTheScene()
+{
+    HWDesignWidget* tab = open(QSize(700, 450));
+    QVERIFY(tab);
+    QStringList cut;
+    int labels = 0;
+    for (QGraphicsItem* item : tab->getDiagram()->items())
+    {
+        if (item->type() != BusInterfaceItem::TYPE)
+        {
+            continue;
+        }
+        for (QGraphicsItem* child : item->childItems())
+        {
+            auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(child);
+            if (label && !label->toPlainText().isEmpty())
+            {
+                ++labels;
+                if (label->sceneBoundingRect().left() < tab->getDiagram()->sceneRect().left())
+                {
+                    cut.append(QString("%1 from %2").arg(label->toPlainText()).arg(label->sceneBoundingRect().left()));
+                }
+            }
+        }
+    }
+    QCOMPARE(labels, TallPlatform::topInterfaces().size());
+    QCOMPARE(cut, QStringList());
 }
 
 QTEST_MAIN(tst_HWDesignWidgetView)
