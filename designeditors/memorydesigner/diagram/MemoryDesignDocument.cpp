@@ -89,8 +89,31 @@ bool MemoryDesignDocument::setDesign(const VLNV& componentVLNV, const QString& v
         return false;
     }
 
+    // The first drawing opens at its top left; a refresh keeps where the user has scrolled. A
+    // view not yet shown centres itself on its first showing, once it has its size, so the top
+    // left is shown then.
+    if (viewName_.isEmpty())
+    {
+        topLeftPending_ = !isVisible();
+        if (!topLeftPending_)
+        {
+            showDrawingTopLeft();
+        }
+    }
     viewName_ = viewName;
     return true;
+}
+
+void MemoryDesignDocument::showDrawingTopLeft()
+{
+    const QRectF drawn = diagram_->drawnItemsRect();
+    if (drawn.isEmpty())
+    {
+        return;
+    }
+    const QPointF topLeft = view_->transform().map(QPointF(drawn.left(), qMin(drawn.top(), qreal(0))));
+    view_->horizontalScrollBar()->setValue(int(std::floor(topLeft.x())));
+    view_->verticalScrollBar()->setValue(int(std::floor(topLeft.y())));
 }
 
 VLNV MemoryDesignDocument::getIdentifyingVLNV() const
@@ -282,4 +305,10 @@ void MemoryDesignDocument::showEvent(QShowEvent* event)
 {
     emit helpUrlRequested(QStringLiteral("memoryDesign/memoryDesign.html"));
     TabDocument::showEvent(event);
+    // The view has had its own showing and has its size by now.
+    if (topLeftPending_)
+    {
+        topLeftPending_ = false;
+        showDrawingTopLeft();
+    }
 }

@@ -69,9 +69,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Scrolls the view to the top left of the drawn boxes and bands, the column headers above.
+    void showDrawingTopLeft();
+
     QGraphicsView* view_;
     MemoryDesignerDiagram* diagram_;
     LibraryInterface* library_;
     VLNV vlnv_;
     QString viewName_;
+    // The first drawing waits for the first showing to be shown from its top left.
+    bool topLeftPending_ = false;
 };

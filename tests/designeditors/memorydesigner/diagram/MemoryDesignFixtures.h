@@ -22,13 +22,14 @@ inline QSharedPointer<Component> processor(const QString& vlnvText, const QStrin
     return cpu;
 }
 
-// A memory with one map "mm" of one block at 0 and a slave "s" on it.
-inline QSharedPointer<Component> memory(const QString& vlnvText, const QString& range)
+// A memory with one map ("mm" unless named) of one block at 0 and a slave "s" on it.
+inline QSharedPointer<Component> memory(const QString& vlnvText, const QString& range,
+    const QString& mapName = QStringLiteral("mm"))
 {
     const auto mem = component(vlnvText);
-    const auto map = addMap(mem, QStringLiteral("mm"));
+    const auto map = addMap(mem, mapName);
     addBlock(map, QStringLiteral("blk"), QStringLiteral("0"), range);
-    addSlave(mem, QStringLiteral("s"), QStringLiteral("mm"));
+    addSlave(mem, QStringLiteral("s"), mapName);
     return mem;
 }
 
@@ -38,6 +39,8 @@ struct Hierarchy
     FakeLibrary library;
     QSharedPointer<Component> top = component(TOP);
     QSharedPointer<Design> topDesign = design(TOP_DESIGN);
+    // Every document put into the library, for a program that writes them into a folder.
+    QList<QSharedPointer<Document>> documents{top, topDesign};
 
     Hierarchy()
     {
@@ -52,6 +55,7 @@ struct Hierarchy
         if (!library.getModelReadOnly(part->getVlnv()))
         {
             library.add(part);
+            documents.append(part);
         }
         addInstance(topDesign, instanceName, part->getVlnv().toString(QStringLiteral(":")));
     }
@@ -80,6 +84,7 @@ struct Peripheral
     QString vlnv;
     QString range;
     QString base;
+    QString mapName = QStringLiteral("mm");
 };
 
 // A processor whose master at base 0 reaches, through an interconnect with a bridge, each memory
@@ -105,7 +110,7 @@ inline void bridgedSystem(Hierarchy& hierarchy, const QString& cpuVlnv, const QS
 
     for (const Peripheral& peripheral : memories)
     {
-        hierarchy.place(peripheral.name, memory(peripheral.vlnv, peripheral.range));
+        hierarchy.place(peripheral.name, memory(peripheral.vlnv, peripheral.range, peripheral.mapName));
     }
     hierarchy.link(QStringLiteral("cpu_bus"), QStringLiteral("cpu.m"), QStringLiteral("noc.cpu_port"));
     for (const Peripheral& peripheral : memories)
@@ -126,6 +131,25 @@ inline void system32(Hierarchy& hierarchy)
                 QStringLiteral("1073741824")},
             {QStringLiteral("timer"), QStringLiteral("corvena.org:ip:timer:1.0"), QStringLiteral("16"),
                 QStringLiteral("2147483648")}});
+}
+
+// A platform as real ones are: a processor with a 4 GB space whose bus reaches a RAM and, high up,
+// a row of peripherals whose register maps are a few addresses each, with long names.
+inline void platform(Hierarchy& hierarchy)
+{
+    QVector<Peripheral> memories{{QStringLiteral("uhbusram"), QStringLiteral("corvena.org:ip:hbus_ram:1.0"),
+        QStringLiteral("'h1000"), QStringLiteral("1073741824"), QStringLiteral("hbusMemory")}};
+    const QStringList peripherals{QStringLiteral("ureset"), QStringLiteral("uproc"), QStringLiteral("uirq"),
+        QStringLiteral("utimers"), QStringLiteral("uuart1"), QStringLiteral("uuart2"), QStringLiteral("uio")};
+    const QStringList ranges{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("'h20"),
+        QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1")};
+    for (int i = 0; i < peripherals.size(); ++i)
+    {
+        memories.append({peripherals.at(i), QStringLiteral("corvena.org:ip:%1:1.0").arg(peripherals.at(i).mid(1)),
+            ranges.at(i), QString::number(2147483648LL + 256 * i), QStringLiteral("pbusRegisters")});
+    }
+    bridgedSystem(hierarchy, QStringLiteral("corvena.org:ip:cpu32:1.0"), QStringLiteral("4294967296"),
+        QStringLiteral("corvena.org:ip:hbus:1.0"), QStringLiteral("4294967296"), memories);
 }
 
 // A 64-bit processor with a space of 10^18 - 1 addresses: RAM at 0 and, behind an interconnect with a

@@ -63,6 +63,8 @@ private slots:
     void fitsTheExampleMemorySystem_data();
     void fitsTheExampleMemorySystem();
     void fitOfATallDiagramShowsItsTop();
+    void opensAtTheDrawingsTopLeft_data();
+    void opensAtTheDrawingsTopLeft();
     void showRequestsHelpAndNeverLocks();
 
 private:
@@ -320,6 +322,46 @@ void tst_MemoryDesignDocument::fitOfATallDiagramShowsItsTop()
     const QRectF drawn = document.getDiagram()->drawnItemsRect();
     QVERIFY2(shown.top() <= 0 && shown.left() <= drawn.left(), qPrintable(QString::number(shown.top())));
     QVERIFY(shown.bottom() < drawn.bottom());
+}
+
+void tst_MemoryDesignDocument::opensAtTheDrawingsTopLeft_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    // As the main window opens a memory design: loaded, then shown in the tab area.
+    QTest::newRow("loaded, then shown") << false;
+    QTest::newRow("shown, then loaded") << true;
+}
+
+// The address space stands in the middle of its column, and the scene reaches left of the column.
+void tst_MemoryDesignDocument::opensAtTheDrawingsTopLeft()
+{
+    QFETCH(bool, shownFirst);
+    MemoryDesignFixtures::Hierarchy hierarchy;
+    MemoryDesignFixtures::platform(hierarchy);
+    QWidget window;
+    window.resize(1000, 500);
+    auto* document = new MemoryDesignDocument(&hierarchy.library, &window);
+    if (shownFirst)
+    {
+        document->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QVERIFY(document->setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    if (!shownFirst)
+    {
+        document->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QGraphicsView* view = document->getView();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QRectF drawn = document->getDiagram()->drawnItemsRect();
+    const QString where = QString("%1, %2 shown of %3, %4").arg(shown.left()).arg(shown.top()).arg(drawn.left())
+        .arg(drawn.top());
+    QVERIFY2(qAbs(shown.left() - drawn.left()) <= 1, qPrintable(where));
+    QVERIFY2(shown.top() <= qMin(drawn.top(), qreal(0)), qPrintable(where));
 }
 
 void tst_MemoryDesignDocument::showRequestsHelpAndNeverLocks()
