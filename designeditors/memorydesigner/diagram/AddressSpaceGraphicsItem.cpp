@@ -55,15 +55,7 @@ AddressSpaceGraphicsItem::AddressSpaceGraphicsItem(QSharedPointer<MemoryItem> me
 void AddressSpaceGraphicsItem::setLabelPositions()
 {
     const QRectF bounds = boundingRect();
-    QGraphicsTextItem* nameLabel = getNameLabel();
-    const qreal nameHeight = nameLabel->boundingRect().height();
-    const qreal y = bounds.height() / 2 - 0.75 * nameHeight;
-    const qreal x = subItemsAreFiltered() ? bounds.left() : 0;
-
-    nameLabel->setPos(x, y);
-    getInstanceNameLabel()->setPos(x, y + nameHeight / 2);
-    fitLabel(nameLabel);
-    fitLabel(getInstanceNameLabel());
+    placeNameLabels(subItemsAreFiltered() ? bounds.left() : 0, false, getNameLabel()->boundingRect().height() / 2);
 
     QGraphicsTextItem* firstLabel = firstAddressLabel();
     QGraphicsTextItem* lastLabel = lastAddressLabel();

@@ -10,8 +10,10 @@
 #include <designeditors/memorydesigner/ConnectivityInstance.h>
 #include <designeditors/memorydesigner/MemoryItem.h>
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPen>
 #include <QSet>
 
@@ -81,6 +83,76 @@ qreal MainMemoryGraphicsItem::getItemWidth() const
         }
     }
     return width;
+}
+
+void MainMemoryGraphicsItem::placeNameLabels(qreal edge, bool fromRight, qreal instanceLineOffset)
+{
+    // An earlier, shorter room may have shortened the texts.
+    QGraphicsTextItem* name = getNameLabel();
+    const QString wholeName = getDisplayName().isEmpty() ? getName() : getDisplayName();
+    const QString wholeInstance = getContainingInstance() ? getContainingInstance()->getName() : QString();
+    if (name->toPlainText() != wholeName)
+    {
+        name->setPlainText(wholeName);
+    }
+    if (instanceNameLabel_->toPlainText() != wholeInstance)
+    {
+        instanceNameLabel_->setPlainText(wholeInstance);
+    }
+
+    const qreal height = boundingRect().height();
+    const qreal labelHeight = name->boundingRect().height();
+    // The text lines lie within the labels' margins.
+    const qreal margin = name->document()->documentMargin();
+    const qreal y = height / 2 - 0.75 * labelHeight;
+    if (y + margin < 0 || y + instanceLineOffset + labelHeight - margin > height)
+    {
+        placeNameLabelsOnOneLine(edge, fromRight);
+        return;
+    }
+    const auto alignedX = [edge, fromRight](const QGraphicsTextItem* label) {
+        return fromRight ? edge - label->boundingRect().width() : edge;
+    };
+    name->setPos(alignedX(name), y);
+    instanceNameLabel_->setPos(alignedX(instanceNameLabel_), y + instanceLineOffset);
+    fitLabel(name);
+    fitLabel(instanceNameLabel_);
+}
+
+void MainMemoryGraphicsItem::placeNameLabelsOnOneLine(qreal edge, bool fromRight)
+{
+    QGraphicsTextItem* name = getNameLabel();
+    QGraphicsTextItem* instance = instanceNameLabel_;
+    const QFontMetricsF metrics(name->font());
+    // A line of the font is taller than a box of one address, the glyphs are not: they are the
+    // ones centred in the box.
+    const QRectF ink = metrics.tightBoundingRect(name->toPlainText() + instance->toPlainText());
+    const qreal y = rect().center().y() - ink.center().y() - metrics.ascent() - name->document()->documentMargin();
+    const auto place = [=]() {
+        QGraphicsTextItem* atEdge = fromRight ? instance : name;
+        QGraphicsTextItem* beside = fromRight ? name : instance;
+        atEdge->setPos(fromRight ? edge - atEdge->boundingRect().width() : edge, y);
+        beside->setPos(fromRight ? atEdge->x() - beside->boundingRect().width() :
+            atEdge->x() + atEdge->boundingRect().width(), y);
+    };
+    place();
+
+    const qreal room = labelRoom(labelCollidesWithRangeLabels(name, metrics.height()) ||
+        labelCollidesWithRangeLabels(instance, metrics.height()));
+    // The margins of the two labels stand between the texts.
+    const qreal gap = 2 * name->document()->documentMargin();
+    const QString nameText = name->toPlainText();
+    const QString instanceText = instance->toPlainText();
+    const qreal instanceWidth = metrics.horizontalAdvance(instanceText);
+    if (metrics.horizontalAdvance(nameText) + gap + instanceWidth <= room)
+    {
+        return;
+    }
+    // The name keeps at least half the room; the instance name takes what the name leaves.
+    const QString shortName = elidedText(metrics, nameText, qMax((room - gap) / 2, room - gap - instanceWidth));
+    name->setPlainText(shortName);
+    instance->setPlainText(elidedText(metrics, instanceText, room - gap - metrics.horizontalAdvance(shortName)));
+    place();
 }
 
 void MainMemoryGraphicsItem::changeChildItemRanges(quint64 offset)

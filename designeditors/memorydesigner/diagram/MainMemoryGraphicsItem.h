@@ -68,7 +68,16 @@ public:
     // are not whole, moving boxes by them leaves each off its band by a different rounding.
     void placeConnectedItemsAtTheirRows(const MemoryDiagram::ConnectionMap& connections);
 
+protected:
+    // The name and, below it, the instance name, the pair centred in the box's height, each at the
+    // edge: its right end there when fromRight, else its left end; the instance name stands
+    // instanceLineOffset lower. A box too short for two lines shows both on one line, the name
+    // first, shortened together to the room.
+    void placeNameLabels(qreal edge, bool fromRight, qreal instanceLineOffset);
+
 private:
+    void placeNameLabelsOnOneLine(qreal edge, bool fromRight);
+
     void collectConnections(ItemList visitedItems, QVector<MemoryConnectionItem*>& found,
         QSet<MemoryConnectionItem*>& held) const;
 

@@ -69,32 +69,32 @@ void MemoryDesignerGraphicsItem::addMemoryConnection(MemoryConnectionItem* conne
 
 void MemoryDesignerGraphicsItem::fitLabel(QGraphicsTextItem* label)
 {
-    qreal available = getItemWidth() - 6;
     const QFontMetricsF metrics(label->font());
     const QString text = label->toPlainText();
     const qreal oldWidth = metrics.horizontalAdvance(text);
 
-    bool elide = false;
-    if (labelCollidesWithRangeLabels(label, metrics.height()))
+    const bool besideRangeLabel = labelCollidesWithRangeLabels(label, metrics.height());
+    const qreal available = labelRoom(besideRangeLabel);
+    if (besideRangeLabel || oldWidth > available)
     {
-        available -= getFirstAddressLabel()->boundingRect().width();
-        elide = true;
-    }
-    else
-    {
-        elide = oldWidth > available;
-    }
-
-    if (elide)
-    {
-        const int room = int(qBound(qreal(0), available, qreal(1 << 24)));
-        const QString elided = metrics.elidedText(text, Qt::ElideRight, room);
+        const QString elided = elidedText(metrics, text, available);
         label->setPlainText(elided);
         if (label->x() < 0)
         {
             label->setX(label->x() + oldWidth - metrics.horizontalAdvance(elided));
         }
     }
+}
+
+qreal MemoryDesignerGraphicsItem::labelRoom(bool besideRangeLabel) const
+{
+    const qreal room = getItemWidth() - 6;
+    return besideRangeLabel ? room - getFirstAddressLabel()->boundingRect().width() : room;
+}
+
+QString MemoryDesignerGraphicsItem::elidedText(const QFontMetricsF& metrics, const QString& text, qreal room)
+{
+    return metrics.elidedText(text, Qt::ElideRight, int(qBound(qreal(0), room, qreal(1 << 24))));
 }
 
 void MemoryDesignerGraphicsItem::changeAddressRange(quint64 offset)

@@ -15,6 +15,7 @@ class ConnectivityInstance;
 class MemoryConnectionItem;
 class QAction;
 class QFont;
+class QFontMetricsF;
 class QGraphicsSceneContextMenuEvent;
 class QGraphicsTextItem;
 class QMenu;
@@ -82,6 +83,12 @@ signals:
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+
+    // The width a name label may take: the item's, less the first range label's where the name
+    // stands beside it.
+    qreal labelRoom(bool besideRangeLabel) const;
+    // The text shortened with an ellipsis to the room, or whole where it fits.
+    static QString elidedText(const QFontMetricsF& metrics, const QString& text, qreal room);
 
     // The range labels as they stand, for placing and hiding them: a hidden label gets its text
     // only when it is asked for. Every text item lays out a text document of its own, and the

@@ -86,17 +86,9 @@ MemoryMapGraphicsItem::MemoryMapGraphicsItem(QSharedPointer<MemoryItem> memoryIt
 void MemoryMapGraphicsItem::setLabelPositions()
 {
     const QRectF bounds = boundingRect();
-    QGraphicsTextItem* nameLabel = getNameLabel();
-    QGraphicsTextItem* instanceLabel = getInstanceNameLabel();
-    const qreal nameHeight = nameLabel->boundingRect().height();
-    const qreal y = bounds.height() / 2 - 0.75 * nameHeight;
     const qreal rightEdge = subItemsAreFiltered() ? bounds.left() + bounds.width() :
         bounds.left() + MemoryDiagram::LABEL_STRIP;
-
-    nameLabel->setPos(rightEdge - nameLabel->boundingRect().width(), y);
-    instanceLabel->setPos(rightEdge - instanceLabel->boundingRect().width(), y + nameHeight / 2 + 1);
-    fitLabel(nameLabel);
-    fitLabel(instanceLabel);
+    placeNameLabels(rightEdge, true, getNameLabel()->boundingRect().height() / 2 + 1);
 
     QGraphicsTextItem* firstLabel = firstAddressLabel();
     QGraphicsTextItem* lastLabel = lastAddressLabel();

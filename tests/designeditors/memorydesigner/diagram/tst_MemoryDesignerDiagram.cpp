@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <limits>
@@ -95,6 +96,15 @@ void verifyBandsMeetTheirMaps(MemoryDesignerDiagram& diagram)
                 qPrintable(what));
         }
     }
+}
+
+// Where the label's glyphs lie in the scene: a line of the font is taller than a box of one
+// address, its glyphs are not.
+QRectF inkOf(const QGraphicsTextItem& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const qreal baseline = label.scenePos().y() + label.document()->documentMargin() + metrics.ascent();
+    return metrics.tightBoundingRect(label.toPlainText()).translated(label.scenePos().x(), baseline);
 }
 
 void wheel(QGraphicsScene& scene, int delta, Qt::KeyboardModifiers modifiers)
@@ -698,22 +708,32 @@ void tst_MemoryDesignerDiagram::sceneHoldsItsItems()
 
 void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip_data()
 {
+    QTest::addColumn<bool>("platformMaps");
     QTest::addColumn<bool>("blocks");
     QTest::addColumn<bool>("registers");
     QTest::addColumn<bool>("condense");
-    QTest::newRow("blocks") << true << false << true;
-    QTest::newRow("blocks, condensing off") << true << false << false;
-    QTest::newRow("blocks and registers") << true << true << true;
-    QTest::newRow("registers without blocks") << false << true << true;
+    QTest::newRow("blocks") << false << true << false << true;
+    QTest::newRow("blocks, condensing off") << false << true << false << false;
+    QTest::newRow("blocks and registers") << false << true << true << true;
+    QTest::newRow("registers without blocks") << false << false << true << true;
+    QTest::newRow("maps of one and two addresses") << true << false << false << true;
 }
 
 void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
 {
+    QFETCH(bool, platformMaps);
     QFETCH(bool, blocks);
     QFETCH(bool, registers);
     QFETCH(bool, condense);
     Loaded loaded;
-    shortBlocks(loaded.hierarchy);
+    if (platformMaps)
+    {
+        platform(loaded.hierarchy);
+    }
+    else
+    {
+        shortBlocks(loaded.hierarchy);
+    }
     QSharedPointer<MemoryGraphicsItemHandler> handler = loaded.diagram.getConstructor()->getItemHandler();
     handler->setFilterAddressBlocks(!blocks);
     handler->setFilterAddressBlockRegisters(!registers);
@@ -741,6 +761,14 @@ void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
         if (auto* main = dynamic_cast<MainMemoryGraphicsItem*>(box))
         {
             texts.append({main->getInstanceNameLabel()->toPlainText(), main->getContainingInstance()->getName()});
+            // The box's edges do not cross its names, however few addresses it holds.
+            for (QGraphicsTextItem* label : {main->getNameLabel(), main->getInstanceNameLabel()})
+            {
+                const QRectF ink = inkOf(*label);
+                QVERIFY2(ink.top() >= main->sceneBoundingRect().top() && ink.bottom() <= main->sceneBoundingRect().bottom(),
+                    qPrintable(QString("%1 from %2 to %3 in %4 to %5").arg(label->toPlainText()).arg(ink.top())
+                        .arg(ink.bottom()).arg(main->sceneBoundingRect().top()).arg(main->sceneBoundingRect().bottom())));
+            }
         }
         for (const auto& text : texts)
         {
@@ -754,8 +782,9 @@ void tst_MemoryDesignerDiagram::textsAreWholeOrElidedWithTheirToolTip()
             }
         }
     }
-    // The long names do not fit their strips: eliding is what keeps them apart from the addresses.
-    QVERIFY(elided > 0);
+    // The long names of the register file do not fit their strips: eliding is what keeps them
+    // apart from the addresses.
+    QVERIFY(platformMaps || elided > 0);
 }
 
 void tst_MemoryDesignerDiagram::columnHeadersStayAboveBands()
