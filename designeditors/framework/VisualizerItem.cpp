@@ -1,6 +1,7 @@
 #include "VisualizerItem.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -101,10 +102,14 @@ void VisualizerItem::reorganizeChildren()
 
 void VisualizerItem::setName(const QString& name)
 {
+    // The items set their names again on every refresh, after their layout: shown whole, a name
+    // the layout had shortened would run past the item. The same name keeps the fitted label, a
+    // new one is fitted at once.
+    if (name == name_)
+        return;
     name_ = name;
     showText(nameLabel_, name_);
-    if (horizontalNamePosition_ != NAME_LEFT)
-        positionName();
+    updateLabelPositions();
 }
 
 void VisualizerItem::setLeftTopCorner(const QString& text)
@@ -209,6 +214,18 @@ QString VisualizerItem::shortenText(const QString& text, int characters)
     return text.left(std::max(0, characters - 3)) + QStringLiteral("...");
 }
 
+QString VisualizerItem::fitText(const QString& text, qreal space, const QFont& font)
+{
+    // Most letters of a font are wider than its "x": the count alone lets such a text run past
+    // its space, so a character more goes until the drawn text fits.
+    const QFontMetricsF metrics(font);
+    int characters = std::min(charactersInSpace(space, font), static_cast<int>(text.length()));
+    QString fitted = shortenText(text, characters);
+    while (!fitted.isEmpty() && metrics.horizontalAdvance(fitted) > space)
+        fitted = shortenText(text, --characters);
+    return fitted;
+}
+
 int VisualizerItem::charactersInSpace(qreal space, const QFont& font)
 {
     const int characterWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
@@ -245,22 +262,20 @@ void VisualizerItem::updateLabelPositions()
         if (limit < leftEdge)
         {
             leftEdge = limit;
-            const int characters = charactersInSpace(limit - leftStart, leftTop_.font());
-            leftTop_.setText(shortenText(leftTop_.text(), characters));
-            leftBottom_.setText(shortenText(leftBottom_.text(), characters));
+            leftTop_.setText(fitText(leftTop_.text(), limit - leftStart, leftTop_.font()));
+            leftBottom_.setText(fitText(leftBottom_.text(), limit - leftStart, leftBottom_.font()));
         }
     }
 
     const int available = static_cast<int>(availableNameWidth(leftEdge, rightStart));
-    showText(nameLabel_, shortenText(name_, charactersInSpace(available, nameLabel_.font())));
+    showText(nameLabel_, fitText(name_, available, nameLabel_.font()));
     positionName();
 }
 
 void VisualizerItem::fitRightLabels(qreal limit, qreal rightEnd)
 {
-    const int characters = charactersInSpace(rightEnd - limit, rightTop_.font());
-    rightTop_.setText(shortenText(rightTop_.text(), characters));
-    rightBottom_.setText(shortenText(rightBottom_.text(), characters));
+    rightTop_.setText(fitText(rightTop_.text(), rightEnd - limit, rightTop_.font()));
+    rightBottom_.setText(fitText(rightBottom_.text(), rightEnd - limit, rightBottom_.font()));
     positionRightTopCorner();
     positionRightBottomCorner();
 }

@@ -50,6 +50,10 @@ public:
     // How many characters of the font fit into the space (the width of "x" a character).
     static int charactersInSpace(qreal space, const QFont& font);
 
+    // The text shortened to the characters that fit the space, and further until it is drawn
+    // within the space.
+    static QString fitText(const QString& text, qreal space, const QFont& font);
+
     // The labels as drawn, for the pictures' checks.
     const QGraphicsTextItem& nameLabel() const { return nameLabel_; }
     const QGraphicsSimpleTextItem& leftTopLabel() const { return leftTop_; }

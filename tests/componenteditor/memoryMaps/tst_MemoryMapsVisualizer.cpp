@@ -4,16 +4,20 @@
 #include <componenteditor/memoryMaps/MemoryMapScene.h>
 #include <componenteditor/memoryMaps/MemoryMapView.h>
 #include <componenteditor/memoryMaps/MemoryMapsVisualizer.h>
+#include <componenteditor/memoryMaps/RegisterGraphItem.h>
 
 #include <common/UiColors.h>
 #include <designeditors/framework/GraphicsExpandCollapseItem.h>
 #include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/AddressSpace.h>
 #include <docmodel/component/MemoryMap.h>
+#include <docmodel/component/Register.h>
 
 #include <TestExpressionParser.h>
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneWheelEvent>
+#include <QTextDocument>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -92,6 +96,7 @@ private slots:
     void backAndForwardButtonsScroll();
     void showingRefreshesUnderTheWaitCursor();
     void deletingThePaneWithExpandedMaps();
+    void namesAreWholeOrShortenedInsideTheirItems();
 };
 
 void tst_MemoryMapsVisualizer::blockAddresses_data()
@@ -327,6 +332,53 @@ void tst_MemoryMapsVisualizer::deletingThePaneWithExpandedMaps()
     QPointer<MemoryMapScene> scene = pane->scene();
     delete pane;
     QVERIFY(scene.isNull());
+}
+
+// On a laptop the pane is about 280 pixels wide. Names of wide letters take more room than the
+// characters that the width of an "x" counts.
+void tst_MemoryMapsVisualizer::namesAreWholeOrShortenedInsideTheirItems()
+{
+    MemoryMapsVisualizer pane;
+    MapFixture fixture(QStringLiteral("WATCHDOG_REGISTERS"));
+    AddressBlockGraphItem* blockItem = fixture.add(block(QStringLiteral("control"), QStringLiteral("0"),
+        QStringLiteral("16")));
+    QList<QSharedPointer<Register>> registers;
+    for (const QString& name : {QStringLiteral("watchdogCounter"), QStringLiteral("WATCHDOG_COUNTER"),
+             QStringLiteral("ctrl")})
+    {
+        registers.append(QSharedPointer<Register>::create(name, QString::number(4 * registers.size()), "32"));
+        fixture.map->getMemoryBlocks()->first().dynamicCast<AddressBlock>()->getRegisterData()->append(registers.last());
+        blockItem->addChild(new RegisterGraphItem(registers.last(), fixture.expressions, blockItem));
+    }
+    pane.addMemoryMapItem(fixture.item);
+    pane.resize(280, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    fixture.item->expandCollapseControl()->expand();
+    blockItem->expandCollapseControl()->expand();
+
+    int shortened = 0;
+    for (QGraphicsItem* graphicsItem : pane.scene()->items())
+    {
+        auto* item = dynamic_cast<VisualizerItem*>(graphicsItem);
+        if (!item || !item->isVisible() || item->getName().isEmpty())
+        {
+            continue;
+        }
+        const QString full = item->getName();
+        const QString shown = item->nameLabel().toPlainText();
+        const qreal textEnd = item->nameLabel().x() + item->nameLabel().document()->documentMargin() +
+            QFontMetricsF(item->nameLabel().font()).horizontalAdvance(shown);
+        QVERIFY2(textEnd <= item->rect().right(), qPrintable(QString("%1 ends at %2 in %3").arg(shown).arg(textEnd)
+            .arg(item->rect().right())));
+        if (shown != full)
+        {
+            QVERIFY2(shown.endsWith(QStringLiteral("...")) && full.startsWith(shown.chopped(3)) &&
+                item->toolTip().contains(full), qPrintable(shown));
+            ++shortened;
+        }
+    }
+    QVERIFY(shortened > 0);
 }
 
 QTEST_MAIN(tst_MemoryMapsVisualizer)
