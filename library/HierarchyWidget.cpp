@@ -4,6 +4,7 @@
 #include "HierarchyModel.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 
 HierarchyWidget::HierarchyWidget(LibraryInterface* library, HierarchyModel* model, QWidget* parent):
     QWidget(parent),
@@ -18,7 +19,13 @@ HierarchyWidget::HierarchyWidget(LibraryInterface* library, HierarchyModel* mode
     filter_->setSourceModel(model_);
     view_.setModel(filter_);
     view_.sortByColumn(0, Qt::AscendingOrder);
-    view_.setColumnWidth(0, 200);
+    // The documents take the room the dock leaves beside the instance counts, growing and
+    // shrinking with it.
+    QHeaderView* header = view_.header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, header->sectionSizeHint(1));
     // A VLNV too long for its column keeps its vendor and version in view; the tool tip has it whole.
     view_.setTextElideMode(Qt::ElideMiddle);
 

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QDrag>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,6 +61,7 @@ private slots:
     void resetBetweenPressAndMoveDragsNothing();
     void rowsAreTaller();
     void cutNamesKeepBothEndsAndTheWholeVlnvAsTip();
+    void namesTakeTheRoomOfTheDock();
     void fileNoProgramOpensReachesTheOutput();
 
 private:
@@ -326,6 +328,29 @@ void tst_HierarchyView::cutNamesKeepBothEndsAndTheWholeVlnvAsTip()
     for (const QString& part : {SOC.getVendor(), SOC.getLibrary(), SOC.getName(), SOC.getVersion()})
     {
         QVERIFY2(tip.contains(part), qPrintable(tip));
+    }
+}
+
+// The documents' column fills what the dock leaves beside the instance counts, so that names are
+// cut only where the dock has no room for them.
+void tst_HierarchyView::namesTakeTheRoomOfTheDock()
+{
+    showHandler();
+    view()->expandAll();
+    QHeaderView* header = view()->header();
+    // The width the names need, indentation and icons included.
+    const QAbstractItemView* names = view();
+    for (const int width : {500, 900, 300})
+    {
+        handler_->resize(width, 700);
+        QCoreApplication::processEvents();
+        const int room = view()->viewport()->width();
+        QCOMPARE(header->sectionSize(0) + header->sectionSize(1), room);
+        QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1), qPrintable(QString::number(width)));
+        if (names->sizeHintForColumn(0) <= room - header->sectionSize(1))
+        {
+            QVERIFY2(header->sectionSize(0) >= names->sizeHintForColumn(0), qPrintable(QString::number(width)));
+        }
     }
 }
 
