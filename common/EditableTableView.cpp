@@ -182,6 +182,18 @@ void EditableTableView::setModel(QAbstractItemModel* model)
     }
 }
 
+void EditableTableView::widenColumnsToContents()
+{
+    if (!model())
+    {
+        return;
+    }
+    for (int i = 0; i < model()->columnCount(); ++i)
+    {
+        setColumnWidth(i, qMax(columnWidth(i), sizeHintForColumn(i)));
+    }
+}
+
 void EditableTableView::setImportExportEnabled(bool enabled)
 {
     importExportEnabled_ = enabled;

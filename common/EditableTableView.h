@@ -18,7 +18,11 @@ public:
     explicit EditableTableView(QWidget* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens each column as wide as its header and the cells it holds then.
     void setModel(QAbstractItemModel* model) override;
+    // Widens each column to what its header and cells need now, for a table whose rows come
+    // after its model; a column the user made wider keeps its width.
+    void widenColumnsToContents();
 
     virtual void setImportExportEnabled(bool enabled);
     void setElementCopyEnabled(bool enabled);
