@@ -136,6 +136,8 @@ void ApiFunctionEditor::selectionFunctionChanged(const QModelIndex& cur)
     parameterTable_->setEnabled(shown);
 
     parameterModel_->setFunction(currentFunction_);
+    // The table's rows come with the function: its columns open wide enough for them.
+    parameterTable_->widenColumnsToContents();
     connectReturnType();
 }
 

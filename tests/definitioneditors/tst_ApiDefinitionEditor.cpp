@@ -73,6 +73,7 @@ private slots:
     void firstFunctionFromThePlaceholderIsShown();
     void closedWhileACellIsEdited_data();
     void closedWhileACellIsEdited();
+    void parameterColumnsOpenWideEnoughForTheirCells();
 
 private:
     ApiDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
@@ -426,6 +427,43 @@ void tst_ApiDefinitionEditor::closedWhileACellIsEdited()
     QCOMPARE(titles.count(), 0);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// The parameters come with the function a click selects, after the table was made for an empty
+// model.
+void tst_ApiDefinitionEditor::parameterColumnsOpenWideEnoughForTheirCells()
+{
+    auto api = QSharedPointer<ApiDefinition>::create(apiVlnv("timer"));
+    api->setDataTypes({"timer_count_t"});
+    auto function = QSharedPointer<ApiFunction>::create();
+    function->setName("timer_start");
+    for (const QString& name : {QStringLiteral("timer_channel_index"), QStringLiteral("timer_count")})
+    {
+        auto parameter = QSharedPointer<ApiFunctionParameter>::create();
+        parameter->setName(name);
+        parameter->setType("timer_count_t");
+        function->addParam(parameter);
+    }
+    api->getFunctions()->append(function);
+    QVERIFY(library_->add(api));
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("timer"));
+    tab->resize(1200, 700);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    ApiFunctionEditor* editor = functions(*tab);
+    EditableListView* list = editor->functionList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(editor->functionModel()->index(0)).center());
+
+    EditableTableView* table = editor->findChild<EditableTableView*>();
+    QCOMPARE(table->model()->rowCount(), 2);
+    // The width the header and the cells need; the last column takes what the table leaves.
+    const QAbstractItemView& cells = *table;
+    for (int column = 0; column < table->model()->columnCount() - 1; ++column)
+    {
+        QVERIFY2(table->columnWidth(column) >= cells.sizeHintForColumn(column),
+            qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
+    }
 }
 
 QTEST_MAIN(tst_ApiDefinitionEditor)
