@@ -63,6 +63,9 @@ ComponentWizardDependencyPage::ComponentWizardDependencyPage(QSharedPointer<Comp
         unique);
     connect(editor_, &FileDependencyEditor::scanCompleted, this, &ComponentWizardDependencyPage::completeChanged,
         unique);
+    // The file sets come with the scan: their columns open wide enough for them.
+    connect(editor_, &FileDependencyEditor::scanCompleted, view_, &EditableTableView::widenColumnsToContents,
+        unique);
     connect(view_, &EditableTableView::addItem, model_, &FileSetsModel::onAddItem, unique);
     connect(view_, &EditableTableView::removeItem, model_, &FileSetsModel::onRemoveItem, unique);
 

@@ -104,6 +104,7 @@ private slots:
     void backAndNextDuringTheScanKeepTheFileSets();
     void backFromImportRestoresTheStartingComponent();
     void fitsTheScreenWithTextsWholeOnEveryPage();
+    void fileSetColumnsOpenWideEnoughForTheirCells();
 };
 
 void tst_ComponentWizard::initTestCase()
@@ -361,6 +362,29 @@ void tst_ComponentWizard::fitsTheScreenWithTextsWholeOnEveryPage()
         {
             QVERIFY2(WizardFixtures::isWhole(*label), qPrintable(label->text()));
         }
+    }
+}
+
+// The file sets come with the page's scan, after the table was made for an empty model; a set is
+// named after the folder of its files.
+void tst_ComponentWizard::fileSetColumnsOpenWideEnoughForTheirCells()
+{
+    ComponentFixture fixture;
+    WizardFixtures::writeFile(fixture.folder.path() + "/rtl/dma_channel_arbitration_logic/arbiter.vhd",
+        "entity arbiter is end;\n");
+    while (fixture.wizard->currentId() != ComponentWizard::FILE_DEPENDENCIES)
+    {
+        fixture.next();
+    }
+    auto* page = static_cast<ComponentWizardDependencyPage*>(fixture.wizard->currentPage());
+    EditableTableView* view = page->fileSetView();
+    QVERIFY(view->model()->rowCount() >= 2);
+    // The width the header and the cells need; the last column takes what the table leaves.
+    const QAbstractItemView& cells = *view;
+    for (int column = 0; column < view->model()->columnCount() - 1; ++column)
+    {
+        QVERIFY2(view->columnWidth(column) >= cells.sizeHintForColumn(column),
+            qPrintable(view->model()->headerData(column, Qt::Horizontal).toString()));
     }
 }
 
