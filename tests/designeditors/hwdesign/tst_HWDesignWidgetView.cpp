@@ -1,8 +1,7 @@
+#include "designeditors/hwdesign/ShownDrawing.h"
 #include "designeditors/hwdesign/TallPlatform.h"
 #include "support/FakeLibrary.h"
 
-#include <designeditors/framework/GraphicsColumn.h>
-#include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/BusInterfaceItem.h>
 #include <designeditors/hwdesign/HWComponentItem.h>
 #include <designeditors/hwdesign/HWDesignDiagram.h>
@@ -15,41 +14,13 @@
 
 namespace
 {
+using ShownDrawing::drawing;
+using ShownDrawing::headersAwayFromTheTop;
+
 // The scene area that the view shows, with the half pixel of a pen on its edge.
 QRectF shownArea(const QGraphicsView& view)
 {
-    return view.mapToScene(view.viewport()->rect()).boundingRect().adjusted(-1, -1, 1, 1);
-}
-
-// The instance boxes and the columns' headers in their own place at the top of the scene.
-QRectF drawing(const HWDesignWidget& tab)
-{
-    QRectF bounds;
-    for (ComponentItem* instance : tab.getInstances())
-    {
-        bounds |= instance->sceneBoundingRect();
-    }
-    for (GraphicsColumn* column : tab.getDiagram()->getLayout()->getColumns())
-    {
-        bounds |= QRectF(column->scenePos(), column->rect().size());
-    }
-    return bounds;
-}
-
-// Where the columns' headers stand against the top of the shown area; empty when at it.
-QStringList headersAwayFromTheTop(const HWDesignWidget& tab)
-{
-    const qreal top = shownArea(*tab.getView()).top() + 1;
-    QStringList away;
-    for (GraphicsColumn* column : tab.getDiagram()->getLayout()->getColumns())
-    {
-        const qreal header = column->sceneBoundingRect().top();
-        if (qAbs(header - top) > 1)
-        {
-            away.append(QString("%1 at %2, the view's top at %3").arg(column->name()).arg(header).arg(top));
-        }
-    }
-    return away;
+    return ShownDrawing::shownArea(view).adjusted(-1, -1, 1, 1);
 }
 
 enum class Shown
