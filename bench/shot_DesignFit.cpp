@@ -9,18 +9,16 @@
 // edge.
 //   shot_DesignFit <pictures folder> <examples folder>
 
+#include "ShotMainWindow.h"
 #include "ShotSettle.h"
 
+#include "designeditors/hwdesign/ShownDrawing.h"
 #include "designeditors/hwdesign/TallPlatform.h"
 
 #include <common/TabDocument.h>
-#include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignDiagram.h>
-#include <designeditors/framework/GraphicsColumn.h>
-#include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/BusInterfaceItem.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
-#include <library/LibraryHandler.h>
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
 
@@ -31,7 +29,6 @@
 #include <QGraphicsItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -57,36 +54,14 @@ QAction* actionNamed(const MainWindow& window, const QString& text)
     return nullptr;
 }
 
-// The scene area that the view shows.
-QRectF shownArea(const QGraphicsView& view)
-{
-    return view.mapToScene(view.viewport()->rect()).boundingRect();
-}
-
-// Where the drawing lies: the instance boxes, and the column headers in their own place at the top
-// of the scene.
-QRectF drawingBounds(const HWDesignWidget& tab)
-{
-    QRectF bounds;
-    for (ComponentItem* instance : tab.getInstances())
-    {
-        bounds |= instance->sceneBoundingRect();
-    }
-    for (GraphicsColumn* column : tab.getDiagram()->getLayout()->getColumns())
-    {
-        bounds |= QRectF(column->scenePos(), column->rect().size());
-    }
-    return bounds;
-}
-
 // What the view fails to show of the drawing: the drawing whole when it fits the view, else its
 // top left corner and the column headers above it. Empty when the view shows it.
 QString missingDrawing(const HWDesignWidget& tab)
 {
     const QGraphicsView& view = *tab.getView();
     // The half pixel of a pen on the scene's edge does not count.
-    const QRectF shown = shownArea(view).adjusted(-1, -1, 1, 1);
-    const QRectF drawing = drawingBounds(tab);
+    const QRectF shown = ShownDrawing::shownArea(view).adjusted(-1, -1, 1, 1);
+    const QRectF drawing = ShownDrawing::drawing(tab);
     QString missing;
     if (drawing.width() <= shown.width() && drawing.height() <= shown.height())
     {
@@ -104,15 +79,10 @@ QString missingDrawing(const HWDesignWidget& tab)
             .arg(shown.left()).arg(shown.top()).arg(shown.right()).arg(shown.bottom())
             .arg(drawing.left()).arg(drawing.top());
     }
-    for (GraphicsColumn* column : tab.getDiagram()->getLayout()->getColumns())
+    const QStringList headers = ShownDrawing::headersAwayFromTheTop(tab);
+    if (!headers.isEmpty())
     {
-        // A column's header stands at the top of its rectangle, kept at the top of the view.
-        const QRectF header = column->sceneBoundingRect();
-        if (header.intersects(shown) && qAbs(header.top() - shownArea(view).top()) > 2)
-        {
-            missing += QStringLiteral("; the header of column %1 is at %2, the view's top at %3")
-                .arg(column->name()).arg(header.top()).arg(shownArea(view).top());
-        }
+        missing += QStringLiteral("; headers away from the view's top: ") + headers.join(QStringLiteral(", "));
     }
     return missing;
 }
@@ -182,14 +152,14 @@ int pictureDesign(MainWindow& window, const VLNV& component, const QString& view
     check(QStringLiteral("fitted"));
 
     const int fitted = tab->getZoomLevel();
-    const QRectF drawing = drawingBounds(*tab);
-    const bool holdsDrawing = shownArea(*view).adjusted(-1, -1, 1, 1).contains(drawing);
+    const QRectF drawing = ShownDrawing::drawing(*tab);
+    const bool holdsDrawing = ShownDrawing::shownArea(*view).adjusted(-1, -1, 1, 1).contains(drawing);
     if (holdsDrawing && fitted < tab->getMaxZoomLevel())
     {
         tab->setZoomLevel(fitted + 10);
         view->centerOn(drawing.center());
         settle(100);
-        if (shownArea(*view).adjusted(-1, -1, 1, 1).contains(drawing))
+        if (ShownDrawing::shownArea(*view).adjusted(-1, -1, 1, 1).contains(drawing))
         {
             err << prefix << ": fitted at " << fitted << " %, yet " << fitted + 10 << " % holds the drawing too.\n";
             ++failures;
@@ -207,10 +177,10 @@ int pictureDesign(MainWindow& window, const VLNV& component, const QString& view
     settle(300);
     check(QStringLiteral("original"));
 
-    const QPointF before = shownArea(*view).center();
+    const QPointF before = ShownDrawing::shownArea(*view).center();
     actionNamed(window, QStringLiteral("Zoom In"))->trigger();
     settle(100);
-    const QPointF after = shownArea(*view).center();
+    const QPointF after = ShownDrawing::shownArea(*view).center();
     if ((after - before).manhattanLength() > 20)
     {
         err << prefix << ": \"Zoom In\" moved the view's centre from " << before.x() << ", " << before.y() << " to "
@@ -237,30 +207,11 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     QTemporaryDir platform;
-    useOwnSettings(scratch.path());
-    {
-        QSettings settings;
-        const QStringList locations{examples, platform.path()};
-        settings.setValue(QStringLiteral("Library/Locations"), locations);
-        settings.setValue(QStringLiteral("Library/ActiveLocations"), locations);
-        settings.setValue(QStringLiteral("Library/DefaultLocation"), examples);
-        settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{plugins.path()});
-        settings.setValue(QStringLiteral("General/showExitScreen"), false);
-    }
-    {
-        LibraryHandler writer;
-        for (const QSharedPointer<Document>& document : TallPlatform::documents())
-        {
-            writer.writeModelToFile(platform.path() + "/" + document->getVlnv().getName(), document);
-        }
-    }
+    useShotLibrary(scratch.path(), {examples, platform.path()}, plugins.path());
+    writeShotDocuments(platform.path(), TallPlatform::documents());
 
     MainWindow window;
-    window.onLibrarySearch();
-    window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    window.show();
-    settle(500);
+    showOnTheScreen(window);
 
     int failures = pictureDesign(window, VLNV(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0"),
         QStringLiteral("structural"), pictures, QStringLiteral("soc-design"), err);

@@ -7,6 +7,7 @@
 // box's tool tip.
 //   shot_MemoryDesignOpened <picture.png>
 
+#include "ShotMainWindow.h"
 #include "ShotSettle.h"
 
 #include "designeditors/memorydesigner/diagram/MemoryDesignFixtures.h"
@@ -18,7 +19,6 @@
 #include <designeditors/memorydesigner/diagram/MainMemoryGraphicsItem.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignerDiagram.h>
-#include <library/LibraryHandler.h>
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
 
@@ -26,7 +26,6 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QFontMetricsF>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextStream>
@@ -126,31 +125,13 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     QTemporaryDir folder;
-    useOwnSettings(scratch.path());
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("Library/Locations"), QStringList{folder.path()});
-        settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{folder.path()});
-        settings.setValue(QStringLiteral("Library/DefaultLocation"), folder.path());
-        settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{plugins.path()});
-        settings.setValue(QStringLiteral("General/showExitScreen"), false);
-    }
+    useShotLibrary(scratch.path(), {folder.path()}, plugins.path());
     MemoryDesignFixtures::Hierarchy hierarchy;
     MemoryDesignFixtures::platform(hierarchy);
-    {
-        LibraryHandler writer;
-        for (const QSharedPointer<Document>& document : hierarchy.documents)
-        {
-            writer.writeModelToFile(folder.path() + "/" + document->getVlnv().getName(), document);
-        }
-    }
+    writeShotDocuments(folder.path(), hierarchy.documents);
 
     MainWindow window;
-    window.onLibrarySearch();
-    window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    window.show();
-    settle(500);
+    showOnTheScreen(window);
     window.openMemoryDesign(hierarchy.topVlnv(), QStringLiteral("structural"));
     auto* document = qobject_cast<MemoryDesignDocument*>(window.drawingBoard()->currentWidget());
     if (!document || document->getDiagram()->drawnItemsRect().isEmpty())

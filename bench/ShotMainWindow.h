@@ -1,0 +1,52 @@
+#pragma once
+
+// The main window of a shot as a user meets it on the screen CI gives: settings of the shot's
+// own over the given library folders and an empty plug-in folder, documents written into a folder
+// of their own, and the window on the whole available screen.
+
+#include "ShotSettle.h"
+
+#include <docmodel/common/Document.h>
+#include <library/LibraryHandler.h>
+#include <mainwindow/MainWindow.h>
+
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QSettings>
+#include <QSharedPointer>
+#include <QStringList>
+
+// Settings in the folder that name the library folders, the first the default, and the plug-in
+// folder, without the exit screen.
+inline void useShotLibrary(const QString& settingsFolder, const QStringList& libraryFolders,
+    const QString& pluginFolder)
+{
+    useOwnSettings(settingsFolder);
+    QSettings settings;
+    settings.setValue(QStringLiteral("Library/Locations"), libraryFolders);
+    settings.setValue(QStringLiteral("Library/ActiveLocations"), libraryFolders);
+    settings.setValue(QStringLiteral("Library/DefaultLocation"), libraryFolders.value(0));
+    settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginFolder});
+    settings.setValue(QStringLiteral("General/showExitScreen"), false);
+}
+
+// Writes each document into a folder of its name below the folder, as the library writes them.
+inline void writeShotDocuments(const QString& folder, const QList<QSharedPointer<Document>>& documents)
+{
+    LibraryHandler writer;
+    for (const QSharedPointer<Document>& document : documents)
+    {
+        writer.writeModelToFile(folder + QLatin1Char('/') + document->getVlnv().getName(), document);
+    }
+}
+
+// Scans the library and shows the window on the available screen.
+inline void showOnTheScreen(MainWindow& window)
+{
+    window.onLibrarySearch();
+    window.setWindowState(Qt::WindowNoState);
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.show();
+    settle(500);
+}
