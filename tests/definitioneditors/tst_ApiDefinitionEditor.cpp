@@ -78,6 +78,9 @@ private slots:
 private:
     ApiDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
     static ApiFunctionEditor* functions(ApiDefinitionEditor& tab);
+    // Shows the tab and clicks the first function of its list, as a user picks it; false when the
+    // tab is not shown.
+    static bool showWithFirstFunctionClicked(ApiDefinitionEditor& tab);
 
     QScopedPointer<TestLibrary> library_;
 };
@@ -125,6 +128,21 @@ ApiFunctionEditor* tst_ApiDefinitionEditor::functions(ApiDefinitionEditor& tab)
     return tab.findChild<ApiFunctionEditor*>();
 }
 
+bool tst_ApiDefinitionEditor::showWithFirstFunctionClicked(ApiDefinitionEditor& tab)
+{
+    tab.resize(1000, 700);
+    tab.show();
+    if (!QTest::qWaitForWindowExposed(&tab))
+    {
+        return false;
+    }
+    ApiFunctionEditor* editor = functions(tab);
+    EditableListView* list = editor->functionList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(editor->functionModel()->index(0)).center());
+    return true;
+}
+
 void tst_ApiDefinitionEditor::lockedUnlessDraft_data()
 {
     QTest::addColumn<QString>("version");
@@ -158,13 +176,9 @@ void tst_ApiDefinitionEditor::lockedTabIsReadButNotChanged()
 {
     QScopedPointer<ApiDefinitionEditor> tab(openTab("reading", "1.0"));
     QVERIFY(tab->isProtected());
-    tab->resize(1000, 700);
-    tab->show();
-    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    QVERIFY(showWithFirstFunctionClicked(*tab));
     ApiFunctionEditor* editor = functions(*tab);
     EditableListView* list = editor->functionList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-        list->visualRect(editor->functionModel()->index(0)).center());
 
     auto* description = editor->findChild<QLineEdit*>();
     auto* returnType = editor->findChild<QComboBox*>();
@@ -447,15 +461,9 @@ void tst_ApiDefinitionEditor::parameterColumnsOpenWideEnoughForTheirCells()
     api->getFunctions()->append(function);
     QVERIFY(library_->add(api));
     QScopedPointer<ApiDefinitionEditor> tab(openTab("timer"));
-    tab->resize(1200, 700);
-    tab->show();
-    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
-    ApiFunctionEditor* editor = functions(*tab);
-    EditableListView* list = editor->functionList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-        list->visualRect(editor->functionModel()->index(0)).center());
+    QVERIFY(showWithFirstFunctionClicked(*tab));
 
-    EditableTableView* table = editor->findChild<EditableTableView*>();
+    EditableTableView* table = functions(*tab)->findChild<EditableTableView*>();
     QCOMPARE(table->model()->rowCount(), 2);
     // The width the header and the cells need; the last column takes what the table leaves.
     const QAbstractItemView& cells = *table;
