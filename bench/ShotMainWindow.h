@@ -1,8 +1,7 @@
 #pragma once
 
-// The main window of a shot as a user meets it on the screen CI gives: settings of the shot's
-// own over the given library folders and an empty plug-in folder, documents written into a folder
-// of their own, and the window on the whole available screen.
+// The main window of a shot as a user meets it on the screen CI gives: documents written into a
+// folder of their own, and the window on the whole available screen.
 
 #include "ShotSettle.h"
 
@@ -13,23 +12,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
-#include <QSettings>
 #include <QSharedPointer>
-#include <QStringList>
-
-// Settings in the folder that name the library folders, the first the default, and the plug-in
-// folder, without the exit screen.
-inline void useShotLibrary(const QString& settingsFolder, const QStringList& libraryFolders,
-    const QString& pluginFolder)
-{
-    useOwnSettings(settingsFolder);
-    QSettings settings;
-    settings.setValue(QStringLiteral("Library/Locations"), libraryFolders);
-    settings.setValue(QStringLiteral("Library/ActiveLocations"), libraryFolders);
-    settings.setValue(QStringLiteral("Library/DefaultLocation"), libraryFolders.value(0));
-    settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginFolder});
-    settings.setValue(QStringLiteral("General/showExitScreen"), false);
-}
 
 // Writes each document into a folder of its name below the folder, as the library writes them.
 inline void writeShotDocuments(const QString& folder, const QList<QSharedPointer<Document>>& documents)

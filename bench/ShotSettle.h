@@ -32,14 +32,14 @@ inline void useOwnSettings(const QString& folder)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
-// The main window's settings in the shot's own file: the library of one folder, the plug-ins of
-// another (an empty one), and no exit screen.
-inline void useWindowSettings(const QString& library, const QString& pluginFolder)
+// The main window's settings in the shot's own file: the library of the given folders, the first
+// the default, the plug-ins of another folder (an empty one), and no exit screen.
+inline void useWindowSettings(const QStringList& libraryFolders, const QString& pluginFolder)
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("Library/Locations"), QStringList{library});
-    settings.setValue(QStringLiteral("Library/ActiveLocations"), QStringList{library});
-    settings.setValue(QStringLiteral("Library/DefaultLocation"), library);
+    settings.setValue(QStringLiteral("Library/Locations"), libraryFolders);
+    settings.setValue(QStringLiteral("Library/ActiveLocations"), libraryFolders);
+    settings.setValue(QStringLiteral("Library/DefaultLocation"), libraryFolders.value(0));
     settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList{pluginFolder});
     settings.setValue(QStringLiteral("General/showExitScreen"), false);
 }

@@ -207,7 +207,8 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     QTemporaryDir platform;
-    useShotLibrary(scratch.path(), {examples, platform.path()}, plugins.path());
+    useOwnSettings(scratch.path());
+    useWindowSettings({examples, platform.path()}, plugins.path());
     writeShotDocuments(platform.path(), TallPlatform::documents());
 
     MainWindow window;

@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     useOwnSettings(scratch.path());
-    useWindowSettings(examples, plugins.path());
+    useWindowSettings({examples}, plugins.path());
 
     // As on a first start: the window places itself.
     MainWindow window;

@@ -125,7 +125,8 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     QTemporaryDir plugins;
     QTemporaryDir folder;
-    useShotLibrary(scratch.path(), {folder.path()}, plugins.path());
+    useOwnSettings(scratch.path());
+    useWindowSettings({folder.path()}, plugins.path());
     MemoryDesignFixtures::Hierarchy hierarchy;
     MemoryDesignFixtures::platform(hierarchy);
     writeShotDocuments(folder.path(), hierarchy.documents);
