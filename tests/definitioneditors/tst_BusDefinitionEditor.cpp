@@ -313,7 +313,7 @@ void tst_BusDefinitionEditor::lockedSignalTableChangesNothing()
         }
     }
     QCOMPARE(offered, QStringList({"Copy", "Export csv-file"}));
-    for (const QString& entry : {"Add signal options", "Add row", "Remove row", "Clear", "Paste", "Import csv-file"})
+    for (const char* entry : {"Add signal options", "Add row", "Remove row", "Clear", "Paste", "Import csv-file"})
     {
         for (QAction* action : menu->actions())
         {
