@@ -171,6 +171,7 @@ QSharedPointer<MemoryGraph> MemoryGraphBuilder::createGraph(QSharedPointer<const
         return graph;
     }
 
+    expansionLeft_ = EXPANSION_BUDGET;
     const QSharedPointer<ParameterFinder> topCache = QSharedPointer<ParameterCache>::create(component);
     finder_->addFinder(topCache);
 
@@ -665,9 +666,18 @@ void MemoryGraphBuilder::createRegisterItems(QSharedPointer<Register> reg, qint6
     const bool indexed = !reg->getDimension().isEmpty();
     const QString registerIdentifier = childIdentifier(blockIdentifier, reg->name());
 
-    if (elementCount > LARGEST_EXPANDED_ARRAY)
+    QList<QSharedPointer<Field>> fields;
+    for (const QSharedPointer<Field>& field : listOf(reg->getFields()))
     {
-        const auto item = createRegisterItem(reg,
+        if (field && isPresent(field->getIsPresent()))
+        {
+            fields.append(field);
+        }
+    }
+
+    if (!spendOnExpansion(elementCount, fields.size()))
+    {
+        const auto item = createRegisterItem(reg, fields,
             registerIdentifier + QStringLiteral("[0..%1]").arg(elementCount - 1), address, sizeText,
             addressUnitBits);
         item->setElementCount(number(elementCount));
@@ -679,26 +689,39 @@ void MemoryGraphBuilder::createRegisterItems(QSharedPointer<Register> reg, qint6
     {
         const QString identifier = indexed ?
             registerIdentifier + QStringLiteral("[%1]").arg(index) : registerIdentifier;
-        blockItem->addChildItem(createRegisterItem(reg, identifier, address, sizeText, addressUnitBits));
+        blockItem->addChildItem(createRegisterItem(reg, fields, identifier, address, sizeText, addressUnitBits));
         address = add(address, divide(size, addressUnitBits));
     }
 }
 
 QSharedPointer<MemoryItem> MemoryGraphBuilder::createRegisterItem(QSharedPointer<Register> reg,
-    const QString& identifier, qint64 address, const QString& size, qint64 addressUnitBits)
+    const QList<QSharedPointer<Field>>& fields, const QString& identifier, qint64 address, const QString& size,
+    qint64 addressUnitBits)
 {
     const auto item = makeItem(*reg, REGISTER_TYPE, identifier);
     item->setAddressUnitBits(number(addressUnitBits));
     item->setAddress(number(address));
     item->setSize(size);
-    for (const QSharedPointer<Field>& field : listOf(reg->getFields()))
+    for (const QSharedPointer<Field>& field : fields)
     {
-        if (field && isPresent(field->getIsPresent()))
-        {
-            item->addChildItem(createFieldItem(field, identifier, address, addressUnitBits));
-        }
+        item->addChildItem(createFieldItem(field, identifier, address, addressUnitBits));
     }
     return item;
+}
+
+bool MemoryGraphBuilder::spendOnExpansion(qint64 elementCount, qint64 fieldCount)
+{
+    if (elementCount <= 1)
+    {
+        return true;
+    }
+    // The count alone first, so that the product cannot overflow.
+    if (elementCount > expansionLeft_ || elementCount * (1 + fieldCount) > expansionLeft_)
+    {
+        return false;
+    }
+    expansionLeft_ -= elementCount * (1 + fieldCount);
+    return true;
 }
 
 QSharedPointer<MemoryItem> MemoryGraphBuilder::createFieldItem(QSharedPointer<Field> field,

@@ -38,10 +38,11 @@ class MemoryGraphBuilder
 public:
     using InterfaceList = QVector<QSharedPointer<ConnectivityInterface>>;
 
-    // A register array of more elements than this is one item that stands for all of them: the
-    // drawing shows no more than a few thousand, and the dimension, a number from the file, must
-    // not decide how many items are made.
-    static constexpr qint64 LARGEST_EXPANDED_ARRAY = 4096;
+    // The items that register arrays may make element by element in one graph, each element with
+    // its fields: the drawing shows no more than a few thousand. An array whose expansion would
+    // pass what is left is one item that stands for all its elements, so neither a dimension, a
+    // number from the file, nor many arrays together decide how many items a graph holds.
+    static constexpr qint64 EXPANSION_BUDGET = 4096;
 
     explicit MemoryGraphBuilder(LibraryInterface* library);
     ~MemoryGraphBuilder();
@@ -113,9 +114,14 @@ public:
         const QString& registerIdentifier, qint64 registerAddress, qint64 addressUnitBits);
 
 private:
-    // One register item at the address, with the register's present fields.
-    QSharedPointer<MemoryItem> createRegisterItem(QSharedPointer<Register> reg, const QString& identifier,
-        qint64 address, const QString& size, qint64 addressUnitBits);
+    // One register item at the address, with the given fields.
+    QSharedPointer<MemoryItem> createRegisterItem(QSharedPointer<Register> reg,
+        const QList<QSharedPointer<Field>>& fields, const QString& identifier, qint64 address,
+        const QString& size, qint64 addressUnitBits);
+
+    // Whether an array of the elements, each with the fields, is made element by element; if so
+    // its items are taken from the budget. A register of one element always is and takes nothing.
+    bool spendOnExpansion(qint64 elementCount, qint64 fieldCount);
 
     QString evaluate(const QString& expression) const;
 
@@ -137,4 +143,7 @@ private:
     // The component views entered on the way down to the current level; a view met again is a
     // leaf, so a hierarchy that contains itself still ends.
     QVector<QPair<VLNV, QString>> path_;
+
+    // What is left of the expansion budget in the graph being built.
+    qint64 expansionLeft_ = EXPANSION_BUDGET;
 };

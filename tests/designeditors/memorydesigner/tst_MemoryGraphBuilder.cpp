@@ -27,6 +27,8 @@ private slots:
     void memoryItems();
     void arraysPastTheBoundAreOneItem_data();
     void arraysPastTheBoundAreOneItem();
+    void arraysShareOneBudget_data();
+    void arraysShareOneBudget();
 
     void interfaces_data();
     void interfaces();
@@ -54,6 +56,41 @@ const QString MEM = QStringLiteral("acme:ip:mem:1.0");
 const QString P = QStringLiteral("acme.ip.mem.1.0.top.top");
 const QString DUT = QStringLiteral("acme:ip:dut:1.0");
 const QString U = QStringLiteral("acme.ip.dut.1.0.uuid-u.u");
+
+void collectRegisters(const QSharedPointer<MemoryItem>& item, QVector<QSharedPointer<MemoryItem>>& registers)
+{
+    if (item->getType() == QLatin1String("register"))
+    {
+        registers.append(item);
+    }
+    for (const QSharedPointer<MemoryItem>& child : item->getChildItems())
+    {
+        collectRegisters(child, registers);
+    }
+}
+
+// The registers of the top's memories in graph order, one line for each run of items of one name:
+// the name, the number of items, and the elements an item stands for when it stands for several.
+QStringList registerRuns(const QSharedPointer<MemoryGraph>& graph)
+{
+    QVector<QSharedPointer<MemoryItem>> registers;
+    for (const QSharedPointer<MemoryItem>& memory : graph->getInstances().first()->getMemories())
+    {
+        collectRegisters(memory, registers);
+    }
+    QStringList runs;
+    for (int first = 0, next = 0; first < registers.size(); first = next)
+    {
+        const QSharedPointer<MemoryItem> item = registers.at(first);
+        while (next < registers.size() && registers.at(next)->getName() == item->getName())
+        {
+            ++next;
+        }
+        runs.append(item->getName() + QLatin1Char(' ') + QString::number(next - first) +
+            (item->getElementCount().isEmpty() ? QString() : " n=" + item->getElementCount()));
+    }
+    return runs;
+}
 
 QSharedPointer<MemoryGraph> buildTop(const QSharedPointer<Component>& top, const QString& view,
     FakeLibrary& library)
@@ -295,6 +332,75 @@ void tst_MemoryGraphBuilder::arraysPastTheBoundAreOneItem()
     QTEST(registers.first()->getElementCount(), "elementCount");
     QCOMPARE(registers.first()->getAddress(), QStringLiteral("256"));
     QCOMPARE(registers.last()->getAddress(), QString::number(256 + 2 * (registers.size() - 1)));
+}
+
+void tst_MemoryGraphBuilder::arraysShareOneBudget_data()
+{
+    QTest::addColumn<ComponentSetup>("setup");
+    // Per register, in graph order: its name, the items it made, and the elements of an item that
+    // stands for the whole array.
+    QTest::addColumn<QStringList>("expected");
+
+    const auto array = [](const QSharedPointer<AddressBlock>& block, const QString& name, const QString& dimension,
+                           int fields) {
+        const auto reg = addRegister(block, name, QString(), "32", dimension);
+        for (int i = 0; i < fields; ++i)
+        {
+            addField(reg, QStringLiteral("f%1").arg(i), QString::number(i), "1");
+        }
+    };
+
+    // Mended: every array within the bound was expanded, however many there were.
+    QTest::newRow("mended: an array that takes the budget leaves none to the next")
+        << ComponentSetup([array](const QSharedPointer<Component>& c) {
+               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
+               array(block, "a", "4096", 0);
+               array(block, "b", "2", 0);
+           })
+        << QStringList({"a 4096", "b 1 n=2"});
+    QTest::newRow("mended: the fields of every element count")
+        << ComponentSetup([array](const QSharedPointer<Component>& c) {
+               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
+               array(block, "a", "2048", 1);
+               array(block, "b", "2", 0);
+           })
+        << QStringList({"a 2048", "b 1 n=2"});
+    QTest::newRow("mended: an array past the budget alone leaves it to the next")
+        << ComponentSetup([array](const QSharedPointer<Component>& c) {
+               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
+               array(block, "a", "1024", 4);
+               array(block, "b", "2048", 1);
+           })
+        << QStringList({"a 1 n=1024", "b 2048"});
+    QTest::newRow("mended: the maps of a component share the budget")
+        << ComponentSetup([array](const QSharedPointer<Component>& c) {
+               array(addBlock(addMap(c, "m"), "b", "0", "'h10_0000"), "a", "4000", 0);
+               const auto map = addMap(c, "n");
+               array(addBlock(map, "b", "0", "'h10_0000"), "b", "96", 0);
+               array(addBlock(addRemap(map, "alt"), "c", "0", "'h10_0000"), "c", "2", 0);
+           })
+        << QStringList({"a 4000", "b 96", "c 1 n=2"});
+    QTest::newRow("registers of one element spend nothing")
+        << ComponentSetup([array](const QSharedPointer<Component>& c) {
+               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
+               array(block, "plain", QString(), 8);
+               array(block, "single", "1", 8);
+               array(block, "a", "4096", 0);
+           })
+        << QStringList({"plain 1", "single 1", "a 4096"});
+}
+
+void tst_MemoryGraphBuilder::arraysShareOneBudget()
+{
+    QFETCH(ComponentSetup, setup);
+    const auto top = component(MEM);
+    setup(top);
+    FakeLibrary library;
+    MemoryGraphBuilder builder(&library);
+
+    QTEST(registerRuns(builder.createGraph(top, QString())), "expected");
+    // The budget is the graph's: the next graph has all of it again.
+    QTEST(registerRuns(builder.createGraph(top, QString())), "expected");
 }
 
 void tst_MemoryGraphBuilder::interfaces_data()

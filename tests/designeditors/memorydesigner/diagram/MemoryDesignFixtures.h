@@ -249,6 +249,27 @@ inline void registerArray(Hierarchy& hierarchy, const QString& dimension)
     hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("regs.s"));
 }
 
+// One processor reaching a memory block that holds a 32-bit array "lead" of 4 elements, each with
+// a field "f" over its low byte, and after it the given number of 32-bit arrays r0, r1, ... of
+// 4096 elements each, without fields, one after the other from 'h10.
+inline void registerArrays(Hierarchy& hierarchy, int arrays)
+{
+    hierarchy.place(QStringLiteral("cpu"),
+        processor(QStringLiteral("corvena.org:ip:cpu:1.0"), "'h1000_0000_0000", QStringLiteral("0")));
+    const auto mem = memory(QStringLiteral("corvena.org:ip:regbank:1.0"), "'h400_0000_0000");
+    const auto block = mem->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    addField(addRegister(block, QStringLiteral("lead"), QStringLiteral("0"), QStringLiteral("32"),
+                 QStringLiteral("4")),
+        QStringLiteral("f"), QStringLiteral("0"), QStringLiteral("8"));
+    for (int i = 0; i < arrays; ++i)
+    {
+        addRegister(block, QStringLiteral("r%1").arg(i), QString::number(16 + qint64(i) * 4096 * 4),
+            QStringLiteral("32"), QStringLiteral("4096"));
+    }
+    hierarchy.place(QStringLiteral("regs"), mem);
+    hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("regs.s"));
+}
+
 // A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
 // an address space of its own.
 inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)

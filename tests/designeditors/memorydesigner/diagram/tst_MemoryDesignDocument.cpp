@@ -3,6 +3,7 @@
 
 #include "MemoryDesignFixtures.h"
 #include "ShownMemoryDesign.h"
+#include "support/ResidentMemory.h"
 
 #include <designeditors/memorydesigner/diagram/MemoryDesignConstructor.h>
 #include <designeditors/memorydesigner/diagram/MemoryDesignDocument.h>
@@ -14,34 +15,34 @@
 #include <library/LibraryHandler.h>
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using EditorLibraryFixture::Library;
 using LibraryFixture::setActiveLocations;
 
 namespace
 {
-// The resident memory of this process, in KiB; -1 where the system does not say.
-qint64 residentKiB()
+// The register boxes of the tab's diagram, by their first address.
+QVector<RegisterGraphicsItem*> drawnRegisters(const MemoryDesignDocument& document)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QVector<RegisterGraphicsItem*> found;
+    for (QGraphicsItem* item : document.getDiagram()->items())
     {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmRSS:"))
+        if (auto* drawn = dynamic_cast<RegisterGraphicsItem*>(item))
         {
-            return line.mid(6).simplified().split(' ').first().toLongLong();
+            found.append(drawn);
         }
     }
-    return -1;
+    std::stable_sort(found.begin(), found.end(), [](RegisterGraphicsItem* left, RegisterGraphicsItem* right) {
+        return left->getShownFirstAddress() < right->getShownFirstAddress();
+    });
+    return found;
 }
 }
 
@@ -58,6 +59,7 @@ private slots:
     void fieldItemsStayUnwidened();
     void refreshAfterRemovalLeavesEmptyDiagram();
     void longRegisterArrayIsOneItem();
+    void registerArraysShareOneBudget();
     void fitInView_data();
     void fitInView();
     void fitsTheExampleMemorySystem_data();
@@ -196,17 +198,7 @@ void tst_MemoryDesignDocument::longRegisterArrayIsOneItem()
     QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
     document.filterAddressBlocks(false);
     document.filterAddressBlockRegisters(false);
-    const auto registers = [&document]() {
-        QVector<RegisterGraphicsItem*> found;
-        for (QGraphicsItem* item : document.getDiagram()->items())
-        {
-            if (auto* drawn = dynamic_cast<RegisterGraphicsItem*>(item))
-            {
-                found.append(drawn);
-            }
-        }
-        return found;
-    };
+    const auto registers = [&document]() { return drawnRegisters(document); };
 
     // One register box over the whole array; its name and count are in its tooltip.
     QCOMPARE(registers().size(), 1);
@@ -231,6 +223,47 @@ void tst_MemoryDesignDocument::longRegisterArrayIsOneItem()
     QCOMPARE(bands.size(), 1);
     QCOMPARE(bands.first()->getFirstAddress(), quint64(0));
     QCOMPARE(bands.first()->getLastAddress(), quint64(0x3FFFFFFFFFF));
+
+    if (residentBefore >= 0)
+    {
+        const qint64 grown = residentKiB() - residentBefore;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
+}
+
+void tst_MemoryDesignDocument::registerArraysShareOneBudget()
+{
+    // Mended: each array of 4096 elements, within the bound of one array, made 4096 items with
+    // their fields, so 64 of them drew a quarter of a million boxes.
+    const int arrays = 64;
+    MemoryDesignFixtures::Hierarchy hierarchy;
+    MemoryDesignFixtures::registerArrays(hierarchy, arrays);
+    const qint64 residentBefore = residentKiB();
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.filterAddressBlocks(false);
+    document.filterAddressBlockRegisters(false);
+    document.filterFields(false);
+
+    // The short array ahead is drawn element by element and leaves less than 4096 for the rest:
+    // each long array is one box over all its elements. A filler runs on to the block's end.
+    const QVector<RegisterGraphicsItem*> registers = drawnRegisters(document);
+    QCOMPARE(registers.size(), 4 + arrays + 1);
+    QCOMPARE(registers.last()->getName(), QStringLiteral("Reserved"));
+    for (int i = 0; i < 4; ++i)
+    {
+        QCOMPARE(registers.at(i)->getName(), QStringLiteral("lead"));
+        QCOMPARE(registers.at(i)->getShownFirstAddress(), quint64(4 * i));
+        QCOMPARE(registers.at(i)->getFieldItems().size(), 2);
+    }
+    for (int i = 0; i < arrays; ++i)
+    {
+        RegisterGraphicsItem* array = registers.at(4 + i);
+        QCOMPARE(array->getName(), QStringLiteral("r%1").arg(i));
+        QCOMPARE(array->getShownFirstAddress(), quint64(16 + i * 16384));
+        QCOMPARE(array->getShownLastAddress(), quint64(16 + i * 16384 + 16383));
+        QVERIFY(array->toolTip().endsWith(QStringLiteral("<b>Elements:</b> 4096")));
+    }
 
     if (residentBefore >= 0)
     {
