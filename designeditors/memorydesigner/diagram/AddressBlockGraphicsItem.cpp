@@ -114,9 +114,5 @@ MemoryDesignerChildGraphicsItem* AddressBlockGraphicsItem::createNewSubItem(
 MemoryDesignerChildGraphicsItem* AddressBlockGraphicsItem::createEmptySubItem(quint64 beginAddress,
     quint64 rangeEnd)
 {
-    QSharedPointer<MemoryItem> emptyItem(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("register")));
-    emptyItem->setAddress(QString::number(beginAddress));
-    emptyItem->setSize(QString::number(addressUnitBits_.toULongLong() * (rangeEnd - beginAddress + 1)));
-    emptyItem->setAddressUnitBits(addressUnitBits_);
-    return createNewSubItem(emptyItem, true);
+    return createNewSubItem(RegisterGraphicsItem::createFillerItem(beginAddress, rangeEnd, addressUnitBits_), true);
 }

@@ -246,18 +246,12 @@ MemoryDesignerChildGraphicsItem* MemoryMapGraphicsItem::createNewSubItem(QShared
 
 MemoryDesignerChildGraphicsItem* MemoryMapGraphicsItem::createEmptySubItem(quint64 beginAddress, quint64 rangeEnd)
 {
-    const quint64 count = rangeEnd - beginAddress + 1;
-    QSharedPointer<MemoryItem> emptyItem;
     if (isRegisterView())
     {
-        emptyItem.reset(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("register")));
-        emptyItem->setSize(QString::number(addressUnitBits_.toULongLong() * count));
+        return createNewSubItem(RegisterGraphicsItem::createFillerItem(beginAddress, rangeEnd, addressUnitBits_), true);
     }
-    else
-    {
-        emptyItem.reset(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("addressBlock")));
-        emptyItem->setRange(QString::number(count));
-    }
+    QSharedPointer<MemoryItem> emptyItem(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("addressBlock")));
+    emptyItem->setRange(QString::number(rangeEnd - beginAddress + 1));
     emptyItem->setAddress(QString::number(beginAddress));
     emptyItem->setAddressUnitBits(addressUnitBits_);
     return createNewSubItem(emptyItem, true);

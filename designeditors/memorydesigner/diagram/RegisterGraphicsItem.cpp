@@ -34,6 +34,19 @@ quint64 arrayRangeOf(quint64 elementRange, quint64 elementCount)
     return __builtin_mul_overflow(elementRange, elementCount, &range) ? std::numeric_limits<quint64>::max() : range;
 }
 
+// The addresses a register box covers: the range a filler gives, otherwise those of all its elements.
+quint64 addressesOf(const QSharedPointer<MemoryItem>& registerItem)
+{
+    bool given = false;
+    const quint64 range = registerItem->getRange().toULongLong(&given, 10);
+    if (given)
+    {
+        return range;
+    }
+    return arrayRangeOf(rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()),
+        elementCountOf(registerItem));
+}
+
 // The last bit of a field, kept from wrapping past the top of the 64-bit range.
 quint64 lastBitOf(quint64 firstBit, quint64 bitCount)
 {
@@ -47,9 +60,7 @@ RegisterGraphicsItem::RegisterGraphicsItem(QSharedPointer<MemoryItem> registerIt
     qreal registerWidth, const QVector<QString>& identifierChain, bool filterFields,
     QSharedPointer<ConnectivityInstance> containingInstance, MemoryDesignerGraphicsItem* parentItem) :
     MemoryDesignerChildGraphicsItem(registerItem, QStringLiteral("Register"), registerItem->getAddress().toULongLong(),
-        arrayRangeOf(rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()),
-            elementCountOf(registerItem)),
-        registerWidth, identifierChain, containingInstance, parentItem),
+        addressesOf(registerItem), registerWidth, identifierChain, containingInstance, parentItem),
     isEmpty_(isEmpty),
     registerSize_(registerItem->getSize().toULongLong()),
     addressUnitBits_(registerItem->getAddressUnitBits().toUInt()),
@@ -68,6 +79,26 @@ RegisterGraphicsItem::RegisterGraphicsItem(QSharedPointer<MemoryItem> registerIt
     {
         setupFields(registerItem);
     }
+}
+
+QSharedPointer<MemoryItem> RegisterGraphicsItem::createFillerItem(quint64 firstAddress, quint64 lastAddress,
+    const QString& addressUnitBits)
+{
+    // The whole 64-bit range holds one address more than its top: it stops there.
+    const quint64 span = lastAddress - firstAddress;
+    const quint64 range = span == std::numeric_limits<quint64>::max() ? span : span + 1;
+    quint64 size = 0;
+    if (__builtin_mul_overflow(addressUnitBits.toULongLong(), range, &size))
+    {
+        size = std::numeric_limits<quint64>::max();
+    }
+
+    QSharedPointer<MemoryItem> filler(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("register")));
+    filler->setAddress(QString::number(firstAddress));
+    filler->setRange(QString::number(range));
+    filler->setSize(QString::number(size));
+    filler->setAddressUnitBits(addressUnitBits);
+    return filler;
 }
 
 void RegisterGraphicsItem::changeHeight(qreal newHeight)

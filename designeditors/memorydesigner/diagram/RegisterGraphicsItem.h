@@ -20,6 +20,11 @@ public:
         QSharedPointer<ConnectivityInstance> containingInstance, MemoryDesignerGraphicsItem* parentItem);
     ~RegisterGraphicsItem() override = default;
 
+    // The "Reserved" register that fills the addresses from first to last: it holds their range,
+    // since their bits may pass what 64 bits hold, and its size stops at the top of that range.
+    static QSharedPointer<MemoryItem> createFillerItem(quint64 firstAddress, quint64 lastAddress,
+        const QString& addressUnitBits);
+
     void changeHeight(qreal newHeight) override;
     void setLabelPositions() override;
     qreal getItemWidth() const override;

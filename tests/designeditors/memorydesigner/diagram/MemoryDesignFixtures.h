@@ -270,6 +270,20 @@ inline void registerArrays(Hierarchy& hierarchy, int arrays)
     hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("regs.s"));
 }
 
+// One processor with a space of 2^63 - 1 addresses reaching a memory block that holds a 32-bit
+// register "low" at 0 and one "high" at the given offset; the block ends with "high".
+inline void farApartRegisters(Hierarchy& hierarchy, const QString& highOffset)
+{
+    hierarchy.place(QStringLiteral("cpu"), processor(QStringLiteral("corvena.org:ip:cpu:1.0"),
+        "'h7FFF_FFFF_FFFF_FFFF", QStringLiteral("0")));
+    const auto mem = memory(QStringLiteral("corvena.org:ip:sparse:1.0"), highOffset + QStringLiteral(" + 4"));
+    const auto block = mem->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    addRegister(block, QStringLiteral("low"), QStringLiteral("0"), QStringLiteral("32"));
+    addRegister(block, QStringLiteral("high"), highOffset, QStringLiteral("32"));
+    hierarchy.place(QStringLiteral("regs"), mem);
+    hierarchy.link(QStringLiteral("bus"), QStringLiteral("cpu.m"), QStringLiteral("regs.s"));
+}
+
 // A processor at base 0 reaching a memory through a bridge whose master, at the given base, has
 // an address space of its own.
 inline void bridged(Hierarchy& hierarchy, const QString& bridgeBase)

@@ -60,6 +60,8 @@ private slots:
     void refreshAfterRemovalLeavesEmptyDiagram();
     void longRegisterArrayIsOneItem();
     void registerArraysShareOneBudget();
+    void fillerSpansItsWholeGap_data();
+    void fillerSpansItsWholeGap();
     void fitInView_data();
     void fitInView();
     void fitsTheExampleMemorySystem_data();
@@ -270,6 +272,46 @@ void tst_MemoryDesignDocument::registerArraysShareOneBudget()
         const qint64 grown = residentKiB() - residentBefore;
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
     }
+}
+
+void tst_MemoryDesignDocument::fillerSpansItsWholeGap_data()
+{
+    QTest::addColumn<bool>("blocksShown");
+    QTest::addColumn<QString>("highOffset");
+    QTest::addColumn<quint64>("fillerLast");
+
+    QTest::newRow("a short gap") << true << "16" << quint64(15);
+    // Mended: 8 bits an address times the gap wrapped past 2^64, and the filler ended far short
+    // of the next register or took a single row.
+    QTest::newRow("mended: a gap of 2^62 addresses") << true << "'h4000_0000_0000_0004"
+                                                     << quint64(0x4000000000000003);
+    QTest::newRow("mended: a gap just past 2^61 addresses") << true << "'h2000_0000_0000_0010"
+                                                            << quint64(0x200000000000000F);
+    QTest::newRow("mended: without blocks, a gap of 2^62 addresses") << false << "'h4000_0000_0000_0004"
+                                                                     << quint64(0x4000000000000003);
+}
+
+void tst_MemoryDesignDocument::fillerSpansItsWholeGap()
+{
+    QFETCH(bool, blocksShown);
+    QFETCH(QString, highOffset);
+    QFETCH(quint64, fillerLast);
+    MemoryDesignFixtures::Hierarchy hierarchy;
+    MemoryDesignFixtures::farApartRegisters(hierarchy, highOffset);
+    MemoryDesignDocument document(&hierarchy.library, nullptr);
+    QVERIFY(document.setDesign(hierarchy.topVlnv(), QStringLiteral("structural")));
+    document.filterAddressBlocks(!blocksShown);
+    document.filterAddressBlockRegisters(false);
+
+    const QVector<RegisterGraphicsItem*> registers = drawnRegisters(document);
+    QStringList drawn;
+    for (RegisterGraphicsItem* item : registers)
+    {
+        drawn.append(QStringLiteral("%1 %2..%3").arg(item->getName()).arg(item->getShownFirstAddress(), 0, 16)
+            .arg(item->getShownLastAddress(), 0, 16));
+    }
+    QCOMPARE(drawn, QStringList({QStringLiteral("low 0..3"), QStringLiteral("Reserved 4..%1").arg(fillerLast, 0, 16),
+        QStringLiteral("high %1..%2").arg(fillerLast + 1, 0, 16).arg(fillerLast + 4, 0, 16)}));
 }
 
 void tst_MemoryDesignDocument::fitInView_data()
