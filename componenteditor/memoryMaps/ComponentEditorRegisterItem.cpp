@@ -232,6 +232,8 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     {
         graphItems_.first()->setElementCount(firstStandsFor);
     }
+    // The new elements join the block's drawing in one batch, laid out once at the end.
+    MemoryVisualizationItem::LayoutBatch batch;
     while (graphItems_.size() < count)
     {
         auto* item = new RegisterGraphItem(register_, expressionParser_, blockDrawing);
