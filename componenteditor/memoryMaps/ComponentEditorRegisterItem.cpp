@@ -3,6 +3,7 @@
 #include "ComponentEditorAddrBlockItem.h"
 #include "ComponentEditorFieldItem.h"
 #include "ListChildMapping.h"
+#include "MemoryMapGraphItem.h"
 #include "MemoryMapsVisualizer.h"
 #include "RegisterGraphItem.h"
 #include "SingleRegisterEditor.h"
@@ -22,10 +23,11 @@ bool isShown(const QSharedPointer<Field>& field)
     return !field.isNull();
 }
 
-// A register array of more elements than this is drawn as one item that stands for all of them:
-// the picture shows no more than a few thousand, and the dimension, a number from the file, must
-// not decide how many items are made.
-const qint64 LARGEST_DRAWN_ARRAY = 4096;
+// The register elements that the arrays of one memory map may draw one by one: the picture shows
+// no more than a few thousand. An array past what is left is one drawing that stands for all its
+// elements, so neither a dimension, a number from the file, nor many arrays together decide how
+// many drawings are made.
+const qint64 EXPANSION_BUDGET = 4096;
 }
 
 ComponentEditorRegisterItem::ComponentEditorRegisterItem(QSharedPointer<Register> reg,
@@ -175,6 +177,10 @@ void ComponentEditorRegisterItem::removeGraphicsItem()
     {
         childItem->removeGraphicsItem();
     }
+    if (MemoryMapGraphItem* map = mapDrawing())
+    {
+        map->changeExpandedElements(-expandedElements());
+    }
     const QList<RegisterGraphItem*> items = graphItems_;
     for (RegisterGraphItem* item : items)
     {
@@ -183,12 +189,27 @@ void ComponentEditorRegisterItem::removeGraphicsItem()
     }
 }
 
+MemoryVisualizationItem* ComponentEditorRegisterItem::blockDrawing() const
+{
+    return parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
+}
+
+MemoryMapGraphItem* ComponentEditorRegisterItem::mapDrawing() const
+{
+    MemoryVisualizationItem* block = blockDrawing();
+    return block ? dynamic_cast<MemoryMapGraphItem*>(block->parentItem()) : nullptr;
+}
+
+qint64 ComponentEditorRegisterItem::expandedElements() const
+{
+    return graphItems_.size() > 1 ? graphItems_.size() : 0;
+}
+
 void ComponentEditorRegisterItem::dropGraphItem(RegisterGraphItem* item)
 {
-    auto* blockDrawing = parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
-    if (blockDrawing)
+    if (MemoryVisualizationItem* block = blockDrawing())
     {
-        blockDrawing->removeChild(item);
+        block->removeChild(item);
     }
     item->setParent(nullptr);
     disconnect(item, &MemoryVisualizationItem::selectEditor, this, &ComponentEditorRegisterItem::onSelectRequest);
@@ -219,13 +240,16 @@ qint64 ComponentEditorRegisterItem::elementCount() const
 
 void ComponentEditorRegisterItem::matchGraphicsToDimension()
 {
-    auto* blockDrawing = parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
-    if (!blockDrawing)
+    MemoryVisualizationItem* block = blockDrawing();
+    if (!block)
     {
         return;
     }
+    auto* map = dynamic_cast<MemoryMapGraphItem*>(block->parentItem());
+    const qint64 expandedBefore = expandedElements();
+    const qint64 left = EXPANSION_BUDGET - (map ? map->expandedElements() - expandedBefore : 0);
     const qint64 elements = elementCount();
-    const bool drawnAsOne = elements > LARGEST_DRAWN_ARRAY;
+    const bool drawnAsOne = elements > left;
     const int count = drawnAsOne ? 1 : int(elements);
     const quint64 firstStandsFor = drawnAsOne ? quint64(elements) : 1;
     if (!graphItems_.isEmpty())
@@ -236,11 +260,11 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     MemoryVisualizationItem::LayoutBatch batch;
     while (graphItems_.size() < count)
     {
-        auto* item = new RegisterGraphItem(register_, expressionParser_, blockDrawing);
+        auto* item = new RegisterGraphItem(register_, expressionParser_, block);
         item->setDimensionIndex(graphItems_.size());
         item->setElementCount(graphItems_.isEmpty() ? firstStandsFor : 1);
         item->updateDisplay();
-        blockDrawing->addChild(item);
+        block->addChild(item);
         graphItems_.append(item);
         connect(item, &MemoryVisualizationItem::selectEditor, this, &ComponentEditorRegisterItem::onSelectRequest,
             Qt::UniqueConnection);
@@ -248,6 +272,10 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     for (int position = graphItems_.size() - 1; position >= count; --position)
     {
         dropGraphItem(graphItems_.takeAt(position));
+    }
+    if (map)
+    {
+        map->changeExpandedElements(expandedElements() - expandedBefore);
     }
 }
 

@@ -6,7 +6,9 @@
 
 class ExpressionParser;
 class Field;
+class MemoryMapGraphItem;
 class MemoryMapsVisualizer;
+class MemoryVisualizationItem;
 class Register;
 class RegisterGraphItem;
 class RegisterValidator;
@@ -59,9 +61,14 @@ private:
     QSharedPointer<ComponentEditorItem> createFieldItem(QSharedPointer<Field> field);
     QList<Field*> rowElements() const;
     // One drawing per element of the evaluated dimension, at least one; a single drawing that
-    // stands for them all past the largest array drawn element by element.
+    // stands for them all where the elements pass what the map's other arrays leave of the budget.
     void matchGraphicsToDimension();
     qint64 elementCount() const;
+    MemoryVisualizationItem* blockDrawing() const;
+    // The drawing of the memory map the register lies in, which keeps the budget's count.
+    MemoryMapGraphItem* mapDrawing() const;
+    // The elements this register draws one by one as an array: none when it is one drawing.
+    qint64 expandedElements() const;
     void dropGraphItem(RegisterGraphItem* item);
 
     QSharedPointer<Register> register_;

@@ -1,6 +1,7 @@
 #include "MemoryFixture.h"
 #include "PageProbe.h"
 #include "../ComponentTabTest.h"
+#include "support/ResidentMemory.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <common/EditableTableView.h>
@@ -195,6 +196,7 @@ private slots:
     void drawingsFollowTheDimension_data();
     void drawingsFollowTheDimension();
     void longArrayIsOneDrawingOfAllItsElements();
+    void registerArraysShareTheMapsBudget();
     void clickOnADrawingSelectsItsRow();
     void wideElementsOpenWithWholeAddresses();
     void fieldEditRepaintsUpTheBranch();
@@ -546,6 +548,64 @@ void tst_ComponentEditorMemMapsItem::longArrayIsOneDrawingOfAllItsElements()
     QCOMPARE(drawing->getName(), QStringLiteral("ctrl[0]"));
     QCOMPARE(drawing->getLastAddress(), quint64(3));
     QCOMPARE(reg->graphItems().last()->getOffset(), quint64(12));
+}
+
+void tst_ComponentEditorMemMapsItem::registerArraysShareTheMapsBudget()
+{
+    // Mended: each array of 4096 elements, within the bound of one array, was drawn element by
+    // element, so 64 of them made a quarter of a million drawings.
+    const int arrays = 64;
+    QSharedPointer<Component> component = memoryComponent();
+    auto regs = component->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>();
+    regs->setRange("'h1000_0000_0000");
+    for (int i = 0; i < arrays; ++i)
+    {
+        auto array = makeRegister(QString("a%1").arg(i), QString::number(0x100 + i * 16384), "32", "4096");
+        array->getFields()->append(makeField("low", "0", "8"));
+        regs->getRegisterData()->append(array);
+    }
+    const qint64 residentBefore = residentKiB();
+    open(component);
+    const QStringList block({"Memory maps", "map", "Default", "regs"});
+    auto* ctrl = itemAt<ComponentEditorRegisterItem>(block + QStringList("ctrl"));
+    const auto drawings = [this, &block](int i) {
+        return itemAt<ComponentEditorRegisterItem>(block + QStringList(QString("a%1").arg(i)))->graphItems();
+    };
+
+    // ctrl's four elements, drawn one by one, leave less than 4096 for the rest of the map: each
+    // long array is one drawing of all its elements.
+    QCOMPARE(ctrl->graphItems().size(), 4);
+    for (int i = 0; i < arrays; ++i)
+    {
+        QCOMPARE(drawings(i).size(), 1);
+        QCOMPARE(drawings(i).first()->getName(), QString("a%1[0..4095]").arg(i));
+        QCOMPARE(drawings(i).first()->getOffset(), quint64(0x100 + i * 16384));
+        QCOMPARE(drawings(i).first()->getLastAddress(), quint64(0x100 + i * 16384 + 16383));
+    }
+    if (residentBefore >= 0)
+    {
+        const qint64 grown = residentKiB() - residentBefore;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
+
+    // ctrl down to one element frees the budget for the first long array drawn again; ctrl back at
+    // four then finds none left.
+    ctrl->getRegister()->setDimension("1");
+    ctrl->updateGraphics();
+    auto* first = itemAt<ComponentEditorRegisterItem>(block + QStringList("a0"));
+    first->updateGraphics();
+    QCOMPARE(first->graphItems().size(), 4096);
+    ctrl->getRegister()->setDimension("4");
+    ctrl->updateGraphics();
+    QCOMPARE(ctrl->graphItems().size(), 1);
+    QCOMPARE(ctrl->graphItems().first()->getName(), QStringLiteral("ctrl[0..3]"));
+
+    // Removing the long array through its block's page gives its share back.
+    auto* registers = itemAt<ComponentEditorItem>(block)->editor()->findChild<AddressBlockModel*>();
+    registers->onRemoveItem(registers->index(3, 0));
+    QVERIFY(!rowAt(block + QStringList("a0")).isValid());
+    ctrl->updateGraphics();
+    QCOMPARE(ctrl->graphItems().size(), 4);
 }
 
 void tst_ComponentEditorMemMapsItem::clickOnADrawingSelectsItsRow()
