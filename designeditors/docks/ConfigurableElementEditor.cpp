@@ -54,6 +54,11 @@ ConfigurableElementEditor::ConfigurableElementEditor(QSharedPointer<ListParamete
     view_.viewport()->installEventFilter(this);
 }
 
+ConfigurableElementEditor::~ConfigurableElementEditor()
+{
+    view_.viewport()->removeEventFilter(this);
+}
+
 void ConfigurableElementEditor::setComponent(QSharedPointer<Component> component,
     QSharedPointer<ComponentInstance> instance, QSharedPointer<ViewConfiguration> viewConfiguration,
     QSharedPointer<IEditProvider> editProvider)

@@ -21,7 +21,8 @@ public:
         QSharedPointer<ExpressionFormatter> componentFormatter, QSharedPointer<ExpressionParser> designParser,
         QSharedPointer<ExpressionParser> componentParser, QAbstractItemModel* completionModel,
         QWidget* parent = nullptr);
-    ~ConfigurableElementEditor() override = default;
+    // Stops watching the viewport before the view, a member, goes.
+    ~ConfigurableElementEditor() override;
 
     void setComponent(QSharedPointer<Component> component, QSharedPointer<ComponentInstance> instance,
         QSharedPointer<ViewConfiguration> viewConfiguration, QSharedPointer<IEditProvider> editProvider);
