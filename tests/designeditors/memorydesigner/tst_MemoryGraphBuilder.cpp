@@ -336,65 +336,59 @@ void tst_MemoryGraphBuilder::arraysPastTheBoundAreOneItem()
 
 void tst_MemoryGraphBuilder::arraysShareOneBudget_data()
 {
-    QTest::addColumn<ComponentSetup>("setup");
+    // Per register, in document order: "map register dimension fields", the map "m/r" being the
+    // remap r of m; each map or remap has one block, each field one bit.
+    QTest::addColumn<QStringList>("registers");
     // Per register, in graph order: its name, the items it made, and the elements of an item that
     // stands for the whole array.
     QTest::addColumn<QStringList>("expected");
 
-    const auto array = [](const QSharedPointer<AddressBlock>& block, const QString& name, const QString& dimension,
-                           int fields) {
-        const auto reg = addRegister(block, name, QString(), "32", dimension);
-        for (int i = 0; i < fields; ++i)
-        {
-            addField(reg, QStringLiteral("f%1").arg(i), QString::number(i), "1");
-        }
-    };
-
     // Mended: every array within the bound was expanded, however many there were.
     QTest::newRow("mended: an array that takes the budget leaves none to the next")
-        << ComponentSetup([array](const QSharedPointer<Component>& c) {
-               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
-               array(block, "a", "4096", 0);
-               array(block, "b", "2", 0);
-           })
-        << QStringList({"a 4096", "b 1 n=2"});
+        << QStringList({"m a 4096 0", "m b 2 0"}) << QStringList({"a 4096", "b 1 n=2"});
     QTest::newRow("mended: the fields of every element count")
-        << ComponentSetup([array](const QSharedPointer<Component>& c) {
-               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
-               array(block, "a", "2048", 1);
-               array(block, "b", "2", 0);
-           })
-        << QStringList({"a 2048", "b 1 n=2"});
+        << QStringList({"m a 2048 1", "m b 2 0"}) << QStringList({"a 2048", "b 1 n=2"});
     QTest::newRow("mended: an array past the budget alone leaves it to the next")
-        << ComponentSetup([array](const QSharedPointer<Component>& c) {
-               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
-               array(block, "a", "1024", 4);
-               array(block, "b", "2048", 1);
-           })
-        << QStringList({"a 1 n=1024", "b 2048"});
-    QTest::newRow("mended: the maps of a component share the budget")
-        << ComponentSetup([array](const QSharedPointer<Component>& c) {
-               array(addBlock(addMap(c, "m"), "b", "0", "'h10_0000"), "a", "4000", 0);
-               const auto map = addMap(c, "n");
-               array(addBlock(map, "b", "0", "'h10_0000"), "b", "96", 0);
-               array(addBlock(addRemap(map, "alt"), "c", "0", "'h10_0000"), "c", "2", 0);
-           })
-        << QStringList({"a 4000", "b 96", "c 1 n=2"});
+        << QStringList({"m a 1024 4", "m b 2048 1"}) << QStringList({"a 1 n=1024", "b 2048"});
+    QTest::newRow("mended: the maps and remaps of a component share the budget")
+        << QStringList({"m a 4000 0", "n b 96 0", "n/alt c 2 0"}) << QStringList({"a 4000", "b 96", "c 1 n=2"});
     QTest::newRow("registers of one element spend nothing")
-        << ComponentSetup([array](const QSharedPointer<Component>& c) {
-               const auto block = addBlock(addMap(c, "m"), "b", "0", "'h10_0000");
-               array(block, "plain", QString(), 8);
-               array(block, "single", "1", 8);
-               array(block, "a", "4096", 0);
-           })
+        << QStringList({"m plain - 8", "m single 1 8", "m a 4096 0"})
         << QStringList({"plain 1", "single 1", "a 4096"});
 }
 
 void tst_MemoryGraphBuilder::arraysShareOneBudget()
 {
-    QFETCH(ComponentSetup, setup);
+    QFETCH(QStringList, registers);
     const auto top = component(MEM);
-    setup(top);
+    QMap<QString, QSharedPointer<MemoryMap>> maps;
+    QMap<QString, QSharedPointer<AddressBlock>> blocks;
+    for (const QString& spec : registers)
+    {
+        const QStringList parts = spec.split(' ');
+        const QString content = parts.at(0);
+        const QString mapName = content.section('/', 0, 0);
+        if (!maps.contains(mapName))
+        {
+            maps.insert(mapName, addMap(top, mapName));
+        }
+        if (!blocks.contains(content))
+        {
+            const QString remapName = content.section('/', 1);
+            QSharedPointer<MemoryMapBase> holder = maps.value(mapName);
+            if (!remapName.isEmpty())
+            {
+                holder = addRemap(maps.value(mapName), remapName);
+            }
+            blocks.insert(content, addBlock(holder, "b", "0", "'h10_0000"));
+        }
+        const auto reg = addRegister(blocks.value(content), parts.at(1), QString(), "32",
+            parts.at(2) == QLatin1String("-") ? QString() : parts.at(2));
+        for (int i = 0; i < parts.at(3).toInt(); ++i)
+        {
+            addField(reg, QStringLiteral("f%1").arg(i), QString::number(i), "1");
+        }
+    }
     FakeLibrary library;
     MemoryGraphBuilder builder(&library);
 
