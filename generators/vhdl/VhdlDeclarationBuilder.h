@@ -42,6 +42,9 @@ public:
     static int typeWidth(const VhdlGeneric& generic, const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const VhdlValueResolver& resolver);
 
+signals:
+    void errorMessage(QString errorMessage);
+
 private:
     void nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
@@ -53,11 +56,6 @@ private:
     bool declareRange(VhdlPort& port, const QString& owner);
     // The bound in the declaration's generic names where it uses only those, else its value.
     QString boundText(const QString& expression, qint64 value);
-
-signals:
-    void errorMessage(QString errorMessage);
-
-private:
 
     VhdlValueResolver& resolver_;
     QString componentName_;
