@@ -283,13 +283,9 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
 {
     for (const QSharedPointer<Parameter>& parameter : ParameterValues::selfReferring(*parameters))
     {
-        if (messages)
-        {
-            emit messages->errorMessage(QStringLiteral("Component %1: The value %2 of parameter %3 refers to itself; "
-                                                       "0 is used.")
-                                            .arg(component->getVlnv().toString(),
-                                                 formatter.replaceIdsWithNames(parameter->getValue()), parameter->name()));
-        }
+        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 refers to itself; 0 is used.")
+                      .arg(component->getVlnv().toString(), formatter.replaceIdsWithNames(parameter->getValue()),
+                           parameter->name()));
         parameter->setValue(QStringLiteral("0"));
     }
 }
@@ -316,22 +312,15 @@ void MetaComponent::fitIndices(MetaPort& port, const QString& leftValue, const Q
         const QString refusal = QStringLiteral("Component %1: Port %2 %3 is wider than Verilog tools take.")
                                     .arg(owner, port.port->name(), bounds);
         refusals.append(refusal);
-        if (messages)
-        {
-            emit messages->errorMessage(refusal);
-        }
+        sendError(refusal);
         return;
     }
 
     port.indexOffset = low;
     port.vectorBounds = qMakePair(QString::number(left - low), QString::number(right - low));
-    if (messages)
-    {
-        emit messages->errorMessage(QStringLiteral("Component %1: Port %2 has the bounds %3, beyond the indices of "
-                                                   "32 bits that Verilog tools take; it is written as [%4:%5].")
-                                        .arg(owner, port.port->name(), bounds, port.vectorBounds.first,
-                                             port.vectorBounds.second));
-    }
+    sendError(QStringLiteral("Component %1: Port %2 has the bounds %3, beyond the indices of 32 bits that Verilog "
+                             "tools take; it is written as [%4:%5].")
+                  .arg(owner, port.port->name(), bounds, port.vectorBounds.first, port.vectorBounds.second));
 }
 
 QSharedPointer<Component> MetaComponent::getComponent() const
