@@ -101,9 +101,7 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
     }
 
     // Evaluated, such a value gives the invalid result, which would be written as 0 unsaid.
-    auto ownFinder = QSharedPointer<ListParameterFinder>::create();
-    ownFinder->setParameterList(parameters);
-    breakSelfReferences(ExpressionFormatter(scopeFinder ? scopeFinder : ownFinder));
+    breakSelfReferences(namingFormatter());
 
     const QSet<QSharedPointer<Parameter>> literals = writeLiterals(*parser);
     for (const QSharedPointer<Parameter>& parameter : *parameters)
@@ -345,7 +343,16 @@ QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>
 
 QString MetaInstance::named(const QString& expression) const
 {
+    return namingFormatter().replaceIdsWithNames(expression);
+}
+
+ExpressionFormatter MetaInstance::namingFormatter() const
+{
+    if (scopeFinder)
+    {
+        return ExpressionFormatter(scopeFinder);
+    }
     auto ownFinder = QSharedPointer<ListParameterFinder>::create();
     ownFinder->setParameterList(parameters);
-    return ExpressionFormatter(scopeFinder ? scopeFinder : ownFinder).replaceIdsWithNames(expression);
+    return ExpressionFormatter(ownFinder);
 }

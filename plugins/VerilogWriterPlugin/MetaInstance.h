@@ -62,6 +62,8 @@ private:
                            const ExpressionParser& parser) const;
     // The expression with parameter names for the ids of the scope, for messages.
     QString named(const QString& expression) const;
+    // Names the ids of the scope, or of the instance's own parameters outside one.
+    ExpressionFormatter namingFormatter() const;
     // Booleans and texts become literals, before any value is evaluated; the others are evaluated.
     QSet<QSharedPointer<Parameter>> writeLiterals(const ExpressionParser& parser) const;
 
