@@ -139,6 +139,12 @@ qint64 subtractClamped(qint64 first, qint64 second)
     return difference;
 }
 
+quint64 multiplyClamped(quint64 first, quint64 second)
+{
+    quint64 product = 0;
+    return __builtin_mul_overflow(first, second, &product) ? std::numeric_limits<quint64>::max() : product;
+}
+
 qint64 toSigned(quint64 rows)
 {
     return rows > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(rows);

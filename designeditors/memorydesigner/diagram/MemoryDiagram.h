@@ -62,10 +62,11 @@ qreal rowsHeight(qint64 rows);
 using RowOffset = __int128;
 qreal rowsHeight(RowOffset rows);
 
-// Sums and differences that stop at the ends of the 64-bit ranges instead of wrapping.
+// Sums, differences and products that stop at the ends of the 64-bit ranges instead of wrapping.
 quint64 addClamped(quint64 first, quint64 second);
 qint64 addClamped(qint64 first, qint64 second);
 qint64 subtractClamped(qint64 first, qint64 second);
+quint64 multiplyClamped(quint64 first, quint64 second);
 // A count as a signed value, stopping at the largest one.
 qint64 toSigned(quint64 rows);
 

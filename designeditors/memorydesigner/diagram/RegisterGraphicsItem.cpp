@@ -27,12 +27,6 @@ quint64 elementCountOf(const QSharedPointer<MemoryItem>& registerItem)
     return isNumber && count > 1 ? count : 1;
 }
 
-// The addresses all elements take together, stopping at the top of the 64-bit range.
-quint64 arrayRangeOf(quint64 elementRange, quint64 elementCount)
-{
-    quint64 range = 0;
-    return __builtin_mul_overflow(elementRange, elementCount, &range) ? std::numeric_limits<quint64>::max() : range;
-}
 
 // The addresses a register box covers: the range a filler gives, otherwise those of all its elements.
 quint64 addressesOf(const QSharedPointer<MemoryItem>& registerItem)
@@ -43,7 +37,9 @@ quint64 addressesOf(const QSharedPointer<MemoryItem>& registerItem)
     {
         return range;
     }
-    return arrayRangeOf(rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()),
+    // All the elements together, stopping at the top of the 64-bit range.
+    return MemoryDiagram::multiplyClamped(
+        rangeOf(registerItem->getSize().toULongLong(), registerItem->getAddressUnitBits().toUInt()),
         elementCountOf(registerItem));
 }
 
@@ -85,13 +81,8 @@ QSharedPointer<MemoryItem> RegisterGraphicsItem::createFillerItem(quint64 firstA
     const QString& addressUnitBits)
 {
     // The whole 64-bit range holds one address more than its top: it stops there.
-    const quint64 span = lastAddress - firstAddress;
-    const quint64 range = span == std::numeric_limits<quint64>::max() ? span : span + 1;
-    quint64 size = 0;
-    if (__builtin_mul_overflow(addressUnitBits.toULongLong(), range, &size))
-    {
-        size = std::numeric_limits<quint64>::max();
-    }
+    const quint64 range = MemoryDiagram::addClamped(lastAddress - firstAddress, quint64(1));
+    const quint64 size = MemoryDiagram::multiplyClamped(addressUnitBits.toULongLong(), range);
 
     QSharedPointer<MemoryItem> filler(new MemoryItem(QStringLiteral("Reserved"), QStringLiteral("register")));
     filler->setAddress(QString::number(firstAddress));
@@ -363,5 +354,5 @@ quint64 RegisterGraphicsItem::shownBitCount(quint64 firstBit, quint64 lastBit) c
 
 quint64 RegisterGraphicsItem::registerRange() const
 {
-    return arrayRangeOf(rangeOf(registerSize_, addressUnitBits_), elementCount_);
+    return MemoryDiagram::multiplyClamped(rangeOf(registerSize_, addressUnitBits_), elementCount_);
 }
