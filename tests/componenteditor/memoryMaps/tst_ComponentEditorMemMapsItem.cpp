@@ -588,23 +588,23 @@ void tst_ComponentEditorMemMapsItem::registerArraysShareTheMapsBudget()
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
     }
 
-    // ctrl down to one element frees the budget for the first long array drawn again; ctrl back at
-    // four then finds none left.
-    ctrl->getRegister()->setDimension("1");
-    ctrl->updateGraphics();
-    auto* first = itemAt<ComponentEditorRegisterItem>(block + QStringList("a0"));
-    first->updateGraphics();
-    QCOMPARE(first->graphItems().size(), 4096);
-    ctrl->getRegister()->setDimension("4");
-    ctrl->updateGraphics();
+    // ctrl down to one element in its block's table frees the budget: the block draws its
+    // registers anew, and the first long array takes it. ctrl back at four then finds none left.
+    auto* registers = itemAt<ComponentEditorItem>(block)->editor()->findChild<AddressBlockModel*>();
+    const QModelIndex ctrlDimension = registers->index(0, AddressBlockModel::DIMENSION);
+    QVERIFY(registers->setData(ctrlDimension, "1"));
+    QCOMPARE(drawings(0).size(), 4096);
+    QCOMPARE(drawings(1).size(), 1);
+    QVERIFY(registers->setData(ctrlDimension, "4"));
     QCOMPARE(ctrl->graphItems().size(), 1);
     QCOMPARE(ctrl->graphItems().first()->getName(), QStringLiteral("ctrl[0..3]"));
+    QCOMPARE(drawings(0).size(), 4096);
 
-    // Removing the long array through its block's page gives its share back.
-    auto* registers = itemAt<ComponentEditorItem>(block)->editor()->findChild<AddressBlockModel*>();
+    // Removing the long array through its block's page gives its share back: ctrl's next drawing
+    // is element by element again.
     registers->onRemoveItem(registers->index(3, 0));
     QVERIFY(!rowAt(block + QStringList("a0")).isValid());
-    ctrl->updateGraphics();
+    QVERIFY(registers->setData(ctrlDimension, "4"));
     QCOMPARE(ctrl->graphItems().size(), 4);
 }
 
