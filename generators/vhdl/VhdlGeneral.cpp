@@ -3,6 +3,7 @@
 #include "VhdlGeneric.h"
 #include "VhdlPort.h"
 #include "VhdlPortSorter.h"
+#include "VhdlUserCode.h"
 
 #include <common/Utils.h>
 
@@ -179,6 +180,18 @@ QString convertToVhdlDefaultValue(const QString& value, const QString& type, int
     return value;
 }
 
+namespace
+{
+// One comment line: the prefix, "--" and the words, each after a blank. A line that the user code's
+// reader would take for a marker gets a second blank, so that a description never opens or closes
+// a kept block of the next run.
+void writeCommentLine(QTextStream& stream, const QString& prefix, const QString& words)
+{
+    const QString line = prefix + QStringLiteral("--") + words;
+    stream << (VhdlUserCode::isMarker(line) ? prefix + QStringLiteral("-- ") + words : line) << "\n";
+}
+}
+
 void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix)
 {
     if (text.isEmpty())
@@ -191,22 +204,28 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
     // comment line.
     for (const QString& line : Utils::commentLines(text))
     {
+        QString words;
         int counter = 0;
         for (const QString& word : line.split(QLatin1Char(' ')))
         {
-            if (counter == 0)
-            {
-                stream << prefix << "--";
-            }
-            stream << " " << word;
+            words += QLatin1Char(' ') + word;
             counter += word.size() + 1;
             if (counter > COMMENT_LINE_LIMIT)
             {
-                stream << "\n";
+                writeCommentLine(stream, prefix, words);
+                words.clear();
                 counter = 0;
             }
         }
-        stream << "\n";
+        // A line whose last word broke it is followed by an empty one.
+        if (counter == 0)
+        {
+            stream << "\n";
+        }
+        else
+        {
+            writeCommentLine(stream, prefix, words);
+        }
     }
 }
 
