@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -56,6 +57,14 @@ bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>
     return false;
 }
 
+qint64 vhdlBitCount(qint64 left, qint64 right)
+{
+    // The distance of the full 64-bit range needs all 64 bits unsigned.
+    const quint64 distance = left > right ? quint64(left) - quint64(right) : quint64(right) - quint64(left);
+    const quint64 largest = quint64(std::numeric_limits<qint64>::max());
+    return distance >= largest ? qint64(largest) : qint64(distance) + 1;
+}
+
 QString getVhdlTypeForBounds(qint64 left, qint64 right)
 {
     return left != right ? QStringLiteral("std_logic_vector") : QStringLiteral("std_logic");
@@ -67,6 +76,11 @@ bool isVhdlArrayType(const QString& type)
         QStringLiteral("std_ulogic_vector"), QStringLiteral("string"), QStringLiteral("signed"),
         QStringLiteral("unsigned")};
     return isOneOf(type, arrays, Qt::CaseInsensitive);
+}
+
+bool isVhdlRangedPortType(const QString& type)
+{
+    return isVhdlArrayType(type) && type.compare(QLatin1String("string"), Qt::CaseInsensitive) != 0;
 }
 
 QString vhdlElementType(const QString& type)
@@ -492,8 +506,18 @@ QString vhdlRangeText(const QString& left, const QString& right, bool ascending)
 
 QString vhdlSliceText(qint64 left, qint64 right, qint64 offset, bool ascending)
 {
-    const qint64 low = qMin(left, right) - offset;
-    const qint64 high = qMax(left, right) - offset;
+    // A bit that lies beyond the declaration's range by more than the 64-bit integers reach is
+    // written at their end, as an index that VHDL refuses in any case.
+    const auto indexOf = [offset](qint64 bit) {
+        qint64 index = 0;
+        if (__builtin_sub_overflow(bit, offset, &index))
+        {
+            return bit < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        }
+        return index;
+    };
+    const qint64 low = indexOf(qMin(left, right));
+    const qint64 high = indexOf(qMax(left, right));
     if (low == high)
     {
         return QStringLiteral("(%1)").arg(low);

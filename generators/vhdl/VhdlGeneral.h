@@ -21,6 +21,9 @@ QStringList vhdlTypeLibraries();
 
 bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
 
+// The number of bits from left to right, in either direction; the largest qint64 for more.
+qint64 vhdlBitCount(qint64 left, qint64 right);
+
 // "std_logic_vector" for more than one bit, in either direction, else "std_logic".
 QString getVhdlTypeForBounds(qint64 left, qint64 right);
 
@@ -35,6 +38,10 @@ bool isScalarVhdlType(const QString& type);
 
 // Array types whose declarations carry an index range.
 bool isVhdlArrayType(const QString& type);
+
+// The array types whose ports take the range of their model: all but string, whose length is
+// that of its value.
+bool isVhdlRangedPortType(const QString& type);
 
 // The type of one element of an array type, such as std_logic of std_logic_vector; the type
 // itself for any other.

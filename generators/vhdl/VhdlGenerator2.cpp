@@ -50,6 +50,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <limits>
+
 namespace
 {
 
@@ -601,12 +603,16 @@ void VhdlGenerator2::connectEndPoints(const QString& signalName, const QString& 
     }
     const InstancePortSlice& first = slices.first();
     QString type = first.instance->portType(first.portName);
-    // A slice of an ascending port runs upwards; its width is the same.
-    const int firstWidth = int(qAbs(first.left - first.right) + 1);
+    // A slice of an ascending port runs upwards; its width is the same. A signal holds no more
+    // bits than VHDL indexes.
+    const auto widthOf = [](const InstancePortSlice& slice) {
+        return int(qMin(vhdlBitCount(slice.left, slice.right), qint64(std::numeric_limits<int>::max())));
+    };
+    const int firstWidth = widthOf(first);
     int minWidth = firstWidth;
     for (const InstancePortSlice& slice : slices)
     {
-        minWidth = qMin(minWidth, int(qAbs(slice.left - slice.right) + 1));
+        minWidth = qMin(minWidth, widthOf(slice));
     }
 
     QList<VhdlConnectionEndPoint> endPoints;

@@ -25,6 +25,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <limits>
+
 namespace
 {
 template <typename Writer>
@@ -118,6 +120,7 @@ private slots:
     void portSorterGroupsByInterfaceDirectionName();
     void alignment_data();
     void alignment();
+    void arithmeticAtTheEndsOfTheIntegers();
     void declarationTakesTheGenericsOfTheView();
     void declarationWritesGroupsAndSeparators();
     void declarationWithoutLivePortsHasNoPortClause();
@@ -456,6 +459,29 @@ void tst_VhdlObjects::alignment()
     const QString result = alignment.misaligned ? QString("misaligned") :
         alignment.firstLeft + ":" + alignment.firstRight + " " + alignment.secondLeft + ":" + alignment.secondRight;
     QCOMPARE(result, bounds);
+}
+
+// Mended: the width of the full 64-bit range, and a logical range that wide, overflowed.
+void tst_VhdlObjects::arithmeticAtTheEndsOfTheIntegers()
+{
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    QCOMPARE(vhdlBitCount(7, 0), qint64(8));
+    QCOMPARE(vhdlBitCount(-3, 3), qint64(7));
+    QCOMPARE(vhdlBitCount(highest, highest - 7), qint64(8));
+    QCOMPARE(vhdlBitCount(highest, lowest), highest);
+    QCOMPARE(vhdlBitCount(lowest, highest), highest);
+    QCOMPARE(vhdlBitCount(highest - 1, lowest), highest);
+
+    // A bit of a shifted port is written at its index; one that no index reaches, at the end.
+    QCOMPARE(vhdlSliceText(highest, highest - 7, highest - 7, false), QString("(7 downto 0)"));
+    QCOMPARE(vhdlSliceText(lowest, lowest, highest - 7, false), QString("(%1)").arg(lowest));
+
+    const QSharedPointer<ExpressionParser> parser = QSharedPointer<SystemVerilogExpressionParser>::create();
+    const General::PortAlignment alignment = alignPortMaps(
+        alignmentMap("9223372036854775807:-9223372036854775808", "15:8"), "15", "0", parser,
+        alignmentMap("3:0", QString()), "3", "0", parser);
+    QVERIFY(alignment.misaligned);
 }
 
 void tst_VhdlObjects::declarationTakesTheGenericsOfTheView()
