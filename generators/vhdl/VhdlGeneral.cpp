@@ -298,6 +298,24 @@ QString vhdlNameKey(const QString& name)
     return isVhdlExtendedIdentifier(name) ? name : name.toLower();
 }
 
+void nameVhdlCaseTwins(const QList<QSharedPointer<VhdlPort>>& ports)
+{
+    QMap<QString, QString> firstNames;
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        const QString legal = port->getVhdlLegalName();
+        const auto first = firstNames.constFind(vhdlNameKey(legal));
+        if (first == firstNames.cend())
+        {
+            firstNames.insert(vhdlNameKey(legal), legal);
+        }
+        else if (first.value() != legal && isVhdlBasicIdentifier(legal))
+        {
+            port->setVhdlName(QLatin1Char('\\') + legal + QLatin1Char('\\'));
+        }
+    }
+}
+
 QString vhdlSuffixedName(const QString& name, const QString& suffix)
 {
     if (!isVhdlExtendedIdentifier(name))

@@ -69,6 +69,12 @@ QString vhdlLegalName(const QString& name);
 // exactly.
 QString vhdlNameKey(const QString& name);
 
+// Names the ports of one component, in its order, whose legal names differ in case only, which
+// VHDL takes for one name: each after the first is written as the extended identifier of its
+// legal name, which keeps case. The entity and every declaration of the component name them
+// alike, so that each port keeps its connections.
+void nameVhdlCaseTwins(const QList<QSharedPointer<VhdlPort>>& ports);
+
 // The name with a suffix; an extended identifier keeps its backslashes unless the suffix makes a
 // basic identifier of it (\in\ and _sig give in_sig).
 QString vhdlSuffixedName(const QString& name, const QString& suffix);

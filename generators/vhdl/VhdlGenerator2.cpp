@@ -350,6 +350,7 @@ void VhdlGenerator2::parseTopGenerics(const QString& viewName)
 
 void VhdlGenerator2::parseTopPorts()
 {
+    QList<QSharedPointer<VhdlPort>> inOrder;
     for (const QSharedPointer<Port>& port : *topComponent->getPorts())
     {
         if (port->getDirection() == DirectionTypes::PHANTOM ||
@@ -365,9 +366,12 @@ void VhdlGenerator2::parseTopPorts()
         {
             emit errorMessage(tr("Port %1 of component %2 is left out of the entity: port %3 has the same name.")
                 .arg(lost.value()->getName(), topComponent->getVlnv().toString(), port->name()));
+            inOrder.removeOne(lost.value());
         }
         topPorts.insert(key, vhdlPort);
+        inOrder.append(vhdlPort);
     }
+    nameVhdlCaseTwins(inOrder);
     VhdlDeclarationBuilder builder(*topResolver_, topComponent->getVlnv().toString(), *region_);
     connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
     unwritable_ = !builder.declare(topGenerics, topPorts) || unwritable_;

@@ -167,12 +167,12 @@ void VhdlPortMapCompleter::coverPartialFormals()
             }
             else
             {
-                whole.insert(entry.key().getName().toLower());
+                whole.insert(entry.key().getName());
             }
         }
         for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
         {
-            if (!whole.contains(formal.key().toLower()))
+            if (!whole.contains(formal.key()))
             {
                 coverFormal(instance, formal.key(), formal.value());
             }
