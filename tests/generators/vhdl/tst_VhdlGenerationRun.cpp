@@ -24,7 +24,12 @@ class AcceptingQuestions : public VhdlGenerationQuestions
 public:
     explicit AcceptingQuestions(const QString& path) : path_(path) {}
     QString outputFile(const QString&) override { return path_; }
-    bool recordInMetadata() override { return true; }
+    bool recordInMetadata() override
+    {
+        ++recordQuestions;
+        return true;
+    }
+    int recordQuestions = 0;
 
 private:
     QString path_;
@@ -116,6 +121,8 @@ private slots:
     void initTestCase();
     void regenerationKeepsOneEntityAndTheUserCode_data();
     void regenerationKeepsOneEntityAndTheUserCode();
+    void runThatWritesNothingSaysWhy_data();
+    void runThatWritesNothingSaysWhy();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
@@ -238,6 +245,49 @@ void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode()
         QVERIFY(library_->writeModelToFile(leaf));
         QVERIFY(library_->writeModelToFile(top));
     }
+}
+
+void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy_data()
+{
+    QTest::addColumn<QString>("left");
+    // The output file, in the row's folder.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a bound beyond the 64-bit integers") << "2**63" << "keeper.vhd"
+        << "The range [9223372036854775808:0] of port p of component corvena.test:ip:keeper:1.0 has a bound beyond the "
+           "64-bit integers; no vhdl file is written.";
+    // A folder in its place can neither be read nor replaced.
+    QTest::newRow("a file that cannot be read") << "7" << "folder.vhd" << "File: %1 couldn't be opened for reading";
+    QTest::newRow("a folder that does not exist") << "7" << "none/keeper.vhd" << "File: %1 couldn't be opened for writing";
+}
+
+void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    QSharedPointer<Component> leaf = keeper(QString());
+    leaf->getPorts()->append(port("p", DirectionTypes::IN, "std_logic_vector", left, "0"));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    library_->rescanLibrary();
+    QVERIFY(QDir().mkpath(location + "/folder.vhd/inside"));
+
+    const QString path = location + "/" + file;
+    AcceptingQuestions questions(path);
+    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
+    QStringList errors;
+    QStringList notices;
+    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
+    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
+    QVERIFY(!run.run(leaf, ""));
+    QVERIFY(!notices.contains("Done writing the vhdl file."));
+    QCOMPARE(questions.recordQuestions, 0);
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(!errors.isEmpty());
+    QCOMPARE(errors.last(), error.arg(path));
 }
 
 QTEST_MAIN(tst_VhdlGenerationRun)
