@@ -53,6 +53,7 @@ VhdlComponentDeclaration::VhdlComponentDeclaration(QSharedPointer<Component> com
     }
 
     const QStringList viewNames = vhdlViewNames(*component, viewName);
+    QList<QSharedPointer<VhdlPort>> inOrder;
     for (const QSharedPointer<Port>& port : *component->getPorts())
     {
         if (port->getDirection() == DirectionTypes::PHANTOM ||
@@ -61,8 +62,13 @@ VhdlComponentDeclaration::VhdlComponentDeclaration(QSharedPointer<Component> com
             continue;
         }
         QSharedPointer<VhdlPort> vhdlPort = QSharedPointer<VhdlPort>::create(port, viewNames);
-        ports_.insert(VhdlPortSorter(portInterface(port->name()), vhdlPort->getName(), port->getDirection()), vhdlPort);
+        const VhdlPortSorter key(portInterface(port->name()), vhdlPort->getName(), port->getDirection());
+        inOrder.removeOne(ports_.value(key));
+        ports_.insert(key, vhdlPort);
+        inOrder.append(vhdlPort);
     }
+    // As the entity of the component names them.
+    nameVhdlCaseTwins(inOrder);
 }
 
 VhdlComponentDeclaration::~VhdlComponentDeclaration() = default;

@@ -80,7 +80,8 @@ void VhdlComponentInstance::addPortMap(const VhdlPortMap& portEnd, const VhdlPor
     const QSharedPointer<VhdlPort> declared = declaration_->findPort(portEnd.getName());
     if (declared)
     {
-        // A slice of the formal is written in the indices of its declaration.
+        // The formal is written by the name and in the indices of its declaration.
+        formal.setVhdlName(declared->getVhdlLegalName());
         formal.setIndexing(declared->indexOffset(), declared->isAscending());
     }
     const auto held = portMap_.constFind(formal);
@@ -110,7 +111,7 @@ bool VhdlComponentInstance::hasConnection(const QString& portName) const
 {
     for (const VhdlPortMap& portEnd : portMap_.keys())
     {
-        if (portEnd.getName().compare(portName, Qt::CaseInsensitive) == 0)
+        if (portEnd.getName() == portName)
         {
             return true;
         }
@@ -196,13 +197,14 @@ void VhdlComponentInstance::writeConfigurationSpecification(QTextStream& stream)
 QStringList VhdlComponentInstance::associationLines() const
 {
     // VHDL allows one whole association per formal: the newest stays, a repetition and any part
-    // of a formal that is already associated whole become comments.
+    // of a formal that is already associated whole become comments. The formals are the model's
+    // ports, which differ in case too.
     QSet<QString> wholeFormals;
     for (auto entry = portMap_.cbegin(); entry != portMap_.cend(); ++entry)
     {
         if (!entry.key().isPartial())
         {
-            wholeFormals.insert(entry.key().getName().toLower());
+            wholeFormals.insert(entry.key().getName());
         }
     }
     QStringList lines;
@@ -214,8 +216,8 @@ QStringList VhdlComponentInstance::associationLines() const
         entry.key().write(stream);
         stream << " => " << entry.value().getMappingText();
         stream.flush();
-        const QString formal = entry.key().getMappingText().toLower();
-        const bool shadowed = entry.key().isPartial() && wholeFormals.contains(entry.key().getName().toLower());
+        const QString formal = entry.key().getName() + QLatin1Char('\n') + entry.key().getMappingText();
+        const bool shadowed = entry.key().isPartial() && wholeFormals.contains(entry.key().getName());
         if (written.contains(formal) || shadowed)
         {
             line.prepend(QStringLiteral("-- "));

@@ -13,14 +13,27 @@ VhdlConnectionEndPoint::VhdlConnectionEndPoint(const QString& instanceName, cons
 
 VhdlConnectionEndPoint::~VhdlConnectionEndPoint() = default;
 
+namespace
+{
+// The order of two names: without regard to case, then, for names that differ in case only, as
+// the model tells them apart.
+int compareNames(const QString& name, const QString& other)
+{
+    const QString simplified = name.simplified();
+    const QString otherSimplified = other.simplified();
+    const int ignoringCase = simplified.compare(otherSimplified, Qt::CaseInsensitive);
+    return ignoringCase != 0 ? ignoringCase : simplified.compare(otherSimplified);
+}
+}
+
 bool VhdlConnectionEndPoint::operator<(const VhdlConnectionEndPoint& other) const
 {
-    const int instances = instanceName_.simplified().compare(other.instanceName_.simplified(), Qt::CaseInsensitive);
+    const int instances = compareNames(instanceName_, other.instanceName_);
     if (instances != 0)
     {
         return instances < 0;
     }
-    const int ports = portName_.simplified().compare(other.portName_.simplified(), Qt::CaseInsensitive);
+    const int ports = compareNames(portName_, other.portName_);
     if (ports != 0)
     {
         return ports < 0;

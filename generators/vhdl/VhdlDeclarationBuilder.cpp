@@ -70,23 +70,16 @@ int VhdlDeclarationBuilder::typeWidth(const VhdlGeneric& generic,
     bool rightOk = false;
     const int leftValue = resolver.parser()->parseExpression(substituted(left)).toInt(&leftOk);
     const int rightValue = resolver.parser()->parseExpression(substituted(right)).toInt(&rightOk);
-    return leftOk && rightOk ? qAbs(leftValue - rightValue) + 1 : -1;
+    const qint64 width = vhdlBitCount(leftValue, rightValue);
+    return leftOk && rightOk && width <= std::numeric_limits<int>::max() ? int(width) : -1;
 }
 
 bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
     const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
 {
     // The types come first: a generic's name gives way to the types the declaration names.
-    for (const QSharedPointer<VhdlPort>& port : ports)
-    {
-        if (port->getType().isEmpty())
-        {
-            // Without a type name the width decides, as for a signal.
-            const QString owner = tr("port %1 of component %2").arg(port->getName(), componentName_);
-            port->setType(getVhdlTypeForBounds(resolver_.evaluate(port->getLeftBound(), owner),
-                resolver_.evaluate(port->getRightBound(), owner)));
-        }
-    }
+    const QSet<QSharedPointer<VhdlPort>> unheld = typeByWidth(ports);
+    bool writable = unheld.isEmpty();
     for (const QSharedPointer<VhdlGeneric>& generic : generics)
     {
         if (generic->getType().trimmed().isEmpty())
@@ -94,10 +87,10 @@ bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
             generic->setType(resolver_.typeForValue(generic->getValueExpression()));
         }
     }
-    bool writable = true;
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
-        writable = hasTypeText(port->getType(), tr("port %1 of component %2").arg(port->getName(), componentName_)) &&
+        writable = (unheld.contains(port) ||
+            hasTypeText(port->getType(), tr("port %1 of component %2").arg(port->getName(), componentName_))) &&
             writable;
     }
     for (const QSharedPointer<VhdlGeneric>& generic : generics)
@@ -128,9 +121,34 @@ bool VhdlDeclarationBuilder::declare(const QMap<QString, QSharedPointer<VhdlGene
     }
     for (const QSharedPointer<VhdlPort>& port : ports)
     {
-        writable = declarePort(*port) && writable;
+        if (!unheld.contains(port))
+        {
+            declarePort(*port);
+        }
     }
     return writable;
+}
+
+QSet<QSharedPointer<VhdlPort>> VhdlDeclarationBuilder::typeByWidth(
+    const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports)
+{
+    QSet<QSharedPointer<VhdlPort>> unheld;
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        // Connections take their bits from the range, whatever the type.
+        const QString owner = tr("port %1 of component %2").arg(port->getName(), componentName_);
+        if (!resolver_.isIndexable(port->getLeftBound(), port->getRightBound(), owner))
+        {
+            unheld.insert(port);
+        }
+        else if (port->getType().isEmpty())
+        {
+            // Without a type name the width decides, as for a signal.
+            port->setType(getVhdlTypeForBounds(resolver_.evaluate(port->getLeftBound(), owner),
+                resolver_.evaluate(port->getRightBound(), owner)));
+        }
+    }
+    return unheld;
 }
 
 bool VhdlDeclarationBuilder::hasTypeText(const QString& type, const QString& owner)
@@ -183,54 +201,45 @@ void VhdlDeclarationBuilder::declareGenerics(const QMap<QString, QSharedPointer<
     }
 }
 
-bool VhdlDeclarationBuilder::declarePort(VhdlPort& port)
+void VhdlDeclarationBuilder::declarePort(VhdlPort& port)
 {
     const QString owner = tr("port %1 of component %2").arg(port.getName(), componentName_);
-    const bool ranged = isVhdlArrayType(port.getType()) &&
-        port.getType().compare(QLatin1String("string"), Qt::CaseInsensitive) != 0;
-    if (ranged && !declareRange(port, owner))
+    const bool ranged = isVhdlRangedPortType(port.getType());
+    if (ranged)
     {
-        return false;
+        declareRange(port, owner);
     }
     if (port.getDirection() == DirectionTypes::IN && !port.getDefaultValue().trimmed().isEmpty())
     {
         const qint64 width = ranged ? resolver_.width(port.getLeftBound(), port.getRightBound(), owner) : -1;
         port.setDefaultLiteral(resolver_.literal(port.getDefaultValue(), port.getType(), width, owner));
     }
-    return true;
 }
 
-bool VhdlDeclarationBuilder::declareRange(VhdlPort& port, const QString& owner)
+void VhdlDeclarationBuilder::declareRange(VhdlPort& port, const QString& owner)
 {
+    // The range has as many elements as a natural index reaches (typeByWidth).
     const qint64 left = resolver_.evaluate(port.getLeftBound(), owner);
     const qint64 right = resolver_.evaluate(port.getRightBound(), owner);
     const bool ascending = left < right;
     const qint64 low = qMin(left, right);
     const qint64 high = qMax(left, right);
     // The vector types take a natural index, which integer bounds.
-    const quint64 indexHigh = quint64(std::numeric_limits<int>::max());
-    if (low >= 0 && quint64(high) <= indexHigh)
+    if (low >= 0 && high <= std::numeric_limits<int>::max())
     {
         port.setIndexing(0, ascending);
         port.setRangeText(vhdlRangeText(boundText(port.getLeftBound(), left), boundText(port.getRightBound(), right),
             ascending));
-        return true;
-    }
-    const quint64 last = quint64(high) - quint64(low);
-    if (last > indexHigh)
-    {
-        emit errorMessage(tr("The range [%1:%2] of port %3 of component %4 is wider than VHDL can index; no vhdl "
-            "file is written.").arg(left).arg(right).arg(port.getName(), componentName_));
-        return false;
+        return;
     }
     // As wide, from 0, in the same direction; connections to the port are shifted alike.
+    const qint64 last = vhdlBitCount(low, high) - 1;
     port.setIndexing(low, ascending);
     const QString range = vhdlRangeText(QString::number(ascending ? 0 : last),
         QString::number(ascending ? last : 0), ascending);
     port.setRangeText(range);
     emit errorMessage(tr("The range [%1:%2] of port %3 of component %4 has bounds that VHDL cannot index; it is "
         "written as %5.").arg(left).arg(right).arg(port.getName(), componentName_, range));
-    return true;
 }
 
 QString VhdlDeclarationBuilder::boundText(const QString& expression, qint64 value)

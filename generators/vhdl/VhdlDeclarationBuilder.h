@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -49,11 +50,14 @@ private:
     void nameGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics,
         const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
     void declareGenerics(const QMap<QString, QSharedPointer<VhdlGeneric>>& generics);
+    // Gives each port without a type name the type of its width. The ports whose range no VHDL
+    // holds, with a message each.
+    QSet<QSharedPointer<VhdlPort>> typeByWidth(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
     // False, with a message, when the type is no text that VHDL takes for a type.
     bool hasTypeText(const QString& type, const QString& owner);
-    // False when the port has no VHDL form.
-    bool declarePort(VhdlPort& port);
-    bool declareRange(VhdlPort& port, const QString& owner);
+    // The range and default of a port whose range VHDL holds.
+    void declarePort(VhdlPort& port);
+    void declareRange(VhdlPort& port, const QString& owner);
     // The bound in the declaration's generic names where it uses only those, else its value.
     QString boundText(const QString& expression, qint64 value);
 

@@ -3,6 +3,7 @@
 #include "VhdlGeneric.h"
 #include "VhdlPort.h"
 #include "VhdlPortSorter.h"
+#include "VhdlUserCode.h"
 
 #include <common/Utils.h>
 
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -55,6 +57,14 @@ bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>
     return false;
 }
 
+qint64 vhdlBitCount(qint64 left, qint64 right)
+{
+    // The distance of the full 64-bit range needs all 64 bits unsigned.
+    const quint64 distance = left > right ? quint64(left) - quint64(right) : quint64(right) - quint64(left);
+    const quint64 largest = quint64(std::numeric_limits<qint64>::max());
+    return distance >= largest ? qint64(largest) : qint64(distance) + 1;
+}
+
 QString getVhdlTypeForBounds(qint64 left, qint64 right)
 {
     return left != right ? QStringLiteral("std_logic_vector") : QStringLiteral("std_logic");
@@ -66,6 +76,11 @@ bool isVhdlArrayType(const QString& type)
         QStringLiteral("std_ulogic_vector"), QStringLiteral("string"), QStringLiteral("signed"),
         QStringLiteral("unsigned")};
     return isOneOf(type, arrays, Qt::CaseInsensitive);
+}
+
+bool isVhdlRangedPortType(const QString& type)
+{
+    return isVhdlArrayType(type) && type.compare(QLatin1String("string"), Qt::CaseInsensitive) != 0;
 }
 
 QString vhdlElementType(const QString& type)
@@ -179,6 +194,18 @@ QString convertToVhdlDefaultValue(const QString& value, const QString& type, int
     return value;
 }
 
+namespace
+{
+// One comment line: the prefix, "--" and the words, each after a blank. A line that the user code's
+// reader would take for a marker gets a second blank, so that a description never opens or closes
+// a kept block of the next run.
+void writeCommentLine(QTextStream& stream, const QString& prefix, const QString& words)
+{
+    const QString line = prefix + QStringLiteral("--") + words;
+    stream << (VhdlUserCode::isMarker(line) ? prefix + QStringLiteral("-- ") + words : line) << "\n";
+}
+}
+
 void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix)
 {
     if (text.isEmpty())
@@ -191,22 +218,28 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
     // comment line.
     for (const QString& line : Utils::commentLines(text))
     {
+        QString words;
         int counter = 0;
         for (const QString& word : line.split(QLatin1Char(' ')))
         {
-            if (counter == 0)
-            {
-                stream << prefix << "--";
-            }
-            stream << " " << word;
+            words += QLatin1Char(' ') + word;
             counter += word.size() + 1;
             if (counter > COMMENT_LINE_LIMIT)
             {
-                stream << "\n";
+                writeCommentLine(stream, prefix, words);
+                words.clear();
                 counter = 0;
             }
         }
-        stream << "\n";
+        // A line whose last word broke it is followed by an empty one.
+        if (counter == 0)
+        {
+            stream << "\n";
+        }
+        else
+        {
+            writeCommentLine(stream, prefix, words);
+        }
     }
 }
 
@@ -263,6 +296,24 @@ QString vhdlLegalName(const QString& name)
 QString vhdlNameKey(const QString& name)
 {
     return isVhdlExtendedIdentifier(name) ? name : name.toLower();
+}
+
+void nameVhdlCaseTwins(const QList<QSharedPointer<VhdlPort>>& ports)
+{
+    QMap<QString, QString> firstNames;
+    for (const QSharedPointer<VhdlPort>& port : ports)
+    {
+        const QString legal = port->getVhdlLegalName();
+        const auto first = firstNames.constFind(vhdlNameKey(legal));
+        if (first == firstNames.cend())
+        {
+            firstNames.insert(vhdlNameKey(legal), legal);
+        }
+        else if (first.value() != legal && isVhdlBasicIdentifier(legal))
+        {
+            port->setVhdlName(QLatin1Char('\\') + legal + QLatin1Char('\\'));
+        }
+    }
 }
 
 QString vhdlSuffixedName(const QString& name, const QString& suffix)
@@ -473,8 +524,18 @@ QString vhdlRangeText(const QString& left, const QString& right, bool ascending)
 
 QString vhdlSliceText(qint64 left, qint64 right, qint64 offset, bool ascending)
 {
-    const qint64 low = qMin(left, right) - offset;
-    const qint64 high = qMax(left, right) - offset;
+    // A bit that lies beyond the declaration's range by more than the 64-bit integers reach is
+    // written at their end, as an index that VHDL refuses in any case.
+    const auto indexOf = [offset](qint64 bit) {
+        qint64 index = 0;
+        if (__builtin_sub_overflow(bit, offset, &index))
+        {
+            return bit < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        }
+        return index;
+    };
+    const qint64 low = indexOf(qMin(left, right));
+    const qint64 high = indexOf(qMax(left, right));
     if (low == high)
     {
         return QStringLiteral("(%1)").arg(low);

@@ -21,6 +21,9 @@ QStringList vhdlTypeLibraries();
 
 bool containsUncommentedPort(const QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>& ports);
 
+// The number of bits from left to right, in either direction; the largest qint64 for more.
+qint64 vhdlBitCount(qint64 left, qint64 right);
+
 // "std_logic_vector" for more than one bit, in either direction, else "std_logic".
 QString getVhdlTypeForBounds(qint64 left, qint64 right);
 
@@ -35,6 +38,10 @@ bool isScalarVhdlType(const QString& type);
 
 // Array types whose declarations carry an index range.
 bool isVhdlArrayType(const QString& type);
+
+// The array types whose ports take the range of their model: all but string, whose length is
+// that of its value.
+bool isVhdlRangedPortType(const QString& type);
 
 // The type of one element of an array type, such as std_logic of std_logic_vector; the type
 // itself for any other.
@@ -61,6 +68,12 @@ QString vhdlLegalName(const QString& name);
 // The key by which VHDL tells names apart: a basic identifier regardless of case, an extended one
 // exactly.
 QString vhdlNameKey(const QString& name);
+
+// Names the ports of one component, in its order, whose legal names differ in case only, which
+// VHDL takes for one name: each after the first is written as the extended identifier of its
+// legal name, which keeps case. The entity and every declaration of the component name them
+// alike, so that each port keeps its connections.
+void nameVhdlCaseTwins(const QList<QSharedPointer<VhdlPort>>& ports);
 
 // The name with a suffix; an extended identifier keeps its backslashes unless the suffix makes a
 // basic identifier of it (\in\ and _sig give in_sig).

@@ -50,6 +50,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <limits>
+
 namespace
 {
 
@@ -348,6 +350,7 @@ void VhdlGenerator2::parseTopGenerics(const QString& viewName)
 
 void VhdlGenerator2::parseTopPorts()
 {
+    QList<QSharedPointer<VhdlPort>> inOrder;
     for (const QSharedPointer<Port>& port : *topComponent->getPorts())
     {
         if (port->getDirection() == DirectionTypes::PHANTOM ||
@@ -363,9 +366,12 @@ void VhdlGenerator2::parseTopPorts()
         {
             emit errorMessage(tr("Port %1 of component %2 is left out of the entity: port %3 has the same name.")
                 .arg(lost.value()->getName(), topComponent->getVlnv().toString(), port->name()));
+            inOrder.removeOne(lost.value());
         }
         topPorts.insert(key, vhdlPort);
+        inOrder.append(vhdlPort);
     }
+    nameVhdlCaseTwins(inOrder);
     VhdlDeclarationBuilder builder(*topResolver_, topComponent->getVlnv().toString(), *region_);
     connect(&builder, &VhdlDeclarationBuilder::errorMessage, this, &VhdlGenerator2::errorMessage);
     unwritable_ = !builder.declare(topGenerics, topPorts) || unwritable_;
@@ -601,12 +607,16 @@ void VhdlGenerator2::connectEndPoints(const QString& signalName, const QString& 
     }
     const InstancePortSlice& first = slices.first();
     QString type = first.instance->portType(first.portName);
-    // A slice of an ascending port runs upwards; its width is the same.
-    const int firstWidth = int(qAbs(first.left - first.right) + 1);
+    // A slice of an ascending port runs upwards; its width is the same. A signal holds no more
+    // bits than VHDL indexes.
+    const auto widthOf = [](const InstancePortSlice& slice) {
+        return int(qMin(vhdlBitCount(slice.left, slice.right), qint64(std::numeric_limits<int>::max())));
+    };
+    const int firstWidth = widthOf(first);
     int minWidth = firstWidth;
     for (const InstancePortSlice& slice : slices)
     {
-        minWidth = qMin(minWidth, int(qAbs(slice.left - slice.right) + 1));
+        minWidth = qMin(minWidth, widthOf(slice));
     }
 
     QList<VhdlConnectionEndPoint> endPoints;

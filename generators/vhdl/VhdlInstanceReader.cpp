@@ -7,6 +7,7 @@
 #include "VhdlGeneral.h"
 #include "VhdlGenerator2.h"
 #include "VhdlGeneric.h"
+#include "VhdlPort.h"
 #include "VhdlValueResolver.h"
 
 #include <docmodel/common/ConfigurableElementValue.h>
@@ -90,6 +91,10 @@ void VhdlInstanceReader::read()
         const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
         QObject::connect(resolver.data(), &VhdlValueResolver::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
         generator_.instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
+        if (!hasIndexableRanges(instance, *resolver))
+        {
+            generator_.unwritable_ = true;
+        }
 
         configureGenerics(instance, componentInstance);
         declaration->addInstantiation(instance);
@@ -125,11 +130,31 @@ QSharedPointer<VhdlComponentDeclaration> VhdlInstanceReader::declarationFor(cons
     QObject::connect(&names, &VhdlDeclarativeRegion::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
     VhdlDeclarationBuilder builder(resolver, vlnv.toString(), names);
     QObject::connect(&builder, &VhdlDeclarationBuilder::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
-    generator_.unwritable_ = !builder.declare(declaration->generics(), declaration->ports()) || generator_.unwritable_;
+    if (!builder.declare(declaration->generics(), declaration->ports()))
+    {
+        generator_.unwritable_ = true;
+        unheldDeclarations_.insert(declaration.data());
+    }
     generator_.declarationNamesWritable_ = names.isWritable() && generator_.declarationNamesWritable_;
     generator_.addTypeDefinitions(*component, vhdlViewNames(*component, activeView));
     generator_.componentDeclarations.insert(vlnv, declaration);
     return declaration;
+}
+
+bool VhdlInstanceReader::hasIndexableRanges(QSharedPointer<VhdlComponentInstance> instance,
+    VhdlValueResolver& resolver)
+{
+    if (unheldDeclarations_.contains(instance->declaration()))
+    {
+        return false;
+    }
+    bool indexable = true;
+    for (const QSharedPointer<VhdlPort>& port : instance->declaration()->ports())
+    {
+        indexable = resolver.isIndexable(port->getLeftBound(), port->getRightBound(),
+            VhdlGenerator2::tr("port %1 of instance %2").arg(port->getName(), instance->getName())) && indexable;
+    }
+    return indexable;
 }
 
 void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -8,6 +9,7 @@ class VhdlComponentDeclaration;
 class VhdlComponentInstance;
 class VhdlGeneric;
 class VhdlGenerator2;
+class VhdlValueResolver;
 class VLNV;
 
 // Reads the design's component instances into the generator: one declaration for each component,
@@ -29,6 +31,11 @@ private:
     void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
     QString genericMapValue(const QString& value, const VhdlGeneric& generic,
         QSharedPointer<VhdlComponentInstance> instance, const QString& owner);
+    // False, with a message each, when the instance's values give a port a range that no VHDL
+    // holds, though its component's own values do not.
+    bool hasIndexableRanges(QSharedPointer<VhdlComponentInstance> instance, VhdlValueResolver& resolver);
 
     VhdlGenerator2& generator_;
+    // The declarations whose ranges no VHDL holds; their instances are not told again.
+    QSet<VhdlComponentDeclaration*> unheldDeclarations_;
 };

@@ -44,10 +44,15 @@ QString VhdlPortMap::getMappingText() const
 
 bool VhdlPortMap::operator<(const VhdlPortMap& other) const
 {
+    // The names are the model's, which tells ports apart by case too.
     const int names = getName().compare(other.getName(), Qt::CaseInsensitive);
     if (names != 0)
     {
         return names < 0;
+    }
+    if (getName() != other.getName())
+    {
+        return getName() < other.getName();
     }
     if (left_ != other.left_)
     {

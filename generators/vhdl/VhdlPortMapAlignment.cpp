@@ -33,6 +33,14 @@ qint64 logicalBound(QSharedPointer<PortMap> portMap, QSharedPointer<ExpressionPa
     const qint64 right = PortSlice::evaluate(portMap->getLogicalPort()->range->getRight(), *parser);
     return higher ? qMax(left, right) : qMin(left, right);
 }
+
+// The bit moved as far as the logical bit "to" lies from "from"; false when it leaves the 64-bit
+// integers.
+bool movedBy(qint64 bit, qint64 to, qint64 from, qint64* moved)
+{
+    qint64 distance = 0;
+    return !__builtin_sub_overflow(to, from, &distance) && !__builtin_add_overflow(bit, distance, moved);
+}
 }
 
 bool sameLogicalPort(QSharedPointer<PortMap> portMap1, QSharedPointer<PortMap> portMap2)
@@ -84,10 +92,17 @@ General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QSt
         }
         const qint64 top = qMin(high1, high2);
         const qint64 bottom = qMax(low1, low2);
-        alignment.firstLeft = QString::number(physical1.left - (high1 - top));
-        alignment.firstRight = QString::number(physical1.right + (bottom - low1));
-        alignment.secondLeft = QString::number(physical2.left - (high2 - top));
-        alignment.secondRight = QString::number(physical2.right + (bottom - low2));
+        qint64 bits[4] = {};
+        // Bits beyond the 64-bit integers line up with nothing.
+        if (!movedBy(physical1.left, top, high1, &bits[0]) || !movedBy(physical1.right, bottom, low1, &bits[1]) ||
+            !movedBy(physical2.left, top, high2, &bits[2]) || !movedBy(physical2.right, bottom, low2, &bits[3]))
+        {
+            return alignment;
+        }
+        alignment.firstLeft = QString::number(bits[0]);
+        alignment.firstRight = QString::number(bits[1]);
+        alignment.secondLeft = QString::number(bits[2]);
+        alignment.secondRight = QString::number(bits[3]);
     }
     else
     {
@@ -96,8 +111,12 @@ General::PortAlignment alignPortMaps(QSharedPointer<PortMap> portMap1, const QSt
         alignment.secondLeft = QString::number(physical2.left);
         alignment.secondRight = QString::number(physical2.right);
     }
-    alignment.misaligned = alignment.firstLeft.toLongLong() - alignment.firstRight.toLongLong() !=
-        alignment.secondLeft.toLongLong() - alignment.secondRight.toLongLong();
+    qint64 firstSpan = 0;
+    qint64 secondSpan = 0;
+    alignment.misaligned =
+        __builtin_sub_overflow(alignment.firstLeft.toLongLong(), alignment.firstRight.toLongLong(), &firstSpan) ||
+        __builtin_sub_overflow(alignment.secondLeft.toLongLong(), alignment.secondRight.toLongLong(), &secondSpan) ||
+        firstSpan != secondSpan;
     return alignment;
 }
 

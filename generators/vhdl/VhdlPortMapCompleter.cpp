@@ -54,7 +54,7 @@ void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QStri
         // A single bit of a vector takes a literal of the element type.
         const bool element = portEnd.isPartial() && slice.left == slice.right;
         const QString literal = generator_.resolverOf(slice.instance).literal(tiedValue, element ? vhdlElementType(type) : type,
-            scalar ? -1 : qAbs(slice.left - slice.right) + 1, owner);
+            scalar ? -1 : vhdlBitCount(slice.left, slice.right), owner);
         if (!literal.isEmpty())
         {
             slice.instance->addPortMap(portEnd, VhdlPortMap::literal(literal));
@@ -88,7 +88,8 @@ void VhdlPortMapCompleter::tieToValue(const QString& connectionName, const QStri
             target += vhdlSliceText(left, right, topPort->indexOffset(), topPort->isAscending());
             type = left == right ? vhdlElementType(type) : type;
         }
-        const QString literal = generator_.topResolver_->literal(tiedValue, type, scalar ? -1 : qAbs(left - right) + 1, owner);
+        const QString literal =
+            generator_.topResolver_->literal(tiedValue, type, scalar ? -1 : vhdlBitCount(left, right), owner);
         if (!literal.isEmpty())
         {
             topPort->setCommented(false);
@@ -166,12 +167,12 @@ void VhdlPortMapCompleter::coverPartialFormals()
             }
             else
             {
-                whole.insert(entry.key().getName().toLower());
+                whole.insert(entry.key().getName());
             }
         }
         for (auto formal = partial.cbegin(); formal != partial.cend(); ++formal)
         {
-            if (!whole.contains(formal.key().toLower()))
+            if (!whole.contains(formal.key()))
             {
                 coverFormal(instance, formal.key(), formal.value());
             }
@@ -189,36 +190,44 @@ void VhdlPortMapCompleter::coverFormal(QSharedPointer<VhdlComponentInstance> ins
     const qint64 high = qMax(fullLeft, fullRight);
     const qint64 low = qMin(fullLeft, fullRight);
     const qint64 maximumWidth = 1 << 16;
-    if (high - low >= maximumWidth)
+    if (vhdlBitCount(low, high) > maximumWidth)
     {
         return;
     }
-    QVector<bool> covered(int(high - low + 1), false);
+    // Bits as indices from the lowest one, which stay far from the ends of the 64-bit integers.
+    const int count = int(vhdlBitCount(low, high));
+    QVector<bool> covered(count, false);
     for (const QPair<qint64, qint64>& slice : slices)
     {
-        for (qint64 bit = qMax(low, qMin(slice.first, slice.second));
-             bit <= qMin(high, qMax(slice.first, slice.second)); ++bit)
+        const qint64 first = qMax(low, qMin(slice.first, slice.second));
+        const qint64 last = qMin(high, qMax(slice.first, slice.second));
+        if (first > last)
         {
-            covered[int(bit - low)] = true;
+            continue;
+        }
+        for (qint64 index = first - low; index <= last - low; ++index)
+        {
+            covered[int(index)] = true;
         }
     }
 
     const QString type = instance->portType(portName);
-    qint64 bit = high;
-    while (bit >= low)
+    int index = count - 1;
+    while (index >= 0)
     {
-        if (covered[int(bit - low)])
+        if (covered.at(index))
         {
-            --bit;
+            --index;
             continue;
         }
-        const qint64 top = bit;
-        while (bit >= low && !covered[int(bit - low)])
+        const int topIndex = index;
+        while (index >= 0 && !covered.at(index))
         {
-            --bit;
+            --index;
         }
-        const qint64 bottom = bit + 1;
-        const int width = int(top - bottom + 1);
+        const qint64 top = low + topIndex;
+        const qint64 bottom = low + index + 1;
+        const int width = topIndex - index;
         const QString name = generator_.signalNameFor(
             QStringLiteral("%1_%2_%3_%4").arg(instance->getName(), portName).arg(top).arg(bottom));
         const QString signalType = width == 1 ? vhdlElementType(type) : type;

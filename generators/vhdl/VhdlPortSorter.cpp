@@ -18,7 +18,9 @@ bool VhdlPortSorter::operator<(const VhdlPortSorter& other) const
     {
         return direction_ < other.direction_;
     }
-    return name_.compare(other.name_, Qt::CaseInsensitive) < 0;
+    // Names that differ in case only are ports of their own.
+    const int names = name_.compare(other.name_, Qt::CaseInsensitive);
+    return names != 0 ? names < 0 : name_ < other.name_;
 }
 
 QString VhdlPortSorter::interfaceName() const { return interface_; }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The key of a port in a map: ports come out grouped by bus interface, then by direction, then
-// by name, all names compared without regard to case.
+// by name, all names compared without regard to case; names that differ in case only then in
+// their code order.
 class VhdlPortSorter
 {
 public:

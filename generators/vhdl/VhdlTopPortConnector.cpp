@@ -135,6 +135,7 @@ void VhdlTopPortConnector::connectTopPort(const QString& topPortName, const QStr
         const QString portRight = scalarPort ? VhdlPortMap::SCALAR_BOUND : QString::number(slice.right);
         VhdlPortMap portEnd(slice.portName, portLeft, portRight, slice.instance->portType(slice.portName));
         VhdlPortMap topEnd(topPortName, left, right, topPort->getType());
+        topEnd.setVhdlName(topPort->getVhdlLegalName());
         topEnd.setIndexing(topPort->indexOffset(), topPort->isAscending());
         portEnd.setPartial(!scalarPort
             && (scalarTop || !generator_.isWholePort(slice.instance, slice.portName, portLeft, portRight)));

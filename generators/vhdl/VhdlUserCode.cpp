@@ -1,7 +1,11 @@
 #include "VhdlUserCode.h"
 
 #include <QIODevice>
+#include <QStringList>
 #include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
 
 namespace
 {
@@ -9,14 +13,38 @@ const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLAR
 const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
 const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
 const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
+const QString INTRODUCTION =
+    QStringLiteral("-- You can write vhdl code after this tag and it is saved through the generator.");
 
 void writeUserBlock(QTextStream& stream, const QString& begin, const QString& code, const QString& end)
 {
-    stream << "  -- You can write vhdl code after this tag and it is saved through the generator.\n";
+    stream << "  " << INTRODUCTION << "\n";
     stream << "  " << begin << "\n";
     stream << code;
     stream << "  " << end << "\n";
     stream << "  -- Do not write your code after this tag.\n\n";
+}
+
+// The lines whose begin marker opens a block: the writer puts each one right after the block's
+// introduction, so a comment made from a description of an earlier file that holds a marker's
+// text opens none. Where the user removed the introduction, every such marker counts.
+QVector<bool> placedBeginMarkers(const QStringList& lines)
+{
+    QVector<bool> placed(lines.size(), false);
+    for (const QString& begin : {DECLARATIONS_BEGIN, ASSIGNMENTS_BEGIN})
+    {
+        QVector<bool> introduced(lines.size(), false);
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            introduced[i] = lines.at(i).trimmed() == begin && i > 0 && lines.at(i - 1).trimmed() == INTRODUCTION;
+        }
+        const bool anyIntroduced = std::find(introduced.cbegin(), introduced.cend(), true) != introduced.cend();
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            placed[i] = placed[i] || (lines.at(i).trimmed() == begin && (introduced.at(i) || !anyIntroduced));
+        }
+    }
+    return placed;
 }
 }
 
@@ -35,15 +63,23 @@ bool VhdlUserCode::read(QIODevice& file)
     }
     QTextStream stream(&file);
     stream.setCodec(fileEncoding());
-    bool inDeclarations = false;
-    bool inAssignments = false;
+    QStringList lines;
     QString line;
     while (stream.readLineInto(&line))
     {
-        const QString trimmed = line.trimmed();
+        lines.append(line);
+    }
+    file.close();
+
+    const QVector<bool> placed = placedBeginMarkers(lines);
+    bool inDeclarations = false;
+    bool inAssignments = false;
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const QString trimmed = lines.at(i).trimmed();
         if (trimmed == DECLARATIONS_BEGIN)
         {
-            inDeclarations = true;
+            inDeclarations = inDeclarations || placed.at(i);
         }
         else if (trimmed == DECLARATIONS_END)
         {
@@ -51,7 +87,7 @@ bool VhdlUserCode::read(QIODevice& file)
         }
         else if (trimmed == ASSIGNMENTS_BEGIN)
         {
-            inAssignments = true;
+            inAssignments = inAssignments || placed.at(i);
         }
         else if (trimmed == ASSIGNMENTS_END)
         {
@@ -59,14 +95,13 @@ bool VhdlUserCode::read(QIODevice& file)
         }
         else if (inDeclarations)
         {
-            declarations_ += line + QLatin1Char('\n');
+            declarations_ += lines.at(i) + QLatin1Char('\n');
         }
         else if (inAssignments)
         {
-            assignments_ += line + QLatin1Char('\n');
+            assignments_ += lines.at(i) + QLatin1Char('\n');
         }
     }
-    file.close();
     return true;
 }
 
@@ -88,4 +123,11 @@ void VhdlUserCode::writeDeclarations(QTextStream& stream, const QString& code)
 void VhdlUserCode::writeAssignments(QTextStream& stream, const QString& code)
 {
     writeUserBlock(stream, ASSIGNMENTS_BEGIN, code, ASSIGNMENTS_END);
+}
+
+bool VhdlUserCode::isMarker(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed == DECLARATIONS_BEGIN || trimmed == DECLARATIONS_END || trimmed == ASSIGNMENTS_BEGIN ||
+        trimmed == ASSIGNMENTS_END;
 }

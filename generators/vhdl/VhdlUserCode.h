@@ -23,6 +23,9 @@ public:
     static void writeDeclarations(QTextStream& stream, const QString& code);
     static void writeAssignments(QTextStream& stream, const QString& code);
 
+    // True for a line that the reader takes for a marker, whatever its indentation.
+    static bool isMarker(const QString& line);
+
 private:
     QString declarations_;
     QString assignments_;

@@ -195,7 +195,8 @@ int constraintWidth(const QString& type)
     }
     const qint64 leftValue = left.toLongLong(&leftOk);
     const qint64 rightValue = right.toLongLong(&rightOk);
-    return leftOk && rightOk ? int(qAbs(leftValue - rightValue) + 1) : -1;
+    return leftOk && rightOk ? int(qMin(vhdlBitCount(leftValue, rightValue), qint64(std::numeric_limits<int>::max())))
+                             : -1;
 }
 
 // The size of a sized literal of the expression language, such as 8 of 8'b00000001; -1 for none.
@@ -563,6 +564,15 @@ bool VhdlValueResolver::dependsOn(const QString& expression, const QString& id) 
     return false;
 }
 
+QString VhdlValueResolver::valueBeyondIntegers(const QString& expression) const
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    bool ok = false;
+    const QString text = parser_->parseExpression(expression);
+    text.toLongLong(&ok);
+    return !ok && wholeNumber.match(text).hasMatch() ? text : QString();
+}
+
 qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
 {
     if (expression.trimmed().isEmpty())
@@ -572,8 +582,7 @@ qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& own
     bool ok = false;
     const QString text = parser_->parseExpression(expression);
     const qint64 value = text.toLongLong(&ok);
-    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
-    if (!ok && wholeNumber.match(text).hasMatch())
+    if (!ok && !valueBeyondIntegers(expression).isEmpty())
     {
         emit errorMessage(tr("The value %1 of %2 is %3, beyond the 64-bit integers; 0 is used.")
             .arg(expression, owner, text));
@@ -596,7 +605,28 @@ qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& own
 
 qint64 VhdlValueResolver::width(const QString& left, const QString& right, const QString& owner)
 {
-    return qAbs(evaluate(left, owner) - evaluate(right, owner)) + 1;
+    return vhdlBitCount(evaluate(left, owner), evaluate(right, owner));
+}
+
+bool VhdlValueResolver::isIndexable(const QString& left, const QString& right, const QString& owner)
+{
+    const QString leftValue = parser_->parseExpression(left);
+    const QString rightValue = parser_->parseExpression(right);
+    if (!valueBeyondIntegers(left).isEmpty() || !valueBeyondIntegers(right).isEmpty())
+    {
+        emit errorMessage(tr("The range [%1:%2] of %3 has a bound beyond the 64-bit integers; no vhdl file is "
+            "written.").arg(leftValue, rightValue, owner));
+        return false;
+    }
+    // The vector types take a natural index, which integer bounds; a range of as many elements
+    // is written from 0.
+    if (vhdlBitCount(leftValue.toLongLong(), rightValue.toLongLong()) > qint64(std::numeric_limits<int>::max()) + 1)
+    {
+        emit errorMessage(tr("The range [%1:%2] of %3 is wider than VHDL can index; no vhdl file is written.")
+            .arg(leftValue, rightValue, owner));
+        return false;
+    }
+    return true;
 }
 
 QString VhdlValueResolver::literal(const QString& expression, const QString& type, qint64 width,

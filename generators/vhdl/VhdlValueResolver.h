@@ -47,6 +47,11 @@ public:
     // The number of elements of the range left..right, in either direction.
     qint64 width(const QString& left, const QString& right, const QString& owner);
 
+    // False, with a message naming the owner, when the range left..right of an array has a bound
+    // beyond the 64-bit integers or more elements than a natural index reaches: no VHDL file can
+    // hold the array. A bound that does not evaluate is left to the message of evaluate.
+    bool isIndexable(const QString& left, const QString& right, const QString& owner);
+
     // The value as a VHDL literal of the type. Width is the element count of an array type, -1
     // when it is not known. Empty, with a message naming the owner, when the value has no form
     // of that type; an empty expression gives empty text without a message.
@@ -60,6 +65,10 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
+    // The value of the expression when it is a whole number beyond the 64-bit integers; empty for
+    // any other.
+    QString valueBeyondIntegers(const QString& expression) const;
+
     // The expression with a lone id replaced by the expression it stands for, to the end of
     // the chain.
     QString followReferences(const QString& expression) const;

@@ -757,18 +757,20 @@ void tst_VhdlGenerator2::namesVhdlRefusesAreRenamedOrReported()
 
     Messages messages;
     QVERIFY(run("bad.name", "", folder_.path() + "/names.vhd", &messages));
-    QCOMPARE(messages.errors, QStringList()
-        << "Port data of component corvena.test:ip:bad.name:1.0 is left out of the entity: port DATA has the same name.");
-    // A reserved word and a name that starts with a digit are written as extended identifiers; a
-    // generic gives way to a port of its name.
+    QCOMPARE(messages.errors, QStringList());
+    // A reserved word, a name that starts with a digit and a name that differs from an earlier
+    // port's in case only are written as extended identifiers; a generic gives way to a port of
+    // its name.
     QVERIFY(messages.notices.contains("The entity name bad.name is written as bad_name."));
     QVERIFY(messages.notices.contains("The port name signal is written as \\signal\\."));
     QVERIFY(messages.notices.contains("The port name 2fast is written as \\2fast\\."));
+    QVERIFY(messages.notices.contains("The port name DATA is written as \\DATA\\."));
     QVERIFY(messages.notices.contains("The generic name CLK is written as CLK_gen, since the port clk has that name."));
     const QByteArray text = readAll(folder_.path() + "/names.vhd");
     QVERIFY(text.contains("entity bad_name is"));
     QVERIFY(text.contains("    \\signal\\         : in std_logic\n"));
     QVERIFY(text.contains("    \\2fast\\          : in std_logic;\n"));
+    QVERIFY(text.contains("    \\DATA\\           : in std_logic;\n    data             : in std_logic;\n"));
     QVERIFY(text.contains("    CLK_gen          : integer := 1\n"));
 }
 

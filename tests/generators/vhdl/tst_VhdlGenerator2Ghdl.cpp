@@ -217,6 +217,43 @@ QMap<QString, QString> integerRangeDocuments()
     return documents;
 }
 
+// Names that differ in case only, which VHDL takes for one: ports of a leaf and of the top, each
+// reaching the top's port of its name, and instance labels and the nets between them.
+QMap<QString, QString> caseTwinPortDocuments()
+{
+    const QString ports = port("clk", "in") + port("CLK", "in") + port("q", "out", "7", "0") + port("Q", "out", "3", "0");
+    QMap<QString, QString> documents;
+    documents.insert("twins", document("component", "twins", model("twins", ports)));
+    QString adHocs;
+    for (const QString& name : QStringList{"clk", "CLK", "q", "Q"})
+    {
+        adHocs += adHoc(name, internal("u_twins", name) + external(name));
+    }
+    addTop(documents, "twin_top", ports, instance("u_twins", "twins"), adHocs);
+    return documents;
+}
+
+QMap<QString, QString> caseTwinLabelDocuments()
+{
+    QMap<QString, QString> documents;
+    documents.insert("cell", document("component", "cell", model("cell", port("a", "in") + port("y", "out"))));
+    addTop(documents, "cells", port("clk", "in"), instance("u_x", "cell") + instance("U_X", "cell"),
+        adHoc("net", internal("u_x", "y") + internal("U_X", "a")) +
+            adHoc("NET", internal("U_X", "y") + internal("u_x", "a")));
+    return documents;
+}
+
+// The documents as a value of a test table.
+QVariantMap variants(const QMap<QString, QString>& documents)
+{
+    QVariantMap map;
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        map.insert(entry.key(), entry.value());
+    }
+    return map;
+}
+
 const QString DAC_TYPES = QStringLiteral("library IEEE;\nuse IEEE.std_logic_1164.all;\npackage types is\n"
     "  subtype dac_word_type is std_logic_vector(11 downto 0);\nend package types;\n");
 
@@ -241,6 +278,8 @@ private slots:
     void portsOpenInsideElaborateTopDown();
     void namesTypesAndValuesAnalyseAndElaborate_data();
     void namesTypesAndValuesAnalyseAndElaborate();
+    void namesEqualButForCaseKeepTheirConnections_data();
+    void namesEqualButForCaseKeepTheirConnections();
     void exampleStructuralViewsAnalyseAndElaborate_data();
     void exampleStructuralViewsAnalyseAndElaborate();
 
@@ -254,7 +293,8 @@ private:
     // Generates the leaves flat and the top through its structural view, checks the texts and the
     // errors of all runs, then analyses and elaborates the files with ghdl.
     void generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName, const QStringList& leaves,
-        const QString& top, const QString& out, const QVariantMap& expectedTexts, const QStringList& expectedErrors);
+        const QString& top, const QString& out, const QVariantMap& expectedTexts, const QStringList& expectedErrors,
+        QStringList* notices = nullptr);
     void useLibrary(const QString& location);
 
     QTemporaryDir folder_;
@@ -404,15 +444,6 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
     QTest::addColumn<QVariantMap>("expectedTexts");
     QTest::addColumn<QStringList>("expectedErrors");
 
-    const auto variants = [](const QMap<QString, QString>& documents) {
-        QVariantMap map;
-        for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
-        {
-            map.insert(entry.key(), entry.value());
-        }
-        return map;
-    };
-
     QTest::newRow("vector generic through a parameter") << variants(vectorGenericDocuments())
         << QStringList{"scaler"} << "scaled"
         << QVariantMap{{"scaler|    ScalerValue      : std_logic_vector(7 downto 0) := \"00000001\"\n", 1},
@@ -473,6 +504,69 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate()
         expectedErrors);
 }
 
+// Mended: the entity left out the first of two ports whose names differ in case only, and the
+// signal table took two instances or ports so named for one, so that an instance lost its port
+// map's association and an input was tied as if nothing connected it.
+void tst_VhdlGenerator2Ghdl::namesEqualButForCaseKeepTheirConnections_data()
+{
+    QTest::addColumn<QVariantMap>("documents");
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QString>("top");
+    // "file|text" of the generated files, with the times that the text occurs in the file.
+    QTest::addColumn<QVariantMap>("expectedTexts");
+    // Each said once in all the runs.
+    QTest::addColumn<QStringList>("expectedNotices");
+
+    // The later port of a name keeps its case as an extended identifier, in the entity and in the
+    // declaration alike.
+    const QString twins = QStringLiteral("acme.example:hier:twins:1.0");
+    QTest::newRow("ports clk and CLK, q[7:0] and Q[3:0]") << variants(caseTwinPortDocuments())
+        << QStringList{"twins"} << "twin_top"
+        << QVariantMap{{"twins|    \\CLK\\            : in std_logic;\n    clk              : in std_logic;\n", 1},
+               {"twins|    \\Q\\              : out std_logic_vector(3 downto 0);\n"
+                "    q                : out std_logic_vector(7 downto 0)\n", 1},
+               {"twin_top|    \\CLK\\            : in std_logic;\n    clk              : in std_logic;\n", 1},
+               {"twin_top|      \\CLK\\            : in std_logic;\n      clk              : in std_logic;\n", 1},
+               {"twin_top| u_twins : twins\n    port map (\n      \\CLK\\            => \\CLK\\,\n"
+                "      clk              => clk,\n      \\Q\\              => \\Q\\,\n      q                => q\n", 1}}
+        << QStringList{"The port name CLK of component " + twins + " is written as \\CLK\\.",
+               "The port name Q of component " + twins + " is written as \\Q\\."};
+    // A label and a signal that give way take a suffix.
+    QTest::newRow("labels u_x and U_X with nets net and NET") << variants(caseTwinLabelDocuments())
+        << QStringList{"cell"} << "cells"
+        << QVariantMap{{"cells|  signal net              : std_logic;\n  signal NET_sig          : std_logic;\n", 1},
+               {"cells| U_X : cell\n    port map (\n      a                => net,\n"
+                "      y                => NET_sig\n    );\n", 1},
+               {"cells| u_x_inst : cell\n    port map (\n      a                => NET_sig,\n"
+                "      y                => net\n    );\n", 1}}
+        << QStringList{"The instance name u_x is written as u_x_inst, since the instance U_X has that name.",
+               "The signal name NET is written as NET_sig, since the signal net has that name."};
+}
+
+void tst_VhdlGenerator2Ghdl::namesEqualButForCaseKeepTheirConnections()
+{
+    QFETCH(QVariantMap, documents);
+    QFETCH(QStringList, leaves);
+    QFETCH(QString, top);
+    QFETCH(QVariantMap, expectedTexts);
+    QFETCH(QStringList, expectedNotices);
+
+    const QString location = folder_.path() + "/" + top;
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value().toString()));
+    }
+    useLibrary(location);
+
+    QStringList notices;
+    generateAnalyseAndElaborate("acme.example", "hier", leaves, top, location + "_vhdl", expectedTexts, QStringList(),
+        &notices);
+    for (const QString& notice : expectedNotices)
+    {
+        QVERIFY2(notices.count(notice) == 1, qPrintable(notice + "\n" + notices.join('\n')));
+    }
+}
+
 void tst_VhdlGenerator2Ghdl::exampleStructuralViewsAnalyseAndElaborate_data()
 {
     QTest::addColumn<QString>("libraryName");
@@ -518,7 +612,7 @@ void tst_VhdlGenerator2Ghdl::exampleStructuralViewsAnalyseAndElaborate()
 
 void tst_VhdlGenerator2Ghdl::generateAnalyseAndElaborate(const QString& vendor, const QString& libraryName,
     const QStringList& leaves, const QString& top, const QString& out, const QVariantMap& expectedTexts,
-    const QStringList& expectedErrors)
+    const QStringList& expectedErrors, QStringList* notices)
 {
     QVERIFY(QDir().mkpath(out));
     QStringList files;
@@ -530,6 +624,10 @@ void tst_VhdlGenerator2Ghdl::generateAnalyseAndElaborate(const QString& vendor, 
         QVERIFY2(run.written, qPrintable(name + ": " + run.errors.join('\n')));
         files.append(name + ".vhd");
         errors.append(run.errors);
+        if (notices)
+        {
+            notices->append(run.notices);
+        }
     }
     for (auto expected = expectedTexts.cbegin(); expected != expectedTexts.cend(); ++expected)
     {

@@ -197,6 +197,8 @@ private slots:
     void rangesKeepTheirWidthAndBounds_data();
     void rangesKeepTheirWidthAndBounds();
     void rangeWiderThanVhdlIndexesWritesNothing();
+    void boundsNoVhdlHoldsWriteNothing_data();
+    void boundsNoVhdlHoldsWriteNothing();
     void namesTakeALegalForm_data();
     void namesTakeALegalForm();
     void textsWithoutVhdlFormWriteNothing_data();
@@ -466,6 +468,88 @@ void tst_VhdlGenerator2Hostile::rangeWiderThanVhdlIndexesWritesNothing()
     QVERIFY(!run.notices.contains("Done writing the vhdl file."));
     QCOMPARE(run.errors, QStringList("The range [1099511627775:0] of port p of component acme.example:hier:huge:1.0 "
         "is wider than VHDL can index; no vhdl file is written."));
+}
+
+// Mended: a bound of 2^63 or more was reported as beyond the 64-bit integers and taken as 0, so
+// that the port was written as one bit and the file recorded.
+void tst_VhdlGenerator2Hostile::boundsNoVhdlHoldsWriteNothing_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    // The port's type: none, so that its range gives it one, or a vector.
+    QTest::addColumn<QString>("type");
+    // The value that the top's instance gives the leaf's WIDTH, 8 unless given: then the leaf's
+    // own run writes its file.
+    QTest::addColumn<QString>("width");
+    // The error of the runs that write nothing.
+    QTest::addColumn<QString>("error");
+
+    const QString wide = QStringLiteral("The range [%1:%2] of port p of %3 is wider than VHDL can index; no vhdl file "
+        "is written.");
+    const QString beyond = QStringLiteral("The range [%1:%2] of port p of %3 has a bound beyond the 64-bit integers; "
+        "no vhdl file is written.");
+    const QString leaf = QStringLiteral("component acme.example:hier:huge:1.0");
+    QTest::newRow("2**63-1") << "2**63-1" << "0" << "" << "" << wide.arg("9223372036854775807", "0", leaf);
+    QTest::newRow("2**63") << "2**63" << "0" << "" << "" << beyond.arg("9223372036854775808", "0", leaf);
+    QTest::newRow("2**63 of a vector") << "2**63" << "0" << "std_logic_vector" << ""
+        << beyond.arg("9223372036854775808", "0", leaf);
+    QTest::newRow("9223372036854775808 as the right bound") << "7" << "9223372036854775808" << "" << ""
+        << beyond.arg("7", "9223372036854775808", leaf);
+    QTest::newRow("a bit beyond 2**63") << "2**63+7" << "2**63" << "std_logic_vector" << ""
+        << beyond.arg("9223372036854775815", "9223372036854775808", leaf);
+    QTest::newRow("the full 64-bit range") << "9223372036854775807" << "-9223372036854775808" << "" << ""
+        << wide.arg("9223372036854775807", "-9223372036854775808", leaf);
+    QTest::newRow("the full 64-bit range of a vector") << "-9223372036854775808" << "9223372036854775807"
+        << "std_logic_vector" << "" << wide.arg("-9223372036854775808", "9223372036854775807", leaf);
+    QTest::newRow("a hex literal") << "64'h8000_0000_0000_0000" << "0" << "" << ""
+        << beyond.arg("9223372036854775808", "0", leaf);
+    // Connections take their bits from the range whatever the type.
+    QTest::newRow("the full 64-bit range of a std_logic") << "9223372036854775807" << "-9223372036854775808"
+        << "std_logic" << "" << wide.arg("9223372036854775807", "-9223372036854775808", leaf);
+    // The leaf's own width fits; the one its instance gives it does not.
+    const QString instance = QStringLiteral("instance u_huge");
+    QTest::newRow("2**63 bits of an instance") << "WIDTH-1" << "0" << "" << "2**63"
+        << wide.arg("9223372036854775807", "0", instance);
+    QTest::newRow("an instance's bound beyond 2**63") << "WIDTH-1" << "0" << "std_logic_vector" << "2**63+1"
+        << beyond.arg("9223372036854775808", "0", instance);
+    QTest::newRow("an instance's range across the 64-bit integers") << "WIDTH-1" << "8-WIDTH" << "" << "2**63"
+        << wide.arg("9223372036854775807", "-9223372036854775800", instance);
+}
+
+void tst_VhdlGenerator2Hostile::boundsNoVhdlHoldsWriteNothing()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, type);
+    QFETCH(QString, width);
+    QFETCH(QString, error);
+    QString ports = port("clk", "in") + port("p", "in", left, right);
+    if (!type.isEmpty())
+    {
+        ports.replace("</ipxact:vectors>", "</ipxact:vectors><ipxact:wireTypeDefs><ipxact:wireTypeDef><ipxact:typeName>" +
+            type + "</ipxact:typeName></ipxact:wireTypeDef></ipxact:wireTypeDefs>");
+    }
+    QMap<QString, QString> documents;
+    documents.insert("huge", document("component", "huge",
+        model("huge", ports, moduleParameter("WIDTH", "WIDTH", "8", "integer"))));
+    addTop(documents, "huges", port("clk", "in"),
+        instance("u_huge", "huge", width.isEmpty() ? QString() : settings({{"WIDTH", width}})),
+        adHoc("clk", internal("u_huge", "clk") + external("clk")));
+    useDocuments(QTest::currentDataTag(), documents);
+
+    const QString leafPath = location_ + "/huge.vhd";
+    const Run leafRun = generate(*library_, component("huge"), "", leafPath);
+    QCOMPARE(leafRun.written, !width.isEmpty());
+    QCOMPARE(QFile::exists(leafPath), !width.isEmpty());
+    QCOMPARE(leafRun.errors, width.isEmpty() ? QStringList(error) : QStringList());
+
+    const QString topPath = location_ + "/huges.vhd";
+    const Run topRun = generate(*library_, component("huges"), "structural", topPath);
+    QVERIFY(!topRun.written);
+    QVERIFY(!QFile::exists(topPath));
+    QVERIFY(!topRun.notices.contains("Done writing the vhdl file."));
+    QVERIFY2(topRun.errors.contains(error), qPrintable(topRun.errors.join('\n')));
+    QCOMPARE(topRun.errors.filter(QRegularExpression("^The range ")).size(), 1);
 }
 
 void tst_VhdlGenerator2Hostile::namesTakeALegalForm_data()

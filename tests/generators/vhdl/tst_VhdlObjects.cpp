@@ -25,6 +25,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <limits>
+
 namespace
 {
 template <typename Writer>
@@ -118,6 +120,7 @@ private slots:
     void portSorterGroupsByInterfaceDirectionName();
     void alignment_data();
     void alignment();
+    void arithmeticAtTheEndsOfTheIntegers();
     void declarationTakesTheGenericsOfTheView();
     void declarationWritesGroupsAndSeparators();
     void declarationWithoutLivePortsHasNoPortClause();
@@ -342,7 +345,9 @@ void tst_VhdlObjects::portMapOrder_data()
     QTest::addColumn<QString>("rightName");
     QTest::addColumn<QString>("rightLow");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("names differing in case are equal") << "Data" << "" << "data" << "" << true;
+    // The names are the model's ports, which differ in case too.
+    QTest::newRow("names differing in case are ports of their own") << "Data" << "" << "data" << "" << false;
+    QTest::newRow("one name") << "data" << "" << "data" << "" << true;
     QTest::newRow("name only differs from -1 bounds") << "d" << "" << "d" << "-1" << false;
     QTest::newRow("bounds compare as texts") << "d" << "10" << "d" << "9" << false;
 }
@@ -366,10 +371,12 @@ void tst_VhdlObjects::endPointOrderIsAStrictWeakOrder()
     const auto point = [](const QString& instance, const QString& port, const QString& left = "0") {
         return VhdlConnectionEndPoint(instance, port, "3", "0", left, "0");
     };
-    // Blanks and letter case of either side make no difference; signal bounds take no part.
+    // Blanks of either side make no difference; signal bounds take no part. Letter case does:
+    // names of the model that differ in it are instances and ports of their own.
     const VhdlConnectionEndPoint a = point("U1", "p");
-    const VhdlConnectionEndPoint b = point(" u1 ", "P ");
+    const VhdlConnectionEndPoint b = point(" U1 ", "p ");
     QVERIFY(!(a < b) && !(b < a));
+    QVERIFY(point("U1", "p") < point("u1", "p") && point("u1", "P") < point("u1", "p"));
     QVERIFY(!(VhdlConnectionEndPoint("x", "p", "7", "0", "0", "0") < VhdlConnectionEndPoint("x", "p", "3", "0", "0", "0")));
 
     // Mended: "U1", "t0" and "u1" used to compare in a circle.
@@ -401,8 +408,10 @@ void tst_VhdlObjects::portSorterGroupsByInterfaceDirectionName()
     ports.insert(VhdlPortSorter("beta", "a", DirectionTypes::IN), 2);
     ports.insert(VhdlPortSorter("alpha", "q", DirectionTypes::INOUT), 1);
     QCOMPARE(ports.values(), QList<int>({1, 2, 3, 4}));
+    // Names that differ in case only are ports of their own; one name is one port.
     ports.insert(VhdlPortSorter("BETA", "A", DirectionTypes::IN), 5);
-    QCOMPARE(ports.size(), 4);
+    ports.insert(VhdlPortSorter("beta", "a", DirectionTypes::IN), 6);
+    QCOMPARE(ports.values(), QList<int>({1, 5, 6, 3, 4}));
     QVERIFY(!containsUncommentedPort(QMap<VhdlPortSorter, QSharedPointer<VhdlPort>>()));
 }
 
@@ -456,6 +465,29 @@ void tst_VhdlObjects::alignment()
     const QString result = alignment.misaligned ? QString("misaligned") :
         alignment.firstLeft + ":" + alignment.firstRight + " " + alignment.secondLeft + ":" + alignment.secondRight;
     QCOMPARE(result, bounds);
+}
+
+// Mended: the width of the full 64-bit range, and a logical range that wide, overflowed.
+void tst_VhdlObjects::arithmeticAtTheEndsOfTheIntegers()
+{
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    QCOMPARE(vhdlBitCount(7, 0), qint64(8));
+    QCOMPARE(vhdlBitCount(-3, 3), qint64(7));
+    QCOMPARE(vhdlBitCount(highest, highest - 7), qint64(8));
+    QCOMPARE(vhdlBitCount(highest, lowest), highest);
+    QCOMPARE(vhdlBitCount(lowest, highest), highest);
+    QCOMPARE(vhdlBitCount(highest - 1, lowest), highest);
+
+    // A bit of a shifted port is written at its index; one that no index reaches, at the end.
+    QCOMPARE(vhdlSliceText(highest, highest - 7, highest - 7, false), QString("(7 downto 0)"));
+    QCOMPARE(vhdlSliceText(lowest, lowest, highest - 7, false), QString("(%1)").arg(lowest));
+
+    const QSharedPointer<ExpressionParser> parser = QSharedPointer<SystemVerilogExpressionParser>::create();
+    const General::PortAlignment alignment = alignPortMaps(
+        alignmentMap("9223372036854775807:-9223372036854775808", "15:8"), "15", "0", parser,
+        alignmentMap("3:0", QString()), "3", "0", parser);
+    QVERIFY(alignment.misaligned);
 }
 
 void tst_VhdlObjects::declarationTakesTheGenericsOfTheView()
@@ -537,12 +569,12 @@ void tst_VhdlObjects::instanceReportsRepeatedMappings()
         "\"WIDTH => 8\" but \"WIDTH => 16\" replaced it."));
 
     instance.addPortMap(VhdlPortMap("a_in"), VhdlPortMap("first"));
-    instance.addPortMap(VhdlPortMap("A_IN"), VhdlPortMap("second"));
+    instance.addPortMap(VhdlPortMap("a_in"), VhdlPortMap("second"));
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices.at(1).at(0).toString(), QString("The instance part:u1 already contains mapping "
-        "\"A_IN => first\""));
+        "\"a_in => first\""));
     QCOMPARE(notices.at(2).at(0).toString(), QString("Instance part:u1 now has also port mapping "
-        "\"A_IN => second\""));
+        "\"a_in => second\""));
     QCOMPARE(instance.portMap().values().first().getName(), QString("second"));
 }
 

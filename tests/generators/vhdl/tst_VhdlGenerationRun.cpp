@@ -1,0 +1,294 @@
+// The editors' road to a VHDL file, taken again and again over the same files as a user does:
+// generate, write code into the kept blocks, change the component, generate again. Whatever the
+// documents' texts say, each file keeps one entity, the user's code once and the new ports, and
+// ghdl takes it.
+
+#include "VhdlDocuments.h"
+#include "VhdlFixture.h"
+
+#include <generators/vhdl/VhdlGenerationQuestions.h>
+#include <generators/vhdl/VhdlGenerationRun.h>
+#include <library/LibraryHandler.h>
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace VhdlFixture;
+
+namespace
+{
+// Answers as a user who chose the file and agreed to record it.
+class AcceptingQuestions : public VhdlGenerationQuestions
+{
+public:
+    explicit AcceptingQuestions(const QString& path) : path_(path) {}
+    QString outputFile(const QString&) override { return path_; }
+    bool recordInMetadata() override
+    {
+        ++recordQuestions;
+        return true;
+    }
+    int recordQuestions = 0;
+
+private:
+    QString path_;
+};
+
+// A leaf of one input and one output, every text of it the given one.
+QSharedPointer<Component> keeper(const QString& text)
+{
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "keeper"));
+    component->setDescription(text);
+    component->getPorts()->append(port("a", DirectionTypes::IN, "std_logic"));
+    component->getPorts()->append(port("y", DirectionTypes::OUT, "std_logic"));
+    for (const QSharedPointer<Port>& leafPort : *component->getPorts())
+    {
+        leafPort->setDescription(text);
+    }
+    addFlatView(component, "rtl");
+    return component;
+}
+
+// Two keepers in a row between the top's ports; the instances and the signal between them carry
+// the text too.
+QSharedPointer<Design> keepersDesign(const QString& text)
+{
+    QSharedPointer<Design> design = QSharedPointer<Design>::create(vlnv(VLNV::DESIGN, "keepers.design"));
+    for (const QString& name : {QStringLiteral("u_one"), QStringLiteral("u_two")})
+    {
+        design->getComponentInstances()->append(instance(name, "keeper"));
+        design->getComponentInstances()->last()->setDescription(text);
+    }
+    design->getAdHocConnections()->append(adHoc("link", {portReference("y", "u_one"), portReference("a", "u_two")}));
+    design->getAdHocConnections()->last()->setDescription(text);
+    design->getAdHocConnections()->append(adHoc("a_in", {portReference("a", "u_one")}, {portReference("a_in")}));
+    design->getAdHocConnections()->append(adHoc("y_out", {portReference("y", "u_two")}, {portReference("y_out")}));
+    return design;
+}
+
+QSharedPointer<Component> keepers(const QString& text)
+{
+    QSharedPointer<Component> component = QSharedPointer<Component>::create(vlnv(VLNV::COMPONENT, "keepers"));
+    component->setDescription(text);
+    component->getPorts()->append(port("a_in", DirectionTypes::IN, "std_logic"));
+    component->getPorts()->append(port("y_out", DirectionTypes::OUT, "std_logic"));
+    component->getPorts()->first()->setDescription(text);
+    QSharedPointer<DesignInstantiation> designInstantiation =
+        QSharedPointer<DesignInstantiation>::create(QStringLiteral("structure_design"));
+    designInstantiation->setDesignReference(
+        QSharedPointer<ConfigurableVLNVReference>::create(vlnv(VLNV::DESIGN, "keepers.design")));
+    component->getDesignInstantiations()->append(designInstantiation);
+    QSharedPointer<View> view = QSharedPointer<View>::create(QStringLiteral("structure"));
+    view->setDesignInstantiationRef(QStringLiteral("structure_design"));
+    view->setDescription(text);
+    component->getViews()->append(view);
+    return component;
+}
+
+// The user's code of a file: a signal of its own in the declarations, driven in the assignments.
+struct UserCode
+{
+    QString declaration;
+    QString assignment;
+};
+
+void addUserCode(const QString& path, const UserCode& code)
+{
+    QString text = VhdlDocuments::readText(path);
+    text.replace("  -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##\n",
+        "  -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##\n" + code.declaration);
+    text.replace("  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n",
+        "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n" + code.assignment);
+    QVERIFY(VhdlDocuments::writeText(path, text));
+}
+
+// The comment lines as an earlier version of the generator wrote them: a line of a description
+// that held a marker's text was that marker.
+void writeCommentsAsEarlierRunsDid(const QString& path)
+{
+    QString text = VhdlDocuments::readText(path);
+    text.replace("--  ##CORVENA_BLACK_BOX_", "-- ##CORVENA_BLACK_BOX_");
+    QVERIFY(VhdlDocuments::writeText(path, text));
+}
+}
+
+class tst_VhdlGenerationRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void regenerationKeepsOneEntityAndTheUserCode_data();
+    void regenerationKeepsOneEntityAndTheUserCode();
+    void runThatWritesNothingSaysWhy_data();
+    void runThatWritesNothingSaysWhy();
+
+private:
+    // One run as the editor makes it; false, with the messages, when no file was written.
+    bool generate(QSharedPointer<Component> component, const QString& view, const QString& path);
+
+    QTemporaryDir folder_;
+    QScopedPointer<LibraryHandler> library_;
+};
+
+void tst_VhdlGenerationRun::initTestCase()
+{
+    QVERIFY(folder_.isValid());
+    QSettings settings;
+    settings.setValue("General/Username", "tester");
+}
+
+bool tst_VhdlGenerationRun::generate(QSharedPointer<Component> component, const QString& view, const QString& path)
+{
+    AcceptingQuestions questions(path);
+    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
+    QStringList messages;
+    bool written = false;
+    connect(&run, &VhdlGenerationRun::errorMessage, [&messages](const QString& m) { messages.append(m); });
+    connect(&run, &VhdlGenerationRun::noticeMessage, [&messages, &written](const QString& m) {
+        written = written || m == "Done writing the vhdl file.";
+    });
+    run.run(component, view);
+    if (!written)
+    {
+        qWarning().noquote() << messages.join('\n');
+    }
+    return written;
+}
+
+void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString declarationsBegin = "##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##";
+    const QString declarationsEnd = "##CORVENA_BLACK_BOX_DECLARATIONS_END##";
+    const QString assignmentsBegin = "##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##";
+    const QString assignmentsEnd = "##CORVENA_BLACK_BOX_ASSIGNMENTS_END##";
+    QTest::newRow("prose that names a module") << "The top module uart (with its FIFO) of the subsystem.";
+    QTest::newRow("the Verilog warning line")
+        << "WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!";
+    QTest::newRow("declarations begin marker") << declarationsBegin;
+    QTest::newRow("declarations end marker") << declarationsEnd;
+    QTest::newRow("assignments begin marker") << assignmentsBegin;
+    QTest::newRow("assignments end marker") << assignmentsEnd;
+    QTest::newRow("every marker on a line of its own")
+        << "Markers:\n" + declarationsBegin + "\n" + declarationsEnd + " \n" + assignmentsBegin + "\r\n" +
+            assignmentsEnd;
+    QTest::newRow("markers with their dashes and blanks")
+        << "-- " + declarationsBegin + "\n  " + assignmentsBegin + "  \n--" + assignmentsEnd;
+    QTest::newRow("the introduction before a marker")
+        << "You can write vhdl code after this tag and it is saved through the generator.\n" + assignmentsBegin;
+    QTest::newRow("a marker that the wrapping puts on a line of its own")
+        << QString(70, 'x') + " " + declarationsBegin + "\n" + QString(70, 'x') + " " + assignmentsEnd;
+}
+
+void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode()
+{
+    QFETCH(QString, text);
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    QSharedPointer<Component> leaf = keeper(text);
+    QSharedPointer<Component> top = keepers(text);
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
+
+    const QString leafPath = location + "/vhdl/keeper.vhd";
+    const QString topPath = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    const UserCode leafCode{"  signal kept_leaf : std_logic;\n", "  kept_leaf <= a;\n"};
+    const UserCode topCode{"  signal kept_top : std_logic;\n", "  kept_top <= a_in;\n"};
+    for (int run = 1; run <= 3; ++run)
+    {
+        QVERIFY2(generate(leaf, "", leafPath), qPrintable(QString("run %1 of the leaf").arg(run)));
+        QVERIFY2(generate(top, "structure", topPath), qPrintable(QString("run %1 of the top").arg(run)));
+        if (run == 1)
+        {
+            addUserCode(leafPath, leafCode);
+            addUserCode(topPath, topCode);
+        }
+        for (const QString& path : {leafPath, topPath})
+        {
+            const QString written = VhdlDocuments::readText(path);
+            const UserCode& code = path == leafPath ? leafCode : topCode;
+            QCOMPARE(written.count(QRegularExpression("^entity ", QRegularExpression::MultilineOption)), 1);
+            QCOMPARE(written.count(QRegularExpression("^architecture ", QRegularExpression::MultilineOption)), 1);
+            QCOMPARE(written.count(code.declaration), 1);
+            QCOMPARE(written.count(code.assignment), 1);
+            for (int added = 2; added <= run; ++added)
+            {
+                const QString name = QStringLiteral("added_%1").arg(added);
+                QVERIFY2(written.contains(QRegularExpression("\n    " + name + " +: in std_logic[ ;\n]")),
+                    qPrintable(path + "\n" + written));
+            }
+        }
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+        if (QTest::currentTestFailed())
+        {
+            return;
+        }
+
+        // The files of the first run as an earlier version wrote them, then the component changed.
+        if (run == 1)
+        {
+            writeCommentsAsEarlierRunsDid(leafPath);
+            writeCommentsAsEarlierRunsDid(topPath);
+        }
+        const QString added = QStringLiteral("added_%1").arg(run + 1);
+        leaf->getPorts()->append(port(added, DirectionTypes::IN, "std_logic", QString(), QString(), "0"));
+        top->getPorts()->append(port(added, DirectionTypes::IN, "std_logic"));
+        QVERIFY(library_->writeModelToFile(leaf));
+        QVERIFY(library_->writeModelToFile(top));
+    }
+}
+
+void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy_data()
+{
+    QTest::addColumn<QString>("left");
+    // The output file, in the row's folder.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a bound beyond the 64-bit integers") << "2**63" << "keeper.vhd"
+        << "The range [9223372036854775808:0] of port p of component corvena.test:ip:keeper:1.0 has a bound beyond the "
+           "64-bit integers; no vhdl file is written.";
+    // A folder in its place can neither be read nor replaced.
+    QTest::newRow("a file that cannot be read") << "7" << "folder.vhd" << "File: %1 couldn't be opened for reading";
+    QTest::newRow("a folder that does not exist") << "7" << "none/keeper.vhd" << "File: %1 couldn't be opened for writing";
+}
+
+void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    QSharedPointer<Component> leaf = keeper(QString());
+    leaf->getPorts()->append(port("p", DirectionTypes::IN, "std_logic_vector", left, "0"));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    library_->rescanLibrary();
+    QVERIFY(QDir().mkpath(location + "/folder.vhd/inside"));
+
+    const QString path = location + "/" + file;
+    AcceptingQuestions questions(path);
+    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
+    QStringList errors;
+    QStringList notices;
+    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
+    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
+    QVERIFY(!run.run(leaf, ""));
+    QVERIFY(!notices.contains("Done writing the vhdl file."));
+    QCOMPARE(questions.recordQuestions, 0);
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(!errors.isEmpty());
+    QCOMPARE(errors.last(), error.arg(path));
+}
+
+QTEST_MAIN(tst_VhdlGenerationRun)
+#include "tst_VhdlGenerationRun.moc"
