@@ -7,16 +7,13 @@
 //   shot_ComponentEditorScreen <picture.png> <examples folder>
 
 #include "ShotFiles.h"
-#include "ShotSettle.h"
-#include "support/HeaderTexts.h"
+#include "ShotScreen.h"
 
 #include <componenteditor/ComponentEditor.h>
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
 
 #include <QApplication>
-#include <QScreen>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeView>
@@ -31,36 +28,6 @@ static void initResources()
 
 namespace
 {
-QString text(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-QRect onScreen(const QWidget& widget)
-{
-    return QRect(widget.mapToGlobal(QPoint()), widget.size());
-}
-
-// What of the window lies off the room or is cut, one line each; empty when nothing is.
-QString problemsOf(const MainWindow& window, const QRect& room, const QString& when)
-{
-    QString problems;
-    if (!room.contains(window.frameGeometry()))
-    {
-        problems += when + QStringLiteral(": the window's frame at ") + text(window.frameGeometry()) + "\n";
-    }
-    const QStatusBar* statusLine = window.statusBar();
-    if (!statusLine->isVisible() || !room.contains(onScreen(*statusLine)))
-    {
-        problems += when + QStringLiteral(": the status line at ") + text(onScreen(*statusLine)) + "\n";
-    }
-    for (const QString& header : cutHeaderTexts(window))
-    {
-        problems += when + QStringLiteral(": the header ") + header + "\n";
-    }
-    return problems;
-}
-
 // The text of the row and of its parents, as the user finds it in the tree.
 QString rowPath(const QModelIndex& index)
 {
@@ -88,18 +55,9 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.show();
     settle(800);
-    window.onLibrarySearch();
-    window.setWindowState(Qt::WindowMaximized);
-    settle(800);
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    if (window.frameGeometry().size() != room.size())
-    {
-        // Without a window manager the program gives the window the room as one would.
-        window.setGeometry(room);
-        settle(300);
-    }
+    const QRect room = maximiseAfterTheScan(window);
     QTextStream out(stdout);
-    out << "Room " << text(room) << ", the window at " << text(window.frameGeometry()) << "\n";
+    out << "Room " << rectText(room) << ", the window at " << rectText(window.frameGeometry()) << "\n";
 
     QString problems;
     bool pictured = false;
@@ -125,13 +83,13 @@ int main(int argc, char* argv[])
             settle(150);
             ++pages;
             const QString when = name + QStringLiteral(": ") + rowPath(row);
-            problems += problemsOf(window, room, when);
+            problems += windowOffTheScreen(window, room, when);
             if (!pictured && pages == 1)
             {
                 pictured = QGuiApplication::primaryScreen()->grabWindow(0).save(picture, "PNG");
             }
         }
-        out << name << ": " << pages << " rows clicked, the window at " << text(window.frameGeometry()) << "\n";
+        out << name << ": " << pages << " rows clicked, the window at " << rectText(window.frameGeometry()) << "\n";
     }
 
     if (!pictured)

@@ -8,7 +8,7 @@
 //   shot_VerilogDialogScreen <picture.png> <examples folder> <plug-in folder>
 
 #include "ShotFiles.h"
-#include "ShotSettle.h"
+#include "ShotScreen.h"
 
 #include <mainwindow/MainWindow.h>
 #include <mainwindow/RibbonGroup.h>
@@ -32,11 +32,6 @@ static void initResources()
 
 namespace
 {
-QString text(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
 QAction* verilogAction(const MainWindow& window)
 {
     RibbonGroup* generation = window.ribbonGroup(QStringLiteral("Generation"));
@@ -56,10 +51,10 @@ QAction* verilogAction(const MainWindow& window)
 QString checkDialog(const QDialog& dialog, const QRect& room, QTextStream& out)
 {
     QString problems;
-    out << "  dialog at " << text(dialog.frameGeometry()) << "\n";
+    out << "  dialog at " << rectText(dialog.frameGeometry()) << "\n";
     if (!room.contains(dialog.frameGeometry()))
     {
-        problems += QStringLiteral("the dialog's frame at ") + text(dialog.frameGeometry()) + "\n";
+        problems += QStringLiteral("the dialog's frame at ") + rectText(dialog.frameGeometry()) + "\n";
     }
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
     {
@@ -68,10 +63,11 @@ QString checkDialog(const QDialog& dialog, const QRect& room, QTextStream& out)
             continue;
         }
         const QRect placed(button->mapToGlobal(QPoint()), button->size());
-        out << "  button \"" << button->text() << "\" at " << text(placed) << "\n";
+        out << "  button \"" << button->text() << "\" at " << rectText(placed) << "\n";
         if (!room.contains(placed))
         {
-            problems += QStringLiteral("the button \"") + button->text() + QStringLiteral("\" at ") + text(placed) + "\n";
+            problems +=
+                QStringLiteral("the button \"") + button->text() + QStringLiteral("\" at ") + rectText(placed) + "\n";
         }
     }
     int previewWidth = 0;
@@ -115,18 +111,9 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.show();
     settle(800);
-    window.onLibrarySearch();
-    window.setWindowState(Qt::WindowMaximized);
-    settle(800);
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    if (window.frameGeometry().size() != room.size())
-    {
-        // Without a window manager the program gives the window the room as one would.
-        window.setGeometry(room);
-        settle(300);
-    }
+    const QRect room = maximiseAfterTheScan(window);
     QTextStream out(stdout);
-    out << "Room " << text(room) << ", the window at " << text(window.frameGeometry()) << "\n";
+    out << "Room " << rectText(room) << ", the window at " << rectText(window.frameGeometry()) << "\n";
 
     QString problems;
     bool pictured = false;
