@@ -1,14 +1,14 @@
 // The example soc design in the main window on a laptop's 1280 x 800 screen, for CI's screenshot
 // step: the window as it first opens, then maximised with the design open and an instance
 // selected by a click. Both times the window's frame must lie within the screen's available room,
-// its status line whole on the screen; once the instance is selected, its dock must show the
-// instance's name. A window manager maximises the window; without one the program gives it the
-// room as one would. The picture is of the whole screen with the instance selected. Ends with 1
-// when the design does not open or a check fails.
+// its status line whole on the screen, and no table header cut without "…"; once the instance is
+// selected, its dock must show the instance's name. A window manager maximises the window;
+// without one the program gives it the room as one would. The picture is of the whole screen with
+// the instance selected. Ends with 1 when the design does not open or a check fails.
 //   shot_InstanceSelectedScreen <picture.png> <examples folder>
 
 #include "ShotFiles.h"
-#include "ShotSettle.h"
+#include "ShotScreen.h"
 
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignDiagram.h>
@@ -17,11 +17,8 @@
 #include <mainwindow/MainWindow.h>
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
-#include <QScreen>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -35,37 +32,6 @@ static void initResources()
 
 namespace
 {
-QString text(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-QRect onScreen(const QWidget& widget)
-{
-    return QRect(widget.mapToGlobal(QPoint()), widget.size());
-}
-
-// What of the window lies off the room, one line each; empty when nothing does.
-QString offTheScreen(const MainWindow& window, const QRect& room, const QString& when)
-{
-    QString problems;
-    if (!room.contains(window.frameGeometry()))
-    {
-        problems += when + QStringLiteral(": the window's frame at ") + text(window.frameGeometry()) + "\n";
-    }
-    const QStatusBar* statusLine = window.statusBar();
-    if (!statusLine->isVisible() || !room.contains(onScreen(*statusLine)))
-    {
-        problems += when + QStringLiteral(": the status line at ") + text(onScreen(*statusLine)) + "\n";
-    }
-    const QDockWidget* output = window.dock(OutputWindow);
-    if (output->isVisible() && !room.contains(onScreen(*output)))
-    {
-        problems += when + QStringLiteral(": the Output dock at ") + text(onScreen(*output)) + "\n";
-    }
-    return problems;
-}
-
 // The instance dock's field that shows the name, where the dock shows it.
 bool showsName(const QDockWidget& dock, const QString& name)
 {
@@ -102,17 +68,10 @@ int main(int argc, char* argv[])
     settle(800);
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     QTextStream out(stdout);
-    out << "Room " << text(room) << ", the window first at " << text(window.frameGeometry()) << "\n";
-    QString problems = offTheScreen(window, room, QStringLiteral("First opened"));
+    out << "Room " << rectText(room) << ", the window first at " << rectText(window.frameGeometry()) << "\n";
+    QString problems = windowOffTheScreen(window, room, QStringLiteral("First opened"));
 
-    window.onLibrarySearch();
-    window.setWindowState(Qt::WindowMaximized);
-    settle(800);
-    if (window.frameGeometry().size() != room.size())
-    {
-        window.setGeometry(room);
-        settle(300);
-    }
+    maximiseAfterTheScan(window);
     window.openDesign(VLNV(VLNV::COMPONENT, QStringLiteral("corvena.org:ip:soc:1.0"), QStringLiteral(":")),
         QStringLiteral("structural"));
     auto* tab = qobject_cast<HWDesignWidget*>(window.drawingBoard()->currentWidget());
@@ -129,9 +88,9 @@ int main(int argc, char* argv[])
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
         view->mapFromScene(instance->sceneBoundingRect().center()));
     settle(800);
-    out << "With " << instance->name() << " selected, the window at " << text(window.frameGeometry())
-        << ", its status line at " << text(onScreen(*window.statusBar())) << "\n";
-    problems += offTheScreen(window, room, instance->name() + QStringLiteral(" selected"));
+    out << "With " << instance->name() << " selected, the window at " << rectText(window.frameGeometry())
+        << ", its status line at " << rectText(onScreen(*window.statusBar())) << "\n";
+    problems += windowOffTheScreen(window, room, instance->name() + QStringLiteral(" selected"));
     if (!instance->isSelected() || !showsName(*window.dock(InstanceWindow), instance->name()))
     {
         problems += QStringLiteral("The instance dock does not show ") + instance->name() + "\n";

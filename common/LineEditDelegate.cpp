@@ -21,7 +21,12 @@ void LineEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void LineEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    model->setData(index, qobject_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    // A cell left with the text it showed is no edit.
+    const QString text = qobject_cast<QLineEdit*>(editor)->text();
+    if (text != index.data(Qt::DisplayRole).toString())
+    {
+        model->setData(index, text, Qt::EditRole);
+    }
 }
 
 void LineEditDelegate::commitAndCloseEditor()

@@ -18,14 +18,15 @@ NameGroupEditor::NameGroupEditor(QSharedPointer<NameGroup> nameGroup, QWidget* p
     descriptionEdit_->setTabChangesFocus(true);
 
     connect(nameEdit_, &QLineEdit::textEdited, this, &NameGroupEditor::onNameChanged);
-    connect(nameEdit_, &QLineEdit::editingFinished, this, &NameGroupEditor::nameChanged);
+    connect(nameEdit_, &QLineEdit::editingFinished, this, &NameGroupEditor::onNameEditingFinished);
     connect(displayNameEdit_, &QLineEdit::textEdited, this, &NameGroupEditor::onDisplayNameChanged);
     connectDescription();
 }
 
 void NameGroupEditor::refresh()
 {
-    nameEdit_->setText(nameGroup_->name());
+    reportedName_ = nameGroup_->name();
+    nameEdit_->setText(reportedName_);
     displayNameEdit_->setText(nameGroup_->displayName());
     disconnect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &NameGroupEditor::onDescriptionChanged);
     descriptionEdit_->setPlainText(nameGroup_->description());
@@ -36,6 +37,16 @@ void NameGroupEditor::onNameChanged(const QString& newName)
 {
     nameGroup_->setName(newName);
     emit contentChanged();
+}
+
+void NameGroupEditor::onNameEditingFinished()
+{
+    // Leaving the field, or pressing Enter in it, without a new name changes nothing.
+    if (nameGroup_->name() != reportedName_)
+    {
+        reportedName_ = nameGroup_->name();
+        emit nameChanged();
+    }
 }
 
 void NameGroupEditor::onDisplayNameChanged(const QString& newDisplayName)

@@ -26,6 +26,7 @@ signals:
 
 private slots:
     void onNameChanged(const QString& newName);
+    void onNameEditingFinished();
     void onDisplayNameChanged(const QString& newDisplayName);
     void onDescriptionChanged();
 
@@ -33,6 +34,8 @@ private:
     void connectDescription();
 
     QSharedPointer<NameGroup> nameGroup_;
+    // The name as last shown by refresh or reported by nameChanged.
+    QString reportedName_;
     QLineEdit* nameEdit_;
     QLineEdit* displayNameEdit_;
     QPlainTextEdit* descriptionEdit_;

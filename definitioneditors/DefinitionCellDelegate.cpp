@@ -31,17 +31,18 @@ void DefinitionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& i
 
 void DefinitionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(editor))
-    {
-        model->setData(index, edit->text(), Qt::EditRole);
-    }
-    else if (auto* combo = qobject_cast<QComboBox*>(editor))
-    {
-        model->setData(index, combo->currentText(), Qt::EditRole);
-    }
-    else
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!edit && !combo)
     {
         QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // A cell left with the text it showed is no edit.
+    const QString text = edit ? edit->text() : combo->currentText();
+    if (text != index.data(Qt::DisplayRole).toString())
+    {
+        model->setData(index, text, Qt::EditRole);
     }
 }
 

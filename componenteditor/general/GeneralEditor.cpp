@@ -2,6 +2,7 @@
 
 #include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/CorvenaAttributeEditor.h>
+#include <common/ScreenFit.h>
 #include <common/SummaryLabel.h>
 #include <common/VLNVDisplayer.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -37,8 +38,10 @@ GeneralEditor::GeneralEditor(LibraryInterface* handler, QSharedPointer<Component
     previewBox_->setComponent(component);
     previewBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    // The upper pane scrolls where the window leaves it less height than its fields need, so that
+    // the page never grows a maximised window past its screen.
     auto* upper = new QWidget();
-    auto* grid = new QGridLayout(upper);
+    auto* grid = new QGridLayout(ScreenFit::scrollingBody(upper));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new SummaryLabel(tr("Component summary"), upper), 0, 0, 1, 2, Qt::AlignCenter);
     grid->addWidget(vlnvDisplayer_, 1, 0, 1, 2);

@@ -54,15 +54,13 @@ QWidget* BusPortsDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void BusPortsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
     if (auto* combo = qobject_cast<QComboBox*>(editor))
     {
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        combo->setCurrentIndex(combo->findText(shownText(index), Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
     {
-        const bool unnamed = index.column() == BusPortsModel::NAME && text == BusPortsModel::tr("unnamed");
-        line->setText(unnamed ? QString() : text);
+        line->setText(shownText(index));
     }
     else
     {
@@ -72,18 +70,27 @@ void BusPortsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void BusPortsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-    {
-        model->setData(index, combo->currentText(), Qt::EditRole);
-    }
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
-    {
-        model->setData(index, line->text(), Qt::EditRole);
-    }
-    else
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!combo && !line)
     {
         QStyledItemDelegate::setModelData(editor, model, index);
+        return;
     }
+    // A cell left with the text it was given is no edit.
+    const QString text = combo ? combo->currentText() : line->text();
+    if (text != shownText(index))
+    {
+        model->setData(index, text, Qt::EditRole);
+    }
+}
+
+QString BusPortsDelegate::shownText(const QModelIndex& index)
+{
+    // An unnamed signal's editor starts empty.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool unnamed = index.column() == BusPortsModel::NAME && text == BusPortsModel::tr("unnamed");
+    return unnamed ? QString() : text;
 }
 
 void BusPortsDelegate::commitAndCloseEditor()

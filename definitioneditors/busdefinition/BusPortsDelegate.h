@@ -24,6 +24,8 @@ private slots:
     void commitAndCloseEditor();
 
 private:
+    // The text the cell's editor starts with.
+    static QString shownText(const QModelIndex& index);
     QWidget* lineEditor(QWidget* parent, bool numbers) const;
     QWidget* comboEditor(QWidget* parent, const QStringList& items) const;
 

@@ -5,6 +5,7 @@
 #include <common/AssistedLineEdit.h>
 #include <docmodel/common/LibraryInterface.h>
 
+#include <QMetaProperty>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 
@@ -56,4 +57,14 @@ QWidget* CatalogFileDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     auto* editor = new AssistedLineEdit(parent->window(), parent);
     editor->setContentMatcher(&matcher_);
     return editor;
+}
+
+void CatalogFileDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    // A cell left with the value it was given is no edit.
+    const QByteArray property = editor->metaObject()->userProperty().name();
+    if (editor->property(property.constData()) != index.data(Qt::EditRole))
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
 }

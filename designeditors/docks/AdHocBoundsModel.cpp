@@ -144,13 +144,14 @@ bool AdHocBoundsModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant AdHocBoundsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
-    {
-        return {};
-    }
     if (orientation == Qt::Vertical)
     {
-        return section + 1;
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    // The tool tip holds the whole header where its column is too narrow for it.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    {
+        return {};
     }
     switch (section)
     {

@@ -36,6 +36,8 @@ ConfigurableElementEditor::ConfigurableElementEditor(QSharedPointer<ListParamete
     delegate_ = new ConfigurableElementDelegate(completer, designFinder, designFormatter, this);
     view_.setItemDelegate(delegate_);
     view_.setAlternatingRowColors(false);
+    // Where the columns share a narrow dock, their headers end in "…", whole in their tool tips.
+    view_.header()->setTextElideMode(Qt::ElideRight);
     view_.sortByColumn(ConfigurableElementsModel::NAME, Qt::AscendingOrder);
     for (int column = ConfigurableElementsModel::CHOICE; column <= ConfigurableElementsModel::TYPE; ++column)
     {

@@ -117,10 +117,12 @@ ConnectionEditor::ConnectionEditor(LibraryInterface* library, QWidget* parent)
     boundsTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     boundsTable_->verticalHeader()->hide();
     boundsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A narrow dock elides the port names' header; the bounds take what their headers need.
+    boundsTable_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     for (int column : {1, 2})
     {
         boundsTable_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
-        boundsTable_->setColumnWidth(column, 70);
+        boundsTable_->setColumnWidth(column, std::max(70, boundsTable_->horizontalHeader()->sectionSizeHint(column)));
     }
 
     // Scrolls where its parts need more height than the dock gets beside the other design docks.

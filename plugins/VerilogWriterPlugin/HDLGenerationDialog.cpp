@@ -7,6 +7,7 @@
 #include "ViewChoice.h"
 #include "ViewSelectionWidget.h"
 
+#include <common/ScreenFit.h>
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <QDialogButtonBox>
@@ -15,14 +16,24 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
 // How much of the warning colour marks the hand-written region.
 const qreal keptRegionShare = 0.25;
+
+// The widths the preview and the log take where the screen holds them.
+const int previewWidth = 850;
+const int logWidth = 500;
+// The least they keep on a narrow screen, where they share what the settings leave.
+const int leastPreviewWidth = 300;
+const int leastLogWidth = 200;
 }
 
 HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine, QWidget* parent)
@@ -47,7 +58,7 @@ HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine
     auto logBox = new QGroupBox(QStringLiteral("Log"), this);
     auto logLayout = new QVBoxLayout(logBox);
     logLayout->addWidget(console);
-    console->setMinimumWidth(500);
+    console->setMinimumWidth(logWidth);
 
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::Monospace);
@@ -58,7 +69,7 @@ HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine
     preview->setReadOnly(true);
     preview->setCursorWidth(0);
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    preview->setMinimumWidth(850);
+    preview->setMinimumWidth(previewWidth);
     auto previewBox = new QGroupBox(QStringLiteral("Preview"), this);
     auto previewLayout = new QVBoxLayout(previewBox);
     previewLayout->addWidget(preview);
@@ -76,6 +87,49 @@ HDLGenerationDialog::HDLGenerationDialog(QSharedPointer<GenerationEngine> engine
     connect(fileOutput, &FileOutputWidget::selectedFileChanged, this, &HDLGenerationDialog::onSelectedFileChanged);
     connect(buttons, &QDialogButtonBox::accepted, this, &HDLGenerationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &HDLGenerationDialog::reject);
+}
+
+void HDLGenerationDialog::showEvent(QShowEvent* event)
+{
+    // Fitted before the dialog centres itself over its parent, within the same screen.
+    if (!event->spontaneous())
+    {
+        fitToScreen();
+    }
+    QDialog::showEvent(event);
+}
+
+void HDLGenerationDialog::fitToScreen()
+{
+    const QRect room = ScreenFit::availableRoom(*this);
+    if (room.isEmpty())
+    {
+        return;
+    }
+    const QSize client = ScreenFit::clientRoom(*this, room);
+    const int excess = minimumSizeHint().width() - client.width();
+    if (excess > 0)
+    {
+        // The preview and the log give up width in proportion to what each takes on a wide screen.
+        const int logShare = excess * logWidth / (previewWidth + logWidth);
+        console->setMinimumWidth(std::max(leastLogWidth, logWidth - logShare));
+        takeInMinimumWidths();
+        // The settings may hold the left column wider than the log: the preview gives up the rest.
+        const int left = minimumSizeHint().width() - client.width();
+        preview->setMinimumWidth(std::max(leastPreviewWidth, previewWidth - std::max(0, left)));
+        takeInMinimumWidths();
+    }
+    resize(sizeHint().boundedTo(client).expandedTo(minimumSizeHint()));
+}
+
+void HDLGenerationDialog::takeInMinimumWidths()
+{
+    // Each group box passes its content's new minimum on to the grid once its own layout is done.
+    for (QWidget* box : {console->parentWidget(), preview->parentWidget()})
+    {
+        box->layout()->activate();
+    }
+    layout()->activate();
 }
 
 void HDLGenerationDialog::setPreviewHighlighter(QSyntaxHighlighter* highlighter)

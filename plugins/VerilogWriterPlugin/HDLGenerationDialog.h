@@ -29,10 +29,19 @@ public slots:
     void onNoticeMessage(const QString& message);
     void onErrorMessage(const QString& message);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onSelectedFileChanged(QSharedPointer<GenerationOutput> newSelection);
 
 private:
+    // Keeps the dialog within its screen: where the screen is narrower than the preview and the
+    // log at their full widths beside the settings, the two share the width that is left.
+    void fitToScreen();
+    // Brings the dialog's minimum size up to date at once after a part's minimum width changed.
+    void takeInMinimumWidths();
+
     QSharedPointer<GenerationEngine> engine;
     ViewSelectionWidget* viewSelection;
     FileOutputWidget* fileOutput;

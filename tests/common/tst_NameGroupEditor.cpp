@@ -15,6 +15,7 @@ private slots:
     void refreshFillsWithoutReporting();
     void editsWriteIntoNameGroup();
     void nameFieldRefusesBlanks();
+    void nameLeftUnchangedReportsNothing();
 };
 
 namespace
@@ -71,6 +72,38 @@ void tst_NameGroupEditor::nameFieldRefusesBlanks()
     QCOMPARE(name->property("mandatoryField").toBool(), true);
     QTest::keyClicks(name, "a b");
     QCOMPARE(name->text(), QStringLiteral("ab"));
+}
+
+// Focus in and out of the fields, and Enter in the name, with nothing typed: no change is
+// reported; a name typed and typed back to what it was is no new name either.
+void tst_NameGroupEditor::nameLeftUnchangedReportsNothing()
+{
+    auto names = QSharedPointer<NameGroup>::create("clk", "Clock", "The clock.");
+    NameGroupEditor editor(names);
+    editor.refresh();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QSignalSpy content(&editor, &NameGroupEditor::contentChanged);
+    QSignalSpy nameDone(&editor, &NameGroupEditor::nameChanged);
+
+    QTest::mouseClick(lineEdit(editor, 0), Qt::LeftButton);
+    QTest::keyClick(lineEdit(editor, 0), Qt::Key_Return);
+    QTest::mouseClick(lineEdit(editor, 1), Qt::LeftButton);
+    QTest::keyClick(lineEdit(editor, 1), Qt::Key_Return);
+    QTest::mouseClick(editor.findChild<QPlainTextEdit*>(), Qt::LeftButton);
+    QTest::mouseClick(lineEdit(editor, 0), Qt::LeftButton);
+    QTest::keyClicks(lineEdit(editor, 0), "x");
+    QTest::keyClick(lineEdit(editor, 0), Qt::Key_Backspace);
+    QTest::mouseClick(lineEdit(editor, 1), Qt::LeftButton);
+    QCOMPARE(nameDone.count(), 0);
+    QCOMPARE(names->name(), QStringLiteral("clk"));
+
+    QTest::mouseClick(lineEdit(editor, 0), Qt::LeftButton);
+    QTest::keyClicks(lineEdit(editor, 0), "2");
+    QTest::keyClick(lineEdit(editor, 0), Qt::Key_Return);
+    QTest::mouseClick(lineEdit(editor, 1), Qt::LeftButton);
+    QCOMPARE(nameDone.count(), 1);
+    QCOMPARE(content.count(), 3);
 }
 
 QTEST_MAIN(tst_NameGroupEditor)

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QPointer>
 #include <QtTest>
 
 using namespace DefinitionTabFixture;
@@ -74,6 +75,8 @@ private slots:
     void closedWhileACellIsEdited_data();
     void closedWhileACellIsEdited();
     void parameterColumnsOpenWideEnoughForTheirCells();
+    void cellLeftUnchangedLeavesTheTabUnmodified_data();
+    void cellLeftUnchangedLeavesTheTabUnmodified();
 
 private:
     ApiDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
@@ -472,6 +475,43 @@ void tst_ApiDefinitionEditor::parameterColumnsOpenWideEnoughForTheirCells()
         QVERIFY2(table->columnWidth(column) >= cells.sizeHintForColumn(column),
             qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
     }
+}
+
+void tst_ApiDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified_data()
+{
+    QTest::addColumn<bool>("parameterTable");
+    QTest::addColumn<int>("key");
+    QTest::newRow("parameter's name, Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("parameter's name, Tab") << true << int(Qt::Key_Tab);
+    QTest::newRow("function's name, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("function's name, Tab") << false << int(Qt::Key_Tab);
+}
+
+// A cell opened by a double click and left as it was changes nothing: the tab stays unmodified.
+void tst_ApiDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified()
+{
+    QFETCH(bool, parameterTable);
+    QFETCH(int, key);
+    QScopedPointer<ApiDefinitionEditor> tab(openTab("unchanged"));
+    QVERIFY(!tab->isProtected());
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    tab->activateWindow();
+    ApiFunctionEditor* editor = functions(*tab);
+    editor->selectionFunctionChanged(editor->functionModel()->index(0));
+    QAbstractItemView* view = parameterTable ? static_cast<QAbstractItemView*>(editor->findChild<EditableTableView*>())
+                                             : editor->findChild<EditableListView*>();
+    const QModelIndex cell = view->model()->index(0, 0);
+    const QString before = cell.data().toString();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QPointer<QWidget> cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor && view->viewport()->isAncestorOf(cellEditor));
+    // Tab closes the cell's editor and opens the next cell's.
+    QTest::keyClick(cellEditor, Qt::Key(key));
+    QTRY_VERIFY(cellEditor.isNull() || !cellEditor->isVisible());
+    QCOMPARE(cell.data().toString(), before);
+    QVERIFY(!tab->isModified());
 }
 
 QTEST_MAIN(tst_ApiDefinitionEditor)

@@ -121,6 +121,8 @@ private slots:
     void lockedSignalTableChangesNothing();
     void focusLeavingACountReportsOnlyChanges_data();
     void focusLeavingACountReportsOnlyChanges();
+    void cellLeftUnchangedLeavesTheTabUnmodified_data();
+    void cellLeftUnchangedLeavesTheTabUnmodified();
     void shiftReturnAddsASignal_data();
     void shiftReturnAddsASignal();
     void saveWritesBothDocuments();
@@ -377,6 +379,55 @@ void tst_BusDefinitionEditor::focusLeavingACountReportsOnlyChanges()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
         view->visualRect(view->model()->index(0, 0)).center());
     QVERIFY(!masters->hasFocus());
+    QTEST(editor->isModified(), "modified");
+}
+
+void tst_BusDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("name, Enter") << int(BusPortsModel::NAME) << true << "" << false;
+    QTest::newRow("name, another cell clicked") << int(BusPortsModel::NAME) << false << "" << false;
+    QTest::newRow("width, Enter") << int(BusPortsModel::WIDTH) << true << "" << false;
+    QTest::newRow("description, another cell clicked") << int(BusPortsModel::DESCRIPTION) << false << "" << false;
+    QTest::newRow("mode's choice, another cell clicked") << int(BusPortsModel::MODE) << false << "" << false;
+    QTest::newRow("name, a new one typed") << int(BusPortsModel::NAME) << true << "_b" << true;
+}
+
+// A signal's cell opened by a double click and left as it was, by Enter or by a click on another
+// cell, changes nothing: the tab stays unmodified, so closing it asks nothing.
+void tst_BusDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified()
+{
+    QFETCH(int, column);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, typed);
+    BusDefinitionEditor* editor = open(BUS, ABSTRACTION);
+    QVERIFY(!editor->isProtected());
+    showActive(editor);
+    auto* view = editor->findChild<BusPortsView*>();
+    const QModelIndex cell = view->model()->index(0, column);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+    QWidget* field = QApplication::focusWidget();
+    QVERIFY(field && field->parentWidget() == view->viewport());
+    if (!typed.isEmpty())
+    {
+        QTest::keyClicks(field, typed);
+    }
+    if (byEnter)
+    {
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    else
+    {
+        const QModelIndex other = view->model()->index(1, BusPortsModel::NAME);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(other).center());
+    }
+    QTRY_VERIFY(QApplication::focusWidget() != field);
     QTEST(editor->isModified(), "modified");
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QPointer>
 #include <QtTest>
 
 using namespace CatalogFixture;
@@ -66,6 +67,8 @@ private slots:
     void saveAsFailures_data();
     void saveAsFailures();
     void helpAndOpenRequests();
+    void cellLeftUnchangedLeavesTheTabUnmodified_data();
+    void cellLeftUnchangedLeavesTheTabUnmodified();
 
 private:
     CatalogEditor* open(QSharedPointer<Catalog> catalog = QSharedPointer<Catalog>());
@@ -337,6 +340,40 @@ void tst_CatalogEditor::helpAndOpenRequests()
     QCOMPARE(buses.count(), 1);
     QCOMPARE(buses.first().at(0).value<VLNV>(), TestLibrary::busDefinition("apb"));
     QCOMPARE(buses.first().at(1).value<VLNV>(), TestLibrary::abstractionDefinition("apb.absDef"));
+}
+
+void tst_CatalogEditor::cellLeftUnchangedLeavesTheTabUnmodified_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("vendor, completing from the library") << int(CatalogFileModel::VENDOR);
+    QTest::newRow("path") << int(CatalogFileModel::PATH);
+}
+
+// An entry's cell opened by a double click and left by Enter as it was changes nothing: the tab
+// stays unmodified.
+void tst_CatalogEditor::cellLeftUnchangedLeavesTheTabUnmodified()
+{
+    QFETCH(int, column);
+    CatalogEditor* editor = open(library_->handler()->getModel(OTHER_CATALOG).dynamicCast<Catalog>());
+    editor->setProtection(false);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    editor->activateWindow();
+    QTreeView* view = editor->fileView();
+    view->expandAll();
+    const QModelIndex components = view->model()->index(CatalogFileModel::COMPONENTS, 0);
+    const QModelIndex cell = view->model()->index(0, column, components);
+    const QString before = cell.data().toString();
+    QVERIFY(!before.isEmpty());
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QPointer<QWidget> cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor && view->viewport()->isAncestorOf(cellEditor));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTRY_VERIFY(cellEditor.isNull() || !cellEditor->isVisible());
+    QCOMPARE(cell.data().toString(), before);
+    QVERIFY(!editor->isModified());
 }
 
 QTEST_MAIN(tst_CatalogEditor)

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
+#include <QPointer>
 #include <QtTest>
 
 using namespace DefinitionTabFixture;
@@ -58,6 +59,8 @@ private slots:
     void showRequestsHelp();
     void closedWhileACellIsEdited_data();
     void closedWhileACellIsEdited();
+    void cellLeftUnchangedLeavesTheTabUnmodified_data();
+    void cellLeftUnchangedLeavesTheTabUnmodified();
 
 private:
     ComDefinitionEditor* openTab(const QString& name, const QString& version = QStringLiteral("draft"));
@@ -299,6 +302,44 @@ void tst_ComDefinitionEditor::closedWhileACellIsEdited()
     QCOMPARE(titles.count(), 0);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+void tst_ComDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified_data()
+{
+    QTest::addColumn<bool>("propertyTable");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::newRow("property's name, Enter") << true << int(ComPropertyModel::NAME) << int(Qt::Key_Return);
+    QTest::newRow("property's type, Tab") << true << int(ComPropertyModel::TYPE) << int(Qt::Key_Tab);
+    QTest::newRow("property's default, Tab") << true << int(ComPropertyModel::DEFAULT_VALUE) << int(Qt::Key_Tab);
+    QTest::newRow("transfer type, Enter") << false << 0 << int(Qt::Key_Return);
+}
+
+// A cell opened by a double click and left as it was changes nothing: the tab stays unmodified.
+void tst_ComDefinitionEditor::cellLeftUnchangedLeavesTheTabUnmodified()
+{
+    QFETCH(bool, propertyTable);
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QScopedPointer<ComDefinitionEditor> tab(openTab("unchanged"));
+    QVERIFY(!tab->isProtected());
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.data()));
+    tab->activateWindow();
+    QAbstractItemView* view = propertyTable
+        ? static_cast<QAbstractItemView*>(tab->findChild<ComPropertyEditor*>()->view())
+        : tab->findChild<ListManager*>()->view();
+    const QModelIndex cell = view->model()->index(0, column);
+    const QString before = cell.data().toString();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor && view->viewport()->isAncestorOf(editor));
+    // Tab closes the cell's editor and opens the next cell's.
+    QTest::keyClick(editor, Qt::Key(key));
+    QTRY_VERIFY(editor.isNull() || !editor->isVisible());
+    QCOMPARE(cell.data().toString(), before);
+    QVERIFY(!tab->isModified());
 }
 
 QTEST_MAIN(tst_ComDefinitionEditor)

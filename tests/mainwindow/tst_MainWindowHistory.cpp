@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 #include "designeditors/diagramkit/SceneMouse.h"
+#include "definitioneditors/busdefinition/SignalFixture.h"
 
+#include <common/NameGroupEditor.h>
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -10,7 +12,12 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 
+#include <definitioneditors/busdefinition/BusPortsView.h>
+
 #include <QGraphicsView>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +46,21 @@ void addBoard(TestLibrary& library)
     instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(BOARD_DESIGN));
     board->getDesignInstantiations()->append(instantiation);
     library.add(board);
+    library.add(SignalFixture::bus());
+    library.add(SignalFixture::abstraction());
+}
+
+// The row of the component editor's tree reached through the texts from the top.
+QModelIndex treeRow(const QTreeView& tree, const QStringList& texts)
+{
+    QModelIndex row;
+    for (const QString& text : texts)
+    {
+        const QModelIndexList found = tree.model()->match(tree.model()->index(0, 0, row), Qt::DisplayRole, text, 1,
+            Qt::MatchExactly);
+        row = found.value(0);
+    }
+    return row;
 }
 }
 
@@ -54,6 +76,8 @@ private slots:
 
     void exitAsksOnlyAwayFromTheSavedDesign_data();
     void exitAsksOnlyAwayFromTheSavedDesign();
+    void fieldsLeftUnchangedCloseWithoutAQuestion_data();
+    void fieldsLeftUnchangedCloseWithoutAQuestion();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -127,6 +151,86 @@ void tst_MainWindowHistory::exitAsksOnlyAwayFromTheSavedDesign()
         asked.append(message.text);
     }
     QCOMPARE(asked, redone ? QStringList {"Do you want to save changes to board.design (draft)?"} : QStringList());
+}
+
+void tst_MainWindowHistory::fieldsLeftUnchangedCloseWithoutAQuestion_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("view's name, Enter") << 0 << true;
+    QTest::newRow("view's name, another field clicked") << 0 << false;
+    QTest::newRow("view's display name, Enter") << 1 << true;
+    QTest::newRow("view's description, another field clicked") << 2 << false;
+    QTest::newRow("signal's name in the bus definition, Enter") << -1 << true;
+    QTest::newRow("signal's name in the bus definition, another cell clicked") << -1 << false;
+}
+
+// The user clicks into a field of an unlocked tab and leaves it as it was, by Enter or by a
+// click elsewhere: the tab stays unmodified, and closing the window asks nothing.
+void tst_MainWindowHistory::fieldsLeftUnchangedCloseWithoutAQuestion()
+{
+    QFETCH(int, field);
+    QFETCH(bool, byEnter);
+    MainWindow window;
+    window.onLibrarySearch();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 781);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget* chosen = nullptr;
+    QWidget* elsewhere = nullptr;
+    if (field >= 0)
+    {
+        window.openComponent(BOARD);
+        auto* tree = currentTab(window)->findChild<QTreeView*>();
+        tree->expandAll();
+        const QModelIndex view = treeRow(*tree, {"Views", "structural"});
+        QVERIFY(view.isValid());
+        tree->scrollTo(view);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(view).center());
+        QCOMPARE(tree->currentIndex(), view);
+        NameGroupEditor* names = nullptr;
+        for (NameGroupEditor* shown : currentTab(window)->findChildren<NameGroupEditor*>())
+        {
+            names = shown->isVisible() ? shown : names;
+        }
+        QVERIFY(names);
+        QList<QWidget*> fields;
+        for (QLineEdit* edit : names->findChildren<QLineEdit*>())
+        {
+            fields.append(edit);
+        }
+        fields.append(names->findChild<QPlainTextEdit*>());
+        chosen = fields.at(field);
+        elsewhere = fields.at((field + 1) % fields.size());
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    }
+    else
+    {
+        window.openBus(SignalFixture::bus()->getVlnv(), SignalFixture::abstraction()->getVlnv());
+        auto* view = currentTab(window)->findChild<BusPortsView*>();
+        QVERIFY(view);
+        const QRect cell = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        chosen = QApplication::focusWidget();
+        QVERIFY(chosen && view->viewport()->isAncestorOf(chosen));
+        elsewhere = view->viewport();
+    }
+    TabDocument* tab = currentTab(window);
+    QVERIFY(!tab->isProtected());
+    QVERIFY(chosen->hasFocus());
+    if (byEnter && !qobject_cast<QPlainTextEdit*>(chosen))
+    {
+        QTest::keyClick(chosen, Qt::Key_Return);
+    }
+    QTest::mouseClick(elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, elsewhere->height() - 5));
+    QApplication::processEvents();
+    QVERIFY(!tab->isModified());
+
+    QVERIFY(window.close());
+    QVERIFY(messages().isEmpty());
 }
 
 QTEST_MAIN(tst_MainWindowHistory)

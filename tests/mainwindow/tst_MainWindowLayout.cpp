@@ -133,6 +133,7 @@ private slots:
     void screenshotHookWritesImageAndRows();
     void selectionLeavesTheWindowItsSize_data();
     void selectionLeavesTheWindowItsSize();
+    void componentPagesLeaveTheWindowItsSize();
     void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data();
     void crampedLibraryFoldsItsFiltersBeforeTheWindowGrows();
 
@@ -423,6 +424,39 @@ void tst_MainWindowLayout::selectionLeavesTheWindowItsSize()
     }
     QVERIFY(nameField);
     QVERIFY(!nameField->visibleRegion().isEmpty());
+}
+
+// Every page of the component editor, chosen by a click on its row, fits a window as large as a
+// laptop's maximised one: the General page's fields scroll where they need more height.
+void tst_MainWindowLayout::componentPagesLeaveTheWindowItsSize()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 781);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openComponent(BOARD);
+    QTabWidget* tabs = window.findChild<QTabWidget*>();
+    QVERIFY(tabs && tabs->count() == 1);
+    auto* tree = currentTab(window)->findChild<QTreeView*>();
+    QVERIFY(tree);
+    tree->expandAll();
+
+    int rows = 0;
+    for (QModelIndex row = tree->model()->index(0, 0); row.isValid(); row = tree->indexBelow(row))
+    {
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(row).center());
+        QApplication::processEvents();
+        QCOMPARE(tree->currentIndex(), row);
+        QVERIFY2(window.size() == QSize(1280, 781), qPrintable(QString("%1: %2 x %3").arg(row.data().toString())
+            .arg(window.width()).arg(window.height())));
+        QStatusBar* statusLine = window.statusBar();
+        QVERIFY(window.rect().contains(QRect(statusLine->mapTo(&window, QPoint()), statusLine->size())));
+        ++rows;
+    }
+    QVERIFY(rows > 10);
 }
 
 void tst_MainWindowLayout::crampedLibraryFoldsItsFiltersBeforeTheWindowGrows_data()

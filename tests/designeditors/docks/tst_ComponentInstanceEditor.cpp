@@ -1,5 +1,6 @@
 #include "InstanceFixture.h"
 #include "designeditors/diagramkit/TestBox.h"
+#include "support/HeaderTexts.h"
 
 #include <common/GenericEditProvider.h>
 #include <common/NameGroupBox.h>
@@ -524,6 +525,11 @@ void tst_ComponentInstanceEditor::columnsShowTheirTextsWholeOrElided()
         }
         QCOMPARE(view->model()->headerData(columns.at(i), Qt::Horizontal, Qt::ToolTipRole).toString(), title);
     }
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        header->resizeSection(columns.at(i), shown.at(i));
+    }
+    QVERIFY2(cutHeaderTexts(*header).isEmpty(), qPrintable(cutHeaderTexts(*header).join('\n')));
     const QModelIndexList named = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, longName, 1,
         Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(named.size(), 1);

@@ -1,4 +1,5 @@
 #include "DockScene.h"
+#include "support/HeaderTexts.h"
 
 #include <designeditors/docks/ConnectionEditor.h>
 #include <designeditors/hwdesign/AdHocInterfaceItem.h>
@@ -247,6 +248,21 @@ void tst_ConnectionEditor::boundsEditedThroughTheView()
     QCOMPARE(record->getInternalPortReferences()->at(1)->getPartSelect()->getRightRange(), QString("2"));
     QVERIFY(!model->setData(model->index(0, 0), "renamed"));
     QCOMPARE(provider->commands.size(), 2);
+
+    // In a dock as narrow as a laptop's, the bounds' headers show whole and the port names' one
+    // ends in "…", each whole in its tool tip.
+    dock.frame.setWidget(dock.editor);
+    dock.frame.resize(260, 600);
+    dock.frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock.frame));
+    QVERIFY2(cutHeaderTexts(*view->horizontalHeader()).isEmpty(),
+        qPrintable(cutHeaderTexts(*view->horizontalHeader()).join('\n')));
+    for (int column : {1, 2})
+    {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->sectionSizeHint(column), qPrintable(title));
+        QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), title);
+    }
 }
 
 // A connection drawn from a top-level port lists the instance's reference first: each row shows

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QtMath>
 #include <QtTest>
@@ -92,6 +93,7 @@ private slots:
     void longTextsWrap_data();
     void longTextsWrap();
     void writeFilesThroughAccept();
+    void fitsItsScreen();
     void languageColours_data();
     void languageColours();
     void fileSetNote();
@@ -441,6 +443,39 @@ void tst_HDLGenerationDialog::writeFilesThroughAccept()
     QCOMPARE(dialog_->result(), int(QDialog::Accepted));
     QVERIFY(QFile::exists(folder() + "/chip.v"));
     QCOMPARE(generatorSettings_.lastFileSetName, QString("src"));
+}
+
+// On a screen narrower than the preview and the log at their full widths beside the settings (the
+// test screen is 800 x 600), the dialog and its buttons stay on the screen and the preview and the
+// log share the width.
+void tst_HDLGenerationDialog::fitsItsScreen()
+{
+    makeDialog();
+    const QRect room = dialog_->screen()->availableGeometry();
+    QVERIFY(room.width() < 1426);
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.data()));
+
+    // The test screen is lower than the settings and the log need: the width is what it shows.
+    const QRect frame = dialog_->frameGeometry();
+    QVERIFY2(frame.left() >= room.left() && frame.right() <= room.right(),
+        qPrintable(QString("%1 px wide on a screen of %2").arg(frame.width()).arg(room.width())));
+    for (QPushButton* button : dialog_->findChildren<QPushButton*>())
+    {
+        QVERIFY2(room.contains(QRect(button->mapToGlobal(QPoint()), button->size())), qPrintable(button->text()));
+    }
+    QPlainTextEdit* preview = nullptr;
+    for (QPlainTextEdit* edit : dialog_->findChildren<QPlainTextEdit*>())
+    {
+        if (!qobject_cast<MessageConsole*>(edit))
+        {
+            preview = edit;
+        }
+    }
+    auto* log = dialog_->findChild<MessageConsole*>();
+    QVERIFY(preview->width() >= 300 && preview->width() < 850);
+    QVERIFY(log->width() >= 200);
+    QVERIFY(preview->mapTo(dialog_.data(), QPoint(preview->width(), 0)).x() <= dialog_->width());
 }
 
 void tst_HDLGenerationDialog::languageColours_data()

@@ -1,0 +1,70 @@
+#pragma once
+
+// The main window on the screen of a shot program: placing it as a user does and telling what of
+// it lies off the screen.
+
+#include "ShotSettle.h"
+#include "support/HeaderTexts.h"
+
+#include <mainwindow/MainWindow.h>
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QStatusBar>
+#include <QString>
+
+inline QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+inline QRect onScreen(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint()), widget.size());
+}
+
+// The window, shown and placed as on a first start, scans its library and is maximised. A window
+// manager maximises it; without one it gets the room as it would. Answers the primary screen's
+// available room.
+inline QRect maximiseAfterTheScan(MainWindow& window)
+{
+    window.onLibrarySearch();
+    window.setWindowState(Qt::WindowMaximized);
+    settle(800);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    if (window.frameGeometry().size() != room.size())
+    {
+        window.setGeometry(room);
+        settle(300);
+    }
+    return room;
+}
+
+// What of the window lies off the room or is cut, one line each, each beginning with when; empty
+// when nothing does: its frame, its status line, the Output dock, and any table header cut
+// without "…".
+inline QString windowOffTheScreen(const MainWindow& window, const QRect& room, const QString& when)
+{
+    QString problems;
+    if (!room.contains(window.frameGeometry()))
+    {
+        problems += when + QStringLiteral(": the window's frame at ") + rectText(window.frameGeometry()) + "\n";
+    }
+    const QStatusBar* statusLine = window.statusBar();
+    if (!statusLine->isVisible() || !room.contains(onScreen(*statusLine)))
+    {
+        problems += when + QStringLiteral(": the status line at ") + rectText(onScreen(*statusLine)) + "\n";
+    }
+    const QDockWidget* output = window.dock(OutputWindow);
+    if (output->isVisible() && !room.contains(onScreen(*output)))
+    {
+        problems += when + QStringLiteral(": the Output dock at ") + rectText(onScreen(*output)) + "\n";
+    }
+    for (const QString& header : cutHeaderTexts(window))
+    {
+        problems += when + QStringLiteral(": the header ") + header + "\n";
+    }
+    return problems;
+}
