@@ -1,9 +1,9 @@
 #include "CsvFile.h"
 
 #include "CsvLine.h"
+#include "SafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace
@@ -24,21 +24,25 @@ QStringList readRecord(QTextStream& stream)
 
 namespace CsvFile
 {
-bool write(const QString& path, const QStringList& header, const QList<QStringList>& rows)
+bool write(const QString& path, const QStringList& header, const QList<QStringList>& rows, QString& reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    {
-        return false;
-    }
-    QTextStream stream(&file);
+    // Encoded as a text stream on the file would encode it.
+    QByteArray content;
+    QTextStream stream(&content, QIODevice::WriteOnly);
     stream << CsvLine::compose(header) << '\n';
     for (const QStringList& row : rows)
     {
         stream << CsvLine::compose(row) << '\n';
     }
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+
+    SafeFileWriter file(path);
+    if (file.open() && file.write(content) && file.commit())
+    {
+        return true;
+    }
+    reason = file.reason();
+    return false;
 }
 
 bool read(const QString& path, QList<QStringList>& records)

@@ -27,10 +27,10 @@ QString importPath(QWidget* parent, const QString& filePath, const QString& defa
         QObject::tr("csv-files (*.csv)"));
 }
 
-void reportUnwritable(QWidget* parent, const QString& path)
+void reportUnwritable(QWidget* parent, const QString& path, const QString& reason)
 {
     UserDialogs::critical(parent, QObject::tr("Error opening file"),
-        QObject::tr("Could not open file %1 for writing").arg(path));
+        QObject::tr("Could not open file %1 for writing").arg(path) + QStringLiteral(". ") + reason);
 }
 
 void reportUnreadable(QWidget* parent, const QString& path)

@@ -13,7 +13,8 @@ namespace CsvFileChooser
 QString exportPath(QWidget* parent, const QString& filePath, const QString& defaultPath);
 QString importPath(QWidget* parent, const QString& filePath, const QString& defaultPath);
 
-void reportUnwritable(QWidget* parent, const QString& path);
+// The reason is the file system's, as a sentence.
+void reportUnwritable(QWidget* parent, const QString& path, const QString& reason);
 void reportUnreadable(QWidget* parent, const QString& path);
 
 // The titles of the model's columns, each on one line.

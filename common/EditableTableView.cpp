@@ -440,9 +440,10 @@ void EditableTableView::onCSVExport(const QString& filePath)
         }
         rows.append(cells);
     }
-    if (!CsvFile::write(path, headers, rows))
+    QString reason;
+    if (!CsvFile::write(path, headers, rows, reason))
     {
-        CsvFileChooser::reportUnwritable(this, path);
+        CsvFileChooser::reportUnwritable(this, path, reason);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CSourceHighlighter.h"
 #include "CSourceTextEdit.h"
 
+#include <common/SafeFileWriter.h>
 #include <common/TextEditProvider.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -18,7 +19,6 @@
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextCodec>
 #include <QVBoxLayout>
@@ -135,8 +135,6 @@ bool CSourceWidget::save()
     }
     if (!writeFile(fileName_))
     {
-        UserDialogs::critical(this, QCoreApplication::applicationName(),
-            tr("Unable to save source file %1! The file may be read only.").arg(fileName_), QMessageBox::Ok);
         return false;
     }
     editor_->document()->setModified(false);
@@ -157,8 +155,6 @@ bool CSourceWidget::saveAs()
     }
     if (!writeFile(path))
     {
-        UserDialogs::critical(this, QCoreApplication::applicationName(),
-            tr("Unable to save source file %1! The file may be read only.").arg(path), QMessageBox::Ok);
         return false;
     }
     fileName_ = path;
@@ -256,26 +252,24 @@ bool CSourceWidget::readFile(QWidget* dialogParent)
     return true;
 }
 
-bool CSourceWidget::writeFile(const QString& path) const
+// A failed write says why in a box.
+bool CSourceWidget::writeFile(const QString& path)
 {
     // A file the user may not change is not replaced behind its back.
     const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
+    QString reason = tr("The file may be read only.");
+    if (!target.exists() || target.isWritable())
     {
-        return false;
+        SafeFileWriter file(path);
+        if (file.open() && file.write(fileText().toUtf8()) && file.commit())
+        {
+            return true;
+        }
+        reason = file.reason();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        return false;
-    }
-    const QByteArray bytes = fileText().toUtf8();
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    UserDialogs::critical(this, QCoreApplication::applicationName(),
+        tr("Unable to save source file %1! ").arg(path) + reason, QMessageBox::Ok);
+    return false;
 }
 
 QString CSourceWidget::fileText() const

@@ -43,7 +43,7 @@ private slots:
 private:
     void addApiData(QSharedPointer<Component> component, LibraryInterface* library);
     bool readFile(QWidget* dialogParent);
-    bool writeFile(const QString& path) const;
+    bool writeFile(const QString& path);
     QString fileText() const;
     bool refuseUnreadFile();
 

@@ -50,9 +50,11 @@ QString cleanPath(const QString& path)
 const int CHECK_BATCH_SIZE = 32;
 
 // Reads and builds the document of the file, and stamps what it read; null when the file cannot
-// be read or parsed. Touches nothing shared, so the integrity check runs it on worker threads; no
-// exception leaves it, as one would end the program there.
-QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path, FileStamp& stamp)
+// be read or parsed. What the file names of entities that are not read goes to the list. Touches
+// nothing shared, so the integrity check runs it on worker threads; no exception leaves it, as
+// one would end the program there.
+QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path, FileStamp& stamp,
+    QStringList& unreadEntities)
 {
     try
     {
@@ -64,7 +66,7 @@ QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path
         const QByteArray content = file.readAll();
         stamp = FileStamp::of(path, content);
         QDomDocument document;
-        if (!XmlParser::parse(content, document, nullptr, path))
+        if (!XmlParser::parse(content, document, nullptr, path, &unreadEntities))
         {
             return QSharedPointer<Document>();
         }
@@ -450,13 +452,39 @@ VLNV LibraryData::findVLNVByPath(const QString& path) const
 
 QSharedPointer<Document> LibraryData::getModel(const VLNV& vlnv)
 {
-    return load(vlnv).model;
+    return told(load(vlnv)).model;
 }
 
 LibraryData::LoadedDocument LibraryData::getModelForCache(const VLNV& vlnv)
 {
     const int index = heldCheckIndex(vlnv);
-    return index < 0 ? load(vlnv) : checkReadForLookUp(index);
+    if (index < 0)
+    {
+        return told(load(vlnv));
+    }
+    const LoadedDocument read = checkReadForLookUp(index);
+    tellOnce(index, read);
+    return read;
+}
+
+// What the read file names of entities that were not read, said at each read.
+const LibraryData::LoadedDocument& LibraryData::told(const LoadedDocument& read)
+{
+    for (const QString& message : read.unreadEntities)
+    {
+        emit errorMessage(message);
+    }
+    return read;
+}
+
+// A read of the integrity check is said once, whether its step or a look-up takes it first.
+void LibraryData::tellOnce(int index, const LoadedDocument& read)
+{
+    if (!toldCheckReads_.contains(index))
+    {
+        toldCheckReads_.insert(index);
+        told(read);
+    }
 }
 
 LibraryData::LoadedDocument LibraryData::load(const VLNV& vlnv)
@@ -473,7 +501,7 @@ LibraryData::LoadedDocument LibraryData::readEntry(VLNV::IPXactType type, const 
     }
     documentReads_.fetchAndAddRelaxed(1);
     LoadedDocument read;
-    read.model = readDocument(type, path, read.stamp);
+    read.model = readDocument(type, path, read.stamp, read.unreadEntities);
     return read;
 }
 
@@ -580,6 +608,7 @@ void LibraryData::performIntegrityCheckStep()
     {
         const VLNV vlnv = checkPosition_.key();
         const LoadedDocument read = takeCheckRead(stepCounter_, vlnv);
+        tellOnce(stepCounter_, read);
         const QSharedPointer<Document>& model = read.model;
         if (model)
         {
@@ -765,6 +794,7 @@ void LibraryData::stopReadAhead()
     checkBatchStart_ = -1;
     checkQueue_.clear();
     earlyReads_.clear();
+    toldCheckReads_.clear();
 }
 
 void LibraryData::countFiles(const QSharedPointer<Document>& document, const QString& documentPath)

@@ -51,11 +51,13 @@ public:
     // The VLNV registered for the file at the path, empty when none is.
     VLNV findVLNVByPath(const QString& path) const;
 
-    // A document read from its file, with the stamp of what was read.
+    // A document read from its file, with the stamp of what was read and the messages on the
+    // entities the file names whose text was not read.
     struct LoadedDocument
     {
         QSharedPointer<Document> model;
         FileStamp stamp;
+        QStringList unreadEntities;
     };
 
     QSharedPointer<Document> getModel(const VLNV& vlnv);
@@ -118,6 +120,8 @@ private:
     LoadedDocument load(const VLNV& vlnv);
     // Parses and builds a document, counting the parse; safe on worker threads.
     LoadedDocument readEntry(VLNV::IPXactType type, const QString& path);
+    const LoadedDocument& told(const LoadedDocument& read);
+    void tellOnce(int index, const LoadedDocument& read);
 
     void startSteps(const char* stepSlot);
     void endSteps();
@@ -162,4 +166,6 @@ private:
     // Documents a look-up needed before the read-ahead came to them, by queue index, kept to the
     // end of the check; the read-ahead passes over them.
     QHash<int, LoadedDocument> earlyReads_;
+    // Reads of the check, by queue index, whose messages were said.
+    QSet<int> toldCheckReads_;
 };

@@ -6,6 +6,7 @@
 #include "LibraryData.h"
 #include "LibraryFileName.h"
 
+#include <common/SafeFileWriter.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/XmlParser.h>
@@ -15,7 +16,6 @@
 #include <QDomDocument>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QXmlStreamWriter>
 #include <QtConcurrent>
@@ -25,12 +25,6 @@ namespace
 QString cleanAbsolute(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// The system's words as a sentence of a message.
-QString sentence(const QString& text)
-{
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 }
 
@@ -238,13 +232,11 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
 
     // Never written in place: without a temporary file beside the target (a folder that cannot
     // be written) the save fails, where writing in place could leave the old file truncated.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    SafeFileWriter file(path);
+    if (!file.open() || !file.write(content) || !file.commit())
     {
         // The file system's reason tells a full disk from a folder that takes no file.
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + sentence(reason));
+        emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + file.reason());
         return false;
     }
     if (written)

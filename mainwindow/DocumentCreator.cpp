@@ -22,6 +22,7 @@
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
 #include <common/PropertyPageDialog.h>
+#include <common/SafeFileWriter.h>
 #include <common/TabDocument.h>
 #include <common/UserDialogs.h>
 #include <componenteditor/ComponentEditor.h>
@@ -50,7 +51,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QTextStream>
@@ -679,10 +679,11 @@ void DocumentCreator::generateDoc()
     }
 
     // The page replaces an earlier one only when it has been written whole.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    SafeFileWriter file(fileName);
+    if (!file.open())
     {
-        emit window_.errorMessage(tr("Could not open file %1 for writing.").arg(fileName));
+        emit window_.errorMessage(tr("Could not open file %1 for writing.").arg(fileName) + QLatin1Char(' ')
+            + file.reason());
         return;
     }
 
@@ -695,13 +696,14 @@ void DocumentCreator::generateDoc()
         Qt::UniqueConnection);
     QObject::connect(&generator, &DocumentGenerator::noticeMessage, console, &MessageConsole::onNoticeMessage,
         Qt::UniqueConnection);
+    QByteArray content;
     {
-        QTextStream stream(&file);
+        QTextStream stream(&content, QIODevice::WriteOnly);
         generator.writeDocumentation(stream, fileName);
     }
-    if (!file.commit())
+    if (!file.write(content) || !file.commit())
     {
-        emit window_.errorMessage(tr("Could not write file %1.").arg(fileName));
+        emit window_.errorMessage(tr("Could not write file %1.").arg(fileName) + QLatin1Char(' ') + file.reason());
         return;
     }
 

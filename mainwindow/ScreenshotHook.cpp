@@ -5,6 +5,7 @@
 #include "IconSources.h"
 #include "RibbonGroup.h"
 
+#include <common/SafeFileWriter.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
 #include <library/LibraryTreeWidget.h>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
@@ -32,18 +32,15 @@ namespace
 {
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
-        return false;
-    }
-    QTextStream out(&file);
+    QByteArray content;
+    QTextStream out(&content, QIODevice::WriteOnly);
     for (const QString& line : lines)
     {
         out << line << '\n';
     }
     out.flush();
-    return file.commit();
+    SafeFileWriter file(path);
+    return file.open(QIODevice::Text) && file.write(content) && file.commit();
 }
 }
 

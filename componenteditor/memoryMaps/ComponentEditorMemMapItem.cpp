@@ -96,11 +96,12 @@ void ComponentEditorMemMapItem::updateGraphics()
     }
 }
 
+// The remaps' drawings go too: their arrays give back what they took of the tab's budget.
 void ComponentEditorMemMapItem::removeGraphicsItem()
 {
-    if (!childItems_.isEmpty())
+    for (const QSharedPointer<ComponentEditorItem>& childItem : childItems_)
     {
-        childItems_.first()->removeGraphicsItem();
+        childItem->removeGraphicsItem();
     }
 }
 

@@ -1,13 +1,14 @@
 #include "ComponentEditorRegisterItem.h"
 
+#include "ArrayDrawingBudget.h"
 #include "ComponentEditorAddrBlockItem.h"
 #include "ComponentEditorFieldItem.h"
 #include "ListChildMapping.h"
-#include "MemoryMapGraphItem.h"
 #include "MemoryMapsVisualizer.h"
 #include "RegisterGraphItem.h"
 #include "SingleRegisterEditor.h"
 
+#include <componenteditor/treeStructure/ComponentEditorRootItem.h>
 #include <componenteditor/treeStructure/ComponentEditorTreeModel.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/component/Field.h>
@@ -22,12 +23,6 @@ bool isShown(const QSharedPointer<Field>& field)
 {
     return !field.isNull();
 }
-
-// The register elements that the arrays of one memory map may draw one by one: the picture shows
-// no more than a few thousand. An array past what is left is one drawing that stands for all its
-// elements, so neither a dimension, a number from the file, nor many arrays together decide how
-// many drawings are made.
-const qint64 EXPANSION_BUDGET = 4096;
 }
 
 ComponentEditorRegisterItem::ComponentEditorRegisterItem(QSharedPointer<Register> reg,
@@ -177,9 +172,9 @@ void ComponentEditorRegisterItem::removeGraphicsItem()
     {
         childItem->removeGraphicsItem();
     }
-    if (MemoryMapGraphItem* map = mapDrawing())
+    if (ArrayDrawingBudget* budget = drawingBudget())
     {
-        map->changeExpandedElements(-expandedElements());
+        budget->change(-expandedElements());
     }
     const QList<RegisterGraphItem*> items = graphItems_;
     for (RegisterGraphItem* item : items)
@@ -194,10 +189,15 @@ MemoryVisualizationItem* ComponentEditorRegisterItem::blockDrawing() const
     return parent_ ? dynamic_cast<MemoryVisualizationItem*>(parent_->getGraphicsItem()) : nullptr;
 }
 
-MemoryMapGraphItem* ComponentEditorRegisterItem::mapDrawing() const
+ArrayDrawingBudget* ComponentEditorRegisterItem::drawingBudget() const
 {
-    MemoryVisualizationItem* block = blockDrawing();
-    return block ? dynamic_cast<MemoryMapGraphItem*>(block->parentItem()) : nullptr;
+    ComponentEditorItem* top = parent_;
+    while (top && top->parentItem())
+    {
+        top = top->parentItem();
+    }
+    auto* root = dynamic_cast<ComponentEditorRootItem*>(top);
+    return root ? &root->arrayDrawingBudget() : nullptr;
 }
 
 qint64 ComponentEditorRegisterItem::expandedElements() const
@@ -245,9 +245,9 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     {
         return;
     }
-    auto* map = dynamic_cast<MemoryMapGraphItem*>(block->parentItem());
+    ArrayDrawingBudget* budget = drawingBudget();
     const qint64 expandedBefore = expandedElements();
-    const qint64 left = EXPANSION_BUDGET - (map ? map->expandedElements() - expandedBefore : 0);
+    const qint64 left = budget ? budget->leftFor(expandedBefore) : ArrayDrawingBudget::ELEMENTS;
     const qint64 elements = elementCount();
     const bool drawnAsOne = elements > left;
     const int count = drawnAsOne ? 1 : int(elements);
@@ -273,9 +273,9 @@ void ComponentEditorRegisterItem::matchGraphicsToDimension()
     {
         dropGraphItem(graphItems_.takeAt(position));
     }
-    if (map)
+    if (budget)
     {
-        map->changeExpandedElements(expandedElements() - expandedBefore);
+        budget->change(expandedElements() - expandedBefore);
     }
 }
 

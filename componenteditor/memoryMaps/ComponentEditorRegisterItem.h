@@ -4,9 +4,9 @@
 
 #include <componenteditor/treeStructure/ComponentEditorItem.h>
 
+class ArrayDrawingBudget;
 class ExpressionParser;
 class Field;
-class MemoryMapGraphItem;
 class MemoryMapsVisualizer;
 class MemoryVisualizationItem;
 class Register;
@@ -61,12 +61,12 @@ private:
     QSharedPointer<ComponentEditorItem> createFieldItem(QSharedPointer<Field> field);
     QList<Field*> rowElements() const;
     // One drawing per element of the evaluated dimension, at least one; a single drawing that
-    // stands for them all where the elements pass what the map's other arrays leave of the budget.
+    // stands for them all where the elements pass what the tab's other arrays leave of the budget.
     void matchGraphicsToDimension();
     qint64 elementCount() const;
     MemoryVisualizationItem* blockDrawing() const;
-    // The drawing of the memory map the register lies in, which keeps the budget's count.
-    MemoryMapGraphItem* mapDrawing() const;
+    // The budget of the tree the register's row is in; null outside a tree.
+    ArrayDrawingBudget* drawingBudget() const;
     // The elements this register draws one by one as an array: none when it is one drawing.
     qint64 expandedElements() const;
     void dropGraphItem(RegisterGraphItem* item);

@@ -23,11 +23,6 @@ public:
     unsigned int getAddressUnitSize() const override;
     bool isPresent() const override;
 
-    // The register elements that arrays draw one by one in this map; the register items keep it
-    // as they draw, so that all the arrays of the map share one budget.
-    qint64 expandedElements() const { return expandedElements_; }
-    void changeExpandedElements(qint64 change) { expandedElements_ += change; }
-
 protected:
     QSharedPointer<MemoryMapBase> memoryMap() const { return memoryMap_; }
 
@@ -37,5 +32,4 @@ protected:
 private:
     QSharedPointer<MemoryMapBase> memoryMap_;
     QSharedPointer<MemoryMap> parentMemoryMap_;
-    qint64 expandedElements_ = 0;
 };

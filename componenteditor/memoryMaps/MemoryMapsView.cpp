@@ -348,9 +348,10 @@ void MemoryMapsView::onCSVExport(const QString& filePath)
         }
         rows.append(cells);
     }
-    if (!CsvFile::write(path, headers, rows))
+    QString reason;
+    if (!CsvFile::write(path, headers, rows, reason))
     {
-        CsvFileChooser::reportUnwritable(this, path);
+        CsvFileChooser::reportUnwritable(this, path, reason);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "XmlParser.h"
 
 #include "NodeIdentity.h"
+#include "UnreadEntities.h"
 #include "XmlLimitCheck.h"
 
 #include <QDomDocument>
@@ -46,7 +47,8 @@ QVector<QPair<QString, QString>> declarationsOfDocumentElement(const QByteArray&
 }
 }
 
-bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error, const QString& source)
+bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error, const QString& source,
+    QStringList* unreadEntities)
 {
     if (!checkLimits(content, source, error))
     {
@@ -59,6 +61,10 @@ bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* 
     if (document.setContent(content, false, &message, &line, &column))
     {
         lastDeclarations = {NodeIdentity::of(document.documentElement()), declarationsOfDocumentElement(content)};
+        if (unreadEntities)
+        {
+            *unreadEntities = UnreadEntities::of(document, source);
+        }
         return true;
     }
 
@@ -69,7 +75,7 @@ bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* 
     return false;
 }
 
-bool XmlParser::parseFile(const QString& path, QDomDocument& document, Error* error)
+bool XmlParser::parseFile(const QString& path, QDomDocument& document, Error* error, QStringList* unreadEntities)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -80,7 +86,7 @@ bool XmlParser::parseFile(const QString& path, QDomDocument& document, Error* er
         }
         return false;
     }
-    return parse(file.readAll(), document, error, path);
+    return parse(file.readAll(), document, error, path, unreadEntities);
 }
 
 QStringList XmlParser::declaredPrefixes(const QDomElement& documentElement)

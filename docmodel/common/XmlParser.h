@@ -35,12 +35,16 @@ public:
     // Characters that all the entity references of one document may expand to, together.
     static constexpr qint64 MAX_ENTITY_EXPANSION = 8 * 1024 * 1024;
 
-    // source names the document in messages (a file path); empty for a text of no file.
+    // source names the document in messages (a file path); empty for a text of no file. Nothing
+    // that the document declares or uses outside itself is fetched: each external entity and
+    // document type definition it names adds a message to unreadEntities, which says what text
+    // the document is read without.
     static bool parse(const QByteArray& content, QDomDocument& document, Error* error = nullptr,
-        const QString& source = QString());
+        const QString& source = QString(), QStringList* unreadEntities = nullptr);
 
     // Reads and parses a file; an unreadable file is reported as an error at line 0.
-    static bool parseFile(const QString& path, QDomDocument& document, Error* error = nullptr);
+    static bool parseFile(const QString& path, QDomDocument& document, Error* error = nullptr,
+        QStringList* unreadEntities = nullptr);
 
     // The prefixes that the document element declares namespaces for, in the order the text
     // gives them, which the tree does not keep: known for the document last parsed on this

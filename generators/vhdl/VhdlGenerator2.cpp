@@ -18,6 +18,7 @@
 #include "VhdlUserCode.h"
 #include "VhdlValueResolver.h"
 
+#include <common/SafeFileWriter.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/ModuleParameter.h>
@@ -46,7 +47,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -848,22 +848,24 @@ bool VhdlGenerator2::generate(const QString& outputPath)
         return false;
     }
 
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeFileWriter file(outputPath);
+    if (!file.open())
     {
-        emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be opened for writing"));
+        emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be opened for writing") + QStringLiteral(": ")
+            + file.reason());
         return false;
     }
     emit noticeMessage(tr("Writing the vhdl file..."));
 
-    QTextStream stream(&file);
+    // The whole text first: the file takes it in one write, whose failure says why.
+    QByteArray content;
+    QTextStream stream(&content, QIODevice::WriteOnly);
     stream.setCodec(VhdlUserCode::fileEncoding());
     VhdlFileWriter(*this).write(stream, QFileInfo(outputPath).fileName());
-
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    if (!file.write(content) || !file.commit())
     {
-        emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be written: %1").arg(file.errorString()));
+        emit errorMessage(tr("File: ") + outputPath + tr(" couldn't be written: %1").arg(file.reason()));
         return false;
     }
     emit noticeMessage(tr("Done writing the vhdl file."));

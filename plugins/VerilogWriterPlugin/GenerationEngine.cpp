@@ -8,6 +8,7 @@
 #include "OutputFileList.h"
 #include "ViewChoice.h"
 
+#include <common/SafeFileWriter.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 
@@ -356,18 +356,15 @@ bool GenerationEngine::writeOutput(GenerationOutput& output, const QSharedPointe
     }
 
     // A write that fails halfway must not cost the hand-written body of the file it replaces.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written)
+    // Encoded as a text stream on the file would encode it.
+    QByteArray content;
+    QTextStream stream(&content, QIODevice::WriteOnly);
+    stream << output.content;
+    stream.flush();
+    SafeFileWriter file(path);
+    if (!file.open(QIODevice::Text) || !file.write(content) || !file.commit())
     {
-        QTextStream stream(&file);
-        stream << output.content;
-        stream.flush();
-        written = file.commit();
-    }
-    if (!written)
-    {
-        error(QStringLiteral("Could not open output file for writing: %1").arg(path));
+        error(QStringLiteral("Could not open output file for writing: %1. %2").arg(path, file.reason()));
         return false;
     }
 

@@ -464,7 +464,8 @@ void tst_EditableTableView::unopenableCsvGivesCriticalBox_data()
     QTest::addColumn<bool>("exporting");
     QTest::addColumn<QString>("text");
     QTest::newRow("import") << false << "Could not open file %1 for reading";
-    QTest::newRow("export") << true << "Could not open file %1 for writing";
+    // The file system's reason follows.
+    QTest::newRow("export") << true << "Could not open file %1 for writing. No such file or directory.";
 }
 
 void tst_EditableTableView::unopenableCsvGivesCriticalBox()

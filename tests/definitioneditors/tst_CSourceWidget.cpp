@@ -268,7 +268,8 @@ void tst_CSourceWidget::readOnlyFileShowsTheBox()
 
     ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     QVERIFY(!tab->save());
-    QCOMPARE(lastMessage(), "Unable to save source file " + path + "! The file may be read only.");
+    // The file system's reason follows.
+    QCOMPARE(lastMessage(), "Unable to save source file " + path + "! Filename refers to a directory.");
     QCOMPARE(ScriptedUserDialogs::current().requests().last().message.icon, QMessageBox::Critical);
     QVERIFY(tab->isModified());
     QVERIFY(QFileInfo(path).isDir());

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QUrl>
 #include <QtTest>
 
 using namespace LibraryFixture;
@@ -43,6 +44,7 @@ private slots:
     void integrityCheckCancelledHalfway();
     void checkShowsItsWholeCountBeforeTheViewsRebuild();
     void hostileFilesAreReportedAndTheGoodOneFound();
+    void externalEntityIsToldAtEachReadAndNeverFetched();
     void validationRuleListsItsFindings();
     void componentIsValidatedOverItsOwnParameters();
     void systemConfigurationGoesToTheSystemValidator_data();
@@ -459,6 +461,42 @@ void tst_LibraryData::hostileFilesAreReportedAndTheGoodOneFound()
     QCOMPARE(handler->libraryData()->getItems(),
         QList<VLNV>({VLNV(VLNV::COMPONENT, "vendor.test", "ip", "good", "1.0")}));
     QCOMPARE(handler->treeModel()->rowCount(), 1);
+}
+
+// Mended: the text that held the reference was dropped without a word, and the next save wrote
+// the document without it.
+void tst_LibraryData::externalEntityIsToldAtEachReadAndNeverFetched()
+{
+    const QString notes = root_ + "/notes.txt";
+    writeFile(notes, "FETCHED");
+    const QString url = QUrl::fromLocalFile(notes).toString();
+    QByteArray text = document("ipxact:component", "acme", "c", "timer", "1.0",
+        "<ipxact:description>Before &ext; after</ipxact:description>\n");
+    text.replace("?>\n", "?>\n<!DOCTYPE ipxact:component [<!ENTITY ext SYSTEM \"" + url.toUtf8() + "\">]>\n");
+    const QString path = root_ + "/timer.xml";
+    writeFile(path, text);
+    // The check of the design looks the component up before the component's own step.
+    writeFile(root_ + "/design.xml", document("ipxact:design", "acme", "c", "cpu.design", "1.0",
+        "<ipxact:componentInstances><ipxact:componentInstance><ipxact:instanceName>t</ipxact:instanceName>"
+        "<ipxact:componentRef vendor=\"acme\" library=\"c\" name=\"timer\" version=\"1.0\"/>"
+        "</ipxact:componentInstance></ipxact:componentInstances>\n"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    const QString told = QString("File %1 uses the external entity ext (%2) at line 8, which is not read: the text "
+        "it stands for is left out of the document.").arg(path, url);
+
+    // The integrity check after the scan reads it once.
+    handler->rescanLibrary();
+    QCOMPARE(errors_, QStringList(told));
+    const VLNV vlnv(VLNV::COMPONENT, "acme", "c", "timer", "1.0");
+    QSharedPointer<Document> model = handler->getModel(vlnv);
+    QVERIFY(model);
+    QVERIFY(!model->getDescription().contains("FETCHED"));
+    QCOMPARE(errors_.size(), 1);
+
+    // Each later read says it again.
+    QVERIFY(handler->libraryData()->getModel(vlnv));
+    QCOMPARE(errors_, QStringList({told, told}));
 }
 
 void tst_LibraryData::validationRuleListsItsFindings()

@@ -10,6 +10,7 @@
 #include <docmodel/designconfiguration/ComDefinition.h>
 
 #include <ScriptedUserDialogs.h>
+#include <SmallDisk.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +19,6 @@
 #include <QtTest>
 
 #include <linux/capability.h>
-#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -129,45 +129,6 @@ private:
     bool locked_ = false;
     bool overrideDropped_ = false;
     __user_cap_data_struct saved_[2] = {};
-};
-
-// A file system of a few pages on the folder, so that a write fills it up; only the superuser
-// can mount one.
-class SmallDisk
-{
-public:
-    ~SmallDisk()
-    {
-        if (mounted_)
-        {
-            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-        }
-    }
-
-    bool mount(const QString& folder, int kilobytes)
-    {
-        folder_ = folder;
-        QDir().mkpath(folder);
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        mounted_ = geteuid() == 0
-            && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
-        return mounted_;
-    }
-
-    // Writes a file as large as the space left allows.
-    void fill(const QString& path)
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        const QByteArray block(4096, 'f');
-        while (file.write(block) == block.size() && file.flush())
-        {
-        }
-    }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
 };
 }
 
@@ -384,6 +345,14 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile_data()
     QTest::newRow("folder that takes no new file") << "locked folder"
         << "Could not write file %1. Permission denied.";
     QTest::newRow("full disk") << "full disk" << "Could not write file %1. No space left on device.";
+    // Mended: a document smaller than the save file's buffer was written out only by the commit,
+    // which took the failed write for a success and left the file empty.
+    QTest::newRow("mended: full disk, small document") << "full disk, small document"
+        << "Could not write file %1. No space left on device.";
+    // Mended: the file system took the first part of the write without a reason, and the message
+    // said "Unknown error.".
+    QTest::newRow("mended: disk full after a part of the document") << "full disk, a page left"
+        << "Could not write file %1. No space left on device.";
     QTest::newRow("folder that takes no new file, on a full disk") << "locked folder, full disk"
         << "Could not write file %1. Permission denied.";
     QTest::newRow("target is a folder") << "folder" << "Could not open file %1 for writing.";
@@ -413,8 +382,11 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile()
     FolderLock lock;
     if (failure.contains("full disk"))
     {
-        disk.fill(folder + "/filler");
-        edited->setDescription(QString(256 * 1024, QLatin1Char('x')));
+        disk.fill(folder + "/filler", failure.contains("a page left") ? 4096 : 0);
+        if (!failure.contains("small document"))
+        {
+            edited->setDescription(QString(256 * 1024, QLatin1Char('x')));
+        }
     }
     if (failure.contains("locked folder"))
     {

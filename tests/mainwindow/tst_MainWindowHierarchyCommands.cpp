@@ -234,9 +234,10 @@ void tst_MainWindowHierarchyCommands::documentationStopsWithoutWriting_data()
                                   << QString();
     QTest::newRow("cancelled") << false << QString() << Kinds{ScriptedUserDialogs::SaveFile}
                                << QString();
+    // The file system's reason follows.
     QTest::newRow("folder missing") << false << "missing/cpu.html"
                                     << Kinds{ScriptedUserDialogs::SaveFile}
-                                    << "Could not open file %1 for writing.";
+                                    << "Could not open file %1 for writing. No such file or directory.";
 }
 
 void tst_MainWindowHierarchyCommands::documentationStopsWithoutWriting()

@@ -292,7 +292,7 @@ void tst_MemoryMapEditor::csvPathsThatCannotBeOpened()
 
     QCOMPARE(dialogs.requests().size(), 2);
     QCOMPARE(dialogs.requests().at(0).message.icon, QMessageBox::Critical);
-    QCOMPARE(dialogs.requests().at(0).message.text, "Could not open file " + missing + " for writing");
+    QCOMPARE(dialogs.requests().at(0).message.text, "Could not open file " + missing + " for writing. No such file or directory.");
     QCOMPARE(dialogs.requests().at(1).message.text, "Could not open file " + missing + " for reading");
     QCOMPARE(test.names(), QStringList({"blk"}));
     QVERIFY(!QFile::exists(missing));

@@ -463,7 +463,7 @@ void tst_MemoryMapsEditor::csvBadInput()
     QCOMPARE(dialogs.requests().size(), 4);
     QCOMPARE(dialogs.requests().at(2).message.icon, QMessageBox::Critical);
     QCOMPARE(dialogs.requests().at(2).message.title, QStringLiteral("Error opening file"));
-    QCOMPARE(dialogs.requests().at(2).message.text, "Could not open file " + missing + " for writing");
+    QCOMPARE(dialogs.requests().at(2).message.text, "Could not open file " + missing + " for writing. No such file or directory.");
     QCOMPARE(dialogs.requests().at(3).message.text, "Could not open file " + missing + " for reading");
     QCOMPARE(t.mapNames(), QStringList({"map", "other"}));
 

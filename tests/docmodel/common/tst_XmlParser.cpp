@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class tst_XmlParser : public QObject
@@ -16,6 +17,8 @@ private slots:
     void entitiesWithinTheLimitAreExpanded_data();
     void entitiesWithinTheLimitAreExpanded();
     void refusalNamesTheFileAndTheDepth();
+    void unreadEntitiesAreNamedAndNothingIsFetched_data();
+    void unreadEntitiesAreNamedAndNothingIsFetched();
 };
 
 namespace
@@ -148,6 +151,87 @@ void tst_XmlParser::refusalNamesTheFileAndTheDepth()
     QVERIFY(!XmlParser::checkLimits(HostileXml::expandingComponent(), path, &expansion));
     QCOMPARE(expansion.message, QString("The entity references of file %1 expand to more than 8388608 characters; "
         "it was not read.").arg(path));
+}
+
+void tst_XmlParser::unreadEntitiesAreNamedAndNothingIsFetched_data()
+{
+    QTest::addColumn<QByteArray>("documentType");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QStringList>("messages");
+
+    // %F is the file read, %T a text file and %D a definition that declares the entity und; both
+    // hold a text that must not reach the document.
+    const QByteArray external = "<!DOCTYPE c [<!ENTITY ext SYSTEM \"%T\">]>";
+    const QString left = " the text it stands for is left out of the document.";
+    // Mended: the text that held the reference was dropped without a word.
+    QTest::newRow("mended: external entity in a description") << external << QByteArray("Before &ext; after")
+        << true << QStringList("%F uses the external entity ext (%T) at line 4, which is not read:" + left);
+    QTest::newRow("used in two places") << external << QByteArray("&ext; and &ext;") << true
+        << QStringList("%F uses the external entity ext (%T) 2 times, first at line 4, which is not read:" + left);
+    QTest::newRow("in a text of no file") << external << QByteArray("&ext;") << false
+        << QStringList("The document uses the external entity ext (%T) at line 4, which is not read:" + left);
+    QTest::newRow("declared, not used") << external << QByteArray("plain") << true
+        << QStringList("%F declares the external entity ext (%T), which is not read.");
+    QTest::newRow("in a comment and in character data") << external
+        << QByteArray("<!-- &ext; --><![CDATA[&ext;]]>") << true
+        << QStringList("%F declares the external entity ext (%T), which is not read.");
+    QTest::newRow("through an internal entity")
+        << QByteArray("<!DOCTYPE c [<!ENTITY ext SYSTEM \"%T\"><!ENTITY w \"a &ext; b\">]>") << QByteArray("&w;")
+        << true << QStringList("%F uses the external entity ext (%T) at line 4, which is not read:" + left);
+    QTest::newRow("declared in an external definition") << QByteArray("<!DOCTYPE c SYSTEM \"%D\">")
+        << QByteArray("&und;") << true
+        << QStringList({"%F names the external document type definition %D, which is not read.",
+               "%F uses the entity und at line 4, whose declaration is not read:" + left});
+    QTest::newRow("declared in an external parameter entity")
+        << QByteArray("<!DOCTYPE c [<!ENTITY % p SYSTEM \"%D\"> %p;]>") << QByteArray("&und;") << true
+        << QStringList({"%F declares the external entity %p (%D), which is not read.",
+               "%F uses the entity und at line 4, whose declaration is not read:" + left});
+    QTest::newRow("internal entity") << QByteArray("<!DOCTYPE c [<!ENTITY i \"inner\">]>") << QByteArray("&i;")
+        << true << QStringList();
+    QTest::newRow("no document type") << QByteArray() << QByteArray("plain") << true << QStringList();
+}
+
+void tst_XmlParser::unreadEntitiesAreNamedAndNothingIsFetched()
+{
+    QFETCH(QByteArray, documentType);
+    QFETCH(QByteArray, description);
+    QFETCH(bool, fromFile);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QString text = QUrl::fromLocalFile(write("notes.txt", "FETCHED")).toString();
+    const QString definition = QUrl::fromLocalFile(write("defs.dtd", "<!ENTITY und \"FETCHED\">")).toString();
+    documentType.replace("%T", text.toUtf8()).replace("%D", definition.toUtf8());
+    const QString path = write("doc.xml", "<?xml version=\"1.0\"?>\n" + documentType + "\n<c>\n<description>"
+        + description + "</description>\n</c>\n");
+
+    QDomDocument document;
+    QStringList unread;
+    if (fromFile)
+    {
+        QVERIFY(XmlParser::parseFile(path, document, nullptr, &unread));
+    }
+    else
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(XmlParser::parse(file.readAll(), document, nullptr, QString(), &unread));
+    }
+
+    for (QString& message : messages)
+    {
+        message.replace("%F", "File " + path).replace("%T", text).replace("%D", definition);
+    }
+    QCOMPARE(unread, messages);
+    QVERIFY(!document.toString().contains("FETCHED"));
+    QVERIFY(!document.documentElement().isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_XmlParser)

@@ -281,7 +281,8 @@ void tst_VhdlGenerator2::failedWriteKeepsTheOldFile()
     QVERIFY(!run("narrow", "", missingFolder, &writeMessages));
     QVERIFY(!QFile::exists(missingFolder));
     QVERIFY(!writeMessages.notices.contains("Done writing the vhdl file."));
-    QCOMPARE(writeMessages.errors.last(), "File: " + missingFolder + " couldn't be opened for writing");
+    QCOMPARE(writeMessages.errors.last(),
+        "File: " + missingFolder + " couldn't be opened for writing: No such file or directory.");
 }
 
 void tst_VhdlGenerator2::parseFailures_data()

@@ -411,7 +411,8 @@ void tst_GenerationEngine::failedFileThenSuccess()
     const QString folder = engine.getOutputFileList()->outputPath;
     QVERIFY(QDir().mkpath(folder + "/blocked.v"));
     QVERIFY(!engine.writeFiles());
-    QCOMPARE(errors_, QStringList{"Could not open output file for writing: " + folder + "/blocked.v"});
+    QCOMPARE(errors_,
+        QStringList{"Could not open output file for writing: " + folder + "/blocked.v. Filename refers to a directory."});
     QVERIFY(QFile::exists(folder + "/chip.v"));
     QVERIFY(loadChip()->getFileSets()->isEmpty());
     QCOMPARE(component->getFileSets()->size(), 1);
