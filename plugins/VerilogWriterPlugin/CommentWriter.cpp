@@ -56,7 +56,8 @@ bool CommentWriter::nothingToWrite() const
     return text.isEmpty();
 }
 
-// The last blank within the line length, else the first one after it: a long word is never split.
+// The last blank within the line length, else the first one after it: a long word is split only
+// where it passes what a tool reads on a line, by the comment lines of the text.
 int CommentWriter::cutPosition(const QString& line) const
 {
     if (line.length() <= lineLength)
