@@ -20,6 +20,26 @@ QString accountName()
 #endif
     return QString();
 }
+
+QStringList unbrokenCommentLines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]"));
+    // What is left of the controls of ASCII and of the Latin-1 block, but the tab.
+    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
+    QStringList lines = text.split(lineBreak);
+    for (QString& line : lines)
+    {
+        line.remove(control);
+    }
+    return lines;
+}
+
+// The length of the line's first part of at most the given length, which keeps the two halves of
+// a character beyond the basic plane together.
+int cutWithinWord(const QString& line, int length)
+{
+    return length > 0 && line.at(length - 1).isHighSurrogate() ? length - 1 : length;
+}
 }
 
 namespace Utils
@@ -96,19 +116,44 @@ QString getUserName(const QSettings& settings)
 
 QStringList commentLines(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]"));
-    // What is left of the controls of ASCII and of the Latin-1 block, but the tab.
-    static const QRegularExpression control(QStringLiteral("[\\x{00}-\\x{08}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}]"));
-    QStringList lines = text.split(lineBreak);
-    for (QString& line : lines)
+    QStringList lines;
+    for (QString line : unbrokenCommentLines(text))
     {
-        line.remove(control);
+        // An empty line stays one line.
+        do
+        {
+            int cut = line.size();
+            int next = cut;
+            if (line.size() > COMMENT_LINE_LENGTH)
+            {
+                cut = line.lastIndexOf(QLatin1Char(' '), COMMENT_LINE_LENGTH);
+                next = cut + 1;
+                if (cut <= 0)
+                {
+                    cut = cutWithinWord(line, COMMENT_LINE_LENGTH);
+                    next = cut;
+                }
+            }
+            lines.append(line.left(cut));
+            line.remove(0, next);
+        } while (!line.isEmpty());
     }
     return lines;
 }
 
+QString singleLine(const QString& text)
+{
+    return unbrokenCommentLines(text).join(QLatin1Char(' '));
+}
+
 QString commentLine(const QString& text)
 {
-    return commentLines(text).join(QLatin1Char(' '));
+    const QString line = singleLine(text);
+    if (line.size() <= COMMENT_LINE_LENGTH)
+    {
+        return line;
+    }
+    const QString ellipsis = QStringLiteral("...");
+    return line.left(cutWithinWord(line, COMMENT_LINE_LENGTH - ellipsis.size())) + ellipsis;
 }
 }

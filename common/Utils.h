@@ -22,12 +22,20 @@ CORVENA_EXPORT QString getCurrentUser();
 // when they hold none, as before the settings were first saved. The settings page proposes it,
 // and whatever signs a generated file signs it so.
 QString getUserName(const QSettings& settings);
+// The most characters of text on one line of a generated file's comment. With a prefix, and at
+// three bytes a character, the most that UTF-8 takes for one, a line stays far below the
+// shortest that the users' tools read (iverilog refuses lines of 16 KB).
+constexpr int COMMENT_LINE_LENGTH = 1000;
 // The lines of a text as a generated file's comment takes them: split at every line break that
 // some tool or editor honours (CR LF, LF, CR, vertical tab, form feed, next line U+0085, and the
 // line and paragraph separators U+2028, U+2029), without the other control characters, which
 // no comment should hold (the tab stays). Empty lines stay, so a text without a break is one line.
+// A line longer than COMMENT_LINE_LENGTH is broken at its last blank within that length, which
+// goes, or where there is none, within the word.
 QStringList commentLines(const QString& text);
-// The text on one line, as a one-line comment or a define takes it: its comment lines joined by
-// blanks.
+// The text on one line, as a define takes it: its comment lines, unbroken, joined by blanks.
+QString singleLine(const QString& text);
+// The same as a one-line comment takes it: longer than COMMENT_LINE_LENGTH, it is cut to that
+// length and ends with "...".
 QString commentLine(const QString& text);
 }

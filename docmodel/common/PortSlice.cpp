@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 qlonglong PortSlice::high() const
 {
     return qMax(left, right);
@@ -18,7 +20,10 @@ qlonglong PortSlice::low() const
 
 qlonglong PortSlice::width() const
 {
-    return high() - low() + 1;
+    // Exact in unsigned arithmetic, as high is never below low.
+    const quint64 span = quint64(high()) - quint64(low());
+    const qlonglong largest = std::numeric_limits<qlonglong>::max();
+    return span < quint64(largest) ? qlonglong(span) + 1 : largest;
 }
 
 PortSlice PortSlice::ofPort(const QSharedPointer<PartSelect>& partSelect, const QString& portLeft,

@@ -18,6 +18,8 @@ struct DOCMODEL_EXPORT PortSlice
 
     qlonglong high() const;
     qlonglong low() const;
+    // At most the largest qlonglong, which a slice of more bits, up to every 64-bit integer,
+    // counts as.
     qlonglong width() const;
 
     // The part select's range when both of its bounds are given, otherwise the port's own

@@ -1,5 +1,7 @@
 #include "CommentWriter.h"
 
+#include "VerilogSyntax.h"
+
 #include <common/Utils.h>
 
 #include <QStringList>
@@ -37,7 +39,13 @@ void CommentWriter::write(QTextStream& output) const
         do
         {
             const int cut = cutPosition(line);
-            output << prefix << line.left(cut) << Qt::endl;
+            QString written = prefix + line.left(cut);
+            // A reader of the file takes that line for the one above the hand-written text.
+            if (VerilogSyntax::isWarningLine(QStringRef(&written)))
+            {
+                written.insert(prefix.size(), QLatin1Char(' '));
+            }
+            output << written << Qt::endl;
             line.remove(0, cut + 1);
         } while (!line.isEmpty());
     }
@@ -48,7 +56,8 @@ bool CommentWriter::nothingToWrite() const
     return text.isEmpty();
 }
 
-// The last blank within the line length, else the first one after it: a long word is never split.
+// The last blank within the line length, else the first one after it: a long word is split only
+// where it passes what a tool reads on a line, by the comment lines of the text.
 int CommentWriter::cutPosition(const QString& line) const
 {
     if (line.length() <= lineLength)

@@ -208,7 +208,7 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
             if (remapPort->port)
             {
                 terms.append(QLatin1Char('(') + VerilogSyntax::identifier(remapPort->port->name())
-                             + QStringLiteral(" == ") + Utils::commentLine(remapPort->value) + QLatin1Char(')'));
+                             + QStringLiteral(" == ") + Utils::singleLine(remapPort->value) + QLatin1Char(')'));
             }
         }
 

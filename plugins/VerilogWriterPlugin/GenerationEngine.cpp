@@ -98,7 +98,7 @@ QSharedPointer<OutputFileList> GenerationEngine::getOutputFileList() const
 void GenerationEngine::parseDocuments()
 {
     outputList->getOutputs()->clear();
-    refusals.clear();
+    hierarchyRefusals.clear();
     if (designGeneration)
     {
         parseDesign();
@@ -106,16 +106,6 @@ void GenerationEngine::parseDocuments()
     else
     {
         parseComponent();
-    }
-    for (const QSharedPointer<GenerationOutput>& output : *outputList->getOutputs())
-    {
-        for (const QString& refusal : output->refusals)
-        {
-            if (!refusals.contains(refusal))
-            {
-                refusals.append(refusal);
-            }
-        }
     }
 }
 
@@ -125,6 +115,7 @@ bool GenerationEngine::validate(QString& message) const
     {
         return false;
     }
+    const QStringList refusals = getRefusals();
     if (!refusals.isEmpty())
     {
         QStringList reasons;
@@ -138,14 +129,26 @@ bool GenerationEngine::validate(QString& message) const
     return outputList->validate(message);
 }
 
+// An output's refusals follow the folder and the file name it is written under.
 QStringList GenerationEngine::getRefusals() const
 {
+    QStringList refusals = hierarchyRefusals;
+    for (const QSharedPointer<GenerationOutput>& output : *outputList->getOutputs())
+    {
+        for (const QString& refusal : output->refusals)
+        {
+            if (!refusals.contains(refusal))
+            {
+                refusals.append(refusal);
+            }
+        }
+    }
     return refusals;
 }
 
 bool GenerationEngine::writeFiles()
 {
-    if (!refusals.isEmpty())
+    if (!getRefusals().isEmpty())
     {
         return false;
     }
@@ -287,7 +290,7 @@ void GenerationEngine::parseDesign()
 
     notice(QStringLiteral("Parsing hierarchy %1.").arg(timeStamp()));
     const QList<QSharedPointer<MetaDesign>> levels =
-        MetaDesign::parseHierarchy(library, levelInput, viewChoice->getView(), &refusals);
+        MetaDesign::parseHierarchy(library, levelInput, viewChoice->getView(), &hierarchyRefusals);
 
     notice(QStringLiteral("Writing content %1.").arg(timeStamp()));
     for (const QSharedPointer<MetaDesign>& level : levels)

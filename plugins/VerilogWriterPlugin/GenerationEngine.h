@@ -39,8 +39,9 @@ public:
     // component keeps its file sets, while the outputs are refused.
     bool writeFiles();
 
-    // Why the outputs of the current view would not be taken by their tools: a cyclic hierarchy,
-    // names without a legal form. Empty when they may be written.
+    // Why the outputs of the current view would not be taken by their tools, or may not be
+    // written: a cyclic hierarchy, names without a legal form, a file in the folder whose
+    // hand-written text cannot be read. Empty when they may be written.
     QStringList getRefusals() const;
 
     // The description with its older stamp replaced by one of the given moment.
@@ -68,5 +69,5 @@ private:
     // Without a design in the input, the design of each hierarchical view, found in the library.
     QHash<QString, QPair<QSharedPointer<Design>, QSharedPointer<DesignConfiguration>>> viewDesigns;
     bool onlyHierarchicalViews = false;
-    QStringList refusals;
+    QStringList hierarchyRefusals;
 };

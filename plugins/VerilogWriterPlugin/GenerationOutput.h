@@ -17,8 +17,9 @@ struct GenerationOutput
     virtual void writeContent() {}
 
     // Takes the hand-written text of the file this output replaces in the folder, and renders
-    // anew when that text changed. False, with the reason, when that file exists but cannot be
-    // read; the output then keeps no hand-written text. The base keeps none.
+    // anew when that text changed. False when that file exists but cannot be read: the output
+    // then keeps no hand-written text, and holds among its refusals the message, which names the
+    // file and the reason, so that nothing is written over the file. The base keeps none.
     virtual bool readKeptText(const QString& folder, QString& error)
     {
         Q_UNUSED(folder);

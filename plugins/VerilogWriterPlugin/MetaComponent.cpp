@@ -17,6 +17,7 @@
 
 #include <expressions/ComponentParameterFinder.h>
 #include <expressions/ExpressionFormatter.h>
+#include <expressions/ExpressionValues.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
 #include <expressions/MultipleParameterFinder.h>
@@ -290,34 +291,48 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
     }
 }
 
+// The values are those of the evaluator, from the smallest signed to the largest unsigned 64-bit
+// integer, which its integer type holds with every difference of two of them.
 void MetaComponent::fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue)
 {
-    bool leftIsNumber = false;
-    bool rightIsNumber = false;
-    const qlonglong left = leftValue.toLongLong(&leftIsNumber);
-    const qlonglong right = rightValue.toLongLong(&rightIsNumber);
-    const auto fits = [](qlonglong index) {
+    using Integer = ExpressionValues::Integer;
+    Integer left = 0;
+    Integer right = 0;
+    const auto isIndex = [](Integer index) {
         return index >= std::numeric_limits<qint32>::min() && index <= std::numeric_limits<qint32>::max();
     };
-    if (!leftIsNumber || !rightIsNumber || (fits(left) && fits(right)))
+    if (!ExpressionValues::readInteger(leftValue, &left) || !ExpressionValues::readInteger(rightValue, &right)
+        || (isIndex(left) && isIndex(right)))
     {
         return;
     }
 
     const QString owner = component->getVlnv().toString();
-    const QString bounds = QStringLiteral("[%1:%2]").arg(left).arg(right);
-    const qlonglong low = std::min(left, right);
-    if (!fits(std::max(left, right) - low))
+    const QString bounds =
+        QStringLiteral("[%1:%2]").arg(ExpressionValues::integerText(left), ExpressionValues::integerText(right));
+    const Integer low = std::min(left, right);
+    QString refusal;
+    if (!isIndex(std::max(left, right) - low))
     {
-        const QString refusal = QStringLiteral("Component %1: Port %2 %3 is wider than Verilog tools take.")
-                                    .arg(owner, port.port->name(), bounds);
+        refusal = QStringLiteral("Component %1: Port %2 %3 is wider than Verilog tools take.");
+    }
+    else if (low > std::numeric_limits<qlonglong>::max())
+    {
+        // Its connections' bits, which are 64-bit integers, cannot be lowered with it.
+        refusal = QStringLiteral("Component %1: Port %2 %3 has bounds beyond the signed 64-bit integers; no Verilog "
+                                 "tool takes them.");
+    }
+    if (!refusal.isEmpty())
+    {
+        refusal = refusal.arg(owner, port.port->name(), bounds);
         refusals.append(refusal);
         sendError(refusal);
         return;
     }
 
-    port.indexOffset = low;
-    port.vectorBounds = qMakePair(QString::number(left - low), QString::number(right - low));
+    port.indexOffset = static_cast<qlonglong>(low);
+    port.vectorBounds =
+        qMakePair(QString::number(qlonglong(left - low)), QString::number(qlonglong(right - low)));
     sendError(QStringLiteral("Component %1: Port %2 has the bounds %3, beyond the indices of 32 bits that Verilog "
                              "tools take; it is written as [%4:%5].")
                   .arg(owner, port.port->name(), bounds, port.vectorBounds.first, port.vectorBounds.second));

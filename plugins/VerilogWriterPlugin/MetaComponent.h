@@ -70,7 +70,8 @@ protected:
     void breakSelfReferences(const ExpressionFormatter& formatter);
     // Evaluated bounds beyond the indices of 32 bits that tools take, in which they would also
     // evaluate the port's expressions, are written as numbers lowered to end at 0, which is
-    // reported; a port wider than such indices reach is refused. Other bounds stay as they are.
+    // reported; a port wider than such indices reach, or whose bounds all lie above the signed
+    // 64-bit integers, is refused. Other bounds stay as they are.
     void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
     void sendError(const QString& message) const;
 

@@ -23,13 +23,20 @@ bool VerilogDocument::readKeptText(const QString& folder, QString& error)
     {
         return true;
     }
+    refusals.removeAll(unreadFileRefusal);
+    unreadFileRefusal.clear();
+    const QString path = folder + "/" + fileName;
     QString implementation;
     QString postModule;
-    const bool read = VerilogSyntax::readKeptText(folder + "/" + fileName, implementation, postModule, error);
+    QString reason;
+    const bool read = VerilogSyntax::readKeptText(path, implementation, postModule, reason);
     if (!read)
     {
         implementation.clear();
         postModule.clear();
+        unreadFileRefusal = QStringLiteral("File %1 is not written: %2").arg(path, reason);
+        refusals.append(unreadFileRefusal);
+        error = unreadFileRefusal;
     }
     if (implementation != keptImplementation || postModule != keptPostModule)
     {

@@ -37,4 +37,6 @@ struct VerilogDocument : public GenerationOutput
     bool keepsText = false;
     QString keptImplementation;
     QString keptPostModule;
+    // Among the refusals while the file in the folder cannot be read.
+    QString unreadFileRefusal;
 };

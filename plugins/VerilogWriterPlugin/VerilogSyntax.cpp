@@ -9,27 +9,102 @@
 
 namespace VerilogSyntax
 {
-// The module name may be an escaped identifier, ended by a blank.
-const QRegularExpression moduleBeginPattern(QStringLiteral("module\\s+(\\w+|\\\\\\S+)\\s*(#?\\s*[(])"));
-const QRegularExpression moduleEndPattern(QStringLiteral("endmodule"));
+// The keywords are words of their own, not the end of a name such as fifo_module; the module
+// name may be an escaped identifier, ended by a blank.
+const QRegularExpression moduleBeginPattern(
+    QStringLiteral("(?<![\\w$\\\\])module\\s+(\\w+|\\\\\\S+)\\s*(#?\\s*[(])"));
+const QRegularExpression moduleEndPattern(QStringLiteral("(?<![\\w$\\\\])endmodule(?![\\w$])"));
 const QString languageName(QStringLiteral("Verilog"));
 const QString overwriteWarningLine(
     QStringLiteral("WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!"));
 
 namespace
 {
-// Position of the first ");" of a line at or after from that no slash comes before; -1 when none.
-int headerEndInLine(const QString& line, int from)
+bool endsLineComment(QChar character)
 {
-    const int end = line.indexOf(QLatin1String(");"), from);
-    if (end < 0)
-    {
-        return -1;
-    }
-    const int slash = line.indexOf(QLatin1Char('/'));
-    return (slash < 0 || slash >= end) ? end : -1;
+    return character == QLatin1Char('\n') || character == QLatin1Char('\r');
 }
 
+// The text as a tool reads its code, position for position: the characters of comments and of
+// string literals are blanks, and those of an escaped identifier after its backslash are "_", so
+// that no pattern matches inside them. Line breaks stay, and so do the two slashes that open a
+// line comment, which tell where one begins.
+QString codeOf(const QString& text)
+{
+    QString code = text;
+    const int size = text.size();
+    int i = 0;
+    const auto blankUntil = [&code](int from, int to) {
+        for (int j = from; j < to; ++j)
+        {
+            if (!endsLineComment(code.at(j)))
+            {
+                code[j] = QLatin1Char(' ');
+            }
+        }
+    };
+    while (i < size)
+    {
+        const QStringRef next = text.midRef(i, 2);
+        int end = i + 1;
+        if (next == QLatin1String("//"))
+        {
+            end = i + 2;
+            while (end < size && !endsLineComment(text.at(end)))
+            {
+                ++end;
+            }
+            blankUntil(i + 2, end);
+        }
+        else if (next == QLatin1String("/*"))
+        {
+            const int close = text.indexOf(QLatin1String("*/"), i + 2);
+            end = close < 0 ? size : close + 2;
+            blankUntil(i, end);
+        }
+        else if (text.at(i) == QLatin1Char('"'))
+        {
+            while (end < size && text.at(end) != QLatin1Char('"') && !endsLineComment(text.at(end)))
+            {
+                end += text.at(end) == QLatin1Char('\\') ? 2 : 1;
+            }
+            end = qMin(size, end + 1);
+            blankUntil(i, end);
+        }
+        else if (text.at(i) == QLatin1Char('\\'))
+        {
+            while (end < size && !text.at(end).isSpace())
+            {
+                code[end++] = QLatin1Char('_');
+            }
+        }
+        i = end;
+    }
+    return code;
+}
+
+// The position just after the line break that ends the line of the position; the text's size
+// for its last line.
+int nextLineStart(const QString& text, int position)
+{
+    const int lineEnd = text.indexOf(QLatin1Char('\n'), position);
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
+
+// The start of the first line between from and to that is the warning line, a line comment of
+// the code rather than a line of a block comment; -1 when there is none.
+int warningLineStart(const QString& text, const QString& code, int from, int to)
+{
+    for (int start = nextLineStart(text, from); start < to; start = nextLineStart(text, start))
+    {
+        if (code.midRef(start, 2) == QLatin1String("//")
+            && isWarningLine(text.midRef(start, nextLineStart(text, start) - start)))
+        {
+            return start;
+        }
+    }
+    return -1;
+}
 
 // Every character of the name that an escaped identifier can hold, in the printable ASCII range
 // but for the grave accent; the others renamed.
@@ -60,10 +135,10 @@ bool isOperatorCharacter(QChar character)
     return QStringLiteral("+-*/%<>=!&|^~").contains(character);
 }
 
-int countModuleBegins(const QString& text)
+int countModuleBegins(const QString& code)
 {
     int count = 0;
-    QRegularExpressionMatchIterator matches = moduleBeginPattern.globalMatch(text);
+    QRegularExpressionMatchIterator matches = moduleBeginPattern.globalMatch(code);
     while (matches.hasNext())
     {
         matches.next();
@@ -71,35 +146,40 @@ int countModuleBegins(const QString& text)
     }
     return count;
 }
+
+// The module header of the code, as locateModuleHeader gives it.
+QPair<int, int> moduleHeaderOfCode(const QString& code)
+{
+    const int start = moduleBeginPattern.match(code).capturedStart();
+    // A ");" above the module keyword, in a macro say, does not end its header.
+    const int end = code.indexOf(QLatin1String(");"), qMax(0, start));
+    return qMakePair(start, end < 0 ? -1 : end - start);
+}
+}
+
+bool isWarningLine(const QStringRef& line)
+{
+    static const QString warning = QStringLiteral("// ") + overwriteWarningLine;
+    return line.startsWith(warning) && line.mid(warning.size()).trimmed().isEmpty();
 }
 
 QPair<int, int> locateModuleHeader(const QString& text)
 {
-    const int start = moduleBeginPattern.match(text).capturedStart();
-
-    // A ");" above the module keyword, in a macro say, does not end its header.
-    int lineOffset = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-    {
-        const int end = headerEndInLine(line, qMax(0, start - lineOffset));
-        if (end >= 0)
-        {
-            return qMakePair(start, lineOffset + end - start);
-        }
-        lineOffset += line.length() + 1;
-    }
-    return qMakePair(start, -1);
+    return moduleHeaderOfCode(codeOf(text));
 }
 
+// Only code counts: the generated header and the ports' comments hold the descriptions of the
+// document, which may name a module, end with a ");" or hold the warning line's text.
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error)
 {
-    if (countModuleBegins(text) > 1)
+    const QString code = codeOf(text);
+    if (countModuleBegins(code) > 1)
     {
         error = QStringLiteral("There was more than one module headers in the file!");
         return false;
     }
 
-    const QPair<int, int> header = locateModuleHeader(text);
+    const QPair<int, int> header = moduleHeaderOfCode(code);
     if (header.first < 0)
     {
         error = QStringLiteral("Could not find module header start from the file.");
@@ -111,18 +191,17 @@ bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QSt
         return false;
     }
 
-    const int warning = text.indexOf(overwriteWarningLine);
-    userTextStart = warning >= 0 ? warning + overwriteWarningLine.length() + 1
-                                 : header.first + header.second + 3;
-
-    // The generated header may hold the word "endmodule" in a description or a path.
-    const QRegularExpressionMatch end = moduleEndPattern.match(text, userTextStart);
+    const int headerEnd = header.first + header.second;
+    const QRegularExpressionMatch end = moduleEndPattern.match(code, headerEnd);
     if (!end.hasMatch())
     {
         error = QStringLiteral("Could not find module end from the file!");
         return false;
     }
     moduleEnd = end.capturedStart();
+
+    const int warning = warningLineStart(text, code, headerEnd, moduleEnd);
+    userTextStart = warning >= 0 ? nextLineStart(text, warning) : qMin(headerEnd + 3, moduleEnd);
     return true;
 }
 

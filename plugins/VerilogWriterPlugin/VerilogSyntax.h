@@ -18,10 +18,15 @@ extern const QString overwriteWarningLine;
 extern const QString languageName;
 
 // Start of the module header and its length up to the ");" that ends it; length -1 when the
-// header has no end.
+// header has no end. Only code counts, not the text of comments or strings.
 QPair<int, int> locateModuleHeader(const QString& text);
 
-// Where the hand-written text begins and where the module ends.
+// Whether a whole line, from its first column on, is the warning line as the module writer
+// writes it; blanks at its end do not count.
+bool isWarningLine(const QStringRef& line);
+
+// Where the hand-written text begins and where the module ends: after the warning line where
+// the module writer placed it, in the code below the header, else after the header.
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error);
 
 // The module body after the generated part, and the trimmed text after "endmodule".

@@ -94,20 +94,17 @@ VerilogWriterFactory::VerilogWriterFactory(LibraryInterface* library, MessagePas
 QSharedPointer<GenerationOutput> VerilogWriterFactory::createComponentOutput(const QString& outputPath,
                                                                              QSharedPointer<MetaComponent> component)
 {
-    const QString fileName = component->getModuleName() + ".v";
-    QString implementation;
-    QString postModule;
+    QSharedPointer<VerilogDocument> document = initializeDocument(component);
+    document->fileName = component->getModuleName() + ".v";
+    document->vlnvText = component->getComponent()->getVlnv().toString();
+    // A file that cannot be read is not written over; the document says so until another folder
+    // or file name is chosen.
+    document->setKeptText(QString(), QString());
     QString error;
-    if (!VerilogSyntax::readKeptText(outputPath + "/" + fileName, implementation, postModule, error))
+    if (!document->readKeptText(outputPath, error))
     {
         emit messages->errorMessage(error);
-        return QSharedPointer<GenerationOutput>();
     }
-
-    QSharedPointer<VerilogDocument> document = initializeDocument(component);
-    document->fileName = fileName;
-    document->vlnvText = component->getComponent()->getVlnv().toString();
-    document->setKeptText(implementation, postModule);
 
     reportRefusedModuleName(component);
     document->refusals.append(component->getRefusals());

@@ -18,6 +18,8 @@ private slots:
     void userNameOfTheSettings();
     void lineBreaks_data();
     void lineBreaks();
+    void longLinesAreBroken_data();
+    void longLinesAreBroken();
 };
 
 void tst_Utils::str2Int_data()
@@ -152,6 +154,47 @@ void tst_Utils::lineBreaks()
 
     QCOMPARE(Utils::commentLines(text), lines);
     QCOMPARE(Utils::commentLine(text), lines.join(' '));
+}
+
+// Mended: a line was as long as its text, and iverilog refuses a line of 16 KB.
+void tst_Utils::longLinesAreBroken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    const int length = Utils::COMMENT_LINE_LENGTH;
+    const QString word(length, QLatin1Char('w'));
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("a line of the length stays") << word << QStringList{word};
+    QTest::newRow("a long word is broken at the length") << word + word + "xy" << QStringList{word, word, "xy"};
+    QTest::newRow("at the last blank within the length, which goes")
+        << "a " + word.left(length - 2) + " b" << QStringList{"a " + word.left(length - 2), "b"};
+    QTest::newRow("a blank only at the start breaks the word")
+        << " " + word << QStringList{" " + word.left(length - 1), "w"};
+    QTest::newRow("a character beyond the basic plane stays whole")
+        << word.left(length - 1) + face << QStringList{word.left(length - 1), face};
+    QTest::newRow("each line of the text on its own") << word + "x\n" + word << QStringList{word, "x", word};
+}
+
+void tst_Utils::longLinesAreBroken()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(Utils::commentLines(text), lines);
+    // A define keeps the whole text.
+    QCOMPARE(Utils::singleLine(text), QString(text).replace('\n', ' '));
+    const QString line = Utils::commentLine(text);
+    QVERIFY(line.size() <= Utils::COMMENT_LINE_LENGTH);
+    if (text.size() <= Utils::COMMENT_LINE_LENGTH)
+    {
+        QCOMPARE(line, text);
+    }
+    else
+    {
+        QVERIFY(line.endsWith("..."));
+        QVERIFY(QString(text).replace('\n', ' ').startsWith(line.chopped(3)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Utils)

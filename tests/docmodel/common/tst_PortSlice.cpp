@@ -15,6 +15,8 @@ private slots:
     void ofPort();
     void ofLogical_data();
     void ofLogical();
+    void widestSlices_data();
+    void widestSlices();
 };
 
 // A part select written "left:right", "none" for no part select.
@@ -74,6 +76,33 @@ void tst_PortSlice::ofLogical()
     const PortSlice slice = PortSlice::ofLogical(logical, physical, TestExpressionParser());
     QTEST(slice.left, "left");
     QTEST(slice.right, "right");
+}
+
+// Mended: the width of a slice of 2**63 bits or more overflowed.
+void tst_PortSlice::widestSlices_data()
+{
+    QTest::addColumn<qlonglong>("left");
+    QTest::addColumn<qlonglong>("right");
+    QTest::addColumn<qlonglong>("width");
+
+    const qlonglong largest = std::numeric_limits<qlonglong>::max();
+    const qlonglong smallest = std::numeric_limits<qlonglong>::min();
+    QTest::newRow("the widest that fits") << largest - 1 << 0LL << largest;
+    QTest::newRow("2**63 bits from 0") << largest << 0LL << largest;
+    QTest::newRow("2**63 bits below 0") << -1LL << smallest << largest;
+    QTest::newRow("every 64-bit integer") << largest << smallest << largest;
+}
+
+void tst_PortSlice::widestSlices()
+{
+    QFETCH(qlonglong, left);
+    QFETCH(qlonglong, right);
+
+    PortSlice physical;
+    physical.left = left;
+    physical.right = right;
+    QTEST(physical.width(), "width");
+    QCOMPARE(PortSlice::ofLogical(QSharedPointer<Range>(), physical, TestExpressionParser()).left, physical.width() - 1);
 }
 
 QTEST_APPLESS_MAIN(tst_PortSlice)

@@ -7,6 +7,8 @@
 #include <generators/vhdl/VhdlGeneral.h>
 #include <library/LibraryHandler.h>
 
+#include <common/Utils.h>
+
 #include <docmodel/common/ModuleParameter.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/ComponentInstantiation.h>
@@ -208,6 +210,8 @@ private slots:
     void hostileValuesWriteNoCode();
     void cyclicInstantiationWritesNothing_data();
     void cyclicInstantiationWritesNothing();
+    void commentLinesStayShort_data();
+    void commentLinesStayShort();
 
 private:
     // A library of the documents only, in a folder of the row's own.
@@ -813,6 +817,48 @@ void tst_VhdlGenerator2Hostile::cyclicInstantiationWritesNothing()
     QVERIFY(!QFile::exists(path));
     QVERIFY(!run.notices.contains("Done writing the vhdl file."));
     QCOMPARE(run.errors, QStringList("Cyclic instantiation for vlnv acme.example:hier:" + cycle + ":1.0 was found"));
+}
+
+// Mended: a word longer than a line was written on one comment line, however long, and some
+// tools read no line of 16 KB (iverilog); every comment line now has a length that they read.
+void tst_VhdlGenerator2Hostile::commentLinesStayShort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a word of 100,000 characters") << QString(100000, QLatin1Char('w'));
+}
+
+void tst_VhdlGenerator2Hostile::commentLinesStayShort()
+{
+    QFETCH(QString, text);
+    useDocuments(QTest::currentDataTag(), commentDocuments(text));
+    QSharedPointer<Component> top = component("noted");
+    QVERIFY(top);
+    top->setDescription(text);
+    top->getBusInterfaces()->first()->setName("data" + text);
+    QSettings().setValue("General/Username", text);
+
+    const QString out = location_ + "/vhdl";
+    QVERIFY(QDir().mkpath(out));
+    const Run leaf = generate(*library_, component("note"), "", out + "/note.vhd");
+    const Run run = generate(*library_, top, "structural", out + "/noted.vhd");
+    QSettings().setValue("General/Username", "tester");
+    QVERIFY2(leaf.written && run.written, qPrintable((leaf.errors + run.errors).join('\n')));
+
+    for (const QString& file : {QStringLiteral("note.vhd"), QStringLiteral("noted.vhd")})
+    {
+        const QString content = readText(out + "/" + file);
+        QVERIFY2(content.count('w') >= text.size(), qPrintable(file));
+        for (const QString& line : content.split('\n'))
+        {
+            QVERIFY2(line.size() <= Utils::COMMENT_LINE_LENGTH + 100, qPrintable(file + ": " + line.left(100)));
+        }
+    }
+
+    if (!hasGhdl())
+    {
+        QSKIP("ghdl is not installed");
+    }
+    analyseAndElaborate(out, {"note.vhd", "noted.vhd"}, "noted");
 }
 
 QTEST_MAIN(tst_VhdlGenerator2Hostile)

@@ -1,4 +1,5 @@
 #include <plugins/VerilogWriterPlugin/CommentWriter.h>
+#include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
 
 #include <QTextStream>
 #include <QtTest>
@@ -57,6 +58,12 @@ void tst_CommentWriter::wrapsAtBlanks_data()
     // Mended: iverilog ends the comment at a carriage return and reads the rest as code.
     QTest::newRow("mended: every line break starts a comment line")
         << "a\rb\r\nc" + QString(QChar(0x2028)) + "d" << 4 << "    // a\n    // b\n    // c\n    // d\n";
+    // Mended: a text holding the warning line gave the very line above which the next run
+    // overwrites the file.
+    const QString warning = VerilogSyntax::overwriteWarningLine;
+    QTest::newRow("mended: the warning's text is no warning line") << "x\n" + warning + "  " << 0
+        << "// x\n//  " + warning + "  \n";
+    QTest::newRow("indented, it stays as it is") << warning << 4 << "    // " + warning + "\n";
 }
 
 void tst_CommentWriter::wrapsAtBlanks()

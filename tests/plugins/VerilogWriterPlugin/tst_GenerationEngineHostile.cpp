@@ -110,6 +110,9 @@ private slots:
     void ranges();
     void rangeWiderThanToolsTake_data();
     void rangeWiderThanToolsTake();
+    void rangesAtTheEdgeOf64Bits_data();
+    void rangesAtTheEdgeOf64Bits();
+    void namesEqualButForCaseStayTwo();
     void hostileValuesWriteNoCode_data();
     void hostileValuesWriteNoCode();
 
@@ -582,6 +585,144 @@ void tst_GenerationEngineHostile::rangeWiderThanToolsTake()
     const QString message = "Component corvena.org:ip:leaf:1.0: Port d [1099511627775:0] is wider than Verilog tools take.";
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors.join('\n')));
     verifyNothingWritten(run, generated);
+}
+
+// Mended: a range over every 64-bit integer overflowed the arithmetic of its width and was
+// written as [-1:0], and bounds of 2**63 or more, which the evaluator gives as unsigned values,
+// skipped the width check and were written as they stand, which tools take as 0 or refuse. The
+// leaf's port d takes the range; the leaf is generated alone and in the top's design.
+void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    // As the leaf declares the port; empty when the runs write nothing.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("report");
+
+    const QString wide = "Port d [%1:0] is wider than Verilog tools take.";
+    QTest::newRow("2**63 - 1") << "2**63 - 1" << "0" << "" << wide.arg("9223372036854775807");
+    QTest::newRow("2**63") << "2**63" << "0" << "" << wide.arg("9223372036854775808");
+    QTest::newRow("2**63 as a decimal literal") << "9223372036854775808" << "0" << "" << wide.arg("9223372036854775808");
+    QTest::newRow("2**63 as a hexadecimal literal") << "64'h8000_0000_0000_0000" << "0" << ""
+        << wide.arg("9223372036854775808");
+    QTest::newRow("every 64-bit integer") << "9223372036854775807" << "-9223372036854775808" << ""
+        << "Port d [9223372036854775807:-9223372036854775808] is wider than Verilog tools take.";
+    QTest::newRow("eight bits above the signed integers") << "64'hFFFF_FFFF_FFFF_FFFF" << "64'hFFFF_FFFF_FFFF_FFF8"
+        << "" << "Port d [18446744073709551615:18446744073709551608] has bounds beyond the signed 64-bit integers; no "
+                 "Verilog tool takes them.";
+    QTest::newRow("eight bits at the bottom of the signed integers") << "-2**63 + 7" << "-2**63" << "[7:0]"
+        << "Port d has the bounds [-9223372036854775801:-9223372036854775808], beyond the indices of 32 bits that "
+           "Verilog tools take; it is written as [7:0].";
+}
+
+void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, written);
+    QFETCH(QString, report);
+
+    Hierarchy hierarchy;
+    hierarchy.leaf->getPorts()->first()->setLeftBound(left);
+    hierarchy.leaf->getPorts()->first()->setRightBound(right);
+    writeLibrary(hierarchy);
+
+    const Run leaf = generate("leaf");
+    const Run top = generate("top");
+    const QString message = "Component corvena.org:ip:leaf:1.0: " + report;
+    QVERIFY2(leaf.errors.count(message) == 1, qPrintable(leaf.errors.join('\n')));
+    QVERIFY2(top.errors.count(message) == 1, qPrintable(top.errors.join('\n')));
+    if (written.isEmpty())
+    {
+        verifyNothingWritten(leaf, "leaf");
+        verifyNothingWritten(top, "top");
+        return;
+    }
+
+    QVERIFY2(leaf.written && top.written, qPrintable(leaf.validation + top.validation));
+    const QString leafFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("leaf.v")));
+    QVERIFY2(leafFile.contains(QRegularExpression("\\n    input +" + QRegularExpression::escape(written) + " +d,")),
+             qPrintable(leafFile));
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Verilog tells clk from CLK: ports, instances and connections whose names differ only in case
+// stay two, and each keeps its connection. The leaf's code, added by hand, sends every input to
+// an output, so that a simulation of the top tells every connection apart.
+void tst_GenerationEngineHostile::namesEqualButForCaseStayTwo()
+{
+    QSharedPointer<Component> pair = component("pair");
+    for (const char* input : {"clk", "CLK", "a"})
+    {
+        addPort(pair, input, DirectionTypes::IN);
+    }
+    addPort(pair, "y", DirectionTypes::OUT);
+    addPort(pair, "q", DirectionTypes::OUT, "7", "0");
+    addPort(pair, "Q", DirectionTypes::OUT, "3", "0");
+    addRtlView(pair, "pair");
+    QSharedPointer<Component> duo = component("duo");
+    addPort(duo, "clk", DirectionTypes::IN);
+    addPort(duo, "CLK", DirectionTypes::IN);
+    addPort(duo, "q", DirectionTypes::OUT, "7", "0");
+    addPort(duo, "Q", DirectionTypes::OUT, "3", "0");
+    addHierarchicalView(duo, "structure", "duo_design", "duo_cfg");
+    QSharedPointer<Design> design = HierarchyFixture::design("duo_design");
+    addInstance(design, "u_x", "pair");
+    addInstance(design, "U_X", "pair");
+    addAdHoc(design, "clk", {"u_x.clk", "U_X.CLK"}, {"clk"});
+    addAdHoc(design, "CLK", {"u_x.CLK", "U_X.clk"}, {"CLK"});
+    addAdHoc(design, "net", {"u_x.y", "U_X.a"}, {});
+    addAdHoc(design, "NET", {"U_X.y", "u_x.a"}, {});
+    addAdHoc(design, "q_out", {"u_x.q"}, {"q"});
+    addAdHoc(design, "Q_out", {"U_X.Q"}, {"Q"});
+    const LibraryFolder library(folder_.path());
+    for (const QSharedPointer<Document>& document : QList<QSharedPointer<Document>>{pair, duo, design,
+             configuration("duo_cfg", "duo_design", {"u_x=rtl", "U_X=rtl"})})
+    {
+        library.write(document);
+    }
+    handler_.reset(new LibraryHandler);
+    handler_->rescanLibrary();
+
+    const Run leaf = generate("pair");
+    QString leafFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("pair.v")));
+    leafFile.insert(leafFile.lastIndexOf("endmodule"),
+                    "    assign y = clk;\n    assign q = {6'b0, a, CLK};\n    assign Q = {2'b0, a, clk};\n");
+    LibraryFixture::writeFile(folder_.filePath("pair.v"), leafFile.toUtf8());
+    const Run top = generate("duo");
+    QVERIFY2(leaf.written && top.written, qPrintable(leaf.validation + top.validation));
+    QCOMPARE(writtenFiles(), QStringList({"duo.v", "pair.v"}));
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    QStringList files{folder_.filePath("duo.v"), folder_.filePath("pair.v")};
+    const QString failure = VerilogTools::compileAndLint("duo", files, folder_.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    // u_x.a takes U_X.y, which is clk of U_X, fed by CLK; U_X.a takes u_x.y, fed by clk.
+    LibraryFixture::writeFile(folder_.filePath("tb.v"), "module tb;\n"
+        "    reg clk, CLK;\n    wire [7:0] q;\n    wire [3:0] Q;\n"
+        "    duo dut(.clk(clk), .CLK(CLK), .q(q), .Q(Q));\n"
+        "    initial begin\n"
+        "        clk = 1; CLK = 0; #1;\n"
+        "        if (q !== 8'b00000000 || Q !== 4'b0010) $display(\"wrong %b %b\", q, Q);\n"
+        "        clk = 0; CLK = 1; #1;\n"
+        "        if (q !== 8'b00000011 || Q !== 4'b0001) $display(\"wrong %b %b\", q, Q);\n"
+        "        $display(\"done\");\n"
+        "    end\nendmodule\n");
+    files.append(folder_.filePath("tb.v"));
+    const VerilogTools::Result compiled = VerilogTools::run(
+        "iverilog", QStringList{"-g2012", "-s", "tb", "-o", folder_.filePath("tb.vvp")} + files, folder_.path());
+    QVERIFY2(compiled.exitCode == 0, qPrintable(compiled.output));
+    const VerilogTools::Result simulated = VerilogTools::run("vvp", {folder_.filePath("tb.vvp")}, folder_.path());
+    QCOMPARE(simulated.output.trimmed(), QString("done"));
 }
 
 // Mended: values that name a parameter but are no expression, texts in quotes that the

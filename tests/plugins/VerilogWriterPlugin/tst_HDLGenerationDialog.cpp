@@ -377,7 +377,8 @@ void tst_HDLGenerationDialog::keptTextFollowsTheChosenFile()
 }
 
 // A file in the newly chosen folder that holds no single module keeps its content: nothing is
-// written over it, and the log says why.
+// written over it, and the dialog says which file and why; back in the first folder the file is
+// written.
 void tst_HDLGenerationDialog::unreadableFileIsNotOverwritten()
 {
     makeDialog();
@@ -386,12 +387,20 @@ void tst_HDLGenerationDialog::unreadableFileIsNotOverwritten()
     const QByteArray handWritten = "module a(input x);\nendmodule\nmodule b(input y);\nendmodule\n";
     LibraryFixture::writeFile(other + "/chip.v", handWritten);
 
-    dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>()->setText(other);
+    QLineEdit* folderEdit = dialog_->findChild<FileOutputWidget*>()->findChild<QLineEdit*>();
+    folderEdit->setText(other);
     dialog_->accept();
     QCOMPARE(dialog_->result(), int(QDialog::Rejected));
     QCOMPARE(LibraryFixture::readFile(other + "/chip.v"), handWritten);
-    QVERIFY(dialog_->findChild<MessageConsole*>()->toPlainText().contains(
-        "There was more than one module headers in the file!"));
+    const QString reason = "File " + other + "/chip.v is not written: There was more than one module headers in the "
+                           "file!";
+    QVERIFY(labelWithText(dialog_.data(), "<b>No file is written:</b><br>" + reason));
+
+    folderEdit->setText(folder());
+    dialog_->accept();
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(folder() + "/chip.v"));
+    QCOMPARE(LibraryFixture::readFile(other + "/chip.v"), handWritten);
 }
 
 void tst_HDLGenerationDialog::longTextsWrap_data()

@@ -48,6 +48,13 @@ void tst_VerilogSyntax::moduleHeader_data()
     // Mended: a module named after a keyword is written escaped, and its file was refused.
     QTest::newRow("mended: escaped module name") << "module \\interconnect  #(\n    parameter W = 1) ();"
         << 0 << 47;
+    // Mended: only code counts; a comment or a string holds no header and no end of one, and a
+    // slash of the code is no comment.
+    QTest::newRow("mended: header in a comment above") << "// module foo (\nmodule m(a);" << 16 << 26;
+    QTest::newRow("mended: header in a block comment") << "/* module foo (\n*/ module m(a);" << 19 << 29;
+    QTest::newRow("mended: end in a block comment") << "module m(/* ); */\n a);" << 0 << 20;
+    QTest::newRow("mended: division before the end") << "module m(input [8/2-1:0] a);" << 0 << 26;
+    QTest::newRow("mended: a name ending in module is no header") << "fifo_module u(x);\nmodule m(a);" << 18 << 28;
 }
 
 void tst_VerilogSyntax::moduleHeader()
@@ -83,15 +90,35 @@ void tst_VerilogSyntax::userText_data()
         << "module m(\n  input a);\nwire w;\nendmodule" << "wire w;\n" << "";
     QTest::newRow("blank post-module text is empty")
         << "module m(a);\n" + warning + "endmodule\n\n   \n\n" << "" << "";
-    QTest::newRow("endmodule in a body comment ends the body")
-        << "module m(a);\n" + warning + "// no endmodule here\nwire w;\nendmodule\n"
-        << "// no " << "here\nwire w;\nendmodule";
+    // Mended: the body ended inside the comment, and the next run wrote the comment's rest as code.
+    QTest::newRow("mended: endmodule in a body comment stays in the body")
+        << "module m(a);\n" + warning + "// no endmodule here\nwire w; /* endmodule */\nendmodule\n"
+        << "// no endmodule here\nwire w; /* endmodule */\n" << "";
     // Mended: the generated header holds the description and path, which may hold the word.
     QTest::newRow("mended: endmodule above the user text ignored")
         << "// Description   : ends with endmodule\nmodule m(a);\n" + warning + "wire w;\nendmodule\n"
         << "wire w;\n" << "";
     QTest::newRow("mended: escaped module name") << "module \\interconnect ();\n" + warning + "wire w;\nendmodule\n"
         << "wire w;\n" << "";
+    // Mended: the descriptions that the generator writes into comments made every later run
+    // refuse the file, or took the warning text in them for the warning line.
+    const QString header = "// Description   : The top module uart (with its FIFO) of the subsystem.\n"
+                           "//                 " + overwriteWarningLine + "\n" + warning;
+    QTest::newRow("mended: module and warning text in the header's comments")
+        << header + "module m(\n    input a,    // feeds module fifo (depth 4);\n    // " + overwriteWarningLine
+               + "\n    input b);\n\n" + warning + "wire w;\nendmodule\n"
+        << "wire w;\n" << "";
+    QTest::newRow("mended: warning text in a block comment or indented is the user's")
+        << "module m(a);\n/*\n" + warning + "*/\n    " + warning + warning + "wire w;\nendmodule\n"
+        << "wire w;\n" << "";
+    QTest::newRow("mended: the warning line after the module is no warning line")
+        << "module m(a);\nwire w;\nendmodule\n" + warning << "wire w;\n" << warning.trimmed();
+    QTest::newRow("mended: an instance of a module whose name ends in module")
+        << "module m(a);\n" + warning + "fifo_module u_fifo (.a(a));\nendmodule\n" << "fifo_module u_fifo (.a(a));\n"
+        << "";
+    QTest::newRow("mended: a module keyword in a string") << "module m(a);\n" + warning
+               + "initial $display(\"module x (\");\nendmodule\n"
+        << "initial $display(\"module x (\");\n" << "";
 }
 
 void tst_VerilogSyntax::userText()
@@ -115,8 +142,6 @@ void tst_VerilogSyntax::refusedFiles_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("two modules") << "module a(x);\nendmodule\nmodule b(y);\nendmodule\n"
-        << "There was more than one module headers in the file!";
-    QTest::newRow("module header in a comment") << "// module foo (\nmodule a(x);\nendmodule\n"
         << "There was more than one module headers in the file!";
     QTest::newRow("no module") << "wire a;\n" << "Could not find module header start from the file.";
     QTest::newRow("no header end") << "module a(\n x\nendmodule\n" << "Could not find module header end from the file!";

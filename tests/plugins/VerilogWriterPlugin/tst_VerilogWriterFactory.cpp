@@ -123,12 +123,23 @@ void tst_VerilogWriterFactory::keptTextSurvivesRegeneration()
     QVERIFY(QFile::remove(folder_.filePath("chip.v")));
 }
 
+// Mended: the factory gave no document, and the run wrote nothing and said it was complete. The
+// document now says which file is not written and why, which keeps the run from writing.
 void tst_VerilogWriterFactory::unreadableExistingFile()
 {
     LibraryFixture::writeFile(folder_.filePath("chip.v"), "module a(); endmodule\nmodule b(); endmodule\n");
-    QVERIFY(output(component("chip")).isNull());
-    QCOMPARE(errors_, QStringList{"There was more than one module headers in the file!"});
+    const QSharedPointer<GenerationOutput> document = output(component("chip"));
     QVERIFY(QFile::remove(folder_.filePath("chip.v")));
+    QVERIFY(document);
+    const QString refusal =
+        "File " + folder_.filePath("chip.v") + " is not written: There was more than one module headers in the file!";
+    QCOMPARE(errors_, QStringList{refusal});
+    QCOMPARE(document->refusals, QStringList{refusal});
+
+    // Without the file in the folder, nothing keeps the document from being written.
+    QString error;
+    QVERIFY(document->readKeptText(folder_.path(), error));
+    QCOMPARE(document->refusals, QStringList());
 }
 
 void tst_VerilogWriterFactory::namesWrittenInLegalForms_data()

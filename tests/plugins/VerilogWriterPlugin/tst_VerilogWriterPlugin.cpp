@@ -1,8 +1,10 @@
 #include "HierarchyFixture.h"
+#include "VerilogTools.h"
 #include "library/LibraryFixture.h"
 
 #include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
+#include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>
 
 #include <pluginhost/IPluginUtility.h>
@@ -85,6 +87,30 @@ QStringList fileNames(const QSharedPointer<FileSet>& fileSet)
     return names;
 }
 
+// Runs the dialog as a user who names the file set, if none is proposed, and presses "Write
+// files"; a dialog that stays open is closed.
+void acceptTheDialog()
+{
+    ModalHooks::setDialogRunner([](QDialog& dialog) {
+        QComboBox* fileSet = dialog.findChildren<QComboBox*>().last();
+        if (fileSet->currentText().isEmpty())
+        {
+            fileSet->setEditText("generated");
+        }
+        static_cast<HDLGenerationDialog&>(dialog).accept();
+        if (dialog.result() != QDialog::Accepted)
+        {
+            dialog.reject();
+        }
+        return dialog.result();
+    });
+}
+
+int codeCount(const QString& content, const QString& pattern)
+{
+    return VerilogTools::code(content).count(QRegularExpression(pattern));
+}
+
 QStringList definedDynamicSymbols(const QString& file)
 {
     QProcess nm;
@@ -113,6 +139,9 @@ private slots:
     void cancelWritesNothing();
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
+    void unreadableFileIsNamedAndKept();
+    void generatingAgainKeepsTheUsersCode_data();
+    void generatingAgainKeepsTheUsersCode();
 
 private:
     QSharedPointer<Component> chip();
@@ -417,6 +446,102 @@ void tst_VerilogWriterPlugin::refusedRunSaysWhy()
     QVERIFY2(shown.contains("<b>No file is written:</b><br>" + refusal), qPrintable(shown));
     QCOMPARE(utility.lines.mid(1), QStringList({"error: " + refusal, "info: Generation aborted."}));
     QVERIFY(!QFile::exists(library_.path() + "/clash/clash.v"));
+}
+
+// Mended: a file the reader refuses gave no output, and the run wrote nothing and said
+// "Generation complete.".
+void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
+{
+    const QString path = QDir(library_.path()).canonicalPath() + "/chip/chip.v";
+    const QByteArray handWritten = "module a(input x);\nendmodule\nmodule b(input y);\nendmodule\n";
+    LibraryFixture::writeFile(path, handWritten);
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    acceptTheDialog();
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    const QByteArray after = LibraryFixture::readFile(path);
+    QFile::remove(path);
+
+    QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: There was more than one "
+                                                "module headers in the file!", "info: Generation aborted."}));
+    QCOMPARE(after, handWritten);
+}
+
+// Descriptions that a reader of the file could take for code or for the warning line, in the
+// component and in its ports, generated as from the tab three times: the user's code is added
+// after the first run and a port after the second.
+void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode_data()
+{
+    QTest::addColumn<QString>("description");
+
+    const QString warning = VerilogSyntax::overwriteWarningLine;
+    QTest::newRow("a module named in prose") << "The top module uart (with its FIFO) of the subsystem.";
+    QTest::newRow("a module header on a line of its own") << "Replaces\nmodule fifo (\n);\nendmodule";
+    QTest::newRow("the warning line") << warning;
+    QTest::newRow("the warning line after a line break") << "Generated.\n" + warning + "\nmodule m(";
+    QTest::newRow("an end of the header and of the module") << "ends here); endmodule";
+    QTest::newRow("comment and string openers") << "/* \" \\ // */";
+    QTest::newRow("a word of 100,000 characters") << QString(100000, QLatin1Char('w'));
+}
+
+void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode()
+{
+    QFETCH(QString, description);
+
+    const QString folder = QDir(library_.path()).canonicalPath() + "/regen";
+    QDir(folder).removeRecursively();
+    QSharedPointer<Component> regen = component("regen");
+    regen->setDescription(description);
+    addPort(regen, "d", DirectionTypes::IN)->setDescription(description);
+    addPort(regen, "q", DirectionTypes::OUT, "7", "0")->setDescription("feeds module fifo (depth 4)\n" + description);
+    addInterface(regen, "data_if", {"q"});
+    addRtlView(regen, "regen");
+    LibraryFolder(folder).write(regen);
+    handler_->rescanLibrary();
+    const VLNV vlnv = regen->getVlnv();
+    const QString path = folder + "/regen.v";
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    acceptTheDialog();
+    const auto generate = [&]() {
+        utility.lines.clear();
+        plugin.runGenerator(&utility, handler_->getModel(vlnv).dynamicCast<Component>(), nullptr, nullptr);
+        QVERIFY2(utility.lines.last().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+    };
+
+    generate();
+    const QString usersCode = "    // by hand\n    assign q = {8{d}};\n\n";
+    const QString afterModule = "// after the module";
+    QString content = QString::fromUtf8(LibraryFixture::readFile(path));
+    content.insert(content.lastIndexOf("endmodule"), usersCode);
+    LibraryFixture::writeFile(path, (content + afterModule + "\n").toUtf8());
+
+    const QSharedPointer<Component> edited = handler_->getModel(vlnv).dynamicCast<Component>();
+    addPort(edited, "e", DirectionTypes::IN)->setDescription(description);
+    QVERIFY(handler_->writeModelToFile(edited));
+    generate();
+    const QString second = QString::fromUtf8(LibraryFixture::readFile(path));
+    generate();
+    const QString third = QString::fromUtf8(LibraryFixture::readFile(path));
+
+    QCOMPARE(third.section("// Created by", 1), second.section("// Created by", 1));
+    QCOMPARE(codeCount(third, "\\bmodule\\b"), 1);
+    QCOMPARE(codeCount(third, "\\bendmodule\\b"), 1);
+    QCOMPARE(codeCount(third, "\\binput +e\\b"), 1);
+    QCOMPARE(third.count(usersCode), 1);
+    QVERIFY2(third.contains("\n" + usersCode + "endmodule\n" + afterModule), qPrintable(third.right(400)));
+    for (const QString& line : third.split('\n'))
+    {
+        QVERIFY2(line.size() < 1100, qPrintable(line.left(200)));
+    }
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = VerilogTools::compileAndLint("regen", {path}, folder);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure.left(2000)));
 }
 
 QTEST_MAIN(tst_VerilogWriterPlugin)
