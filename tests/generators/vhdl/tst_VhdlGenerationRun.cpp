@@ -258,7 +258,8 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy_data()
            "64-bit integers; no vhdl file is written.";
     // A folder in its place can neither be read nor replaced.
     QTest::newRow("a file that cannot be read") << "7" << "folder.vhd" << "File: %1 couldn't be opened for reading";
-    QTest::newRow("a folder that does not exist") << "7" << "none/keeper.vhd" << "File: %1 couldn't be opened for writing";
+    QTest::newRow("a folder that does not exist") << "7" << "none/keeper.vhd"
+        << "File: %1 couldn't be opened for writing: No such file or directory.";
 }
 
 void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
