@@ -613,15 +613,21 @@ void GraphicsConnection::updatePath()
     if (route_.isEmpty())
     {
         setPath(QPainterPath());
-        return;
     }
-
-    QPainterPath path(route_.first());
-    for (int i = 1; i < route_.size(); ++i)
+    else
     {
-        path.lineTo(route_.at(i));
+        QPainterPath path(route_.first());
+        for (int i = 1; i < route_.size(); ++i)
+        {
+            path.lineTo(route_.at(i));
+        }
+        setPath(QPainterPathStroker().createStroke(path));
     }
-    setPath(QPainterPathStroker().createStroke(path));
+    routeChanged();
+}
+
+void GraphicsConnection::routeChanged()
+{
 }
 
 void GraphicsConnection::attachEnds()

@@ -108,6 +108,9 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     DesignDiagram* getDiagram() const;
+    // Follows every change of the route, whichever operation made it: the subclasses keep the
+    // drawn route in their design records.
+    virtual void routeChanged();
 
 private:
     // The drag reads and moves the route and the ends as the connection's own code does.
