@@ -6,6 +6,7 @@
 #include "CrossingIndex.h"
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
+#include "MovedRoutes.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -610,6 +611,8 @@ void GraphicsConnection::applyItemSettings()
 void GraphicsConnection::updatePath()
 {
     CrossingIndex::changed();
+    MovedRoutes::routeChanging(this, drawnRoute_);
+    drawnRoute_ = route_;
     if (route_.isEmpty())
     {
         setPath(QPainterPath());

@@ -143,6 +143,8 @@ private:
     ConnectionEndpoint* endpoint1_ = nullptr;
     ConnectionEndpoint* endpoint2_ = nullptr;
     QList<QPointF> route_;
+    // The route as last drawn, while route_ is being changed.
+    QList<QPointF> drawnRoute_;
     RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
     bool invalid_ = false;
     bool imported_ = false;
