@@ -7,6 +7,7 @@
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
 #include "MovedRoutes.h"
+#include "StackingPlace.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -587,6 +588,12 @@ QVariant GraphicsConnection::itemChange(GraphicsItemChange change, const QVarian
         {
             endpoint2_->setSelectionHighlight(selected);
         }
+    }
+    // A line taken out of the scene leaves the others' order as it was.
+    if ((change == ItemSceneHasChanged && value.value<QGraphicsScene*>()) || change == ItemParentHasChanged ||
+        change == ItemZValueHasChanged)
+    {
+        StackingPlace::stackingChanged();
     }
     if (change == ItemSceneHasChanged || change == ItemParentHasChanged || change == ItemZValueHasChanged ||
         change == ItemTransformHasChanged || change == ItemPositionHasChanged)
