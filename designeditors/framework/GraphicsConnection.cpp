@@ -6,6 +6,8 @@
 #include "CrossingIndex.h"
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
+#include "MovedRoutes.h"
+#include "StackingPlace.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -587,6 +589,12 @@ QVariant GraphicsConnection::itemChange(GraphicsItemChange change, const QVarian
             endpoint2_->setSelectionHighlight(selected);
         }
     }
+    // A line taken out of the scene leaves the others' order as it was.
+    if ((change == ItemSceneHasChanged && value.value<QGraphicsScene*>()) || change == ItemParentHasChanged ||
+        change == ItemZValueHasChanged)
+    {
+        StackingPlace::stackingChanged();
+    }
     if (change == ItemSceneHasChanged || change == ItemParentHasChanged || change == ItemZValueHasChanged ||
         change == ItemTransformHasChanged || change == ItemPositionHasChanged)
     {
@@ -610,18 +618,26 @@ void GraphicsConnection::applyItemSettings()
 void GraphicsConnection::updatePath()
 {
     CrossingIndex::changed();
+    MovedRoutes::routeChanging(this, drawnRoute_);
+    drawnRoute_ = route_;
     if (route_.isEmpty())
     {
         setPath(QPainterPath());
-        return;
     }
-
-    QPainterPath path(route_.first());
-    for (int i = 1; i < route_.size(); ++i)
+    else
     {
-        path.lineTo(route_.at(i));
+        QPainterPath path(route_.first());
+        for (int i = 1; i < route_.size(); ++i)
+        {
+            path.lineTo(route_.at(i));
+        }
+        setPath(QPainterPathStroker().createStroke(path));
     }
-    setPath(QPainterPathStroker().createStroke(path));
+    routeChanged();
+}
+
+void GraphicsConnection::routeChanged()
+{
 }
 
 void GraphicsConnection::attachEnds()

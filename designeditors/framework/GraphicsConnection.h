@@ -108,6 +108,9 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     DesignDiagram* getDiagram() const;
+    // Follows every change of the route, whichever operation made it: the subclasses keep the
+    // drawn route in their design records.
+    virtual void routeChanged();
 
 private:
     // The drag reads and moves the route and the ends as the connection's own code does.
@@ -140,6 +143,8 @@ private:
     ConnectionEndpoint* endpoint1_ = nullptr;
     ConnectionEndpoint* endpoint2_ = nullptr;
     QList<QPointF> route_;
+    // The route as last drawn, while route_ is being changed.
+    QList<QPointF> drawnRoute_;
     RoutingMode routingMode_ = ROUTING_MODE_NORMAL;
     bool invalid_ = false;
     bool imported_ = false;

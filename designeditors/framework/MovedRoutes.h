@@ -18,15 +18,19 @@ class QGraphicsScene;
 class MovedRoutes
 {
 public:
-    // Runs the work. The first run also notes the route each line of the scene had before it, for
-    // the lines in the scene before and after the work whose route the work changed. A later run
-    // follows an undo that gave those routes back, and moves the lines as the first run did.
+    // Runs the work. The first run also notes, for each line of the scene whose route the work
+    // changed, the route it had before; the lines tell of their changes as they make them, so
+    // the cost follows the lines that change, not the size of the scene. A later run follows an
+    // undo that gave those routes back, and moves the lines as the first run did.
     void record(QGraphicsScene* scene, const std::function<void()>& work);
     // The same for the lines in the scene of the stack that the work changes.
     void record(IGraphicsItemStack* stack, const std::function<void()>& work);
     // Once the work is undone, the noted lines take their routes from before again, following
     // their ends where these stand now.
     void restore() const;
+
+    // Told by a line just before it draws another route, with the route it drew until then.
+    static void routeChanging(GraphicsConnection* connection, const QList<QPointF>& drawnRoute);
 
 private:
     QList<QPair<QPointer<GraphicsConnection>, QList<QPointF>>> before_;

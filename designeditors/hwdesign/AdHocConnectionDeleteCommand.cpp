@@ -30,6 +30,7 @@ AdHocConnectionDeleteCommand::~AdHocConnectionDeleteCommand()
 void AdHocConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
+    stackingPlace_.note(connection_);
     placement_ = connection_->placement();
     connection_->disconnectEnds();
     if (QSharedPointer<Design> design = diagram_->getDesign())
@@ -49,6 +50,7 @@ void AdHocConnectionDeleteCommand::undo()
 {
     QUndoCommand::undo();
     diagram_->addItem(connection_);
+    stackingPlace_.restore(connection_);
     diagram_->clearSelection();
     if (QSharedPointer<Design> design = diagram_->getDesign())
     {

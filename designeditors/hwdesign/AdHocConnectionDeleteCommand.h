@@ -2,6 +2,8 @@
 
 #include "RecordedConnection.h"
 
+#include <designeditors/framework/StackingPlace.h>
+
 #include <QPointer>
 #include <QUndoCommand>
 
@@ -29,6 +31,7 @@ private:
     bool ownsItem_ = true;
     // Taken as the connection leaves its ports.
     RecordedConnection::Placement placement_;
+    StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<AdHocConnectionItem> alive_;
 };

@@ -8,12 +8,19 @@
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
+#include <QMultiHash>
 #include <QPen>
 
 #include <algorithm>
 
 namespace
 {
+// The lines drawn for each ad-hoc connection.
+QMultiHash<const AdHocConnection*, AdHocConnectionItem*>& linesOf()
+{
+    static QMultiHash<const AdHocConnection*, AdHocConnectionItem*> lines;
+    return lines;
+}
 
 // Internal references name an instance's port, external ones a port of the design's component.
 bool names(const QSharedPointer<PortReference>& reference, bool internal, const ConnectionEndpoint* end)
@@ -36,6 +43,12 @@ AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConn
     QPen linePen = pen();
     linePen.setWidth(1);
     setPen(linePen);
+    linesOf().insert(connection_.data(), this);
+}
+
+AdHocConnectionItem::~AdHocConnectionItem()
+{
+    linesOf().remove(connection_.data(), this);
 }
 
 int AdHocConnectionItem::type() const
@@ -56,6 +69,18 @@ bool AdHocConnectionItem::connectEnds()
 
 
 
+
+void AdHocConnectionItem::setName(const QString& name)
+{
+    RecordedConnection::setName(name);
+    for (AdHocConnectionItem* line : linesOf().values(connection_.data()))
+    {
+        if (line != this && line->scene() == scene())
+        {
+            line->getConnectionRoute()->setName(name);
+        }
+    }
+}
 
 void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldName, const QString& newName)
 {

@@ -33,6 +33,7 @@ ConnectionDeleteCommand::~ConnectionDeleteCommand()
 void ConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
+    stackingPlace_.note(connection_);
     if (connection_->scene())
     {
         connection_->scene()->removeItem(connection_);
@@ -52,6 +53,7 @@ void ConnectionDeleteCommand::undo()
 {
     QUndoCommand::undo();
     diagram_->addItem(connection_);
+    stackingPlace_.restore(connection_);
     if (reattach())
     {
         connection_->endpoint1()->updateInterface();

@@ -2,6 +2,8 @@
 
 #include "RecordedConnection.h"
 
+#include <designeditors/framework/StackingPlace.h>
+
 #include <QList>
 #include <QPointer>
 #include <QUndoCommand>
@@ -39,6 +41,7 @@ private:
     bool ownsItem_ = true;
     // Taken as the connection leaves its ends.
     RecordedConnection::Placement placement_;
+    StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<HWConnection> alive_;
 };

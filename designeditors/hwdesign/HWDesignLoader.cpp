@@ -30,6 +30,7 @@
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
+#include <QLineF>
 #include <QObject>
 
 #include <algorithm>
@@ -239,6 +240,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
 {
     routesDesign_ = design.data();
     routesByName_.clear();
+    takenRoutes_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
     {
@@ -250,6 +252,7 @@ void HWDesignLoader::endConnections()
 {
     routesDesign_ = nullptr;
     routesByName_.clear();
+    takenRoutes_.clear();
 }
 
 QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer<Design> design, const QString& name)
@@ -278,6 +281,56 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer
         }
     }
     return createRoute(design, name);
+}
+
+QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateLineRoute(QSharedPointer<Design> design,
+    const QString& name, const ConnectionEndpoint* first, const ConnectionEndpoint* second)
+{
+    QList<QSharedPointer<ConnectionRoute>> named;
+    if (design.data() == routesDesign_ && routesByName_.contains(name))
+    {
+        named = routesByName_.values(name);
+        // The index answers the last inserted first.
+        std::reverse(named.begin(), named.end());
+    }
+    else
+    {
+        named = design->getRoutes();
+    }
+
+    QSharedPointer<ConnectionRoute> untaken;
+    for (const QSharedPointer<ConnectionRoute>& route : named)
+    {
+        if (route->name() != name || takenRoutes_.contains(route.data()))
+        {
+            continue;
+        }
+        if (runsBetween(route->getRoute(), first, second))
+        {
+            untaken = route;
+            break;
+        }
+        if (!untaken)
+        {
+            untaken = route;
+        }
+    }
+    const QSharedPointer<ConnectionRoute> route = untaken ? untaken : createRoute(design, name);
+    takenRoutes_.insert(route.data());
+    return route;
+}
+
+bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
+    const ConnectionEndpoint* second)
+{
+    // The design keeps six digits of a point.
+    auto at = [](const QPointF& point, const ConnectionEndpoint* end) {
+        const ConnectionEndpoint* connector = end->getOffPageConnector();
+        return QLineF(point, end->scenePos()).length() < 0.5 ||
+            (connector && QLineF(point, connector->scenePos()).length() < 0.5);
+    };
+    return route.size() >= 2 && ((at(route.first(), first) && at(route.last(), second)) ||
+        (at(route.first(), second) && at(route.last(), first)));
 }
 
 QSharedPointer<ConnectionRoute> HWDesignLoader::createRoute(QSharedPointer<Design> design, const QString& name)
@@ -509,7 +562,7 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
         return;
     }
 
-    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, connection->name());
+    const QSharedPointer<ConnectionRoute> route = findOrCreateLineRoute(design, connection->name(), firstEnd, secondEnd);
     if (route->isOffpage())
     {
         secondEnd = offPageEnd(secondEnd);

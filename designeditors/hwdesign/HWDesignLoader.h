@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -55,6 +57,12 @@ public:
     void endConnections();
     // The design's first route of that name, created and added to the design when missing.
     QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
+    // The route of one line of an ad-hoc connection. An ad-hoc connection with more than two ends
+    // is drawn as several lines, each keeping a route of its own under the connection's name: the
+    // one that runs between the line's ends, else the first one no other line of this load took,
+    // else a new one.
+    QSharedPointer<ConnectionRoute> findOrCreateLineRoute(QSharedPointer<Design> design, const QString& name,
+        const ConnectionEndpoint* first, const ConnectionEndpoint* second);
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
     // A temporary port of that name on the instance, at the position the instance stores for it.
@@ -85,6 +93,10 @@ public:
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
+    // The route's first point lies on one end, its last on the other, or on their off-page
+    // connectors.
+    static bool runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
+        const ConnectionEndpoint* second);
     // A new route of that name, added to the design and, during a load, to the index.
     QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
     // Indexes the route under its name, unless an earlier one has that name; only during a load.
@@ -113,9 +125,12 @@ private:
     // Loaded, in the scene, and waiting for their column.
     QList<HWComponentItem*> deferredItems_;
     QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
-    // The routes of the design being loaded by name, the first of each name; null outside a load.
+    // The routes of the design being loaded by name, the first of each name most recently
+    // inserted; null outside a load.
     Design* routesDesign_ = nullptr;
-    QHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
+    QMultiHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
+    // The routes the ad-hoc lines of the load took.
+    QSet<const ConnectionRoute*> takenRoutes_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };

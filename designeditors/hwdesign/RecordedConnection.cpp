@@ -39,10 +39,9 @@ void RecordedConnection::toggleOffPage()
     GraphicsConnection::toggleOffPage();
 }
 
-void RecordedConnection::setRoute(QList<QPointF> route)
+void RecordedConnection::routeChanged()
 {
-    route_->setRoute(route);
-    GraphicsConnection::setRoute(route);
+    route_->setRoute(route());
 }
 
 void RecordedConnection::setName(const QString& name)

@@ -32,7 +32,6 @@ public:
     bool restorePlacement(const Placement& placement);
 
     void toggleOffPage() override;
-    void setRoute(QList<QPointF> route) override;
     // The item, the design element and the route record in one step.
     void setName(const QString& name) override;
     void setDescription(const QString& description) override;
@@ -45,9 +44,14 @@ public:
     static QString ownerName(const ConnectionEndpoint* end);
 
 protected:
-    // The stored route is shown as it stands, without writing it back.
+    // The stored route is shown as it stands.
     RecordedConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2, bool autoConnect,
         QSharedPointer<NameGroup> element, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent);
+
+    // The route record takes every route drawn, however it was made: a route the user set, one
+    // routed anew or adapted after an end moved, and one moved off the other lines. A route of
+    // fewer than two points given to setRoute draws nothing new and leaves the record as it is.
+    void routeChanged() override;
 
 private:
     QSharedPointer<NameGroup> element_;

@@ -33,6 +33,7 @@ void SWConnectionDeleteCommand::undo()
     if (connection_->scene() != scene_)
     {
         scene_->addItem(connection_);
+        stackingPlace_.restore(connection_);
     }
     // Attaching renames the connection after its ends; it keeps the name it had.
     const QString name = connection_->name();
@@ -50,6 +51,7 @@ void SWConnectionDeleteCommand::redo()
     connection_->setSelected(false);
     if (connection_->scene() == scene_)
     {
+        stackingPlace_.note(connection_);
         scene_->removeItem(connection_);
     }
     connection_->disconnectEnds();

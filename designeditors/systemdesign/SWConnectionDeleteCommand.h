@@ -1,5 +1,7 @@
 #pragma once
 
+#include <designeditors/framework/StackingPlace.h>
+
 #include <QPointer>
 #include <QSharedPointer>
 #include <QUndoCommand>
@@ -25,6 +27,7 @@ private:
     QGraphicsScene* scene_;
     QSharedPointer<Design> design_;
     bool ownsConnection_ = true;
+    StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<SWGraphicsConnection> alive_;
 };

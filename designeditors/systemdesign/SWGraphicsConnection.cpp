@@ -47,13 +47,12 @@ void SWGraphicsConnection::toggleOffPage()
     GraphicsConnection::toggleOffPage();
 }
 
-void SWGraphicsConnection::setRoute(QList<QPointF> route)
+void SWGraphicsConnection::routeChanged()
 {
     if (route_)
     {
-        route_->setRoute(route);
+        route_->setRoute(route());
     }
-    GraphicsConnection::setRoute(route);
 }
 
 void SWGraphicsConnection::setName(const QString& name)

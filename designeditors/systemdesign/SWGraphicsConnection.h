@@ -27,7 +27,6 @@ public:
 
     // The route record's off-page mark is inverted with the drawing.
     void toggleOffPage() override;
-    void setRoute(QList<QPointF> route) override;
     void setName(const QString& name) override;
     void setDescription(const QString& description) override;
     QString name() const override;
@@ -36,6 +35,11 @@ public:
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
 
     QSharedPointer<ConnectionRoute> getRouteExtension() const;
+
+protected:
+    // The route record takes every route drawn, however it was made; a route of fewer than two
+    // points given to setRoute leaves it as it is.
+    void routeChanged() override;
 
 private:
     QSharedPointer<Interconnection> interconnection_;

@@ -10,6 +10,8 @@
 #include <designeditors/hwdesign/HWDesignWidget.h>
 
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QStringList>
 
@@ -50,5 +52,25 @@ inline QStringList headersAwayFromTheTop(const HWDesignWidget& tab)
         }
     }
     return away;
+}
+
+// The whole drawing of the scene as a fresh paint gives it, crossing marks included. Qt keeps
+// the pixmap of a label's shadow across moves of its item, placed again to the nearest pixel, so
+// the shadows are drawn anew.
+inline QImage picture(QGraphicsScene& scene)
+{
+    for (QGraphicsItem* item : scene.items())
+    {
+        if (item->graphicsEffect())
+        {
+            item->update();
+        }
+    }
+    const QRectF area = scene.itemsBoundingRect();
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(), area.size()), area);
+    return image;
 }
 }

@@ -83,16 +83,42 @@ inline QSharedPointer<Design> design()
     return result;
 }
 
+// The processor, the timer, the soc and its design, written into the library.
+inline bool addTo(TestLibrary& library)
+{
+    return library.add(leaf(CPU, HWDeletionFixture::busInterface("bus", General::MASTER), DirectionTypes::IN)) &&
+        library.add(leaf(TIMER, HWDeletionFixture::busInterface("ctrl", General::SLAVE), DirectionTypes::OUT)) &&
+        library.add(soc()) && library.add(design());
+}
+
+// Every line of the scene with its ends and its route, one line of text each, sorted.
+inline QStringList lines(const QGraphicsScene& scene)
+{
+    QStringList result;
+    for (QGraphicsItem* item : scene.items())
+    {
+        if (auto* line = dynamic_cast<GraphicsConnection*>(item))
+        {
+            QStringList points;
+            for (const QPointF& point : line->route())
+            {
+                points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+            }
+            result.append(line->name() + " " + HWDeletionFixture::DeletionTab::nameOf(line->endpoint1()) + " " +
+                HWDeletionFixture::DeletionTab::nameOf(line->endpoint2()) + ": " + points.join(' '));
+        }
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
 // The HW design tab on the soc's structural view, shown large enough for the whole diagram.
 struct SocTab
 {
     SocTab()
     {
         ScriptedUserDialogs::current().reset();
-        library.add(leaf(CPU, HWDeletionFixture::busInterface("bus", General::MASTER), DirectionTypes::IN));
-        library.add(leaf(TIMER, HWDeletionFixture::busInterface("ctrl", General::SLAVE), DirectionTypes::OUT));
-        library.add(soc());
-        library.add(design());
+        addTo(library);
         opened = tab.setDesign(SOC, QStringLiteral("structural"));
         tab.resize(1600, 1000);
         tab.show();
@@ -104,25 +130,9 @@ struct SocTab
         return static_cast<HWDesignDiagram*>(tab.getDiagram());
     }
 
-    // Every line with its ends and its route, one line of text each, sorted.
     QStringList lines() const
     {
-        QStringList result;
-        for (QGraphicsItem* item : diagram()->items())
-        {
-            if (auto* line = dynamic_cast<GraphicsConnection*>(item))
-            {
-                QStringList points;
-                for (const QPointF& point : line->route())
-                {
-                    points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
-                }
-                result.append(line->name() + " " + HWDeletionFixture::DeletionTab::nameOf(line->endpoint1()) + " " +
-                    HWDeletionFixture::DeletionTab::nameOf(line->endpoint2()) + ": " + points.join(' '));
-            }
-        }
-        std::sort(result.begin(), result.end());
-        return result;
+        return SocFixture::lines(*diagram());
     }
 
     // The instance or the column of that name, selected alone.

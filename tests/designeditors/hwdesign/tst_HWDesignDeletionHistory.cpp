@@ -1,4 +1,6 @@
+#include "ExampleSoc.h"
 #include "HWDeletionFixture.h"
+#include "ShownDrawing.h"
 #include "SocFixture.h"
 #include "designeditors/framework/DesignText.h"
 
@@ -8,7 +10,6 @@
 #include <QDomDocument>
 #include <QGraphicsView>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void tabClosesWithItsHistory();
     void undoRestoresTheCrossingMarks_data();
     void undoRestoresTheCrossingMarks();
+    void undoGivesBackTheDrawingBefore_data();
+    void undoGivesBackTheDrawingBefore();
 };
 
 // An end that moved away meanwhile is still the connection's end on undo: the connection follows
@@ -425,7 +428,7 @@ void tst_HWDesignDeletionHistory::tabClosesWithItsHistory()
 }
 
 // The crossing marks the lines keep between paints follow a deletion and its undo: the picture
-// then is the one that marks found anew give.
+// then is the one that marks found anew give, and after the undo the one before the deletion.
 void tst_HWDesignDeletionHistory::undoRestoresTheCrossingMarks_data()
 {
     QTest::addColumn<QString>("instance");
@@ -438,14 +441,7 @@ void tst_HWDesignDeletionHistory::undoRestoresTheCrossingMarks()
     QFETCH(QString, instance);
 
     DeletionTab fixture;
-    auto picture = [&fixture]() {
-        const QRectF area = fixture.diagram()->itemsBoundingRect();
-        QImage image(area.size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        fixture.diagram()->render(&painter, QRectF(QPointF(), area.size()), area);
-        return image;
-    };
+    auto picture = [&fixture]() { return ShownDrawing::picture(*fixture.diagram()); };
     auto crossingPixels = [](const QImage& image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -472,6 +468,53 @@ void tst_HWDesignDeletionHistory::undoRestoresTheCrossingMarks()
     QVERIFY(crossingPixels(undone) > 0);
     CrossingIndex::changed();
     QCOMPARE(picture(), undone);
+    QCOMPARE(undone, before);
+}
+
+void tst_HWDesignDeletionHistory::undoGivesBackTheDrawingBefore_data()
+{
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<bool>("secondTimer");
+
+    // The clock's lines run on the bus line's track, crossing and meeting it at the ports.
+    QTest::newRow("soc.design's processor") << "cpu_0" << false;
+    QTest::newRow("soc.design's timer") << "timer_0" << false;
+    QTest::newRow("the processor, with a second timer joined by a drag") << "cpu_0" << true;
+    QTest::newRow("the second timer, joined by a drag") << "timer_1" << true;
+}
+
+// An instance of the example library's soc.design deleted by the shown tab's key and undone: the
+// drawing is the one before pixel for pixel, every line on its route and above or below the lines
+// it overlaps as it was, so that the crossing gaps and junction dots are where they were.
+void tst_HWDesignDeletionHistory::undoGivesBackTheDrawingBefore()
+{
+    QFETCH(QString, instance);
+    QFETCH(bool, secondTimer);
+    TestLibrary library;
+    QVERIFY(ExampleSoc::addExamples(library));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    HWDesignDiagram* diagram = ExampleSoc::diagram(*tab);
+    if (secondTimer)
+    {
+        ExampleSoc::drop(*tab, ExampleSoc::TIMER, QPointF(600, 400));
+        QVERIFY(ExampleSoc::instance(*tab, "timer_1"));
+        ExampleSoc::drawConnection(*tab, ExampleSoc::instance(*tab, "cpu_0")->getBusPort("bus")->scenePos(),
+            ExampleSoc::instance(*tab, "timer_1")->getBusPort("ctrl")->scenePos());
+        QCOMPARE(SocFixture::lines(*diagram).size(), 5);
+    }
+    diagram->clearSelection();
+    const QStringList lines = SocFixture::lines(*diagram);
+    const QImage before = ShownDrawing::picture(*diagram);
+
+    ExampleSoc::instance(*tab, instance)->setSelected(true);
+    QTest::keyClick(tab.get(), Qt::Key_Delete);
+    QVERIFY(ShownDrawing::picture(*diagram) != before);
+    tab->getEditProvider()->undo();
+
+    diagram->clearSelection();
+    QCOMPARE(SocFixture::lines(*diagram), lines);
+    QCOMPARE(ShownDrawing::picture(*diagram), before);
 }
 
 QTEST_MAIN(tst_HWDesignDeletionHistory)

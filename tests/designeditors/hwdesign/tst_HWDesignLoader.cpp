@@ -2,6 +2,7 @@
 #include "support/TestLibrary.h"
 
 #include <common/GenericEditProvider.h>
+#include <designeditors/framework/ConnectionChangeCommand.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
@@ -197,6 +198,7 @@ private slots:
     void offPageConnectionsJoinTheConnectors();
     void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data();
     void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints();
+    void eachLineOfAnAdHocConnectionKeepsItsOwnRoute();
     void topAdHocPortsAndTheirRecords();
     void tieOffsLabelPortsAndDrawNoConnection();
     void hidingTheLastTopPortDropsTheGroup();
@@ -281,10 +283,10 @@ void tst_HWDesignLoader::loading_data()
     }) << QStringList{"Bus interface gone was not found in the top-component"} << 1 << 0 << 1 << 1;
     QTest::newRow("ad hoc between instances") << DesignBuilder([](Design& design) {
         design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
-    }) << QStringList() << 0 << 2 << 1 << 0;
+    }) << QStringList() << 0 << 2 << 2 << 0;
     QTest::newRow("ad hoc to the top") << DesignBuilder([](Design& design) {
         design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.a"}, {"ext_out"}));
-    }) << QStringList() << 0 << 2 << 1 << 0;
+    }) << QStringList() << 0 << 2 << 2 << 0;
     QTest::newRow("ad hoc: first port missing") << DesignBuilder([](Design& design) {
         design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.nope", "leaf_1.b"}));
     }) << QStringList{"Port nope was not found in the component leaf_0"} << 0 << 0 << 0 << 0;
@@ -558,6 +560,7 @@ void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data
     // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
     // record's turns at x 760, the legacy one at x 790.
     const QList<QPointF> legacy = {{710, 300}, {790, 300}, {790, 190}, {710, 190}};
+    QTest::newRow("no legacy route: the record's route") << QList<QPointF>() << QPointF(760, 300);
     QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 300);
     QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 300);
 }
@@ -579,6 +582,52 @@ void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
     QCOMPARE(items.size(), 1);
     QFETCH(QPointF, kept);
     QVERIFY(items.first()->route().contains(kept));
+    // The record holds what is drawn, so that the next save keeps it.
+    QCOMPARE(route->getRoute(), items.first()->route());
+}
+
+// The two lines of an ad-hoc connection with three ends each keep a route of their own, moved by
+// hand, and renamed with the connection through one of them; a load gives each line the record
+// that runs between its ends, whatever the records' order in the design.
+void tst_HWDesignLoader::eachLineOfAnAdHocConnectionKeepsItsOwnRoute()
+{
+    const QSharedPointer<Design> design = threeLeaves();
+    design->getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    load(design);
+    QMap<QString, QList<QPointF>> placed;
+    qreal track = 1000;
+    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    {
+        const QPointF start = line->route().first();
+        const QPointF end = line->route().last();
+        const QList<QPointF> route {start, QPointF(track, start.y()), QPointF(track, end.y()), end};
+        line->setRoute(route);
+        placed.insert(line->endpoint2()->getOwnerItem()->name(), route);
+        track += 40;
+    }
+    QCOMPARE(placed.keys(), QStringList({"leaf_1", "leaf_2"}));
+    ConnectionChangeCommand(itemsOf<AdHocConnectionItem>(*diagram_).first(), "clock", QString()).redo();
+    QList<QSharedPointer<ConnectionRoute>> records = design->getRoutes();
+    QCOMPARE(records.size(), 2);
+    for (const QSharedPointer<ConnectionRoute>& record : records)
+    {
+        QCOMPARE(record->name(), QString("clock"));
+        design->removeRoute(record);
+    }
+    std::reverse(records.begin(), records.end());
+    for (const QSharedPointer<ConnectionRoute>& record : records)
+    {
+        design->addRoute(record);
+    }
+
+    load(design);
+
+    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    {
+        QCOMPARE(line->route(), placed.value(line->endpoint2()->getOwnerItem()->name()));
+        QCOMPARE(line->getConnectionRoute()->getRoute(), line->route());
+    }
+    QCOMPARE(design->getRoutes().size(), 2);
 }
 
 void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()

@@ -1,4 +1,5 @@
 #include "designeditors/diagramkit/SceneMouse.h"
+#include "support/FolderCopy.h"
 #include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
@@ -183,24 +184,6 @@ bool listsFileEndingWith(const Component& component, const QString& end)
         }
     }
     return false;
-}
-
-void copyFolder(const QString& source, const QString& target)
-{
-    QDir().mkpath(target);
-    const QDir from(source);
-    for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    {
-        const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir())
-        {
-            copyFolder(entry.absoluteFilePath(), destination);
-        }
-        else
-        {
-            QVERIFY(QFile::copy(entry.absoluteFilePath(), destination));
-        }
-    }
 }
 
 // Every box, port and top-level item of the tab's diagram with its place, one line each.
@@ -794,7 +777,7 @@ void tst_HWDesignWidget::savedLayoutReopensAsSaved()
     QVERIFY(!examples.isEmpty());
     for (const QString& folder : QStringList {"ip", "interface"})
     {
-        copyFolder(examples + "/" + folder, library_->path() + "/examples/" + folder);
+        QVERIFY(copyFolder(examples + "/" + folder, library_->path() + "/examples/" + folder));
     }
     library_->handler()->rescanLibrary();
     const VLNV soc(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");

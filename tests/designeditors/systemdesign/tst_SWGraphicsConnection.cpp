@@ -117,6 +117,15 @@ void tst_SWGraphicsConnection::routesStoredAtOnce()
     const QList<QPointF> drawn{QPointF(5, 100), QPointF(5, 200), QPointF(395, 200), QPointF(395, 100)};
     connection.setRoute(drawn);
     QCOMPARE(route_->getRoute(), drawn);
+
+    // A route made anew is stored as well; one of fewer than two points draws nothing new and
+    // leaves the record.
+    connection.createRoute(user_, provider_);
+    QVERIFY(connection.route() != drawn);
+    QCOMPARE(route_->getRoute(), connection.route());
+    connection.setRoute({QPointF(7, 7)});
+    QVERIFY(connection.route() != drawn);
+    QCOMPARE(route_->getRoute(), connection.route());
 }
 
 void tst_SWGraphicsConnection::instanceRenameIsCaseSensitive()

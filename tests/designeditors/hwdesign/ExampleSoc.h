@@ -1,0 +1,155 @@
+#pragma once
+
+#include "designeditors/diagramkit/SceneMouse.h"
+#include "support/FolderCopy.h"
+#include "support/TestLibrary.h"
+
+#include <designeditors/hwdesign/BusPortItem.h>
+#include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/hwdesign/HWDesignDiagram.h>
+#include <designeditors/hwdesign/HWDesignWidget.h>
+#include <designeditors/hwdesign/RecordedConnection.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <library/LibraryHandler.h>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QSet>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+// The example library's soc, as a new user meets it: its design opened from a copy of the
+// example library in a HW design tab at the size of a laptop screen, and the user's gestures on
+// the tab's view.
+namespace ExampleSoc
+{
+inline const VLNV SOC(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");
+inline const VLNV TIMER(VLNV::COMPONENT, "corvena.org", "ip", "timer", "1.0");
+
+// Copies the example library's hardware into the library and scans it.
+inline bool addExamples(TestLibrary& library)
+{
+    const QString examples = QFINDTESTDATA("../../../examples/corvena.org");
+    for (const QString& folder : QStringList {"ip", "interface"})
+    {
+        if (examples.isEmpty() || !copyFolder(examples + "/" + folder, library.path() + "/examples/" + folder))
+        {
+            return false;
+        }
+    }
+    library.handler()->rescanLibrary();
+    return true;
+}
+
+// The structural design of the component in a new tab, shown at 1280x800 and unlocked; null
+// when it does not open.
+inline std::unique_ptr<HWDesignWidget> open(TestLibrary& library, const VLNV& component = SOC)
+{
+    std::unique_ptr<HWDesignWidget> tab(new HWDesignWidget(library.handler(), nullptr));
+    if (!tab->setDesign(component, QStringLiteral("structural")))
+    {
+        return nullptr;
+    }
+    tab->resize(1280, 800);
+    tab->show();
+    if (!QTest::qWaitForWindowExposed(tab.get()))
+    {
+        return nullptr;
+    }
+    tab->setProtection(false);
+    return tab;
+}
+
+inline HWDesignDiagram* diagram(const HWDesignWidget& tab)
+{
+    return static_cast<HWDesignDiagram*>(tab.getDiagram());
+}
+
+inline HWComponentItem* instance(const HWDesignWidget& tab, const QString& name)
+{
+    for (ComponentItem* item : tab.getInstances())
+    {
+        if (item->name() == name)
+        {
+            return static_cast<HWComponentItem*>(item);
+        }
+    }
+    return nullptr;
+}
+
+inline QStringList instanceNames(const HWDesignWidget& tab)
+{
+    QStringList names;
+    for (ComponentItem* item : tab.getInstances())
+    {
+        names.append(item->name());
+    }
+    return names;
+}
+
+// A component dragged from the library and dropped on the view at the scene point.
+inline void drop(HWDesignWidget& tab, const VLNV& component, const QPointF& scenePoint)
+{
+    QMimeData data;
+    data.setImageData(QVariant::fromValue(component));
+    QWidget* viewport = tab.getView()->viewport();
+    const QPoint point = tab.getView()->mapFromScene(scenePoint);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dropped);
+}
+
+// A line drawn with the interconnection tool from one end to the other: dragged, or clicked at
+// each end.
+inline void drawConnection(HWDesignWidget& tab, const QPointF& from, const QPointF& to, bool clicks = false)
+{
+    tab.setMode(MODE_CONNECT);
+    SceneMouse mouse(*tab.getView());
+    mouse.hover(from);
+    mouse.press(from);
+    if (clicks)
+    {
+        mouse.release(from);
+        mouse.hover((from + to) / 2);
+        mouse.hover(to);
+        mouse.press(to);
+    }
+    else
+    {
+        mouse.move((from + to) / 2);
+        mouse.move(to);
+    }
+    mouse.release(to);
+    tab.setMode(MODE_SELECT);
+}
+
+// Every line whose route record holds another route than the line draws, or that shares its
+// record with another line. A record still empty holds no route: the line was loaded without one
+// and draws what its ends give.
+inline QStringList unrecordedRoutes(const HWDesignWidget& tab)
+{
+    QStringList unrecorded;
+    QSet<const ConnectionRoute*> records;
+    for (QGraphicsItem* item : diagram(tab)->items())
+    {
+        auto* line = dynamic_cast<RecordedConnection*>(item);
+        if (!line)
+        {
+            continue;
+        }
+        const QSharedPointer<ConnectionRoute> record = line->getConnectionRoute();
+        const bool shared = records.contains(record.data());
+        records.insert(record.data());
+        if (shared || (!record->getRoute().isEmpty() && record->getRoute() != line->route()))
+        {
+            unrecorded.append(line->name());
+        }
+    }
+    return unrecorded;
+}
+}

@@ -1,0 +1,319 @@
+#include "ExampleSoc.h"
+#include "HWDeletionFixture.h"
+#include "ShownDrawing.h"
+#include "SocFixture.h"
+
+#include <common/IEditProvider.h>
+#include <designeditors/framework/GraphicsColumn.h>
+#include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/ComponentChangeDescriptionNameCommand.h>
+
+#include <QImage>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+// The example library's soc.design as it stands, or a soc whose second timer's bus line has a
+// track of its own, stored in the design.
+enum class Soc
+{
+    EXAMPLE,
+    SECOND_TIMER
+};
+
+bool addSoc(TestLibrary& library, Soc soc)
+{
+    return soc == Soc::EXAMPLE ? ExampleSoc::addExamples(library) : SocFixture::addTo(library);
+}
+
+// The line of that name, or, for a name with a dot, the line ending at that instance's port.
+GraphicsConnection* line(const HWDesignWidget& tab, const QString& name)
+{
+    const QStringList port = name.split('.');
+    for (QGraphicsItem* item : ExampleSoc::diagram(tab)->items())
+    {
+        auto* connection = dynamic_cast<GraphicsConnection*>(item);
+        if (!connection)
+        {
+            continue;
+        }
+        if (port.size() == 1 && connection->name() == name)
+        {
+            return connection;
+        }
+        for (const ConnectionEndpoint* end : {connection->endpoint1(), connection->endpoint2()})
+        {
+            if (port.size() == 2 && end->getOwnerItem() && end->getOwnerItem()->name() == port.first() &&
+                end->name() == port.last())
+            {
+                return connection;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Every line with its ends and route, and the picture, with nothing selected.
+struct Drawing
+{
+    QStringList lines;
+    QImage picture;
+};
+
+Drawing drawingOf(const HWDesignWidget& tab)
+{
+    HWDesignDiagram* diagram = ExampleSoc::diagram(tab);
+    diagram->clearSelection();
+    return Drawing {SocFixture::lines(*diagram), ShownDrawing::picture(*diagram)};
+}
+
+QPointF snapped(const QPointF& point)
+{
+    return QPointF(qRound(point.x() / 10) * 10, qRound(point.y() / 10) * 10);
+}
+
+// The line's first inner vertical segment taken by the mouse and moved sideways by dx, or the
+// other way when a neighbouring segment leaves it no room, as a user puts a line on a track of
+// its own.
+void dragInnerSegment(HWDesignWidget& tab, const QString& name, qreal dx)
+{
+    GraphicsConnection* connection = line(tab, name);
+    QVERIFY2(connection, qPrintable(name));
+    const QList<QPointF> route = connection->route();
+    for (int i = 1; i + 2 < route.size(); ++i)
+    {
+        if (qFuzzyCompare(route.at(i).x(), route.at(i + 1).x()))
+        {
+            const QPointF grip = snapped((route.at(i) + route.at(i + 1)) / 2);
+            SceneMouse mouse(*tab.getView());
+            for (const qreal side : {dx, -dx})
+            {
+                if (connection->route() == route)
+                {
+                    mouse.press(grip);
+                    mouse.move(grip + QPointF(side / 2, 0));
+                    mouse.move(grip + QPointF(side, 0));
+                    mouse.release(grip + QPointF(side, 0));
+                }
+            }
+            QVERIFY(connection->route() != route);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + " has no inner vertical segment"));
+}
+
+// The instance box taken by its body and dragged.
+void dragInstance(HWDesignWidget& tab, const QString& name, const QPointF& offset)
+{
+    HWComponentItem* box = ExampleSoc::instance(tab, name);
+    QVERIFY2(box, qPrintable(name));
+    const QPointF grip = box->mapToScene(QPointF(-60, 45));
+    SceneMouse mouse(*tab.getView());
+    mouse.press(grip);
+    mouse.move(grip + offset / 2);
+    mouse.move(grip + offset);
+    mouse.release(grip + offset);
+}
+
+// A timer dropped from the library at the point and joined to the processor's bus by a line
+// dragged with the interconnection tool; the timer's name.
+QString dropTimerAndJoinIt(HWDesignWidget& tab, const QPointF& point)
+{
+    const QStringList names = ExampleSoc::instanceNames(tab);
+    ExampleSoc::drop(tab, ExampleSoc::TIMER, point);
+    HWComponentItem* timer = nullptr;
+    for (const QString& name : ExampleSoc::instanceNames(tab))
+    {
+        if (!names.contains(name))
+        {
+            timer = ExampleSoc::instance(tab, name);
+        }
+    }
+    HWComponentItem* processor = ExampleSoc::instance(tab, QStringLiteral("cpu_0"));
+    if (!timer || !processor)
+    {
+        return QString();
+    }
+    ExampleSoc::drawConnection(tab, processor->getBusPort("bus")->scenePos(), timer->getBusPort("ctrl")->scenePos());
+    return timer->name();
+}
+}
+
+Q_DECLARE_METATYPE(Soc)
+
+// Layouts saved by the HW design tab come back as they were drawn: the routes the design stores
+// are the routes drawn, whichever gesture made or changed them, over save and reopen cycles.
+class tst_HWDesignReopening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void everyRouteChangeIsRecorded_data();
+    void everyRouteChangeIsRecorded();
+    void layoutComesBackOverReopenings_data();
+    void layoutComesBackOverReopenings();
+};
+
+void tst_HWDesignReopening::init()
+{
+    ScriptedUserDialogs::current().reset();
+}
+
+void tst_HWDesignReopening::everyRouteChangeIsRecorded_data()
+{
+    QTest::addColumn<QString>("gesture");
+
+    QTest::newRow("a line drawn by two clicks") << "clicks";
+    QTest::newRow("a line's segment dragged") << "segment";
+    QTest::newRow("a box dragged above another, the lines of both routed anew") << "box";
+    QTest::newRow("a column dragged past its neighbour") << "column";
+    QTest::newRow("an instance pasted above the timer, pushing it down") << "paste";
+    QTest::newRow("an instance deleted and undone") << "undo deletion";
+    QTest::newRow("a segment drag undone") << "undo drag";
+    QTest::newRow("a segment drag undone and redone") << "redo drag";
+}
+
+// On the example soc with a second timer dropped and joined by a drag, each gesture changes some
+// route, and every line's route record then holds the route it draws.
+void tst_HWDesignReopening::everyRouteChangeIsRecorded()
+{
+    QFETCH(QString, gesture);
+    TestLibrary library;
+    QVERIFY(addSoc(library, Soc::EXAMPLE));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    const QString timer = dropTimerAndJoinIt(*tab, QPointF(600, 400));
+    QVERIFY(line(*tab, "cpu_0_bus_to_" + timer + "_ctrl"));
+    QCOMPARE(ExampleSoc::unrecordedRoutes(*tab), QStringList());
+    const QStringList before = drawingOf(*tab).lines;
+    QSharedPointer<IEditProvider> history = tab->getEditProvider();
+    SceneMouse mouse(*tab->getView());
+
+    if (gesture == "clicks")
+    {
+        // Drawn again by clicks: the line by drag is undone.
+        history->undo();
+        QVERIFY(!line(*tab, "cpu_0_bus_to_" + timer + "_ctrl"));
+        const QPointF from = ExampleSoc::instance(*tab, "cpu_0")->getBusPort("bus")->scenePos();
+        ExampleSoc::drawConnection(*tab, from, ExampleSoc::instance(*tab, timer)->getBusPort("ctrl")->scenePos(), true);
+        QVERIFY(line(*tab, "cpu_0_bus_to_" + timer + "_ctrl"));
+    }
+    else if (gesture == "segment" || gesture == "undo drag" || gesture == "redo drag")
+    {
+        dragInnerSegment(*tab, "cpu_0_bus_to_" + timer + "_ctrl", 40);
+        if (gesture != "segment")
+        {
+            history->undo();
+        }
+        if (gesture == "redo drag")
+        {
+            history->redo();
+        }
+    }
+    else if (gesture == "box")
+    {
+        dragInstance(*tab, timer, QPointF(0, -250));
+    }
+    else if (gesture == "column")
+    {
+        GraphicsColumn* components = ExampleSoc::diagram(*tab)->getLayout()->getColumns().value(2);
+        QVERIFY(components);
+        const QPointF header = components->scenePos() + QPointF(components->rect().width() / 2, 15);
+        mouse.press(header);
+        mouse.move(header + QPointF(-150, 0));
+        mouse.move(header + QPointF(-300, 0));
+        mouse.release(header + QPointF(-300, 0));
+    }
+    else if (gesture == "paste")
+    {
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        ExampleSoc::diagram(*tab)->clearSelection();
+        ExampleSoc::instance(*tab, "timer_0")->setSelected(true);
+        QTest::keyClick(tab.get(), Qt::Key_C, Qt::ControlModifier);
+        const QPointF free(600, 290);
+        mouse.hover(free);
+        mouse.press(free);
+        mouse.release(free);
+        QTest::keyClick(tab.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tab->getInstances().size(), 4);
+    }
+    else if (gesture == "undo deletion")
+    {
+        ExampleSoc::diagram(*tab)->clearSelection();
+        ExampleSoc::instance(*tab, "timer_0")->setSelected(true);
+        QTest::keyClick(tab.get(), Qt::Key_Delete);
+        history->undo();
+    }
+
+    QVERIFY(!QTest::currentTestFailed());
+    if (gesture != "undo deletion" && gesture != "undo drag" && gesture != "clicks")
+    {
+        QVERIFY(drawingOf(*tab).lines != before);
+    }
+    QCOMPARE(ExampleSoc::unrecordedRoutes(*tab), QStringList());
+}
+
+void tst_HWDesignReopening::layoutComesBackOverReopenings_data()
+{
+    QTest::addColumn<Soc>("soc");
+    QTest::addColumn<QPointF>("dropPoint");
+
+    QTest::newRow("the example library's soc.design") << Soc::EXAMPLE << QPointF(600, 400);
+    QTest::newRow("a soc whose second timer's line has a track of its own") << Soc::SECOND_TIMER
+                                                                         << QPointF(910, 400);
+}
+
+// A timer dropped and joined by a drag, saved, closed and reopened three times with an edit in
+// between: the first timer's ad-hoc line to the processor moved by hand, then the line of the
+// clock to that timer (in the example one of the lines of a connection with three ends), an
+// instance's description changed, and the new timer's box dragged above the first timer. Each reopened tab draws every route point and every
+// pixel as the tab that saved it, crossing marks included.
+void tst_HWDesignReopening::layoutComesBackOverReopenings()
+{
+    QFETCH(Soc, soc);
+    QFETCH(QPointF, dropPoint);
+    TestLibrary library;
+    QVERIFY(addSoc(library, soc));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    const QString timer = dropTimerAndJoinIt(*tab, dropPoint);
+    QVERIFY(line(*tab, "cpu_0_bus_to_" + timer + "_ctrl"));
+
+    const QList<std::function<void(HWDesignWidget&)>> edits {
+        [](HWDesignWidget& edited) { dragInnerSegment(edited, "timer_0_irq_to_cpu_0_irq", -30); },
+        [](HWDesignWidget& edited) { dragInnerSegment(edited, "timer_0.clk", 40); },
+        [](HWDesignWidget& edited) {
+            QSharedPointer<QUndoCommand> command(new ComponentChangeDescriptionNameCommand(
+                ExampleSoc::instance(edited, "cpu_0"), QStringLiteral("Runs the firmware.")));
+            edited.getEditProvider()->addCommand(command);
+            command->redo();
+        },
+        [&timer](HWDesignWidget& edited) { dragInstance(edited, timer, QPointF(0, -250)); }};
+    for (int cycle = 0; cycle <= edits.size(); ++cycle)
+    {
+        QCOMPARE(ExampleSoc::unrecordedRoutes(*tab), QStringList());
+        const Drawing saved = drawingOf(*tab);
+        QVERIFY(tab->save());
+        tab.reset();
+
+        tab = ExampleSoc::open(library);
+        QVERIFY(tab);
+        const Drawing reopened = drawingOf(*tab);
+        QCOMPARE(reopened.lines, saved.lines);
+        QCOMPARE(reopened.picture, saved.picture);
+        if (cycle < edits.size())
+        {
+            edits.at(cycle)(*tab);
+            QVERIFY(!QTest::currentTestFailed());
+            QVERIFY(drawingOf(*tab).lines != saved.lines || cycle == 2);
+        }
+    }
+}
+
+QTEST_MAIN(tst_HWDesignReopening)
+#include "tst_HWDesignReopening.moc"
