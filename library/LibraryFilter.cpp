@@ -3,6 +3,8 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/common/UserCollator.h>
 
+#include <algorithm>
+
 namespace
 {
 QRegExp wildcard(const QString& text)
@@ -54,15 +56,13 @@ bool LibraryFilter::accepts(const QRegExpValidator& validator, const QString& te
 
 bool LibraryFilter::checkVLNVs(const QList<VLNV>& vlnvs) const
 {
-    for (const VLNV& vlnv : vlnvs)
-    {
-        if (accepts(vendorValidator_, vlnv.getVendor()) && accepts(libraryValidator_, vlnv.getLibrary())
-            && accepts(nameValidator_, vlnv.getName()) && accepts(versionValidator_, vlnv.getVersion()))
-        {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(vlnvs.cbegin(), vlnvs.cend(), [this](const VLNV& vlnv) { return checkVLNV(vlnv); });
+}
+
+bool LibraryFilter::checkVLNV(const VLNV& vlnv) const
+{
+    return accepts(vendorValidator_, vlnv.getVendor()) && accepts(libraryValidator_, vlnv.getLibrary())
+        && accepts(nameValidator_, vlnv.getName()) && accepts(versionValidator_, vlnv.getVersion());
 }
 
 bool LibraryFilter::checkImplementation(const Document& component, bool hasSystemViews) const
