@@ -49,6 +49,11 @@ QString LibraryFilter::versionText() const { return versionText_; }
 
 bool LibraryFilter::accepts(const QRegExpValidator& validator, const QString& text)
 {
+    // The pattern of a field left empty, which every text matches: no need to run it on each row.
+    if (validator.regExp().pattern() == QLatin1String("*"))
+    {
+        return true;
+    }
     QString copy = text;
     int position = 0;
     return validator.validate(copy, position) == QValidator::Acceptable;
