@@ -3,6 +3,8 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/common/UserCollator.h>
 
+#include <algorithm>
+
 namespace
 {
 QRegExp wildcard(const QString& text)
@@ -47,6 +49,11 @@ QString LibraryFilter::versionText() const { return versionText_; }
 
 bool LibraryFilter::accepts(const QRegExpValidator& validator, const QString& text)
 {
+    // The pattern of a field left empty, which every text matches: no need to run it on each row.
+    if (validator.regExp().pattern() == QLatin1String("*"))
+    {
+        return true;
+    }
     QString copy = text;
     int position = 0;
     return validator.validate(copy, position) == QValidator::Acceptable;
@@ -54,15 +61,13 @@ bool LibraryFilter::accepts(const QRegExpValidator& validator, const QString& te
 
 bool LibraryFilter::checkVLNVs(const QList<VLNV>& vlnvs) const
 {
-    for (const VLNV& vlnv : vlnvs)
-    {
-        if (accepts(vendorValidator_, vlnv.getVendor()) && accepts(libraryValidator_, vlnv.getLibrary())
-            && accepts(nameValidator_, vlnv.getName()) && accepts(versionValidator_, vlnv.getVersion()))
-        {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(vlnvs.cbegin(), vlnvs.cend(), [this](const VLNV& vlnv) { return checkVLNV(vlnv); });
+}
+
+bool LibraryFilter::checkVLNV(const VLNV& vlnv) const
+{
+    return accepts(vendorValidator_, vlnv.getVendor()) && accepts(libraryValidator_, vlnv.getLibrary())
+        && accepts(nameValidator_, vlnv.getName()) && accepts(versionValidator_, vlnv.getVersion());
 }
 
 bool LibraryFilter::checkImplementation(const Document& component, bool hasSystemViews) const

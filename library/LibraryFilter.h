@@ -31,6 +31,8 @@ public:
 
     // True at the first VLNV whose four texts all match their patterns.
     bool checkVLNVs(const QList<VLNV>& vlnvs) const;
+    // Whether the four texts of the VLNV match their patterns.
+    bool checkVLNV(const VLNV& vlnv) const;
 
     // The option rules for a component; hasSystemViews tells whether it has system views.
     bool checkImplementation(const Document& component, bool hasSystemViews) const;

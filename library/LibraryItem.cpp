@@ -182,6 +182,22 @@ void LibraryItem::collectVLNVs(QList<VLNV>& vlnvs) const
     }
 }
 
+bool LibraryItem::anyVLNV(const std::function<bool(const VLNV&)>& test) const
+{
+    if (level_ == VERSION)
+    {
+        return test(vlnv_);
+    }
+    for (const LibraryItem* child : children_)
+    {
+        if (child->anyVLNV(test))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LibraryItem::removeChild(LibraryItem* child)
 {
     const int index = children_.indexOf(child);

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
+
 // A node of the VLNV tree: root, vendor, library, name or version. Children keep their insertion
 // order and are found by their exact text.
 class LibraryItem : public QObject
@@ -47,6 +49,9 @@ public:
     LibraryItem* findHighestUnique(LibraryItem* child);
     void fillVLNV(VLNV& vlnv) const;
     QList<VLNV> getVLNVs() const;
+    // Whether a VLNV at or below the item passes the test, taken in the order of getVLNVs and
+    // stopping at the first that does, so a branch is answered without gathering all of them.
+    bool anyVLNV(const std::function<bool(const VLNV&)>& test) const;
     void removeChild(LibraryItem* child);
     void clear();
 

@@ -20,19 +20,9 @@ bool LibraryTreeFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
         return true;
     }
 
-    const QList<VLNV> vlnvs = static_cast<LibraryItem*>(index.internalPointer())->getVLNVs();
-    if (!checkVLNVs(vlnvs))
-    {
-        return false;
-    }
-    for (const VLNV& vlnv : vlnvs)
-    {
-        if (handler_->contains(vlnv) && passesOptions(vlnv))
-        {
-            return true;
-        }
-    }
-    return false;
+    const LibraryItem* item = static_cast<const LibraryItem*>(index.internalPointer());
+    return item->anyVLNV([this](const VLNV& vlnv) { return checkVLNV(vlnv); })
+        && item->anyVLNV([this](const VLNV& vlnv) { return handler_->contains(vlnv) && passesOptions(vlnv); });
 }
 
 bool LibraryTreeFilter::passesOptions(const VLNV& vlnv) const

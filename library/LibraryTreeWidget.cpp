@@ -56,7 +56,11 @@ LibraryTreeWidget::LibraryTreeWidget(LibraryHandler* handler, LibraryTreeModel* 
 
     connect(dataModel_, &QAbstractItemModel::modelAboutToBeReset, this, &LibraryTreeWidget::rememberOpenItems,
         Qt::UniqueConnection);
-    connect(dataModel_, &QAbstractItemModel::modelReset, this, &LibraryTreeWidget::reopenItems,
+    // The dialer answers refreshDialer with its four patterns, each of which filters every row the
+    // view has mapped. The library service passes refreshDialer on to the dialer through the
+    // connection it made before this widget existed, so by the time this slot runs the filter has
+    // settled over the folded tree and the branches are filtered once, as they open.
+    connect(dataModel_, &LibraryTreeModel::refreshDialer, this, &LibraryTreeWidget::reopenItems,
         Qt::UniqueConnection);
 
     view_.sortByColumn(0, Qt::AscendingOrder);

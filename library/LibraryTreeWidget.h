@@ -44,7 +44,8 @@ private:
     QModelIndex viewIndexOf(const ItemPath& path) const;
 
     // A rescan builds the tree anew: the branches open and the item current before it stay so
-    // where the new tree still holds them.
+    // where the new tree still holds them. They open again only once the dialer's patterns have
+    // reached the filter.
     void rememberOpenItems();
     void rememberOpenItemsBelow(const QModelIndex& viewParent);
     void reopenItems();

@@ -3,6 +3,7 @@
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeView.h>
 #include <library/LibraryTreeWidget.h>
+#include <library/VLNVDialer.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private slots:
     void cleanup();
 
     void refreshKeepsTheOpenBranchesAndTheCurrentItem();
+    void refreshOpensTheBranchesOnceTheDialerHasSetTheFilter();
 
 private:
     QTemporaryDir pluginFolder_;
@@ -114,6 +116,38 @@ void tst_MainWindowLibrary::refreshKeepsTheOpenBranchesAndTheCurrentItem()
     QVERIFY(!rowAt(tree, {"acme", "catalogs"}).isValid());
     QCOMPARE(tree.currentIndex(), rowAt(tree, {"acme", "buses", "apb", "draft"}));
     QVERIFY(tree.selectionModel()->isSelected(tree.currentIndex()));
+}
+
+// Each of the dialer's patterns filters every row the view has mapped, so the branches must open
+// after the last of them: opened before, the whole open tree is filtered once for each pattern.
+void tst_MainWindowLibrary::refreshOpensTheBranchesOnceTheDialerHasSetTheFilter()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LibraryTreeView& tree = *window.library()->treeWidget()->view();
+    tree.expandAll();
+    const QModelIndex bus = rowAt(tree, {"acme", "buses", "apb"});
+    QVERIFY(tree.isExpanded(bus));
+
+    auto* dialer = window.findChild<VLNVDialer*>();
+    QVERIFY(dialer);
+    QStringList steps;
+    for (auto signal : {&VLNVDialer::vendorChanged, &VLNVDialer::libraryChanged, &VLNVDialer::nameChanged,
+             &VLNVDialer::versionChanged})
+    {
+        connect(dialer, signal, &tree, [&steps]() { steps.append(QStringLiteral("pattern")); });
+    }
+    connect(&tree, &QTreeView::expanded, &tree, [&steps]() { steps.append(QStringLiteral("opened")); });
+
+    actionNamed(window, "Refresh Library")->trigger();
+
+    const QString pattern = QStringLiteral("pattern");
+    QCOMPARE(steps.mid(0, 4), QStringList({pattern, pattern, pattern, pattern}));
+    QVERIFY(steps.size() > 4);
+    QVERIFY(!steps.mid(4).contains(pattern));
+    QVERIFY(tree.isExpanded(rowAt(tree, {"acme", "buses", "apb"})));
 }
 
 QTEST_MAIN(tst_MainWindowLibrary)
