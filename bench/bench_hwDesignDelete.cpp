@@ -1,5 +1,6 @@
 // Deletes 200 connected instances of a hardware design at once with the Delete key of the HW
-// design tab, and undoes the deletion: the median of each, in milliseconds.
+// design tab, and undoes the deletion: the median of each, in milliseconds. Once for a chain of
+// bus connections, once more with an ad-hoc clock joining every instance, drawn as a line each.
 //   bench_hwDesignDelete [rounds]
 #include "BenchLibrary.h"
 #include "BenchTiming.h"
@@ -12,10 +13,13 @@
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
+#include <docmodel/component/Port.h>
 #include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,11 +31,12 @@ namespace
 const int INSTANCES = 200;
 const VLNV CHIP(VLNV::COMPONENT, "corvena.org", "ip", "chip", "1.0");
 
-// Every lookup of the chip answers a private copy, as the library does.
+// Every lookup of the chip answers a private copy, as the library does. A clocked chip has an
+// ad-hoc port clk.
 class ChipLibrary : public BenchLibrary
 {
 public:
-    ChipLibrary() : chip_(new Component(CHIP))
+    explicit ChipLibrary(bool clocked) : chip_(new Component(CHIP))
     {
         for (const QString& name : {"in", "out"})
         {
@@ -41,6 +46,12 @@ public:
             busInterface->setBusType(ConfigurableVLNVReference(
                 VLNV(VLNV::BUSDEFINITION, "corvena.org", "bus", "apb", "1.0")));
             chip_->getBusInterfaces()->append(busInterface);
+        }
+        if (clocked)
+        {
+            auto clk = QSharedPointer<Port>::create("clk", DirectionTypes::IN);
+            clk->setAdHocVisible(true);
+            chip_->getPorts()->append(clk);
         }
     }
 
@@ -62,8 +73,9 @@ private:
     QSharedPointer<Component> chip_;
 };
 
-// A chain: the out interface of each instance joined to the in interface of the next.
-QSharedPointer<Design> chainDesign()
+// A chain: the out interface of each instance joined to the in interface of the next; clocked,
+// with one ad-hoc connection joining the clk ports of all.
+QSharedPointer<Design> chainDesign(bool clocked)
 {
     auto design = QSharedPointer<Design>::create(VLNV(VLNV::DESIGN, "corvena.org", "soc", "chain", "1.0"));
     for (int i = 0; i < INSTANCES; ++i)
@@ -79,15 +91,31 @@ QSharedPointer<Design> chainDesign()
             design->getInterconnections()->append(link);
         }
     }
+    if (clocked)
+    {
+        auto clk = QSharedPointer<AdHocConnection>::create("clk");
+        for (int i = 0; i < INSTANCES; ++i)
+        {
+            clk->getInternalPortReferences()->append(
+                QSharedPointer<PortReference>::create("clk", QStringLiteral("u%1").arg(i)));
+        }
+        design->getAdHocConnections()->append(clk);
+    }
     return design;
 }
+
+int clockEnds(const QSharedPointer<Design>& design)
+{
+    return design->getAdHocConnections()->isEmpty()
+        ? 0
+        : design->getAdHocConnections()->first()->getInternalPortReferences()->size();
 }
 
-int main(int argc, char* argv[])
+// The medians of the rounds, or false when a deletion or its undo left the design otherwise
+// than it should.
+bool measure(bool clocked, int rounds, QTextStream& out)
 {
-    QApplication application(argc, argv);
-    const int rounds = argc > 1 ? QString(argv[1]).toInt() : 3;
-    ChipLibrary library;
+    ChipLibrary library(clocked);
     auto top = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "soc", "chain", "1.0"));
     QList<double> deleteSamples;
     QList<double> undoSamples;
@@ -95,7 +123,7 @@ int main(int argc, char* argv[])
     {
         HWDesignWidget tab(&library, nullptr);
         DesignDiagram* diagram = tab.getDiagram();
-        QSharedPointer<Design> design = chainDesign();
+        QSharedPointer<Design> design = chainDesign(clocked);
         diagram->setDesign(top, design, QSharedPointer<DesignConfiguration>());
         for (ComponentItem* item : diagram->getInstances())
         {
@@ -107,23 +135,33 @@ int main(int argc, char* argv[])
         timer.start();
         QApplication::sendEvent(&tab, &press);
         deleteSamples.append(timer.nsecsElapsed() / 1e6);
-        if (!design->getComponentInstances()->isEmpty() || !design->getInterconnections()->isEmpty())
+        if (!design->getComponentInstances()->isEmpty() || !design->getInterconnections()->isEmpty() ||
+            !design->getAdHocConnections()->isEmpty())
         {
-            return 1;
+            return false;
         }
 
         timer.restart();
         tab.getEditProvider()->undo();
         undoSamples.append(timer.nsecsElapsed() / 1e6);
         if (design->getComponentInstances()->size() != INSTANCES ||
-            design->getInterconnections()->size() != INSTANCES - 1)
+            design->getInterconnections()->size() != INSTANCES - 1 || clockEnds(design) != (clocked ? INSTANCES : 0))
         {
-            return 1;
+            return false;
         }
         tab.getEditProvider()->clear();
     }
-    QTextStream out(stdout);
-    out << INSTANCES << " instances in a chain of " << INSTANCES - 1 << " connections, median of " << rounds
+    out << INSTANCES << " instances in a chain of " << INSTANCES - 1 << " connections"
+        << (clocked ? ", clocked by one ad-hoc connection," : ",") << " median of " << rounds
         << " rounds: Delete key " << medianMs(deleteSamples) << " ms, undo " << medianMs(undoSamples) << " ms\n";
-    return 0;
+    return true;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? QString(argv[1]).toInt() : 3;
+    QTextStream out(stdout);
+    return measure(false, rounds, out) && measure(true, rounds, out) ? 0 : 1;
 }

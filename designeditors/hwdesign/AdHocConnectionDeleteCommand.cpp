@@ -8,6 +8,7 @@
 
 #include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/PortReference.h>
 
 AdHocConnectionDeleteCommand::AdHocConnectionDeleteCommand(DesignDiagram* diagram, AdHocConnectionItem* connection,
     QUndoCommand* parent)
@@ -32,12 +33,8 @@ void AdHocConnectionDeleteCommand::redo()
     connection_->setSelected(false);
     stackingPlace_.note(connection_);
     placement_ = connection_->placement();
+    takeOutOfDesign();
     connection_->disconnectEnds();
-    if (QSharedPointer<Design> design = diagram_->getDesign())
-    {
-        design->getAdHocConnections()->removeOne(connection_->getInterconnection());
-        design->removeRoute(connection_->getConnectionRoute());
-    }
     if (connection_->scene())
     {
         connection_->scene()->removeItem(connection_);
@@ -52,11 +49,7 @@ void AdHocConnectionDeleteCommand::undo()
     diagram_->addItem(connection_);
     stackingPlace_.restore(connection_);
     diagram_->clearSelection();
-    if (QSharedPointer<Design> design = diagram_->getDesign())
-    {
-        design->getAdHocConnections()->append(connection_->getInterconnection());
-        design->addRoute(connection_->getConnectionRoute());
-    }
+    putBackIntoDesign();
     if (!connection_->restorePlacement(placement_))
     {
         // Attaching names the connection after its ends; the restored one keeps its own name.
@@ -68,4 +61,59 @@ void AdHocConnectionDeleteCommand::undo()
     }
     connection_->setVisible(true);
     ownsItem_ = false;
+}
+
+void AdHocConnectionDeleteCommand::takeOutOfDesign()
+{
+    connectionIndex_ = -1;
+    takenReferences_.clear();
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    design->removeRoute(connection_->getConnectionRoute());
+    const QSharedPointer<AdHocConnection> connection = connection_->getInterconnection();
+    if (!connection_->hasOtherLines())
+    {
+        connectionIndex_ = design->getAdHocConnections()->indexOf(connection);
+        if (connectionIndex_ >= 0)
+        {
+            design->getAdHocConnections()->removeAt(connectionIndex_);
+        }
+        return;
+    }
+    takeReferences(connection->getInternalPortReferences(), true);
+    takeReferences(connection->getExternalPortReferences(), false);
+}
+
+void AdHocConnectionDeleteCommand::takeReferences(const QSharedPointer<QList<QSharedPointer<PortReference>>>& list,
+    bool internal)
+{
+    for (int i = list->size() - 1; i >= 0; --i)
+    {
+        if (connection_->standsForThisLineAlone(list->at(i), internal))
+        {
+            takenReferences_.append({list, i, list->takeAt(i)});
+        }
+    }
+}
+
+void AdHocConnectionDeleteCommand::putBackIntoDesign()
+{
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    for (auto taken = takenReferences_.crbegin(); taken != takenReferences_.crend(); ++taken)
+    {
+        taken->list->insert(qMin(taken->index, taken->list->size()), taken->reference);
+    }
+    if (connectionIndex_ >= 0)
+    {
+        const QSharedPointer<QList<QSharedPointer<AdHocConnection>>> connections = design->getAdHocConnections();
+        connections->insert(qMin(connectionIndex_, connections->size()), connection_->getInterconnection());
+    }
+    design->addRoute(connection_->getConnectionRoute());
 }

@@ -4,14 +4,20 @@
 
 #include <designeditors/framework/StackingPlace.h>
 
+#include <QList>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QUndoCommand>
 
 class AdHocConnectionItem;
 class DesignDiagram;
+class PortReference;
 
-// An ad-hoc connection taken out of the scene, off its ports and out of the diagram's design with
-// its route; the association lines attached to it go with it. Owns the item while done.
+// One line of an ad-hoc connection taken out of the scene, off its ports and, with its route, out
+// of the diagram's design; the association lines attached to it go with it. Owns the item while
+// done. A connection with more than two ends is drawn as several lines: the design loses only the
+// port references that no other of its lines still ends at, and the whole connection with its
+// last line.
 class AdHocConnectionDeleteCommand : public QUndoCommand
 {
 public:
@@ -21,10 +27,24 @@ public:
 
     // The children (the association lines) last.
     void redo() override;
-    // The children first; the connection goes back onto the ends and route it had.
+    // The children first; the connection goes back onto the ends and route it had, and what the
+    // design lost goes back to its place.
     void undo() override;
 
 private:
+    // A port reference taken out of its list, and where it stood there.
+    struct TakenReference
+    {
+        QSharedPointer<QList<QSharedPointer<PortReference>>> list;
+        int index;
+        QSharedPointer<PortReference> reference;
+    };
+
+    // While the line still ends at its ports.
+    void takeOutOfDesign();
+    void takeReferences(const QSharedPointer<QList<QSharedPointer<PortReference>>>& list, bool internal);
+    void putBackIntoDesign();
+
     // Not owned while in the scene.
     AdHocConnectionItem* connection_;
     DesignDiagram* diagram_;
@@ -34,4 +54,8 @@ private:
     StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<AdHocConnectionItem> alive_;
+    // Where the whole connection stood in the design's list, -1 while other lines keep it.
+    int connectionIndex_ = -1;
+    // In the order taken, each list from its end.
+    QList<TakenReference> takenReferences_;
 };

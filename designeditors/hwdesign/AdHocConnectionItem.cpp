@@ -28,6 +28,13 @@ bool names(const QSharedPointer<PortReference>& reference, bool internal, const 
     return internal == !end->isHierarchical() && reference->getPortRef() == end->name() &&
         (!internal || reference->getComponentRef() == RecordedConnection::ownerName(end));
 }
+
+bool endsAt(const GraphicsConnection* line, const QSharedPointer<PortReference>& reference, bool internal)
+{
+    const ConnectionEndpoint* first = line->endpoint1();
+    const ConnectionEndpoint* second = line->endpoint2();
+    return (first && names(reference, internal, first)) || (second && names(reference, internal, second));
+}
 }
 
 AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConnectionEndpoint* endpoint2,
@@ -66,10 +73,6 @@ bool AdHocConnectionItem::connectEnds()
     return true;
 }
 
-
-
-
-
 void AdHocConnectionItem::setName(const QString& name)
 {
     RecordedConnection::setName(name);
@@ -96,6 +99,37 @@ void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldN
 QSharedPointer<AdHocConnection> AdHocConnectionItem::getInterconnection() const
 {
     return connection_;
+}
+
+bool AdHocConnectionItem::hasOtherLines() const
+{
+    return anyOtherLine([](const AdHocConnectionItem*) { return true; });
+}
+
+bool AdHocConnectionItem::standsForThisLineAlone(const QSharedPointer<PortReference>& reference, bool internal) const
+{
+    // An end drawn off page is named as its port is.
+    return endsAt(this, reference, internal) &&
+        !anyOtherLine([&reference, internal](const AdHocConnectionItem* line) {
+            return endsAt(line, reference, internal);
+        });
+}
+
+bool AdHocConnectionItem::anyOtherLine(const std::function<bool(const AdHocConnectionItem*)>& test) const
+{
+    if (!scene())
+    {
+        return false;
+    }
+    const AdHocConnection* record = connection_.data();
+    for (auto line = linesOf().constFind(record); line != linesOf().cend() && line.key() == record; ++line)
+    {
+        if (line.value() != this && line.value()->scene() == scene() && test(line.value()))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AdHocConnectionItem::nameEndsInRecord()

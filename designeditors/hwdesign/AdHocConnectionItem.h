@@ -4,9 +4,12 @@
 
 #include <QSharedPointer>
 
+#include <functional>
+
 class AdHocConnection;
 class ConnectionRoute;
 class HWConnectionEndpoint;
+class PortReference;
 
 // An ad-hoc connection of a HW design between two ports; as a bus connection it writes name,
 // description, route and off-page state through to its design records.
@@ -33,7 +36,16 @@ public:
 
     QSharedPointer<AdHocConnection> getInterconnection() const;
 
+    // An ad-hoc connection with more than two ends is drawn as several lines sharing its record:
+    // whether another of them stands in this line's scene.
+    bool hasOtherLines() const;
+    // Whether the reference, internal or external, names an end of this line at which no other
+    // line of the connection in the scene ends: the reference stands for this line alone.
+    bool standsForThisLineAlone(const QSharedPointer<PortReference>& reference, bool internal) const;
+
 private:
+    // Whether another line of the connection in this line's scene passes the test.
+    bool anyOtherLine(const std::function<bool(const AdHocConnectionItem*)>& test) const;
     void nameEndsInRecord();
 
     QSharedPointer<AdHocConnection> connection_;

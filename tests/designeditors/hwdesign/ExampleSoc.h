@@ -89,6 +89,33 @@ inline QStringList instanceNames(const HWDesignWidget& tab)
     return names;
 }
 
+// The line of that name, or, for a name with a dot, the line ending at that instance's port.
+inline GraphicsConnection* line(const HWDesignWidget& tab, const QString& name)
+{
+    const QStringList port = name.split('.');
+    for (QGraphicsItem* item : diagram(tab)->items())
+    {
+        auto* connection = dynamic_cast<GraphicsConnection*>(item);
+        if (!connection)
+        {
+            continue;
+        }
+        if (port.size() == 1 && connection->name() == name)
+        {
+            return connection;
+        }
+        for (const ConnectionEndpoint* end : {connection->endpoint1(), connection->endpoint2()})
+        {
+            if (port.size() == 2 && end->getOwnerItem() && end->getOwnerItem()->name() == port.first() &&
+                end->name() == port.last())
+            {
+                return connection;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // A component dragged from the library and dropped on the view at the scene point.
 inline void drop(HWDesignWidget& tab, const VLNV& component, const QPointF& scenePoint)
 {

@@ -83,12 +83,13 @@ inline QSharedPointer<Design> design()
     return result;
 }
 
-// The processor, the timer, the soc and its design, written into the library.
-inline bool addTo(TestLibrary& library)
+// The processor, the timer, the soc and its design, or another design of the soc, written into the
+// library.
+inline bool addTo(TestLibrary& library, QSharedPointer<Design> socDesign = design())
 {
     return library.add(leaf(CPU, HWDeletionFixture::busInterface("bus", General::MASTER), DirectionTypes::IN)) &&
         library.add(leaf(TIMER, HWDeletionFixture::busInterface("ctrl", General::SLAVE), DirectionTypes::OUT)) &&
-        library.add(soc()) && library.add(design());
+        library.add(soc()) && library.add(socDesign);
 }
 
 // Every line of the scene with its ends and its route, one line of text each, sorted.

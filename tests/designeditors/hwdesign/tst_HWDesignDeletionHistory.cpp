@@ -7,7 +7,6 @@
 #include <common/IEditProvider.h>
 #include <designeditors/framework/CrossingIndex.h>
 
-#include <QDomDocument>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPointer>
@@ -17,48 +16,6 @@
 #include <algorithm>
 
 using namespace HWDeletionFixture;
-
-namespace
-{
-// The element with its attributes and text, one line, and below it its children, those of lists
-// in sorted order: an undo may append an element it gives back. A route keeps its points' order.
-QString canonical(const QDomElement& element, const QString& indent = QString())
-{
-    QStringList attributes;
-    const QDomNamedNodeMap map = element.attributes();
-    for (int i = 0; i < map.count(); ++i)
-    {
-        attributes.append(map.item(i).nodeName() + "=\"" + map.item(i).nodeValue() + "\"");
-    }
-    std::sort(attributes.begin(), attributes.end());
-    QStringList children;
-    QString text;
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-    {
-        if (child.isElement())
-        {
-            children.append(canonical(child.toElement(), indent + "  "));
-        }
-        else if (child.isText())
-        {
-            text += child.nodeValue().trimmed();
-        }
-    }
-    if (element.tagName() != "corvena:route")
-    {
-        std::sort(children.begin(), children.end());
-    }
-    QStringList lines {indent + element.tagName() + " " + attributes.join(' ') + " " + text};
-    return (lines + children).join('\n');
-}
-
-QStringList canonicalDesign(QSharedPointer<Design> design)
-{
-    QDomDocument document;
-    document.setContent(designText(design));
-    return canonical(document.documentElement()).split('\n');
-}
-}
 
 // Deletions in the HW design tab's undo history: what undo gives back after the items around it
 // moved, a long edit undone to the saved design, the tab closed with what the history holds, and

@@ -28,32 +28,7 @@ bool addSoc(TestLibrary& library, Soc soc)
     return soc == Soc::EXAMPLE ? ExampleSoc::addExamples(library) : SocFixture::addTo(library);
 }
 
-// The line of that name, or, for a name with a dot, the line ending at that instance's port.
-GraphicsConnection* line(const HWDesignWidget& tab, const QString& name)
-{
-    const QStringList port = name.split('.');
-    for (QGraphicsItem* item : ExampleSoc::diagram(tab)->items())
-    {
-        auto* connection = dynamic_cast<GraphicsConnection*>(item);
-        if (!connection)
-        {
-            continue;
-        }
-        if (port.size() == 1 && connection->name() == name)
-        {
-            return connection;
-        }
-        for (const ConnectionEndpoint* end : {connection->endpoint1(), connection->endpoint2()})
-        {
-            if (port.size() == 2 && end->getOwnerItem() && end->getOwnerItem()->name() == port.first() &&
-                end->name() == port.last())
-            {
-                return connection;
-            }
-        }
-    }
-    return nullptr;
-}
+using ExampleSoc::line;
 
 // Every line with its ends and route, and the picture, with nothing selected.
 struct Drawing
