@@ -90,9 +90,10 @@ void AdHocConnectionDeleteCommand::takeOutOfDesign()
 void AdHocConnectionDeleteCommand::takeReferences(const QSharedPointer<QList<QSharedPointer<PortReference>>>& list,
     bool internal)
 {
-    for (int i = list->size() - 1; i >= 0; --i)
+    const QList<QSharedPointer<PortReference>> alone = connection_->referencesOfThisLineAlone(internal);
+    for (int i = list->size() - 1; i >= 0 && !alone.isEmpty(); --i)
     {
-        if (connection_->standsForThisLineAlone(list->at(i), internal))
+        if (alone.contains(list->at(i)))
         {
             takenReferences_.append({list, i, list->takeAt(i)});
         }

@@ -1,6 +1,7 @@
 #include "AdHocConnectionItem.h"
 
 #include "HWConnectionEndpoint.h"
+#include "OffPageConnectorItem.h"
 
 #include <designeditors/framework/ComponentItem.h>
 
@@ -27,13 +28,6 @@ bool names(const QSharedPointer<PortReference>& reference, bool internal, const 
 {
     return internal == !end->isHierarchical() && reference->getPortRef() == end->name() &&
         (!internal || reference->getComponentRef() == RecordedConnection::ownerName(end));
-}
-
-bool endsAt(const GraphicsConnection* line, const QSharedPointer<PortReference>& reference, bool internal)
-{
-    const ConnectionEndpoint* first = line->endpoint1();
-    const ConnectionEndpoint* second = line->endpoint2();
-    return (first && names(reference, internal, first)) || (second && names(reference, internal, second));
 }
 }
 
@@ -103,20 +97,6 @@ QSharedPointer<AdHocConnection> AdHocConnectionItem::getInterconnection() const
 
 bool AdHocConnectionItem::hasOtherLines() const
 {
-    return anyOtherLine([](const AdHocConnectionItem*) { return true; });
-}
-
-bool AdHocConnectionItem::standsForThisLineAlone(const QSharedPointer<PortReference>& reference, bool internal) const
-{
-    // An end drawn off page is named as its port is.
-    return endsAt(this, reference, internal) &&
-        !anyOtherLine([&reference, internal](const AdHocConnectionItem* line) {
-            return endsAt(line, reference, internal);
-        });
-}
-
-bool AdHocConnectionItem::anyOtherLine(const std::function<bool(const AdHocConnectionItem*)>& test) const
-{
     if (!scene())
     {
         return false;
@@ -124,12 +104,71 @@ bool AdHocConnectionItem::anyOtherLine(const std::function<bool(const AdHocConne
     const AdHocConnection* record = connection_.data();
     for (auto line = linesOf().constFind(record); line != linesOf().cend() && line.key() == record; ++line)
     {
-        if (line.value() != this && line.value()->scene() == scene() && test(line.value()))
+        if (line.value() != this && line.value()->scene() == scene())
         {
             return true;
         }
     }
     return false;
+}
+
+QList<QSharedPointer<PortReference>> AdHocConnectionItem::referencesOfThisLineAlone(bool internal) const
+{
+    struct End
+    {
+        const ConnectionEndpoint* endpoint;
+        QString port;
+        QString owner;
+    };
+    QList<End> ends;
+    for (const ConnectionEndpoint* end : {endpoint1(), endpoint2()})
+    {
+        if (end && internal == !end->isHierarchical())
+        {
+            ends.append({end, end->name(), internal ? ownerName(end) : QString()});
+        }
+    }
+    QList<QSharedPointer<PortReference>> alone;
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> references =
+        internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences();
+    for (const QSharedPointer<PortReference>& reference : *references)
+    {
+        for (const End& end : ends)
+        {
+            if (reference->getPortRef() == end.port && (!internal || reference->getComponentRef() == end.owner))
+            {
+                if (!endsAnotherLineAt(end.endpoint))
+                {
+                    alone.append(reference);
+                }
+                break;
+            }
+        }
+    }
+    return alone;
+}
+
+bool AdHocConnectionItem::endsAnotherLineAt(const ConnectionEndpoint* end) const
+{
+    // A port's lines end at it or, drawn off page, at its connector.
+    const ConnectionEndpoint* port = end;
+    if (end->type() == OffPageConnectorItem::TYPE)
+    {
+        port = dynamic_cast<const ConnectionEndpoint*>(end->parentItem());
+    }
+    if (!port)
+    {
+        return false;
+    }
+    QList<GraphicsConnection*> lines = port->getConnections();
+    if (const ConnectionEndpoint* connector = port->getOffPageConnector())
+    {
+        lines.append(connector->getConnections());
+    }
+    return std::any_of(lines.cbegin(), lines.cend(), [this](const GraphicsConnection* line) {
+        const auto* adHoc = dynamic_cast<const AdHocConnectionItem*>(line);
+        return adHoc && adHoc != this && adHoc->connection_ == connection_ && adHoc->scene() == scene();
+    });
 }
 
 void AdHocConnectionItem::nameEndsInRecord()

@@ -2,9 +2,8 @@
 
 #include "RecordedConnection.h"
 
+#include <QList>
 #include <QSharedPointer>
-
-#include <functional>
 
 class AdHocConnection;
 class ConnectionRoute;
@@ -39,13 +38,13 @@ public:
     // An ad-hoc connection with more than two ends is drawn as several lines sharing its record:
     // whether another of them stands in this line's scene.
     bool hasOtherLines() const;
-    // Whether the reference, internal or external, names an end of this line at which no other
-    // line of the connection in the scene ends: the reference stands for this line alone.
-    bool standsForThisLineAlone(const QSharedPointer<PortReference>& reference, bool internal) const;
+    // The connection's internal or external port references that name an end of this line at
+    // which no other of its lines in the scene ends: those that stand for this line alone.
+    QList<QSharedPointer<PortReference>> referencesOfThisLineAlone(bool internal) const;
 
 private:
-    // Whether another line of the connection in this line's scene passes the test.
-    bool anyOtherLine(const std::function<bool(const AdHocConnectionItem*)>& test) const;
+    // Whether another line of the connection in this line's scene ends at the port of that end.
+    bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
     void nameEndsInRecord();
 
     QSharedPointer<AdHocConnection> connection_;
