@@ -286,16 +286,24 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer
 QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateLineRoute(QSharedPointer<Design> design,
     const QString& name, const ConnectionEndpoint* first, const ConnectionEndpoint* second)
 {
-    QList<QSharedPointer<ConnectionRoute>> named;
-    if (design.data() == routesDesign_ && routesByName_.contains(name))
+    const bool indexed = design.data() == routesDesign_;
+    QList<QSharedPointer<ConnectionRoute>> named = indexed ? routesByName_.values(name) : design->getRoutes();
+    if (indexed)
     {
-        named = routesByName_.values(name);
+        if (named.isEmpty())
+        {
+            const QSharedPointer<ConnectionRoute> route = createRoute(design, name);
+            takenRoutes_.insert(route.data());
+            return route;
+        }
         // The index answers the last inserted first.
         std::reverse(named.begin(), named.end());
-    }
-    else
-    {
-        named = design->getRoutes();
+        // Renamed since: a connection without a name names its route as it is made.
+        if (std::none_of(named.cbegin(), named.cend(),
+                [&name](const QSharedPointer<ConnectionRoute>& route) { return route->name() == name; }))
+        {
+            named = design->getRoutes();
+        }
     }
 
     QSharedPointer<ConnectionRoute> untaken;
