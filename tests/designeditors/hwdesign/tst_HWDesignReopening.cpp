@@ -243,8 +243,8 @@ void tst_HWDesignReopening::layoutComesBackOverReopenings_data()
                                                                          << QPointF(910, 400);
 }
 
-// A timer dropped and joined by a drag, saved, closed and reopened three times with an edit in
-// between: the first timer's ad-hoc line to the processor moved by hand, then the line of the
+// A timer dropped and joined by a drag, saved, closed and reopened five times with an edit between
+// each two: the first timer's ad-hoc line to the processor moved by hand, then the line of the
 // clock to that timer (in the example one of the lines of a connection with three ends), an
 // instance's description changed, and the new timer's box dragged above the first timer. Each
 // reopened tab draws every route point and every pixel as the tab that saved it, crossing marks
