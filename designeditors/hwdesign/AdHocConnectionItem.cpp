@@ -114,30 +114,16 @@ bool AdHocConnectionItem::hasOtherLines() const
 
 QList<QSharedPointer<PortReference>> AdHocConnectionItem::referencesOfThisLineAlone(bool internal) const
 {
-    struct End
-    {
-        const ConnectionEndpoint* endpoint;
-        QString port;
-        QString owner;
-    };
-    QList<End> ends;
-    for (const ConnectionEndpoint* end : {endpoint1(), endpoint2()})
-    {
-        if (end && internal == !end->isHierarchical())
-        {
-            ends.append({end, end->name(), internal ? ownerName(end) : QString()});
-        }
-    }
     QList<QSharedPointer<PortReference>> alone;
     const QSharedPointer<QList<QSharedPointer<PortReference>>> references =
         internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences();
     for (const QSharedPointer<PortReference>& reference : *references)
     {
-        for (const End& end : ends)
+        for (const ConnectionEndpoint* end : {endpoint1(), endpoint2()})
         {
-            if (reference->getPortRef() == end.port && (!internal || reference->getComponentRef() == end.owner))
+            if (end && names(reference, internal, end))
             {
-                if (!endsAnotherLineAt(end.endpoint))
+                if (!endsAnotherLineAt(end))
                 {
                     alone.append(reference);
                 }
