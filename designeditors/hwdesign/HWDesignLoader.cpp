@@ -288,14 +288,9 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateLineRoute(QSharedPoi
 {
     const bool indexed = design.data() == routesDesign_;
     QList<QSharedPointer<ConnectionRoute>> named = indexed ? routesByName_.values(name) : design->getRoutes();
-    if (indexed)
+    // A name the index lacks has no stored route: the line gets a new one below.
+    if (indexed && !named.isEmpty())
     {
-        if (named.isEmpty())
-        {
-            const QSharedPointer<ConnectionRoute> route = createRoute(design, name);
-            takenRoutes_.insert(route.data());
-            return route;
-        }
         // The index answers the last inserted first.
         std::reverse(named.begin(), named.end());
         // Renamed since: a connection without a name names its route as it is made.
