@@ -91,7 +91,11 @@ void AdHocConnectionDeleteCommand::takeReferences(const QSharedPointer<QList<QSh
     bool internal)
 {
     const QList<QSharedPointer<PortReference>> alone = connection_->referencesOfThisLineAlone(internal);
-    for (int i = list->size() - 1; i >= 0 && !alone.isEmpty(); --i)
+    if (alone.isEmpty())
+    {
+        return;
+    }
+    for (int i = list->size() - 1; i >= 0; --i)
     {
         if (alone.contains(list->at(i)))
         {
