@@ -211,7 +211,8 @@ bool fixSegment(QList<QPointF>& route, int i, const QVector<QLineF>& list, const
         }
     }
     int smallerSteps = 0;
-    for (int step = 1; c0 - step * SEARCH_STEP >= low; ++step)
+    // Only a nearer place on the smaller side wins: at the same distance the larger one does.
+    for (int step = 1; c0 - step * SEARCH_STEP >= low && (largerSteps == 0 || step < largerSteps); ++step)
     {
         if (isFree(list, c0 - step * SEARCH_STEP, s, axis))
         {
