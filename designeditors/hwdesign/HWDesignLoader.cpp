@@ -10,6 +10,7 @@
 #include "HWConnection.h"
 #include "HWDesignDiagram.h"
 #include "OffPageConnectorItem.h"
+#include "RecordedConnection.h"
 
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
@@ -241,6 +242,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesDesign_ = design.data();
     routesByName_.clear();
     takenRoutes_.clear();
+    loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
     {
@@ -352,6 +354,37 @@ void HWDesignLoader::rememberRoute(QSharedPointer<ConnectionRoute> route)
     if (routesDesign_ && !routesByName_.contains(route->name()))
     {
         routesByName_.insert(route->name(), route);
+    }
+}
+
+void HWDesignLoader::rememberLoadedLine(RecordedConnection* line)
+{
+    loadedLines_.append(LoadedLine{line, line->getConnectionRoute()->getRoute()});
+}
+
+void HWDesignLoader::fixOverlapsOfNewRoutes()
+{
+    // The scene holds no line but those the load made.
+    QList<GraphicsConnection*> sceneLines;
+    QList<GraphicsConnection*> routedAnew;
+    for (const LoadedLine& loaded : qAsConst(loadedLines_))
+    {
+        if (!loaded.line || loaded.line->scene() != &diagram_)
+        {
+            continue;
+        }
+        sceneLines.append(loaded.line);
+        if (loaded.line->route() != loaded.storedRoute)
+        {
+            routedAnew.append(loaded.line);
+        }
+    }
+    loadedLines_.clear();
+    GraphicsConnection::fixOverlaps(routedAnew, sceneLines);
+    // Also a line that nothing moved since it was routed: a save keeps what is drawn.
+    for (GraphicsConnection* line : qAsConst(routedAnew))
+    {
+        static_cast<RecordedConnection*>(line)->getConnectionRoute()->setRoute(line->route());
     }
 }
 
@@ -582,6 +615,7 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
     QObject::connect(connectionItem, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
         Qt::UniqueConnection);
     diagram_.addItem(connectionItem);
+    rememberLoadedLine(connectionItem);
     connectionItem->updatePosition();
 }
 
@@ -722,6 +756,7 @@ void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEn
     auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
     rememberRoute(route);
     diagram_.addItem(connection);
+    rememberLoadedLine(connection);
     first->onConnect(second);
     second->onConnect(first);
     connection->validate();

@@ -22,6 +22,7 @@ class HWConnectionEndpoint;
 class HWDesignDiagram;
 class Interconnection;
 class PortReference;
+class RecordedConnection;
 class QGraphicsItem;
 
 // Builds the items of a HW design in its diagram: instance boxes, bus connections, top-level
@@ -63,6 +64,10 @@ public:
     // else a new one.
     QSharedPointer<ConnectionRoute> findOrCreateLineRoute(QSharedPointer<Design> design, const QString& name,
         const ConnectionEndpoint* first, const ConnectionEndpoint* second);
+    // Once the columns have placed every item: the lines that the load routed anew, not drawn as
+    // their records stored them, are moved off the other lines, as after a drag, and their
+    // records take the routes drawn.
+    void fixOverlapsOfNewRoutes();
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
     // A temporary port of that name on the instance, at the position the instance stores for it.
@@ -93,6 +98,14 @@ public:
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
+    struct LoadedLine
+    {
+        QPointer<RecordedConnection> line;
+        // As the design stored it; empty for none.
+        QList<QPointF> storedRoute;
+    };
+
+    void rememberLoadedLine(RecordedConnection* line);
     // The route's first point lies on one end, its last on the other, or on their off-page
     // connectors.
     static bool runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
@@ -131,6 +144,8 @@ private:
     QMultiHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
     // The routes the ad-hoc lines of the load took.
     QSet<const ConnectionRoute*> takenRoutes_;
+    // The lines of the load, with the routes they were loaded with.
+    QList<LoadedLine> loadedLines_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };

@@ -2,11 +2,16 @@
 #include "HWDeletionFixture.h"
 #include "ShownDrawing.h"
 #include "SocFixture.h"
+#include "designeditors/diagramkit/SharedTracks.h"
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/AdHocConnectionItem.h>
 #include <designeditors/hwdesign/ComponentChangeDescriptionNameCommand.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <library/LibraryHandler.h>
 
 #include <QImage>
 #include <QtTest>
@@ -115,6 +120,67 @@ QString dropTimerAndJoinIt(HWDesignWidget& tab, const QPointF& point)
     ExampleSoc::drawConnection(tab, processor->getBusPort("bus")->scenePos(), timer->getBusPort("ctrl")->scenePos());
     return timer->name();
 }
+
+QString routeText(const QString& name, const QList<QPointF>& route)
+{
+    QStringList points;
+    for (const QPointF& point : route)
+    {
+        points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+    }
+    return name + ": " + points.join(' ');
+}
+
+// Each line's name and route, sorted.
+QStringList drawnRoutes(const HWDesignWidget& tab)
+{
+    QStringList routes;
+    for (const GraphicsConnection* drawn : SharedTracks::linesOf(*ExampleSoc::diagram(tab)))
+    {
+        routes.append(routeText(drawn->name(), drawn->route()));
+    }
+    routes.sort();
+    return routes;
+}
+
+// Each route record of the soc's design as the library reads it from its file, sorted.
+QStringList storedRoutes(TestLibrary& library)
+{
+    QStringList routes;
+    const auto design = library.handler()->getModelReadOnly(SocFixture::SOC_DESIGN).dynamicCast<const Design>();
+    if (!design)
+    {
+        return routes;
+    }
+    for (const QSharedPointer<ConnectionRoute>& record : design->getRoutes())
+    {
+        routes.append(routeText(record->name(), record->getRoute()));
+    }
+    routes.sort();
+    return routes;
+}
+
+// Saves the tab, whose file must then hold each line with its drawn route and no other route,
+// closes it and opens the design in a new tab, which must draw the same routes.
+void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library)
+{
+    const QStringList drawn = drawnRoutes(*tab);
+    QVERIFY(tab->save());
+    QCOMPARE(storedRoutes(library), drawn);
+    tab.reset();
+    tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    QCOMPARE(drawnRoutes(*tab), drawn);
+}
+
+// The lines of one ad-hoc connection, or with an end in common, are of one net.
+bool sameNet(const GraphicsConnection& first, const GraphicsConnection& second)
+{
+    const auto* firstAdHoc = dynamic_cast<const AdHocConnectionItem*>(&first);
+    const auto* secondAdHoc = dynamic_cast<const AdHocConnectionItem*>(&second);
+    return SharedTracks::shareAnEnd(first, second) ||
+        (firstAdHoc && secondAdHoc && firstAdHoc->getInterconnection() == secondAdHoc->getInterconnection());
+}
 }
 
 Q_DECLARE_METATYPE(Soc)
@@ -132,6 +198,8 @@ private slots:
     void everyRouteChangeIsRecorded();
     void layoutComesBackOverReopenings_data();
     void layoutComesBackOverReopenings();
+    void firstOpenGivesEachNetATrackOfItsOwn_data();
+    void firstOpenGivesEachNetATrackOfItsOwn();
 };
 
 void tst_HWDesignReopening::init()
@@ -289,6 +357,33 @@ void tst_HWDesignReopening::layoutComesBackOverReopenings()
             QVERIFY(drawingOf(*tab).lines != saved.lines || cycle == 2);
         }
     }
+}
+
+void tst_HWDesignReopening::firstOpenGivesEachNetATrackOfItsOwn_data()
+{
+    QTest::addColumn<Soc>("soc");
+
+    QTest::newRow("the example library's soc.design, which stores no route") << Soc::EXAMPLE;
+    QTest::newRow("a soc that stores one route, on a track of its own") << Soc::SECOND_TIMER;
+}
+
+// A design opened for the first time, its lines routed by the tab: no two lines of different nets
+// lie on one stretch of track, a stored route is drawn as stored, the first save writes each line
+// with the route it is drawn on, and a reopening draws those routes.
+void tst_HWDesignReopening::firstOpenGivesEachNetATrackOfItsOwn()
+{
+    QFETCH(Soc, soc);
+    TestLibrary library;
+    QVERIFY(addSoc(library, soc));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+
+    QCOMPARE(SharedTracks::of(SharedTracks::linesOf(*ExampleSoc::diagram(*tab)), sameNet), QStringList());
+    if (soc == Soc::SECOND_TIMER)
+    {
+        QCOMPARE(line(*tab, "cpu_0_bus_to_timer_1_ctrl")->route(), SocFixture::OWN_TRACK);
+    }
+    saveAndReopen(tab, library);
 }
 
 QTEST_MAIN(tst_HWDesignReopening)
