@@ -285,49 +285,75 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer
     return createRoute(design, name);
 }
 
-QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateLineRoute(QSharedPointer<Design> design,
-    const QString& name, const ConnectionEndpoint* first, const ConnectionEndpoint* second)
+QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
+    const QString& name, const QList<AdHocLine>& lines)
 {
-    const bool indexed = design.data() == routesDesign_;
-    QList<QSharedPointer<ConnectionRoute>> named = indexed ? routesByName_.values(name) : design->getRoutes();
-    // A name the index lacks has no stored route: the line gets a new one below.
-    if (indexed && !named.isEmpty())
+    QList<QSharedPointer<ConnectionRoute>> stored;
+    for (const QSharedPointer<ConnectionRoute>& route : routesNamed(design, name))
     {
-        // The index answers the last inserted first.
-        std::reverse(named.begin(), named.end());
-        // Renamed since: a connection without a name names its route as it is made.
-        if (std::none_of(named.cbegin(), named.cend(),
-                [&name](const QSharedPointer<ConnectionRoute>& route) { return route->name() == name; }))
+        if (route->name() == name && !takenRoutes_.contains(route.data()))
         {
-            named = design->getRoutes();
+            stored.append(route);
         }
     }
+    auto take = [this, &stored](QSharedPointer<ConnectionRoute> route) {
+        stored.removeOne(route);
+        takenRoutes_.insert(route.data());
+        return route;
+    };
 
-    QSharedPointer<ConnectionRoute> untaken;
-    for (const QSharedPointer<ConnectionRoute>& route : named)
+    QList<QSharedPointer<ConnectionRoute>> routes;
+    for (const AdHocLine& line : lines)
     {
-        if (route->name() != name || takenRoutes_.contains(route.data()))
+        const auto between = std::find_if(stored.cbegin(), stored.cend(),
+            [&line](const QSharedPointer<ConnectionRoute>& route) { return runsBetween(route->getRoute(), line); });
+        routes.append(between != stored.cend() ? take(*between) : QSharedPointer<ConnectionRoute>());
+    }
+    // A file of an earlier release holds one route for all the lines, of whichever line it was
+    // stored from; a record that runs between no line's ends was stored before an end moved.
+    QList<QSharedPointer<ConnectionRoute>> spare;
+    for (const QSharedPointer<ConnectionRoute>& route : stored)
+    {
+        if (std::none_of(lines.cbegin(), lines.cend(),
+                [&route](const AdHocLine& line) { return runsBetween(route->getRoute(), line); }))
         {
-            continue;
-        }
-        if (runsBetween(route->getRoute(), first, second))
-        {
-            untaken = route;
-            break;
-        }
-        if (!untaken)
-        {
-            untaken = route;
+            spare.append(route);
         }
     }
-    const QSharedPointer<ConnectionRoute> route = untaken ? untaken : createRoute(design, name);
-    takenRoutes_.insert(route.data());
-    return route;
+    for (QSharedPointer<ConnectionRoute>& route : routes)
+    {
+        if (!route)
+        {
+            route = take(spare.isEmpty() ? createRoute(design, name) : spare.takeFirst());
+        }
+    }
+    return routes;
 }
 
-bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
-    const ConnectionEndpoint* second)
+QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::routesNamed(QSharedPointer<Design> design,
+    const QString& name) const
 {
+    if (design.data() != routesDesign_)
+    {
+        return design->getRoutes();
+    }
+    QList<QSharedPointer<ConnectionRoute>> named = routesByName_.values(name);
+    // The index answers the last inserted first.
+    std::reverse(named.begin(), named.end());
+    // Renamed since: a connection without a name names its route as it is made.
+    auto hasTheName = [&name](const QSharedPointer<ConnectionRoute>& route) { return route->name() == name; };
+    if (!named.isEmpty() && std::none_of(named.cbegin(), named.cend(), hasTheName))
+    {
+        return design->getRoutes();
+    }
+    // A name the index lacks has no stored route.
+    return named;
+}
+
+bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const AdHocLine& line)
+{
+    const ConnectionEndpoint* first = line.first;
+    const ConnectionEndpoint* second = line.second;
     // The design keeps six digits of a point.
     auto at = [](const QPointF& point, const ConnectionEndpoint* end) {
         const ConnectionEndpoint* connector = end->getOffPageConnector();
@@ -501,30 +527,42 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
         return;
     }
 
-    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection->getInternalPortReferences();
-    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection->getExternalPortReferences();
+    // Every line first: a stored route goes to the line it runs between before any other.
+    const QList<AdHocLine> lines = adHocLinesOf(*connection);
+    const QList<QSharedPointer<ConnectionRoute>> routes = findOrCreateLineRoutes(design, connection->name(), lines);
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        createAdHocConnectionItem(connection, lines.at(i), routes.at(i));
+    }
+}
+
+QList<HWDesignLoader::AdHocLine> HWDesignLoader::adHocLinesOf(const AdHocConnection& connection)
+{
+    QList<AdHocLine> lines;
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection.getInternalPortReferences();
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection.getExternalPortReferences();
     if (externals->isEmpty() && !internals->isEmpty())
     {
         const QSharedPointer<PortReference> firstReference = internals->first();
         HWComponentItem* item = reportedInstanceItem(firstReference->getComponentRef());
         if (!item)
         {
-            return;
+            return lines;
         }
         HWConnectionEndpoint* firstEnd = findOrShowAdHocPort(item, firstReference->getPortRef());
         if (!firstEnd)
         {
             emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the component %2")
                                            .arg(firstReference->getPortRef(), firstReference->getComponentRef()));
-            return;
+            return lines;
         }
-        if (connection->isOffPage())
+        if (connection.isOffPage())
         {
             firstEnd = offPageEnd(firstEnd);
         }
         for (int i = 1; i < internals->size(); ++i)
         {
-            createAdHocConnectionItem(connection, internals->at(i), firstEnd, design);
+            addAdHocLine(lines, firstEnd, *internals->at(i));
         }
     }
 
@@ -537,19 +575,34 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
             if (!diagram_.getEditedComponent()->hasPort(portName))
             {
                 emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the top-level component").arg(portName));
-                return;
+                return lines;
             }
             diagram_.showAdHocPort(portName);
             topEnd = diagram_.getDiagramAdHocPort(portName);
             if (!topEnd)
             {
-                return;
+                return lines;
             }
         }
         for (const QSharedPointer<PortReference>& internal : *internals)
         {
-            createAdHocConnectionItem(connection, internal, topEnd, design);
+            addAdHocLine(lines, topEnd, *internal);
         }
+    }
+    return lines;
+}
+
+void HWDesignLoader::addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint* firstEnd,
+    const PortReference& reference)
+{
+    HWComponentItem* item = reportedInstanceItem(reference.getComponentRef());
+    if (!item)
+    {
+        return;
+    }
+    if (HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference.getPortRef()))
+    {
+        lines.append(AdHocLine{firstEnd, secondEnd});
     }
 }
 
@@ -584,21 +637,11 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
     }
 }
 
-void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
-    QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
+void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const AdHocLine& line,
+    QSharedPointer<ConnectionRoute> route)
 {
-    HWComponentItem* item = reportedInstanceItem(reference->getComponentRef());
-    if (!item)
-    {
-        return;
-    }
-    HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference->getPortRef());
-    if (!secondEnd)
-    {
-        return;
-    }
-
-    const QSharedPointer<ConnectionRoute> route = findOrCreateLineRoute(design, connection->name(), firstEnd, secondEnd);
+    HWConnectionEndpoint* firstEnd = line.first;
+    HWConnectionEndpoint* secondEnd = line.second;
     if (route->isOffpage())
     {
         secondEnd = offPageEnd(secondEnd);

@@ -13,6 +13,7 @@
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <library/LibraryHandler.h>
 
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -200,6 +201,8 @@ private slots:
     void layoutComesBackOverReopenings();
     void firstOpenGivesEachNetATrackOfItsOwn_data();
     void firstOpenGivesEachNetATrackOfItsOwn();
+    void routesOfAnEarlierReleaseStayOnTheirLines_data();
+    void routesOfAnEarlierReleaseStayOnTheirLines();
 };
 
 void tst_HWDesignReopening::init()
@@ -384,6 +387,60 @@ void tst_HWDesignReopening::firstOpenGivesEachNetATrackOfItsOwn()
         QCOMPARE(line(*tab, "cpu_0_bus_to_timer_1_ctrl")->route(), SocFixture::OWN_TRACK);
     }
     saveAndReopen(tab, library);
+}
+
+void tst_HWDesignReopening::routesOfAnEarlierReleaseStayOnTheirLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("editedLine");
+
+    // Each file holds one route record of a connection with three ends, the route of its line
+    // loaded last, moved by hand; the edit moves the connection's other line.
+    QTest::newRow("the example soc, its clock line to timer_0 moved") << "soc-clock-line-moved.design.xml"
+                                                                    << "cpu_0.clk";
+    QTest::newRow("a shared interrupt, its line to timer_1 moved") << "soc-shared-irq-moved.design.xml"
+                                                                 << "timer_0.irq";
+}
+
+// A design as an earlier release wrote it, with one route record for all the lines of a
+// connection, opened in the tab, one line edited, then saved and reopened twice: every route the
+// file held is drawn where it was, on the line it runs between, and every save stores each line
+// with the route drawn.
+void tst_HWDesignReopening::routesOfAnEarlierReleaseStayOnTheirLines()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, editedLine);
+    TestLibrary library;
+    QVERIFY(ExampleSoc::addExamples(library));
+    const QString path = library.handler()->getPath(SocFixture::SOC_DESIGN);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/" + file), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    library.handler()->rescanLibrary();
+    const QStringList placed = storedRoutes(library);
+    QVERIFY(!placed.isEmpty());
+
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    QStringList drawn = drawnRoutes(*tab);
+    for (const QString& route : placed)
+    {
+        QVERIFY2(drawn.contains(route), qPrintable(route + " is not drawn:\n" + drawn.join('\n')));
+    }
+    dragInnerSegment(*tab, editedLine, 40);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(drawnRoutes(*tab) != drawn);
+
+    for (int reopening = 1; reopening <= 2; ++reopening)
+    {
+        saveAndReopen(tab, library);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    drawn = drawnRoutes(*tab);
+    for (const QString& route : placed)
+    {
+        QVERIFY2(drawn.contains(route), qPrintable(route));
+    }
 }
 
 QTEST_MAIN(tst_HWDesignReopening)
