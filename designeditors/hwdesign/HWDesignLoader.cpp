@@ -352,16 +352,30 @@ QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::routesNamed(QSharedPointe
 
 bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const AdHocLine& line)
 {
-    const ConnectionEndpoint* first = line.first;
-    const ConnectionEndpoint* second = line.second;
+    return runsFrom(route, line.first, line.second) || runsFrom(route, line.second, line.first);
+}
+
+bool HWDesignLoader::runsFrom(const QList<QPointF>& route, const ConnectionEndpoint* from,
+    const ConnectionEndpoint* to)
+{
     // The design keeps six digits of a point.
     auto at = [](const QPointF& point, const ConnectionEndpoint* end) {
         const ConnectionEndpoint* connector = end->getOffPageConnector();
         return QLineF(point, end->scenePos()).length() < 0.5 ||
             (connector && QLineF(point, connector->scenePos()).length() < 0.5);
     };
-    return route.size() >= 2 && ((at(route.first(), first) && at(route.last(), second)) ||
-        (at(route.first(), second) && at(route.last(), first)));
+    return route.size() >= 2 && at(route.first(), from) && at(route.last(), to);
+}
+
+void HWDesignLoader::orientRoute(ConnectionRoute& route, const ConnectionEndpoint* first,
+    const ConnectionEndpoint* second)
+{
+    QList<QPointF> points = route.getRoute();
+    if (runsFrom(points, second, first) && !runsFrom(points, first, second))
+    {
+        std::reverse(points.begin(), points.end());
+        route.setRoute(points);
+    }
 }
 
 QSharedPointer<ConnectionRoute> HWDesignLoader::createRoute(QSharedPointer<Design> design, const QString& name)
@@ -647,6 +661,7 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
         secondEnd = offPageEnd(secondEnd);
         firstEnd = offPageEnd(firstEnd);
     }
+    orientRoute(*route, firstEnd, secondEnd);
     auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
     rememberRoute(route);
     // A legacy route of fewer than two points leaves the route record's points.
@@ -796,6 +811,7 @@ HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item,
 void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
     QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
 {
+    orientRoute(*route, first, second);
     auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
     rememberRoute(route);
     diagram_.addItem(connection);

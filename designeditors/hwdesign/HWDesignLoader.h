@@ -119,6 +119,11 @@ private:
     // The route's first point lies on one end, its last on the other, or on their off-page
     // connectors.
     static bool runsBetween(const QList<QPointF>& route, const AdHocLine& line);
+    static bool runsFrom(const QList<QPointF>& route, const ConnectionEndpoint* from, const ConnectionEndpoint* to);
+    // A route stored from the line's second end to its first is turned to run the line's way: the
+    // tab joins a line drawn by the user at the instance's end first, while a design lists the
+    // port of its own component first.
+    static void orientRoute(ConnectionRoute& route, const ConnectionEndpoint* first, const ConnectionEndpoint* second);
     void rememberLoadedLine(RecordedConnection* line);
     // A new route of that name, added to the design and, during a load, to the index.
     QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);

@@ -122,8 +122,14 @@ QString dropTimerAndJoinIt(HWDesignWidget& tab, const QPointF& point)
     return timer->name();
 }
 
-QString routeText(const QString& name, const QList<QPointF>& route)
+// A route reads the same from either end: it is written from its leftmost, then upmost end.
+QString routeText(const QString& name, QList<QPointF> route)
 {
+    if (!route.isEmpty() && (route.last().x() < route.first().x() ||
+                                (route.last().x() == route.first().x() && route.last().y() < route.first().y())))
+    {
+        std::reverse(route.begin(), route.end());
+    }
     QStringList points;
     for (const QPointF& point : route)
     {
@@ -203,6 +209,7 @@ private slots:
     void firstOpenGivesEachNetATrackOfItsOwn();
     void routesOfAnEarlierReleaseStayOnTheirLines_data();
     void routesOfAnEarlierReleaseStayOnTheirLines();
+    void lineDrawnFromAnInstanceToTheTopComesBackAsDrawn();
 };
 
 void tst_HWDesignReopening::init()
@@ -441,6 +448,24 @@ void tst_HWDesignReopening::routesOfAnEarlierReleaseStayOnTheirLines()
     {
         QVERIFY2(drawn.contains(route), qPrintable(route));
     }
+}
+
+// The tab joins an instance's end first, whichever end the user drew from, while a design lists
+// an ad-hoc line's port of the design's own component first: the line drawn from the second
+// timer's clock to the top-level clock and moved by hand comes back on its route.
+void tst_HWDesignReopening::lineDrawnFromAnInstanceToTheTopComesBackAsDrawn()
+{
+    TestLibrary library;
+    QVERIFY(addSoc(library, Soc::SECOND_TIMER));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    const QPointF clock = ExampleSoc::instance(*tab, "timer_1")->getAdHocPort("clk")->scenePos();
+    ExampleSoc::drawConnection(*tab, clock, ExampleSoc::diagram(*tab)->getDiagramAdHocPort("clk")->scenePos());
+    QVERIFY(line(*tab, "timer_1.clk"));
+    dragInnerSegment(*tab, "timer_1.clk", 40);
+    QVERIFY(!QTest::currentTestFailed());
+
+    saveAndReopen(tab, library);
 }
 
 QTEST_MAIN(tst_HWDesignReopening)
