@@ -3,6 +3,7 @@
 // The main window on the screen of a shot program: placing it as a user does and telling what of
 // it lies off the screen.
 
+#include "ShotFrame.h"
 #include "ShotSettle.h"
 #include "support/HeaderTexts.h"
 
@@ -10,44 +11,31 @@
 
 #include <QDockWidget>
 #include <QGuiApplication>
-#include <QRect>
 #include <QScreen>
 #include <QStatusBar>
 #include <QString>
-
-inline QString rectText(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
 
 inline QRect onScreen(const QWidget& widget)
 {
     return QRect(widget.mapToGlobal(QPoint()), widget.size());
 }
 
-// The window, shown and placed as on a first start, scans its library and is maximised. A window
-// manager maximises it; without one it gets the room as it would. Answers the primary screen's
-// available room.
+// The window, shown and placed as on a first start, scans its library and is maximised by the
+// window manager. Answers the primary screen's available room.
 inline QRect maximiseAfterTheScan(MainWindow& window)
 {
     window.onLibrarySearch();
     window.setWindowState(Qt::WindowMaximized);
     settle(800);
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    if (window.frameGeometry().size() != room.size())
-    {
-        window.setGeometry(room);
-        settle(300);
-    }
-    return room;
+    return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // What of the window lies off the room or is cut, one line each, each beginning with when; empty
-// when nothing does: its frame, its status line, the Output dock, and any table header cut
-// without "…".
+// when nothing does: its frame with the title bar, its status line, the Output dock, and any table
+// header cut without "…".
 inline QString windowOffTheScreen(const MainWindow& window, const QRect& room, const QString& when)
 {
-    QString problems;
+    QString problems = frameFault(window, when);
     if (!room.contains(window.frameGeometry()))
     {
         problems += when + QStringLiteral(": the window's frame at ") + rectText(window.frameGeometry()) + "\n";

@@ -1,7 +1,8 @@
 // The component editor in the main window on a laptop's 1280 x 800 screen, for CI's screenshot
 // step: the window, maximised, opens the example timer and then soc, and every row of each
-// component's navigation tree is clicked in turn. With every page shown, the window's frame must
-// lie within the screen's available room and its status line whole on the screen; a table header
+// component's navigation tree is clicked in turn. With every page shown, the window's frame, with
+// the title bar the window manager gives it, must lie within the screen's available room and its
+// status line whole on the screen; a table header
 // whose text its column cuts must end in "…". The picture is of the whole screen on the timer's
 // General page. Ends with 1 when a component does not open or a check fails.
 //   shot_ComponentEditorScreen <picture.png> <examples folder>

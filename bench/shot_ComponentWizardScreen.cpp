@@ -1,11 +1,12 @@
 // The component wizard of a hardware component on a laptop's 1280 x 800 screen: every page in
-// turn must keep the wizard and its Back, Next, Finish and Cancel buttons within the screen's
-// available room, the pages scrolling where they need more; the picture is of the whole screen
-// on the views page. Ends with 1 when a button leaves the screen or the picture could not be
-// written.
+// turn must keep the wizard, with the title bar the window manager gives it, and its Back, Next,
+// Finish and Cancel buttons within the screen's available room, the pages scrolling where they
+// need more; the picture is of the whole screen on the views page. Ends with 1 when a button
+// leaves the screen, the wizard has no frame or the picture could not be written.
 //   shot_ComponentWizardScreen <picture>
 
 #include "ShotFiles.h"
+#include "ShotFrame.h"
 #include "ShotSettle.h"
 
 #include "support/TestLibrary.h"
@@ -46,10 +47,11 @@ QSharedPointer<Component> uart()
     return component;
 }
 
-// Where the wizard or a button of it lies outside the room; empty when everything is inside.
+// Where the wizard, its title bar or a button of it lies outside the room, or the window manager
+// gave it no frame; empty when everything is inside.
 QString outside(const QWizard& wizard, const QRect& room)
 {
-    QString problems;
+    QString problems = frameFault(wizard, QStringLiteral("the wizard"));
     if (!room.contains(wizard.frameGeometry()))
     {
         problems += QStringLiteral("the wizard at %1,%2 %3x%4; ").arg(wizard.frameGeometry().x())

@@ -1,9 +1,9 @@
 // The example soc design in the main window on a laptop's 1280 x 800 screen, for CI's screenshot
 // step: the window as it first opens, then maximised with the design open and an instance
-// selected by a click. Both times the window's frame must lie within the screen's available room,
-// its status line whole on the screen, and no table header cut without "…"; once the instance is
-// selected, its dock must show the instance's name. A window manager maximises the window;
-// without one the program gives it the room as one would. The picture is of the whole screen with
+// selected by a click. Both times the window's frame, with the title bar the window manager gives
+// it, must lie within the screen's available room, its status line whole on the screen, and no
+// table header cut without "…"; once the instance is selected, its dock must show the instance's
+// name. The window manager places and maximises the window. The picture is of the whole screen with
 // the instance selected. Ends with 1 when the design does not open or a check fails.
 //   shot_InstanceSelectedScreen <picture.png> <examples folder>
 

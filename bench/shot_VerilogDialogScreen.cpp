@@ -1,10 +1,11 @@
 // The Verilog generator's dialog on a laptop's 1280 x 800 screen, for CI's screenshot step: the
-// main window, maximised, opens the example timer and then soc, and runs the generator of its
-// ribbon on each, the plug-in loaded from the program's plug-in folder. Each time the dialog's
-// frame and every button of it must lie within the screen's available room; where the room holds
-// the preview at 850 px beside the log at 500 px, they keep those widths. The dialog is cancelled,
-// so nothing is written. The picture is of the whole screen with soc's dialog. Ends with 1 when
-// the dialog does not show or a check fails.
+// main window, maximised by the window manager, opens the example timer and then soc, and runs
+// the generator of its ribbon on each, the plug-in loaded from the program's plug-in folder. The
+// window's frame and, each time, the dialog's frame, with the title bar the manager gives each,
+// and every button of the dialog must lie within the screen's available room where the manager
+// placed them; where the room holds the preview at 850 px beside the log at 500 px, they keep
+// those widths. The dialog is cancelled, so nothing is written. The picture is of the whole screen
+// with soc's dialog. Ends with 1 when the dialog does not show or a check fails.
 //   shot_VerilogDialogScreen <picture.png> <examples folder> <plug-in folder>
 
 #include "ShotFiles.h"
@@ -50,8 +51,9 @@ QAction* verilogAction(const MainWindow& window)
 // the log is told from the preview by its class name.
 QString checkDialog(const QDialog& dialog, const QRect& room, QTextStream& out)
 {
-    QString problems;
-    out << "  dialog at " << rectText(dialog.frameGeometry()) << "\n";
+    QString problems = frameFault(dialog, QStringLiteral("the dialog"));
+    out << "  dialog at " << rectText(dialog.frameGeometry()) << ", inside its frame at "
+        << rectText(dialog.geometry()) << "\n";
     if (!room.contains(dialog.frameGeometry()))
     {
         problems += QStringLiteral("the dialog's frame at ") + rectText(dialog.frameGeometry()) + "\n";
@@ -115,7 +117,11 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     out << "Room " << rectText(room) << ", the window at " << rectText(window.frameGeometry()) << "\n";
 
-    QString problems;
+    QString problems = frameFault(window, QStringLiteral("the main window"));
+    if (!room.contains(window.frameGeometry()))
+    {
+        problems += QStringLiteral("the main window's frame at ") + rectText(window.frameGeometry()) + "\n";
+    }
     bool pictured = false;
     for (const QString& name : {QStringLiteral("timer"), QStringLiteral("soc")})
     {

@@ -1,6 +1,7 @@
 #include "ConnectionRouting.h"
 
 #include "DiagramUtilities.h"
+#include "ObstacleIndex.h"
 
 #include <QVector>
 
@@ -162,11 +163,41 @@ bool isFree(const QVector<QLineF>& list, qreal c, const QLineF& s, const Axis& a
     return true;
 }
 
-bool fixSegment(QList<QPointF>& route, int i, const QVector<QLineF>& list, const Axis& axis)
+// The sorted segments of one axis, for one route.
+struct SortedSegments
+{
+    const QVector<QLineF>& list;
+
+    bool overlapAt(qreal c0, const QLineF& s, const Axis& axis) const { return hasOverlap(list, c0, s, axis); }
+    bool freeAt(qreal c, const QLineF& s, const Axis& axis) const { return isFree(list, c, s, axis); }
+};
+
+// The indexed segments of many routes, less those of the routes to ignore, and the moved route's
+// own first and last segment.
+struct IndexedSegments
+{
+    const ObstacleIndex& index;
+    const QVector<const void*>& ignored;
+    const QVector<QLineF>& ownEnds;
+
+    bool overlapAt(qreal c0, const QLineF& s, const Axis& axis) const { return !freeAt(c0, s, axis); }
+
+    bool freeAt(qreal c, const QLineF& s, const Axis& axis) const
+    {
+        const qreal from = axis.vertical ? s.y1() : s.x1();
+        const qreal to = axis.vertical ? s.y2() : s.x2();
+        return !index.occupied(axis.vertical, c, from, to, ignored) &&
+            std::none_of(ownEnds.cbegin(), ownEnds.cend(),
+                [&](const QLineF& end) { return qFuzzyCompare(axis.key1(end), c) && axis.overlaps(end, s); });
+    }
+};
+
+template <typename Segments>
+bool fixSegment(QList<QPointF>& route, int i, const Segments& segments, const Axis& axis)
 {
     const QLineF s = ConnectionRouting::normalizedSegment(route.at(i), route.at(i + 1));
     const qreal c0 = axis.key1(s);
-    if (!hasOverlap(list, c0, s, axis))
+    if (!segments.overlapAt(c0, s, axis))
     {
         return false;
     }
@@ -204,16 +235,17 @@ bool fixSegment(QList<QPointF>& route, int i, const QVector<QLineF>& list, const
     int largerSteps = 0;
     for (int step = 1; c0 + step * SEARCH_STEP <= high; ++step)
     {
-        if (isFree(list, c0 + step * SEARCH_STEP, s, axis))
+        if (segments.freeAt(c0 + step * SEARCH_STEP, s, axis))
         {
             largerSteps = step;
             break;
         }
     }
     int smallerSteps = 0;
-    for (int step = 1; c0 - step * SEARCH_STEP >= low; ++step)
+    // Only a nearer place on the smaller side wins: at the same distance the larger one does.
+    for (int step = 1; c0 - step * SEARCH_STEP >= low && (largerSteps == 0 || step < largerSteps); ++step)
     {
-        if (isFree(list, c0 - step * SEARCH_STEP, s, axis))
+        if (segments.freeAt(c0 - step * SEARCH_STEP, s, axis))
         {
             smallerSteps = step;
             break;
@@ -237,6 +269,34 @@ bool fixSegment(QList<QPointF>& route, int i, const QVector<QLineF>& list, const
     axis.setCoordinate(route[i], result);
     axis.setCoordinate(route[i + 1], result);
     return true;
+}
+
+// Repeated passes over the inner segments while one of them moved; true when any did.
+template <typename Segments>
+bool fixPasses(QList<QPointF>& route, const Segments& vertical, const Segments& horizontal)
+{
+    const int n = route.size();
+    const Axis verticalAxis{true};
+    const Axis horizontalAxis{false};
+    bool movedAny = false;
+    bool changed = true;
+    for (int pass = 0; changed && n >= 4 && pass < MAX_OVERLAP_PASSES; ++pass)
+    {
+        changed = false;
+        for (int i = 1; i < n - 2; ++i)
+        {
+            if (qFuzzyCompare(route.at(i).x(), route.at(i + 1).x()))
+            {
+                changed = fixSegment(route, i, vertical, verticalAxis) || changed;
+            }
+            else if (qFuzzyCompare(route.at(i).y(), route.at(i + 1).y()))
+            {
+                changed = fixSegment(route, i, horizontal, horizontalAxis) || changed;
+            }
+        }
+        movedAny = movedAny || changed;
+    }
+    return movedAny;
 }
 }
 
@@ -416,25 +476,18 @@ bool ConnectionRouting::fixOverlap(QList<QPointF>& route, const QList<QList<QPoi
         return a.y1() < b.y1() || (a.y1() == b.y1() && a.x1() < b.x1());
     });
 
-    const Axis verticalAxis{true};
-    const Axis horizontalAxis{false};
-    bool movedAny = false;
-    bool changed = true;
-    for (int pass = 0; changed && n >= 4 && pass < MAX_OVERLAP_PASSES; ++pass)
+    return fixPasses(route, SortedSegments{vertical}, SortedSegments{horizontal});
+}
+
+bool ConnectionRouting::fixOverlap(QList<QPointF>& route, const ObstacleIndex& obstacles,
+    const QVector<const void*>& ignored)
+{
+    const int n = route.size();
+    QVector<QLineF> ownEnds;
+    if (n >= 2)
     {
-        changed = false;
-        for (int i = 1; i < n - 2; ++i)
-        {
-            if (qFuzzyCompare(route.at(i).x(), route.at(i + 1).x()))
-            {
-                changed = fixSegment(route, i, vertical, verticalAxis) || changed;
-            }
-            else if (qFuzzyCompare(route.at(i).y(), route.at(i + 1).y()))
-            {
-                changed = fixSegment(route, i, horizontal, horizontalAxis) || changed;
-            }
-        }
-        movedAny = movedAny || changed;
+        ownEnds << normalizedSegment(route.at(0), route.at(1)) << normalizedSegment(route.at(n - 2), route.at(n - 1));
     }
-    return movedAny;
+    const QVector<QLineF> none;
+    return fixPasses(route, IndexedSegments{obstacles, ignored, none}, IndexedSegments{obstacles, ignored, ownEnds});
 }

@@ -3,7 +3,10 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QVector>
 #include <QVector2D>
+
+class ObstacleIndex;
 
 // The route algorithms of a diagram connection, on plain lists of corner points in scene
 // coordinates: building an orthogonal route from two ends and their facing directions, adapting
@@ -46,4 +49,7 @@ QLineF normalizedSegment(const QPointF& a, const QPointF& b);
 // Moves the inner segments of the route off the segments of the other routes (and off its own
 // first and last segment), in repeated passes. True when a point moved.
 bool fixOverlap(QList<QPointF>& route, const QList<QList<QPointF>>& obstacleRoutes);
+// The same off the indexed segments, less those of the ignored routes: the route's own and those
+// of the routes sharing an end with it.
+bool fixOverlap(QList<QPointF>& route, const ObstacleIndex& obstacles, const QVector<const void*>& ignored);
 }

@@ -7,6 +7,7 @@
 #include "DesignDiagram.h"
 #include "DiagramUtilities.h"
 #include "MovedRoutes.h"
+#include "ObstacleIndex.h"
 #include "StackingPlace.h"
 
 #include <QGraphicsScene>
@@ -517,6 +518,40 @@ void GraphicsConnection::fixOverlap()
     }
     ConnectionRouting::fixOverlap(route_, obstacles);
     updatePath();
+}
+
+void GraphicsConnection::fixOverlaps(const QList<GraphicsConnection*>& lines,
+    const QList<GraphicsConnection*>& sceneLines)
+{
+    ObstacleIndex obstacles;
+    for (const GraphicsConnection* other : sceneLines)
+    {
+        obstacles.add(other, other->route_);
+    }
+    for (GraphicsConnection* line : lines)
+    {
+        if (line->routingMode_ != ROUTING_MODE_NORMAL || !line->scene())
+        {
+            continue;
+        }
+        // The lines that share an end with this one are those its ends hold.
+        QVector<const void*> ignored{line};
+        for (const ConnectionEndpoint* end : {line->endpoint1_, line->endpoint2_})
+        {
+            for (const GraphicsConnection* other : end ? end->getConnections() : QList<GraphicsConnection*>())
+            {
+                ignored.append(other);
+            }
+        }
+        QList<QPointF> route = line->route_;
+        if (ConnectionRouting::fixOverlap(route, obstacles, ignored))
+        {
+            obstacles.remove(line, line->route_);
+            obstacles.add(line, route);
+            line->route_ = route;
+            line->updatePath();
+        }
+    }
 }
 
 QPointF GraphicsConnection::connectionPoint(const QPointF& otherEnd) const

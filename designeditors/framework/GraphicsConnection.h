@@ -91,6 +91,9 @@ public:
     void createRoute(const QPointF& p1, const QPointF& p2, const QVector2D& dir1, const QVector2D& dir2);
     void simplifyPath();
     void fixOverlap();
+    // Each of the lines in turn, as fixOverlap on each would, off the other lines of their scene,
+    // which sceneLines lists: the others' segments are indexed once for all of them.
+    static void fixOverlaps(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines);
 
     QPointF connectionPoint(const QPointF& otherEnd) const override;
 

@@ -203,6 +203,7 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
     {
         column->updateItemPositions();
     }
+    loader_->fixOverlapsOfNewRoutes();
 }
 
 void HWDesignDiagram::loadColumns(QSharedPointer<Design> design)

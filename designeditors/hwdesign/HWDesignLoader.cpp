@@ -10,6 +10,7 @@
 #include "HWConnection.h"
 #include "HWDesignDiagram.h"
 #include "OffPageConnectorItem.h"
+#include "RecordedConnection.h"
 
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
@@ -241,6 +242,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesDesign_ = design.data();
     routesByName_.clear();
     takenRoutes_.clear();
+    loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
     {
@@ -283,48 +285,78 @@ QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer
     return createRoute(design, name);
 }
 
-QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateLineRoute(QSharedPointer<Design> design,
-    const QString& name, const ConnectionEndpoint* first, const ConnectionEndpoint* second)
+QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
+    const QString& name, const QList<AdHocLine>& lines)
 {
-    const bool indexed = design.data() == routesDesign_;
-    QList<QSharedPointer<ConnectionRoute>> named = indexed ? routesByName_.values(name) : design->getRoutes();
-    // A name the index lacks has no stored route: the line gets a new one below.
-    if (indexed && !named.isEmpty())
+    QList<QSharedPointer<ConnectionRoute>> stored;
+    for (const QSharedPointer<ConnectionRoute>& route : routesNamed(design, name))
     {
-        // The index answers the last inserted first.
-        std::reverse(named.begin(), named.end());
-        // Renamed since: a connection without a name names its route as it is made.
-        if (std::none_of(named.cbegin(), named.cend(),
-                [&name](const QSharedPointer<ConnectionRoute>& route) { return route->name() == name; }))
+        if (route->name() == name && !takenRoutes_.contains(route.data()))
         {
-            named = design->getRoutes();
+            stored.append(route);
         }
     }
+    auto take = [this, &stored](QSharedPointer<ConnectionRoute> route) {
+        stored.removeOne(route);
+        takenRoutes_.insert(route.data());
+        return route;
+    };
 
-    QSharedPointer<ConnectionRoute> untaken;
-    for (const QSharedPointer<ConnectionRoute>& route : named)
+    QList<QSharedPointer<ConnectionRoute>> routes;
+    for (const AdHocLine& line : lines)
     {
-        if (route->name() != name || takenRoutes_.contains(route.data()))
+        const auto between = std::find_if(stored.cbegin(), stored.cend(),
+            [&line](const QSharedPointer<ConnectionRoute>& route) { return runsBetween(route->getRoute(), line); });
+        routes.append(between != stored.cend() ? take(*between) : QSharedPointer<ConnectionRoute>());
+    }
+    // A file of an earlier release holds one route for all the lines, of whichever line it was
+    // stored from; a record that runs between no line's ends was stored before an end moved.
+    QList<QSharedPointer<ConnectionRoute>> spare;
+    for (const QSharedPointer<ConnectionRoute>& route : stored)
+    {
+        if (std::none_of(lines.cbegin(), lines.cend(),
+                [&route](const AdHocLine& line) { return runsBetween(route->getRoute(), line); }))
         {
-            continue;
-        }
-        if (runsBetween(route->getRoute(), first, second))
-        {
-            untaken = route;
-            break;
-        }
-        if (!untaken)
-        {
-            untaken = route;
+            spare.append(route);
         }
     }
-    const QSharedPointer<ConnectionRoute> route = untaken ? untaken : createRoute(design, name);
-    takenRoutes_.insert(route.data());
-    return route;
+    for (QSharedPointer<ConnectionRoute>& route : routes)
+    {
+        if (!route)
+        {
+            route = take(spare.isEmpty() ? createRoute(design, name) : spare.takeFirst());
+        }
+    }
+    return routes;
 }
 
-bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
-    const ConnectionEndpoint* second)
+QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::routesNamed(QSharedPointer<Design> design,
+    const QString& name) const
+{
+    if (design.data() != routesDesign_)
+    {
+        return design->getRoutes();
+    }
+    QList<QSharedPointer<ConnectionRoute>> named = routesByName_.values(name);
+    // The index answers the last inserted first.
+    std::reverse(named.begin(), named.end());
+    // Renamed since: a connection without a name names its route as it is made.
+    auto hasTheName = [&name](const QSharedPointer<ConnectionRoute>& route) { return route->name() == name; };
+    if (!named.isEmpty() && std::none_of(named.cbegin(), named.cend(), hasTheName))
+    {
+        return design->getRoutes();
+    }
+    // A name the index lacks has no stored route.
+    return named;
+}
+
+bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const AdHocLine& line)
+{
+    return runsFrom(route, line.first, line.second) || runsFrom(route, line.second, line.first);
+}
+
+bool HWDesignLoader::runsFrom(const QList<QPointF>& route, const ConnectionEndpoint* from,
+    const ConnectionEndpoint* to)
 {
     // The design keeps six digits of a point.
     auto at = [](const QPointF& point, const ConnectionEndpoint* end) {
@@ -332,8 +364,18 @@ bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const ConnectionEn
         return QLineF(point, end->scenePos()).length() < 0.5 ||
             (connector && QLineF(point, connector->scenePos()).length() < 0.5);
     };
-    return route.size() >= 2 && ((at(route.first(), first) && at(route.last(), second)) ||
-        (at(route.first(), second) && at(route.last(), first)));
+    return route.size() >= 2 && at(route.first(), from) && at(route.last(), to);
+}
+
+void HWDesignLoader::orientRoute(ConnectionRoute& route, const ConnectionEndpoint* first,
+    const ConnectionEndpoint* second)
+{
+    QList<QPointF> points = route.getRoute();
+    if (runsFrom(points, second, first) && !runsFrom(points, first, second))
+    {
+        std::reverse(points.begin(), points.end());
+        route.setRoute(points);
+    }
 }
 
 QSharedPointer<ConnectionRoute> HWDesignLoader::createRoute(QSharedPointer<Design> design, const QString& name)
@@ -352,6 +394,37 @@ void HWDesignLoader::rememberRoute(QSharedPointer<ConnectionRoute> route)
     if (routesDesign_ && !routesByName_.contains(route->name()))
     {
         routesByName_.insert(route->name(), route);
+    }
+}
+
+void HWDesignLoader::rememberLoadedLine(RecordedConnection* line)
+{
+    loadedLines_.append(LoadedLine{line, line->getConnectionRoute()->getRoute()});
+}
+
+void HWDesignLoader::fixOverlapsOfNewRoutes()
+{
+    // The scene holds no line but those the load made.
+    QList<GraphicsConnection*> sceneLines;
+    QList<GraphicsConnection*> routedAnew;
+    for (const LoadedLine& loaded : qAsConst(loadedLines_))
+    {
+        if (!loaded.line || loaded.line->scene() != &diagram_)
+        {
+            continue;
+        }
+        sceneLines.append(loaded.line);
+        if (loaded.line->route() != loaded.storedRoute)
+        {
+            routedAnew.append(loaded.line);
+        }
+    }
+    loadedLines_.clear();
+    GraphicsConnection::fixOverlaps(routedAnew, sceneLines);
+    // Also a line that nothing moved since it was routed: a save keeps what is drawn.
+    for (GraphicsConnection* line : qAsConst(routedAnew))
+    {
+        static_cast<RecordedConnection*>(line)->getConnectionRoute()->setRoute(line->route());
     }
 }
 
@@ -468,30 +541,42 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
         return;
     }
 
-    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection->getInternalPortReferences();
-    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection->getExternalPortReferences();
+    // Every line first: a stored route goes to the line it runs between before any other.
+    const QList<AdHocLine> lines = adHocLinesOf(*connection);
+    const QList<QSharedPointer<ConnectionRoute>> routes = findOrCreateLineRoutes(design, connection->name(), lines);
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        createAdHocConnectionItem(connection, lines.at(i), routes.at(i));
+    }
+}
+
+QList<HWDesignLoader::AdHocLine> HWDesignLoader::adHocLinesOf(const AdHocConnection& connection)
+{
+    QList<AdHocLine> lines;
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection.getInternalPortReferences();
+    const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection.getExternalPortReferences();
     if (externals->isEmpty() && !internals->isEmpty())
     {
         const QSharedPointer<PortReference> firstReference = internals->first();
         HWComponentItem* item = reportedInstanceItem(firstReference->getComponentRef());
         if (!item)
         {
-            return;
+            return lines;
         }
         HWConnectionEndpoint* firstEnd = findOrShowAdHocPort(item, firstReference->getPortRef());
         if (!firstEnd)
         {
             emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the component %2")
                                            .arg(firstReference->getPortRef(), firstReference->getComponentRef()));
-            return;
+            return lines;
         }
-        if (connection->isOffPage())
+        if (connection.isOffPage())
         {
             firstEnd = offPageEnd(firstEnd);
         }
         for (int i = 1; i < internals->size(); ++i)
         {
-            createAdHocConnectionItem(connection, internals->at(i), firstEnd, design);
+            addAdHocLine(lines, firstEnd, *internals->at(i));
         }
     }
 
@@ -504,19 +589,34 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
             if (!diagram_.getEditedComponent()->hasPort(portName))
             {
                 emit diagram_.errorMessage(QObject::tr("Port %1 was not found in the top-level component").arg(portName));
-                return;
+                return lines;
             }
             diagram_.showAdHocPort(portName);
             topEnd = diagram_.getDiagramAdHocPort(portName);
             if (!topEnd)
             {
-                return;
+                return lines;
             }
         }
         for (const QSharedPointer<PortReference>& internal : *internals)
         {
-            createAdHocConnectionItem(connection, internal, topEnd, design);
+            addAdHocLine(lines, topEnd, *internal);
         }
+    }
+    return lines;
+}
+
+void HWDesignLoader::addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint* firstEnd,
+    const PortReference& reference)
+{
+    HWComponentItem* item = reportedInstanceItem(reference.getComponentRef());
+    if (!item)
+    {
+        return;
+    }
+    if (HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference.getPortRef()))
+    {
+        lines.append(AdHocLine{firstEnd, secondEnd});
     }
 }
 
@@ -551,26 +651,17 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
     }
 }
 
-void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
-    QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design)
+void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const AdHocLine& line,
+    QSharedPointer<ConnectionRoute> route)
 {
-    HWComponentItem* item = reportedInstanceItem(reference->getComponentRef());
-    if (!item)
-    {
-        return;
-    }
-    HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference->getPortRef());
-    if (!secondEnd)
-    {
-        return;
-    }
-
-    const QSharedPointer<ConnectionRoute> route = findOrCreateLineRoute(design, connection->name(), firstEnd, secondEnd);
+    HWConnectionEndpoint* firstEnd = line.first;
+    HWConnectionEndpoint* secondEnd = line.second;
     if (route->isOffpage())
     {
         secondEnd = offPageEnd(secondEnd);
         firstEnd = offPageEnd(firstEnd);
     }
+    orientRoute(*route, firstEnd, secondEnd);
     auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
     rememberRoute(route);
     // A legacy route of fewer than two points leaves the route record's points.
@@ -582,6 +673,7 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
     QObject::connect(connectionItem, &GraphicsConnection::errorMessage, &diagram_, &DesignDiagram::errorMessage,
         Qt::UniqueConnection);
     diagram_.addItem(connectionItem);
+    rememberLoadedLine(connectionItem);
     connectionItem->updatePosition();
 }
 
@@ -719,9 +811,11 @@ HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item,
 void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
     QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
 {
+    orientRoute(*route, first, second);
     auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
     rememberRoute(route);
     diagram_.addItem(connection);
+    rememberLoadedLine(connection);
     first->onConnect(second);
     second->onConnect(first);
     connection->validate();

@@ -22,6 +22,7 @@ class HWConnectionEndpoint;
 class HWDesignDiagram;
 class Interconnection;
 class PortReference;
+class RecordedConnection;
 class QGraphicsItem;
 
 // Builds the items of a HW design in its diagram: instance boxes, bus connections, top-level
@@ -57,12 +58,10 @@ public:
     void endConnections();
     // The design's first route of that name, created and added to the design when missing.
     QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
-    // The route of one line of an ad-hoc connection. An ad-hoc connection with more than two ends
-    // is drawn as several lines, each keeping a route of its own under the connection's name: the
-    // one that runs between the line's ends, else the first one no other line of this load took,
-    // else a new one.
-    QSharedPointer<ConnectionRoute> findOrCreateLineRoute(QSharedPointer<Design> design, const QString& name,
-        const ConnectionEndpoint* first, const ConnectionEndpoint* second);
+    // Once the columns have placed every item: the lines that the load routed anew, not drawn as
+    // their records stored them, are moved off the other lines, as after a drag, and their
+    // records take the routes drawn.
+    void fixOverlapsOfNewRoutes();
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
     // A temporary port of that name on the instance, at the position the instance stores for it.
@@ -78,8 +77,6 @@ public:
     // Into the diagram's design.
     void loadAdHocConnection(QSharedPointer<AdHocConnection> connection);
     void applyTieOffs(QSharedPointer<AdHocConnection> connection, QSharedPointer<Design> design);
-    void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection,
-        QSharedPointer<PortReference> reference, HWConnectionEndpoint* firstEnd, QSharedPointer<Design> design);
 
     // The top-level ad-hoc item of the port with a new visibility record; it is placed nowhere.
     AdHocItem* createAdHocPortItem(const QString& portName, QSharedPointer<Design> design);
@@ -93,10 +90,41 @@ public:
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
+    // One line of an ad-hoc connection: an ad-hoc connection with more than two ends is drawn as
+    // several lines.
+    struct AdHocLine
+    {
+        HWConnectionEndpoint* first;
+        HWConnectionEndpoint* second;
+    };
+    struct LoadedLine
+    {
+        QPointer<RecordedConnection> line;
+        // As the design stored it; empty for none.
+        QList<QPointF> storedRoute;
+    };
+
+    // The lines the connection's references give, their ports shown.
+    QList<AdHocLine> adHocLinesOf(const AdHocConnection& connection);
+    void addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint* firstEnd, const PortReference& reference);
+    // The route of each line: each keeps a route of its own under the connection's name. A stored
+    // one goes to the line it runs between; one that no line runs between goes to a line that has
+    // none, in the design's order; a line left without gets a new one.
+    QList<QSharedPointer<ConnectionRoute>> findOrCreateLineRoutes(QSharedPointer<Design> design, const QString& name,
+        const QList<AdHocLine>& lines);
+    // The design's routes, or, during its load, those the index holds under the name.
+    QList<QSharedPointer<ConnectionRoute>> routesNamed(QSharedPointer<Design> design, const QString& name) const;
+    void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const AdHocLine& line,
+        QSharedPointer<ConnectionRoute> route);
     // The route's first point lies on one end, its last on the other, or on their off-page
     // connectors.
-    static bool runsBetween(const QList<QPointF>& route, const ConnectionEndpoint* first,
-        const ConnectionEndpoint* second);
+    static bool runsBetween(const QList<QPointF>& route, const AdHocLine& line);
+    static bool runsFrom(const QList<QPointF>& route, const ConnectionEndpoint* from, const ConnectionEndpoint* to);
+    // A route stored from the line's second end to its first is turned to run the line's way: the
+    // tab joins a line drawn by the user at the instance's end first, while a design lists the
+    // port of its own component first.
+    static void orientRoute(ConnectionRoute& route, const ConnectionEndpoint* first, const ConnectionEndpoint* second);
+    void rememberLoadedLine(RecordedConnection* line);
     // A new route of that name, added to the design and, during a load, to the index.
     QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
     // Indexes the route under its name, unless an earlier one has that name; only during a load.
@@ -131,6 +159,8 @@ private:
     QMultiHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
     // The routes the ad-hoc lines of the load took.
     QSet<const ConnectionRoute*> takenRoutes_;
+    // The lines of the load, with the routes they were loaded with.
+    QList<LoadedLine> loadedLines_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };

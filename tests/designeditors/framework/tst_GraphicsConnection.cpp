@@ -1,4 +1,5 @@
 #include "RouteText.h"
+#include "designeditors/diagramkit/SharedTracks.h"
 #include "designeditors/diagramkit/TestBox.h"
 #include "designeditors/diagramkit/TestDiagram.h"
 #include "designeditors/diagramkit/TestOffPageConnector.h"
@@ -55,7 +56,9 @@ private slots:
     void connectionPoint();
     void followsMovedEnds();
     void endUpdatePositionRecordsChangedRoutes();
+    void fixOverlapSkipsLinesOfTheSameEndpoint_data();
     void fixOverlapSkipsLinesOfTheSameEndpoint();
+    void fixOverlapsMovesEachLineAsFixOverlapWould();
 };
 
 void tst_GraphicsConnection::buildsBetweenEndpoints()
@@ -481,8 +484,17 @@ void tst_GraphicsConnection::endUpdatePositionRecordsChangedRoutes()
     COMPARE_ROUTE(connection->route(), after);
 }
 
+void tst_GraphicsConnection::fixOverlapSkipsLinesOfTheSameEndpoint_data()
+{
+    QTest::addColumn<bool>("together");
+
+    QTest::newRow("the line alone") << false;
+    QTest::newRow("the line among others fixed together") << true;
+}
+
 void tst_GraphicsConnection::fixOverlapSkipsLinesOfTheSameEndpoint()
 {
+    QFETCH(bool, together);
     TwoBoxes boxes;
     TestEndpoint* clk = boxes.cpu->addEndpoint("clk", QPointF(110, 20));
     TestEndpoint* tick = boxes.timer->addEndpoint("tick", QPointF(-110, 60));
@@ -490,24 +502,74 @@ void tst_GraphicsConnection::fixOverlapSkipsLinesOfTheSameEndpoint()
     GraphicsConnection* moved = boxes.connect(clk, tick);
     const Route zigzag{{110, 20}, {200, 20}, {200, 60}, {290, 60}};
     moved->setRoute(zigzag);
+    auto fix = [&]() {
+        if (together)
+        {
+            GraphicsConnection::fixOverlaps({moved}, SharedTracks::linesOf(boxes.diagram));
+        }
+        else
+        {
+            moved->fixOverlap();
+        }
+    };
 
     // A line of the same endpoint on the same x is no obstacle.
     GraphicsConnection* sibling = boxes.connect(clk, irq);
     sibling->setRoute(Route{{110, 20}, {200, 0}, {200, 80}, {290, 20}});
-    moved->fixOverlap();
+    fix();
     COMPARE_ROUTE(moved->route(), zigzag);
 
     TestEndpoint* a = boxes.cpu->addEndpoint("a", QPointF(110, 70));
     TestEndpoint* b = boxes.timer->addEndpoint("b", QPointF(-110, 70));
     GraphicsConnection* unrelated = boxes.connect(a, b);
     unrelated->setRoute(Route{{110, 70}, {200, 70}, {200, 30}, {290, 30}});
-    moved->fixOverlap();
+    fix();
     COMPARE_ROUTE(moved->route(), (Route{{110, 20}, {210, 20}, {210, 60}, {290, 60}}));
 
     moved->setRoutingMode(GraphicsConnection::ROUTING_MODE_OFFPAGE);
     moved->setRoute(zigzag);
-    moved->fixOverlap();
+    fix();
     COMPARE_ROUTE(moved->route(), zigzag);
+}
+
+// Six lines between the two boxes, all on one vertical track and three on one horizontal one,
+// two of them sharing an end: fixed together, each line ends where fixing the lines one after the
+// other puts it, and no two lines of different ends share a stretch of track.
+void tst_GraphicsConnection::fixOverlapsMovesEachLineAsFixOverlapWould()
+{
+    auto drawLines = [](TwoBoxes& boxes) {
+        QList<GraphicsConnection*> lines;
+        TestEndpoint* shared = boxes.cpu->addEndpoint("shared", QPointF(110, 20));
+        for (int i = 0; i < 6; ++i)
+        {
+            TestEndpoint* from = i < 2 ? shared : boxes.cpu->addEndpoint(QString("out%1").arg(i), QPointF(110, 20 * i));
+            TestEndpoint* to = boxes.timer->addEndpoint(QString("in%1").arg(i), QPointF(-110, 150 - 20 * i));
+            GraphicsConnection* line = boxes.connect(from, to);
+            const QPointF start = from->scenePos();
+            const QPointF end = to->scenePos();
+            // Three of them run along y 200 between two vertical segments.
+            line->setRoute(i % 2 ? Route{start, {200, start.y()}, {200, end.y()}, end}
+                                 : Route{start, {200, start.y()}, {200, 200}, {250, 200}, {250, end.y()}, end});
+            lines.append(line);
+        }
+        return lines;
+    };
+
+    TwoBoxes oneByOne;
+    const QList<GraphicsConnection*> fixedInTurn = drawLines(oneByOne);
+    for (GraphicsConnection* line : fixedInTurn)
+    {
+        line->fixOverlap();
+    }
+    TwoBoxes together;
+    const QList<GraphicsConnection*> fixedTogether = drawLines(together);
+    GraphicsConnection::fixOverlaps(fixedTogether, fixedTogether);
+
+    for (int i = 0; i < fixedInTurn.size(); ++i)
+    {
+        COMPARE_ROUTE(fixedTogether.at(i)->route(), fixedInTurn.at(i)->route());
+    }
+    QCOMPARE(SharedTracks::of(fixedTogether), QStringList());
 }
 
 QTEST_MAIN(tst_GraphicsConnection)

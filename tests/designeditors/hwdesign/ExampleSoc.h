@@ -155,9 +155,8 @@ inline void drawConnection(HWDesignWidget& tab, const QPointF& from, const QPoin
     tab.setMode(MODE_SELECT);
 }
 
-// Every line whose route record holds another route than the line draws, or that shares its
-// record with another line. A record still empty holds no route: the line was loaded without one
-// and draws what its ends give.
+// Every line whose route record holds another route than the line draws, none among them, or
+// that shares its record with another line.
 inline QStringList unrecordedRoutes(const HWDesignWidget& tab)
 {
     QStringList unrecorded;
@@ -172,7 +171,7 @@ inline QStringList unrecordedRoutes(const HWDesignWidget& tab)
         const QSharedPointer<ConnectionRoute> record = line->getConnectionRoute();
         const bool shared = records.contains(record.data());
         records.insert(record.data());
-        if (shared || (!record->getRoute().isEmpty() && record->getRoute() != line->route()))
+        if (shared || record->getRoute() != line->route())
         {
             unrecorded.append(line->name());
         }

@@ -199,6 +199,8 @@ private slots:
     void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data();
     void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints();
     void eachLineOfAnAdHocConnectionKeepsItsOwnRoute();
+    void storedRoutesGoToTheLinesTheyRunBetween_data();
+    void storedRoutesGoToTheLinesTheyRunBetween();
     void topAdHocPortsAndTheirRecords();
     void tieOffsLabelPortsAndDrawNoConnection();
     void hidingTheLastTopPortDropsTheGroup();
@@ -628,6 +630,89 @@ void tst_HWDesignLoader::eachLineOfAnAdHocConnectionKeepsItsOwnRoute()
         QCOMPARE(line->getConnectionRoute()->getRoute(), line->route());
     }
     QCOMPARE(design->getRoutes().size(), 2);
+}
+
+void tst_HWDesignLoader::storedRoutesGoToTheLinesTheyRunBetween_data()
+{
+    // The records of the connection w, in the design's order: the route of the line to leaf_1 or to
+    // leaf_2 moved by hand, or a route that runs between no line's ends.
+    QTest::addColumn<QStringList>("records");
+    // For the lines to leaf_1 and leaf_2: the record whose route each draws, or "new" for a
+    // record the load made.
+    QTest::addColumn<QStringList>("drawn");
+
+    QTest::newRow("one record, of the line loaded last") << QStringList{"leaf_2"} << QStringList{"new", "leaf_2"};
+    QTest::newRow("one record, of the line loaded first") << QStringList{"leaf_1"} << QStringList{"leaf_1", "new"};
+    QTest::newRow("a record of no line goes to the line without one")
+        << QStringList{"stale", "leaf_2"} << QStringList{"stale", "leaf_2"};
+    QTest::newRow("a second record of one line goes to no other line")
+        << QStringList{"leaf_2", "leaf_2"} << QStringList{"new", "leaf_2"};
+}
+
+// The lines of w, from leaf_0.a to leaf_1.b and to leaf_2.b, loaded from a design whose records
+// do not match its lines one to one, as an earlier release wrote them with one record for all.
+// Each line draws the record that runs between its ends; a record that runs between none goes to
+// a line left without one; every record stays in the design unless a line drew it, and each
+// line's record holds the route it draws.
+void tst_HWDesignLoader::storedRoutesGoToTheLinesTheyRunBetween()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, drawn);
+    const QSharedPointer<Design> design = threeLeaves();
+    design->getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    load(design);
+    QMap<QString, QList<QPointF>> moved;
+    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    {
+        const QPointF start = line->route().first();
+        const QPointF end = line->route().last();
+        const qreal track = 1000 + 40 * moved.size();
+        moved.insert(line->endpoint2()->getOwnerItem()->name(),
+            {start, QPointF(track, start.y()), QPointF(track, end.y()), end});
+    }
+    moved.insert("stale", {QPointF(5, 5), QPointF(905, 5), QPointF(905, 405)});
+    for (const QSharedPointer<ConnectionRoute>& record : design->getRoutes())
+    {
+        design->removeRoute(record);
+    }
+    QList<QSharedPointer<ConnectionRoute>> stored;
+    for (const QString& kind : records)
+    {
+        auto record = QSharedPointer<ConnectionRoute>::create("w");
+        record->setRoute(moved.value(kind));
+        design->addRoute(record);
+        stored.append(record);
+    }
+
+    load(design);
+
+    const QList<AdHocConnectionItem*> lines = itemsOf<AdHocConnectionItem>(*diagram_);
+    QCOMPARE(lines.size(), 2);
+    QSet<const ConnectionRoute*> drawnRecords;
+    for (AdHocConnectionItem* line : lines)
+    {
+        const QString kind = drawn.at(line->endpoint2()->getOwnerItem()->name() == "leaf_1" ? 0 : 1);
+        const QSharedPointer<ConnectionRoute> record = line->getConnectionRoute();
+        QCOMPARE(record->getRoute(), line->route());
+        QVERIFY(design->getRoutes().contains(record));
+        QCOMPARE(stored.contains(record), kind != "new");
+        if (kind != "new" && kind != "stale")
+        {
+            QCOMPARE(line->route(), moved.value(kind));
+        }
+        QVERIFY(line->route() != moved.value("stale"));
+        drawnRecords.insert(record.data());
+    }
+    QCOMPARE(drawnRecords.size(), 2);
+    for (int i = 0; i < records.size(); ++i)
+    {
+        QVERIFY(design->getRoutes().contains(stored.at(i)));
+        if (!drawnRecords.contains(stored.at(i).data()))
+        {
+            QCOMPARE(stored.at(i)->getRoute(), moved.value(records.at(i)));
+        }
+    }
+    QCOMPARE(design->getRoutes().size(), records.size() + drawn.count("new"));
 }
 
 void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()

@@ -2,12 +2,18 @@
 #include "HWDeletionFixture.h"
 #include "ShownDrawing.h"
 #include "SocFixture.h"
+#include "designeditors/diagramkit/SharedTracks.h"
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
+#include <designeditors/hwdesign/AdHocConnectionItem.h>
 #include <designeditors/hwdesign/ComponentChangeDescriptionNameCommand.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+#include <library/LibraryHandler.h>
 
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -115,6 +121,73 @@ QString dropTimerAndJoinIt(HWDesignWidget& tab, const QPointF& point)
     ExampleSoc::drawConnection(tab, processor->getBusPort("bus")->scenePos(), timer->getBusPort("ctrl")->scenePos());
     return timer->name();
 }
+
+// A route reads the same from either end: it is written from its leftmost, then upmost end.
+QString routeText(const QString& name, QList<QPointF> route)
+{
+    if (!route.isEmpty() && (route.last().x() < route.first().x() ||
+                                (route.last().x() == route.first().x() && route.last().y() < route.first().y())))
+    {
+        std::reverse(route.begin(), route.end());
+    }
+    QStringList points;
+    for (const QPointF& point : route)
+    {
+        points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+    }
+    return name + ": " + points.join(' ');
+}
+
+// Each line's name and route, sorted.
+QStringList drawnRoutes(const HWDesignWidget& tab)
+{
+    QStringList routes;
+    for (const GraphicsConnection* drawn : SharedTracks::linesOf(*ExampleSoc::diagram(tab)))
+    {
+        routes.append(routeText(drawn->name(), drawn->route()));
+    }
+    routes.sort();
+    return routes;
+}
+
+// Each route record of the soc's design as the library reads it from its file, sorted.
+QStringList storedRoutes(TestLibrary& library)
+{
+    QStringList routes;
+    const auto design = library.handler()->getModelReadOnly(SocFixture::SOC_DESIGN).dynamicCast<const Design>();
+    if (!design)
+    {
+        return routes;
+    }
+    for (const QSharedPointer<ConnectionRoute>& record : design->getRoutes())
+    {
+        routes.append(routeText(record->name(), record->getRoute()));
+    }
+    routes.sort();
+    return routes;
+}
+
+// Saves the tab, whose file must then hold each line with its drawn route and no other route,
+// closes it and opens the design in a new tab, which must draw the same routes.
+void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library)
+{
+    const QStringList drawn = drawnRoutes(*tab);
+    QVERIFY(tab->save());
+    QCOMPARE(storedRoutes(library), drawn);
+    tab.reset();
+    tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    QCOMPARE(drawnRoutes(*tab), drawn);
+}
+
+// The lines of one ad-hoc connection, or with an end in common, are of one net.
+bool sameNet(const GraphicsConnection& first, const GraphicsConnection& second)
+{
+    const auto* firstAdHoc = dynamic_cast<const AdHocConnectionItem*>(&first);
+    const auto* secondAdHoc = dynamic_cast<const AdHocConnectionItem*>(&second);
+    return SharedTracks::shareAnEnd(first, second) ||
+        (firstAdHoc && secondAdHoc && firstAdHoc->getInterconnection() == secondAdHoc->getInterconnection());
+}
 }
 
 Q_DECLARE_METATYPE(Soc)
@@ -132,6 +205,11 @@ private slots:
     void everyRouteChangeIsRecorded();
     void layoutComesBackOverReopenings_data();
     void layoutComesBackOverReopenings();
+    void firstOpenGivesEachNetATrackOfItsOwn_data();
+    void firstOpenGivesEachNetATrackOfItsOwn();
+    void routesOfAnEarlierReleaseStayOnTheirLines_data();
+    void routesOfAnEarlierReleaseStayOnTheirLines();
+    void lineDrawnFromAnInstanceToTheTopComesBackAsDrawn();
 };
 
 void tst_HWDesignReopening::init()
@@ -289,6 +367,105 @@ void tst_HWDesignReopening::layoutComesBackOverReopenings()
             QVERIFY(drawingOf(*tab).lines != saved.lines || cycle == 2);
         }
     }
+}
+
+void tst_HWDesignReopening::firstOpenGivesEachNetATrackOfItsOwn_data()
+{
+    QTest::addColumn<Soc>("soc");
+
+    QTest::newRow("the example library's soc.design, which stores no route") << Soc::EXAMPLE;
+    QTest::newRow("a soc that stores one route, on a track of its own") << Soc::SECOND_TIMER;
+}
+
+// A design opened for the first time, its lines routed by the tab: no two lines of different nets
+// lie on one stretch of track, a stored route is drawn as stored, the first save writes each line
+// with the route it is drawn on, and a reopening draws those routes.
+void tst_HWDesignReopening::firstOpenGivesEachNetATrackOfItsOwn()
+{
+    QFETCH(Soc, soc);
+    TestLibrary library;
+    QVERIFY(addSoc(library, soc));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+
+    QCOMPARE(SharedTracks::of(SharedTracks::linesOf(*ExampleSoc::diagram(*tab)), sameNet), QStringList());
+    if (soc == Soc::SECOND_TIMER)
+    {
+        QCOMPARE(line(*tab, "cpu_0_bus_to_timer_1_ctrl")->route(), SocFixture::OWN_TRACK);
+    }
+    saveAndReopen(tab, library);
+}
+
+void tst_HWDesignReopening::routesOfAnEarlierReleaseStayOnTheirLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("editedLine");
+
+    // Each file holds one route record of a connection with three ends, the route of its line
+    // loaded last, moved by hand; the edit moves the connection's other line.
+    QTest::newRow("the example soc, its clock line to timer_0 moved") << "soc-clock-line-moved.design.xml"
+                                                                    << "cpu_0.clk";
+    QTest::newRow("a shared interrupt, its line to timer_1 moved") << "soc-shared-irq-moved.design.xml"
+                                                                 << "timer_0.irq";
+}
+
+// A design as an earlier release wrote it, with one route record for all the lines of a
+// connection, opened in the tab, one line edited, then saved and reopened twice: every route the
+// file held is drawn where it was, on the line it runs between, and every save stores each line
+// with the route drawn.
+void tst_HWDesignReopening::routesOfAnEarlierReleaseStayOnTheirLines()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, editedLine);
+    TestLibrary library;
+    QVERIFY(ExampleSoc::addExamples(library));
+    const QString path = library.handler()->getPath(SocFixture::SOC_DESIGN);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/" + file), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    library.handler()->rescanLibrary();
+    const QStringList placed = storedRoutes(library);
+    QVERIFY(!placed.isEmpty());
+
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    QStringList drawn = drawnRoutes(*tab);
+    for (const QString& route : placed)
+    {
+        QVERIFY2(drawn.contains(route), qPrintable(route + " is not drawn:\n" + drawn.join('\n')));
+    }
+    dragInnerSegment(*tab, editedLine, 40);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(drawnRoutes(*tab) != drawn);
+
+    for (int reopening = 1; reopening <= 2; ++reopening)
+    {
+        saveAndReopen(tab, library);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    drawn = drawnRoutes(*tab);
+    for (const QString& route : placed)
+    {
+        QVERIFY2(drawn.contains(route), qPrintable(route));
+    }
+}
+
+// The tab joins an instance's end first, whichever end the user drew from, while a design lists
+// an ad-hoc line's port of the design's own component first: the line drawn from the second
+// timer's clock to the top-level clock and moved by hand comes back on its route.
+void tst_HWDesignReopening::lineDrawnFromAnInstanceToTheTopComesBackAsDrawn()
+{
+    TestLibrary library;
+    QVERIFY(addSoc(library, Soc::SECOND_TIMER));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    const QPointF clock = ExampleSoc::instance(*tab, "timer_1")->getAdHocPort("clk")->scenePos();
+    ExampleSoc::drawConnection(*tab, clock, ExampleSoc::diagram(*tab)->getDiagramAdHocPort("clk")->scenePos());
+    QVERIFY(line(*tab, "timer_1.clk"));
+    dragInnerSegment(*tab, "timer_1.clk", 40);
+    QVERIFY(!QTest::currentTestFailed());
+
+    saveAndReopen(tab, library);
 }
 
 QTEST_MAIN(tst_HWDesignReopening)
