@@ -28,20 +28,25 @@ public:
 
     ExpressionEvaluator::Result run()
     {
+        ExpressionEvaluator::Result failed;
+        failed.beyondIntegers = beyond_;
         for (position_ = 0; position_ < tokens_.size(); ++position_)
         {
             const bool ok = expectOperand_ ? takeOperand(tokens_.at(position_)) : takeOperator(tokens_.at(position_));
             if (!ok && !recover())
             {
-                return {};
+                failed.beyondIntegers = beyond_;
+                return failed;
             }
         }
         if (expectOperand_ || !reduceWhile([](const Frame&) { return true; }) || !frames_.isEmpty() ||
             values_.size() != 1)
         {
-            return {};
+            failed.beyondIntegers = beyond_;
+            return failed;
         }
-        return {true, ExpressionValues::finalValue(values_.first())};
+        const QString value = ExpressionValues::finalValue(values_.first());
+        return {true, value, beyond_ && value == ExpressionValues::noValue()};
     }
 
 private:
@@ -141,6 +146,13 @@ private:
         if (outcome == ExpressionEvaluator::Resolver::Outcome::Broken)
         {
             broken_ = true;
+        }
+        const bool noValue = outcome == ExpressionEvaluator::Resolver::Outcome::Broken ||
+            (outcome == ExpressionEvaluator::Resolver::Outcome::Resolved && value == ExpressionValues::noValue());
+        if ((noValue && resolver_->isBeyondIntegers(word)) ||
+            (outcome == ExpressionEvaluator::Resolver::Outcome::Unknown && ExpressionLexer::isNumberBeyondIntegers(word)))
+        {
+            beyond_ = true;
         }
         return outcome == ExpressionEvaluator::Resolver::Outcome::Resolved && push(value);
     }
@@ -250,7 +262,10 @@ private:
             arguments.append(ExpressionValues::finalValue(values_.at(index)));
         }
         values_.resize(values_.size() - count);
-        return push(ExpressionValues::applyFunction(name, arguments));
+        const QString result = ExpressionValues::applyFunction(name, arguments);
+        noteBeyond(result, name == QLatin1String("$pow") &&
+            ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last()));
+        return push(result);
     }
 
     // Applies the operators on top of the frame stack while they pass the test; stops at a
@@ -290,10 +305,12 @@ private:
         if (frame.type == FrameType::Unary)
         {
             result = ExpressionValues::applyUnary(frame.operation, values_.at(first));
+            noteBeyond(result, ExpressionValues::isBeyondValues(frame.operation, values_.at(first)));
         }
         else if (frame.type == FrameType::Binary)
         {
             result = ExpressionValues::applyBinary(frame.operation, values_.at(first), values_.at(first + 1));
+            noteBeyond(result, ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1)));
         }
         else
         {
@@ -302,6 +319,16 @@ private:
         values_.resize(first);
         values_.append(result);
         return true;
+    }
+
+    // Called with a result and whether, if it has no value, its operation's result lay beyond the
+    // values. The operands of the test had values: one without gives none for a reason of its own.
+    void noteBeyond(const QString& result, bool beyond)
+    {
+        if (result == ExpressionValues::noValue() && beyond)
+        {
+            beyond_ = true;
+        }
     }
 
     // A $clog2 call takes any argument text that is not empty: one without a value makes the
@@ -342,6 +369,7 @@ private:
     int position_ = 0;
     bool expectOperand_ = true;
     bool broken_ = false;
+    bool beyond_ = false;
 };
 
 // The elements of an array text between its braces, split at the commas outside parentheses
@@ -376,6 +404,11 @@ QStringList arrayElements(const QString& inner)
     elements.append(inner.mid(start));
     return elements;
 }
+}
+
+bool ExpressionEvaluator::Resolver::isBeyondIntegers(const QString&)
+{
+    return false;
 }
 
 ExpressionEvaluator::Result ExpressionEvaluator::evaluate(const QString& text, Resolver* resolver)

@@ -75,6 +75,11 @@ bool SystemVerilogExpressionParser::isArrayExpression(const QString& expression)
     return expression.contains(QLatin1Char('{')) && expression.contains(QLatin1Char('}'));
 }
 
+bool SystemVerilogExpressionParser::isBeyondIntegers(const QString& expression) const
+{
+    return evaluated(expression).beyondIntegers;
+}
+
 int SystemVerilogExpressionParser::baseForExpression(const QString& expression) const
 {
     int base = 0;

@@ -22,6 +22,10 @@ public:
     bool isArrayExpression(const QString& expression) const override;
     int baseForExpression(const QString& expression) const override;
 
+    // True when the expression has no value, or is invalid, because a number of it lies beyond
+    // the 64-bit integers: a literal, the result of an operation or the value of a reference.
+    virtual bool isBeyondIntegers(const QString& expression) const;
+
     // The number literal and string literal forms of the grammar, unanchored, for callers that
     // tell literals from other words.
     static QString numberPattern();
