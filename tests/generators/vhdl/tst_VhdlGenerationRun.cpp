@@ -10,6 +10,7 @@
 #include <generators/vhdl/VhdlGenerationRun.h>
 #include <library/LibraryHandler.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -123,6 +124,8 @@ private slots:
     void regenerationKeepsOneEntityAndTheUserCode();
     void runThatWritesNothingSaysWhy_data();
     void runThatWritesNothingSaysWhy();
+    void editedMarkersKeepEveryLineOnceOrNothing_data();
+    void editedMarkersKeepEveryLineOnceOrNothing();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
@@ -289,6 +292,138 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(!errors.isEmpty());
     QCOMPARE(errors.last(), error.arg(path));
+}
+
+namespace
+{
+const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##");
+const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
+const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
+const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// The marker's line as the generator writes it.
+QByteArray markerLine(const QString& marker)
+{
+    return "  " + marker.toLatin1() + "\n";
+}
+}
+
+// Mended: without its end marker a block took the rest of the file, so that the next file held
+// the generated tail twice and ghdl refused it; without its begin marker, or after a second end
+// marker, the user's code was dropped; each time the run said it was done. The user's code holds
+// a letter of ISO 8859-1, which the file keeps in that encoding.
+void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    // The marker the run names, "missing" or "repeated"; empty when the file is written.
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("fault");
+
+    const QByteArray more = "  signal more : std_logic;\n";
+    QTest::newRow("a begin marker indented anew, with blanks after it") << markerLine(DECLARATIONS_BEGIN)
+        << "\t    " + DECLARATIONS_BEGIN.toLatin1() + "  \t\n" << "" << "";
+    QTest::newRow("an end marker at the first column, with a blank after it") << markerLine(ASSIGNMENTS_END)
+        << ASSIGNMENTS_END.toLatin1() + " \n" << "" << "";
+    QTest::newRow("declarations end marker removed") << markerLine(DECLARATIONS_END) << QByteArray()
+        << DECLARATIONS_END << "missing";
+    QTest::newRow("assignments end marker removed") << markerLine(ASSIGNMENTS_END) << QByteArray()
+        << ASSIGNMENTS_END << "missing";
+    QTest::newRow("declarations begin marker removed") << markerLine(DECLARATIONS_BEGIN) << QByteArray()
+        << DECLARATIONS_BEGIN << "missing";
+    QTest::newRow("assignments begin marker removed") << markerLine(ASSIGNMENTS_BEGIN) << QByteArray()
+        << ASSIGNMENTS_BEGIN << "missing";
+    QTest::newRow("declarations end marker doubled after more code") << markerLine(DECLARATIONS_END)
+        << markerLine(DECLARATIONS_END) + more + markerLine(DECLARATIONS_END) << DECLARATIONS_END << "repeated";
+    QTest::newRow("declarations end marker doubled below the forbidding line")
+        << markerLine(DECLARATIONS_END) + "  -- Do not write your code after this tag.\n"
+        << markerLine(DECLARATIONS_END) + "  -- Do not write your code after this tag.\n" + more +
+            markerLine(DECLARATIONS_END)
+        << DECLARATIONS_END << "repeated";
+    QTest::newRow("assignments end marker doubled after more code") << markerLine(ASSIGNMENTS_END)
+        << markerLine(ASSIGNMENTS_END) + "  more <= a_in;\n" + markerLine(ASSIGNMENTS_END) << ASSIGNMENTS_END
+        << "repeated";
+    QTest::newRow("declarations begin marker doubled") << markerLine(DECLARATIONS_BEGIN)
+        << markerLine(DECLARATIONS_BEGIN) + more + markerLine(DECLARATIONS_BEGIN) << DECLARATIONS_BEGIN
+        << "repeated";
+}
+
+void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, marker);
+    QFETCH(QString, fault);
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    QSharedPointer<Component> leaf = keeper(QString());
+    QSharedPointer<Component> top = keepers(QString());
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(QString())));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
+    const QString path = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
+    QVERIFY(generate(top, "structure", path));
+
+    const QByteArray declaration = "  signal kept : std_logic; -- caf\xe9\n";
+    const QByteArray assignment = "  kept <= a_in;\n";
+    QByteArray content = readBytes(path);
+    content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declaration);
+    content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignment);
+    QCOMPARE(content.count(before), 1);
+    content.replace(before, after);
+    writeBytes(path, content);
+
+    AcceptingQuestions questions(path);
+    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
+    QStringList errors;
+    QStringList notices;
+    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
+    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
+    for (int again = 0; again < 2; ++again)
+    {
+        run.run(top, "structure");
+        if (!marker.isEmpty())
+        {
+            const QString reason = fault == "missing" ? "lacks the marker %2 around the user's code"
+                                                      : "holds the marker %2 more than once";
+            QCOMPARE(errors, QStringList(QString("File: %1 " + reason + "; the file is left as it is.").arg(path, marker)));
+            QVERIFY(!notices.contains("Done writing the vhdl file."));
+            QCOMPARE(readBytes(path), content);
+            QCOMPARE(questions.recordQuestions, 0);
+            return;
+        }
+        QVERIFY2(notices.contains("Done writing the vhdl file."), qPrintable(errors.join('\n')));
+        const QByteArray written = readBytes(path);
+        QCOMPARE(written.count(declaration), 1);
+        QCOMPARE(written.count(assignment), 1);
+        QCOMPARE(written.count("\nend structure;\n"), 1);
+        for (const QString& each : {DECLARATIONS_BEGIN, DECLARATIONS_END, ASSIGNMENTS_BEGIN, ASSIGNMENTS_END})
+        {
+            QCOMPARE(written.count(markerLine(each)), 1);
+        }
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+    }
 }
 
 QTEST_MAIN(tst_VhdlGenerationRun)
