@@ -7,7 +7,6 @@
 #include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
-#include "VhdlHierarchyCheck.h"
 #include "VhdlInstanceReader.h"
 #include "VhdlMetadataRecorder.h"
 #include "VhdlPort.h"
@@ -37,6 +36,7 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignValidator.h>
+#include <docmodel/design/HierarchyCycleCheck.h>
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
@@ -183,7 +183,7 @@ bool VhdlGenerator2::instantiatesItself()
 {
     // An entity instantiated inside itself never ends elaborating.
     VLNV cycle;
-    if (design && VhdlHierarchyCheck(*library).findCycle(topComponent->getVlnv(), *design, &cycle))
+    if (design && HierarchyCycleCheck(*library).findCycle(topComponent->getVlnv(), *design, &cycle))
     {
         emit errorMessage(tr("Cyclic instantiation for vlnv %1 was found").arg(cycle.toString(QStringLiteral(":"))));
         return true;
