@@ -172,15 +172,15 @@ void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatt
     for (int i = 0; i < parameters->size(); ++i)
     {
         const QSharedPointer<Parameter> parameter = parameters->at(i);
-        const std::optional<QString> value =
-            literals.contains(parameter) ? parameter->getValue() : written(formatter, parameter->getValue());
-        if (value)
+        const bool literal = literals.contains(parameter);
+        const std::optional<QString> value = literal ? parameter->getValue() : written(formatter, parameter->getValue());
+        if (value && (literal || !hasNoValue(parameter->getValue())))
         {
             parameter->setValue(*value);
         }
         else
         {
-            parameter->setValue(replacementValue(*formatter, *parameter));
+            parameter->setValue(replacementValue(*formatter, *parameter, faultOf(value)));
             checkedValues->at(i)->setValue(parameter->getValue());
         }
         const QString owner = QStringLiteral("parameter ") + parameter->name();
@@ -209,17 +209,24 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
         metaPort->port = port;
         metaPort->arrayBounds = qMakePair(formatted(formatter, port->getArrayLeft()),
                                           formatted(formatter, port->getArrayRight()));
+        ports->insert(port->name(), metaPort);
+        // The bounds are judged by the parameters' values as the document gives them.
+        const IPXactSystemVerilogParser parser(formatFinder);
+        if (formatFinder && refuseBoundsWithoutValue(*metaPort, parser, *formatter))
+        {
+            metaPort->vectorBounds =
+                qMakePair(formatted(formatter, port->getLeftBound()), formatted(formatter, port->getRightBound()));
+            continue;
+        }
         const QString owner = QStringLiteral("port ") + port->name();
         metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner),
                                            formattedBound(formatter, port->getRightBound(), owner));
         // Tools evaluate the bounds in 32 bits, and would take a wider value for another one.
         if (formatFinder)
         {
-            const IPXactSystemVerilogParser parser(formatFinder);
             fitIndices(*metaPort, parser.parseExpression(port->getLeftBound()),
                        parser.parseExpression(port->getRightBound()));
         }
-        ports->insert(port->name(), metaPort);
     }
 }
 
@@ -289,6 +296,37 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
                            parameter->name()));
         parameter->setValue(QStringLiteral("0"));
     }
+}
+
+bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const SystemVerilogExpressionParser& parser,
+                                             const ExpressionFormatter& formatter)
+{
+    const QStringList bounds = {port.port->getLeftBound(), port.port->getRightBound()};
+    bool beyond = false;
+    bool withoutValue = false;
+    QStringList shown;
+    for (const QString& bound : bounds)
+    {
+        const QString value = parser.parseExpression(bound);
+        const bool none = !bound.trimmed().isEmpty() && value == ExpressionValues::noValue();
+        beyond = beyond || (none && parser.isBeyondIntegers(bound));
+        withoutValue = withoutValue || (none && parser.isValidExpression(bound));
+        shown.append(none ? formatter.replaceIdsWithNames(bound).trimmed() : value);
+    }
+    if (!beyond && !withoutValue)
+    {
+        return false;
+    }
+
+    const QString range = QStringLiteral("[%1:%2]").arg(shown.first(), shown.last());
+    const QString refusal = beyond
+        ? QStringLiteral("Component %1: Port %2 %3 has bounds beyond the signed 64-bit integers; no Verilog tool "
+                         "takes them.").arg(component->getVlnv().toString(), port.port->name(), range)
+        : QStringLiteral("Component %1: Port %2 %3 has a bound that does not evaluate; no Verilog tool takes it.")
+              .arg(component->getVlnv().toString(), port.port->name(), range);
+    refusals.append(refusal);
+    sendError(refusal);
+    return true;
 }
 
 // The values are those of the evaluator, from the smallest signed to the largest unsigned 64-bit
@@ -507,18 +545,19 @@ std::optional<QString> MetaComponent::written(const QSharedPointer<ExpressionFor
     return formatter->replaceIdsWithNames(withNamesWritten(*text));
 }
 
-QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const
+QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter,
+                                        const QString& fault) const
 {
     const QString shown = formatter.replaceIdsWithNames(parameter.getValue());
     const QString owner = component->getVlnv().toString();
     if (parameter.getType() == QLatin1String("string"))
     {
-        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; it is written "
-                                 "as a string.").arg(owner, shown, parameter.name()));
+        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 %4; it is written as a string.")
+                      .arg(owner, shown, parameter.name(), fault));
         return ParameterValues::stringLiteral(shown.trimmed());
     }
-    sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; 0 is used.")
-                  .arg(owner, shown, parameter.name()));
+    sendError(QStringLiteral("Component %1: The value %2 of parameter %3 %4; 0 is used.")
+                  .arg(owner, shown, parameter.name(), fault));
     return QStringLiteral("0");
 }
 
@@ -526,13 +565,28 @@ QString MetaComponent::formattedBound(const QSharedPointer<ExpressionFormatter>&
                                       const QString& owner) const
 {
     const std::optional<QString> text = written(formatter, bound);
-    if (text)
+    if (text && !hasNoValue(bound))
     {
         return *text;
     }
-    sendError(QStringLiteral("Component %1: The bound %2 of %3 is no valid expression; 0 is used.")
-                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner));
+    sendError(QStringLiteral("Component %1: The bound %2 of %3 %4; 0 is used.")
+                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner, faultOf(text)));
     return QStringLiteral("0");
+}
+
+bool MetaComponent::hasNoValue(const QString& expression) const
+{
+    if (checkParser.isNull() || expression.trimmed().isEmpty())
+    {
+        return false;
+    }
+    const QString checked = withUndeclaredValues(expression, 0);
+    return checkParser->isValidExpression(checked) && checkParser->parseExpression(checked) == ExpressionValues::noValue();
+}
+
+QString MetaComponent::faultOf(const std::optional<QString>& written)
+{
+    return written ? QStringLiteral("does not evaluate") : QStringLiteral("is no valid expression");
 }
 
 // A define ends at the end of its line, and no preprocessor takes a string in it.
@@ -540,14 +594,14 @@ QString MetaComponent::formattedRemapValue(const QSharedPointer<ExpressionFormat
                                            const RemapPort& remapPort, const QString& stateName) const
 {
     const std::optional<QString> text = written(formatter, remapPort.getValue());
-    if (text && !(checkParser && text->contains(QLatin1Char('"'))))
+    if (text && !(checkParser && text->contains(QLatin1Char('"'))) && !hasNoValue(remapPort.getValue()))
     {
         return *text;
     }
-    sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 is no valid expression; 0 is "
-                             "used.").arg(component->getVlnv().toString(),
-                                          formatter->replaceIdsWithNames(remapPort.getValue()),
-                                          remapPort.getPortNameRef(), stateName));
+    const QString fault = text && hasNoValue(remapPort.getValue()) ? faultOf(text) : faultOf(std::nullopt);
+    sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 %5; 0 is used.")
+                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(remapPort.getValue()),
+                       remapPort.getPortNameRef(), stateName, fault));
     return QStringLiteral("0");
 }
 

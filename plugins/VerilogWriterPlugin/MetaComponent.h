@@ -20,6 +20,7 @@ class MessagePasser;
 class Parameter;
 class ParameterFinder;
 class RemapPort;
+class SystemVerilogExpressionParser;
 class View;
 
 // The generation model of one component: module name, private parameter copies, ports with
@@ -73,6 +74,11 @@ protected:
     // reported; a port wider than such indices reach, or whose bounds all lie above the signed
     // 64-bit integers, is refused. Other bounds stay as they are.
     void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
+    // True, with the refusal reported, when a bound of the port has no value, so that no width
+    // can be written: it lies beyond the 64-bit integers, or an operation of it has none (a
+    // division by zero). The parser holds the parameters' values as the documents give them.
+    bool refuseBoundsWithoutValue(const MetaPort& port, const SystemVerilogExpressionParser& parser,
+                                  const ExpressionFormatter& formatter);
     void sendError(const QString& message) const;
 
     MessagePasser* messages;
@@ -95,10 +101,17 @@ private:
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
     // The same in the form in which Verilog writes it; nothing when it is no valid expression.
     std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
-    // What stands for a value that is no valid expression, which is reported: the text as a string
-    // in a string parameter, else 0.
-    QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const;
-    // The bound as written, or 0, reported, when it is no valid expression; the owner is "port p".
+    // What stands for a value that is no valid expression or does not evaluate, which is reported
+    // with the fault: the text as a string in a string parameter, else 0.
+    QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter,
+                             const QString& fault) const;
+    // A valid expression without a value, a division by zero say, which tools refuse or take
+    // for another value.
+    bool hasNoValue(const QString& expression) const;
+    // The fault of a value that has the written form, or of one that has none.
+    static QString faultOf(const std::optional<QString>& written);
+    // The bound as written, or 0, reported, when it is no valid expression or does not evaluate;
+    // the owner is "port p".
     QString formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
                            const QString& owner) const;
     QString formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter, const RemapPort& remapPort,

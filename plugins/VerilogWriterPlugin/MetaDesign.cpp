@@ -267,7 +267,7 @@ void MetaDesign::parseInstances()
         {
             metaInstance->nameModuleAfter(ViewChoice::defaultViewOf(component, VerilogSyntax::languageName));
         }
-        metaInstance->parseInstance(instance, topFinder, configurableValues);
+        metaInstance->parseInstance(instance, topFinder, configurableValues, topInstance->getDocumentFinder());
         subInstances->insert(instanceName, metaInstance);
         findHierarchy(metaInstance);
     }

@@ -28,7 +28,8 @@ MetaInstance::MetaInstance(LibraryInterface* library, MessagePasser* messages,
                            QSharedPointer<Component> component, QSharedPointer<View> activeView) :
     MetaComponent(messages, component, activeView),
     library(library),
-    interfaces(QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>>::create())
+    interfaces(QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>>::create()),
+    documentValues(QSharedPointer<QList<QSharedPointer<Parameter>>>::create())
 {
 }
 
@@ -51,7 +52,8 @@ MetaInstance::~MetaInstance()
 
 void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInstance,
                                  QSharedPointer<ParameterFinder> parentFinder,
-                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues)
+                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues,
+                                 QSharedPointer<ParameterFinder> parentDocumentFinder)
 {
     this->componentInstance = componentInstance;
     if (component.isNull())
@@ -74,6 +76,17 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
     }
     QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
     scopeFinder = finder;
+
+    auto ownDocumentFinder = QSharedPointer<ListParameterFinder>::create();
+    ownDocumentFinder->setParameterList(documentValues);
+    auto documentScope = QSharedPointer<MultipleParameterFinder>::create();
+    documentScope->addFinder(ownDocumentFinder);
+    documentScope->addFinder(componentFinder);
+    if (parentDocumentFinder)
+    {
+        documentScope->addFinder(parentDocumentFinder);
+    }
+    documentFinder = documentScope;
 
     parseParameters(parser, configurableValues);
     parseInterfaces();
@@ -102,6 +115,11 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
 
     // Evaluated, such a value gives the invalid result, which would be written as 0 unsaid.
     breakSelfReferences(namingFormatter());
+    documentValues->clear();
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        documentValues->append(QSharedPointer<Parameter>::create(*parameter));
+    }
 
     const QSet<QSharedPointer<Parameter>> literals = writeLiterals(*parser);
     for (const QSharedPointer<Parameter>& parameter : *parameters)
@@ -226,13 +244,21 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         metaPort->arrayBounds = qMakePair(evaluateValue(parser, port->getArrayLeft()),
                                           evaluateValue(parser, port->getArrayRight()));
         const QString owner = QStringLiteral("port ") + port->name();
+        metaPort->defaultValue =
+            evaluatedForWriting(parser, port->getDefaultValue(), QStringLiteral("default value"), owner);
+        ports->insert(port->name(), metaPort);
+        // A parameter whose value does not evaluate is written as 0; a range depending on it is
+        // judged by the values the documents give.
+        if (documentFinder
+            && refuseBoundsWithoutValue(*metaPort, IPXactSystemVerilogParser(documentFinder), namingFormatter()))
+        {
+            metaPort->vectorBounds = qMakePair(named(port->getLeftBound()), named(port->getRightBound()));
+            continue;
+        }
         metaPort->vectorBounds =
             qMakePair(evaluatedForWriting(parser, port->getLeftBound(), QStringLiteral("bound"), owner),
                       evaluatedForWriting(parser, port->getRightBound(), QStringLiteral("bound"), owner));
-        metaPort->defaultValue =
-            evaluatedForWriting(parser, port->getDefaultValue(), QStringLiteral("default value"), owner);
         fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
-        ports->insert(port->name(), metaPort);
     }
 }
 
@@ -322,22 +348,30 @@ QSharedPointer<ComponentInstance> MetaInstance::getComponentInstance() const
     return componentInstance;
 }
 
+QSharedPointer<ParameterFinder> MetaInstance::getDocumentFinder() const
+{
+    return documentFinder;
+}
+
 QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
                                          const QString& kind, const QString& owner) const
 {
-    const QString value = evaluateValue(parser, expression);
+    const QString value = parser->parseExpression(expression);
     if (expression.trimmed().isEmpty())
     {
-        return value;
+        return evaluateValue(parser, expression);
     }
+    const bool valid = parser->isValidExpression(expression);
+    const bool evaluates = value != QLatin1String("x");
     const std::optional<QString> written =
-        parser->isValidExpression(expression) ? VerilogExpression::written(value, *parser) : std::nullopt;
+        valid && evaluates ? VerilogExpression::written(value, *parser) : std::nullopt;
     if (written)
     {
         return *written;
     }
-    sendError(QStringLiteral("Component %1: The %2 %3 of %4 is no valid expression; 0 is used.")
-                  .arg(component->getVlnv().toString(), kind, named(expression), owner));
+    const QString fault = valid && !evaluates ? QStringLiteral("does not evaluate") : QStringLiteral("is no valid expression");
+    sendError(QStringLiteral("Component %1: The %2 %3 of %4 %5; 0 is used.")
+                  .arg(component->getVlnv().toString(), kind, named(expression), owner, fault));
     return QStringLiteral("0");
 }
 

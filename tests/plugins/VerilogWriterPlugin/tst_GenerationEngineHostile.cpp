@@ -112,6 +112,8 @@ private slots:
     void rangeWiderThanToolsTake();
     void rangesAtTheEdgeOf64Bits_data();
     void rangesAtTheEdgeOf64Bits();
+    void valuesThatDoNotEvaluate_data();
+    void valuesThatDoNotEvaluate();
     void namesEqualButForCaseStayTwo();
     void hostileValuesWriteNoCode_data();
     void hostileValuesWriteNoCode();
@@ -613,6 +615,14 @@ void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits_data()
     QTest::newRow("eight bits at the bottom of the signed integers") << "-2**63 + 7" << "-2**63" << "[7:0]"
         << "Port d has the bounds [-9223372036854775801:-9223372036854775808], beyond the indices of 32 bits that "
            "Verilog tools take; it is written as [7:0].";
+    // Mended: a bound of 2**64 or more, which has no value, was written as it stands, which
+    // tools take for one bit, or as a plain input, with the literal reported as invalid.
+    const QString beyond = "Port d [%1:%2] has bounds beyond the signed 64-bit integers; no Verilog tool takes them.";
+    QTest::newRow("2**64") << "2**64" << "0" << "" << beyond.arg("2**64", "0");
+    QTest::newRow("2**100") << "2**100" << "0" << "" << beyond.arg("2**100", "0");
+    QTest::newRow("six bits above 2**64") << "2**64+5" << "2**64" << "" << beyond.arg("2**64+5", "2**64");
+    QTest::newRow("2**64 as a decimal literal") << "18446744073709551616" << "0" << ""
+        << beyond.arg("18446744073709551616", "0");
 }
 
 void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
@@ -643,6 +653,75 @@ void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
     const QString leafFile = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath("leaf.v")));
     QVERIFY2(leafFile.contains(QRegularExpression("\\n    input +" + QRegularExpression::escape(written) + " +d,")),
              qPrintable(leafFile));
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Mended: a parameter whose value does not evaluate was written as it stands, and so was the range
+// of a port that depends on it: verilator stopped with an internal error and iverilog made the
+// port one bit, while the run wrote the files. The leaf's P_X takes the row's value, or the
+// design's instance gives it; Q doubles it and the leaf's port w spans [Q:0]. Without the port the
+// files are written with P_X as 0.
+void tst_GenerationEngineHostile::valuesThatDoNotEvaluate_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("byTheDesign");
+    QTest::addColumn<bool>("beyond");
+
+    QTest::newRow("1/0") << "1/0" << false << false;
+    QTest::newRow("7%0") << "7%0" << false << false;
+    QTest::newRow("$clog2(-1)") << "$clog2(-1)" << false << false;
+    QTest::newRow("2**100000") << "2**100000" << false << true;
+    QTest::newRow("9223372036854775807*3") << "9223372036854775807*3" << false << true;
+    QTest::newRow("1/0 given by the design") << "1/0" << true << false;
+    QTest::newRow("2**64 given by the design") << "2**64" << true << true;
+}
+
+void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, byTheDesign);
+    QFETCH(bool, beyond);
+
+    Hierarchy hierarchy;
+    HierarchyFixture::addParameter(hierarchy.leaf, "P_X", byTheDesign ? "4" : value, "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "Q", "id_p_x * 2", "user");
+    addPort(hierarchy.leaf, "w", DirectionTypes::IN, "id_q", "0");
+    if (byTheDesign)
+    {
+        hierarchy.design->getComponentInstances()->first()->getConfigurableElementValues()->append(
+            QSharedPointer<ConfigurableElementValue>::create(value, "id_p_x"));
+    }
+    writeLibrary(hierarchy);
+
+    const QString leaf = "Component corvena.org:ip:leaf:1.0: ";
+    const QString unevaluated = leaf + "The value " + value + " of parameter P_X does not evaluate; 0 is used.";
+    const QString refusal = leaf + (beyond ? "Port w [Q:0] has bounds beyond the signed 64-bit integers; no Verilog "
+                                             "tool takes them."
+                                           : "Port w [Q:0] has a bound that does not evaluate; no Verilog tool takes it.");
+    const Run topRun = generate("top");
+    QCOMPARE(topRun.errors.filter(leaf), QStringList({unevaluated, refusal}));
+    verifyNothingWritten(topRun, "top");
+    const Run leafRun = generate("leaf");
+    QCOMPARE(leafRun.errors.filter(leaf), byTheDesign ? QStringList() : QStringList({unevaluated, refusal}));
+    if (!byTheDesign)
+    {
+        verifyNothingWritten(leafRun, "leaf");
+    }
+
+    hierarchy.leaf->getPorts()->removeLast();
+    writeLibrary(hierarchy);
+    const Run leafAgain = generate("leaf");
+    const Run topAgain = generate("top");
+    QVERIFY2(leafAgain.written && topAgain.written, qPrintable(leafAgain.validation + topAgain.validation));
+    QCOMPARE(topAgain.errors.filter(leaf), QStringList(unevaluated));
+    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(byTheDesign ? "top.v" : "leaf.v")));
+    const QRegularExpression zero(byTheDesign ? "\\.P_X\\s*\\(0\\)" : "parameter\\s+P_X\\s+= 0,");
+    QVERIFY2(file.contains(zero), qPrintable(file.right(600)));
     if (!VerilogTools::available())
     {
         QSKIP("iverilog and verilator are not installed.");
