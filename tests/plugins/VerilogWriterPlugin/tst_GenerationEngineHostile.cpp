@@ -114,6 +114,7 @@ private slots:
     void rangesAtTheEdgeOf64Bits();
     void valuesThatDoNotEvaluate_data();
     void valuesThatDoNotEvaluate();
+    void instancesOfOneNameWriteNothing();
     void namesEqualButForCaseStayTwo();
     void hostileValuesWriteNoCode_data();
     void hostileValuesWriteNoCode();
@@ -407,6 +408,10 @@ void tst_GenerationEngineHostile::cyclicHierarchies_data()
         << "Design corvena.org:ip:top_design:1.0: " + cycle;
     QTest::newRow("and configures it hierarchical") << false << true << "Design corvena.org:ip:top_design:1.0: " + cycle;
     QTest::newRow("two documents instantiate each other") << true << true
+        << "Design corvena.org:ip:mid_design:1.0: " + cycle;
+    // Mended: unconfigured, the walk did not follow the other's design, and the files were
+    // written with a module inside itself, which leaves tools no top module.
+    QTest::newRow("two documents instantiate each other, unconfigured") << true << false
         << "Design corvena.org:ip:mid_design:1.0: " + cycle;
 }
 
@@ -728,6 +733,25 @@ void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
     }
     const QString failure = compile(writtenFiles());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Mended: the later of two instances of one name took the earlier's place, so that the file held
+// one of them and connections to the other reached a bus interface it lacks.
+void tst_GenerationEngineHostile::instancesOfOneNameWriteNothing()
+{
+    Hierarchy hierarchy;
+    addInstance(hierarchy.design, "u_leaf", "top_peer");
+    QSharedPointer<Component> peer = component("top_peer");
+    addPort(peer, "x", DirectionTypes::IN);
+    addRtlView(peer, "top_peer");
+    LibraryFolder(folder_.path()).write(peer);
+    writeLibrary(hierarchy);
+
+    const Run run = generate("top");
+    QCOMPARE(run.errors, QStringList("Design corvena.org:ip:top_design:1.0: Component instance name 'u_leaf' is not "
+                                     "unique."));
+    QCOMPARE(run.outputs, QStringList());
+    verifyNothingWritten(run, "top");
 }
 
 // Verilog tells clk from CLK: ports, instances and connections whose names differ only in case
