@@ -184,6 +184,7 @@ private slots:
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
     void unreadableFileIsNamedAndKept();
+    void designsInstantiatingEachOtherWriteNothing();
     void generatingAgainKeepsTheUsersCode_data();
     void generatingAgainKeepsTheUsersCode();
     void generatingAgainOverEditedFiles_data();
@@ -511,6 +512,35 @@ void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
     QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: There was more than one "
                                                 "module headers in the file!", "info: Generation aborted."}));
     QCOMPARE(after, handWritten);
+}
+
+// Mended: without design configurations the walk followed no instance's design, and ping's file
+// was written instantiating pong, whose design instantiates ping: tools found no top module.
+void tst_VerilogWriterPlugin::designsInstantiatingEachOtherWriteNothing()
+{
+    const QString folder = QDir(library_.path()).canonicalPath() + "/pingpong";
+    const LibraryFolder library(folder);
+    for (const QPair<QString, QString>& pair : QList<QPair<QString, QString>>{{"ping", "pong"}, {"pong", "ping"}})
+    {
+        QSharedPointer<Component> own = component(pair.first);
+        addPort(own, "a", DirectionTypes::IN);
+        addHierarchicalView(own, "structure", pair.first + "_design", QString());
+        library.write(own);
+        QSharedPointer<Design> ownDesign = design(pair.first + "_design");
+        addInstance(ownDesign, "u_" + pair.second, pair.second);
+        library.write(ownDesign);
+    }
+    handler_->rescanLibrary();
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    acceptTheDialog();
+    plugin.runGenerator(&utility, handler_->getModel(vlnv(VLNV::COMPONENT, "ping")).dynamicCast<Component>(),
+                        handler_->getModel(vlnv(VLNV::DESIGN, "ping_design")).dynamicCast<Design>(), nullptr);
+
+    QCOMPARE(utility.lines.mid(1), QStringList({"error: Design corvena.org:ip:pong_design:1.0: Cyclic instantiation for "
+                                                "vlnv corvena.org:ip:ping:1.0 was found", "info: Generation aborted."}));
+    QCOMPARE(QDir(folder).entryList({"*.v"}), QStringList());
 }
 
 // Descriptions that a reader of the file could take for code or for the warning line, in the
