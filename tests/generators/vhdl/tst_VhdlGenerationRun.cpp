@@ -10,12 +10,13 @@
 #include <generators/vhdl/VhdlGenerationRun.h>
 #include <library/LibraryHandler.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
 using namespace VhdlFixture;
+using VhdlDocuments::readAll;
+using VhdlDocuments::writeAll;
 
 namespace
 {
@@ -34,6 +35,25 @@ public:
 
 private:
     QString path_;
+};
+
+// One run as the editor makes it over a file, with what it says.
+class RecordedRun
+{
+public:
+    RecordedRun(LibraryInterface* library, const QString& path) :
+        questions(path), run(QSharedPointer<SystemVerilogExpressionParser>::create(), library, &questions)
+    {
+        QObject::connect(&run, &VhdlGenerationRun::errorMessage, [this](const QString& m) { errors.append(m); });
+        QObject::connect(&run, &VhdlGenerationRun::noticeMessage, [this](const QString& m) { notices.append(m); });
+    }
+
+    bool written() const { return notices.contains("Done writing the vhdl file."); }
+
+    AcceptingQuestions questions;
+    VhdlGenerationRun run;
+    QStringList errors;
+    QStringList notices;
 };
 
 // A leaf of one input and one output, every text of it the given one.
@@ -130,6 +150,11 @@ private slots:
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
     bool generate(QSharedPointer<Component> component, const QString& view, const QString& path);
+    // A library of the row's own, in a folder named after the row; its location.
+    QString useRowLibrary();
+    // The keeper, the keepers and their design, whose texts are the given one, written and read.
+    void writeKeepers(const QString& location, QSharedPointer<Component> leaf, QSharedPointer<Component> top,
+        const QString& text);
 
     QTemporaryDir folder_;
     QScopedPointer<LibraryHandler> library_;
@@ -144,20 +169,30 @@ void tst_VhdlGenerationRun::initTestCase()
 
 bool tst_VhdlGenerationRun::generate(QSharedPointer<Component> component, const QString& view, const QString& path)
 {
-    AcceptingQuestions questions(path);
-    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
-    QStringList messages;
-    bool written = false;
-    connect(&run, &VhdlGenerationRun::errorMessage, [&messages](const QString& m) { messages.append(m); });
-    connect(&run, &VhdlGenerationRun::noticeMessage, [&messages, &written](const QString& m) {
-        written = written || m == "Done writing the vhdl file.";
-    });
-    run.run(component, view);
-    if (!written)
+    RecordedRun recorded(library_.data(), path);
+    recorded.run.run(component, view);
+    if (!recorded.written())
     {
-        qWarning().noquote() << messages.join('\n');
+        qWarning().noquote() << recorded.errors.join('\n');
     }
-    return written;
+    return recorded.written();
+}
+
+QString tst_VhdlGenerationRun::useRowLibrary()
+{
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    return location;
+}
+
+void tst_VhdlGenerationRun::writeKeepers(const QString& location, QSharedPointer<Component> leaf,
+    QSharedPointer<Component> top, const QString& text)
+{
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
 }
 
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
@@ -188,15 +223,10 @@ void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode()
 {
     QFETCH(QString, text);
-    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
-    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
-    library_.reset(new LibraryHandler);
+    const QString location = useRowLibrary();
     QSharedPointer<Component> leaf = keeper(text);
     QSharedPointer<Component> top = keepers(text);
-    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
-    library_->rescanLibrary();
+    writeKeepers(location, leaf, top, text);
 
     const QString leafPath = location + "/vhdl/keeper.vhd";
     const QString topPath = location + "/vhdl/keepers.vhd";
@@ -270,9 +300,7 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QFETCH(QString, left);
     QFETCH(QString, file);
     QFETCH(QString, error);
-    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
-    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
-    library_.reset(new LibraryHandler);
+    const QString location = useRowLibrary();
     QSharedPointer<Component> leaf = keeper(QString());
     leaf->getPorts()->append(port("p", DirectionTypes::IN, "std_logic_vector", left, "0"));
     QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
@@ -280,18 +308,13 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QVERIFY(QDir().mkpath(location + "/folder.vhd/inside"));
 
     const QString path = location + "/" + file;
-    AcceptingQuestions questions(path);
-    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
-    QStringList errors;
-    QStringList notices;
-    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
-    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
-    QVERIFY(!run.run(leaf, ""));
-    QVERIFY(!notices.contains("Done writing the vhdl file."));
-    QCOMPARE(questions.recordQuestions, 0);
+    RecordedRun recorded(library_.data(), path);
+    QVERIFY(!recorded.run.run(leaf, ""));
+    QVERIFY(!recorded.written());
+    QCOMPARE(recorded.questions.recordQuestions, 0);
     QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(!errors.isEmpty());
-    QCOMPARE(errors.last(), error.arg(path));
+    QVERIFY(!recorded.errors.isEmpty());
+    QCOMPARE(recorded.errors.last(), error.arg(path));
 }
 
 namespace
@@ -300,20 +323,6 @@ const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLAR
 const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
 const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
 const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // The marker's line as the generator writes it.
 QByteArray markerLine(const QString& marker)
@@ -368,15 +377,10 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
     QFETCH(QByteArray, after);
     QFETCH(QString, marker);
     QFETCH(QString, fault);
-    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
-    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
-    library_.reset(new LibraryHandler);
+    const QString location = useRowLibrary();
     QSharedPointer<Component> leaf = keeper(QString());
     QSharedPointer<Component> top = keepers(QString());
-    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(QString())));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
-    library_->rescanLibrary();
+    writeKeepers(location, leaf, top, QString());
     const QString path = location + "/vhdl/keepers.vhd";
     QVERIFY(QDir().mkpath(location + "/vhdl"));
     QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
@@ -384,34 +388,32 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
 
     const QByteArray declaration = "  signal kept : std_logic; -- caf\xe9\n";
     const QByteArray assignment = "  kept <= a_in;\n";
-    QByteArray content = readBytes(path);
+    QByteArray content = readAll(path);
     content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declaration);
     content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignment);
     QCOMPARE(content.count(before), 1);
     content.replace(before, after);
-    writeBytes(path, content);
+    writeAll(path, content);
 
-    AcceptingQuestions questions(path);
-    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
-    QStringList errors;
-    QStringList notices;
-    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
-    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
+    RecordedRun recorded(library_.data(), path);
     for (int again = 0; again < 2; ++again)
     {
-        run.run(top, "structure");
+        recorded.errors.clear();
+        recorded.notices.clear();
+        recorded.run.run(top, "structure");
         if (!marker.isEmpty())
         {
             const QString reason = fault == "missing" ? "lacks the marker %2 around the user's code"
                                                       : "holds the marker %2 more than once";
-            QCOMPARE(errors, QStringList(QString("File: %1 " + reason + "; the file is left as it is.").arg(path, marker)));
-            QVERIFY(!notices.contains("Done writing the vhdl file."));
-            QCOMPARE(readBytes(path), content);
-            QCOMPARE(questions.recordQuestions, 0);
+            QCOMPARE(recorded.errors,
+                QStringList(QString("File: %1 " + reason + "; the file is left as it is.").arg(path, marker)));
+            QVERIFY(!recorded.written());
+            QCOMPARE(readAll(path), content);
+            QCOMPARE(recorded.questions.recordQuestions, 0);
             return;
         }
-        QVERIFY2(notices.contains("Done writing the vhdl file."), qPrintable(errors.join('\n')));
-        const QByteArray written = readBytes(path);
+        QVERIFY2(recorded.written(), qPrintable(recorded.errors.join('\n')));
+        const QByteArray written = readAll(path);
         QCOMPARE(written.count(declaration), 1);
         QCOMPARE(written.count(assignment), 1);
         QCOMPARE(written.count("\nend structure;\n"), 1);

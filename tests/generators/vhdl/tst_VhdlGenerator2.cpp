@@ -1,3 +1,4 @@
+#include "VhdlDocuments.h"
 #include "VhdlFixture.h"
 
 #include <generators/vhdl/VhdlGenerationQuestions.h>
@@ -27,20 +28,8 @@ struct Messages
     QStringList notices;
 };
 
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using VhdlDocuments::readAll;
+using VhdlDocuments::writeAll;
 
 // Date, time, user and the path of the XML file differ from run to run.
 QString masked(QString text)

@@ -108,6 +108,16 @@ void acceptTheDialog()
     });
 }
 
+// One run of the plug-in on the component as from its tab, with the dialog accepted; the log's
+// last line.
+QString runAccepted(VerilogWriterPlugin& plugin, FakeUtility& utility, const QSharedPointer<Component>& component)
+{
+    acceptTheDialog();
+    utility.lines.clear();
+    plugin.runGenerator(&utility, component, nullptr, nullptr);
+    return utility.lines.last();
+}
+
 int codeCount(const QString& content, const QString& pattern)
 {
     return VerilogTools::code(content).count(QRegularExpression(pattern));
@@ -579,11 +589,9 @@ void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode()
 
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
-    acceptTheDialog();
     const auto generate = [&]() {
-        utility.lines.clear();
-        plugin.runGenerator(&utility, handler_->getModel(vlnv).dynamicCast<Component>(), nullptr, nullptr);
-        QVERIFY2(utility.lines.last().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+        const QString last = runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>());
+        QVERIFY2(last.startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
     };
 
     generate();
@@ -666,12 +674,7 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
 
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
-    acceptTheDialog();
-    const auto generate = [&]() {
-        utility.lines.clear();
-        plugin.runGenerator(&utility, handler_->getModel(vlnv).dynamicCast<Component>(), nullptr, nullptr);
-        return utility.lines.last();
-    };
+    const auto generate = [&]() { return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>()); };
 
     QVERIFY(generate().startsWith("info: Generation complete."));
     QString content = QString::fromUtf8(LibraryFixture::readFile(path));
