@@ -263,8 +263,10 @@ private:
         }
         values_.resize(values_.size() - count);
         const QString result = ExpressionValues::applyFunction(name, arguments);
-        noteBeyond(result, name == QLatin1String("$pow") &&
-            ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last()));
+        noteBeyond(result, [&]() {
+            return name == QLatin1String("$pow") &&
+                ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last());
+        });
         return push(result);
     }
 
@@ -305,12 +307,14 @@ private:
         if (frame.type == FrameType::Unary)
         {
             result = ExpressionValues::applyUnary(frame.operation, values_.at(first));
-            noteBeyond(result, ExpressionValues::isBeyondValues(frame.operation, values_.at(first)));
+            noteBeyond(result, [&]() { return ExpressionValues::isBeyondValues(frame.operation, values_.at(first)); });
         }
         else if (frame.type == FrameType::Binary)
         {
             result = ExpressionValues::applyBinary(frame.operation, values_.at(first), values_.at(first + 1));
-            noteBeyond(result, ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1)));
+            noteBeyond(result, [&]() {
+                return ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1));
+            });
         }
         else
         {
@@ -321,11 +325,12 @@ private:
         return true;
     }
 
-    // Called with a result and whether, if it has no value, its operation's result lay beyond the
-    // values. The operands of the test had values: one without gives none for a reason of its own.
-    void noteBeyond(const QString& result, bool beyond)
+    // Called with a result and the test whether, when it has no value, its operation's result lay
+    // beyond the values; the test runs only then, as most results have one.
+    template <typename Test>
+    void noteBeyond(const QString& result, Test beyond)
     {
-        if (result == ExpressionValues::noValue() && beyond)
+        if (result == ExpressionValues::noValue() && beyond())
         {
             beyond_ = true;
         }

@@ -204,6 +204,11 @@ QString ExpressionLexer::unsignedNumberPattern()
 
 bool ExpressionLexer::isNumberBeyondIntegers(const QString& word)
 {
+    // A number begins with a digit or with the quote of its base, a name never does.
+    if (word.isEmpty() || !(word.at(0).isDigit() || word.at(0) == QLatin1Char('\'')))
+    {
+        return false;
+    }
     static const QRegularExpression anyLength("^" + numberPattern(false) + "$");
     ExpressionValues::Integer value = 0;
     return anyLength.match(word).hasMatch() && !ExpressionValues::readInteger(word, &value);

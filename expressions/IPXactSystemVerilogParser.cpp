@@ -134,6 +134,15 @@ bool IPXactSystemVerilogParser::isBeyondIntegers(const QString& expression) cons
     return References(*finder_).evaluate(expression, 0).beyondIntegers;
 }
 
+ExpressionEvaluator::Result IPXactSystemVerilogParser::evaluate(const QString& expression) const
+{
+    if (!finder_)
+    {
+        return SystemVerilogExpressionParser::evaluate(expression);
+    }
+    return References(*finder_).evaluate(expression, 0);
+}
+
 int IPXactSystemVerilogParser::baseForExpression(const QString& expression) const
 {
     if (!finder_ || SystemVerilogExpressionParser::isValidExpression(expression))

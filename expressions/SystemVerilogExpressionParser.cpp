@@ -80,6 +80,11 @@ bool SystemVerilogExpressionParser::isBeyondIntegers(const QString& expression) 
     return evaluated(expression).beyondIntegers;
 }
 
+ExpressionEvaluator::Result SystemVerilogExpressionParser::evaluate(const QString& expression) const
+{
+    return evaluated(expression);
+}
+
 int SystemVerilogExpressionParser::baseForExpression(const QString& expression) const
 {
     int base = 0;

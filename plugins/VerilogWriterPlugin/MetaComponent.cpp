@@ -212,20 +212,22 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
         ports->insert(port->name(), metaPort);
         // The bounds are judged by the parameters' values as the document gives them.
         const IPXactSystemVerilogParser parser(formatFinder);
-        if (formatFinder && refuseBoundsWithoutValue(*metaPort, parser, *formatter))
+        const ExpressionEvaluator::Result left = parser.evaluate(port->getLeftBound());
+        const ExpressionEvaluator::Result right = parser.evaluate(port->getRightBound());
+        if (formatFinder && refuseBoundsWithoutValue(*metaPort, left, right, *formatter))
         {
             metaPort->vectorBounds =
                 qMakePair(formatted(formatter, port->getLeftBound()), formatted(formatter, port->getRightBound()));
             continue;
         }
+        // Whether the bounds have values was judged above.
         const QString owner = QStringLiteral("port ") + port->name();
-        metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner),
-                                           formattedBound(formatter, port->getRightBound(), owner));
+        metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner, false),
+                                           formattedBound(formatter, port->getRightBound(), owner, false));
         // Tools evaluate the bounds in 32 bits, and would take a wider value for another one.
         if (formatFinder)
         {
-            fitIndices(*metaPort, parser.parseExpression(port->getLeftBound()),
-                       parser.parseExpression(port->getRightBound()));
+            fitIndices(*metaPort, left.value, right.value);
         }
     }
 }
@@ -298,20 +300,20 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
     }
 }
 
-bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const SystemVerilogExpressionParser& parser,
+bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const ExpressionEvaluator::Result& left,
+                                             const ExpressionEvaluator::Result& right,
                                              const ExpressionFormatter& formatter)
 {
-    const QStringList bounds = {port.port->getLeftBound(), port.port->getRightBound()};
     bool beyond = false;
     bool withoutValue = false;
     QStringList shown;
-    for (const QString& bound : bounds)
+    for (const auto& bound : {qMakePair(port.port->getLeftBound(), left), qMakePair(port.port->getRightBound(), right)})
     {
-        const QString value = parser.parseExpression(bound);
-        const bool none = !bound.trimmed().isEmpty() && value == ExpressionValues::noValue();
-        beyond = beyond || (none && parser.isBeyondIntegers(bound));
-        withoutValue = withoutValue || (none && parser.isValidExpression(bound));
-        shown.append(none ? formatter.replaceIdsWithNames(bound).trimmed() : value);
+        const ExpressionEvaluator::Result& result = bound.second;
+        const bool none = !bound.first.trimmed().isEmpty() && result.value == ExpressionValues::noValue();
+        beyond = beyond || (none && result.beyondIntegers);
+        withoutValue = withoutValue || (none && result.valid);
+        shown.append(none ? formatter.replaceIdsWithNames(bound.first).trimmed() : result.value);
     }
     if (!beyond && !withoutValue)
     {
@@ -562,10 +564,10 @@ QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, co
 }
 
 QString MetaComponent::formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
-                                      const QString& owner) const
+                                      const QString& owner, bool checkValue) const
 {
     const std::optional<QString> text = written(formatter, bound);
-    if (text && !hasNoValue(bound))
+    if (text && !(checkValue && hasNoValue(bound)))
     {
         return *text;
     }
@@ -580,8 +582,8 @@ bool MetaComponent::hasNoValue(const QString& expression) const
     {
         return false;
     }
-    const QString checked = withUndeclaredValues(expression, 0);
-    return checkParser->isValidExpression(checked) && checkParser->parseExpression(checked) == ExpressionValues::noValue();
+    const ExpressionEvaluator::Result result = checkParser->evaluate(withUndeclaredValues(expression, 0));
+    return result.valid && result.value == ExpressionValues::noValue();
 }
 
 QString MetaComponent::faultOf(const std::optional<QString>& written)

@@ -3,6 +3,8 @@
 #include "MetaPort.h"
 #include "MetaRemapState.h"
 
+#include <expressions/ExpressionEvaluator.h>
+
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -16,11 +18,11 @@ class Component;
 class ComponentInstantiation;
 class ExpressionFormatter;
 class ExpressionParser;
+class IPXactSystemVerilogParser;
 class MessagePasser;
 class Parameter;
 class ParameterFinder;
 class RemapPort;
-class SystemVerilogExpressionParser;
 class View;
 
 // The generation model of one component: module name, private parameter copies, ports with
@@ -76,9 +78,10 @@ protected:
     void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
     // True, with the refusal reported, when a bound of the port has no value, so that no width
     // can be written: it lies beyond the 64-bit integers, or an operation of it has none (a
-    // division by zero). The parser holds the parameters' values as the documents give them.
-    bool refuseBoundsWithoutValue(const MetaPort& port, const SystemVerilogExpressionParser& parser,
-                                  const ExpressionFormatter& formatter);
+    // division by zero). The bounds are evaluated over the parameters' values as the documents
+    // give them.
+    bool refuseBoundsWithoutValue(const MetaPort& port, const ExpressionEvaluator::Result& left,
+                                  const ExpressionEvaluator::Result& right, const ExpressionFormatter& formatter);
     void sendError(const QString& message) const;
 
     MessagePasser* messages;
@@ -110,10 +113,10 @@ private:
     bool hasNoValue(const QString& expression) const;
     // The fault of a value that has the written form, or of one that has none.
     static QString faultOf(const std::optional<QString>& written);
-    // The bound as written, or 0, reported, when it is no valid expression or does not evaluate;
-    // the owner is "port p".
+    // The bound as written, or 0, reported, when it is no valid expression or, unless its value
+    // was judged before, does not evaluate; the owner is "port p".
     QString formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
-                           const QString& owner) const;
+                           const QString& owner, bool checkValue = true) const;
     QString formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter, const RemapPort& remapPort,
                                 const QString& stateName) const;
     QString withUndeclaredValues(const QString& expression, int depth) const;
@@ -124,7 +127,7 @@ private:
 
     QSharedPointer<ParameterFinder> formatFinder;
     // Tells the valid expressions, over the parameters' values before they are named.
-    QSharedPointer<ExpressionParser> checkParser;
+    QSharedPointer<IPXactSystemVerilogParser> checkParser;
     QStringList declaredIds;
     QString refusedModuleName;
 };

@@ -249,8 +249,10 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         ports->insert(port->name(), metaPort);
         // A parameter whose value does not evaluate is written as 0; a range depending on it is
         // judged by the values the documents give.
+        const IPXactSystemVerilogParser documentParser(documentFinder);
         if (documentFinder
-            && refuseBoundsWithoutValue(*metaPort, IPXactSystemVerilogParser(documentFinder), namingFormatter()))
+            && refuseBoundsWithoutValue(*metaPort, documentParser.evaluate(port->getLeftBound()),
+                                        documentParser.evaluate(port->getRightBound()), namingFormatter()))
         {
             metaPort->vectorBounds = qMakePair(named(port->getLeftBound()), named(port->getRightBound()));
             continue;
