@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 namespace VerilogSyntax
 {
 // The keywords are words of their own, not the end of a name such as fifo_module; the module
@@ -18,6 +20,7 @@ const QString languageName(QStringLiteral("Verilog"));
 const QString overwriteWarningLine(
     QStringLiteral("WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!"));
 const QString generatedFileLine(QStringLiteral("This file was generated based on IP-XACT component "));
+const QString remapStatesComment(QStringLiteral("// Remap states:"));
 
 namespace
 {
@@ -92,10 +95,11 @@ int nextLineStart(const QString& text, int position)
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
-// The start of the first line between from and to that is the warning line, a line comment of
-// the code rather than a line of a block comment, at whatever indentation a formatter gave it;
-// -1 when there is none.
-int warningLineStart(const QString& text, const QString& code, int from, int to)
+// The start of the first line between from and to that is a line comment of its own that
+// matches, a comment of the code rather than a line of a block comment, at whatever indentation
+// a formatter gave it; -1 when there is none.
+int commentLineStart(const QString& text, const QString& code, int from, int to,
+                     const std::function<bool(const QStringRef&)>& matches)
 {
     for (int start = nextLineStart(text, from); start < to; start = nextLineStart(text, start))
     {
@@ -105,7 +109,7 @@ int warningLineStart(const QString& text, const QString& code, int from, int to)
             ++comment;
         }
         if (code.midRef(comment, 2) == QLatin1String("//")
-            && isWarningLine(text.midRef(start, nextLineStart(text, start) - start)))
+            && matches(text.midRef(start, nextLineStart(text, start) - start)))
         {
             return start;
         }
@@ -221,10 +225,12 @@ bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QSt
     }
     moduleEnd = end.capturedStart();
 
-    const int warning = warningLineStart(text, code, headerEnd, moduleEnd);
-    // Without its warning line, the code that the generator wrote between the header and that
-    // line would come back as the user's and be written twice.
-    if (warning < 0 && isGeneratedHeader(text.left(header.first)))
+    const int warning = commentLineStart(text, code, headerEnd, moduleEnd, isWarningLine);
+    // Without its warning line, the remap states that the generator wrote between the header and
+    // that line would come back as the user's and be defined twice, the stale value last.
+    const auto isRemapStatesLine = [](const QStringRef& line) { return line.trimmed() == remapStatesComment; };
+    if (warning < 0 && isGeneratedHeader(text.left(header.first))
+        && commentLineStart(text, code, headerEnd, moduleEnd, isRemapStatesLine) >= 0)
     {
         error = QStringLiteral("The file was generated, but its warning line is missing: the generated code cannot "
                                "be told from the hand-written code.");

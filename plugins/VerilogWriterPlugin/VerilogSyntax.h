@@ -16,6 +16,8 @@ extern const QRegularExpression moduleEndPattern;
 extern const QString overwriteWarningLine;
 // How the header of a generated file begins the line that names its component.
 extern const QString generatedFileLine;
+// The comment above the defines of the remap states, which the generator writes in the body.
+extern const QString remapStatesComment;
 // The language of the generated files, as instantiations name it.
 extern const QString languageName;
 
@@ -29,7 +31,8 @@ bool isWarningLine(const QStringRef& line);
 
 // Where the hand-written text begins and where the module ends: after the warning line where
 // the module writer placed it, a line comment of its own in the code below the header, else
-// after the header. A file whose header says the generator wrote it needs its warning line.
+// after the header. A file whose header says the generator wrote it needs its warning line
+// where it holds the generated defines of remap states.
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error);
 
 // The module body after the generated part, and the trimmed text after "endmodule".

@@ -639,14 +639,18 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles_data()
     QTest::addColumn<QString>("indent");
     QTest::addColumn<bool>("crlf");
     QTest::addColumn<QString>("warningEdit");
+    QTest::addColumn<bool>("remapped");
     // The warning lines of the files written after the edit; 0 when the run refuses.
     QTest::addColumn<int>("warningLines");
 
-    QTest::newRow("indented by four blanks") << "    " << false << "" << 1;
-    QTest::newRow("indented by a tab, blanks after the warning line") << "\t" << false << "trailing blanks" << 1;
-    QTest::newRow("indented, with CR LF line ends") << "  " << true << "" << 1;
-    QTest::newRow("the warning line doubled below the user's code") << "" << false << "doubled" << 2;
-    QTest::newRow("the warning line removed") << "" << false << "removed" << 0;
+    QTest::newRow("indented by four blanks") << "    " << false << "" << true << 1;
+    QTest::newRow("indented by a tab, blanks after the warning line") << "\t" << false << "trailing blanks" << true
+        << 1;
+    QTest::newRow("indented, with CR LF line ends") << "  " << true << "" << true << 1;
+    QTest::newRow("the warning line doubled below the user's code") << "" << false << "doubled" << true << 2;
+    QTest::newRow("the warning line removed") << "" << false << "removed" << true << 0;
+    // Nothing generated lies below the header, which ends the generated part.
+    QTest::newRow("the warning line removed, no remap states") << "" << false << "removed" << false << 1;
 }
 
 void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
@@ -654,6 +658,7 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     QFETCH(QString, indent);
     QFETCH(bool, crlf);
     QFETCH(QString, warningEdit);
+    QFETCH(bool, remapped);
     QFETCH(int, warningLines);
 
     const QString folder = QDir(library_.path()).canonicalPath() + "/edited";
@@ -666,7 +671,10 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     auto state = QSharedPointer<RemapState>::create("S1");
     state->getRemapPorts()->append(QSharedPointer<RemapPort>::create("mode"));
     state->getRemapPorts()->first()->setValue("1");
-    edited->getRemapStates()->append(state);
+    if (remapped)
+    {
+        edited->getRemapStates()->append(state);
+    }
     LibraryFolder(folder).write(edited);
     handler_->rescanLibrary();
     const VLNV vlnv = edited->getVlnv();
@@ -682,7 +690,9 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     const QByteArray before = editedText(content, indent, crlf, warningEdit).toUtf8();
     LibraryFixture::writeFile(path, before);
     const QSharedPointer<Component> changed = handler_->getModel(vlnv).dynamicCast<Component>();
-    changed->getRemapStates()->first()->getRemapPorts()->first()->setValue("2");
+    state->getRemapPorts()->first()->setValue("2");
+    changed->getRemapStates()->clear();
+    changed->getRemapStates()->append(state);
     QVERIFY(handler_->writeModelToFile(changed));
 
     if (warningLines == 0)
