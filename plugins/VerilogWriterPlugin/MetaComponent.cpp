@@ -172,9 +172,10 @@ void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatt
     for (int i = 0; i < parameters->size(); ++i)
     {
         const QSharedPointer<Parameter> parameter = parameters->at(i);
-        const bool literal = literals.contains(parameter);
-        const std::optional<QString> value = literal ? parameter->getValue() : written(formatter, parameter->getValue());
-        if (value && (literal || !hasNoValue(parameter->getValue())))
+        bool hasValue = true;
+        const std::optional<QString> value =
+            literals.contains(parameter) ? parameter->getValue() : written(formatter, parameter->getValue(), &hasValue);
+        if (value && hasValue)
         {
             parameter->setValue(*value);
         }
@@ -304,22 +305,20 @@ bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const Express
                                              const ExpressionEvaluator::Result& right,
                                              const ExpressionFormatter& formatter)
 {
-    bool beyond = false;
-    bool withoutValue = false;
-    QStringList shown;
-    for (const auto& bound : {qMakePair(port.port->getLeftBound(), left), qMakePair(port.port->getRightBound(), right)})
-    {
-        const ExpressionEvaluator::Result& result = bound.second;
-        const bool none = !bound.first.trimmed().isEmpty() && result.value == ExpressionValues::noValue();
-        beyond = beyond || (none && result.beyondIntegers);
-        withoutValue = withoutValue || (none && result.valid);
-        shown.append(none ? formatter.replaceIdsWithNames(bound.first).trimmed() : result.value);
-    }
+    const auto hasNone = [](const QString& bound, const ExpressionEvaluator::Result& result) {
+        return !bound.trimmed().isEmpty() && result.value == ExpressionValues::noValue();
+    };
+    const bool leftNone = hasNone(port.port->getLeftBound(), left);
+    const bool rightNone = hasNone(port.port->getRightBound(), right);
+    const bool beyond = (leftNone && left.beyondIntegers) || (rightNone && right.beyondIntegers);
+    const bool withoutValue = (leftNone && left.valid) || (rightNone && right.valid);
     if (!beyond && !withoutValue)
     {
         return false;
     }
 
+    const QStringList shown = {leftNone ? formatter.replaceIdsWithNames(port.port->getLeftBound()).trimmed() : left.value,
+        rightNone ? formatter.replaceIdsWithNames(port.port->getRightBound()).trimmed() : right.value};
     const QString range = QStringLiteral("[%1:%2]").arg(shown.first(), shown.last());
     const QString refusal = beyond
         ? QStringLiteral("Component %1: Port %2 %3 has bounds beyond the signed 64-bit integers; no Verilog tool "
@@ -533,13 +532,19 @@ QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& form
 // Without the component's finder, when a caller formats with a formatter of its own, the ids are
 // named and nothing is checked.
 std::optional<QString> MetaComponent::written(const QSharedPointer<ExpressionFormatter>& formatter,
-                                              const QString& expression) const
+                                              const QString& expression, bool* hasValue) const
 {
+    bool evaluates = true;
+    if (hasValue)
+    {
+        *hasValue = true;
+    }
     if (checkParser.isNull() || expression.trimmed().isEmpty())
     {
         return formatted(formatter, expression);
     }
-    const std::optional<QString> text = VerilogExpression::written(withUndeclaredValues(expression, 0), *checkParser);
+    const std::optional<QString> text =
+        VerilogExpression::written(withUndeclaredValues(expression, 0), *checkParser, hasValue ? hasValue : &evaluates);
     if (!text)
     {
         return std::nullopt;
@@ -566,24 +571,15 @@ QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, co
 QString MetaComponent::formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
                                       const QString& owner, bool checkValue) const
 {
-    const std::optional<QString> text = written(formatter, bound);
-    if (text && !(checkValue && hasNoValue(bound)))
+    bool hasValue = true;
+    const std::optional<QString> text = written(formatter, bound, &hasValue);
+    if (text && (hasValue || !checkValue))
     {
         return *text;
     }
     sendError(QStringLiteral("Component %1: The bound %2 of %3 %4; 0 is used.")
                   .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner, faultOf(text)));
     return QStringLiteral("0");
-}
-
-bool MetaComponent::hasNoValue(const QString& expression) const
-{
-    if (checkParser.isNull() || expression.trimmed().isEmpty())
-    {
-        return false;
-    }
-    const ExpressionEvaluator::Result result = checkParser->evaluate(withUndeclaredValues(expression, 0));
-    return result.valid && result.value == ExpressionValues::noValue();
 }
 
 QString MetaComponent::faultOf(const std::optional<QString>& written)
@@ -595,12 +591,15 @@ QString MetaComponent::faultOf(const std::optional<QString>& written)
 QString MetaComponent::formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter,
                                            const RemapPort& remapPort, const QString& stateName) const
 {
-    const std::optional<QString> text = written(formatter, remapPort.getValue());
-    if (text && !(checkParser && text->contains(QLatin1Char('"'))) && !hasNoValue(remapPort.getValue()))
+    bool hasValue = true;
+    const std::optional<QString> text = written(formatter, remapPort.getValue(), &hasValue);
+    // No define holds a string, which counts as no valid expression.
+    const bool string = checkParser && text && text->contains(QLatin1Char('"'));
+    if (text && hasValue && !string)
     {
         return *text;
     }
-    const QString fault = text && hasNoValue(remapPort.getValue()) ? faultOf(text) : faultOf(std::nullopt);
+    const QString fault = string ? faultOf(std::nullopt) : faultOf(text);
     sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 %5; 0 is used.")
                   .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(remapPort.getValue()),
                        remapPort.getPortNameRef(), stateName, fault));

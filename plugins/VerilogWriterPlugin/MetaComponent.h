@@ -102,15 +102,15 @@ private:
     // The expression with parameter names for ids; a parameter that the module does not declare,
     // a bus interface's say, is written as its value.
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
-    // The same in the form in which Verilog writes it; nothing when it is no valid expression.
-    std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
-    // What stands for a value that is no valid expression or does not evaluate, which is reported
-    // with the fault: the text as a string in a string parameter, else 0.
+    // The same in the form in which Verilog writes it; nothing when it is no valid expression. The
+    // flag, when given, tells whether it has a value; a valid one may have none (1/0).
+    std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression,
+                                   bool* hasValue = nullptr) const;
+    // What stands for a value that is no valid expression or, valid, has no value (a division by
+    // zero), which tools refuse or take for another; it is reported with the fault: the text as a
+    // string in a string parameter, else 0.
     QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter,
                              const QString& fault) const;
-    // A valid expression without a value, a division by zero say, which tools refuse or take
-    // for another value.
-    bool hasNoValue(const QString& expression) const;
     // The fault of a value that has the written form, or of one that has none.
     static QString faultOf(const std::optional<QString>& written);
     // The bound as written, or 0, reported, when it is no valid expression or, unless its value
