@@ -88,7 +88,13 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
     }
     documentFinder = documentScope;
 
+    valuesReplaced = false;
     parseParameters(parser, configurableValues);
+    // Only where a value in scope was written as 0 do the documents' values judge otherwise.
+    if (!valuesReplaced && !parentDocumentFinder)
+    {
+        documentFinder.clear();
+    }
     parseInterfaces();
     parsePorts(parser);
     parsePortAssignments(parser);
@@ -128,7 +134,8 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
         const QString owner = QStringLiteral("parameter ") + parameter->name();
         if (!literals.contains(parameter))
         {
-            parameter->setValue(evaluatedForWriting(parser, parameter->getValue(), QStringLiteral("value"), owner));
+            parameter->setValue(
+                evaluatedForWriting(parser, parameter->getValue(), QStringLiteral("value"), owner, &valuesReplaced));
             // A one-bit parameter keeps its width; evaluated, a boolean reads as 0 or 1.
             const QString type = parameter->getType();
             if ((type == QLatin1String("bit") || type == QLatin1String("bool")) && !vector)
@@ -233,6 +240,7 @@ void MetaInstance::parseInterfaces()
 
 void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
 {
+    const IPXactSystemVerilogParser documentParser(documentFinder);
     for (const QSharedPointer<Port>& port : *component->getPorts())
     {
         if (port.isNull())
@@ -247,19 +255,23 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         metaPort->defaultValue =
             evaluatedForWriting(parser, port->getDefaultValue(), QStringLiteral("default value"), owner);
         ports->insert(port->name(), metaPort);
+
+        const ExpressionEvaluator::Result left = evaluated(*parser, port->getLeftBound());
+        const ExpressionEvaluator::Result right = evaluated(*parser, port->getRightBound());
         // A parameter whose value does not evaluate is written as 0; a range depending on it is
         // judged by the values the documents give.
-        const IPXactSystemVerilogParser documentParser(documentFinder);
-        if (documentFinder
-            && refuseBoundsWithoutValue(*metaPort, documentParser.evaluate(port->getLeftBound()),
-                                        documentParser.evaluate(port->getRightBound()), namingFormatter()))
+        const bool refused = documentFinder
+            ? refuseBoundsWithoutValue(*metaPort, documentParser.evaluate(port->getLeftBound()),
+                                       documentParser.evaluate(port->getRightBound()), namingFormatter())
+            : refuseBoundsWithoutValue(*metaPort, left, right, namingFormatter());
+        if (refused)
         {
             metaPort->vectorBounds = qMakePair(named(port->getLeftBound()), named(port->getRightBound()));
             continue;
         }
         metaPort->vectorBounds =
-            qMakePair(evaluatedForWriting(parser, port->getLeftBound(), QStringLiteral("bound"), owner),
-                      evaluatedForWriting(parser, port->getRightBound(), QStringLiteral("bound"), owner));
+            qMakePair(writtenResult(*parser, left, port->getLeftBound(), QStringLiteral("bound"), owner),
+                      writtenResult(*parser, right, port->getRightBound(), QStringLiteral("bound"), owner));
         fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
     }
 }
@@ -356,25 +368,47 @@ QSharedPointer<ParameterFinder> MetaInstance::getDocumentFinder() const
 }
 
 QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
-                                         const QString& kind, const QString& owner) const
+                                         const QString& kind, const QString& owner, bool* replaced) const
 {
-    const QString value = parser->parseExpression(expression);
+    return writtenResult(*parser, evaluated(*parser, expression), expression, kind, owner, replaced);
+}
+
+QString MetaInstance::writtenResult(const ExpressionParser& parser, const ExpressionEvaluator::Result& result,
+                                   const QString& expression, const QString& kind, const QString& owner,
+                                   bool* replaced) const
+{
+    const bool evaluates = result.value != QLatin1String("x");
     if (expression.trimmed().isEmpty())
     {
-        return evaluateValue(parser, expression);
+        return evaluates ? result.value : QStringLiteral("0");
     }
-    const bool valid = parser->isValidExpression(expression);
-    const bool evaluates = value != QLatin1String("x");
     const std::optional<QString> written =
-        valid && evaluates ? VerilogExpression::written(value, *parser) : std::nullopt;
+        result.valid && evaluates ? VerilogExpression::written(result.value, parser) : std::nullopt;
     if (written)
     {
         return *written;
     }
-    const QString fault = valid && !evaluates ? QStringLiteral("does not evaluate") : QStringLiteral("is no valid expression");
+    if (replaced)
+    {
+        *replaced = true;
+    }
+    const QString fault = result.valid && !evaluates ? QStringLiteral("does not evaluate")
+                                                     : QStringLiteral("is no valid expression");
     sendError(QStringLiteral("Component %1: The %2 %3 of %4 %5; 0 is used.")
                   .arg(component->getVlnv().toString(), kind, named(expression), owner, fault));
     return QStringLiteral("0");
+}
+
+ExpressionEvaluator::Result MetaInstance::evaluated(const ExpressionParser& parser, const QString& expression)
+{
+    if (const auto* evaluator = dynamic_cast<const SystemVerilogExpressionParser*>(&parser))
+    {
+        return evaluator->evaluate(expression);
+    }
+    ExpressionEvaluator::Result result;
+    result.valid = parser.isValidExpression(expression);
+    result.value = parser.parseExpression(expression);
+    return result;
 }
 
 QString MetaInstance::named(const QString& expression) const
