@@ -669,51 +669,59 @@ void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
 // Mended: a parameter whose value does not evaluate was written as it stands, and so was the range
 // of a port that depends on it: verilator stopped with an internal error and iverilog made the
 // port one bit, while the run wrote the files. The leaf's P_X takes the row's value, or the
-// design's instance gives it; Q doubles it and the leaf's port w spans [Q:0]. Without the port the
-// files are written with P_X as 0.
+// design's instance gives it, itself or through the top's parameter P_T; Q doubles P_X and the
+// leaf's port w spans [Q:0]. Without the port the files are written with the value as 0.
 void tst_GenerationEngineHostile::valuesThatDoNotEvaluate_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("byTheDesign");
+    // Where the value stands: "leaf", "design" or "top".
+    QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("beyond");
 
-    QTest::newRow("1/0") << "1/0" << false << false;
-    QTest::newRow("7%0") << "7%0" << false << false;
-    QTest::newRow("$clog2(-1)") << "$clog2(-1)" << false << false;
-    QTest::newRow("2**100000") << "2**100000" << false << true;
-    QTest::newRow("9223372036854775807*3") << "9223372036854775807*3" << false << true;
-    QTest::newRow("1/0 given by the design") << "1/0" << true << false;
-    QTest::newRow("2**64 given by the design") << "2**64" << true << true;
+    QTest::newRow("1/0") << "1/0" << "leaf" << false;
+    QTest::newRow("7%0") << "7%0" << "leaf" << false;
+    QTest::newRow("$clog2(-1)") << "$clog2(-1)" << "leaf" << false;
+    QTest::newRow("2**100000") << "2**100000" << "leaf" << true;
+    QTest::newRow("9223372036854775807*3") << "9223372036854775807*3" << "leaf" << true;
+    QTest::newRow("1/0 given by the design") << "1/0" << "design" << false;
+    QTest::newRow("2**64 given by the design") << "2**64" << "design" << true;
+    QTest::newRow("1/0 of the top's parameter") << "1/0" << "top" << false;
 }
 
 void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
 {
     QFETCH(QString, value);
-    QFETCH(bool, byTheDesign);
+    QFETCH(QString, source);
     QFETCH(bool, beyond);
 
     Hierarchy hierarchy;
-    HierarchyFixture::addParameter(hierarchy.leaf, "P_X", byTheDesign ? "4" : value, "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "P_X", source == "leaf" ? value : "4", "user");
     HierarchyFixture::addParameter(hierarchy.leaf, "Q", "id_p_x * 2", "user");
     addPort(hierarchy.leaf, "w", DirectionTypes::IN, "id_q", "0");
-    if (byTheDesign)
+    if (source != "leaf")
     {
         hierarchy.design->getComponentInstances()->first()->getConfigurableElementValues()->append(
-            QSharedPointer<ConfigurableElementValue>::create(value, "id_p_x"));
+            QSharedPointer<ConfigurableElementValue>::create(source == "top" ? "id_p_t" : value, "id_p_x"));
+    }
+    if (source == "top")
+    {
+        HierarchyFixture::addParameter(hierarchy.top, "P_T", value, "user");
     }
     writeLibrary(hierarchy);
 
     const QString leaf = "Component corvena.org:ip:leaf:1.0: ";
-    const QString unevaluated = leaf + "The value " + value + " of parameter P_X does not evaluate; 0 is used.";
+    const QString owner = source == "top" ? "Component corvena.org:ip:top:1.0: " : leaf;
+    const QString unevaluated = owner + "The value " + value + " of parameter " + (source == "top" ? "P_T" : "P_X")
+        + " does not evaluate; 0 is used.";
     const QString refusal = leaf + (beyond ? "Port w [Q:0] has bounds beyond the signed 64-bit integers; no Verilog "
                                              "tool takes them."
                                            : "Port w [Q:0] has a bound that does not evaluate; no Verilog tool takes it.");
     const Run topRun = generate("top");
-    QCOMPARE(topRun.errors.filter(leaf), QStringList({unevaluated, refusal}));
+    QCOMPARE(topRun.errors.filter("Component "), QStringList({unevaluated, refusal}));
     verifyNothingWritten(topRun, "top");
     const Run leafRun = generate("leaf");
-    QCOMPARE(leafRun.errors.filter(leaf), byTheDesign ? QStringList() : QStringList({unevaluated, refusal}));
-    if (!byTheDesign)
+    QCOMPARE(leafRun.errors.filter(leaf), source == "leaf" ? QStringList({unevaluated, refusal}) : QStringList());
+    if (source == "leaf")
     {
         verifyNothingWritten(leafRun, "leaf");
     }
@@ -723,9 +731,9 @@ void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
     const Run leafAgain = generate("leaf");
     const Run topAgain = generate("top");
     QVERIFY2(leafAgain.written && topAgain.written, qPrintable(leafAgain.validation + topAgain.validation));
-    QCOMPARE(topAgain.errors.filter(leaf), QStringList(unevaluated));
-    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(byTheDesign ? "top.v" : "leaf.v")));
-    const QRegularExpression zero(byTheDesign ? "\\.P_X\\s*\\(0\\)" : "parameter\\s+P_X\\s+= 0,");
+    QCOMPARE(topAgain.errors.filter("Component "), QStringList(unevaluated));
+    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(source == "leaf" ? "leaf.v" : "top.v")));
+    const QRegularExpression zero(source == "leaf" ? "parameter\\s+P_X\\s+= 0," : "\\.P_X\\s*\\(0\\)");
     QVERIFY2(file.contains(zero), qPrintable(file.right(600)));
     if (!VerilogTools::available())
     {
