@@ -149,8 +149,8 @@ private:
         }
         const bool noValue = outcome == ExpressionEvaluator::Resolver::Outcome::Broken ||
             (outcome == ExpressionEvaluator::Resolver::Outcome::Resolved && value == ExpressionValues::noValue());
-        if ((noValue && resolver_->isBeyondIntegers(word)) ||
-            (outcome == ExpressionEvaluator::Resolver::Outcome::Unknown && ExpressionLexer::isNumberBeyondIntegers(word)))
+        const bool unknown = outcome == ExpressionEvaluator::Resolver::Outcome::Unknown;
+        if ((noValue && resolver_->isBeyondIntegers(word)) || (unknown && ExpressionLexer::isNumberBeyondIntegers(word)))
         {
             beyond_ = true;
         }

@@ -317,9 +317,10 @@ bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const Express
         return false;
     }
 
-    const QStringList shown = {leftNone ? formatter.replaceIdsWithNames(port.port->getLeftBound()).trimmed() : left.value,
-        rightNone ? formatter.replaceIdsWithNames(port.port->getRightBound()).trimmed() : right.value};
-    const QString range = QStringLiteral("[%1:%2]").arg(shown.first(), shown.last());
+    const QString shownLeft = leftNone ? formatter.replaceIdsWithNames(port.port->getLeftBound()).trimmed() : left.value;
+    const QString shownRight =
+        rightNone ? formatter.replaceIdsWithNames(port.port->getRightBound()).trimmed() : right.value;
+    const QString range = QStringLiteral("[%1:%2]").arg(shownLeft, shownRight);
     const QString refusal = beyond
         ? QStringLiteral("Component %1: Port %2 %3 has bounds beyond the signed 64-bit integers; no Verilog tool "
                          "takes them.").arg(component->getVlnv().toString(), port.port->name(), range)

@@ -713,9 +713,9 @@ void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
     const QString owner = source == "top" ? "Component corvena.org:ip:top:1.0: " : leaf;
     const QString unevaluated = owner + "The value " + value + " of parameter " + (source == "top" ? "P_T" : "P_X")
         + " does not evaluate; 0 is used.";
-    const QString refusal = leaf + (beyond ? "Port w [Q:0] has bounds beyond the signed 64-bit integers; no Verilog "
-                                             "tool takes them."
-                                           : "Port w [Q:0] has a bound that does not evaluate; no Verilog tool takes it.");
+    const QString refusal = leaf
+        + (beyond ? "Port w [Q:0] has bounds beyond the signed 64-bit integers; no Verilog tool takes them."
+                  : "Port w [Q:0] has a bound that does not evaluate; no Verilog tool takes it.");
     const Run topRun = generate("top");
     QCOMPARE(topRun.errors.filter("Component "), QStringList({unevaluated, refusal}));
     verifyNothingWritten(topRun, "top");
@@ -732,7 +732,8 @@ void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
     const Run topAgain = generate("top");
     QVERIFY2(leafAgain.written && topAgain.written, qPrintable(leafAgain.validation + topAgain.validation));
     QCOMPARE(topAgain.errors.filter("Component "), QStringList(unevaluated));
-    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(source == "leaf" ? "leaf.v" : "top.v")));
+    const QString written = source == "leaf" ? "leaf.v" : "top.v";
+    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(written)));
     const QRegularExpression zero(source == "leaf" ? "parameter\\s+P_X\\s+= 0," : "\\.P_X\\s*\\(0\\)");
     QVERIFY2(file.contains(zero), qPrintable(file.right(600)));
     if (!VerilogTools::available())

@@ -548,8 +548,9 @@ void tst_VerilogWriterPlugin::designsInstantiatingEachOtherWriteNothing()
     plugin.runGenerator(&utility, handler_->getModel(vlnv(VLNV::COMPONENT, "ping")).dynamicCast<Component>(),
                         handler_->getModel(vlnv(VLNV::DESIGN, "ping_design")).dynamicCast<Design>(), nullptr);
 
-    QCOMPARE(utility.lines.mid(1), QStringList({"error: Design corvena.org:ip:pong_design:1.0: Cyclic instantiation for "
-                                                "vlnv corvena.org:ip:ping:1.0 was found", "info: Generation aborted."}));
+    QCOMPARE(utility.lines.mid(1),
+             QStringList({"error: Design corvena.org:ip:pong_design:1.0: Cyclic instantiation for vlnv "
+                          "corvena.org:ip:ping:1.0 was found", "info: Generation aborted."}));
     QCOMPARE(QDir(folder).entryList({"*.v"}), QStringList());
 }
 
@@ -682,7 +683,9 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
 
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
-    const auto generate = [&]() { return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>()); };
+    const auto generate = [&]() {
+        return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>());
+    };
 
     QVERIFY(generate().startsWith("info: Generation complete."));
     QString content = QString::fromUtf8(LibraryFixture::readFile(path));
@@ -698,8 +701,9 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     if (warningLines == 0)
     {
         QCOMPARE(generate(), QString("info: Generation aborted."));
-        QCOMPARE(utility.lines.mid(1, 1), QStringList("error: File " + path + " is not written: The file was generated, "
-            "but its warning line is missing: the generated code cannot be told from the hand-written code."));
+        QCOMPARE(utility.lines.mid(1, 1),
+                 QStringList("error: File " + path + " is not written: The file was generated, but its warning line "
+                             "is missing: the generated code cannot be told from the hand-written code."));
         QCOMPARE(LibraryFixture::readFile(path), before);
         return;
     }
