@@ -263,10 +263,10 @@ private:
         }
         values_.resize(values_.size() - count);
         const QString result = ExpressionValues::applyFunction(name, arguments);
-        noteBeyond(result, [&]() {
-            return name == QLatin1String("$pow") &&
-                ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last());
-        });
+        if (ExpressionValues::kindOf(result) == ExpressionValues::Kind::None && name == QLatin1String("$pow"))
+        {
+            beyond_ = beyond_ || ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last());
+        }
         return push(result);
     }
 
@@ -307,33 +307,32 @@ private:
         if (frame.type == FrameType::Unary)
         {
             result = ExpressionValues::applyUnary(frame.operation, values_.at(first));
-            noteBeyond(result, [&]() { return ExpressionValues::isBeyondValues(frame.operation, values_.at(first)); });
         }
         else if (frame.type == FrameType::Binary)
         {
             result = ExpressionValues::applyBinary(frame.operation, values_.at(first), values_.at(first + 1));
-            noteBeyond(result, [&]() {
-                return ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1));
-            });
         }
         else
         {
             result = ExpressionValues::choose(values_.at(first), values_.at(first + 1), values_.at(first + 2));
+        }
+        if (ExpressionValues::kindOf(result) == ExpressionValues::Kind::None && frame.type != FrameType::Alternative)
+        {
+            noteWhyNoValue(frame, first);
         }
         values_.resize(first);
         values_.append(result);
         return true;
     }
 
-    // Called with a result and the test whether, when it has no value, its operation's result lay
-    // beyond the values; the test runs only then, as most results have one.
-    template <typename Test>
-    void noteBeyond(const QString& result, Test beyond)
+    // For an operation without a result, whether its result lay beyond the values; most results
+    // have one, so this is asked apart from them.
+    void noteWhyNoValue(const Frame& frame, int first)
     {
-        if (result == ExpressionValues::noValue() && beyond())
-        {
-            beyond_ = true;
-        }
+        const bool beyond = frame.type == FrameType::Unary
+            ? ExpressionValues::isBeyondValues(frame.operation, values_.at(first))
+            : ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1));
+        beyond_ = beyond_ || beyond;
     }
 
     // A $clog2 call takes any argument text that is not empty: one without a value makes the
