@@ -28,20 +28,25 @@ public:
 
     ExpressionEvaluator::Result run()
     {
+        ExpressionEvaluator::Result failed;
+        failed.beyondIntegers = beyond_;
         for (position_ = 0; position_ < tokens_.size(); ++position_)
         {
             const bool ok = expectOperand_ ? takeOperand(tokens_.at(position_)) : takeOperator(tokens_.at(position_));
             if (!ok && !recover())
             {
-                return {};
+                failed.beyondIntegers = beyond_;
+                return failed;
             }
         }
         if (expectOperand_ || !reduceWhile([](const Frame&) { return true; }) || !frames_.isEmpty() ||
             values_.size() != 1)
         {
-            return {};
+            failed.beyondIntegers = beyond_;
+            return failed;
         }
-        return {true, ExpressionValues::finalValue(values_.first())};
+        const QString value = ExpressionValues::finalValue(values_.first());
+        return {true, value, beyond_ && value == ExpressionValues::noValue()};
     }
 
 private:
@@ -141,6 +146,13 @@ private:
         if (outcome == ExpressionEvaluator::Resolver::Outcome::Broken)
         {
             broken_ = true;
+        }
+        const bool noValue = outcome == ExpressionEvaluator::Resolver::Outcome::Broken ||
+            (outcome == ExpressionEvaluator::Resolver::Outcome::Resolved && value == ExpressionValues::noValue());
+        const bool unknown = outcome == ExpressionEvaluator::Resolver::Outcome::Unknown;
+        if ((noValue && resolver_->isBeyondIntegers(word)) || (unknown && ExpressionLexer::isNumberBeyondIntegers(word)))
+        {
+            beyond_ = true;
         }
         return outcome == ExpressionEvaluator::Resolver::Outcome::Resolved && push(value);
     }
@@ -250,7 +262,12 @@ private:
             arguments.append(ExpressionValues::finalValue(values_.at(index)));
         }
         values_.resize(values_.size() - count);
-        return push(ExpressionValues::applyFunction(name, arguments));
+        const QString result = ExpressionValues::applyFunction(name, arguments);
+        if (ExpressionValues::kindOf(result) == ExpressionValues::Kind::None && name == QLatin1String("$pow"))
+        {
+            beyond_ = beyond_ || ExpressionValues::isBeyondValues(Operation::Power, arguments.first(), arguments.last());
+        }
+        return push(result);
     }
 
     // Applies the operators on top of the frame stack while they pass the test; stops at a
@@ -299,9 +316,23 @@ private:
         {
             result = ExpressionValues::choose(values_.at(first), values_.at(first + 1), values_.at(first + 2));
         }
+        if (ExpressionValues::kindOf(result) == ExpressionValues::Kind::None && frame.type != FrameType::Alternative)
+        {
+            noteWhyNoValue(frame, first);
+        }
         values_.resize(first);
         values_.append(result);
         return true;
+    }
+
+    // For an operation without a result, whether its result lay beyond the values; most results
+    // have one, so this is asked apart from them.
+    void noteWhyNoValue(const Frame& frame, int first)
+    {
+        const bool beyond = frame.type == FrameType::Unary
+            ? ExpressionValues::isBeyondValues(frame.operation, values_.at(first))
+            : ExpressionValues::isBeyondValues(frame.operation, values_.at(first), values_.at(first + 1));
+        beyond_ = beyond_ || beyond;
     }
 
     // A $clog2 call takes any argument text that is not empty: one without a value makes the
@@ -342,6 +373,7 @@ private:
     int position_ = 0;
     bool expectOperand_ = true;
     bool broken_ = false;
+    bool beyond_ = false;
 };
 
 // The elements of an array text between its braces, split at the commas outside parentheses
@@ -376,6 +408,11 @@ QStringList arrayElements(const QString& inner)
     elements.append(inner.mid(start));
     return elements;
 }
+}
+
+bool ExpressionEvaluator::Resolver::isBeyondIntegers(const QString&)
+{
+    return false;
 }
 
 ExpressionEvaluator::Result ExpressionEvaluator::evaluate(const QString& text, Resolver* resolver)

@@ -28,12 +28,19 @@ public:
 
         // On Resolved, value is the value text, "x" when there is none.
         virtual Outcome resolve(const QString& word, QString* value) = 0;
+
+        // Whether the word, resolved without a value or broken, lacks it because a number of
+        // what it stands for lies beyond the 64-bit integers.
+        virtual bool isBeyondIntegers(const QString& word);
     };
 
     struct Result
     {
         bool valid = false;
         QString value;
+        // Without a value, or invalid: a literal, an operation's result or a word's value lay
+        // beyond what values hold, which no other tool holds either.
+        bool beyondIntegers = false;
     };
 
     // Without a resolver every word is unknown. A whole text in double quotes is one string,

@@ -197,12 +197,30 @@ QVector<ExpressionLexer::Token> ExpressionLexer::tokens(const QString& text)
 
 QString ExpressionLexer::unsignedNumberPattern()
 {
-    const QString size = QStringLiteral("[1-9]?[0-9]*+");
-    const QString sign = QStringLiteral("[sS]?");
     // Digits as many as a 64-bit value can need, with any underscores and leading zeros; a
     // literal of that length whose value is still too large is no literal (runAt).
-    const auto digits = [](const QString& digit, int count) {
-        return "(?=[" + digit + "_])[0_]*+(?:[" + digit + "]_*+){0," + QString::number(count) + "}";
+    return numberPattern(true);
+}
+
+bool ExpressionLexer::isNumberBeyondIntegers(const QString& word)
+{
+    // A number begins with a digit or with the quote of its base, a name never does.
+    if (word.isEmpty() || !(word.at(0).isDigit() || word.at(0) == QLatin1Char('\'')))
+    {
+        return false;
+    }
+    static const QRegularExpression anyLength("^" + numberPattern(false) + "$");
+    ExpressionValues::Integer value = 0;
+    return anyLength.match(word).hasMatch() && !ExpressionValues::readInteger(word, &value);
+}
+
+QString ExpressionLexer::numberPattern(bool bounded)
+{
+    const QString size = QStringLiteral("[1-9]?[0-9]*+");
+    const QString sign = QStringLiteral("[sS]?");
+    const auto digits = [bounded](const QString& digit, int count) {
+        const QString repeat = bounded ? "{0," + QString::number(count) + "}" : QStringLiteral("*+");
+        return "(?=[" + digit + "_])[0_]*+(?:[" + digit + "]_*+)" + repeat;
     };
     const QString decimal = "(?:" + size + "'" + sign + "[dD]?)?" + digits("0-9", 20);
     const QString hexadecimal = size + "'" + sign + "[hH]" + digits("0-9a-fA-F", 16);

@@ -38,9 +38,17 @@ public:
     // signed, without a leading sign.
     static QString unsignedNumberPattern();
 
+    // A run of the form of a number literal, of any length, whose value lies beyond the 64-bit
+    // integers: the lexer gives it as a word, which names nothing.
+    static bool isNumberBeyondIntegers(const QString& word);
+
     // The blanks between tokens.
     static bool isBlank(QChar character);
 
     // The text of a token; a call reads as its name followed by "(".
     static QString textOf(const QString& text, const Token& token);
+
+private:
+    // The number literals with digits as many as a 64-bit value can need, or with any number.
+    static QString numberPattern(bool bounded);
 };

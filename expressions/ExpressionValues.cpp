@@ -723,6 +723,41 @@ QString ExpressionValues::applyUnary(Operation operation, const QString& operand
     return operand.startsWith(QLatin1Char('-')) ? operand.mid(1) : QLatin1Char('-') + operand;
 }
 
+bool ExpressionValues::isBeyondValues(Operation operation, const QString& left, const QString& right)
+{
+    if (kindOf(left) != Kind::Number || kindOf(right) != Kind::Number)
+    {
+        return false;
+    }
+    Integer leftInteger = 0;
+    Integer rightInteger = 0;
+    const bool integers = readInteger(left, &leftInteger) && readInteger(right, &rightInteger);
+    const double a = toReal(left);
+    const double b = toReal(right);
+    // Integers leave the range only by their size; a real result is NaN where it has none.
+    switch (operation)
+    {
+    case Operation::Add:
+        return integers || !std::isnan(a + b);
+    case Operation::Subtract:
+        return integers || !std::isnan(a - b);
+    case Operation::Multiply:
+        return integers || !std::isnan(a * b);
+    case Operation::Divide:
+        return b != 0 && (integers || !std::isnan(a / b));
+    case Operation::Power:
+        return !(a == 0 && b < 0) && (integers || !std::isnan(std::pow(a, b)));
+    default:
+        return false;
+    }
+}
+
+bool ExpressionValues::isBeyondValues(Operation operation, const QString& operand)
+{
+    Integer integer = 0;
+    return operation == Operation::Minus && readInteger(operand, &integer);
+}
+
 QString ExpressionValues::choose(const QString& condition, const QString& whenTrue, const QString& whenFalse)
 {
     const int truth = truthOf(condition);

@@ -77,6 +77,12 @@ public:
 
     static QString applyBinary(Operation operation, const QString& left, const QString& right);
     static QString applyUnary(Operation operation, const QString& operand);
+
+    // Why an operation on operands with values gave no value: true when its result lies beyond
+    // what a value holds (an integer outside the 64-bit range, a real whose whole part no 64-bit
+    // integer holds), false when the operation has none (a division by zero, 0 ** -1).
+    static bool isBeyondValues(Operation operation, const QString& left, const QString& right);
+    static bool isBeyondValues(Operation operation, const QString& operand);
     static QString choose(const QString& condition, const QString& whenTrue, const QString& whenFalse);
 
     // The system functions by their names with "$"; arguments are final values.

@@ -61,6 +61,11 @@ private:
             return referenced.valid ? Outcome::Resolved : Outcome::Broken;
         }
 
+        bool isBeyondIntegers(const QString& word) override
+        {
+            return references_.valueOf(word, depth_ + 1).beyondIntegers;
+        }
+
     private:
         References& references_;
         const int depth_;
@@ -118,6 +123,24 @@ bool IPXactSystemVerilogParser::isValidExpression(const QString& expression) con
         return SystemVerilogExpressionParser::isValidExpression(expression);
     }
     return References(*finder_).evaluate(expression, 0).valid;
+}
+
+bool IPXactSystemVerilogParser::isBeyondIntegers(const QString& expression) const
+{
+    if (!finder_)
+    {
+        return SystemVerilogExpressionParser::isBeyondIntegers(expression);
+    }
+    return References(*finder_).evaluate(expression, 0).beyondIntegers;
+}
+
+ExpressionEvaluator::Result IPXactSystemVerilogParser::evaluate(const QString& expression) const
+{
+    if (!finder_)
+    {
+        return SystemVerilogExpressionParser::evaluate(expression);
+    }
+    return References(*finder_).evaluate(expression, 0);
 }
 
 int IPXactSystemVerilogParser::baseForExpression(const QString& expression) const

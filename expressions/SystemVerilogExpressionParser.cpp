@@ -75,6 +75,16 @@ bool SystemVerilogExpressionParser::isArrayExpression(const QString& expression)
     return expression.contains(QLatin1Char('{')) && expression.contains(QLatin1Char('}'));
 }
 
+bool SystemVerilogExpressionParser::isBeyondIntegers(const QString& expression) const
+{
+    return evaluated(expression).beyondIntegers;
+}
+
+ExpressionEvaluator::Result SystemVerilogExpressionParser::evaluate(const QString& expression) const
+{
+    return evaluated(expression);
+}
+
 int SystemVerilogExpressionParser::baseForExpression(const QString& expression) const
 {
     int base = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExpressionEvaluator.h"
+
 #include <docmodel/common/ExpressionParser.h>
 
 #include <QStringList>
@@ -21,6 +23,13 @@ public:
     bool isPlainValue(const QString& expression) const override;
     bool isArrayExpression(const QString& expression) const override;
     int baseForExpression(const QString& expression) const override;
+
+    // True when the expression has no value, or is invalid, because a number of it lies beyond
+    // the 64-bit integers: a literal, the result of an operation or the value of a reference.
+    virtual bool isBeyondIntegers(const QString& expression) const;
+
+    // Validity, value and range in one evaluation, for callers that need more than one of them.
+    virtual ExpressionEvaluator::Result evaluate(const QString& expression) const;
 
     // The number literal and string literal forms of the grammar, unanchored, for callers that
     // tell literals from other words.

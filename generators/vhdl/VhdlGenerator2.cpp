@@ -7,7 +7,6 @@
 #include "VhdlFileWriter.h"
 #include "VhdlGeneral.h"
 #include "VhdlGeneric.h"
-#include "VhdlHierarchyCheck.h"
 #include "VhdlInstanceReader.h"
 #include "VhdlMetadataRecorder.h"
 #include "VhdlPort.h"
@@ -37,6 +36,7 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignValidator.h>
+#include <docmodel/design/HierarchyCycleCheck.h>
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
@@ -183,7 +183,7 @@ bool VhdlGenerator2::instantiatesItself()
 {
     // An entity instantiated inside itself never ends elaborating.
     VLNV cycle;
-    if (design && VhdlHierarchyCheck(*library).findCycle(topComponent->getVlnv(), *design, &cycle))
+    if (design && HierarchyCycleCheck(*library).findCycle(topComponent->getVlnv(), *design, &cycle))
     {
         emit errorMessage(tr("Cyclic instantiation for vlnv %1 was found").arg(cycle.toString(QStringLiteral(":"))));
         return true;
@@ -827,12 +827,24 @@ bool VhdlGenerator2::readUserCode(QIODevice& file)
     const bool read = code.read(file);
     userDeclarations = code.declarations();
     userAssignments = code.assignments();
+    const QFile* named = qobject_cast<QFile*>(&file);
+    const QString fileName = named ? named->fileName() : QString();
     if (!read)
     {
-        const QFile* named = qobject_cast<QFile*>(&file);
-        emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(named ? named->fileName() : QString()));
+        emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(fileName));
+        return false;
     }
-    return read;
+    for (const QString& marker : code.missingMarkers())
+    {
+        emit errorMessage(tr("File: %1 lacks the marker %2 around the user's code; the file is left as it is.")
+            .arg(fileName, marker));
+    }
+    for (const QString& marker : code.repeatedMarkers())
+    {
+        emit errorMessage(tr("File: %1 holds the marker %2 more than once; the file is left as it is.")
+            .arg(fileName, marker));
+    }
+    return code.missingMarkers().isEmpty() && code.repeatedMarkers().isEmpty();
 }
 
 bool VhdlGenerator2::generate(const QString& outputPath)

@@ -15,6 +15,7 @@ const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNM
 const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
 const QString INTRODUCTION =
     QStringLiteral("-- You can write vhdl code after this tag and it is saved through the generator.");
+const QString FORBIDDING = QStringLiteral("-- Do not write your code after this tag.");
 
 void writeUserBlock(QTextStream& stream, const QString& begin, const QString& code, const QString& end)
 {
@@ -22,7 +23,7 @@ void writeUserBlock(QTextStream& stream, const QString& begin, const QString& co
     stream << "  " << begin << "\n";
     stream << code;
     stream << "  " << end << "\n";
-    stream << "  -- Do not write your code after this tag.\n\n";
+    stream << "  " << FORBIDDING << "\n\n";
 }
 
 // The lines whose begin marker opens a block: the writer puts each one right after the block's
@@ -57,6 +58,8 @@ bool VhdlUserCode::read(QIODevice& file)
 {
     declarations_.clear();
     assignments_.clear();
+    missingMarkers_.clear();
+    repeatedMarkers_.clear();
     if (!file.open(QIODevice::ReadOnly))
     {
         return false;
@@ -71,38 +74,101 @@ bool VhdlUserCode::read(QIODevice& file)
     }
     file.close();
 
+    // A file without any marker holds no block to keep.
+    if (std::none_of(lines.cbegin(), lines.cend(), isMarker))
+    {
+        return true;
+    }
     const QVector<bool> placed = placedBeginMarkers(lines);
-    bool inDeclarations = false;
-    bool inAssignments = false;
+    declarations_ = keptLines(lines, placed, DECLARATIONS_BEGIN, DECLARATIONS_END);
+    assignments_ = keptLines(lines, placed, ASSIGNMENTS_BEGIN, ASSIGNMENTS_END);
+    return true;
+}
+
+// The block is the lines between its placed begin marker and the first marker after it, which
+// must be its end marker. A marker missing or repeated leaves the code's extent unknown: a block
+// taken to the end of the file copied the generated tail into the next file, and code between
+// two end markers, or around a removed begin marker, was lost.
+QString VhdlUserCode::keptLines(const QStringList& lines, const QVector<bool>& placed, const QString& begin,
+    const QString& end)
+{
+    QVector<int> begins;
     for (int i = 0; i < lines.size(); ++i)
     {
-        const QString trimmed = lines.at(i).trimmed();
-        if (trimmed == DECLARATIONS_BEGIN)
+        if (placed.at(i) && lines.at(i).trimmed() == begin)
         {
-            inDeclarations = inDeclarations || placed.at(i);
-        }
-        else if (trimmed == DECLARATIONS_END)
-        {
-            inDeclarations = false;
-        }
-        else if (trimmed == ASSIGNMENTS_BEGIN)
-        {
-            inAssignments = inAssignments || placed.at(i);
-        }
-        else if (trimmed == ASSIGNMENTS_END)
-        {
-            inAssignments = false;
-        }
-        else if (inDeclarations)
-        {
-            declarations_ += lines.at(i) + QLatin1Char('\n');
-        }
-        else if (inAssignments)
-        {
-            assignments_ += lines.at(i) + QLatin1Char('\n');
+            begins.append(i);
         }
     }
-    return true;
+    if (begins.size() > 1)
+    {
+        repeatedMarkers_.append(begin);
+        return QString();
+    }
+    if (begins.isEmpty())
+    {
+        missingMarkers_.append(begin);
+        return QString();
+    }
+
+    int last = begins.first() + 1;
+    while (last < lines.size() && !isMarker(lines.at(last)))
+    {
+        ++last;
+    }
+    if (last < lines.size() && lines.at(last).trimmed() == begin)
+    {
+        repeatedMarkers_.append(begin);
+        return QString();
+    }
+    if (last == lines.size() || lines.at(last).trimmed() != end)
+    {
+        missingMarkers_.append(end);
+        return QString();
+    }
+    if (hasLaterEnd(lines, placed, last, end))
+    {
+        repeatedMarkers_.append(end);
+        return QString();
+    }
+
+    QString kept;
+    for (int i = begins.first() + 1; i < last; ++i)
+    {
+        kept += lines.at(i) + QLatin1Char('\n');
+    }
+    return kept;
+}
+
+// Another end marker after the block's end: up to the next block anywhere, since the writer
+// puts no other text there; after the last block only where the writer puts its end marker, just
+// above the line that forbids code, as comments of earlier files may read as an end marker.
+bool VhdlUserCode::hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd,
+    const QString& end)
+{
+    for (int i = blockEnd + 1; i < lines.size() && !placed.at(i); ++i)
+    {
+        if (lines.at(i).trimmed() != end)
+        {
+            continue;
+        }
+        const bool nextBlockFollows = std::find(placed.cbegin() + i, placed.cend(), true) != placed.cend();
+        if (nextBlockFollows || (i + 1 < lines.size() && lines.at(i + 1).trimmed() == FORBIDDING))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList VhdlUserCode::missingMarkers() const
+{
+    return missingMarkers_;
+}
+
+QStringList VhdlUserCode::repeatedMarkers() const
+{
+    return repeatedMarkers_;
 }
 
 QString VhdlUserCode::declarations() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class QIODevice;
 class QTextStream;
@@ -16,6 +18,11 @@ public:
     // Reads the kept lines of an existing file; false when it cannot be opened.
     bool read(QIODevice& file);
 
+    // The markers that the file lacks, or holds more than once, around the user's code: then
+    // that code cannot be told from the generated code, and no block is kept.
+    QStringList missingMarkers() const;
+    QStringList repeatedMarkers() const;
+
     QString declarations() const;
     QString assignments() const;
 
@@ -27,6 +34,15 @@ public:
     static bool isMarker(const QString& line);
 
 private:
+    // The lines of one block, each followed by "\n"; empty, with the marker noted, when its
+    // markers do not bound it.
+    QString keptLines(const QStringList& lines, const QVector<bool>& placed, const QString& begin,
+        const QString& end);
+    static bool hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd,
+        const QString& end);
+
     QString declarations_;
     QString assignments_;
+    QStringList missingMarkers_;
+    QStringList repeatedMarkers_;
 };

@@ -612,10 +612,15 @@ bool VhdlValueResolver::isIndexable(const QString& left, const QString& right, c
 {
     const QString leftValue = parser_->parseExpression(left);
     const QString rightValue = parser_->parseExpression(right);
-    if (!valueBeyondIntegers(left).isEmpty() || !valueBeyondIntegers(right).isEmpty())
+    // A bound of 2**64 or more has no value at all, which the evaluator holds apart from a
+    // division by zero; it is shown as written.
+    const auto beyond = [this](const QString& bound) {
+        return !valueBeyondIntegers(bound).isEmpty() || parser_->isBeyondIntegers(bound);
+    };
+    if (beyond(left) || beyond(right))
     {
         emit errorMessage(tr("The range [%1:%2] of %3 has a bound beyond the 64-bit integers; no vhdl file is "
-            "written.").arg(leftValue, rightValue, owner));
+            "written.").arg(shownBound(left, leftValue), shownBound(right, rightValue), owner));
         return false;
     }
     // The vector types take a natural index, which integer bounds; a range of as many elements
@@ -662,6 +667,17 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
         return QString();
     }
     return result;
+}
+
+QString VhdlValueResolver::shownBound(const QString& expression, const QString& value) const
+{
+    if (value != NO_VALUE)
+    {
+        return value;
+    }
+    return replaceTokens(expression.trimmed(), [this](const QString& token) {
+        return finder_->hasId(token) ? finder_->nameForId(token) : token;
+    });
 }
 
 QString VhdlValueResolver::recursiveParameter(const QString& expression) const

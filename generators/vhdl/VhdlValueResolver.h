@@ -8,6 +8,7 @@
 #include <functional>
 
 class ExpressionParser;
+class IPXactSystemVerilogParser;
 class ParameterFinder;
 
 // Turns the expressions of one parameter scope (a component, or a component instance as the
@@ -48,8 +49,9 @@ public:
     qint64 width(const QString& left, const QString& right, const QString& owner);
 
     // False, with a message naming the owner, when the range left..right of an array has a bound
-    // beyond the 64-bit integers or more elements than a natural index reaches: no VHDL file can
-    // hold the array. A bound that does not evaluate is left to the message of evaluate.
+    // beyond the 64-bit integers, whether it has a value or none (2**64), or more elements than a
+    // natural index reaches: no VHDL file can hold the array. A bound that does not evaluate for
+    // another reason is left to the message of evaluate.
     bool isIndexable(const QString& left, const QString& right, const QString& owner);
 
     // The value as a VHDL literal of the type. Width is the element count of an array type, -1
@@ -69,6 +71,9 @@ private:
     // any other.
     QString valueBeyondIntegers(const QString& expression) const;
 
+    // The value of a bound, or the bound with parameter names where it has none.
+    QString shownBound(const QString& expression, const QString& value) const;
+
     // The expression with a lone id replaced by the expression it stands for, to the end of
     // the chain.
     QString followReferences(const QString& expression) const;
@@ -78,7 +83,7 @@ private:
     QString recursiveParameter(const QString& expression) const;
 
     QSharedPointer<ParameterFinder> finder_;
-    QSharedPointer<ExpressionParser> parser_;
+    QSharedPointer<IPXactSystemVerilogParser> parser_;
 };
 
 // The literal of an evaluated value for the type; false in ok when there is none. The text is the

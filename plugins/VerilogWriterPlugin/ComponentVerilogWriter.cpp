@@ -198,7 +198,7 @@ void ComponentVerilogWriter::writeRemapSates(QTextStream& output) const
         return;
     }
 
-    output << indentation() << "// Remap states:" << Qt::endl;
+    output << indentation() << VerilogSyntax::remapStatesComment << Qt::endl;
     for (const QSharedPointer<MetaRemapState>& state : *states)
     {
         QStringList terms;

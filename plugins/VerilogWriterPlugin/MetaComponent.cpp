@@ -172,15 +172,16 @@ void MetaComponent::formatParameters(QSharedPointer<ExpressionFormatter> formatt
     for (int i = 0; i < parameters->size(); ++i)
     {
         const QSharedPointer<Parameter> parameter = parameters->at(i);
+        bool hasValue = true;
         const std::optional<QString> value =
-            literals.contains(parameter) ? parameter->getValue() : written(formatter, parameter->getValue());
-        if (value)
+            literals.contains(parameter) ? parameter->getValue() : written(formatter, parameter->getValue(), &hasValue);
+        if (value && hasValue)
         {
             parameter->setValue(*value);
         }
         else
         {
-            parameter->setValue(replacementValue(*formatter, *parameter));
+            parameter->setValue(replacementValue(*formatter, *parameter, faultOf(value)));
             checkedValues->at(i)->setValue(parameter->getValue());
         }
         const QString owner = QStringLiteral("parameter ") + parameter->name();
@@ -209,17 +210,26 @@ void MetaComponent::formatPorts(QSharedPointer<ExpressionFormatter> formatter)
         metaPort->port = port;
         metaPort->arrayBounds = qMakePair(formatted(formatter, port->getArrayLeft()),
                                           formatted(formatter, port->getArrayRight()));
+        ports->insert(port->name(), metaPort);
+        // The bounds are judged by the parameters' values as the document gives them.
+        const IPXactSystemVerilogParser parser(formatFinder);
+        const ExpressionEvaluator::Result left = parser.evaluate(port->getLeftBound());
+        const ExpressionEvaluator::Result right = parser.evaluate(port->getRightBound());
+        if (formatFinder && refuseBoundsWithoutValue(*metaPort, left, right, *formatter))
+        {
+            metaPort->vectorBounds =
+                qMakePair(formatted(formatter, port->getLeftBound()), formatted(formatter, port->getRightBound()));
+            continue;
+        }
+        // Whether the bounds have values was judged above.
         const QString owner = QStringLiteral("port ") + port->name();
-        metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner),
-                                           formattedBound(formatter, port->getRightBound(), owner));
+        metaPort->vectorBounds = qMakePair(formattedBound(formatter, port->getLeftBound(), owner, false),
+                                           formattedBound(formatter, port->getRightBound(), owner, false));
         // Tools evaluate the bounds in 32 bits, and would take a wider value for another one.
         if (formatFinder)
         {
-            const IPXactSystemVerilogParser parser(formatFinder);
-            fitIndices(*metaPort, parser.parseExpression(port->getLeftBound()),
-                       parser.parseExpression(port->getRightBound()));
+            fitIndices(*metaPort, left.value, right.value);
         }
-        ports->insert(port->name(), metaPort);
     }
 }
 
@@ -289,6 +299,36 @@ void MetaComponent::breakSelfReferences(const ExpressionFormatter& formatter)
                            parameter->name()));
         parameter->setValue(QStringLiteral("0"));
     }
+}
+
+bool MetaComponent::refuseBoundsWithoutValue(const MetaPort& port, const ExpressionEvaluator::Result& left,
+                                             const ExpressionEvaluator::Result& right,
+                                             const ExpressionFormatter& formatter)
+{
+    const auto hasNone = [](const QString& bound, const ExpressionEvaluator::Result& result) {
+        return !bound.trimmed().isEmpty() && result.value == ExpressionValues::noValue();
+    };
+    const bool leftNone = hasNone(port.port->getLeftBound(), left);
+    const bool rightNone = hasNone(port.port->getRightBound(), right);
+    const bool beyond = (leftNone && left.beyondIntegers) || (rightNone && right.beyondIntegers);
+    const bool withoutValue = (leftNone && left.valid) || (rightNone && right.valid);
+    if (!beyond && !withoutValue)
+    {
+        return false;
+    }
+
+    const QString shownLeft = leftNone ? formatter.replaceIdsWithNames(port.port->getLeftBound()).trimmed() : left.value;
+    const QString shownRight =
+        rightNone ? formatter.replaceIdsWithNames(port.port->getRightBound()).trimmed() : right.value;
+    const QString range = QStringLiteral("[%1:%2]").arg(shownLeft, shownRight);
+    const QString refusal = beyond
+        ? QStringLiteral("Component %1: Port %2 %3 has bounds beyond the signed 64-bit integers; no Verilog tool "
+                         "takes them.").arg(component->getVlnv().toString(), port.port->name(), range)
+        : QStringLiteral("Component %1: Port %2 %3 has a bound that does not evaluate; no Verilog tool takes it.")
+              .arg(component->getVlnv().toString(), port.port->name(), range);
+    refusals.append(refusal);
+    sendError(refusal);
+    return true;
 }
 
 // The values are those of the evaluator, from the smallest signed to the largest unsigned 64-bit
@@ -493,13 +533,19 @@ QString MetaComponent::formatted(const QSharedPointer<ExpressionFormatter>& form
 // Without the component's finder, when a caller formats with a formatter of its own, the ids are
 // named and nothing is checked.
 std::optional<QString> MetaComponent::written(const QSharedPointer<ExpressionFormatter>& formatter,
-                                              const QString& expression) const
+                                              const QString& expression, bool* hasValue) const
 {
+    bool evaluates = true;
+    if (hasValue)
+    {
+        *hasValue = true;
+    }
     if (checkParser.isNull() || expression.trimmed().isEmpty())
     {
         return formatted(formatter, expression);
     }
-    const std::optional<QString> text = VerilogExpression::written(withUndeclaredValues(expression, 0), *checkParser);
+    const std::optional<QString> text =
+        VerilogExpression::written(withUndeclaredValues(expression, 0), *checkParser, hasValue ? hasValue : &evaluates);
     if (!text)
     {
         return std::nullopt;
@@ -507,47 +553,57 @@ std::optional<QString> MetaComponent::written(const QSharedPointer<ExpressionFor
     return formatter->replaceIdsWithNames(withNamesWritten(*text));
 }
 
-QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const
+QString MetaComponent::replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter,
+                                        const QString& fault) const
 {
     const QString shown = formatter.replaceIdsWithNames(parameter.getValue());
     const QString owner = component->getVlnv().toString();
     if (parameter.getType() == QLatin1String("string"))
     {
-        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; it is written "
-                                 "as a string.").arg(owner, shown, parameter.name()));
+        sendError(QStringLiteral("Component %1: The value %2 of parameter %3 %4; it is written as a string.")
+                      .arg(owner, shown, parameter.name(), fault));
         return ParameterValues::stringLiteral(shown.trimmed());
     }
-    sendError(QStringLiteral("Component %1: The value %2 of parameter %3 is no valid expression; 0 is used.")
-                  .arg(owner, shown, parameter.name()));
+    sendError(QStringLiteral("Component %1: The value %2 of parameter %3 %4; 0 is used.")
+                  .arg(owner, shown, parameter.name(), fault));
     return QStringLiteral("0");
 }
 
 QString MetaComponent::formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
-                                      const QString& owner) const
+                                      const QString& owner, bool checkValue) const
 {
-    const std::optional<QString> text = written(formatter, bound);
-    if (text)
+    bool hasValue = true;
+    const std::optional<QString> text = written(formatter, bound, &hasValue);
+    if (text && (hasValue || !checkValue))
     {
         return *text;
     }
-    sendError(QStringLiteral("Component %1: The bound %2 of %3 is no valid expression; 0 is used.")
-                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner));
+    sendError(QStringLiteral("Component %1: The bound %2 of %3 %4; 0 is used.")
+                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(bound), owner, faultOf(text)));
     return QStringLiteral("0");
+}
+
+QString MetaComponent::faultOf(const std::optional<QString>& written)
+{
+    return written ? QStringLiteral("does not evaluate") : QStringLiteral("is no valid expression");
 }
 
 // A define ends at the end of its line, and no preprocessor takes a string in it.
 QString MetaComponent::formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter,
                                            const RemapPort& remapPort, const QString& stateName) const
 {
-    const std::optional<QString> text = written(formatter, remapPort.getValue());
-    if (text && !(checkParser && text->contains(QLatin1Char('"'))))
+    bool hasValue = true;
+    const std::optional<QString> text = written(formatter, remapPort.getValue(), &hasValue);
+    // No define holds a string, which counts as no valid expression.
+    const bool string = checkParser && text && text->contains(QLatin1Char('"'));
+    if (text && hasValue && !string)
     {
         return *text;
     }
-    sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 is no valid expression; 0 is "
-                             "used.").arg(component->getVlnv().toString(),
-                                          formatter->replaceIdsWithNames(remapPort.getValue()),
-                                          remapPort.getPortNameRef(), stateName));
+    const QString fault = string ? faultOf(std::nullopt) : faultOf(text);
+    sendError(QStringLiteral("Component %1: The value %2 of port %3 in remap state %4 %5; 0 is used.")
+                  .arg(component->getVlnv().toString(), formatter->replaceIdsWithNames(remapPort.getValue()),
+                       remapPort.getPortNameRef(), stateName, fault));
     return QStringLiteral("0");
 }
 

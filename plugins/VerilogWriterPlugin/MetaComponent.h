@@ -3,6 +3,8 @@
 #include "MetaPort.h"
 #include "MetaRemapState.h"
 
+#include <expressions/ExpressionEvaluator.h>
+
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -16,6 +18,7 @@ class Component;
 class ComponentInstantiation;
 class ExpressionFormatter;
 class ExpressionParser;
+class IPXactSystemVerilogParser;
 class MessagePasser;
 class Parameter;
 class ParameterFinder;
@@ -73,6 +76,12 @@ protected:
     // reported; a port wider than such indices reach, or whose bounds all lie above the signed
     // 64-bit integers, is refused. Other bounds stay as they are.
     void fitIndices(MetaPort& port, const QString& leftValue, const QString& rightValue);
+    // True, with the refusal reported, when a bound of the port has no value, so that no width
+    // can be written: it lies beyond the 64-bit integers, or an operation of it has none (a
+    // division by zero). The bounds are evaluated over the parameters' values as the documents
+    // give them.
+    bool refuseBoundsWithoutValue(const MetaPort& port, const ExpressionEvaluator::Result& left,
+                                  const ExpressionEvaluator::Result& right, const ExpressionFormatter& formatter);
     void sendError(const QString& message) const;
 
     MessagePasser* messages;
@@ -93,14 +102,21 @@ private:
     // The expression with parameter names for ids; a parameter that the module does not declare,
     // a bus interface's say, is written as its value.
     QString formatted(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
-    // The same in the form in which Verilog writes it; nothing when it is no valid expression.
-    std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression) const;
-    // What stands for a value that is no valid expression, which is reported: the text as a string
-    // in a string parameter, else 0.
-    QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter) const;
-    // The bound as written, or 0, reported, when it is no valid expression; the owner is "port p".
+    // The same in the form in which Verilog writes it; nothing when it is no valid expression. The
+    // flag, when given, tells whether it has a value; a valid one may have none (1/0).
+    std::optional<QString> written(const QSharedPointer<ExpressionFormatter>& formatter, const QString& expression,
+                                   bool* hasValue = nullptr) const;
+    // What stands for a value that is no valid expression or, valid, has no value (a division by
+    // zero), which tools refuse or take for another; it is reported with the fault: the text as a
+    // string in a string parameter, else 0.
+    QString replacementValue(const ExpressionFormatter& formatter, const Parameter& parameter,
+                             const QString& fault) const;
+    // The fault of a value that has the written form, or of one that has none.
+    static QString faultOf(const std::optional<QString>& written);
+    // The bound as written, or 0, reported, when it is no valid expression or, unless its value
+    // was judged before, does not evaluate; the owner is "port p".
     QString formattedBound(const QSharedPointer<ExpressionFormatter>& formatter, const QString& bound,
-                           const QString& owner) const;
+                           const QString& owner, bool checkValue = true) const;
     QString formattedRemapValue(const QSharedPointer<ExpressionFormatter>& formatter, const RemapPort& remapPort,
                                 const QString& stateName) const;
     QString withUndeclaredValues(const QString& expression, int depth) const;
@@ -111,7 +127,7 @@ private:
 
     QSharedPointer<ParameterFinder> formatFinder;
     // Tells the valid expressions, over the parameters' values before they are named.
-    QSharedPointer<ExpressionParser> checkParser;
+    QSharedPointer<IPXactSystemVerilogParser> checkParser;
     QStringList declaredIds;
     QString refusedModuleName;
 };

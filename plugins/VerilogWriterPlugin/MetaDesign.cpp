@@ -24,6 +24,7 @@
 #include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/HierarchyCycleCheck.h>
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
@@ -32,6 +33,8 @@
 
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ListParameterFinder.h>
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -116,6 +119,26 @@ QList<QSharedPointer<MetaDesign>> MetaDesign::parseHierarchy(LibraryInterface* l
         return levels;
     }
 
+    // A cycle through any hierarchical view, configured or not, is one that the library holds,
+    // and a module that instantiates itself leaves no top for tools to elaborate.
+    VLNV cycle;
+    VLNV closingDesign;
+    if (library
+        && HierarchyCycleCheck(*library).findCycle(input.component->getVlnv(), *input.design, &cycle, &closingDesign))
+    {
+        const QString refusal = QStringLiteral("Design %1: Cyclic instantiation for vlnv %2 was found")
+                                    .arg(closingDesign.toString(), cycle.toString(QStringLiteral(":")));
+        if (input.messages)
+        {
+            emit input.messages->errorMessage(refusal);
+        }
+        if (refusals)
+        {
+            refusals->append(refusal);
+        }
+        return levels;
+    }
+
     QSharedPointer<MetaInstance> top =
         QSharedPointer<MetaInstance>::create(library, input.messages, input.component, topView);
     top->parseInstance(QSharedPointer<ComponentInstance>(), QSharedPointer<ParameterFinder>(),
@@ -131,11 +154,11 @@ QList<QSharedPointer<MetaDesign>> MetaDesign::parseHierarchy(LibraryInterface* l
     {
         const QSharedPointer<MetaDesign> level = queue.takeFirst();
         level->parseInstances();
-        if (!level->cycle.isEmpty())
+        if (!level->refusal.isEmpty())
         {
             if (refusals)
             {
-                refusals->append(level->cycle);
+                refusals->append(level->refusal);
             }
             return QList<QSharedPointer<MetaDesign>>();
         }
@@ -212,6 +235,7 @@ void MetaDesign::assignLargerBounds(QSharedPointer<MetaWire> wire, const QPair<Q
 
 void MetaDesign::parseInstances()
 {
+    QSet<QString> instanceNames;
     for (const QSharedPointer<ComponentInstance>& instance : *design->getComponentInstances())
     {
         if (instance.isNull())
@@ -219,9 +243,19 @@ void MetaDesign::parseInstances()
             continue;
         }
 
+        // Two instances of a name are one to every connection, and one module cannot hold both.
+        const QString instanceName = instance->getInstanceName();
+        if (instanceNames.contains(instanceName))
+        {
+            refusal = QStringLiteral("Design %1: Component instance name '%2' is not unique.")
+                          .arg(designName(), instanceName);
+            sendError(refusal);
+            return;
+        }
+        instanceNames.insert(instanceName);
+
         // The instance's own reference: the design's look-up by name ignores case and takes the
         // first instance of a name, which would model a later one with another component.
-        const QString instanceName = instance->getInstanceName();
         const VLNV componentVLNV = instance->getComponentRef() ? VLNV(*instance->getComponentRef()) : VLNV();
         const QSharedPointer<Component> component =
             library ? library->getModel(componentVLNV).dynamicCast<Component>() : QSharedPointer<Component>();
@@ -233,9 +267,9 @@ void MetaDesign::parseInstances()
         }
         if (enclosingComponents.contains(componentVLNV))
         {
-            cycle = QStringLiteral("Design %1: Cyclic instantiation for vlnv %2 was found")
+            refusal = QStringLiteral("Design %1: Cyclic instantiation for vlnv %2 was found")
                         .arg(designName(), componentVLNV.toString(QStringLiteral(":")));
-            sendError(cycle);
+            sendError(refusal);
             return;
         }
 
@@ -267,7 +301,7 @@ void MetaDesign::parseInstances()
         {
             metaInstance->nameModuleAfter(ViewChoice::defaultViewOf(component, VerilogSyntax::languageName));
         }
-        metaInstance->parseInstance(instance, topFinder, configurableValues);
+        metaInstance->parseInstance(instance, topFinder, configurableValues, topInstance->getDocumentFinder());
         subInstances->insert(instanceName, metaInstance);
         findHierarchy(metaInstance);
     }

@@ -32,9 +32,10 @@ public:
     MetaDesign(LibraryInterface* library, MessagePasser* messages, QSharedPointer<Design> design,
                QSharedPointer<DesignConfiguration> designConfiguration, QSharedPointer<MetaInstance> topInstance);
 
-    // Every level below the input's component, breadth first, the top design first. None when a
-    // level instantiates its own component or one that encloses it: the hierarchy would contain
-    // itself, which no tool elaborates; the reason goes to the refusals.
+    // Every level below the input's component, breadth first, the top design first. None when the
+    // hierarchy contains itself, through the design's configuration or through any hierarchical
+    // view of an instantiated component, which no tool elaborates, or when a level names two
+    // instances alike; the reason goes to the refusals.
     static QList<QSharedPointer<MetaDesign>> parseHierarchy(LibraryInterface* library, const GenerationInput& input,
                                                            QSharedPointer<View> topView,
                                                            QStringList* refusals = nullptr);
@@ -78,5 +79,6 @@ private:
     QList<QSharedPointer<MetaDesign>> subDesigns;
     // The components of this level and of every level above it.
     QList<VLNV> enclosingComponents;
-    QString cycle;
+    // Why no level is written: a cycle, or two instances of one name.
+    QString refusal;
 };

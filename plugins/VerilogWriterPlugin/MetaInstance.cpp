@@ -28,7 +28,8 @@ MetaInstance::MetaInstance(LibraryInterface* library, MessagePasser* messages,
                            QSharedPointer<Component> component, QSharedPointer<View> activeView) :
     MetaComponent(messages, component, activeView),
     library(library),
-    interfaces(QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>>::create())
+    interfaces(QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>>::create()),
+    documentValues(QSharedPointer<QList<QSharedPointer<Parameter>>>::create())
 {
 }
 
@@ -51,7 +52,8 @@ MetaInstance::~MetaInstance()
 
 void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInstance,
                                  QSharedPointer<ParameterFinder> parentFinder,
-                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues)
+                                 QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues,
+                                 QSharedPointer<ParameterFinder> parentDocumentFinder)
 {
     this->componentInstance = componentInstance;
     if (component.isNull())
@@ -75,7 +77,24 @@ void MetaInstance::parseInstance(QSharedPointer<ComponentInstance> componentInst
     QSharedPointer<ExpressionParser> parser = QSharedPointer<IPXactSystemVerilogParser>::create(finder);
     scopeFinder = finder;
 
+    auto ownDocumentFinder = QSharedPointer<ListParameterFinder>::create();
+    ownDocumentFinder->setParameterList(documentValues);
+    auto documentScope = QSharedPointer<MultipleParameterFinder>::create();
+    documentScope->addFinder(ownDocumentFinder);
+    documentScope->addFinder(componentFinder);
+    if (parentDocumentFinder)
+    {
+        documentScope->addFinder(parentDocumentFinder);
+    }
+    documentFinder = documentScope;
+
+    valuesReplaced = false;
     parseParameters(parser, configurableValues);
+    // Only where a value in scope was written as 0 do the documents' values judge otherwise.
+    if (!valuesReplaced && !parentDocumentFinder)
+    {
+        documentFinder.clear();
+    }
     parseInterfaces();
     parsePorts(parser);
     parsePortAssignments(parser);
@@ -102,6 +121,11 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
 
     // Evaluated, such a value gives the invalid result, which would be written as 0 unsaid.
     breakSelfReferences(namingFormatter());
+    documentValues->clear();
+    for (const QSharedPointer<Parameter>& parameter : *parameters)
+    {
+        documentValues->append(QSharedPointer<Parameter>::create(*parameter));
+    }
 
     const QSet<QSharedPointer<Parameter>> literals = writeLiterals(*parser);
     for (const QSharedPointer<Parameter>& parameter : *parameters)
@@ -110,7 +134,8 @@ void MetaInstance::parseParameters(QSharedPointer<ExpressionParser> parser,
         const QString owner = QStringLiteral("parameter ") + parameter->name();
         if (!literals.contains(parameter))
         {
-            parameter->setValue(evaluatedForWriting(parser, parameter->getValue(), QStringLiteral("value"), owner));
+            parameter->setValue(
+                evaluatedForWriting(parser, parameter->getValue(), QStringLiteral("value"), owner, &valuesReplaced));
             // A one-bit parameter keeps its width; evaluated, a boolean reads as 0 or 1.
             const QString type = parameter->getType();
             if ((type == QLatin1String("bit") || type == QLatin1String("bool")) && !vector)
@@ -215,6 +240,7 @@ void MetaInstance::parseInterfaces()
 
 void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
 {
+    const IPXactSystemVerilogParser documentParser(documentFinder);
     for (const QSharedPointer<Port>& port : *component->getPorts())
     {
         if (port.isNull())
@@ -226,13 +252,27 @@ void MetaInstance::parsePorts(QSharedPointer<ExpressionParser> parser)
         metaPort->arrayBounds = qMakePair(evaluateValue(parser, port->getArrayLeft()),
                                           evaluateValue(parser, port->getArrayRight()));
         const QString owner = QStringLiteral("port ") + port->name();
-        metaPort->vectorBounds =
-            qMakePair(evaluatedForWriting(parser, port->getLeftBound(), QStringLiteral("bound"), owner),
-                      evaluatedForWriting(parser, port->getRightBound(), QStringLiteral("bound"), owner));
         metaPort->defaultValue =
             evaluatedForWriting(parser, port->getDefaultValue(), QStringLiteral("default value"), owner);
-        fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
         ports->insert(port->name(), metaPort);
+
+        const ExpressionEvaluator::Result left = evaluated(*parser, port->getLeftBound());
+        const ExpressionEvaluator::Result right = evaluated(*parser, port->getRightBound());
+        // A parameter whose value does not evaluate is written as 0; a range depending on it is
+        // judged by the values the documents give.
+        const bool refused = documentFinder
+            ? refuseBoundsWithoutValue(*metaPort, documentParser.evaluate(port->getLeftBound()),
+                                       documentParser.evaluate(port->getRightBound()), namingFormatter())
+            : refuseBoundsWithoutValue(*metaPort, left, right, namingFormatter());
+        if (refused)
+        {
+            metaPort->vectorBounds = qMakePair(named(port->getLeftBound()), named(port->getRightBound()));
+            continue;
+        }
+        metaPort->vectorBounds =
+            qMakePair(writtenResult(*parser, left, port->getLeftBound(), QStringLiteral("bound"), owner),
+                      writtenResult(*parser, right, port->getRightBound(), QStringLiteral("bound"), owner));
+        fitIndices(*metaPort, metaPort->vectorBounds.first, metaPort->vectorBounds.second);
     }
 }
 
@@ -322,23 +362,53 @@ QSharedPointer<ComponentInstance> MetaInstance::getComponentInstance() const
     return componentInstance;
 }
 
-QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
-                                         const QString& kind, const QString& owner) const
+QSharedPointer<ParameterFinder> MetaInstance::getDocumentFinder() const
 {
-    const QString value = evaluateValue(parser, expression);
+    return documentFinder;
+}
+
+QString MetaInstance::evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
+                                         const QString& kind, const QString& owner, bool* replaced) const
+{
+    return writtenResult(*parser, evaluated(*parser, expression), expression, kind, owner, replaced);
+}
+
+QString MetaInstance::writtenResult(const ExpressionParser& parser, const ExpressionEvaluator::Result& result,
+                                   const QString& expression, const QString& kind, const QString& owner,
+                                   bool* replaced) const
+{
+    const bool evaluates = result.value != QLatin1String("x");
     if (expression.trimmed().isEmpty())
     {
-        return value;
+        return evaluates ? result.value : QStringLiteral("0");
     }
     const std::optional<QString> written =
-        parser->isValidExpression(expression) ? VerilogExpression::written(value, *parser) : std::nullopt;
+        result.valid && evaluates ? VerilogExpression::written(result.value, parser) : std::nullopt;
     if (written)
     {
         return *written;
     }
-    sendError(QStringLiteral("Component %1: The %2 %3 of %4 is no valid expression; 0 is used.")
-                  .arg(component->getVlnv().toString(), kind, named(expression), owner));
+    if (replaced)
+    {
+        *replaced = true;
+    }
+    const QString fault = result.valid && !evaluates ? QStringLiteral("does not evaluate")
+                                                     : QStringLiteral("is no valid expression");
+    sendError(QStringLiteral("Component %1: The %2 %3 of %4 %5; 0 is used.")
+                  .arg(component->getVlnv().toString(), kind, named(expression), owner, fault));
     return QStringLiteral("0");
+}
+
+ExpressionEvaluator::Result MetaInstance::evaluated(const ExpressionParser& parser, const QString& expression)
+{
+    if (const auto* evaluator = dynamic_cast<const SystemVerilogExpressionParser*>(&parser))
+    {
+        return evaluator->evaluate(expression);
+    }
+    ExpressionEvaluator::Result result;
+    result.valid = parser.isValidExpression(expression);
+    result.value = parser.parseExpression(expression);
+    return result;
 }
 
 QString MetaInstance::named(const QString& expression) const

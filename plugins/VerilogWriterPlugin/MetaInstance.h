@@ -31,9 +31,11 @@ public:
     ~MetaInstance();
 
     // Each argument may be null: the top of a hierarchy has no instance, outer finder or values.
+    // The parent's document finder is that of the enclosing level's top.
     void parseInstance(QSharedPointer<ComponentInstance> componentInstance,
                        QSharedPointer<ParameterFinder> parentFinder,
-                       QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues);
+                       QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues,
+                       QSharedPointer<ParameterFinder> parentDocumentFinder = QSharedPointer<ParameterFinder>());
 
     virtual void parseParameters(QSharedPointer<ExpressionParser> parser,
                                  QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> configurableValues);
@@ -49,13 +51,22 @@ public:
 
     QSharedPointer<QMap<QString, QSharedPointer<MetaInterface>>> getInterfaces() const;
     QSharedPointer<ComponentInstance> getComponentInstance() const;
+    // The parameters in scope with the values that the documents give them, before any is
+    // written; null before the instance is parsed, and where these are the values written.
+    QSharedPointer<ParameterFinder> getDocumentFinder() const;
 
 private:
     // The value of the expression as Verilog writes it; 0, reported with the kind of value and its
-    // owner ("bound", "port p"), when the expression is no valid one or its value has no written
-    // form. An empty expression gives 0 unsaid.
+    // owner ("bound", "port p"), when the expression is no valid one, does not evaluate or its
+    // value has no written form. An empty expression gives 0 unsaid.
     QString evaluatedForWriting(const QSharedPointer<ExpressionParser>& parser, const QString& expression,
-                                const QString& kind, const QString& owner) const;
+                                const QString& kind, const QString& owner, bool* replaced = nullptr) const;
+    // The same of an evaluation already made; replaced, when given, is set when 0 is used.
+    QString writtenResult(const ExpressionParser& parser, const ExpressionEvaluator::Result& result,
+                          const QString& expression, const QString& kind, const QString& owner,
+                          bool* replaced = nullptr) const;
+    // Validity and value, in one evaluation where the parser can.
+    static ExpressionEvaluator::Result evaluated(const ExpressionParser& parser, const QString& expression);
     // The port abstraction's default as the port's tie-off; empty, reported, when it has no written
     // form.
     QString writtenDefault(const PortAbstraction& portAbstraction, const MetaInterface& metaInterface,
@@ -72,4 +83,9 @@ private:
     QSharedPointer<ComponentInstance> componentInstance;
     // The parameters in scope while the instance is parsed.
     QSharedPointer<ParameterFinder> scopeFinder;
+    // The instance's parameters as configured, before they are evaluated for writing.
+    QSharedPointer<QList<QSharedPointer<Parameter>>> documentValues;
+    QSharedPointer<ParameterFinder> documentFinder;
+    // Whether a value of the instance's parameters was written as 0.
+    bool valuesReplaced = false;
 };

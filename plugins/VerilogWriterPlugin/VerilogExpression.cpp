@@ -6,6 +6,8 @@
 
 #include <expressions/ExpressionEvaluator.h>
 #include <expressions/ExpressionLexer.h>
+#include <expressions/ExpressionValues.h>
+#include <expressions/SystemVerilogExpressionParser.h>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -149,15 +151,10 @@ std::optional<QString> writtenArray(const QString& text, const ExpressionParser&
     return (apostrophe ? QStringLiteral("'{") : QStringLiteral("{")) + elements.join(QLatin1Char(','))
         + QLatin1Char('}');
 }
-}
 
-std::optional<QString> written(const QString& expression, const ExpressionParser& parser)
+// The written form of a text that the parser takes.
+std::optional<QString> writtenValid(const QString& text, const ExpressionParser& parser)
 {
-    const QString text = expression.trimmed();
-    if (text.isEmpty() || !parser.isValidExpression(withUnknownDigitsAsZero(text)))
-    {
-        return std::nullopt;
-    }
     // In the order in which the expression language reads the text.
     if (ExpressionEvaluator::isStringLiteral(text))
     {
@@ -168,6 +165,31 @@ std::optional<QString> written(const QString& expression, const ExpressionParser
         return writtenArray(text, parser);
     }
     return writtenTokens(text);
+}
+}
+
+std::optional<QString> written(const QString& expression, const ExpressionParser& parser)
+{
+    const QString text = expression.trimmed();
+    if (text.isEmpty() || !parser.isValidExpression(withUnknownDigitsAsZero(text)))
+    {
+        return std::nullopt;
+    }
+    return writtenValid(text, parser);
+}
+
+std::optional<QString> written(const QString& expression, const SystemVerilogExpressionParser& parser,
+                               bool* hasValue)
+{
+    const QString text = expression.trimmed();
+    const ExpressionEvaluator::Result result =
+        text.isEmpty() ? ExpressionEvaluator::Result() : parser.evaluate(withUnknownDigitsAsZero(text));
+    *hasValue = result.value != ExpressionValues::noValue();
+    if (!result.valid)
+    {
+        return std::nullopt;
+    }
+    return writtenValid(text, parser);
 }
 
 std::optional<QString> writtenValue(const QString& expression, const ExpressionParser& parser)

@@ -1,5 +1,7 @@
 #include "VerilogHeaderWriter.h"
 
+#include "VerilogSyntax.h"
+
 #include <common/Utils.h>
 
 #include <QStringList>
@@ -43,8 +45,7 @@ void VerilogHeaderWriter::write(QTextStream& output, const QString& fileName,
     output << "// Created by    : " << commentLine(author) << Qt::endl;
     output << "// Tool : Corvena " << commentLine(toolVersion) << Qt::endl;
     output << "// Plugin : Verilog generator " << commentLine(generatorVersion) << Qt::endl;
-    output << "// This file was generated based on IP-XACT component "
-           << commentLine(vlnv.toString(QStringLiteral(":"))) << Qt::endl;
+    output << "// " << VerilogSyntax::generatedFileLine << commentLine(vlnv.toString(QStringLiteral(":"))) << Qt::endl;
     output << "// whose XML file is " << commentLine(xmlPath) << Qt::endl;
     output << SEPARATOR << Qt::endl;
     output << Qt::endl;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 namespace VerilogSyntax
 {
 // The keywords are words of their own, not the end of a name such as fifo_module; the module
@@ -17,6 +19,8 @@ const QRegularExpression moduleEndPattern(QStringLiteral("(?<![\\w$\\\\])endmodu
 const QString languageName(QStringLiteral("Verilog"));
 const QString overwriteWarningLine(
     QStringLiteral("WARNING: EVERYTHING ON AND ABOVE THIS LINE MAY BE OVERWRITTEN BY CORVENA!!!"));
+const QString generatedFileLine(QStringLiteral("This file was generated based on IP-XACT component "));
+const QString remapStatesComment(QStringLiteral("// Remap states:"));
 
 namespace
 {
@@ -91,19 +95,40 @@ int nextLineStart(const QString& text, int position)
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
-// The start of the first line between from and to that is the warning line, a line comment of
-// the code rather than a line of a block comment; -1 when there is none.
-int warningLineStart(const QString& text, const QString& code, int from, int to)
+// The start of the first line between from and to that is a line comment of its own that
+// matches, a comment of the code rather than a line of a block comment, at whatever indentation
+// a formatter gave it; -1 when there is none.
+int commentLineStart(const QString& text, const QString& code, int from, int to,
+                     const std::function<bool(const QStringRef&)>& matches)
 {
     for (int start = nextLineStart(text, from); start < to; start = nextLineStart(text, start))
     {
-        if (code.midRef(start, 2) == QLatin1String("//")
-            && isWarningLine(text.midRef(start, nextLineStart(text, start) - start)))
+        int comment = start;
+        while (comment < to && (code.at(comment) == QLatin1Char(' ') || code.at(comment) == QLatin1Char('\t')))
+        {
+            ++comment;
+        }
+        if (code.midRef(comment, 2) == QLatin1String("//")
+            && matches(text.midRef(start, nextLineStart(text, start) - start)))
         {
             return start;
         }
     }
     return -1;
+}
+
+// The header comment of a file that the generator wrote, whose module it owns.
+bool isGeneratedHeader(const QString& textAboveModule)
+{
+    const QString mark = QStringLiteral("// ") + generatedFileLine;
+    for (const QStringRef& line : textAboveModule.splitRef(QLatin1Char('\n')))
+    {
+        if (line.trimmed().startsWith(mark))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Every character of the name that an escaped identifier can hold, in the printable ASCII range
@@ -160,7 +185,7 @@ QPair<int, int> moduleHeaderOfCode(const QString& code)
 bool isWarningLine(const QStringRef& line)
 {
     static const QString warning = QStringLiteral("// ") + overwriteWarningLine;
-    return line.startsWith(warning) && line.mid(warning.size()).trimmed().isEmpty();
+    return line.trimmed() == warning;
 }
 
 QPair<int, int> locateModuleHeader(const QString& text)
@@ -200,7 +225,17 @@ bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QSt
     }
     moduleEnd = end.capturedStart();
 
-    const int warning = warningLineStart(text, code, headerEnd, moduleEnd);
+    const int warning = commentLineStart(text, code, headerEnd, moduleEnd, isWarningLine);
+    // Without its warning line, the remap states that the generator wrote between the header and
+    // that line would come back as the user's and be defined twice, the stale value last.
+    const auto isRemapStatesLine = [](const QStringRef& line) { return line.trimmed() == remapStatesComment; };
+    if (warning < 0 && isGeneratedHeader(text.left(header.first))
+        && commentLineStart(text, code, headerEnd, moduleEnd, isRemapStatesLine) >= 0)
+    {
+        error = QStringLiteral("The file was generated, but its warning line is missing: the generated code cannot "
+                               "be told from the hand-written code.");
+        return false;
+    }
     userTextStart = warning >= 0 ? nextLineStart(text, warning) : qMin(headerEnd + 3, moduleEnd);
     return true;
 }

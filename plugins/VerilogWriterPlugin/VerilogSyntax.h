@@ -14,6 +14,10 @@ namespace VerilogSyntax
 extern const QRegularExpression moduleBeginPattern;
 extern const QRegularExpression moduleEndPattern;
 extern const QString overwriteWarningLine;
+// How the header of a generated file begins the line that names its component.
+extern const QString generatedFileLine;
+// The comment above the defines of the remap states, which the generator writes in the body.
+extern const QString remapStatesComment;
 // The language of the generated files, as instantiations name it.
 extern const QString languageName;
 
@@ -21,12 +25,14 @@ extern const QString languageName;
 // header has no end. Only code counts, not the text of comments or strings.
 QPair<int, int> locateModuleHeader(const QString& text);
 
-// Whether a whole line, from its first column on, is the warning line as the module writer
-// writes it; blanks at its end do not count.
+// Whether a whole line is the warning line as the module writer writes it; blanks around it, a
+// formatter's indentation say, do not count.
 bool isWarningLine(const QStringRef& line);
 
 // Where the hand-written text begins and where the module ends: after the warning line where
-// the module writer placed it, in the code below the header, else after the header.
+// the module writer placed it, a line comment of its own in the code below the header, else
+// after the header. A file whose header says the generator wrote it needs its warning line
+// where it holds the generated defines of remap states.
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error);
 
 // The module body after the generated part, and the trimmed text after "endmodule".

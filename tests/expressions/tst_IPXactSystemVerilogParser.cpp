@@ -58,6 +58,8 @@ private slots:
     void validatorJudgesValuesThroughReferences();
     void valueAndValidityAgreeAtTheLimits_data();
     void valueAndValidityAgreeAtTheLimits();
+    void valuesBeyondTheIntegersThroughReferences_data();
+    void valuesBeyondTheIntegersThroughReferences();
 };
 
 void tst_IPXactSystemVerilogParser::resolvesIds_data()
@@ -248,6 +250,33 @@ void tst_IPXactSystemVerilogParser::valueAndValidityAgreeAtTheLimits()
 
     QCOMPARE(parser.isValidExpression(expression), valid);
     QCOMPARE(parser.parseExpression(expression), value);
+}
+
+void tst_IPXactSystemVerilogParser::valuesBeyondTheIntegersThroughReferences_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("beyond");
+
+    QTest::newRow("a reference to 2**64") << "W - 1" << true << true;
+    QTest::newRow("a reference through another") << "WW" << true << true;
+    QTest::newRow("a reference to a literal beyond") << "G + 1" << false << true;
+    QTest::newRow("a sum of references past 2**64") << "T + 'h1000" << true << true;
+    QTest::newRow("a reference to a division by zero") << "Z + 1" << true << false;
+    QTest::newRow("a self-reference") << "L" << false << false;
+}
+
+void tst_IPXactSystemVerilogParser::valuesBeyondTheIntegersThroughReferences()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QFETCH(bool, beyond);
+
+    const IPXactSystemVerilogParser parser(finderOf({"W=2**64", "WW=W", "G=18446744073709551616", "Z=1/0",
+        "L=L+1", "T=64'hFFFF_FFFF_FFFF_F000"}));
+    QCOMPARE(parser.isValidExpression(expression), valid);
+    QCOMPARE(parser.parseExpression(expression), QString("x"));
+    QCOMPARE(parser.isBeyondIntegers(expression), beyond);
 }
 
 QTEST_GUILESS_MAIN(tst_IPXactSystemVerilogParser)

@@ -21,6 +21,8 @@ private slots:
     void valueAndValidityAgreeAtTheLimits_data();
     void valueAndValidityAgreeAtTheLimits();
     void invalidTextsWithBlanksAreRejected();
+    void valuesBeyondTheIntegersAreToldApart_data();
+    void valuesBeyondTheIntegersAreToldApart();
 
 private:
     SystemVerilogExpressionParser parser_;
@@ -370,6 +372,47 @@ void tst_SystemVerilogExpressionParser::invalidTextsWithBlanksAreRejected()
     QCOMPARE(parser_.parseExpression(chain), QString::number(1 + 40 * 6));
     QVERIFY(!parser_.isValidExpression(chain + " + width"));
     QVERIFY(!parser_.isValidExpression("{" + chain + ", 1 2}"));
+}
+
+// The generators refuse a width that no tool holds and say so; a value without one for another
+// reason, a division by zero, they report as such.
+void tst_SystemVerilogExpressionParser::valuesBeyondTheIntegersAreToldApart_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("beyond");
+
+    QTest::newRow("2**64") << "2**64" << true << true;
+    QTest::newRow("2**100000") << "2**100000" << true << true;
+    QTest::newRow("a sum past 2**64") << "18446744073709551615 + 1" << true << true;
+    QTest::newRow("a product past 2**64") << "9223372036854775807*3" << true << true;
+    QTest::newRow("a negation below -2**63") << "-(2**64 - 1)" << true << true;
+    QTest::newRow("a quotient below -2**63") << "(2**64 - 1) / -1" << true << true;
+    QTest::newRow("$pow past 2**64") << "$pow(2, 64)" << true << true;
+    QTest::newRow("a real past the 64-bit integers") << "2.0**100" << true << true;
+    QTest::newRow("an operation on a value beyond") << "(2**64 + 5) - 2**64" << true << true;
+    QTest::newRow("a decimal literal of 2**64") << "18446744073709551616" << false << true;
+    QTest::newRow("a literal of 2**64 in a sum") << "18446744073709551616 + 1" << false << true;
+    QTest::newRow("a hexadecimal literal of 2**64") << "65'h1_0000_0000_0000_0000" << false << true;
+    QTest::newRow("2**64 - 1, through 2**64") << "2**64 - 1" << true << true;
+    QTest::newRow("a division by zero") << "1/0" << true << false;
+    QTest::newRow("a remainder by zero") << "7%0" << true << false;
+    QTest::newRow("$clog2 of a negative number") << "$clog2(-1)" << true << false;
+    QTest::newRow("0 to a negative power") << "0**-1" << true << false;
+    QTest::newRow("$sqrt of a negative number") << "$sqrt(-1)" << true << false;
+    QTest::newRow("a string in a sum") << "\"abc\" + 1" << true << false;
+    QTest::newRow("a word") << "width" << false << false;
+}
+
+void tst_SystemVerilogExpressionParser::valuesBeyondTheIntegersAreToldApart()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, valid);
+    QFETCH(bool, beyond);
+
+    QCOMPARE(parser_.isValidExpression(expression), valid);
+    QCOMPARE(parser_.parseExpression(expression), QString("x"));
+    QCOMPARE(parser_.isBeyondIntegers(expression), beyond);
 }
 
 QTEST_GUILESS_MAIN(tst_SystemVerilogExpressionParser)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 using namespace VhdlFixture;
+using VhdlDocuments::readAll;
+using VhdlDocuments::writeAll;
 
 namespace
 {
@@ -33,6 +35,25 @@ public:
 
 private:
     QString path_;
+};
+
+// One run as the editor makes it over a file, with what it says.
+class RecordedRun
+{
+public:
+    RecordedRun(LibraryInterface* library, const QString& path) :
+        questions(path), run(QSharedPointer<SystemVerilogExpressionParser>::create(), library, &questions)
+    {
+        QObject::connect(&run, &VhdlGenerationRun::errorMessage, [this](const QString& m) { errors.append(m); });
+        QObject::connect(&run, &VhdlGenerationRun::noticeMessage, [this](const QString& m) { notices.append(m); });
+    }
+
+    bool written() const { return notices.contains("Done writing the vhdl file."); }
+
+    AcceptingQuestions questions;
+    VhdlGenerationRun run;
+    QStringList errors;
+    QStringList notices;
 };
 
 // A leaf of one input and one output, every text of it the given one.
@@ -123,10 +144,17 @@ private slots:
     void regenerationKeepsOneEntityAndTheUserCode();
     void runThatWritesNothingSaysWhy_data();
     void runThatWritesNothingSaysWhy();
+    void editedMarkersKeepEveryLineOnceOrNothing_data();
+    void editedMarkersKeepEveryLineOnceOrNothing();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
     bool generate(QSharedPointer<Component> component, const QString& view, const QString& path);
+    // A library of the row's own, in a folder named after the row; its location.
+    QString useRowLibrary();
+    // The keeper, the keepers and their design, whose texts are the given one, written and read.
+    void writeKeepers(const QString& location, QSharedPointer<Component> leaf, QSharedPointer<Component> top,
+        const QString& text);
 
     QTemporaryDir folder_;
     QScopedPointer<LibraryHandler> library_;
@@ -141,20 +169,30 @@ void tst_VhdlGenerationRun::initTestCase()
 
 bool tst_VhdlGenerationRun::generate(QSharedPointer<Component> component, const QString& view, const QString& path)
 {
-    AcceptingQuestions questions(path);
-    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
-    QStringList messages;
-    bool written = false;
-    connect(&run, &VhdlGenerationRun::errorMessage, [&messages](const QString& m) { messages.append(m); });
-    connect(&run, &VhdlGenerationRun::noticeMessage, [&messages, &written](const QString& m) {
-        written = written || m == "Done writing the vhdl file.";
-    });
-    run.run(component, view);
-    if (!written)
+    RecordedRun recorded(library_.data(), path);
+    recorded.run.run(component, view);
+    if (!recorded.written())
     {
-        qWarning().noquote() << messages.join('\n');
+        qWarning().noquote() << recorded.errors.join('\n');
     }
-    return written;
+    return recorded.written();
+}
+
+QString tst_VhdlGenerationRun::useRowLibrary()
+{
+    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
+    library_.reset(new LibraryHandler);
+    return location;
+}
+
+void tst_VhdlGenerationRun::writeKeepers(const QString& location, QSharedPointer<Component> leaf,
+    QSharedPointer<Component> top, const QString& text)
+{
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
 }
 
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
@@ -185,15 +223,10 @@ void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode()
 {
     QFETCH(QString, text);
-    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
-    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
-    library_.reset(new LibraryHandler);
+    const QString location = useRowLibrary();
     QSharedPointer<Component> leaf = keeper(text);
     QSharedPointer<Component> top = keepers(text);
-    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
-    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
-    library_->rescanLibrary();
+    writeKeepers(location, leaf, top, text);
 
     const QString leafPath = location + "/vhdl/keeper.vhd";
     const QString topPath = location + "/vhdl/keepers.vhd";
@@ -267,9 +300,7 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QFETCH(QString, left);
     QFETCH(QString, file);
     QFETCH(QString, error);
-    const QString location = folder_.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
-    QSettings().setValue("Library/ActiveLocations", QStringList(location + "/lib"));
-    library_.reset(new LibraryHandler);
+    const QString location = useRowLibrary();
     QSharedPointer<Component> leaf = keeper(QString());
     leaf->getPorts()->append(port("p", DirectionTypes::IN, "std_logic_vector", left, "0"));
     QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
@@ -277,18 +308,124 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QVERIFY(QDir().mkpath(location + "/folder.vhd/inside"));
 
     const QString path = location + "/" + file;
-    AcceptingQuestions questions(path);
-    VhdlGenerationRun run(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data(), &questions);
-    QStringList errors;
-    QStringList notices;
-    connect(&run, &VhdlGenerationRun::errorMessage, [&errors](const QString& m) { errors.append(m); });
-    connect(&run, &VhdlGenerationRun::noticeMessage, [&notices](const QString& m) { notices.append(m); });
-    QVERIFY(!run.run(leaf, ""));
-    QVERIFY(!notices.contains("Done writing the vhdl file."));
-    QCOMPARE(questions.recordQuestions, 0);
+    RecordedRun recorded(library_.data(), path);
+    QVERIFY(!recorded.run.run(leaf, ""));
+    QVERIFY(!recorded.written());
+    QCOMPARE(recorded.questions.recordQuestions, 0);
     QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(!errors.isEmpty());
-    QCOMPARE(errors.last(), error.arg(path));
+    QVERIFY(!recorded.errors.isEmpty());
+    QCOMPARE(recorded.errors.last(), error.arg(path));
+}
+
+namespace
+{
+const QString DECLARATIONS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN##");
+const QString DECLARATIONS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_DECLARATIONS_END##");
+const QString ASSIGNMENTS_BEGIN = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##");
+const QString ASSIGNMENTS_END = QStringLiteral("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##");
+
+// The marker's line as the generator writes it.
+QByteArray markerLine(const QString& marker)
+{
+    return "  " + marker.toLatin1() + "\n";
+}
+}
+
+// Mended: without its end marker a block took the rest of the file, so that the next file held
+// the generated tail twice and ghdl refused it; without its begin marker, or after a second end
+// marker, the user's code was dropped; each time the run said it was done. The user's code holds
+// a letter of ISO 8859-1, which the file keeps in that encoding.
+void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    // The marker the run names, "missing" or "repeated"; empty when the file is written.
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("fault");
+
+    const QByteArray more = "  signal more : std_logic;\n";
+    QTest::newRow("a begin marker indented anew, with blanks after it") << markerLine(DECLARATIONS_BEGIN)
+        << "\t    " + DECLARATIONS_BEGIN.toLatin1() + "  \t\n" << "" << "";
+    QTest::newRow("an end marker at the first column, with a blank after it") << markerLine(ASSIGNMENTS_END)
+        << ASSIGNMENTS_END.toLatin1() + " \n" << "" << "";
+    QTest::newRow("declarations end marker removed") << markerLine(DECLARATIONS_END) << QByteArray()
+        << DECLARATIONS_END << "missing";
+    QTest::newRow("assignments end marker removed") << markerLine(ASSIGNMENTS_END) << QByteArray()
+        << ASSIGNMENTS_END << "missing";
+    QTest::newRow("declarations begin marker removed") << markerLine(DECLARATIONS_BEGIN) << QByteArray()
+        << DECLARATIONS_BEGIN << "missing";
+    QTest::newRow("assignments begin marker removed") << markerLine(ASSIGNMENTS_BEGIN) << QByteArray()
+        << ASSIGNMENTS_BEGIN << "missing";
+    QTest::newRow("declarations end marker doubled after more code") << markerLine(DECLARATIONS_END)
+        << markerLine(DECLARATIONS_END) + more + markerLine(DECLARATIONS_END) << DECLARATIONS_END << "repeated";
+    QTest::newRow("declarations end marker doubled below the forbidding line")
+        << markerLine(DECLARATIONS_END) + "  -- Do not write your code after this tag.\n"
+        << markerLine(DECLARATIONS_END) + "  -- Do not write your code after this tag.\n" + more +
+            markerLine(DECLARATIONS_END)
+        << DECLARATIONS_END << "repeated";
+    QTest::newRow("assignments end marker doubled after more code") << markerLine(ASSIGNMENTS_END)
+        << markerLine(ASSIGNMENTS_END) + "  more <= a_in;\n" + markerLine(ASSIGNMENTS_END) << ASSIGNMENTS_END
+        << "repeated";
+    QTest::newRow("declarations begin marker doubled") << markerLine(DECLARATIONS_BEGIN)
+        << markerLine(DECLARATIONS_BEGIN) + more + markerLine(DECLARATIONS_BEGIN) << DECLARATIONS_BEGIN
+        << "repeated";
+}
+
+void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, marker);
+    QFETCH(QString, fault);
+    const QString location = useRowLibrary();
+    QSharedPointer<Component> leaf = keeper(QString());
+    QSharedPointer<Component> top = keepers(QString());
+    writeKeepers(location, leaf, top, QString());
+    const QString path = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
+    QVERIFY(generate(top, "structure", path));
+
+    const QByteArray declaration = "  signal kept : std_logic; -- caf\xe9\n";
+    const QByteArray assignment = "  kept <= a_in;\n";
+    QByteArray content = readAll(path);
+    content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declaration);
+    content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignment);
+    QCOMPARE(content.count(before), 1);
+    content.replace(before, after);
+    writeAll(path, content);
+
+    RecordedRun recorded(library_.data(), path);
+    for (int again = 0; again < 2; ++again)
+    {
+        recorded.errors.clear();
+        recorded.notices.clear();
+        recorded.run.run(top, "structure");
+        if (!marker.isEmpty())
+        {
+            const QString reason = fault == "missing" ? "lacks the marker %2 around the user's code"
+                                                      : "holds the marker %2 more than once";
+            QCOMPARE(recorded.errors,
+                QStringList(QString("File: %1 " + reason + "; the file is left as it is.").arg(path, marker)));
+            QVERIFY(!recorded.written());
+            QCOMPARE(readAll(path), content);
+            QCOMPARE(recorded.questions.recordQuestions, 0);
+            return;
+        }
+        QVERIFY2(recorded.written(), qPrintable(recorded.errors.join('\n')));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count(declaration), 1);
+        QCOMPARE(written.count(assignment), 1);
+        QCOMPARE(written.count("\nend structure;\n"), 1);
+        for (const QString& each : {DECLARATIONS_BEGIN, DECLARATIONS_END, ASSIGNMENTS_BEGIN, ASSIGNMENTS_END})
+        {
+            QCOMPARE(written.count(markerLine(each)), 1);
+        }
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+    }
 }
 
 QTEST_MAIN(tst_VhdlGenerationRun)

@@ -1,3 +1,4 @@
+#include "VhdlDocuments.h"
 #include "VhdlFixture.h"
 
 #include <generators/vhdl/VhdlGenerationQuestions.h>
@@ -27,20 +28,8 @@ struct Messages
     QStringList notices;
 };
 
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using VhdlDocuments::readAll;
+using VhdlDocuments::writeAll;
 
 // Date, time, user and the path of the XML file differ from run to run.
 QString masked(QString text)
@@ -259,10 +248,19 @@ void tst_VhdlGenerator2::regenerationKeepsTheUserCode()
     QVERIFY(readAll(path).contains("  mine <= clk;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END## not quite\n"
         "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##\n"));
 
-    // A begin marker without its end keeps the rest of the file in its block.
-    writeAll(path, "-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n");
-    QVERIFY(run("top", "structure", path));
-    QVERIFY(readAll(path).contains("-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n  --"));
+    // Mended: a begin marker without its end took the rest of the file into its block, and the
+    // next file held the generated tail twice. Now the file is left as it is, and the run says why.
+    const QByteArray unbounded = "-- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\nfirst\n  second\n";
+    writeAll(path, unbounded);
+    Messages messages;
+    QVERIFY(!run("top", "structure", path, &messages));
+    QCOMPARE(readAll(path), unbounded);
+    QVERIFY(!messages.notices.contains("Done writing the vhdl file."));
+    QCOMPARE(messages.errors.filter(path), QStringList({
+        "File: " + path + " lacks the marker -- ##CORVENA_BLACK_BOX_DECLARATIONS_BEGIN## around the user's code; the "
+        "file is left as it is.",
+        "File: " + path + " lacks the marker -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END## around the user's code; the "
+        "file is left as it is."}));
 }
 
 void tst_VhdlGenerator2::failedWriteKeepsTheOldFile()

@@ -280,6 +280,7 @@ private slots:
     void namesTypesAndValuesAnalyseAndElaborate();
     void namesEqualButForCaseKeepTheirConnections_data();
     void namesEqualButForCaseKeepTheirConnections();
+    void portsEqualButForCaseCarryTheirOwnSignals();
     void exampleStructuralViewsAnalyseAndElaborate_data();
     void exampleStructuralViewsAnalyseAndElaborate();
 
@@ -565,6 +566,47 @@ void tst_VhdlGenerator2Ghdl::namesEqualButForCaseKeepTheirConnections()
     {
         QVERIFY2(notices.count(notice) == 1, qPrintable(notice + "\n" + notices.join('\n')));
     }
+}
+
+// The leaf's code, added by hand, sends each input to its own output; a simulation of the top
+// tells whether clk and \CLK\ reach the leaf's inputs of their names.
+void tst_VhdlGenerator2Ghdl::portsEqualButForCaseCarryTheirOwnSignals()
+{
+    const QString location = folder_.path() + "/twins_simulated";
+    const QMap<QString, QString> documents = caseTwinPortDocuments();
+    for (auto entry = documents.cbegin(); entry != documents.cend(); ++entry)
+    {
+        QVERIFY(writeText(QStringLiteral("%1/%2/%2.xml").arg(location, entry.key()), entry.value()));
+    }
+    useLibrary(location);
+    generateAnalyseAndElaborate("acme.example", "hier", {"twins"}, "twin_top", location + "_vhdl", QVariantMap(),
+        QStringList());
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+
+    const QString out = location + "_vhdl";
+    QString leaf = readText(out + "/twins.vhd");
+    const QString begin = "  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_BEGIN##\n";
+    QCOMPARE(leaf.count(begin), 1);
+    leaf.replace(begin, begin + "  q <= \"0000000\" & clk;\n  \\Q\\ <= \"000\" & \\CLK\\;\n");
+    QVERIFY(writeText(out + "/twins.vhd", leaf));
+    QVERIFY(writeText(out + "/tb.vhd", "library IEEE;\nuse IEEE.std_logic_1164.all;\nentity tb is\nend tb;\n"
+        "architecture sim of tb is\n"
+        "  signal clk, \\CLK\\ : std_logic := '0';\n  signal q : std_logic_vector(7 downto 0);\n"
+        "  signal \\Q\\ : std_logic_vector(3 downto 0);\n"
+        "begin\n"
+        "  dut : entity work.twin_top port map (clk => clk, \\CLK\\ => \\CLK\\, q => q, \\Q\\ => \\Q\\);\n"
+        "  process\n  begin\n"
+        "    clk <= '1'; \\CLK\\ <= '0'; wait for 1 ns;\n"
+        "    assert q = \"00000001\" and \\Q\\ = \"0000\" report \"clk is not apart\" severity failure;\n"
+        "    clk <= '0'; \\CLK\\ <= '1'; wait for 1 ns;\n"
+        "    assert q = \"00000000\" and \\Q\\ = \"0001\" report \"CLK is not apart\" severity failure;\n"
+        "    report \"done\";\n    wait;\n  end process;\nend sim;\n"));
+    analyseAndElaborate(out, {"twins.vhd", "twin_top.vhd", "tb.vhd"}, "tb");
+    const Ghdl simulated = ghdl(out, {"-r", "--std=08", "--workdir=" + out, "-P" + out, "tb"});
+    QVERIFY2(simulated.exitCode == 0 && simulated.output.contains("done"), qPrintable(simulated.output));
 }
 
 void tst_VhdlGenerator2Ghdl::exampleStructuralViewsAnalyseAndElaborate_data()

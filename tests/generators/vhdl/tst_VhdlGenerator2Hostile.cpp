@@ -507,6 +507,14 @@ void tst_VhdlGenerator2Hostile::boundsNoVhdlHoldsWriteNothing_data()
         << "std_logic_vector" << "" << wide.arg("-9223372036854775808", "9223372036854775807", leaf);
     QTest::newRow("a hex literal") << "64'h8000_0000_0000_0000" << "0" << "" << ""
         << beyond.arg("9223372036854775808", "0", leaf);
+    // Mended: a bound of 2**64 or more has no value at all; it was reported as one that could
+    // not be evaluated and taken as 0, so that the port was written as one bit.
+    QTest::newRow("2**64") << "2**64" << "0" << "" << "" << beyond.arg("2**64", "0", leaf);
+    QTest::newRow("2**100 of a vector") << "2**100" << "0" << "std_logic_vector" << ""
+        << beyond.arg("2**100", "0", leaf);
+    QTest::newRow("a range above 2**64") << "2**64+5" << "2**64" << "" << "" << beyond.arg("2**64+5", "2**64", leaf);
+    QTest::newRow("2**64 as a decimal literal") << "18446744073709551616" << "0" << "" << ""
+        << beyond.arg("18446744073709551616", "0", leaf);
     // Connections take their bits from the range whatever the type.
     QTest::newRow("the full 64-bit range of a std_logic") << "9223372036854775807" << "-9223372036854775808"
         << "std_logic" << "" << wide.arg("9223372036854775807", "-9223372036854775808", leaf);
@@ -518,6 +526,8 @@ void tst_VhdlGenerator2Hostile::boundsNoVhdlHoldsWriteNothing_data()
         << beyond.arg("9223372036854775808", "0", instance);
     QTest::newRow("an instance's range across the 64-bit integers") << "WIDTH-1" << "8-WIDTH" << "" << "2**63"
         << wide.arg("9223372036854775807", "-9223372036854775800", instance);
+    QTest::newRow("an instance's width of 2**64") << "WIDTH-1" << "0" << "" << "2**64"
+        << beyond.arg("WIDTH-1", "0", instance);
 }
 
 void tst_VhdlGenerator2Hostile::boundsNoVhdlHoldsWriteNothing()

@@ -63,7 +63,9 @@ void tst_CommentWriter::wrapsAtBlanks_data()
     const QString warning = VerilogSyntax::overwriteWarningLine;
     QTest::newRow("mended: the warning's text is no warning line") << "x\n" + warning + "  " << 0
         << "// x\n//  " + warning + "  \n";
-    QTest::newRow("indented, it stays as it is") << warning << 4 << "    // " + warning + "\n";
+    // Mended: the reader takes the warning line at any indentation, as a formatter leaves it.
+    QTest::newRow("mended: indented, the warning's text is no warning line either") << warning << 4
+        << "    //  " + warning + "\n";
 }
 
 void tst_CommentWriter::wrapsAtBlanks()

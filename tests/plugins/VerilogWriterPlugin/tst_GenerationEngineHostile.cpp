@@ -112,6 +112,9 @@ private slots:
     void rangeWiderThanToolsTake();
     void rangesAtTheEdgeOf64Bits_data();
     void rangesAtTheEdgeOf64Bits();
+    void valuesThatDoNotEvaluate_data();
+    void valuesThatDoNotEvaluate();
+    void instancesOfOneNameWriteNothing();
     void namesEqualButForCaseStayTwo();
     void hostileValuesWriteNoCode_data();
     void hostileValuesWriteNoCode();
@@ -406,6 +409,10 @@ void tst_GenerationEngineHostile::cyclicHierarchies_data()
     QTest::newRow("and configures it hierarchical") << false << true << "Design corvena.org:ip:top_design:1.0: " + cycle;
     QTest::newRow("two documents instantiate each other") << true << true
         << "Design corvena.org:ip:mid_design:1.0: " + cycle;
+    // Mended: unconfigured, the walk did not follow the other's design, and the files were
+    // written with a module inside itself, which leaves tools no top module.
+    QTest::newRow("two documents instantiate each other, unconfigured") << true << false
+        << "Design corvena.org:ip:mid_design:1.0: " + cycle;
 }
 
 void tst_GenerationEngineHostile::cyclicHierarchies()
@@ -613,6 +620,14 @@ void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits_data()
     QTest::newRow("eight bits at the bottom of the signed integers") << "-2**63 + 7" << "-2**63" << "[7:0]"
         << "Port d has the bounds [-9223372036854775801:-9223372036854775808], beyond the indices of 32 bits that "
            "Verilog tools take; it is written as [7:0].";
+    // Mended: a bound of 2**64 or more, which has no value, was written as it stands, which
+    // tools take for one bit, or as a plain input, with the literal reported as invalid.
+    const QString beyond = "Port d [%1:%2] has bounds beyond the signed 64-bit integers; no Verilog tool takes them.";
+    QTest::newRow("2**64") << "2**64" << "0" << "" << beyond.arg("2**64", "0");
+    QTest::newRow("2**100") << "2**100" << "0" << "" << beyond.arg("2**100", "0");
+    QTest::newRow("six bits above 2**64") << "2**64+5" << "2**64" << "" << beyond.arg("2**64+5", "2**64");
+    QTest::newRow("2**64 as a decimal literal") << "18446744073709551616" << "0" << ""
+        << beyond.arg("18446744073709551616", "0");
 }
 
 void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
@@ -649,6 +664,103 @@ void tst_GenerationEngineHostile::rangesAtTheEdgeOf64Bits()
     }
     const QString failure = compile(writtenFiles());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Mended: a parameter whose value does not evaluate was written as it stands, and so was the range
+// of a port that depends on it: verilator stopped with an internal error and iverilog made the
+// port one bit, while the run wrote the files. The leaf's P_X takes the row's value, or the
+// design's instance gives it, itself or through the top's parameter P_T; Q doubles P_X and the
+// leaf's port w spans [Q:0]. Without the port the files are written with the value as 0.
+void tst_GenerationEngineHostile::valuesThatDoNotEvaluate_data()
+{
+    QTest::addColumn<QString>("value");
+    // Where the value stands: "leaf", "design" or "top".
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("beyond");
+
+    QTest::newRow("1/0") << "1/0" << "leaf" << false;
+    QTest::newRow("7%0") << "7%0" << "leaf" << false;
+    QTest::newRow("$clog2(-1)") << "$clog2(-1)" << "leaf" << false;
+    QTest::newRow("2**100000") << "2**100000" << "leaf" << true;
+    QTest::newRow("9223372036854775807*3") << "9223372036854775807*3" << "leaf" << true;
+    QTest::newRow("1/0 given by the design") << "1/0" << "design" << false;
+    QTest::newRow("2**64 given by the design") << "2**64" << "design" << true;
+    QTest::newRow("1/0 of the top's parameter") << "1/0" << "top" << false;
+}
+
+void tst_GenerationEngineHostile::valuesThatDoNotEvaluate()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, source);
+    QFETCH(bool, beyond);
+
+    Hierarchy hierarchy;
+    HierarchyFixture::addParameter(hierarchy.leaf, "P_X", source == "leaf" ? value : "4", "user");
+    HierarchyFixture::addParameter(hierarchy.leaf, "Q", "id_p_x * 2", "user");
+    addPort(hierarchy.leaf, "w", DirectionTypes::IN, "id_q", "0");
+    if (source != "leaf")
+    {
+        hierarchy.design->getComponentInstances()->first()->getConfigurableElementValues()->append(
+            QSharedPointer<ConfigurableElementValue>::create(source == "top" ? "id_p_t" : value, "id_p_x"));
+    }
+    if (source == "top")
+    {
+        HierarchyFixture::addParameter(hierarchy.top, "P_T", value, "user");
+    }
+    writeLibrary(hierarchy);
+
+    const QString leaf = "Component corvena.org:ip:leaf:1.0: ";
+    const QString owner = source == "top" ? "Component corvena.org:ip:top:1.0: " : leaf;
+    const QString unevaluated = owner + "The value " + value + " of parameter " + (source == "top" ? "P_T" : "P_X")
+        + " does not evaluate; 0 is used.";
+    const QString refusal = leaf
+        + (beyond ? "Port w [Q:0] has bounds beyond the signed 64-bit integers; no Verilog tool takes them."
+                  : "Port w [Q:0] has a bound that does not evaluate; no Verilog tool takes it.");
+    const Run topRun = generate("top");
+    QCOMPARE(topRun.errors.filter("Component "), QStringList({unevaluated, refusal}));
+    verifyNothingWritten(topRun, "top");
+    const Run leafRun = generate("leaf");
+    QCOMPARE(leafRun.errors.filter(leaf), source == "leaf" ? QStringList({unevaluated, refusal}) : QStringList());
+    if (source == "leaf")
+    {
+        verifyNothingWritten(leafRun, "leaf");
+    }
+
+    hierarchy.leaf->getPorts()->removeLast();
+    writeLibrary(hierarchy);
+    const Run leafAgain = generate("leaf");
+    const Run topAgain = generate("top");
+    QVERIFY2(leafAgain.written && topAgain.written, qPrintable(leafAgain.validation + topAgain.validation));
+    QCOMPARE(topAgain.errors.filter("Component "), QStringList(unevaluated));
+    const QString written = source == "leaf" ? "leaf.v" : "top.v";
+    const QString file = QString::fromUtf8(LibraryFixture::readFile(folder_.filePath(written)));
+    const QRegularExpression zero(source == "leaf" ? "parameter\\s+P_X\\s+= 0," : "\\.P_X\\s*\\(0\\)");
+    QVERIFY2(file.contains(zero), qPrintable(file.right(600)));
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = compile(writtenFiles());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Mended: the later of two instances of one name took the earlier's place, so that the file held
+// one of them and connections to the other reached a bus interface it lacks.
+void tst_GenerationEngineHostile::instancesOfOneNameWriteNothing()
+{
+    Hierarchy hierarchy;
+    addInstance(hierarchy.design, "u_leaf", "top_peer");
+    QSharedPointer<Component> peer = component("top_peer");
+    addPort(peer, "x", DirectionTypes::IN);
+    addRtlView(peer, "top_peer");
+    LibraryFolder(folder_.path()).write(peer);
+    writeLibrary(hierarchy);
+
+    const Run run = generate("top");
+    QCOMPARE(run.errors, QStringList("Design corvena.org:ip:top_design:1.0: Component instance name 'u_leaf' is not "
+                                     "unique."));
+    QCOMPARE(run.outputs, QStringList());
+    verifyNothingWritten(run, "top");
 }
 
 // Verilog tells clk from CLK: ports, instances and connections whose names differ only in case

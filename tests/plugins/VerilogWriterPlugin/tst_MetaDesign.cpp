@@ -209,8 +209,6 @@ void writeFaulty(const LibraryFolder& folder)
     addInstance(faulty, "othercfg", "OtherCfg");
     addInstance(faulty, "cfgonly", "CfgOnly");
     addInstance(faulty, "badbus", "BadBus");
-    addInstance(faulty, "twin", "slave");
-    addInstance(faulty, "twin", "master");
     folder.write(faulty);
     folder.write(configuration("faulty_cfg", "faulty_design",
         {"nodesign=structure", "nocfg=structure", "othercfg=structure", "cfgonly=structure"}));
@@ -609,13 +607,11 @@ void tst_MetaDesign::faultyHierarchy()
         "within component corvena.org:ip:CfgOnly:1.0.",
         "Design corvena.org:ip:M_design:1.0: No bus interfaces were found for ad-hoc interconnection ic_in."}));
 
-    // The design is found through the configuration alone; the later of two equal names wins.
+    // The design is found through the configuration alone.
     QCOMPARE(levels.size(), 2);
     QCOMPARE(levels.at(1)->getTopInstance()->getModuleName(), QString("CfgOnly_0"));
     const QSharedPointer<QMap<QString, QSharedPointer<MetaInstance>>> instances = levels.first()->getSubInstances();
-    QCOMPARE(instances->keys(), QStringList({"badbus", "cfgonly", "nocfg", "nodesign", "othercfg", "twin"}));
-    // Mended: the later twin is modelled with its own component, not with the first's.
-    QCOMPARE(instances->value("twin")->getModuleName(), QString("master"));
+    QCOMPARE(instances->keys(), QStringList({"badbus", "cfgonly", "nocfg", "nodesign", "othercfg"}));
     QVERIFY(instances->value("badbus")->getInterfaces()->isEmpty());
 }
 

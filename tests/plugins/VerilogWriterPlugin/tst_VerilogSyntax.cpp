@@ -108,9 +108,21 @@ void tst_VerilogSyntax::userText_data()
         << header + "module m(\n    input a,    // feeds module fifo (depth 4);\n    // " + overwriteWarningLine
                + "\n    input b);\n\n" + warning + "wire w;\nendmodule\n"
         << "wire w;\n" << "";
-    QTest::newRow("mended: warning text in a block comment or indented is the user's")
-        << "module m(a);\n/*\n" + warning + "*/\n    " + warning + warning + "wire w;\nendmodule\n"
+    QTest::newRow("mended: warning text in a block comment is the user's")
+        << "module m(a);\n/*\n" + warning + "*/\n" + warning + "wire w;\nendmodule\n"
         << "wire w;\n" << "";
+    // Mended: after a formatter indented the module's lines, the whole body came back as the
+    // user's code, generated part and old warning line included.
+    QTest::newRow("mended: the warning line indented by a formatter")
+        << "module m(a);\n    `define S1 (a == 1)\n\n    " + warning + "    wire w;\nendmodule\n"
+        << "    wire w;\n" << "";
+    QTest::newRow("mended: the warning line after a tab and before blanks")
+        << "module m(a);\n\t" + warning.chopped(1) + " \t\n\twire w;\nendmodule\n" << "\twire w;\n" << "";
+    QTest::newRow("a generated file without remap states needs no warning line")
+        << "// This file was generated based on IP-XACT component corvena.org:ip:m:1.0\nmodule m(a);\nwire w;\n"
+           "endmodule\n" << "wire w;\n" << "";
+    QTest::newRow("mended: the warning text after code is the user's")
+        << "module m(a);\n" + warning + "wire w; " + warning + "endmodule\n" << "wire w; " + warning << "";
     QTest::newRow("mended: the warning line after the module is no warning line")
         << "module m(a);\nwire w;\nendmodule\n" + warning << "wire w;\n" << warning.trimmed();
     QTest::newRow("mended: an instance of a module whose name ends in module")
@@ -149,6 +161,12 @@ void tst_VerilogSyntax::refusedFiles_data()
     // Mended: the only "endmodule" stands above the user text.
     QTest::newRow("mended: endmodule only above the user text")
         << "// endmodule\nmodule a(x);\nwire w;\n" << "Could not find module end from the file!";
+    // Mended: the generated defines above the removed line came back as the user's, twice.
+    QTest::newRow("mended: a generated file without its warning line")
+        << "// This file was generated based on IP-XACT component corvena.org:ip:m:1.0\nmodule m(a);\n"
+           "    // Remap states:\n    `define S1 (a == 1)\nwire w;\nendmodule\n"
+        << "The file was generated, but its warning line is missing: the generated code cannot be told from the "
+           "hand-written code.";
 }
 
 void tst_VerilogSyntax::refusedFiles()

@@ -22,6 +22,8 @@
 #include <docmodel/component/ComponentInstantiation.h>
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
+#include <docmodel/component/RemapPort.h>
+#include <docmodel/component/RemapState.h>
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -106,9 +108,61 @@ void acceptTheDialog()
     });
 }
 
+// One run of the plug-in on the component as from its tab, with the dialog accepted; the log's
+// last line.
+QString runAccepted(VerilogWriterPlugin& plugin, FakeUtility& utility, const QSharedPointer<Component>& component)
+{
+    acceptTheDialog();
+    utility.lines.clear();
+    plugin.runGenerator(&utility, component, nullptr, nullptr);
+    return utility.lines.last();
+}
+
 int codeCount(const QString& content, const QString& pattern)
 {
     return VerilogTools::code(content).count(QRegularExpression(pattern));
+}
+
+// The file as a user or a formatter left it: every line of the module's body indented by the
+// given text, the line ends made CR LF, the warning line given trailing blanks, doubled at the end
+// of the body or removed.
+QString editedText(const QString& content, const QString& indent, bool crlf, const QString& warningEdit)
+{
+    const QString warning = "// " + VerilogSyntax::overwriteWarningLine;
+    QStringList lines = content.split('\n');
+    const int headerEnd = lines.indexOf(");");
+    const int moduleEnd = lines.lastIndexOf("endmodule");
+    for (int i = headerEnd + 1; i < moduleEnd; ++i)
+    {
+        if (!lines.at(i).isEmpty())
+        {
+            lines[i] = indent + lines.at(i);
+        }
+    }
+    const int warningAt = lines.indexOf(indent + warning);
+    if (warningEdit == "trailing blanks")
+    {
+        lines[warningAt] += " \t ";
+    }
+    else if (warningEdit == "doubled")
+    {
+        lines.insert(moduleEnd, indent + warning);
+    }
+    else if (warningEdit == "removed")
+    {
+        lines.removeAt(warningAt);
+    }
+    return lines.join(crlf ? "\r\n" : "\n");
+}
+
+int warningLineCount(const QString& content)
+{
+    int count = 0;
+    for (const QString& line : content.split('\n'))
+    {
+        count += line.trimmed() == "// " + VerilogSyntax::overwriteWarningLine ? 1 : 0;
+    }
+    return count;
 }
 
 QStringList definedDynamicSymbols(const QString& file)
@@ -140,8 +194,11 @@ private slots:
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
     void unreadableFileIsNamedAndKept();
+    void designsInstantiatingEachOtherWriteNothing();
     void generatingAgainKeepsTheUsersCode_data();
     void generatingAgainKeepsTheUsersCode();
+    void generatingAgainOverEditedFiles_data();
+    void generatingAgainOverEditedFiles();
 
 private:
     QSharedPointer<Component> chip();
@@ -467,6 +524,36 @@ void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
     QCOMPARE(after, handWritten);
 }
 
+// Mended: without design configurations the walk followed no instance's design, and ping's file
+// was written instantiating pong, whose design instantiates ping: tools found no top module.
+void tst_VerilogWriterPlugin::designsInstantiatingEachOtherWriteNothing()
+{
+    const QString folder = QDir(library_.path()).canonicalPath() + "/pingpong";
+    const LibraryFolder library(folder);
+    for (const QPair<QString, QString>& pair : QList<QPair<QString, QString>>{{"ping", "pong"}, {"pong", "ping"}})
+    {
+        QSharedPointer<Component> own = component(pair.first);
+        addPort(own, "a", DirectionTypes::IN);
+        addHierarchicalView(own, "structure", pair.first + "_design", QString());
+        library.write(own);
+        QSharedPointer<Design> ownDesign = design(pair.first + "_design");
+        addInstance(ownDesign, "u_" + pair.second, pair.second);
+        library.write(ownDesign);
+    }
+    handler_->rescanLibrary();
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    acceptTheDialog();
+    plugin.runGenerator(&utility, handler_->getModel(vlnv(VLNV::COMPONENT, "ping")).dynamicCast<Component>(),
+                        handler_->getModel(vlnv(VLNV::DESIGN, "ping_design")).dynamicCast<Design>(), nullptr);
+
+    QCOMPARE(utility.lines.mid(1),
+             QStringList({"error: Design corvena.org:ip:pong_design:1.0: Cyclic instantiation for vlnv "
+                          "corvena.org:ip:ping:1.0 was found", "info: Generation aborted."}));
+    QCOMPARE(QDir(folder).entryList({"*.v"}), QStringList());
+}
+
 // Descriptions that a reader of the file could take for code or for the warning line, in the
 // component and in its ports, generated as from the tab three times: the user's code is added
 // after the first run and a port after the second.
@@ -503,11 +590,9 @@ void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode()
 
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
-    acceptTheDialog();
     const auto generate = [&]() {
-        utility.lines.clear();
-        plugin.runGenerator(&utility, handler_->getModel(vlnv).dynamicCast<Component>(), nullptr, nullptr);
-        QVERIFY2(utility.lines.last().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+        const QString last = runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>());
+        QVERIFY2(last.startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
     };
 
     generate();
@@ -541,6 +626,105 @@ void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode()
         QSKIP("iverilog and verilator are not installed.");
     }
     const QString failure = VerilogTools::compileAndLint("regen", {path}, folder);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure.left(2000)));
+}
+
+// Mended: the reader found the warning line at the first column only. After a formatter indented
+// the module's body, the next run took the whole body for the user's code: a second warning line
+// came with every run, the remap define was written twice and the user's code saw the stale
+// value, while the run said it was complete. Without its warning line a generated file cannot be
+// told apart, and is left as it is. The file is generated, the user's code added and the file
+// edited, then the remap state's value changes and the file is generated twice more.
+void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles_data()
+{
+    QTest::addColumn<QString>("indent");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<QString>("warningEdit");
+    QTest::addColumn<bool>("remapped");
+    // The warning lines of the files written after the edit; 0 when the run refuses.
+    QTest::addColumn<int>("warningLines");
+
+    QTest::newRow("indented by four blanks") << "    " << false << "" << true << 1;
+    QTest::newRow("indented by a tab, blanks after the warning line") << "\t" << false << "trailing blanks" << true
+        << 1;
+    QTest::newRow("indented, with CR LF line ends") << "  " << true << "" << true << 1;
+    QTest::newRow("the warning line doubled below the user's code") << "" << false << "doubled" << true << 2;
+    QTest::newRow("the warning line removed") << "" << false << "removed" << true << 0;
+    // Nothing generated lies below the header, which ends the generated part.
+    QTest::newRow("the warning line removed, no remap states") << "" << false << "removed" << false << 1;
+}
+
+void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
+{
+    QFETCH(QString, indent);
+    QFETCH(bool, crlf);
+    QFETCH(QString, warningEdit);
+    QFETCH(bool, remapped);
+    QFETCH(int, warningLines);
+
+    const QString folder = QDir(library_.path()).canonicalPath() + "/edited";
+    QDir(folder).removeRecursively();
+    QSharedPointer<Component> edited = component("edited");
+    addPort(edited, "d", DirectionTypes::IN);
+    addPort(edited, "mode", DirectionTypes::IN, "1", "0");
+    addPort(edited, "q", DirectionTypes::OUT, "7", "0");
+    addRtlView(edited, "edited");
+    auto state = QSharedPointer<RemapState>::create("S1");
+    state->getRemapPorts()->append(QSharedPointer<RemapPort>::create("mode"));
+    state->getRemapPorts()->first()->setValue("1");
+    if (remapped)
+    {
+        edited->getRemapStates()->append(state);
+    }
+    LibraryFolder(folder).write(edited);
+    handler_->rescanLibrary();
+    const VLNV vlnv = edited->getVlnv();
+    const QString path = folder + "/edited.v";
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    const auto generate = [&]() {
+        return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>());
+    };
+
+    QVERIFY(generate().startsWith("info: Generation complete."));
+    QString content = QString::fromUtf8(LibraryFixture::readFile(path));
+    content.insert(content.lastIndexOf("endmodule"), "    // by hand\n`ifdef S1\n    assign q = {8{d}};\n`endif\n");
+    const QByteArray before = editedText(content, indent, crlf, warningEdit).toUtf8();
+    LibraryFixture::writeFile(path, before);
+    const QSharedPointer<Component> changed = handler_->getModel(vlnv).dynamicCast<Component>();
+    state->getRemapPorts()->first()->setValue("2");
+    changed->getRemapStates()->clear();
+    changed->getRemapStates()->append(state);
+    QVERIFY(handler_->writeModelToFile(changed));
+
+    if (warningLines == 0)
+    {
+        QCOMPARE(generate(), QString("info: Generation aborted."));
+        QCOMPARE(utility.lines.mid(1, 1),
+                 QStringList("error: File " + path + " is not written: The file was generated, but its warning line "
+                             "is missing: the generated code cannot be told from the hand-written code."));
+        QCOMPARE(LibraryFixture::readFile(path), before);
+        return;
+    }
+    QVERIFY2(generate().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+    const QString second = QString::fromUtf8(LibraryFixture::readFile(path));
+    QVERIFY2(generate().startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+    const QString third = QString::fromUtf8(LibraryFixture::readFile(path));
+
+    QCOMPARE(third.section("// Created by", 1), second.section("// Created by", 1));
+    QCOMPARE(warningLineCount(third), warningLines);
+    QCOMPARE(codeCount(third, "`define S1 "), 1);
+    QCOMPARE(codeCount(third, "`define S1 \\(mode == 2\\)\n"), 1);
+    QCOMPARE(third.count("// by hand"), 1);
+    QCOMPARE(codeCount(third, "assign q = \\{8\\{d\\}\\};"), 1);
+    QCOMPARE(codeCount(third, "\\bendmodule\\b"), 1);
+
+    if (!VerilogTools::available())
+    {
+        QSKIP("iverilog and verilator are not installed.");
+    }
+    const QString failure = VerilogTools::compileAndLint("edited", {path}, folder);
     QVERIFY2(failure.isEmpty(), qPrintable(failure.left(2000)));
 }
 

@@ -1,4 +1,4 @@
-#include "VhdlHierarchyCheck.h"
+#include "HierarchyCycleCheck.h"
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -7,30 +7,41 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
-VhdlHierarchyCheck::VhdlHierarchyCheck(LibraryInterface& library) : library_(library)
+HierarchyCycleCheck::HierarchyCycleCheck(LibraryInterface& library) : library_(library)
 {
 }
 
-bool VhdlHierarchyCheck::findCycle(const VLNV& top, const Design& design, VLNV* cycle)
+bool HierarchyCycleCheck::findCycle(const VLNV& top, const Design& design, VLNV* cycle, VLNV* closingDesign)
 {
     QList<VLNV> path{top};
-    return visitInstances(design, path, cycle);
+    closingDesign_.reset();
+    const bool found = visitInstances(design, path, cycle);
+    if (found && closingDesign)
+    {
+        *closingDesign = closingDesign_.value_or(VLNV());
+    }
+    return found;
 }
 
-bool VhdlHierarchyCheck::visitInstances(const Design& design, QList<VLNV>& path, VLNV* cycle)
+bool HierarchyCycleCheck::visitInstances(const Design& design, QList<VLNV>& path, VLNV* cycle)
 {
     for (const QSharedPointer<ComponentInstance>& instance : *design.getComponentInstances())
     {
         const QSharedPointer<ConfigurableVLNVReference> reference = instance ? instance->getComponentRef() : nullptr;
         if (reference && visit(VLNV(*reference), path, cycle))
         {
+            // The innermost design, which instantiates the component again, is the first to return.
+            if (!closingDesign_)
+            {
+                closingDesign_ = design.getVlnv();
+            }
             return true;
         }
     }
     return false;
 }
 
-bool VhdlHierarchyCheck::visit(const VLNV& component, QList<VLNV>& path, VLNV* cycle)
+bool HierarchyCycleCheck::visit(const VLNV& component, QList<VLNV>& path, VLNV* cycle)
 {
     if (path.contains(component))
     {
@@ -59,7 +70,7 @@ bool VhdlHierarchyCheck::visit(const VLNV& component, QList<VLNV>& path, VLNV* c
     return false;
 }
 
-QSharedPointer<const Design> VhdlHierarchyCheck::designOf(const VLNV& reference)
+QSharedPointer<const Design> HierarchyCycleCheck::designOf(const VLNV& reference)
 {
     VLNV designVlnv = reference;
     if (library_.getDocumentType(reference) == VLNV::DESIGNCONFIGURATION)
