@@ -56,7 +56,7 @@ QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableEle
 {
     QSharedPointer<ConfigurableElementValue> value(new ConfigurableElementValue());
     const RetentionScope retention(node.toElement(), value->getRetainedElements());
-    value->setConfigurableValue(node.firstChild().nodeValue());
+    value->setConfigurableValue(elementText(node));
 
     RetentionScope::keepAttributes(node);
 
@@ -70,7 +70,7 @@ QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableEle
 
 QString CommonItemsReader::parseIsPresent(const QDomElement& isPresentElement) const
 {
-    return isPresentElement.isNull() ? QString() : isPresentElement.firstChild().nodeValue();
+    return isPresentElement.isNull() ? QString() : elementText(isPresentElement);
 }
 
 QSharedPointer<QList<QSharedPointer<Parameter>>> CommonItemsReader::parseAndCreateParameters(

@@ -121,17 +121,17 @@ void DocumentReader::parseCorvenaAttributes(const QDomNode& attributesNode, QSha
     const QDomElement hierarchy = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_productHier"));
     if (!hierarchy.isNull())
     {
-        document->setHierarchy(CorvenaAttribute::hierarchyFrom(hierarchy.firstChild().nodeValue()));
+        document->setHierarchy(CorvenaAttribute::hierarchyFrom(elementText(hierarchy)));
     }
     const QDomElement implementation = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_implementation"));
     if (!implementation.isNull())
     {
-        document->setImplementation(CorvenaAttribute::implementationFrom(implementation.firstChild().nodeValue()));
+        document->setImplementation(CorvenaAttribute::implementationFrom(elementText(implementation)));
     }
     const QDomElement firmness = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_firmness"));
     if (!firmness.isNull())
     {
-        document->setFirmness(CorvenaAttribute::firmnessFrom(firmness.firstChild().nodeValue()));
+        document->setFirmness(CorvenaAttribute::firmnessFrom(elementText(firmness)));
     }
 }
 
@@ -142,7 +142,7 @@ void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QShar
     const QDomElement version = extensions.firstChildElement(QStringLiteral("corvena:version"));
     if (!version.isNull())
     {
-        document->setVersion(version.firstChild().nodeValue());
+        document->setVersion(elementText(version));
     }
     const QDomElement attributes = extensions.firstChildElement(QStringLiteral("corvena:cvn_attributes"));
     if (!attributes.isNull())
@@ -152,7 +152,7 @@ void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QShar
     const QDomElement license = extensions.firstChildElement(QStringLiteral("corvena:license"));
     if (!license.isNull())
     {
-        document->setLicense(license.firstChild().nodeValue());
+        document->setLicense(elementText(license));
     }
 
     parseVendorExtensions(root, document);

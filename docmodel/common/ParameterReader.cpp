@@ -87,7 +87,7 @@ void ParameterReader::parseArrays(const QDomNode& parameterNode, QSharedPointer<
 void ParameterReader::parseValue(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
 {
     const QDomElement valueElement = parameterNode.firstChildElement(QStringLiteral("ipxact:value"));
-    parameter->setValue(valueElement.firstChild().nodeValue());
+    parameter->setValue(elementText(valueElement));
     RetentionScope::keepAttributes(valueElement);
 
     const QDomNamedNodeMap attributes = valueElement.attributes();
