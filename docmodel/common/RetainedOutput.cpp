@@ -71,9 +71,45 @@ public:
         return found == attributes_.cend() ? nullptr : &content_.attributes.at(found.value()).attributes;
     }
 
-    void writeBeforeText(QXmlStreamWriter& writer, const QString& path)
+    // Whether nodes stood inside the text of the element at path.
+    bool hasTextNodes(const QString& path) const
     {
-        writeBefore(writer, path, QString(), RetainedContent::BEFORE_TEXT);
+        const auto found = nodesByParent_.constFind(path);
+        if (found != nodesByParent_.cend())
+        {
+            for (int i : found.value())
+            {
+                if (content_.placedNodes.at(i).beforeIndex == RetainedContent::BEFORE_TEXT)
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The text of the element at path with the nodes that stood inside it: in their places while
+    // it is the text the element was read with, before it otherwise.
+    void writeText(QXmlStreamWriter& writer, const QString& path, const QString& text)
+    {
+        // Written as text first, so that the writer's indentation does not go into the text.
+        writer.writeCharacters(QString());
+        int written = 0;
+        for (int i : nodesByParent_.value(path))
+        {
+            const RetainedContent::PlacedNodes& placed = content_.placedNodes.at(i);
+            if (written_.at(i) || placed.beforeIndex != RetainedContent::BEFORE_TEXT)
+            {
+                continue;
+            }
+            if (placed.textOffset > written && placed.textOffset <= text.size() && placed.text == text)
+            {
+                writer.writeCharacters(text.mid(written, placed.textOffset - written));
+                written = placed.textOffset;
+            }
+            writeEntry(writer, i);
+        }
+        writer.writeCharacters(text.mid(written));
     }
 
     void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index)
@@ -141,6 +177,9 @@ struct Frame
     QString path;
     bool isAttached = false;
     bool hasChildren = false;
+    // Whether nodes go inside the element's text, which is then gathered before it is written.
+    bool hasTextNodes = false;
+    bool holdsText = false;
     qint64 startOffset = 0;
     QVector<QPair<QString, int>> counts;
 
@@ -185,7 +224,12 @@ public:
         bool hasDeclaration = false;
         while (!reader_.atEnd())
         {
-            switch (reader_.readNext())
+            const QXmlStreamReader::TokenType token = reader_.readNext();
+            if (!isPlainText(token))
+            {
+                writeGatheredText();
+            }
+            switch (token)
             {
             case QXmlStreamReader::StartDocument:
                 hasDeclaration = !reader_.documentVersion().isEmpty();
@@ -211,6 +255,10 @@ public:
                 if (reader_.isCDATA())
                 {
                     writer_.writeCDATA(reader_.text().toString());
+                }
+                else if (!frames_.isEmpty() && frames_.last().hasTextNodes)
+                {
+                    gatheredText_ += reader_.text();
                 }
                 else
                 {
@@ -251,10 +299,33 @@ private:
     void noteText()
     {
         noteChild();
-        if (!frames_.isEmpty() && frames_.last().placement && !reader_.isWhitespace())
+        if (!frames_.isEmpty() && !reader_.isWhitespace())
         {
-            frames_.last().placement->writeBeforeText(writer_, frames_.last().path);
+            frames_.last().holdsText = true;
         }
+    }
+
+    bool isPlainText(QXmlStreamReader::TokenType token) const
+    {
+        return token == QXmlStreamReader::Characters && !reader_.isCDATA();
+    }
+
+    void writeGatheredText()
+    {
+        if (gatheredText_.isEmpty())
+        {
+            return;
+        }
+        const Frame& frame = frames_.last();
+        if (frame.holdsText)
+        {
+            frame.placement->writeText(writer_, frame.path, gatheredText_);
+        }
+        else
+        {
+            writer_.writeCharacters(gatheredText_);
+        }
+        gatheredText_.clear();
     }
 
     Placement* takeAttachment(QXmlStreamAttributes& attributes)
@@ -309,6 +380,7 @@ private:
             writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
         }
         writeRetainedAttributes(attached ? attached : frame.placement, frame.path, attributes);
+        frame.hasTextNodes = frame.placement && frame.placement->hasTextNodes(frame.path);
         frame.startOffset = reader_.characterOffset();
         frames_.append(frame);
     }
@@ -340,6 +412,11 @@ private:
             {
                 frame.placement->writeRest(writer_);
             }
+            // Written as text last, so that the writer's indentation does not go into the text.
+            if (frame.holdsText)
+            {
+                writer_.writeCharacters(QString());
+            }
         }
         // An element written with an end tag keeps it.
         if (!frame.hasChildren && reader_.characterOffset() != frame.startOffset)
@@ -354,6 +431,8 @@ private:
     QXmlStreamWriter& writer_;
     QVector<Frame> frames_;
     std::vector<std::unique_ptr<Placement>> placements_;
+    // The text of the innermost element read so far, while nodes are to go inside it.
+    QString gatheredText_;
 };
 }
 

@@ -130,6 +130,16 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
            })
         << QString("<ipxact:list><ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r>"
                    "<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r></ipxact:list>");
+    const QByteArray withinText("<ipxact:r><ipxact:name>a<!--1-->b<?t d?><![CDATA[c]]><!--2-->d<!--end-->"
+                                "</ipxact:name></ipxact:r>");
+    QTest::newRow("mended: comments and instructions inside a text stay where they stood")
+        << withinText
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "abcd"); })
+        << QString("<ipxact:r><ipxact:name>a<!--1-->b<?t d?>c<!--2-->d<!--end--></ipxact:name></ipxact:r>");
+    QTest::newRow("those inside a text that changed go before it")
+        << withinText
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "ab"); })
+        << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2-->ab<!--end--></ipxact:name></ipxact:r>");
     QTest::newRow("characters XML forbids are dropped, from what was kept too")
         << QByteArray("<ipxact:r xml:id=\"r&#12;\"><!--a\x0c--><ipxact:name>n</ipxact:name><?t d\x05?>"
                       "<ipxact:value>v</ipxact:value></ipxact:r>")
