@@ -7,11 +7,11 @@
 #include "Parameter.h"
 #include "ParameterReader.h"
 #include "RetentionScope.h"
+#include "XmlUtils.h"
 
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 
 namespace
 {
@@ -60,10 +60,9 @@ QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableEle
 
     RetentionScope::keepAttributes(node);
 
-    const QDomNamedNodeMap attributes = node.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(node))
     {
-        value->insertAttribute(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+        value->insertAttribute(attribute.first, attribute.second);
     }
     return value;
 }

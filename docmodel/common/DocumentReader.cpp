@@ -6,11 +6,11 @@
 #include "Parameter.h"
 #include "RetentionScope.h"
 #include "XmlParser.h"
+#include "XmlUtils.h"
 
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QHash>
 #include <QVector>
@@ -65,14 +65,12 @@ void DocumentReader::parseNamespaceDeclarations(const QDomNode& root, QSharedPoi
 {
     // The DOM keeps no attribute order: the parser noted the file's, and without it the
     // declarations beyond the defaults follow by prefix.
-    const QDomNamedNodeMap attributes = root.attributes();
     QVector<QPair<QString, QString>> declarations;
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(root))
     {
-        const QString name = attributes.item(i).nodeName();
-        if (name.startsWith(QLatin1String("xmlns:")))
+        if (attribute.first.startsWith(QLatin1String("xmlns:")))
         {
-            declarations.append({name.mid(6), attributes.item(i).nodeValue()});
+            declarations.append({attribute.first.mid(6), attribute.second});
         }
     }
     std::sort(declarations.begin(), declarations.end());

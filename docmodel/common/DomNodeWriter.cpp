@@ -4,8 +4,9 @@
 
 #include <QDomNode>
 #include <QDomProcessingInstruction>
-#include <QStringList>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 // Walks the tree in document order without recursion, so no depth of a kept element can
 // exhaust the stack.
@@ -81,19 +82,18 @@ void DomNodeWriter::writeAttributes(QXmlStreamWriter& writer, const QDomNode& el
 {
     // The DOM keeps no attribute order, so a fixed one makes the output reproducible:
     // namespace declarations first, then the other attributes, each by name.
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList declarations;
-    QStringList others;
-    for (int i = 0; i < attributes.count(); ++i)
+    QVector<QPair<QString, QString>> declarations;
+    QVector<QPair<QString, QString>> others;
+    for (const auto& attribute : XmlUtils::attributesOf(element))
     {
-        const QString name = attributes.item(i).nodeName();
+        const QString& name = attribute.first;
         const bool isDeclaration = name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
-        (isDeclaration ? declarations : others).append(name);
+        (isDeclaration ? declarations : others).append(attribute);
     }
-    declarations.sort();
-    others.sort();
-    for (const QString& name : declarations + others)
+    std::sort(declarations.begin(), declarations.end());
+    std::sort(others.begin(), others.end());
+    for (const auto& attribute : declarations + others)
     {
-        writer.writeAttribute(name, attributes.namedItem(name).nodeValue());
+        writer.writeAttribute(attribute.first, attribute.second);
     }
 }

@@ -4,8 +4,8 @@
 #include "NodeIdentity.h"
 #include "RetainedContent.h"
 #include "RetainedElements.h"
+#include "XmlUtils.h"
 
-#include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QSet>
 #include <QVarLengthArray>
@@ -140,14 +140,11 @@ QVector<QPair<QString, QString>> retainedAttributes(const QDomElement& element, 
         return result;
     }
     const QString elementName = element.tagName();
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(element))
     {
-        const QDomNode attribute = attributes.item(i);
-        const QString name = attribute.nodeName();
-        if (isRetained(elementName, name, isDocumentElement))
+        if (isRetained(elementName, attribute.first, isDocumentElement))
         {
-            result.append({name, attribute.nodeValue()});
+            result.append(attribute);
         }
     }
     std::sort(result.begin(), result.end());
