@@ -10,6 +10,9 @@
 
 namespace
 {
+// More attributes than this on one start tag, and the document is read through the tree.
+const int MANY_ATTRIBUTES = 1024;
+
 const std::array<QLatin1String, 4> VLNV_ELEMENTS = {QLatin1String("ipxact:vendor"),
     QLatin1String("ipxact:library"), QLatin1String("ipxact:name"), QLatin1String("ipxact:version")};
 
@@ -109,13 +112,21 @@ DocumentHead DocumentHead::read(const QByteArray& content, const QString& source
 {
     DocumentHead head;
     XmlParser::Error error;
-    if (!XmlParser::checkLimits(content, source, &error))
+    int widestTag = 0;
+    if (!XmlParser::checkLimits(content, source, &error, &widestTag))
     {
         if (error.overLimit)
         {
             head.refusal = error.message;
         }
         return head;
+    }
+    // The stream reader compares each attribute of a start tag with every other one before it,
+    // which for tens of thousands takes minutes; the tree's parse takes time that grows with them.
+    if (widestTag > MANY_ATTRIBUTES)
+    {
+        QDomDocument document;
+        return XmlParser::parse(content, document) ? fromDocument(document) : head;
     }
 
     std::array<QString, 4> texts;

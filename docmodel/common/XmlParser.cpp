@@ -114,7 +114,13 @@ QStringList XmlParser::declaredPrefixes(const QDomElement& documentElement)
     return declared == prefixes.size() ? prefixes : QStringList();
 }
 
-bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error)
+bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error, int* widestTag)
 {
-    return XmlLimitCheck(content, source).run(error);
+    XmlLimitCheck check(content, source);
+    const bool within = check.run(error);
+    if (widestTag)
+    {
+        *widestTag = check.widestTag();
+    }
+    return within;
 }

@@ -20,6 +20,19 @@ private slots:
     void refusesWhatTheParserRefuses();
 };
 
+namespace
+{
+QByteArray manyAttributes()
+{
+    QByteArray attributes;
+    for (int i = 0; i < 5000; ++i)
+    {
+        attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    }
+    return attributes;
+}
+}
+
 void tst_DocumentHead::agreesWithTheDocumentTree_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -65,6 +78,11 @@ void tst_DocumentHead::agreesWithTheDocumentTree_data()
     QTest::newRow("missing and empty") << head + "<ipxact:vendor/><ipxact:name>n</ipxact:name>"
         "</ipxact:component>" << "::n:";
     QTest::newRow("unknown root") << QByteArray("<thing><ipxact:vendor>v</ipxact:vendor></thing>") << "v:::";
+    // Read through the tree: the stream reader takes minutes over tens of thousands.
+    QTest::newRow("a start tag of very many attributes") << head + "<ipxact:vendor>v</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "<ipxact:vendorExtensions><x:cells xmlns:x=\"urn:x\"" + manyAttributes() + "/></ipxact:vendorExtensions>"
+        "</ipxact:component>" << "v:l:n:1";
 }
 
 void tst_DocumentHead::agreesWithTheDocumentTree()
@@ -95,6 +113,8 @@ void tst_DocumentHead::readsToTheEnd_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
     QTest::newRow("two roots") << QByteArray("<a/><b/>");
+    QTest::newRow("fault after a start tag of very many attributes")
+        << QByteArray("<ipxact:component><x:cells" + manyAttributes() + "/></ipxact:componen>");
 }
 
 void tst_DocumentHead::readsToTheEnd()
