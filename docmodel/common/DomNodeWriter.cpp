@@ -1,5 +1,6 @@
 #include "DomNodeWriter.h"
 
+#include "RetainedOutput.h"
 #include "XmlUtils.h"
 
 #include <QDomNode>
@@ -7,6 +8,12 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+
+namespace
+{
+// Beyond this many, a document's retained output takes an element's attributes aside.
+const int MANY_ATTRIBUTES = 256;
+}
 
 // Walks the tree in document order without recursion, so no depth of a kept element can
 // exhaust the stack.
@@ -92,7 +99,12 @@ void DomNodeWriter::writeAttributes(QXmlStreamWriter& writer, const QDomNode& el
     }
     std::sort(declarations.begin(), declarations.end());
     std::sort(others.begin(), others.end());
-    for (const auto& attribute : declarations + others)
+    const QVector<QPair<QString, QString>> ordered = declarations + others;
+    if (ordered.size() > MANY_ATTRIBUTES && RetainedOutput::deferAttributes(writer, ordered))
+    {
+        return;
+    }
+    for (const auto& attribute : ordered)
     {
         writer.writeAttribute(attribute.first, attribute.second);
     }

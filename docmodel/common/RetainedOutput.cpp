@@ -21,6 +21,9 @@ struct Output
     // of a kept element can pass for it.
     QString marker;
     QVector<QSharedPointer<const RetainedContent>> attached;
+    // The attribute that stands for the deferred attributes of an element in the buffer.
+    QString deferredMarker;
+    QVector<QVector<QPair<QString, QString>>> deferred;
     Output* previous = nullptr;
 };
 
@@ -347,12 +350,27 @@ private:
         return nullptr;
     }
 
+    const QVector<QPair<QString, QString>>* takeDeferred(QXmlStreamAttributes& attributes) const
+    {
+        for (int i = 0; i < attributes.size(); ++i)
+        {
+            if (attributes.at(i).qualifiedName() == output_.deferredMarker)
+            {
+                const int index = attributes.at(i).value().toInt();
+                attributes.remove(i);
+                return index >= 0 && index < output_.deferred.size() ? &output_.deferred.at(index) : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
     void startElement()
     {
         noteChild();
         const QString name = reader_.qualifiedName().toString();
         QXmlStreamAttributes attributes = reader_.attributes();
         Placement* attached = takeAttachment(attributes);
+        const QVector<QPair<QString, QString>>* deferred = takeDeferred(attributes);
 
         Frame frame;
         if (!frames_.isEmpty())
@@ -375,6 +393,13 @@ private:
         }
 
         writer_.writeStartElement(name);
+        if (deferred)
+        {
+            for (const auto& attribute : *deferred)
+            {
+                writer_.writeAttribute(attribute.first, XmlUtils::withoutForbiddenCharacters(attribute.second));
+            }
+        }
         for (const QXmlStreamAttribute& attribute : attributes)
         {
             writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
@@ -443,6 +468,7 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     Output output;
     output.buffer = &buffer;
     output.marker = QStringLiteral("corvena-retained-") + QString::number(QRandomGenerator::global()->generate64(), 16);
+    output.deferredMarker = output.marker + QStringLiteral("-attributes");
     output.previous = current;
     current = &output;
     writeDocument(buffer);
@@ -466,6 +492,17 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     {
         Copy(text, output, writer).run();
     }
+}
+
+bool RetainedOutput::deferAttributes(QXmlStreamWriter& writer, const QVector<QPair<QString, QString>>& attributes)
+{
+    if (!current || current->buffer != &writer)
+    {
+        return false;
+    }
+    writer.writeAttribute(current->deferredMarker, QString::number(current->deferred.size()));
+    current->deferred.append(attributes);
+    return true;
 }
 
 void RetainedOutput::attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content)

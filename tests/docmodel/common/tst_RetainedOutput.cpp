@@ -1,3 +1,4 @@
+#include <docmodel/common/DomNodeWriter.h>
 #include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/RetainedOutput.h>
 #include <docmodel/common/RetentionScope.h>
@@ -140,6 +141,29 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
         << withinText
         << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "ab"); })
         << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2-->ab<!--end--></ipxact:name></ipxact:r>");
+    // The copy takes the attributes of a kept element of many aside, and puts them back in order.
+    QString cells = "<x:cells xmlns:x=\"urn:x\"";
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+    {
+        names.append(QString("c%1").arg(i));
+        cells += QString(" c%1=\"%2\"").arg(i).arg(i);
+    }
+    names.sort();
+    QString sortedCells = "<x:cells xmlns:x=\"urn:x\"";
+    for (const QString& name : names)
+    {
+        sortedCells += QString(" %1=\"%2\"").arg(name, name.mid(1));
+    }
+    const auto keptDocument = QSharedPointer<QDomDocument>::create();
+    XmlParser::parse((cells + "/>").toUtf8(), *keptDocument);
+    QTest::newRow("a kept element of many attributes keeps them in their order")
+        << QByteArray("<ipxact:r><!--a--><ipxact:name>n</ipxact:name></ipxact:r>")
+        << root([keptDocument](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+               DomNodeWriter::write(writer, keptDocument->documentElement());
+           })
+        << QString("<ipxact:r><!--a--><ipxact:name>n</ipxact:name>" + sortedCells + "/></ipxact:r>");
     QTest::newRow("characters XML forbids are dropped, from what was kept too")
         << QByteArray("<ipxact:r xml:id=\"r&#12;\"><!--a\x0c--><ipxact:name>n</ipxact:name><?t d\x05?>"
                       "<ipxact:value>v</ipxact:value></ipxact:r>")
