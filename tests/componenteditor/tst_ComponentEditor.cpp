@@ -610,7 +610,9 @@ void tst_ComponentEditor::saveAsCopiesTheFiles()
     QVERIFY(QFile::exists(target + "/src/timer.vhd"));
     QVERIFY(!QFile::exists(target + "/shared/pkg.vhd") && !QDir(target + "/opt").exists());
     QCOMPARE(errors.count(), 1);
-    QVERIFY2(errors.first().first().toString().contains("gen/out.vhd"), qPrintable(errors.first().first().toString()));
+    // Mended: the message gave no reason.
+    QCOMPARE(errors.first().first().toString(), QString("The file %1 could not be copied to %2. Not a directory.")
+        .arg(QDir::cleanPath(source + "/gen/out.vhd"), target + "/gen/out.vhd"));
     auto written = library_->handler()->getModel(timerVLNV("2.0")).dynamicCast<Component>();
     QVERIFY(written);
     QCOMPARE(written->getFileSets()->first()->getFileNames(), QStringList({
