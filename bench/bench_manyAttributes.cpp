@@ -114,7 +114,8 @@ void measure(LibraryHandler& library, int count, bool withComment)
     written.open(QIODevice::ReadOnly);
     const bool kept = saved && writtenAttributes(library.getPath(vlnv)) == expectedAttributes(count) &&
         (!withComment || written.readAll().contains("<!-- the cells of the table tool -->"));
-    out << count << " attributes" << (withComment ? ", with a comment" : "") << ": open " << open << " ms, save " << save << " ms, "
+    out << count << " attributes" << (withComment ? ", with a comment" : "") << ": open " << open << " ms, save "
+        << save << " ms, "
         << (kept ? "every attribute written in order" : (saved ? "CONTENT LOST OR REORDERED" : "SAVE FAILED"))
         << "\n";
     out.flush();

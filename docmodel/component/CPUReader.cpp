@@ -37,7 +37,7 @@ void CPUReader::parseNameGroup(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu)
 
 void CPUReader::parseIsPresent(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
 {
-    const QString isPresent = elementText(cpuNode.firstChildElement(QStringLiteral("ipxact:isPresent")));
+    const QString isPresent = childText(cpuNode, QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isEmpty())
     {
         cpu->setIsPresent(isPresent);

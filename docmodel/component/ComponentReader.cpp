@@ -448,10 +448,10 @@ void ComponentReader::parseFileDependencies(const QDomNode& groupNode, QSharedPo
 {
     component->setFileDependendencies(readItems<FileDependency>(groupNode,
         [](const QDomElement& element, const QSharedPointer<FileDependency>& dependency) {
-            dependency->setFile1(elementText(element.firstChildElement(QStringLiteral("corvena:fileRef1"))));
-            dependency->setFile2(elementText(element.firstChildElement(QStringLiteral("corvena:fileRef2"))));
+            dependency->setFile1(childText(element, QStringLiteral("corvena:fileRef1")));
+            dependency->setFile2(childText(element, QStringLiteral("corvena:fileRef2")));
             dependency->setDescription(
-                elementText(element.firstChildElement(QStringLiteral("ipxact:description"))));
+                childText(element, QStringLiteral("ipxact:description")));
             dependency->setLocked(isTrue(element, QStringLiteral("locked")));
             dependency->setBidirectional(isTrue(element, QStringLiteral("bidirectional")));
             dependency->setManual(isTrue(element, QStringLiteral("manual")));

@@ -24,11 +24,6 @@ namespace
         }
         return texts;
     }
-
-    QString childText(const QDomElement& element, const QString& childName)
-    {
-        return elementText(element.firstChildElement(childName));
-    }
 }
 
 FileReader::FileReader(QObject* parent) :

@@ -83,7 +83,7 @@ void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPoi
     for (const QDomElement& functionElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:function")))
     {
         QSharedPointer<Function> function(
-            new Function(elementText(functionElement.firstChildElement(QStringLiteral("ipxact:fileRef")))));
+            new Function(childText(functionElement, QStringLiteral("ipxact:fileRef"))));
         const RetentionScope retention(functionElement, function->getRetainedElements());
 
         if (functionElement.hasAttribute(QStringLiteral("replicate")))
@@ -166,7 +166,7 @@ void FileSetReader::parseFunctionSourceFiles(const QDomElement& functionElement,
     for (const QDomElement& sourceElement : ItemElements::find(functionElement, QStringLiteral("ipxact:sourceFile")))
     {
         QSharedPointer<Function::SourceFile> sourceFile(new Function::SourceFile(
-            elementText(sourceElement.firstChildElement(QStringLiteral("ipxact:sourceName"))),
+            childText(sourceElement, QStringLiteral("ipxact:sourceName")),
             FileReader::parseFileType(sourceElement.firstChildElement(QStringLiteral("ipxact:fileType")))));
         const RetentionScope retention(sourceElement, sourceFile->retained);
         function->getSourceFiles()->append(sourceFile);

@@ -109,7 +109,7 @@ QSharedPointer<DesignConfigurationInstantiation> InstantiationsReader::createDes
 
 QString InstantiationsReader::parseLanguageFrom(const QDomNode& node) const
 {
-    return elementText(node.firstChildElement(QStringLiteral("ipxact:language")));
+    return childText(node, QStringLiteral("ipxact:language"));
 }
 
 bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) const
@@ -169,7 +169,7 @@ void InstantiationsReader::parseFileSetReferences(const QDomNode& node,
 {
     for (const QDomElement& reference : ItemElements::find(node, QStringLiteral("ipxact:fileSetRef")))
     {
-        const QString localName = elementText(reference.firstChildElement(QStringLiteral("ipxact:localName")));
+        const QString localName = childText(reference, QStringLiteral("ipxact:localName"));
         instantiation->getFileSetReferences()->append(localName);
 
         RetainedElements content;

@@ -54,5 +54,5 @@ void OtherClockDriverReader::parseClockPulseValue(const QDomNode& driverNode,
     QSharedPointer<OtherClockDriver> driver) const
 {
     driver->setClockPulseValue(
-        elementText(driverNode.firstChildElement(QStringLiteral("ipxact:clockPulseValue"))));
+        childText(driverNode, QStringLiteral("ipxact:clockPulseValue")));
 }

@@ -172,7 +172,7 @@ void PortReader::parseWireDefaultValue(const QDomElement& driversElement, QShare
     {
         const QDomElement& driver = drivers.at(i);
         if (i == modelled)
-            wire->setDefaultDriverValue(elementText(driver.firstChildElement(QStringLiteral("ipxact:defaultValue"))));
+            wire->setDefaultDriverValue(childText(driver, QStringLiteral("ipxact:defaultValue")));
         else
             wire->getRetainedDrivers().retain(driver, i < modelled ? QString() : QStringLiteral("ipxact:driver"));
     }
@@ -185,7 +185,7 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
         attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
     transactional->setAllLogicalInitiativesAllowedStated(
         ComponentXml::statesFalse(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed"))));
-    transactional->setInitiative(elementText(transactionalElement.firstChildElement(QStringLiteral("ipxact:initiative"))));
+    transactional->setInitiative(childText(transactionalElement, QStringLiteral("ipxact:initiative")));
 
     const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));
     if (!kindElement.isNull())

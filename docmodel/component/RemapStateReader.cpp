@@ -55,5 +55,5 @@ void RemapStateReader::parseRemapPortIndex(const QDomNode& remapPortNode, QShare
 
 void RemapStateReader::parseRemapPortValue(const QDomNode& remapPortNode, QSharedPointer<RemapPort> remapPort) const
 {
-    remapPort->setValue(elementText(remapPortNode.firstChildElement(QStringLiteral("ipxact:value"))));
+    remapPort->setValue(childText(remapPortNode, QStringLiteral("ipxact:value")));
 }

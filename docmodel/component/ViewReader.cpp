@@ -39,7 +39,7 @@ void ViewReader::parseNameGroup(const QDomNode& viewNode, QSharedPointer<View> v
 
 void ViewReader::parseIsPresent(const QDomNode& viewNode, QSharedPointer<View> view) const
 {
-    const QString isPresent = elementText(viewNode.firstChildElement(QStringLiteral("ipxact:isPresent")));
+    const QString isPresent = childText(viewNode, QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isEmpty())
         view->setIsPresent(isPresent);
 }

@@ -115,7 +115,8 @@ void tst_XmlUtils::attributesOfAnElementAreAllItHolds()
     QFETCH(bool, withNamespaces);
 
     // Values the tree writes as entities or as they are, a quote and a closing bracket among them.
-    const QStringList values = {"", "a\"b", "<&>", "it's", "line\nbreak\ttab", QString::fromUtf8("é€𝄞"), "x=\"y\""};
+    const QStringList values = {
+        "", "a\"b", "<&>", "it's", "line\nbreak\ttab", QString::fromUtf8("é€𝄞"), "x=\"y\""};
     QDomDocument document;
     QDomElement element;
     if (withNamespaces)
