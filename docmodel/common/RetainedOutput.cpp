@@ -500,6 +500,15 @@ bool RetainedOutput::deferAttributes(QXmlStreamWriter& writer, const QVector<QPa
     {
         return false;
     }
+    // Characters XML forbids go into the buffer, which notes that they are dropped.
+    for (const auto& attribute : attributes)
+    {
+        QString value = attribute.second;
+        if (XmlUtils::removeForbiddenCharacters(value))
+        {
+            return false;
+        }
+    }
     writer.writeAttribute(current->deferredMarker, QString::number(current->deferred.size()));
     current->deferred.append(attributes);
     return true;

@@ -34,8 +34,9 @@ public:
     static void attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content);
 
     // Takes the attributes of the element just started on writer, when the writer is the buffer
-    // of a document being written, to write them in the copy; false otherwise. The copy reads the
-    // buffer with a stream reader, which compares each attribute of a tag with every other one
-    // before it: for an element of very many, that would take minutes.
+    // of a document being written and they hold no character XML forbids, to write them in the
+    // copy; false otherwise. The copy reads the buffer with a stream reader, which compares each
+    // attribute of a tag with every other one before it: for an element of very many, that would
+    // take minutes.
     static bool deferAttributes(QXmlStreamWriter& writer, const QVector<QPair<QString, QString>>& attributes);
 };

@@ -20,6 +20,7 @@ private slots:
     void putsBackWhatWasGathered();
     void innerScopesAndKeptElementsAreLeftToThemselves();
     void writersOutsideAnOutputWriteNothingRetained();
+    void forbiddenCharactersAmongManyKeptAttributesLeaveTheWriterClean();
     void outputThatDoesNotReadBackIsWrittenAsItStands_data();
     void outputThatDoesNotReadBackIsWrittenAsItStands();
 };
@@ -211,6 +212,27 @@ void tst_RetainedOutput::innerScopesAndKeptElementsAreLeftToThemselves()
     });
     QCOMPARE(written, QString("<ipxact:r><!--before item--><ipxact:item xml:id=\"i\"><!--in item--></ipxact:item>"
                               "<!--before kept--><other:kept a=\"1\"><!--in kept--></other:kept></ipxact:r>"));
+}
+
+// Nothing retained, so the document goes straight to the writer, unless the buffer dropped
+// something: a character XML forbids in one of many kept attributes must make it drop them.
+void tst_RetainedOutput::forbiddenCharactersAmongManyKeptAttributesLeaveTheWriterClean()
+{
+    QByteArray cells = "<x:cells xmlns:x=\"urn:x\" bad=\"a&#1;b\"";
+    for (int i = 0; i < 300; ++i)
+    {
+        cells += " c" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    }
+    QDomDocument kept;
+    QVERIFY(XmlParser::parse(cells + "/>", kept));
+
+    QString text;
+    QXmlStreamWriter writer(&text);
+    RetainedOutput::write(writer, [&kept](QXmlStreamWriter& into) { DomNodeWriter::write(into, kept); });
+
+    QVERIFY(!writer.hasError());
+    QVERIFY2(text.contains(" bad=\"ab\""), qPrintable(text.left(200)));
+    QVERIFY(text.contains(" c299=\"299\""));
 }
 
 void tst_RetainedOutput::writersOutsideAnOutputWriteNothingRetained()
