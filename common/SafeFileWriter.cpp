@@ -1,5 +1,36 @@
 #include "SafeFileWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QString sentence(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+// Why the plain file at path may not be replaced, in the file system's words ("Operation not
+// permitted."), where the save file only says that it is not writable; empty when it may, or when
+// there is none. The system says why when the file is opened for appending, which changes nothing
+// in it. Only a plain file is opened: one end of a pipe would wait for the other.
+QString refusalOf(const QString& path)
+{
+    const QFileInfo target(path);
+    if (!target.isFile() || target.isWritable())
+    {
+        return QString();
+    }
+    QFile existing(path);
+    if (existing.open(QIODevice::Append))
+    {
+        existing.close();
+        return QString();
+    }
+    return sentence(existing.errorString());
+}
+}
+
 SafeFileWriter::SafeFileWriter(const QString& path):
     file_(path)
 {
@@ -9,7 +40,8 @@ SafeFileWriter::SafeFileWriter(const QString& path):
 // write for a success and puts a shortened file in the old one's place.
 bool SafeFileWriter::open(QIODevice::OpenMode mode)
 {
-    return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode);
+    refusal_ = refusalOf(file_.fileName());
+    return refusal_.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode);
 }
 
 // A write that the file system takes only in part gives no reason: the rest is written again,
@@ -36,6 +68,5 @@ bool SafeFileWriter::commit()
 
 QString SafeFileWriter::reason() const
 {
-    const QString text = file_.errorString();
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    return refusal_.isEmpty() ? sentence(file_.errorString()) : refusal_;
 }

@@ -26,4 +26,5 @@ public:
 
 private:
     QSaveFile file_;
+    QString refusal_;
 };

@@ -1,11 +1,11 @@
 #include "ComponentFileCopier.h"
 
+#include <common/FileCopy.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/FileSet.h>
 #include <library/UrlPattern.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
@@ -88,10 +88,14 @@ QString ComponentFileCopier::copyFile(const QString& sourcePath, const QString& 
     {
         return QString();
     }
-    if (QDir().mkpath(QFileInfo(targetPath).absolutePath()) && QFile::copy(sourcePath, targetPath))
+    // A folder that could not be made fails the copy, which says why.
+    QDir().mkpath(QFileInfo(targetPath).absolutePath());
+    QString reason;
+    if (FileCopy::copy(sourcePath, targetPath, &reason))
     {
         return QString();
     }
     return QObject::tr("The file %1 could not be copied to %2.")
-        .arg(QDir::toNativeSeparators(sourcePath), QDir::toNativeSeparators(targetPath));
+               .arg(QDir::toNativeSeparators(sourcePath), QDir::toNativeSeparators(targetPath)) +
+        QLatin1Char(' ') + reason;
 }

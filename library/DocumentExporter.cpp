@@ -1,5 +1,6 @@
 #include "DocumentExporter.h"
 
+#include <common/FileCopy.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -183,9 +184,10 @@ void DocumentExporter::copyFile(const QString& source, const QString& targetFold
         QFile::remove(target);
     }
 
-    if (!QFile::copy(source, target))
+    QString reason;
+    if (!FileCopy::copy(source, target, &reason))
     {
-        emit errorMessage(tr("File %1 couldn't be copied").arg(sourceInfo.fileName()));
+        emit errorMessage(tr("File %1 couldn't be copied").arg(sourceInfo.fileName()) + QStringLiteral(": ") + reason);
     }
 }
 

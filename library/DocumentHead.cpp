@@ -1,5 +1,6 @@
 #include "DocumentHead.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/XmlParser.h>
 
 #include <QDomDocument>
@@ -9,6 +10,9 @@
 
 namespace
 {
+// More attributes than this on one start tag, and the document is read through the tree.
+const int MANY_ATTRIBUTES = 1024;
+
 const std::array<QLatin1String, 4> VLNV_ELEMENTS = {QLatin1String("ipxact:vendor"),
     QLatin1String("ipxact:library"), QLatin1String("ipxact:name"), QLatin1String("ipxact:version")};
 
@@ -36,55 +40,48 @@ bool isWhiteSpace(const QString& text)
     return true;
 }
 
-// Takes the value of the first child node of one VLNV element, as the document tree holds it:
-// the tree drops text made of white space only, keeps adjacent text as one node and gives an
-// element child an empty value.
-class FirstChildCapture
+// Takes the text of one VLNV element as the document tree gives it to the readers: its text and
+// CDATA children joined in order. The tree drops text made of white space only and keeps
+// adjacent text, entity references within it included, as one node; comments, processing
+// instructions and what child elements hold are no part of the text.
+class TextCapture
 {
 public:
     void start(int field)
     {
         field_ = field;
-        text_.clear();
+        depth_ = 0;
+        run_.clear();
+        value_.clear();
     }
 
     bool active() const { return field_ >= 0; }
 
-    // Returns true when the value is complete; the value is then in value().
+    // Returns true when the element has ended; its text is then in value().
     bool take(const QXmlStreamReader& reader)
     {
         const QXmlStreamReader::TokenType token = reader.tokenType();
-        if (token == QXmlStreamReader::Characters && !reader.isCDATA())
+        if (depth_ == 0 &&
+            ((token == QXmlStreamReader::Characters && !reader.isCDATA()) ||
+                token == QXmlStreamReader::EntityReference))
         {
-            text_ += reader.text();
+            run_ += reader.text();
             return false;
         }
-        if (token == QXmlStreamReader::EntityReference)
-        {
-            text_ += reader.text();
-            return false;
-        }
-        if (!text_.isEmpty() && !isWhiteSpace(text_))
-        {
-            value_ = text_;
-            return true;
-        }
-        text_.clear();
+        endRun();
         switch (token)
         {
         case QXmlStreamReader::Characters:
-            value_ = reader.text().toString();
-            return true;
-        case QXmlStreamReader::Comment:
-            value_ = reader.text().toString();
-            return true;
-        case QXmlStreamReader::ProcessingInstruction:
-            value_ = reader.processingInstructionData().toString();
-            return true;
+            if (depth_ == 0)
+            {
+                value_ += reader.text();
+            }
+            return false;
         case QXmlStreamReader::StartElement:
+            ++depth_;
+            return false;
         case QXmlStreamReader::EndElement:
-            value_.clear();
-            return true;
+            return depth_-- == 0;
         default:
             return false;
         }
@@ -95,8 +92,18 @@ public:
     void stop() { field_ = -1; }
 
 private:
+    void endRun()
+    {
+        if (!isWhiteSpace(run_))
+        {
+            value_ += run_;
+        }
+        run_.clear();
+    }
+
     int field_ = -1;
-    QString text_;
+    int depth_ = 0;
+    QString run_;
     QString value_;
 };
 }
@@ -105,7 +112,8 @@ DocumentHead DocumentHead::read(const QByteArray& content, const QString& source
 {
     DocumentHead head;
     XmlParser::Error error;
-    if (!XmlParser::checkLimits(content, source, &error))
+    int widestTag = 0;
+    if (!XmlParser::checkLimits(content, source, &error, &widestTag))
     {
         if (error.overLimit)
         {
@@ -113,13 +121,20 @@ DocumentHead DocumentHead::read(const QByteArray& content, const QString& source
         }
         return head;
     }
+    // The stream reader compares each attribute of a start tag with every other one before it,
+    // which for tens of thousands takes minutes; the tree's parse takes time that grows with them.
+    if (widestTag > MANY_ATTRIBUTES)
+    {
+        QDomDocument document;
+        return XmlParser::parse(content, document) ? fromDocument(document) : head;
+    }
 
     std::array<QString, 4> texts;
     std::array<bool, 4> found = {false, false, false, false};
 
     QXmlStreamReader reader(content);
     reader.setNamespaceProcessing(false);
-    FirstChildCapture capture;
+    TextCapture capture;
     int depth = 0;
     while (!reader.atEnd())
     {
@@ -171,7 +186,7 @@ DocumentHead DocumentHead::fromDocument(const QDomDocument& document)
     QString texts[4];
     for (int i = 0; i < 4; ++i)
     {
-        texts[i] = root.firstChildElement(VLNV_ELEMENTS[i]).firstChild().nodeValue();
+        texts[i] = childText(root, VLNV_ELEMENTS[i]);
     }
     if (head.wellFormed)
     {

@@ -11,7 +11,8 @@ class QDomDocument;
 // root element and the VLNV built from the root's first vendor, library, name and version
 // children. Read with a stream reader, so no tree is built; the whole file is read, so a fault
 // after the head is still found. A document beyond the parser's limits is refused as it would be
-// on loading.
+// on loading. A document with a start tag of very many attributes is parsed into a tree instead,
+// which the stream reader would take minutes over.
 struct DocumentHead
 {
     bool wellFormed = false;

@@ -211,7 +211,10 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
     const QFileInfo target(path);
     if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
     {
-        emit errorMessage(tr("Could not open file %1 for writing.").arg(path));
+        // The writer refuses such a target before it makes a temporary file, and says why.
+        SafeFileWriter refused(path);
+        refused.open();
+        emit errorMessage(tr("Could not open file %1 for writing.").arg(path) + QLatin1Char(' ') + refused.reason());
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "DesignSaveAs.h"
 
+#include <common/FileCopy.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/component/Component.h>
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -83,9 +83,13 @@ QStringList DesignSaveAs::copyComponentFiles(const QSharedPointer<Component>& co
                 failures.append(tr("The file %1 was not copied: %2 exists already.").arg(sourcePath, targetPath));
                 continue;
             }
-            if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()) || !QFile::copy(sourcePath, targetPath))
+            // A folder that could not be made fails the copy, which says why.
+            QDir().mkpath(QFileInfo(targetPath).absolutePath());
+            QString reason;
+            if (!FileCopy::copy(sourcePath, targetPath, &reason))
             {
-                failures.append(tr("The file %1 could not be copied to %2.").arg(sourcePath, targetPath));
+                failures.append(tr("The file %1 could not be copied to %2.").arg(sourcePath, targetPath) +
+                    QLatin1Char(' ') + reason);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "StickyNoteEditCommand.h"
 #include "StickyNoteMoveCommand.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaPosition.h>
 #include <docmodel/common/CorvenaValue.h>
@@ -42,11 +43,6 @@ const QString TIMESTAMP_ELEMENT = QStringLiteral("corvena:timestamp");
 QColor noteColor()
 {
     return QColor("lemonChiffon");
-}
-
-QString firstChildText(const QDomNode& node)
-{
-    return node.firstChild().nodeValue();
 }
 }
 
@@ -132,7 +128,7 @@ void StickyNote::readFromNode(const QDomNode& node)
         }
         else if (name == CONTENT_ELEMENT)
         {
-            setText(firstChildText(child));
+            setText(elementText(child));
         }
         else if (name == ASSOCIATIONS_ELEMENT)
         {
@@ -148,7 +144,7 @@ void StickyNote::readFromNode(const QDomNode& node)
         }
         else if (name == TIMESTAMP_ELEMENT)
         {
-            setTimestamp(firstChildText(child));
+            setTimestamp(elementText(child));
         }
         else
         {

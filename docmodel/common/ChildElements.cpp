@@ -1,5 +1,7 @@
 #include "ChildElements.h"
 
+#include "ChildText.h"
+
 ChildElements::ChildElements(const QDomNode& parent)
 {
     for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
@@ -22,7 +24,7 @@ QDomElement ChildElements::first(const QString& tagName) const
 
 QString ChildElements::text(const QString& tagName) const
 {
-    return first(tagName).firstChild().nodeValue();
+    return elementText(first(tagName));
 }
 
 int ChildElements::count() const

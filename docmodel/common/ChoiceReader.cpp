@@ -1,5 +1,6 @@
 #include "ChoiceReader.h"
 
+#include "ChildText.h"
 #include "RetentionScope.h"
 #include "XmlUtils.h"
 
@@ -18,7 +19,7 @@ QSharedPointer<Choice> ChoiceReader::createChoiceFrom(const QDomNode& choiceNode
     {
         if (child.nodeName() == QLatin1String("ipxact:name"))
         {
-            choice->setName(XmlUtils::removeWhiteSpace(child.firstChild().nodeValue()));
+            choice->setName(XmlUtils::removeWhiteSpace(elementText(child)));
         }
         else if (child.nodeName() == QLatin1String("ipxact:enumeration"))
         {
@@ -35,7 +36,7 @@ QSharedPointer<Enumeration> ChoiceReader::createEnumerationFrom(
 
     QSharedPointer<Enumeration> enumeration(new Enumeration());
     const RetentionScope retention(element, enumeration->getRetainedElements());
-    enumeration->setValue(element.firstChild().nodeValue());
+    enumeration->setValue(elementText(element));
     enumeration->setText(element.attribute(QStringLiteral("text")));
     enumeration->setHelp(element.attribute(QStringLiteral("help")));
     return enumeration;

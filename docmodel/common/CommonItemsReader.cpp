@@ -7,11 +7,11 @@
 #include "Parameter.h"
 #include "ParameterReader.h"
 #include "RetentionScope.h"
+#include "XmlUtils.h"
 
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 
 namespace
 {
@@ -56,21 +56,20 @@ QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableEle
 {
     QSharedPointer<ConfigurableElementValue> value(new ConfigurableElementValue());
     const RetentionScope retention(node.toElement(), value->getRetainedElements());
-    value->setConfigurableValue(node.firstChild().nodeValue());
+    value->setConfigurableValue(elementText(node));
 
     RetentionScope::keepAttributes(node);
 
-    const QDomNamedNodeMap attributes = node.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(node))
     {
-        value->insertAttribute(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+        value->insertAttribute(attribute.first, attribute.second);
     }
     return value;
 }
 
 QString CommonItemsReader::parseIsPresent(const QDomElement& isPresentElement) const
 {
-    return isPresentElement.isNull() ? QString() : isPresentElement.firstChild().nodeValue();
+    return isPresentElement.isNull() ? QString() : elementText(isPresentElement);
 }
 
 QSharedPointer<QList<QSharedPointer<Parameter>>> CommonItemsReader::parseAndCreateParameters(

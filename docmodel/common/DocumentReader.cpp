@@ -6,11 +6,11 @@
 #include "Parameter.h"
 #include "RetentionScope.h"
 #include "XmlParser.h"
+#include "XmlUtils.h"
 
 #include <docmodel/common/ChildText.h>
 
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QHash>
 #include <QVector>
@@ -65,14 +65,12 @@ void DocumentReader::parseNamespaceDeclarations(const QDomNode& root, QSharedPoi
 {
     // The DOM keeps no attribute order: the parser noted the file's, and without it the
     // declarations beyond the defaults follow by prefix.
-    const QDomNamedNodeMap attributes = root.attributes();
     QVector<QPair<QString, QString>> declarations;
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(root))
     {
-        const QString name = attributes.item(i).nodeName();
-        if (name.startsWith(QLatin1String("xmlns:")))
+        if (attribute.first.startsWith(QLatin1String("xmlns:")))
         {
-            declarations.append({name.mid(6), attributes.item(i).nodeValue()});
+            declarations.append({attribute.first.mid(6), attribute.second});
         }
     }
     std::sort(declarations.begin(), declarations.end());
@@ -121,17 +119,17 @@ void DocumentReader::parseCorvenaAttributes(const QDomNode& attributesNode, QSha
     const QDomElement hierarchy = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_productHier"));
     if (!hierarchy.isNull())
     {
-        document->setHierarchy(CorvenaAttribute::hierarchyFrom(hierarchy.firstChild().nodeValue()));
+        document->setHierarchy(CorvenaAttribute::hierarchyFrom(elementText(hierarchy)));
     }
     const QDomElement implementation = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_implementation"));
     if (!implementation.isNull())
     {
-        document->setImplementation(CorvenaAttribute::implementationFrom(implementation.firstChild().nodeValue()));
+        document->setImplementation(CorvenaAttribute::implementationFrom(elementText(implementation)));
     }
     const QDomElement firmness = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_firmness"));
     if (!firmness.isNull())
     {
-        document->setFirmness(CorvenaAttribute::firmnessFrom(firmness.firstChild().nodeValue()));
+        document->setFirmness(CorvenaAttribute::firmnessFrom(elementText(firmness)));
     }
 }
 
@@ -142,7 +140,7 @@ void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QShar
     const QDomElement version = extensions.firstChildElement(QStringLiteral("corvena:version"));
     if (!version.isNull())
     {
-        document->setVersion(version.firstChild().nodeValue());
+        document->setVersion(elementText(version));
     }
     const QDomElement attributes = extensions.firstChildElement(QStringLiteral("corvena:cvn_attributes"));
     if (!attributes.isNull())
@@ -152,7 +150,7 @@ void DocumentReader::parseCorvenaAndVendorExtensions(const QDomNode& root, QShar
     const QDomElement license = extensions.firstChildElement(QStringLiteral("corvena:license"));
     if (!license.isNull())
     {
-        document->setLicense(license.firstChild().nodeValue());
+        document->setLicense(elementText(license));
     }
 
     parseVendorExtensions(root, document);

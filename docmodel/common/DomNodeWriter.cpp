@@ -1,11 +1,19 @@
 #include "DomNodeWriter.h"
 
+#include "RetainedOutput.h"
 #include "XmlUtils.h"
 
 #include <QDomNode>
 #include <QDomProcessingInstruction>
-#include <QStringList>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace
+{
+// Beyond this many, a document's retained output takes an element's attributes aside.
+const int MANY_ATTRIBUTES = 256;
+}
 
 // Walks the tree in document order without recursion, so no depth of a kept element can
 // exhaust the stack.
@@ -81,19 +89,23 @@ void DomNodeWriter::writeAttributes(QXmlStreamWriter& writer, const QDomNode& el
 {
     // The DOM keeps no attribute order, so a fixed one makes the output reproducible:
     // namespace declarations first, then the other attributes, each by name.
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList declarations;
-    QStringList others;
-    for (int i = 0; i < attributes.count(); ++i)
+    QVector<QPair<QString, QString>> declarations;
+    QVector<QPair<QString, QString>> others;
+    for (const auto& attribute : XmlUtils::attributesOf(element))
     {
-        const QString name = attributes.item(i).nodeName();
+        const QString& name = attribute.first;
         const bool isDeclaration = name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
-        (isDeclaration ? declarations : others).append(name);
+        (isDeclaration ? declarations : others).append(attribute);
     }
-    declarations.sort();
-    others.sort();
-    for (const QString& name : declarations + others)
+    std::sort(declarations.begin(), declarations.end());
+    std::sort(others.begin(), others.end());
+    const QVector<QPair<QString, QString>> ordered = declarations + others;
+    if (ordered.size() > MANY_ATTRIBUTES && RetainedOutput::deferAttributes(writer, ordered))
     {
-        writer.writeAttribute(name, attributes.namedItem(name).nodeValue());
+        return;
+    }
+    for (const auto& attribute : ordered)
+    {
+        writer.writeAttribute(attribute.first, attribute.second);
     }
 }

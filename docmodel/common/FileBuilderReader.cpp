@@ -1,5 +1,6 @@
 #include "FileBuilderReader.h"
 
+#include "ChildText.h"
 #include "RetentionScope.h"
 
 #include <QDomElement>
@@ -16,7 +17,7 @@ QSharedPointer<FileBuilder> FileBuilderReader::createDefaultFileBuilderFrom(
     const RetentionScope retention(element, fileBuilder->getRetainedElements());
 
     const QDomElement typeElement = element.firstChildElement(QStringLiteral("ipxact:fileType"));
-    QString fileType = typeElement.firstChild().nodeValue();
+    QString fileType = elementText(typeElement);
     if (fileType == QLatin1String("user"))
     {
         fileType = typeElement.attribute(QStringLiteral("user"));
@@ -24,12 +25,10 @@ QSharedPointer<FileBuilder> FileBuilderReader::createDefaultFileBuilderFrom(
     fileBuilder->setFileType(fileType);
 
     const QDomElement command = element.firstChildElement(QStringLiteral("ipxact:command"));
-    fileBuilder->setCommand(command.firstChild().nodeValue());
+    fileBuilder->setCommand(elementText(command));
     fileBuilder->setCommandStated(!command.isNull());
-    fileBuilder->setFlags(
-        element.firstChildElement(QStringLiteral("ipxact:flags")).firstChild().nodeValue());
-    fileBuilder->setReplaceDefaultFlags(element.firstChildElement(
-        QStringLiteral("ipxact:replaceDefaultFlags")).firstChild().nodeValue());
+    fileBuilder->setFlags(childText(element, QStringLiteral("ipxact:flags")));
+    fileBuilder->setReplaceDefaultFlags(childText(element, QStringLiteral("ipxact:replaceDefaultFlags")));
 
     parseVendorExtensions(fileBuilderNode, fileBuilder);
     return fileBuilder;

@@ -1,5 +1,6 @@
 #include "ModuleParameterReader.h"
 
+#include "ChildText.h"
 #include "ModuleParameter.h"
 
 #include <QDomElement>
@@ -21,6 +22,6 @@ void ModuleParameterReader::parseIsPresent(const QDomNode& moduleParameterNode,
     const QDomElement isPresent = moduleParameterNode.firstChildElement(QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isNull())
     {
-        moduleParameter->setIsPresent(isPresent.firstChild().nodeValue());
+        moduleParameter->setIsPresent(elementText(isPresent));
     }
 }

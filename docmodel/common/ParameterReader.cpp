@@ -6,6 +6,7 @@
 #include "Parameter.h"
 #include "RetentionScope.h"
 #include "Vector.h"
+#include "XmlUtils.h"
 
 #include <docmodel/common/ChildText.h>
 
@@ -57,17 +58,15 @@ void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPoin
     // Empty values are not stored; skipping them keeps the fresh identifier when the file's
     // "parameterId" is empty, instead of leaving the parameter with none.
     RetentionScope::keepAttributes(parameterNode);
-    const QDomNamedNodeMap attributes = parameterNode.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(parameterNode))
     {
-        const QDomNode attribute = attributes.item(i);
-        if (!attribute.nodeValue().isEmpty() && attribute.nodeName() != WRITTEN_USAGE_COUNT)
+        if (!attribute.second.isEmpty() && attribute.first != WRITTEN_USAGE_COUNT)
         {
-            parameter->setAttribute(attribute.nodeName(), attribute.nodeValue());
+            parameter->setAttribute(attribute.first, attribute.second);
         }
     }
     // The namespaced count wins over a plain one beside it.
-    const QDomNode usageCount = attributes.namedItem(WRITTEN_USAGE_COUNT);
+    const QDomNode usageCount = parameterNode.attributes().namedItem(WRITTEN_USAGE_COUNT);
     if (!usageCount.isNull() && !usageCount.nodeValue().isEmpty())
     {
         parameter->setAttribute(USAGE_COUNT, usageCount.nodeValue());
@@ -87,14 +86,12 @@ void ParameterReader::parseArrays(const QDomNode& parameterNode, QSharedPointer<
 void ParameterReader::parseValue(const QDomNode& parameterNode, QSharedPointer<Parameter> parameter) const
 {
     const QDomElement valueElement = parameterNode.firstChildElement(QStringLiteral("ipxact:value"));
-    parameter->setValue(valueElement.firstChild().nodeValue());
+    parameter->setValue(elementText(valueElement));
     RetentionScope::keepAttributes(valueElement);
 
-    const QDomNamedNodeMap attributes = valueElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(valueElement))
     {
-        const QDomNode attribute = attributes.item(i);
-        parameter->setValueAttribute(attribute.nodeName(), attribute.nodeValue());
+        parameter->setValueAttribute(attribute.first, attribute.second);
     }
 }
 

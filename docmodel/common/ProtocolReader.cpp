@@ -25,7 +25,7 @@ void ProtocolReader::parseProtocolType(const QDomElement& protocolElement,
 {
     const QDomElement typeElement =
         protocolElement.firstChildElement(QStringLiteral("ipxact:protocolType"));
-    QString protocolType = typeElement.firstChild().nodeValue();
+    QString protocolType = elementText(typeElement);
     if (protocolType == QLatin1String("custom"))
     {
         protocolType = typeElement.attribute(QStringLiteral("custom"));
@@ -41,7 +41,7 @@ void ProtocolReader::parsePayload(const QDomElement& payloadElement,
 
     const QDomElement extension =
         payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
-    protocol->setPayloadExtension(extension.firstChild().nodeValue(),
+    protocol->setPayloadExtension(elementText(extension),
         extension.attribute(QStringLiteral("mandatory")) == QLatin1String("true"));
     protocol->setPayloadExtensionMandatoryStated(
         extension.attribute(QStringLiteral("mandatory")) == QLatin1String("false"));

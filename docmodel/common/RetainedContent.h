@@ -40,18 +40,24 @@ struct RetainedContent
     };
 
     // Nodes that stood inside the element at parentPath before its child named beforeName
-    // with that index, before its text (BEFORE_TEXT) or at its end (AT_END).
+    // with that index, inside its text (BEFORE_TEXT) or at its end (AT_END). Inside the text,
+    // they stood textOffset characters into it, which holds while the element's text is still
+    // the text it was read with; before the text otherwise.
     struct PlacedNodes
     {
         QString parentPath;
         QString beforeName;
         int beforeIndex = AT_END;
         QVector<Node> nodes;
+        int textOffset = 0;
+        // The element's text as read; only for nodes that stood after some of it.
+        QString text;
 
         bool operator==(const PlacedNodes& other) const
         {
             return parentPath == other.parentPath && beforeName == other.beforeName &&
-                beforeIndex == other.beforeIndex && nodes == other.nodes;
+                beforeIndex == other.beforeIndex && nodes == other.nodes && textOffset == other.textOffset &&
+                text == other.text;
         }
     };
 

@@ -21,6 +21,9 @@ struct Output
     // of a kept element can pass for it.
     QString marker;
     QVector<QSharedPointer<const RetainedContent>> attached;
+    // The attribute that stands for the deferred attributes of an element in the buffer.
+    QString deferredMarker;
+    QVector<QVector<QPair<QString, QString>>> deferred;
     Output* previous = nullptr;
 };
 
@@ -71,9 +74,45 @@ public:
         return found == attributes_.cend() ? nullptr : &content_.attributes.at(found.value()).attributes;
     }
 
-    void writeBeforeText(QXmlStreamWriter& writer, const QString& path)
+    // Whether nodes stood inside the text of the element at path.
+    bool hasTextNodes(const QString& path) const
     {
-        writeBefore(writer, path, QString(), RetainedContent::BEFORE_TEXT);
+        const auto found = nodesByParent_.constFind(path);
+        if (found != nodesByParent_.cend())
+        {
+            for (int i : found.value())
+            {
+                if (content_.placedNodes.at(i).beforeIndex == RetainedContent::BEFORE_TEXT)
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The text of the element at path with the nodes that stood inside it: in their places while
+    // it is the text the element was read with, before it otherwise.
+    void writeText(QXmlStreamWriter& writer, const QString& path, const QString& text)
+    {
+        // Written as text first, so that the writer's indentation does not go into the text.
+        writer.writeCharacters(QString());
+        int written = 0;
+        for (int i : nodesByParent_.value(path))
+        {
+            const RetainedContent::PlacedNodes& placed = content_.placedNodes.at(i);
+            if (written_.at(i) || placed.beforeIndex != RetainedContent::BEFORE_TEXT)
+            {
+                continue;
+            }
+            if (placed.textOffset > written && placed.textOffset <= text.size() && placed.text == text)
+            {
+                writer.writeCharacters(text.mid(written, placed.textOffset - written));
+                written = placed.textOffset;
+            }
+            writeEntry(writer, i);
+        }
+        writer.writeCharacters(text.mid(written));
     }
 
     void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index)
@@ -141,6 +180,9 @@ struct Frame
     QString path;
     bool isAttached = false;
     bool hasChildren = false;
+    // Whether nodes go inside the element's text, which is then gathered before it is written.
+    bool hasTextNodes = false;
+    bool holdsText = false;
     qint64 startOffset = 0;
     QVector<QPair<QString, int>> counts;
 
@@ -185,7 +227,12 @@ public:
         bool hasDeclaration = false;
         while (!reader_.atEnd())
         {
-            switch (reader_.readNext())
+            const QXmlStreamReader::TokenType token = reader_.readNext();
+            if (!isPlainText(token))
+            {
+                writeGatheredText();
+            }
+            switch (token)
             {
             case QXmlStreamReader::StartDocument:
                 hasDeclaration = !reader_.documentVersion().isEmpty();
@@ -211,6 +258,10 @@ public:
                 if (reader_.isCDATA())
                 {
                     writer_.writeCDATA(reader_.text().toString());
+                }
+                else if (!frames_.isEmpty() && frames_.last().hasTextNodes)
+                {
+                    gatheredText_ += reader_.text();
                 }
                 else
                 {
@@ -251,10 +302,33 @@ private:
     void noteText()
     {
         noteChild();
-        if (!frames_.isEmpty() && frames_.last().placement && !reader_.isWhitespace())
+        if (!frames_.isEmpty() && !reader_.isWhitespace())
         {
-            frames_.last().placement->writeBeforeText(writer_, frames_.last().path);
+            frames_.last().holdsText = true;
         }
+    }
+
+    bool isPlainText(QXmlStreamReader::TokenType token) const
+    {
+        return token == QXmlStreamReader::Characters && !reader_.isCDATA();
+    }
+
+    void writeGatheredText()
+    {
+        if (gatheredText_.isEmpty())
+        {
+            return;
+        }
+        const Frame& frame = frames_.last();
+        if (frame.holdsText)
+        {
+            frame.placement->writeText(writer_, frame.path, gatheredText_);
+        }
+        else
+        {
+            writer_.writeCharacters(gatheredText_);
+        }
+        gatheredText_.clear();
     }
 
     Placement* takeAttachment(QXmlStreamAttributes& attributes)
@@ -276,12 +350,27 @@ private:
         return nullptr;
     }
 
+    const QVector<QPair<QString, QString>>* takeDeferred(QXmlStreamAttributes& attributes) const
+    {
+        for (int i = 0; i < attributes.size(); ++i)
+        {
+            if (attributes.at(i).qualifiedName() == output_.deferredMarker)
+            {
+                const int index = attributes.at(i).value().toInt();
+                attributes.remove(i);
+                return index >= 0 && index < output_.deferred.size() ? &output_.deferred.at(index) : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
     void startElement()
     {
         noteChild();
         const QString name = reader_.qualifiedName().toString();
         QXmlStreamAttributes attributes = reader_.attributes();
         Placement* attached = takeAttachment(attributes);
+        const QVector<QPair<QString, QString>>* deferred = takeDeferred(attributes);
 
         Frame frame;
         if (!frames_.isEmpty())
@@ -304,11 +393,19 @@ private:
         }
 
         writer_.writeStartElement(name);
+        if (deferred)
+        {
+            for (const auto& attribute : *deferred)
+            {
+                writer_.writeAttribute(attribute.first, XmlUtils::withoutForbiddenCharacters(attribute.second));
+            }
+        }
         for (const QXmlStreamAttribute& attribute : attributes)
         {
             writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
         }
         writeRetainedAttributes(attached ? attached : frame.placement, frame.path, attributes);
+        frame.hasTextNodes = frame.placement && frame.placement->hasTextNodes(frame.path);
         frame.startOffset = reader_.characterOffset();
         frames_.append(frame);
     }
@@ -340,6 +437,11 @@ private:
             {
                 frame.placement->writeRest(writer_);
             }
+            // Written as text last, so that the writer's indentation does not go into the text.
+            if (frame.holdsText)
+            {
+                writer_.writeCharacters(QString());
+            }
         }
         // An element written with an end tag keeps it.
         if (!frame.hasChildren && reader_.characterOffset() != frame.startOffset)
@@ -354,6 +456,8 @@ private:
     QXmlStreamWriter& writer_;
     QVector<Frame> frames_;
     std::vector<std::unique_ptr<Placement>> placements_;
+    // The text of the innermost element read so far, while nodes are to go inside it.
+    QString gatheredText_;
 };
 }
 
@@ -364,6 +468,7 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     Output output;
     output.buffer = &buffer;
     output.marker = QStringLiteral("corvena-retained-") + QString::number(QRandomGenerator::global()->generate64(), 16);
+    output.deferredMarker = output.marker + QStringLiteral("-attributes");
     output.previous = current;
     current = &output;
     writeDocument(buffer);
@@ -387,6 +492,26 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     {
         Copy(text, output, writer).run();
     }
+}
+
+bool RetainedOutput::deferAttributes(QXmlStreamWriter& writer, const QVector<QPair<QString, QString>>& attributes)
+{
+    if (!current || current->buffer != &writer)
+    {
+        return false;
+    }
+    // Characters XML forbids go into the buffer, which notes that they are dropped.
+    for (const auto& attribute : attributes)
+    {
+        QString value = attribute.second;
+        if (XmlUtils::removeForbiddenCharacters(value))
+        {
+            return false;
+        }
+    }
+    writer.writeAttribute(current->deferredMarker, QString::number(current->deferred.size()));
+    current->deferred.append(attributes);
+    return true;
 }
 
 void RetainedOutput::attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content)

@@ -2,7 +2,10 @@
 
 #include "DocmodelExport.h"
 
+#include <QPair>
 #include <QSharedPointer>
+#include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -29,4 +32,11 @@ public:
     // The element just started on writer holds the content. Nothing happens unless the writer is
     // the buffer of a document being written.
     static void attach(QXmlStreamWriter& writer, const QSharedPointer<const RetainedContent>& content);
+
+    // Takes the attributes of the element just started on writer, when the writer is the buffer
+    // of a document being written and they hold no character XML forbids, to write them in the
+    // copy; false otherwise. The copy reads the buffer with a stream reader, which compares each
+    // attribute of a tag with every other one before it: for an element of very many, that would
+    // take minutes.
+    static bool deferAttributes(QXmlStreamWriter& writer, const QVector<QPair<QString, QString>>& attributes);
 };

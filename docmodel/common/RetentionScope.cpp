@@ -1,10 +1,11 @@
 #include "RetentionScope.h"
 
+#include "ChildText.h"
 #include "NodeIdentity.h"
 #include "RetainedContent.h"
 #include "RetainedElements.h"
+#include "XmlUtils.h"
 
-#include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QSet>
 #include <QVarLengthArray>
@@ -139,14 +140,11 @@ QVector<QPair<QString, QString>> retainedAttributes(const QDomElement& element, 
         return result;
     }
     const QString elementName = element.tagName();
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(element))
     {
-        const QDomNode attribute = attributes.item(i);
-        const QString name = attribute.nodeName();
-        if (isRetained(elementName, name, isDocumentElement))
+        if (isRetained(elementName, attribute.first, isDocumentElement))
         {
-            result.append({name, attribute.nodeValue()});
+            result.append(attribute);
         }
     }
     std::sort(result.begin(), result.end());
@@ -238,6 +236,19 @@ QString pathOf(const QVarLengthArray<QDomElement, 16>& walked)
     }
     return path;
 }
+
+// Nodes that stood in the text of the last walked element, after offset characters of it.
+RetainedContent::PlacedNodes placedInText(const QVarLengthArray<QDomElement, 16>& walked, int offset,
+    const QVector<RetainedContent::Node>& nodes)
+{
+    RetainedContent::PlacedNodes placed{pathOf(walked), QString(), RetainedContent::BEFORE_TEXT, nodes, 0, QString()};
+    if (offset > 0)
+    {
+        placed.textOffset = offset;
+        placed.text = elementText(walked.last());
+    }
+    return placed;
+}
 }
 
 RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& retained) : RetentionScope(element)
@@ -328,8 +339,11 @@ void RetentionScope::gather() const
     const InnerElements inner(session->inner, firstInner_);
     QVarLengthArray<QDomElement, 16> walked;
     QVarLengthArray<QDomNode, 16> next;
+    // For each element walked, the length of the text met in it so far.
+    QVarLengthArray<int, 16> textSeen;
     walked.append(element_);
     next.append(element_.firstChild());
+    textSeen.append(0);
     QVector<RetainedContent::Node> pending;
     while (!next.isEmpty())
     {
@@ -338,11 +352,12 @@ void RetentionScope::gather() const
         {
             if (!pending.isEmpty())
             {
-                content.placedNodes.append({pathOf(walked), QString(), RetainedContent::AT_END, pending});
+                content.placedNodes.append({pathOf(walked), QString(), RetainedContent::AT_END, pending, 0, QString()});
                 pending.clear();
             }
             next.removeLast();
             walked.removeLast();
+            textSeen.removeLast();
             continue;
         }
         next.last() = child.nextSibling();
@@ -356,10 +371,18 @@ void RetentionScope::gather() const
                     pending.append(node);
                 }
             }
-            else if (!pending.isEmpty() && !child.nodeValue().trimmed().isEmpty())
+            else
             {
-                content.placedNodes.append({pathOf(walked), QString(), RetainedContent::BEFORE_TEXT, pending});
-                pending.clear();
+                const QString value = child.nodeValue();
+                if (!pending.isEmpty() && !value.trimmed().isEmpty())
+                {
+                    content.placedNodes.append(placedInText(walked, textSeen.last(), pending));
+                    pending.clear();
+                }
+                if (child.isText())
+                {
+                    textSeen.last() += value.size();
+                }
             }
             continue;
         }
@@ -372,7 +395,8 @@ void RetentionScope::gather() const
         }
         if (!pending.isEmpty())
         {
-            content.placedNodes.append({pathOf(walked), element.tagName(), indexAmongNamesakes(element), pending});
+            content.placedNodes.append(
+                {pathOf(walked), element.tagName(), indexAmongNamesakes(element), pending, 0, QString()});
             pending.clear();
         }
         if (isKeptWhole(element))
@@ -394,6 +418,7 @@ void RetentionScope::gather() const
             continue;
         }
         next.append(first);
+        textSeen.append(0);
     }
 
     if (!content.isEmpty())

@@ -154,14 +154,20 @@ bool XmlLimitCheck::run(XmlParser::Error* error)
     case ByteScan::NeedsReader:
         break;
     }
+    widestTag_ = 0;
     return readStream(error);
+}
+
+int XmlLimitCheck::widestTag() const
+{
+    return widestTag_;
 }
 
 // Follows the markup byte by byte. In well-formed XML without a document type declaration a
 // "<" only ever opens markup, and only comments, processing instructions, character data
 // sections and quoted attribute values can hide one, so the depth found is exact; in a malformed
 // file it is never less than what a parser reaches before it stops at the fault.
-XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position) const
+XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
 {
     if (isWideEncoding(content_))
     {
@@ -213,6 +219,7 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position) const
         {
             const char* tagEnd = at + 2;
             char quote = 0;
+            int attributes = 0;
             for (; tagEnd < end; ++tagEnd)
             {
                 const char c = *tagEnd;
@@ -224,11 +231,16 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position) const
                 {
                     quote = c;
                 }
+                else if (c == '=')
+                {
+                    ++attributes;
+                }
                 else if (c == '>')
                 {
                     break;
                 }
             }
+            widestTag_ = qMax(widestTag_, attributes);
             if (tagEnd == end)
             {
                 break;

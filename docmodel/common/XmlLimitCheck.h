@@ -20,11 +20,14 @@ public:
     XmlLimitCheck(const QByteArray& content, const QString& source);
 
     bool run(XmlParser::Error* error);
+    // The most attributes one start tag holds, as far as the bytes were measured: 0 when the
+    // stream reader measured the document.
+    int widestTag() const;
 
 private:
     enum class ByteScan { Within, TooDeep, NeedsReader };
 
-    ByteScan scanBytes(qint64& position) const;
+    ByteScan scanBytes(qint64& position);
     bool readStream(XmlParser::Error* error);
     bool entitiesWithinLimit(const QXmlStreamReader& reader);
     qint64 expansion(const QString& name);
@@ -38,4 +41,5 @@ private:
     QHash<QString, QString> entityValues_;
     QHash<QString, qint64> expansions_;
     QSet<QString> expanding_;
+    int widestTag_ = 0;
 };

@@ -3,9 +3,9 @@
 #include "NodeIdentity.h"
 #include "UnreadEntities.h"
 #include "XmlLimitCheck.h"
+#include "XmlUtils.h"
 
 #include <QDomDocument>
-#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QObject>
 #include <QXmlStreamReader>
@@ -97,10 +97,9 @@ QStringList XmlParser::declaredPrefixes(const QDomElement& documentElement)
     }
     // The element must still declare exactly these, as a tree built otherwise would not.
     int declared = 0;
-    const QDomNamedNodeMap attributes = documentElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : XmlUtils::attributesOf(documentElement))
     {
-        declared += attributes.item(i).nodeName().startsWith(DECLARATION) ? 1 : 0;
+        declared += attribute.first.startsWith(DECLARATION) ? 1 : 0;
     }
     QStringList prefixes;
     for (const auto& declaration : lastDeclarations.declarations)
@@ -115,7 +114,13 @@ QStringList XmlParser::declaredPrefixes(const QDomElement& documentElement)
     return declared == prefixes.size() ? prefixes : QStringList();
 }
 
-bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error)
+bool XmlParser::checkLimits(const QByteArray& content, const QString& source, Error* error, int* widestTag)
 {
-    return XmlLimitCheck(content, source).run(error);
+    XmlLimitCheck check(content, source);
+    const bool within = check.run(error);
+    if (widestTag)
+    {
+        *widestTag = check.widestTag();
+    }
+    return within;
 }

@@ -52,6 +52,10 @@ public:
     static QStringList declaredPrefixes(const QDomElement& documentElement);
 
     // Whether the document keeps within both limits. The check never recurses and expands no
-    // entity, so it is safe on any input; readers that do not build a tree call it too.
-    static bool checkLimits(const QByteArray& content, const QString& source, Error* error = nullptr);
+    // entity, so it is safe on any input; readers that do not build a tree call it too. When
+    // widestTag is given, it receives the most attributes that one start tag holds, where the
+    // check counts them on the bytes (a document without a document type declaration in an
+    // ASCII-compatible encoding), and 0 otherwise.
+    static bool checkLimits(const QByteArray& content, const QString& source, Error* error = nullptr,
+        int* widestTag = nullptr);
 };

@@ -4,7 +4,67 @@
 
 #include <QDomNamedNodeMap>
 #include <QDomNode>
+#include <QSet>
+#include <QTextStream>
 #include <QXmlStreamWriter>
+
+namespace
+{
+// Up to this many attributes, looking each up by index costs less than the one pass below.
+const int FEW_ATTRIBUTES = 64;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The names of the attributes in one pass, from the start tag the tree writes for the element
+// without its children: name="value" pairs whose values hold no quote, which it writes as an
+// entity. The values are then taken from the tree. False when that start tag does not give
+// every attribute once, as for those of namespaces the tree resolved, whose declarations it adds.
+bool readInOnePass(const QDomNode& node, const QDomNamedNodeMap& attributes, QVector<QPair<QString, QString>>& result)
+{
+    QString tag;
+    {
+        QTextStream stream(&tag);
+        node.cloneNode(false).save(stream, -1);
+    }
+    QSet<QString> names;
+    names.reserve(attributes.count());
+    int at = 1;
+    while (at < tag.size() && !isBlank(tag.at(at)) && tag.at(at) != QLatin1Char('/') && tag.at(at) != QLatin1Char('>'))
+    {
+        ++at;
+    }
+    while (true)
+    {
+        while (at < tag.size() && isBlank(tag.at(at)))
+        {
+            ++at;
+        }
+        if (at >= tag.size() || tag.at(at) == QLatin1Char('/') || tag.at(at) == QLatin1Char('>'))
+        {
+            break;
+        }
+        const int equals = tag.indexOf(QLatin1String("=\""), at);
+        const int end = equals < 0 ? -1 : tag.indexOf(QLatin1Char('"'), equals + 2);
+        if (end < 0)
+        {
+            return false;
+        }
+        const QString name = tag.mid(at, equals - at);
+        const QDomNode attribute = attributes.namedItem(name);
+        if (attribute.isNull() || names.contains(name))
+        {
+            return false;
+        }
+        names.insert(name);
+        result.append({name, attribute.nodeValue()});
+        at = end + 1;
+    }
+    return result.size() == attributes.count();
+}
+}
 
 QString XmlUtils::removeWhiteSpace(const QString& text)
 {
@@ -27,15 +87,39 @@ void XmlUtils::writeAttributes(QXmlStreamWriter& writer, const QMap<QString, QSt
     }
 }
 
+QVector<QPair<QString, QString>> XmlUtils::attributesOf(const QDomNode& node)
+{
+    QVector<QPair<QString, QString>> result;
+    const QDomNamedNodeMap attributes = node.attributes();
+    const int count = attributes.count();
+    if (count == 0)
+    {
+        return result;
+    }
+    result.reserve(count);
+    if (count > FEW_ATTRIBUTES && node.isElement())
+    {
+        if (readInOnePass(node, attributes, result))
+        {
+            return result;
+        }
+        result.clear();
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const QDomNode attribute = attributes.item(i);
+        result.append({attribute.nodeName(), attribute.nodeValue()});
+    }
+    return result;
+}
+
 QMap<QString, QString> XmlUtils::parseAttributes(const QDomNode& node)
 {
     RetentionScope::keepAttributes(node);
     QMap<QString, QString> result;
-    const QDomNamedNodeMap attributes = node.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+    for (const auto& attribute : attributesOf(node))
     {
-        const QDomNode attribute = attributes.item(i);
-        result.insert(attribute.nodeName(), attribute.nodeValue());
+        result.insert(attribute.first, attribute.second);
     }
     return result;
 }

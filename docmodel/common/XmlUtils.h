@@ -3,8 +3,10 @@
 #include "DocmodelExport.h"
 
 #include <QMap>
+#include <QPair>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 class QDomNode;
 class QXmlStreamWriter;
@@ -21,6 +23,11 @@ DOCMODEL_EXPORT QPointF parsePoint(const QDomNode& node);
 // Writes each entry as an attribute of the element just started, in key order.
 DOCMODEL_EXPORT void writeAttributes(QXmlStreamWriter& writer,
     const QMap<QString, QString>& attributes);
+
+// Every attribute of the node, its qualified name with its value, in the order the node keeps
+// them, in time that grows with their number: the node's attribute map walks itself from its
+// start to find an attribute by index.
+DOCMODEL_EXPORT QVector<QPair<QString, QString>> attributesOf(const QDomNode& node);
 
 // Every attribute of the node, its qualified name mapped to its value. The model keeps them all,
 // so the reading scope retains none of them.

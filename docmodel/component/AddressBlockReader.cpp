@@ -61,14 +61,14 @@ void AddressBlockReader::parseTypeIdentifier(const QDomElement& element,
 {
     const QDomElement identifier = element.firstChildElement(QStringLiteral("ipxact:typeIdentifier"));
     if (!identifier.isNull())
-        block->setTypeIdentifier(identifier.firstChild().nodeValue());
+        block->setTypeIdentifier(elementText(identifier));
 }
 
 void AddressBlockReader::parseRange(const QDomElement& element,
                                     QSharedPointer<AddressBlock> block) const
 {
     const QDomElement range = element.firstChildElement(QStringLiteral("ipxact:range"));
-    block->setRange(range.firstChild().nodeValue());
+    block->setRange(elementText(range));
     block->setRangeAttributes(XmlUtils::parseAttributes(range));
 }
 
@@ -76,7 +76,7 @@ void AddressBlockReader::parseWidth(const QDomElement& element,
                                     QSharedPointer<AddressBlock> block) const
 {
     const QDomElement width = element.firstChildElement(QStringLiteral("ipxact:width"));
-    block->setWidth(width.firstChild().nodeValue());
+    block->setWidth(elementText(width));
     block->setWidthAttributes(XmlUtils::parseAttributes(width));
 }
 
@@ -85,7 +85,7 @@ void AddressBlockReader::parseUsage(const QDomElement& element,
 {
     const QDomElement usage = element.firstChildElement(QStringLiteral("ipxact:usage"));
     if (!usage.isNull())
-        block->setUsage(General::str2Usage(usage.firstChild().nodeValue(), General::USAGE_COUNT));
+        block->setUsage(General::str2Usage(elementText(usage), General::USAGE_COUNT));
 }
 
 void AddressBlockReader::parseVolatile(const QDomElement& element,
@@ -95,7 +95,7 @@ void AddressBlockReader::parseVolatile(const QDomElement& element,
     if (volatileElement.isNull())
         return;
 
-    const QString text = volatileElement.firstChild().nodeValue();
+    const QString text = elementText(volatileElement);
     if (text == QLatin1String("true"))
         block->setVolatile(true);
     else if (text == QLatin1String("false"))
@@ -108,7 +108,7 @@ void AddressBlockReader::parseAccess(const QDomElement& element,
     const QDomElement access = element.firstChildElement(QStringLiteral("ipxact:access"));
     if (!access.isNull())
     {
-        block->setAccess(AccessTypes::str2Access(access.firstChild().nodeValue(),
+        block->setAccess(AccessTypes::str2Access(elementText(access),
                                                  AccessTypes::ACCESS_COUNT));
     }
 }

@@ -83,7 +83,7 @@ void AddressSpaceReader::parseAddressOffset(const QDomNode& segmentNode,
                                             QSharedPointer<Segment> segment) const
 {
     const QDomElement offset = segmentNode.firstChildElement(QStringLiteral("ipxact:addressOffset"));
-    segment->setOffset(offset.firstChild().nodeValue());
+    segment->setOffset(elementText(offset));
     if (offset.hasAttributes())
         segment->setOffsetAttributes(XmlUtils::parseAttributes(offset));
 }
@@ -91,7 +91,7 @@ void AddressSpaceReader::parseAddressOffset(const QDomNode& segmentNode,
 void AddressSpaceReader::parseRange(const QDomNode& segmentNode, QSharedPointer<Segment> segment) const
 {
     const QDomElement range = segmentNode.firstChildElement(QStringLiteral("ipxact:range"));
-    segment->setRange(range.firstChild().nodeValue());
+    segment->setRange(elementText(range));
     if (range.hasAttributes())
         segment->setRangeAttributes(XmlUtils::parseAttributes(range));
 }
@@ -101,7 +101,7 @@ void AddressSpaceReader::parseAddressUnitBits(const QDomNode& node,
 {
     const QDomElement bits = node.firstChildElement(QStringLiteral("ipxact:addressUnitBits"));
     if (!bits.isNull())
-        space->setAddressUnitBits(bits.firstChild().nodeValue());
+        space->setAddressUnitBits(elementText(bits));
 }
 
 void AddressSpaceReader::parseLocalMemoryMap(const QDomNode& node,

@@ -17,11 +17,6 @@
 
 namespace
 {
-QString textOf(const QDomNode& node)
-{
-    return node.firstChild().nodeValue();
-}
-
 QString normalisedChildText(const QDomNode& node, const QString& childName)
 {
     return XmlUtils::removeWhiteSpace(childText(node, childName));
@@ -115,7 +110,7 @@ QSharedPointer<AbstractionType> BusinterfaceReader::readAbstractionType(const QD
     const QString viewRefName = QStringLiteral("ipxact:viewRef");
     QDomElement viewRefElement = abstractionTypeElement.firstChildElement(viewRefName);
     if (!viewRefElement.isNull()) {
-        abstractionType->setViewRef(XmlUtils::removeWhiteSpace(textOf(viewRefElement)));
+        abstractionType->setViewRef(XmlUtils::removeWhiteSpace(elementText(viewRefElement)));
         // The model holds one view reference; further ones are kept as they were read.
         for (QDomElement further = viewRefElement.nextSiblingElement(viewRefName); !further.isNull();
              further = further.nextSiblingElement(viewRefName)) {
@@ -156,7 +151,7 @@ QSharedPointer<PortMap> BusinterfaceReader::readPortMap(const QDomElement& portM
 
     const QDomElement isPresentElement = portMapElement.firstChildElement(QStringLiteral("ipxact:isPresent"));
     if (!isPresentElement.isNull()) {
-        portMap->setIsPresent(textOf(isPresentElement));
+        portMap->setIsPresent(elementText(isPresentElement));
     }
 
     readLogicalPort(portMapElement.firstChildElement(QStringLiteral("ipxact:logicalPort")), portMap);
@@ -168,12 +163,12 @@ QSharedPointer<PortMap> BusinterfaceReader::readPortMap(const QDomElement& portM
 
     const QDomElement tieOffElement = portMapElement.firstChildElement(QStringLiteral("ipxact:logicalTieOff"));
     if (!tieOffElement.isNull()) {
-        portMap->setLogicalTieOff(textOf(tieOffElement));
+        portMap->setLogicalTieOff(elementText(tieOffElement));
     }
 
     const QDomElement informativeElement = portMapElement.firstChildElement(QStringLiteral("ipxact:isInformative"));
     if (!informativeElement.isNull()) {
-        portMap->setIsInformative(booleanFrom(textOf(informativeElement)));
+        portMap->setIsInformative(booleanFrom(elementText(informativeElement)));
     }
     return portMap;
 }
@@ -205,7 +200,7 @@ void BusinterfaceReader::readPhysicalPort(const QDomElement& physicalPortElement
 
         const QDomElement indicesElement = partSelectElement.firstChildElement(QStringLiteral("ipxact:indices"));
         for (const QDomElement& index : ItemElements::find(indicesElement, QStringLiteral("ipxact:index"))) {
-            partSelect->getIndices()->append(textOf(index));
+            partSelect->getIndices()->append(elementText(index));
         }
         physicalPort->partSelect = partSelect;
     }
@@ -289,12 +284,12 @@ void BusinterfaceReader::readMasterInterface(const QDomElement& masterElement,
 
     const QDomElement isPresentElement = referenceElement.firstChildElement(QStringLiteral("ipxact:isPresent"));
     if (!isPresentElement.isNull()) {
-        master->setIsPresent(textOf(isPresentElement));
+        master->setIsPresent(elementText(isPresentElement));
     }
 
     const QDomElement baseElement = referenceElement.firstChildElement(QStringLiteral("ipxact:baseAddress"));
     if (!baseElement.isNull()) {
-        master->setBaseAddress(textOf(baseElement));
+        master->setBaseAddress(elementText(baseElement));
         master->setBaseAttributes(XmlUtils::parseAttributes(baseElement));
     }
 }
@@ -334,7 +329,7 @@ void BusinterfaceReader::parseMirroredSlaveInterface(const QDomElement& mirrored
 
     for (const QDomElement& element : ItemElements::find(baseAddresses, QStringLiteral("ipxact:remapAddress"))) {
         QSharedPointer<MirroredSlaveInterface::RemapAddress> remapAddress(
-            new MirroredSlaveInterface::RemapAddress(textOf(element)));
+            new MirroredSlaveInterface::RemapAddress(elementText(element)));
         const RetentionScope retention(element, remapAddress->retained);
         QMap<QString, QString> attributes = XmlUtils::parseAttributes(element);
         remapAddress->state = attributes.take(QStringLiteral("state"));
@@ -357,7 +352,7 @@ void BusinterfaceReader::parseConnectionRequired(const QDomElement& busInterface
 {
     const QDomElement element = busInterfaceElement.firstChildElement(QStringLiteral("ipxact:connectionRequired"));
     if (!element.isNull()) {
-        busInterface->setConnectionRequired(booleanFrom(textOf(element)));
+        busInterface->setConnectionRequired(booleanFrom(elementText(element)));
     }
 }
 
@@ -366,7 +361,7 @@ void BusinterfaceReader::parseBitsInLau(const QDomElement& busInterfaceElement,
 {
     const QDomElement element = busInterfaceElement.firstChildElement(QStringLiteral("ipxact:bitsInLau"));
     if (!element.isNull()) {
-        busInterface->setBitsInLau(textOf(element));
+        busInterface->setBitsInLau(elementText(element));
     }
 }
 
@@ -380,7 +375,7 @@ void BusinterfaceReader::parseBitSteering(const QDomElement& busInterfaceElement
     }
 
     busInterface->setBitSteeringAttributes(XmlUtils::parseAttributes(element));
-    const QString value = textOf(element);
+    const QString value = elementText(element);
     if (value == QLatin1String("on")) {
         busInterface->setBitSteering(BusInterface::BITSTEERING_ON);
     } else if (value == QLatin1String("off")) {

@@ -3,6 +3,7 @@
 #include "ComponentXml.h"
 #include "Cpu.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
@@ -36,7 +37,7 @@ void CPUReader::parseNameGroup(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu)
 
 void CPUReader::parseIsPresent(const QDomNode& cpuNode, QSharedPointer<Cpu> cpu) const
 {
-    const QString isPresent = ComponentXml::textOf(cpuNode.firstChildElement(QStringLiteral("ipxact:isPresent")));
+    const QString isPresent = childText(cpuNode, QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isEmpty())
     {
         cpu->setIsPresent(isPresent);
@@ -54,7 +55,7 @@ void CPUReader::parseAddressSpaceRefs(const QDomNode& cpuNode, QSharedPointer<Cp
         const QDomElement isPresent = referenceElement.firstChildElement(QStringLiteral("ipxact:isPresent"));
         if (!isPresent.isNull())
         {
-            reference->isPresent_ = ComponentXml::textOf(isPresent);
+            reference->isPresent_ = elementText(isPresent);
         }
         cpu->getAddressSpaceReferences()->append(reference);
     }

@@ -2,6 +2,7 @@
 
 #include "Channel.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
@@ -30,7 +31,7 @@ QSharedPointer<Channel> ChannelReader::createChannelFrom(const QDomNode& channel
 
 void ChannelReader::parseIsPresent(const QDomNode& channelNode, QSharedPointer<Channel> channel) const
 {
-    const QString isPresent = channelNode.firstChildElement(QStringLiteral("ipxact:isPresent")).firstChild().nodeValue();
+    const QString isPresent = childText(channelNode, QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isEmpty()) {
         channel->setIsPresent(isPresent);
     }
@@ -47,7 +48,7 @@ void ChannelReader::parseReferences(const QDomNode& channelNode, QSharedPointer<
     QStringList references;
     QVector<RetainedElements> retained;
     for (const QDomElement& referenceNode : ItemElements::find(channelNode, QStringLiteral("ipxact:busInterfaceRef"))) {
-        references.append(referenceNode.firstChildElement(QStringLiteral("ipxact:localName")).firstChild().nodeValue());
+        references.append(childText(referenceNode, QStringLiteral("ipxact:localName")));
 
         RetainedElements referenceContent;
         referenceContent.retainUnknownChildren(referenceNode, { QStringLiteral("ipxact:localName") });

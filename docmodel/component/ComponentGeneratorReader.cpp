@@ -3,6 +3,7 @@
 #include "ComponentGenerator.h"
 #include "ComponentXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/ParameterReader.h>
@@ -28,7 +29,7 @@ QSharedPointer<ComponentGenerator> ComponentGeneratorReader::createComponentGene
     const QDomElement phase = generatorNode.firstChildElement(QStringLiteral("ipxact:phase"));
     if (!phase.isNull())
     {
-        generator->setPhase(ComponentXml::textOf(phase));
+        generator->setPhase(elementText(phase));
     }
 
     readParameters(generatorNode, generator);
@@ -38,7 +39,7 @@ QSharedPointer<ComponentGenerator> ComponentGeneratorReader::createComponentGene
     const QDomElement exe = generatorNode.firstChildElement(QStringLiteral("ipxact:generatorExe"));
     if (!exe.isNull())
     {
-        generator->setGeneratorExe(ComponentXml::textOf(exe));
+        generator->setGeneratorExe(elementText(exe));
     }
 
     parseVendorExtensions(generatorNode, generator);
@@ -94,7 +95,7 @@ void ComponentGeneratorReader::readApiType(const QDomNode& generatorNode,
         return;
     }
 
-    const QString apiType = ComponentXml::textOf(element);
+    const QString apiType = elementText(element);
     if (apiType == QLatin1String("TGI_2014_BASE"))
     {
         generator->setApiType(ComponentGenerator::TGI_2014_BASE);
@@ -126,7 +127,7 @@ void ComponentGeneratorReader::readTransportMethods(const QDomNode& generatorNod
     for (QDomElement method = list.firstChildElement(QStringLiteral("ipxact:transportMethod")); !method.isNull();
          method = method.nextSiblingElement(QStringLiteral("ipxact:transportMethod")))
     {
-        methods.append(ComponentXml::textOf(method));
+        methods.append(elementText(method));
     }
     generator->setTransportMethods(methods);
 }

@@ -25,6 +25,7 @@
 #include "RemapStateReader.h"
 #include "ViewReader.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceReader.h>
 #include <docmodel/common/ItemElements.h>
@@ -100,7 +101,7 @@ QStringList childTexts(const QDomNode& groupNode)
     QStringList texts;
     for (QDomElement child = groupNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
-        texts.append(ComponentXml::textOf(child));
+        texts.append(elementText(child));
     }
     return texts;
 }
@@ -369,7 +370,7 @@ void ComponentReader::parseSystemViews(const QDomNode& groupNode, QSharedPointer
         const QDomElement hwViewRef = element.firstChildElement(QStringLiteral("corvena:hwViewRef"));
         if (!hwViewRef.isNull())
         {
-            view->setHWViewRef(ComponentXml::textOf(hwViewRef));
+            view->setHWViewRef(elementText(hwViewRef));
         }
         view->setFileSetRefs(ComponentXml::textsBelow(element, QStringLiteral("corvena:fileSetRef")));
     }));
@@ -388,13 +389,13 @@ void ComponentReader::parseComInterfaces(const QDomNode& groupNode, QSharedPoint
         const QDomElement transferType = element.firstChildElement(QStringLiteral("corvena:transferType"));
         if (!transferType.isNull())
         {
-            com->setTransferType(ComponentXml::textOf(transferType));
+            com->setTransferType(elementText(transferType));
         }
         const QDomElement direction = element.firstChildElement(QStringLiteral("corvena:comDirection"));
         if (!direction.isNull())
         {
             com->setDirection(
-                DirectionTypes::str2Direction(ComponentXml::textOf(direction), DirectionTypes::DIRECTION_INVALID));
+                DirectionTypes::str2Direction(elementText(direction), DirectionTypes::DIRECTION_INVALID));
         }
         const QDomElement propertyValues = element.firstChildElement(QStringLiteral("corvena:propertyValues"));
         if (!propertyValues.isNull())
@@ -433,7 +434,7 @@ void ComponentReader::parseApiInterfaces(const QDomNode& groupNode, QSharedPoint
         const QDomElement direction = element.firstChildElement(QStringLiteral("corvena:dependencyDirection"));
         if (!direction.isNull())
         {
-            api->setDependencyDirection(str2DependencyDirection(ComponentXml::textOf(direction), DEPENDENCY_PROVIDER));
+            api->setDependencyDirection(str2DependencyDirection(elementText(direction), DEPENDENCY_PROVIDER));
         }
         const QDomElement position = element.firstChildElement(QStringLiteral("corvena:position"));
         if (!position.isNull())
@@ -447,10 +448,10 @@ void ComponentReader::parseFileDependencies(const QDomNode& groupNode, QSharedPo
 {
     component->setFileDependendencies(readItems<FileDependency>(groupNode,
         [](const QDomElement& element, const QSharedPointer<FileDependency>& dependency) {
-            dependency->setFile1(ComponentXml::textOf(element.firstChildElement(QStringLiteral("corvena:fileRef1"))));
-            dependency->setFile2(ComponentXml::textOf(element.firstChildElement(QStringLiteral("corvena:fileRef2"))));
+            dependency->setFile1(childText(element, QStringLiteral("corvena:fileRef1")));
+            dependency->setFile2(childText(element, QStringLiteral("corvena:fileRef2")));
             dependency->setDescription(
-                ComponentXml::textOf(element.firstChildElement(QStringLiteral("ipxact:description"))));
+                childText(element, QStringLiteral("ipxact:description")));
             dependency->setLocked(isTrue(element, QStringLiteral("locked")));
             dependency->setBidirectional(isTrue(element, QStringLiteral("bidirectional")));
             dependency->setManual(isTrue(element, QStringLiteral("manual")));
@@ -469,5 +470,5 @@ void ComponentReader::parseIgnoredFiles(const QDomNode& groupNode, QSharedPointe
 
 void ComponentReader::parseAuthor(const QDomNode& authorNode, QSharedPointer<Component> component) const
 {
-    component->setAuthor(ComponentXml::textOf(authorNode));
+    component->setAuthor(elementText(authorNode));
 }

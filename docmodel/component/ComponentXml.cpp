@@ -1,5 +1,6 @@
 #include "ComponentXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 
 #include <QDomElement>
@@ -7,21 +8,11 @@
 namespace ComponentXml
 {
 
-QString textOf(const QDomNode& node)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-    {
-        if (!child.isComment() && !child.isProcessingInstruction())
-            return child.nodeValue();
-    }
-    return QString();
-}
-
 QStringList textsBelow(const QDomNode& node, const QString& elementName)
 {
     QStringList texts;
     for (const QDomElement& element : ItemElements::find(node, elementName))
-        texts.append(textOf(element));
+        texts.append(elementText(element));
     return texts;
 }
 
@@ -30,7 +21,7 @@ QStringList childTexts(const QDomNode& node, const QString& elementName)
     QStringList texts;
     for (QDomElement element = node.firstChildElement(elementName); !element.isNull();
          element = element.nextSiblingElement(elementName))
-        texts.append(textOf(element));
+        texts.append(elementText(element));
     return texts;
 }
 

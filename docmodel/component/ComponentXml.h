@@ -9,10 +9,6 @@
 // Small reading steps shared by the port, view and instantiation readers.
 namespace ComponentXml
 {
-// The character data of an element: its first child node that is not a comment or a
-// processing instruction, untrimmed; empty for a null node or an element without text.
-DOCMODEL_EXPORT QString textOf(const QDomNode& node);
-
 // The texts of every element of that name below the node, at any depth, in document order, but
 // not from inside what is kept whole (ItemElements).
 DOCMODEL_EXPORT QStringList textsBelow(const QDomNode& node, const QString& elementName);

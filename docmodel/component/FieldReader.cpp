@@ -88,7 +88,7 @@ QSharedPointer<FieldReset> FieldReader::parseReset(const QDomElement& resetEleme
 
     const QDomElement maskElement = resetElement.firstChildElement(QStringLiteral("ipxact:mask"));
     if (!maskElement.isNull())
-        reset->setResetMask(maskElement.firstChild().nodeValue());
+        reset->setResetMask(elementText(maskElement));
     return reset;
 }
 
@@ -97,7 +97,7 @@ void FieldReader::parseTypeIdentifier(const QDomElement& fieldElement,
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:typeIdentifier"));
     if (!element.isNull())
-        field->setTypeIdentifier(element.firstChild().nodeValue());
+        field->setTypeIdentifier(elementText(element));
 }
 
 void FieldReader::parseBitWidth(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -109,7 +109,7 @@ void FieldReader::parseVolatile(const QDomElement& fieldElement, QSharedPointer<
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!element.isNull())
-        field->setVolatile(element.firstChild().nodeValue() == QLatin1String("true"));
+        field->setVolatile(elementText(element) == QLatin1String("true"));
 }
 
 void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -117,7 +117,7 @@ void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Fi
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:access"));
     if (!element.isNull())
     {
-        field->setAccess(AccessTypes::str2Access(element.firstChild().nodeValue(),
+        field->setAccess(AccessTypes::str2Access(elementText(element),
                                                  AccessTypes::ACCESS_COUNT));
     }
 }
@@ -143,7 +143,7 @@ void FieldReader::parseModifiedWriteValue(const QDomElement& fieldElement,
     if (element.isNull())
         return;
 
-    field->setModifiedWrite(General::str2ModifiedWrite(element.firstChild().nodeValue()));
+    field->setModifiedWrite(General::str2ModifiedWrite(elementText(element)));
     if (element.hasAttribute(QStringLiteral("modify")))
         field->setModifiedWriteModify(element.attribute(QStringLiteral("modify")));
 }
@@ -179,7 +179,7 @@ void FieldReader::parseReadAction(const QDomElement& fieldElement, QSharedPointe
     if (element.isNull())
         return;
 
-    field->setReadAction(General::str2ReadAction(element.firstChild().nodeValue()));
+    field->setReadAction(General::str2ReadAction(elementText(element)));
     if (element.hasAttribute(QStringLiteral("modify")))
         field->setReadActionModify(element.attribute(QStringLiteral("modify")));
 }
@@ -190,7 +190,7 @@ void FieldReader::parseTestable(const QDomElement& fieldElement, QSharedPointer<
     if (element.isNull())
         return;
 
-    field->setTestable(element.firstChild().nodeValue() == QLatin1String("true"));
+    field->setTestable(elementText(element) == QLatin1String("true"));
     if (element.hasAttribute(QStringLiteral("testConstraint")))
     {
         field->setTestConstraint(
@@ -202,7 +202,7 @@ void FieldReader::parseReserved(const QDomElement& fieldElement, QSharedPointer<
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:reserved"));
     if (!element.isNull())
-        field->setReserved(element.firstChild().nodeValue());
+        field->setReserved(elementText(element));
 }
 
 void FieldReader::parseParameters(const QDomElement& fieldElement, QSharedPointer<Field> field) const

@@ -1,4 +1,5 @@
 #include <docmodel/common/ItemElements.h>
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetentionScope.h>
 #include <docmodel/component/ComponentXml.h>
 #include <docmodel/component/FileReader.h>
@@ -19,14 +20,9 @@ namespace
         QStringList texts;
         for (const QDomElement& item : ItemElements::find(element, name))
         {
-            texts.append(FileReader::textOf(item));
+            texts.append(elementText(item));
         }
         return texts;
-    }
-
-    QString childText(const QDomElement& element, const QString& childName)
-    {
-        return FileReader::textOf(element.firstChildElement(childName));
     }
 }
 
@@ -59,23 +55,6 @@ QSharedPointer<File> FileReader::createFileFrom(const QDomNode& fileNode) const
     return file;
 }
 
-QString FileReader::textOf(const QDomElement& element)
-{
-    // Comments and processing instructions are no part of the text.
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-    {
-        if (child.isText() || child.isCDATASection())
-        {
-            return child.nodeValue();
-        }
-        if (child.isElement())
-        {
-            break;
-        }
-    }
-    return QString();
-}
-
 bool FileReader::parseBoolean(const QString& text, bool otherwise)
 {
     const QString value = text.trimmed();
@@ -92,7 +71,7 @@ bool FileReader::parseBoolean(const QString& text, bool otherwise)
 
 QString FileReader::parseFileType(const QDomElement& fileTypeElement)
 {
-    const QString fileType = textOf(fileTypeElement);
+    const QString fileType = elementText(fileTypeElement);
     if (fileType == QLatin1String("user"))
     {
         return fileTypeElement.attribute(QStringLiteral("user"));
@@ -136,8 +115,8 @@ void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointe
     const QDomElement structural = fileElement.firstChildElement(QStringLiteral("ipxact:isStructural"));
     if (!structural.isNull())
     {
-        file->setStructural(parseBoolean(textOf(structural), true));
-        file->setStructuralStated(ComponentXml::statesFalse(textOf(structural)));
+        file->setStructural(parseBoolean(elementText(structural), true));
+        file->setStructuralStated(ComponentXml::statesFalse(elementText(structural)));
     }
 }
 
@@ -149,8 +128,8 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
         return;
     }
 
-    file->setIncludeFile(parseBoolean(textOf(include), true));
-    file->setIncludeFileStated(ComponentXml::statesFalse(textOf(include)));
+    file->setIncludeFile(parseBoolean(elementText(include), true));
+    file->setIncludeFileStated(ComponentXml::statesFalse(elementText(include)));
     if (include.hasAttribute(QStringLiteral("externalDeclarations")))
     {
         file->setExternalDeclarations(parseBoolean(include.attribute(QStringLiteral("externalDeclarations")), true));
@@ -162,7 +141,7 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
 void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer<File> file) const
 {
     const QDomElement logicalName = fileElement.firstChildElement(QStringLiteral("ipxact:logicalName"));
-    file->setLogicalName(textOf(logicalName));
+    file->setLogicalName(elementText(logicalName));
     if (logicalName.hasAttribute(QStringLiteral("default")))
     {
         file->setLogicalNameDefault(parseBoolean(logicalName.attribute(QStringLiteral("default")), true));
@@ -201,7 +180,7 @@ void FileReader::parseBuildCommandFlags(const QDomElement& commandElement,
     QSharedPointer<BuildCommand> command) const
 {
     const QDomElement flags = commandElement.firstChildElement(QStringLiteral("ipxact:flags"));
-    command->setFlags(textOf(flags));
+    command->setFlags(elementText(flags));
     if (flags.hasAttribute(QStringLiteral("append")))
     {
         command->setFlagsAppend(parseBoolean(flags.attribute(QStringLiteral("append")), false));
@@ -245,7 +224,7 @@ void FileReader::parseDescription(const QDomElement& fileElement, QSharedPointer
     const QDomElement description = fileElement.firstChildElement(QStringLiteral("ipxact:description"));
     if (!description.isNull())
     {
-        file->setDescription(textOf(description));
+        file->setDescription(elementText(description));
     }
 }
 
@@ -255,7 +234,7 @@ void FileReader::parseFileExtensions(const QDomNode& fileNode, QSharedPointer<Fi
     const QDomElement hash = extensions.firstChildElement(QStringLiteral("corvena:hash"));
     if (!hash.isNull())
     {
-        file->setLastHash(textOf(hash));
+        file->setLastHash(elementText(hash));
     }
 
     parseVendorExtensions(fileNode, file);

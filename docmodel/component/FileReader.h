@@ -24,8 +24,6 @@ public:
     // Never null, whatever the node holds.
     QSharedPointer<File> createFileFrom(const QDomNode& fileNode) const;
 
-    // The text of the element: its first text child, unchanged; empty when it has none.
-    static QString textOf(const QDomElement& element);
     // An XML boolean: "true" or "1", "false" or "0"; any other text gives otherwise.
     static bool parseBoolean(const QString& text, bool otherwise);
     // The text of an "ipxact:fileType", or its attribute "user" when the text is "user".

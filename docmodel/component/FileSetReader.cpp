@@ -1,3 +1,4 @@
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
 #include <docmodel/component/ComponentXml.h>
@@ -43,7 +44,7 @@ void FileSetReader::parseGroups(const QDomElement& fileSetElement, QSharedPointe
 {
     for (const QDomElement& groupElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:group")))
     {
-        fileSet->getGroups()->append(FileReader::textOf(groupElement));
+        fileSet->getGroups()->append(elementText(groupElement));
     }
 }
 
@@ -73,7 +74,7 @@ void FileSetReader::parseDependencies(const QDomElement& fileSetElement, QShared
     for (QDomElement dependency = fileSetElement.firstChildElement(dependencyName); !dependency.isNull();
          dependency = dependency.nextSiblingElement(dependencyName))
     {
-        fileSet->addDependency(FileReader::textOf(dependency));
+        fileSet->addDependency(elementText(dependency));
     }
 }
 
@@ -82,7 +83,7 @@ void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPoi
     for (const QDomElement& functionElement : ItemElements::find(fileSetElement, QStringLiteral("ipxact:function")))
     {
         QSharedPointer<Function> function(
-            new Function(FileReader::textOf(functionElement.firstChildElement(QStringLiteral("ipxact:fileRef")))));
+            new Function(childText(functionElement, QStringLiteral("ipxact:fileRef"))));
         const RetentionScope retention(functionElement, function->getRetainedElements());
 
         if (functionElement.hasAttribute(QStringLiteral("replicate")))
@@ -109,7 +110,7 @@ void FileSetReader::parseFileSetExtensions(const QDomElement& fileSetElement,
     const QDomElement id = extensions.firstChildElement(QStringLiteral("corvena:fileSetId"));
     if (!id.isNull())
     {
-        fileSet->setFileSetId(FileReader::textOf(id));
+        fileSet->setFileSetId(elementText(id));
     }
 
     parseVendorExtensions(fileSetElement, fileSet);
@@ -121,7 +122,7 @@ void FileSetReader::parseFunctionEntryPoint(const QDomElement& functionElement,
     const QDomElement entryPoint = functionElement.firstChildElement(QStringLiteral("ipxact:entryPoint"));
     if (!entryPoint.isNull())
     {
-        function->setEntryPoint(FileReader::textOf(entryPoint));
+        function->setEntryPoint(elementText(entryPoint));
     }
 }
 
@@ -131,7 +132,7 @@ void FileSetReader::parseFunctionReturnType(const QDomElement& functionElement,
     const QDomElement returnType = functionElement.firstChildElement(QStringLiteral("ipxact:returnType"));
     if (!returnType.isNull())
     {
-        function->setReturnType(FileReader::textOf(returnType));
+        function->setReturnType(elementText(returnType));
     }
 }
 
@@ -154,7 +155,7 @@ void FileSetReader::parseFunctionDisabled(const QDomElement& functionElement,
     const QDomElement disabled = functionElement.firstChildElement(QStringLiteral("ipxact:disabled"));
     if (!disabled.isNull())
     {
-        function->setDisabled(FileReader::textOf(disabled));
+        function->setDisabled(elementText(disabled));
         function->setDisabledAttributes(XmlUtils::parseAttributes(disabled));
     }
 }
@@ -165,7 +166,7 @@ void FileSetReader::parseFunctionSourceFiles(const QDomElement& functionElement,
     for (const QDomElement& sourceElement : ItemElements::find(functionElement, QStringLiteral("ipxact:sourceFile")))
     {
         QSharedPointer<Function::SourceFile> sourceFile(new Function::SourceFile(
-            FileReader::textOf(sourceElement.firstChildElement(QStringLiteral("ipxact:sourceName"))),
+            childText(sourceElement, QStringLiteral("ipxact:sourceName")),
             FileReader::parseFileType(sourceElement.firstChildElement(QStringLiteral("ipxact:fileType")))));
         const RetentionScope retention(sourceElement, sourceFile->retained);
         function->getSourceFiles()->append(sourceFile);

@@ -2,6 +2,7 @@
 
 #include "ComponentXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/FileBuilderReader.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ModuleParameterReader.h>
@@ -9,8 +10,6 @@
 #include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
-
-using ComponentXml::textOf;
 
 namespace
 {
@@ -54,8 +53,8 @@ QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInst
     const QDomElement isVirtual = node.firstChildElement(QStringLiteral("ipxact:isVirtual"));
     if (!isVirtual.isNull())
     {
-        instantiation->setVirtual(ComponentXml::toFlag(textOf(isVirtual), true));
-        instantiation->setVirtualStated(ComponentXml::statesFalse(textOf(isVirtual)));
+        instantiation->setVirtual(ComponentXml::toFlag(elementText(isVirtual), true));
+        instantiation->setVirtualStated(ComponentXml::statesFalse(elementText(isVirtual)));
     }
 
     instantiation->setLanguage(parseLanguageFrom(node));
@@ -110,7 +109,7 @@ QSharedPointer<DesignConfigurationInstantiation> InstantiationsReader::createDes
 
 QString InstantiationsReader::parseLanguageFrom(const QDomNode& node) const
 {
-    return textOf(node.firstChildElement(QStringLiteral("ipxact:language")));
+    return childText(node, QStringLiteral("ipxact:language"));
 }
 
 bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) const
@@ -141,7 +140,7 @@ void InstantiationsReader::parseNameReferences(const QDomNode& node,
     {
         const QDomElement element = node.firstChildElement(name.first);
         if (!element.isNull())
-            (instantiation.data()->*name.second)(textOf(element));
+            (instantiation.data()->*name.second)(elementText(element));
     }
 }
 
@@ -170,7 +169,7 @@ void InstantiationsReader::parseFileSetReferences(const QDomNode& node,
 {
     for (const QDomElement& reference : ItemElements::find(node, QStringLiteral("ipxact:fileSetRef")))
     {
-        const QString localName = textOf(reference.firstChildElement(QStringLiteral("ipxact:localName")));
+        const QString localName = childText(reference, QStringLiteral("ipxact:localName"));
         instantiation->getFileSetReferences()->append(localName);
 
         RetainedElements content;

@@ -1,5 +1,6 @@
 #include "MemoryMapReader.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
 
@@ -47,14 +48,13 @@ void MemoryMapReader::parseAddressUnitBits(const QDomNode& memoryMapNode,
 {
     const QDomElement bits = memoryMapNode.firstChildElement(QStringLiteral("ipxact:addressUnitBits"));
     if (!bits.isNull())
-        target->setAddressUnitBits(bits.firstChild().nodeValue());
+        target->setAddressUnitBits(elementText(bits));
 }
 
 void MemoryMapReader::parseShared(const QDomNode& memoryMapNode,
                                   QSharedPointer<MemoryMap> target) const
 {
-    const QString text =
-        memoryMapNode.firstChildElement(QStringLiteral("ipxact:shared")).firstChild().nodeValue();
+    const QString text = childText(memoryMapNode, QStringLiteral("ipxact:shared"));
     if (text == QLatin1String("yes"))
         target->setShared(true);
     else if (text == QLatin1String("no"))

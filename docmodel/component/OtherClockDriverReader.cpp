@@ -3,6 +3,7 @@
 #include "ComponentXml.h"
 #include "OtherClockDriver.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ClockUnit.h>
 #include <docmodel/common/RetentionScope.h>
 
@@ -41,7 +42,7 @@ QSharedPointer<ClockUnit> OtherClockDriverReader::parseClockUnit(const QDomNode&
     const QString& elementName) const
 {
     const QDomElement element = driverNode.firstChildElement(elementName);
-    QSharedPointer<ClockUnit> unit(new ClockUnit(ComponentXml::textOf(element)));
+    QSharedPointer<ClockUnit> unit(new ClockUnit(elementText(element)));
     if (element.hasAttribute(QStringLiteral("units")))
     {
         unit->setTimeUnit(element.attribute(QStringLiteral("units")));
@@ -53,5 +54,5 @@ void OtherClockDriverReader::parseClockPulseValue(const QDomNode& driverNode,
     QSharedPointer<OtherClockDriver> driver) const
 {
     driver->setClockPulseValue(
-        ComponentXml::textOf(driverNode.firstChildElement(QStringLiteral("ipxact:clockPulseValue"))));
+        childText(driverNode, QStringLiteral("ipxact:clockPulseValue")));
 }

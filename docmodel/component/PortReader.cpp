@@ -3,13 +3,12 @@
 #include "ComponentXml.h"
 
 #include <docmodel/common/ChildElements.h>
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/ProtocolReader.h>
 #include <docmodel/common/RetentionScope.h>
 
-
-using ComponentXml::textOf;
 
 namespace
 {
@@ -86,7 +85,7 @@ QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) 
     wire->setAllLogicalDirectionsAllowedStated(
         ComponentXml::statesFalse(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))));
     wire->setDirection(DirectionTypes::str2Direction(
-        textOf(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
+        elementText(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
     parseWireVectors(children.first(QStringLiteral("ipxact:vectors")), wire);
 
@@ -112,8 +111,8 @@ void PortReader::parseWireVectors(const QDomElement& vectorsElement, QSharedPoin
         return;
 
     const ChildElements bounds(vectors.at(0));
-    wire->setVectorLeftBound(textOf(bounds.first(QStringLiteral("ipxact:left"))));
-    wire->setVectorRightBound(textOf(bounds.first(QStringLiteral("ipxact:right"))));
+    wire->setVectorLeftBound(elementText(bounds.first(QStringLiteral("ipxact:left"))));
+    wire->setVectorRightBound(elementText(bounds.first(QStringLiteral("ipxact:right"))));
 
     for (int i = 1; i < count; ++i)
         wire->getRetainedVectors().retain(vectors.at(i), QStringLiteral("ipxact:vector"));
@@ -132,7 +131,7 @@ QSharedPointer<WireTypeDef> PortReader::parseTypeDefinitions(const QDomElement& 
                                                             const QString& flagAttribute) const
 {
     const QDomElement typeNameElement = entryElement.firstChildElement(QStringLiteral("ipxact:typeName"));
-    auto entry = QSharedPointer<WireTypeDef>::create(textOf(typeNameElement));
+    auto entry = QSharedPointer<WireTypeDef>::create(elementText(typeNameElement));
     const RetentionScope retention(entryElement, entry->getRetainedElements());
 
     entry->setConstrained(attributeFlag(typeNameElement, flagAttribute));
@@ -173,7 +172,7 @@ void PortReader::parseWireDefaultValue(const QDomElement& driversElement, QShare
     {
         const QDomElement& driver = drivers.at(i);
         if (i == modelled)
-            wire->setDefaultDriverValue(textOf(driver.firstChildElement(QStringLiteral("ipxact:defaultValue"))));
+            wire->setDefaultDriverValue(childText(driver, QStringLiteral("ipxact:defaultValue")));
         else
             wire->getRetainedDrivers().retain(driver, i < modelled ? QString() : QStringLiteral("ipxact:driver"));
     }
@@ -186,7 +185,7 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
         attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
     transactional->setAllLogicalInitiativesAllowedStated(
         ComponentXml::statesFalse(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed"))));
-    transactional->setInitiative(textOf(transactionalElement.firstChildElement(QStringLiteral("ipxact:initiative"))));
+    transactional->setInitiative(childText(transactionalElement, QStringLiteral("ipxact:initiative")));
 
     const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));
     if (!kindElement.isNull())
@@ -194,7 +193,7 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
 
     const QDomElement busWidthElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:busWidth"));
     if (!busWidthElement.isNull())
-        transactional->setBusWidth(textOf(busWidthElement));
+        transactional->setBusWidth(elementText(busWidthElement));
 
     const QDomElement protocolElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:protocol"));
     if (!protocolElement.isNull())
@@ -218,7 +217,7 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
 void PortReader::parseTransactionalKind(const QDomElement& kindElement,
                                         QSharedPointer<Transactional> transactional) const
 {
-    QString kind = textOf(kindElement);
+    QString kind = elementText(kindElement);
     if (kind == QLatin1String("custom") && kindElement.hasAttribute(QStringLiteral("custom")))
         kind = kindElement.attribute(QStringLiteral("custom"));
     transactional->setKind(kind);
@@ -236,11 +235,11 @@ void PortReader::parseTransactionalConnectionsMinMax(const QDomElement& connecti
 {
     const QDomElement maxElement = connectionElement.firstChildElement(QStringLiteral("ipxact:maxConnections"));
     if (!maxElement.isNull())
-        transactional->setMaxConnections(textOf(maxElement));
+        transactional->setMaxConnections(elementText(maxElement));
 
     const QDomElement minElement = connectionElement.firstChildElement(QStringLiteral("ipxact:minConnections"));
     if (!minElement.isNull())
-        transactional->setMinConnections(textOf(minElement));
+        transactional->setMinConnections(elementText(minElement));
 }
 
 void PortReader::parseArrays(const QDomElement& arraysElement, QSharedPointer<Port> port) const
@@ -251,8 +250,8 @@ void PortReader::parseArrays(const QDomElement& arraysElement, QSharedPointer<Po
     {
         const ChildElements bounds(array);
         port->getArrays()->append(QSharedPointer<Array>::create(
-            textOf(bounds.first(QStringLiteral("ipxact:left"))),
-            textOf(bounds.first(QStringLiteral("ipxact:right")))));
+            elementText(bounds.first(QStringLiteral("ipxact:left"))),
+            elementText(bounds.first(QStringLiteral("ipxact:right")))));
     }
 }
 
@@ -271,7 +270,7 @@ void PortReader::parsePortExtensions(const QDomElement& extensions, QSharedPoint
 
     const QDomElement tags = children.first(QStringLiteral("corvena:portTags"));
     if (!tags.isNull())
-        port->setPortTags(textOf(tags));
+        port->setPortTags(elementText(tags));
 
     readVendorExtensions(extensions, port);
 }

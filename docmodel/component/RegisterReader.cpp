@@ -17,7 +17,7 @@ const QString DIMENSION = QStringLiteral("ipxact:dim");
 QString readDimensions(const QDomElement& element, RetainedElements& retained)
 {
     QDomElement dimension = element.firstChildElement(DIMENSION);
-    const QString first = dimension.firstChild().nodeValue();
+    const QString first = elementText(dimension);
     for (dimension = dimension.nextSiblingElement(DIMENSION); !dimension.isNull();
          dimension = dimension.nextSiblingElement(DIMENSION))
     {
@@ -93,7 +93,7 @@ void RegisterReader::parseTypeIdentifier(const QDomElement& element,
 {
     const QDomElement identifier = element.firstChildElement(QStringLiteral("ipxact:typeIdentifier"));
     if (!identifier.isNull())
-        target->setTypeIdentifier(identifier.firstChild().nodeValue());
+        target->setTypeIdentifier(elementText(identifier));
 }
 
 void RegisterReader::parseParameters(const QDomElement& element,
@@ -110,7 +110,7 @@ void RegisterReader::parseVolatile(const QDomElement& element,
 {
     const QDomElement volatileElement = element.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!volatileElement.isNull())
-        target->setVolatile(volatileElement.firstChild().nodeValue() == QLatin1String("true"));
+        target->setVolatile(elementText(volatileElement) == QLatin1String("true"));
 }
 
 void RegisterReader::parseAccess(const QDomElement& element,
@@ -119,7 +119,7 @@ void RegisterReader::parseAccess(const QDomElement& element,
     const QDomElement accessElement = element.firstChildElement(QStringLiteral("ipxact:access"));
     if (!accessElement.isNull())
     {
-        target->setAccess(AccessTypes::str2Access(accessElement.firstChild().nodeValue(),
+        target->setAccess(AccessTypes::str2Access(elementText(accessElement),
                                                   AccessTypes::ACCESS_COUNT));
     }
 }
@@ -189,7 +189,7 @@ void RegisterReader::parseAlternateGroups(const QDomElement& element,
         return;
 
     for (const QDomElement& groupElement : ItemElements::find(groupsElement, QStringLiteral("ipxact:alternateGroup")))
-        target->getAlternateGroups()->append(groupElement.firstChild().nodeValue());
+        target->getAlternateGroups()->append(elementText(groupElement));
 }
 
 void RegisterReader::parseRegisterFileDimension(const QDomElement& element,
@@ -203,7 +203,7 @@ void RegisterReader::parseRegisterFileRange(const QDomElement& element,
 {
     const QDomElement rangeElement = element.firstChildElement(QStringLiteral("ipxact:range"));
     if (!rangeElement.isNull())
-        target->setRange(rangeElement.firstChild().nodeValue());
+        target->setRange(elementText(rangeElement));
 }
 
 void RegisterReader::parseRegisterFileRegisterData(const QDomElement& element,

@@ -3,6 +3,7 @@
 #include "ComponentXml.h"
 #include "RemapState.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
@@ -48,11 +49,11 @@ void RemapStateReader::parseRemapPortIndex(const QDomNode& remapPortNode, QShare
     const QDomElement index = remapPortNode.firstChildElement(QStringLiteral("ipxact:portIndex"));
     if (!index.isNull())
     {
-        remapPort->setPortIndex(ComponentXml::textOf(index));
+        remapPort->setPortIndex(elementText(index));
     }
 }
 
 void RemapStateReader::parseRemapPortValue(const QDomNode& remapPortNode, QSharedPointer<RemapPort> remapPort) const
 {
-    remapPort->setValue(ComponentXml::textOf(remapPortNode.firstChildElement(QStringLiteral("ipxact:value"))));
+    remapPort->setValue(childText(remapPortNode, QStringLiteral("ipxact:value")));
 }

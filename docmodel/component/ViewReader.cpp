@@ -2,6 +2,7 @@
 
 #include "ComponentXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
 
@@ -38,7 +39,7 @@ void ViewReader::parseNameGroup(const QDomNode& viewNode, QSharedPointer<View> v
 
 void ViewReader::parseIsPresent(const QDomNode& viewNode, QSharedPointer<View> view) const
 {
-    const QString isPresent = ComponentXml::textOf(viewNode.firstChildElement(QStringLiteral("ipxact:isPresent")));
+    const QString isPresent = childText(viewNode, QStringLiteral("ipxact:isPresent"));
     if (!isPresent.isEmpty())
         view->setIsPresent(isPresent);
 }
@@ -63,13 +64,13 @@ void ViewReader::parseInstantiationRefs(const QDomNode& viewNode, QSharedPointer
 {
     const QDomElement componentRef = viewNode.firstChildElement(COMPONENT_INSTANTIATION_REF);
     if (!componentRef.isNull())
-        view->setComponentInstantiationRef(ComponentXml::textOf(componentRef));
+        view->setComponentInstantiationRef(elementText(componentRef));
 
     const QDomElement designRef = viewNode.firstChildElement(DESIGN_INSTANTIATION_REF);
     if (!designRef.isNull())
-        view->setDesignInstantiationRef(ComponentXml::textOf(designRef));
+        view->setDesignInstantiationRef(elementText(designRef));
 
     const QDomElement configurationRef = viewNode.firstChildElement(DESIGN_CONFIGURATION_INSTANTIATION_REF);
     if (!configurationRef.isNull())
-        view->setDesignConfigurationInstantiationRef(ComponentXml::textOf(configurationRef));
+        view->setDesignConfigurationInstantiationRef(elementText(configurationRef));
 }

@@ -75,7 +75,7 @@ void BusDefinitionReader::parseMaximumMasters(const QDomNode& root, QSharedPoint
     const QDomElement element = root.firstChildElement(QStringLiteral("ipxact:maxMasters"));
     if (!element.isNull())
     {
-        busDefinition->setMaxMasters(element.firstChild().nodeValue());
+        busDefinition->setMaxMasters(elementText(element));
     }
 }
 
@@ -84,7 +84,7 @@ void BusDefinitionReader::parseMaximumSlaves(const QDomNode& root, QSharedPointe
     const QDomElement element = root.firstChildElement(QStringLiteral("ipxact:maxSlaves"));
     if (!element.isNull())
     {
-        busDefinition->setMaxSlaves(element.firstChild().nodeValue());
+        busDefinition->setMaxSlaves(elementText(element));
     }
 }
 
@@ -96,7 +96,7 @@ void BusDefinitionReader::parseSystemGroupNames(const QDomNode& root, QSharedPoi
     for (QDomElement nameElement = namesElement.firstChildElement(); !nameElement.isNull();
          nameElement = nameElement.nextSiblingElement())
     {
-        names.append(nameElement.firstChild().nodeValue());
+        names.append(elementText(nameElement));
     }
     busDefinition->setSystemGroupNames(names);
 }

@@ -70,7 +70,7 @@ QSharedPointer<TransactionalPort> TransactionalAbstractionReader::parseTransacti
     port->setInitiative(childText(portElement, QStringLiteral("ipxact:initiative")));
 
     const QDomElement kindElement = portElement.firstChildElement(QStringLiteral("ipxact:kind"));
-    QString kind = kindElement.firstChild().nodeValue();
+    QString kind = elementText(kindElement);
     if (kind == QLatin1String("custom"))
     {
         kind = kindElement.attribute(QStringLiteral("custom"));

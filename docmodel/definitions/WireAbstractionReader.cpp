@@ -108,7 +108,7 @@ void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QShar
 void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
 {
     const QDomElement driverElement = wireElement.firstChildElement(QStringLiteral("ipxact:requiresDriver"));
-    if (driverElement.firstChild().nodeValue() == QLatin1String("true"))
+    if (elementText(driverElement) == QLatin1String("true"))
     {
         wire->setDriverType(General::str2DriverType(driverElement.attribute(QStringLiteral("driverType")),
             General::ANY));
@@ -173,7 +173,7 @@ QSharedPointer<TimingConstraint> WireAbstractionReader::parseTimingConstraint(co
     constraint->setDelayType(delayTypeFrom(constraintElement.attribute(QStringLiteral("delayType"))));
     constraint->setClockName(constraintElement.attribute(QStringLiteral("clockName")));
     // A text that is no number gives 0.
-    constraint->setValue(constraintElement.firstChild().nodeValue().toDouble());
+    constraint->setValue(elementText(constraintElement).toDouble());
     return constraint;
 }
 
@@ -190,7 +190,7 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
     cell->setCellStrength(cellStrengthFrom(cellElement.attribute(QStringLiteral("cellStrength"))));
 
     const QDomElement functionElement = cellElement.firstChildElement(QStringLiteral("ipxact:cellFunction"));
-    QString function = functionElement.firstChild().nodeValue();
+    QString function = elementText(functionElement);
     if (function == QLatin1String("other"))
     {
         function = functionElement.attribute(QStringLiteral("other"));

@@ -38,7 +38,7 @@ void ComponentInstanceReader::parseExtensions(const QDomNode& instanceNode,
     const QDomElement uuid = extensions.firstChildElement(QStringLiteral("corvena:uuid"));
     if (!uuid.isNull())
     {
-        instance->setUuid(uuid.firstChild().nodeValue());
+        instance->setUuid(elementText(uuid));
     }
     parseDraft(extensions.firstChildElement(QStringLiteral("corvena:draft")), instance);
     parsePosition(extensions.firstChildElement(QStringLiteral("corvena:position")), instance);

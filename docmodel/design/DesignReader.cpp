@@ -91,7 +91,7 @@ QSharedPointer<PartSelect> createPartSelect(const QDomElement& partSelectElement
     const QDomElement indices = partSelectElement.firstChildElement(QStringLiteral("ipxact:indices"));
     for (const QDomElement& index : ItemElements::find(indices, QStringLiteral("ipxact:index")))
     {
-        partSelect->getIndices()->append(index.firstChild().nodeValue());
+        partSelect->getIndices()->append(elementText(index));
     }
     return partSelect;
 }
@@ -201,7 +201,7 @@ QSharedPointer<ActiveInterface> DesignReader::parseActiveInterface(const QDomEle
     const QDomElement excludePorts = interfaceElement.firstChildElement(QStringLiteral("ipxact:excludePorts"));
     for (QDomElement port = excludePorts.firstChildElement(); !port.isNull(); port = port.nextSiblingElement())
     {
-        activeInterface->getExcludePorts()->append(port.firstChild().nodeValue());
+        activeInterface->getExcludePorts()->append(elementText(port));
     }
     return activeInterface;
 }

@@ -4,6 +4,7 @@
 #include "ApiFunction.h"
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
@@ -31,11 +32,11 @@ QSharedPointer<ApiDefinition> ApiDefinitionReader::createApiDefinitionFrom(const
         }
         if (name == QLatin1String("ipxact:description"))
         {
-            definition->setDescription(child.firstChild().nodeValue());
+            definition->setDescription(elementText(child));
         }
         else if (name == QLatin1String("corvena:language"))
         {
-            definition->setLanguage(child.firstChild().nodeValue());
+            definition->setLanguage(elementText(child));
         }
         else if (name == QLatin1String("corvena:comDefinitionRef"))
         {

@@ -2,6 +2,7 @@
 
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/XmlUtils.h>
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ ApiInterface::ApiInterface(const QDomNode& node)
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
     {
         const QString name = child.nodeName();
-        const QString text = child.firstChild().nodeValue();
+        const QString text = elementText(child);
         if (name == QLatin1String("ipxact:name"))
         {
             setName(text);

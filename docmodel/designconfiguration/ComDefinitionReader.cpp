@@ -3,6 +3,7 @@
 #include "ComDefinition.h"
 #include "ComProperty.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetentionScope.h>
 
 #include <QDomElement>
@@ -30,7 +31,7 @@ QSharedPointer<ComDefinition> ComDefinitionReader::createComDefinitionFrom(const
         }
         if (name == QLatin1String("ipxact:description"))
         {
-            definition->setDescription(child.firstChild().nodeValue());
+            definition->setDescription(elementText(child));
         }
         else if (name == QLatin1String("corvena:transferTypes"))
         {

@@ -3,6 +3,7 @@
 #include "ComProperty.h"
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/XmlUtils.h>
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ ComInterface::ComInterface(const QDomNode& node)
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
     {
         const QString name = child.nodeName();
-        const QString text = child.firstChild().nodeValue();
+        const QString text = elementText(child);
         if (name == QLatin1String("ipxact:name"))
         {
             setName(text);

@@ -1,5 +1,6 @@
 #include "FileDependency.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/General.h>
 
 #include <QDomNamedNodeMap>
@@ -23,15 +24,15 @@ FileDependency::FileDependency(const QDomNode& node)
         const QString name = child.nodeName();
         if (name == QLatin1String("corvena:fileRef1"))
         {
-            file1_ = child.firstChild().nodeValue();
+            file1_ = elementText(child);
         }
         else if (name == QLatin1String("corvena:fileRef2"))
         {
-            file2_ = child.firstChild().nodeValue();
+            file2_ = elementText(child);
         }
         else if (name == QLatin1String("ipxact:description"))
         {
-            description_ = child.firstChild().nodeValue();
+            description_ = elementText(child);
         }
     }
     const QDomNamedNodeMap attributes = node.attributes();

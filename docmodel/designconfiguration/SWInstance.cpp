@@ -3,6 +3,7 @@
 #include "ComInterface.h"
 #include "RecordXml.h"
 
+#include <docmodel/common/ChildText.h>
 #include <docmodel/common/ConfigurableElementValue.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/XmlUtils.h>
@@ -67,7 +68,7 @@ void SWInstance::copyComInterfaces(const SWInstance& other)
 void SWInstance::readChild(const QDomNode& child)
 {
     const QString name = child.nodeName();
-    const QString text = child.firstChild().nodeValue();
+    const QString text = elementText(child);
     if (name == QLatin1String("corvena:instanceName"))
     {
         setInstanceName(text);
@@ -149,7 +150,7 @@ QSharedPointer<ConfigurableVLNVReference> SWInstance::createComponentReference(c
 QSharedPointer<ConfigurableElementValue> SWInstance::parseConfigurableElement(const QDomNode& node) const
 {
     QSharedPointer<ConfigurableElementValue> value(new ConfigurableElementValue());
-    value->setConfigurableValue(node.firstChild().nodeValue());
+    value->setConfigurableValue(elementText(node));
     const QMap<QString, QString> attributes = XmlUtils::parseAttributes(node);
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
     {

@@ -28,7 +28,7 @@ SystemView::SystemView(const QDomNode& node)
 
     for (const QDomElement& fileSetRef : ItemElements::find(node, QStringLiteral("corvena:fileSetRef")))
     {
-        fileSetRefs_.append(fileSetRef.firstChild().nodeValue());
+        fileSetRefs_.append(elementText(fileSetRef));
     }
 }
 

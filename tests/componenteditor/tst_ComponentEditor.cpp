@@ -1,3 +1,4 @@
+#include "support/MixedTexts.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
 
@@ -92,6 +93,12 @@ void writeFile(const QString& path, const QByteArray& content = "-- source\n")
     file.write(content);
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString filterKey(const QString& group, const QString& row)
 {
     return "Workspaces/Default/ComponentEditorFilters/" + group + "/" + row;
@@ -119,6 +126,8 @@ private slots:
     void pagesFollowTheLock();
     void openItemShowsTheNamedRow();
     void saveWritesOrReports();
+    void saveWritesTextsWholeWithTheirComments_data();
+    void saveWritesTextsWholeWithTheirComments();
     void saveKeepsAFileEditedOnDiskUnlessTold_data();
     void saveKeepsAFileEditedOnDiskUnlessTold();
     void saveAsCopiesTheFiles();
@@ -481,6 +490,41 @@ void tst_ComponentEditor::saveWritesOrReports()
     QVERIFY(editor->isModified());
 }
 
+void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments_data()
+{
+    MixedTexts::addRows();
+}
+
+// A file of another tool opened, saved, closed, opened and saved again through the tab.
+void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    const QString path = library_->path() + "/acme/texts.xml";
+    writeFile(path, MixedTexts::component(field, text));
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+
+    QByteArray saves[2];
+    for (QByteArray& saved : saves)
+    {
+        edited_ = library_->handler()->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
+        QVERIFY(edited_);
+        QCOMPARE(MixedTexts::valueOf(edited_, field), value);
+        editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+        QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
+        editor_->setModified(true);
+        QVERIFY(editor_->save());
+        QCOMPARE(errors.count(), 0);
+        saved = readFile(path);
+        editor_.reset();
+    }
+    QVERIFY2(QString::fromUtf8(saves[0]).contains(written), saves[0].constData());
+    QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+}
+
 void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold_data()
 {
     QTest::addColumn<bool>("overwrite");
@@ -566,7 +610,9 @@ void tst_ComponentEditor::saveAsCopiesTheFiles()
     QVERIFY(QFile::exists(target + "/src/timer.vhd"));
     QVERIFY(!QFile::exists(target + "/shared/pkg.vhd") && !QDir(target + "/opt").exists());
     QCOMPARE(errors.count(), 1);
-    QVERIFY2(errors.first().first().toString().contains("gen/out.vhd"), qPrintable(errors.first().first().toString()));
+    // Mended: the message gave no reason.
+    QCOMPARE(errors.first().first().toString(), QString("The file %1 could not be copied to %2. Not a directory.")
+        .arg(QDir::cleanPath(source + "/gen/out.vhd"), target + "/gen/out.vhd"));
     auto written = library_->handler()->getModel(timerVLNV("2.0")).dynamicCast<Component>();
     QVERIFY(written);
     QCOMPARE(written->getFileSets()->first()->getFileNames(), QStringList({

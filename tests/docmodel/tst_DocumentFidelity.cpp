@@ -1,8 +1,12 @@
 #include "DocumentKinds.h"
 
+#include <docmodel/common/DomNodeWriter.h>
+
+#include <MixedTexts.h>
 #include <SchemaCheck.h>
 #include <XmlLeaves.h>
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
@@ -23,6 +27,10 @@ private slots:
     // One document per cause of loss, compared leaf by leaf with what is written.
     void documentsComeBackLeafForLeaf_data();
     void documentsComeBackLeafForLeaf();
+    // Comments, CDATA and processing instructions beside a text: the whole text is read, and each
+    // node is written back where it stood.
+    void textsAreReadWholeAndWrittenAsRead_data();
+    void textsAreReadWholeAndWrittenAsRead();
     // Per reader, another tool's extension holding the items the reader collects at any depth:
     // kept as it stands, read as no item.
     void foreignExtensionsHoldNoItems_data();
@@ -43,6 +51,10 @@ private slots:
     void samplesComeBack();
     void annotatedSamplesKeepEveryAttribute_data();
     void annotatedSamplesKeepEveryAttribute();
+    // The samples and the example library with a comment, a processing instruction or a CDATA
+    // section inside every text: each text read whole, and each node written back where it stood.
+    void documentsWithNodesInsideTheirTextsComeBack_data();
+    void documentsWithNodesInsideTheirTextsComeBack();
 };
 
 namespace
@@ -181,6 +193,75 @@ QByteArray annotated(const QByteArray& xml)
         }
     }
     return dom.toByteArray();
+}
+
+// The document with the node made by insert in the middle of every element's text; CDATA takes
+// the text's second half in.
+QByteArray withNodesInsideTexts(const QByteArray& xml, const QString& kind)
+{
+    QDomDocument dom;
+    XmlParser::parse(xml, dom);
+    QVector<QDomElement> elements{dom.documentElement()};
+    while (!elements.isEmpty())
+    {
+        QDomElement element = elements.takeLast();
+        const QDomNode only = element.firstChild();
+        if (only.isText() && only.nextSibling().isNull())
+        {
+            const QString text = only.nodeValue();
+            const int middle = text.size() / 2;
+            element.removeChild(only);
+            element.appendChild(dom.createTextNode(text.left(middle)));
+            if (kind == "cdata")
+            {
+                element.appendChild(dom.createCDATASection(text.mid(middle)));
+                continue;
+            }
+            element.appendChild(kind == "comment" ? QDomNode(dom.createComment(QStringLiteral(" in the text ")))
+                                                  : QDomNode(dom.createProcessingInstruction("mark", "in the text")));
+            element.appendChild(dom.createTextNode(text.mid(middle)));
+            continue;
+        }
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        {
+            elements.append(child);
+        }
+    }
+    // Written as the tree stands: the tree's own writer puts line breaks after instructions.
+    QByteArray written;
+    QXmlStreamWriter writer(&written);
+    DomNodeWriter::write(writer, dom);
+    return written;
+}
+
+// The document with every CDATA section turned into the text it holds, joined to the text beside it.
+QByteArray withTextsJoined(const QByteArray& xml)
+{
+    QDomDocument dom;
+    XmlParser::parse(xml, dom);
+    QVector<QDomNode> nodes{dom.documentElement()};
+    while (!nodes.isEmpty())
+    {
+        QDomNode node = nodes.takeLast();
+        for (QDomNode child = node.firstChild(); !child.isNull();)
+        {
+            const QDomNode next = child.nextSibling();
+            if (child.isCDATASection())
+            {
+                node.replaceChild(dom.createTextNode(child.nodeValue()), child);
+            }
+            else
+            {
+                nodes.append(child);
+            }
+            child = next;
+        }
+    }
+    dom.normalize();
+    QByteArray written;
+    QXmlStreamWriter writer(&written);
+    DomNodeWriter::write(writer, dom);
+    return written;
 }
 
 // The frame writes its one schema location, whatever the file gave.
@@ -386,6 +467,31 @@ void tst_DocumentFidelity::documentsComeBackLeafForLeaf()
     QFETCH(QByteArray, input);
     QFETCH(bool, schemaValid);
     verifyComesBack(input, schemaValid);
+}
+
+void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead_data()
+{
+    MixedTexts::addRows();
+}
+
+void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+
+    const QSharedPointer<Component> read =
+        DocumentKinds::read(MixedTexts::component(field, text)).dynamicCast<Component>();
+    QVERIFY(read);
+    QCOMPARE(MixedTexts::valueOf(read, field), value);
+
+    const QByteArray first = DocumentKinds::write(read);
+    QVERIFY2(QString::fromUtf8(first).contains(written), first.constData());
+    const QSharedPointer<Component> again = DocumentKinds::read(first).dynamicCast<Component>();
+    QCOMPARE(MixedTexts::valueOf(again, field), value);
+    QCOMPARE(QString::fromUtf8(DocumentKinds::write(again)), QString::fromUtf8(first));
+    verifySchemaValid(first);
 }
 
 void tst_DocumentFidelity::foreignExtensionsHoldNoItems_data()
@@ -751,6 +857,66 @@ void tst_DocumentFidelity::annotatedSamplesKeepEveryAttribute()
     const QStringList lost = XmlLeaves::missing(withoutSchemaLocation(XmlLeaves::of(input)), XmlLeaves::of(first));
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
+}
+
+void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    // The standard's samples are checked against the schema; the example library holds the
+    // system's own kinds, which the schema does not know.
+    QTest::addColumn<bool>("schemaValid");
+    QVector<QPair<QString, QString>> documents;
+    for (const char* name : {"SampleAbstractionDefinition_RTL.xml", "SampleAbstractionDefinition_TLM.xml",
+             "SampleBusDefinitionExtension.xml", "SampleCatalog.xml", "SampleComponent.xml", "SampleDesign.xml",
+             "SampleDesignConfiguration.xml"})
+    {
+        documents.append({name, SchemaCheck::findSample(name)});
+    }
+    const int samples = documents.size();
+    QStringList examples;
+    QDirIterator found(QFINDTESTDATA("../../examples"), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+    {
+        examples.append(found.next());
+    }
+    examples.sort();
+    for (const QString& path : examples)
+    {
+        documents.append({QFileInfo(path).fileName(), path});
+    }
+    for (int i = 0; i < documents.size(); ++i)
+    {
+        for (const char* kind : {"comment", "instruction", "cdata"})
+        {
+            QTest::newRow(qPrintable(documents.at(i).first + ", " + kind))
+                << documents.at(i).second << QString(kind) << (i < samples);
+        }
+    }
+}
+
+void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(bool, schemaValid);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    {
+        QSKIP("The standard's samples are not available");
+    }
+
+    const QByteArray input = withNodesInsideTexts(file.readAll(), kind);
+    const QByteArray first = DocumentKinds::write(DocumentKinds::read(input));
+    // The model writes a CDATA section as the text it holds.
+    const QStringList lost = XmlLeaves::missing(withoutSchemaLocation(XmlLeaves::of(withTextsJoined(input))),
+        XmlLeaves::of(withTextsJoined(first)));
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
+    if (schemaValid)
+    {
+        verifySchemaValid(first);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentFidelity)

@@ -2,6 +2,7 @@
 
 #include <library/LibraryHandler.h>
 
+#include "support/ImmutableFlag.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <QSignalSpy>
@@ -39,6 +40,7 @@ private slots:
     void cyclesEnd();
     void exportOntoTheLibraryKeepsTheSources();
     void vlnvPartsNeverLeaveTheFolder();
+    void failedCopySaysWhy();
 
 private:
     void exportComp(const QString& target);
@@ -256,6 +258,28 @@ void tst_DocumentExporter::vlnvPartsNeverLeaveTheFolder()
         "export folder."}));
     QVERIFY(!QFileInfo::exists(out_ + "/1.0"));
     QVERIFY(!QFileInfo::exists(out_ + "/deep"));
+}
+
+// A file in the export that the system lets no one replace, the superuser included.
+void tst_DocumentExporter::failedCopySaysWhy()
+{
+    const QString target = out_ + "/acme/ip/comp/1.0/src/comp.v";
+    writeFile(target, OLD);
+    ImmutableFlag flag;
+    if (!flag.set(target))
+    {
+        QSKIP(qPrintable(flag.failure()));
+    }
+    ScriptedUserDialogs::current().answerPath(out_);
+    ScriptedUserDialogs::current().answerButton(QMessageBox::Yes);
+
+    handler_->onExportItem(COMP);
+
+    // Mended: the message gave no reason.
+    QVERIFY2(errors_.contains("File comp.v couldn't be copied: Operation not permitted."),
+        qPrintable(errors_.join('\n')));
+    QCOMPARE(readFile(target), OLD);
+    QVERIFY(QFileInfo::exists(out_ + "/acme/ip/comp/1.0/comp.1.0.xml"));
 }
 
 QTEST_MAIN(tst_DocumentExporter)

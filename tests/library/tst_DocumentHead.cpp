@@ -20,6 +20,19 @@ private slots:
     void refusesWhatTheParserRefuses();
 };
 
+namespace
+{
+QByteArray manyAttributes()
+{
+    QByteArray attributes;
+    for (int i = 0; i < 5000; ++i)
+    {
+        attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    }
+    return attributes;
+}
+}
+
 void tst_DocumentHead::agreesWithTheDocumentTree_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -35,30 +48,41 @@ void tst_DocumentHead::agreesWithTheDocumentTree_data()
     QTest::newRow("first of two vendors") << head + "<ipxact:vendor>first</ipxact:vendor>"
         "<ipxact:vendor>second</ipxact:vendor><ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name>"
         "<ipxact:version>1</ipxact:version></ipxact:component>" << "first:l:n:1";
-    QTest::newRow("comment first gives its text") << head + "<ipxact:vendor><!--note-->v</ipxact:vendor>"
+    // Mended: the first child node was taken, so a comment gave its own text or cut the text.
+    QTest::newRow("mended: a comment first is no part of the text")
+        << head + "<ipxact:vendor><!--note-->v</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
-        "</ipxact:component>" << "note:l:n:1";
+        "</ipxact:component>" << "v:l:n:1";
     QTest::newRow("white space before a comment is dropped") << head + "<ipxact:vendor> <!--c-->v</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
-        "</ipxact:component>" << "c:l:n:1";
-    QTest::newRow("text before a comment") << head + "<ipxact:vendor>a<!--c-->b</ipxact:vendor>"
+        "</ipxact:component>" << "v:l:n:1";
+    QTest::newRow("mended: text around a comment and a processing instruction")
+        << head + "<ipxact:vendor>a<!--c-->b<?p d?>c</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
-        "</ipxact:component>" << "a:l:n:1";
+        "</ipxact:component>" << "abc:l:n:1";
     QTest::newRow("entities in text") << head + "<ipxact:vendor>a&amp;b</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "a&b:l:n:1";
     QTest::newRow("cdata") << head + "<ipxact:vendor><![CDATA[c d]]></ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "c d:l:n:1";
-    QTest::newRow("element child gives empty") << head + "<ipxact:vendor><b>v</b></ipxact:vendor>"
+    QTest::newRow("mended: cdata beside text") << head + "<ipxact:vendor>a<![CDATA[<b>]]> c</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
-        "</ipxact:component>" << ":l:n:1";
+        "</ipxact:component>" << "a<b> c:l:n:1";
+    QTest::newRow("what an element child holds is no text") << head + "<ipxact:vendor>a<b>v</b>c</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "ac:l:n:1";
     QTest::newRow("deeper vendor is not the root's") << head + "<ipxact:model><ipxact:vendor>deep</ipxact:vendor>"
         "</ipxact:model><ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name>"
         "<ipxact:version>1</ipxact:version></ipxact:component>" << ":l:n:1";
     QTest::newRow("missing and empty") << head + "<ipxact:vendor/><ipxact:name>n</ipxact:name>"
         "</ipxact:component>" << "::n:";
     QTest::newRow("unknown root") << QByteArray("<thing><ipxact:vendor>v</ipxact:vendor></thing>") << "v:::";
+    // Read through the tree: the stream reader takes minutes over tens of thousands.
+    QTest::newRow("a start tag of very many attributes") << head + "<ipxact:vendor>v</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "<ipxact:vendorExtensions><x:cells xmlns:x=\"urn:x\"" + manyAttributes() + "/></ipxact:vendorExtensions>"
+        "</ipxact:component>" << "v:l:n:1";
 }
 
 void tst_DocumentHead::agreesWithTheDocumentTree()
@@ -89,6 +113,8 @@ void tst_DocumentHead::readsToTheEnd_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
     QTest::newRow("two roots") << QByteArray("<a/><b/>");
+    QTest::newRow("fault after a start tag of very many attributes")
+        << QByteArray("<ipxact:component><x:cells" + manyAttributes() + "/></ipxact:componen>");
 }
 
 void tst_DocumentHead::readsToTheEnd()

@@ -9,6 +9,7 @@
 #include <docmodel/common/Document.h>
 #include <docmodel/designconfiguration/ComDefinition.h>
 
+#include <ImmutableFlag.h>
 #include <ScriptedUserDialogs.h>
 #include <SmallDisk.h>
 
@@ -355,7 +356,11 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile_data()
         << "Could not write file %1. No space left on device.";
     QTest::newRow("folder that takes no new file, on a full disk") << "locked folder, full disk"
         << "Could not write file %1. Permission denied.";
-    QTest::newRow("target is a folder") << "folder" << "Could not open file %1 for writing.";
+    // Mended: the two gave no reason.
+    QTest::newRow("mended: target is a folder") << "folder"
+        << "Could not open file %1 for writing. Filename refers to a directory.";
+    QTest::newRow("mended: a file no one may write") << "immutable"
+        << "Could not open file %1 for writing. Operation not permitted.";
 }
 
 // Each failure binds the superuser too, who runs the tests on the build machines.
@@ -397,6 +402,11 @@ void tst_LibraryHandler::failingWriteKeepsTheOldFile()
         QVERIFY(QFile::remove(path));
         kept = path + "/inside.txt";
         writeFile(kept, "inside");
+    }
+    ImmutableFlag flag;
+    if (failure == "immutable" && !flag.set(path))
+    {
+        QSKIP(qPrintable(flag.failure()));
     }
     const QByteArray original = readFile(kept);
 

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include <ImmutableFlag.h>
+
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
 #include <mainwindow/NewWorkspaceDialog.h>
@@ -78,6 +80,7 @@ private slots:
     void sourceOfSWInstanceOpensFromItsMenu();
     void memoryRibbonFollowsTheTab();
     void refusedCloseKeepsWindowAndDockChoices();
+    void failedSaveSaysWhyOnce();
     void closeWithoutExitScreenSavesWorkspace();
     void saveAllWithNothingModifiedKeepsSaveDisabled();
     void unlockAsksOncePerDocument();
@@ -724,6 +727,30 @@ void tst_MainWindow::sourceOfSWInstanceOpensFromItsMenu()
     QVERIFY(source);
     QCOMPARE(source->getFileName(), library_->path() + "/" + folder + "/" + opened);
     QVERIFY(!source->isProtected());
+}
+
+// A file the system lets no one write, the superuser included: the console says why, once, and
+// the tab's own message follows once.
+void tst_MainWindow::failedSaveSaysWhyOnce()
+{
+    MainWindow window;
+    window.onLibrarySearch();
+    const VLNV vlnv = TestLibrary::component("acme:ip:cpu.comp:draft");
+    window.openComponent(vlnv);
+    const QString path = window.library()->getPath(vlnv);
+    ImmutableFlag flag;
+    if (!flag.set(path))
+    {
+        QSKIP(qPrintable(flag.failure()));
+    }
+    currentTab(window)->setModified(true);
+
+    actionNamed(window, "Save (Ctrl+S)")->trigger();
+
+    const QString console = window.messageConsole()->toPlainText();
+    QCOMPARE(console.count("Could not open file " + path + " for writing. Operation not permitted."), 1);
+    QCOMPARE(console.count("Component was not saved to disk."), 1);
+    QVERIFY(currentTab(window)->isModified());
 }
 
 void tst_MainWindow::refusedCloseKeepsWindowAndDockChoices()

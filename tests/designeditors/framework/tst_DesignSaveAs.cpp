@@ -83,7 +83,9 @@ void tst_DesignSaveAs::filesCarriedAlong()
     QCOMPARE(kept.readAll(), QByteArray("kept\n"));
     QCOMPARE(failures.size(), 2);
     QVERIFY(failures.at(0).contains(QStringLiteral("exists already")));
-    QVERIFY(failures.at(1).contains(QStringLiteral("missing.c")));
+    // Mended: the message gave no reason.
+    QCOMPARE(failures.at(1), QString("The file %1/missing.c could not be copied to %2/missing.c. "
+                                     "No such file or directory.").arg(source, target));
 }
 
 QTEST_MAIN(tst_DesignSaveAs)

@@ -38,6 +38,22 @@ void tst_DomNodeWriter::writesNodesAsRead_data()
         << "<a xmlns=\"d\" xmlns:v=\"u\" b=\"2\" z=\"1\"/>" << QString();
     QTest::newRow("every kind of child") << QByteArray("<a><!--c-->t<?p d?><![CDATA[<x>]]><e/>&amp;</a>")
         << "<a><!--c-->t<?p d?><![CDATA[<x>]]><e/>&amp;</a>" << "<!--c-->";
+    // Read in one pass rather than by index, which walked the attributes from the start each time.
+    QByteArray many = "<a";
+    QStringList names;
+    for (int i = 299; i >= 0; --i)
+    {
+        many += " v:n" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        names.append(QString("v:n%1").arg(i));
+    }
+    names.sort();
+    QString manyWritten = "<a xmlns:v=\"u\"";
+    for (const QString& name : names)
+    {
+        manyWritten += QString(" %1=\"%2\"").arg(name, name.mid(3));
+    }
+    QTest::newRow("many attributes in the same fixed order") << many + " xmlns:v=\"u\"><b/></a>"
+        << manyWritten + "><b/></a>" << "<b/>";
     QTest::newRow("siblings after a subtree") << QByteArray("<a><b><c><d/></c>x</b><e>1</e>2<f/></a>")
         << "<a><b><c><d/></c>x</b><e>1</e>2<f/></a>" << "<b><c><d/></c>x</b>";
 }

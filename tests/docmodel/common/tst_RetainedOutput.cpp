@@ -1,3 +1,4 @@
+#include <docmodel/common/DomNodeWriter.h>
 #include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/RetainedOutput.h>
 #include <docmodel/common/RetentionScope.h>
@@ -19,6 +20,7 @@ private slots:
     void putsBackWhatWasGathered();
     void innerScopesAndKeptElementsAreLeftToThemselves();
     void writersOutsideAnOutputWriteNothingRetained();
+    void forbiddenCharactersAmongManyKeptAttributesLeaveTheWriterClean();
     void outputThatDoesNotReadBackIsWrittenAsItStands_data();
     void outputThatDoesNotReadBackIsWrittenAsItStands();
 };
@@ -130,6 +132,39 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
            })
         << QString("<ipxact:list><ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r>"
                    "<ipxact:r xml:id=\"r\"><!--a--><ipxact:name>n</ipxact:name></ipxact:r></ipxact:list>");
+    const QByteArray withinText("<ipxact:r><ipxact:name>a<!--1-->b<?t d?><![CDATA[c]]><!--2-->d<!--end-->"
+                                "</ipxact:name></ipxact:r>");
+    QTest::newRow("mended: comments and instructions inside a text stay where they stood")
+        << withinText
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "abcd"); })
+        << QString("<ipxact:r><ipxact:name>a<!--1-->b<?t d?>c<!--2-->d<!--end--></ipxact:name></ipxact:r>");
+    QTest::newRow("those inside a text that changed go before it")
+        << withinText
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "ab"); })
+        << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2-->ab<!--end--></ipxact:name></ipxact:r>");
+    // The copy takes the attributes of a kept element of many aside, and puts them back in order.
+    QString cells = "<x:cells xmlns:x=\"urn:x\"";
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+    {
+        names.append(QString("c%1").arg(i));
+        cells += QString(" c%1=\"%2\"").arg(i).arg(i);
+    }
+    names.sort();
+    QString sortedCells = "<x:cells xmlns:x=\"urn:x\"";
+    for (const QString& name : names)
+    {
+        sortedCells += QString(" %1=\"%2\"").arg(name, name.mid(1));
+    }
+    const auto keptDocument = QSharedPointer<QDomDocument>::create();
+    XmlParser::parse((cells + "/>").toUtf8(), *keptDocument);
+    QTest::newRow("a kept element of many attributes keeps them in their order")
+        << QByteArray("<ipxact:r><!--a--><ipxact:name>n</ipxact:name></ipxact:r>")
+        << root([keptDocument](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+               DomNodeWriter::write(writer, keptDocument->documentElement());
+           })
+        << QString("<ipxact:r><!--a--><ipxact:name>n</ipxact:name>" + sortedCells + "/></ipxact:r>");
     QTest::newRow("characters XML forbids are dropped, from what was kept too")
         << QByteArray("<ipxact:r xml:id=\"r&#12;\"><!--a\x0c--><ipxact:name>n</ipxact:name><?t d\x05?>"
                       "<ipxact:value>v</ipxact:value></ipxact:r>")
@@ -177,6 +212,27 @@ void tst_RetainedOutput::innerScopesAndKeptElementsAreLeftToThemselves()
     });
     QCOMPARE(written, QString("<ipxact:r><!--before item--><ipxact:item xml:id=\"i\"><!--in item--></ipxact:item>"
                               "<!--before kept--><other:kept a=\"1\"><!--in kept--></other:kept></ipxact:r>"));
+}
+
+// Nothing retained, so the document goes straight to the writer, unless the buffer dropped
+// something: a character XML forbids in one of many kept attributes must make it drop them.
+void tst_RetainedOutput::forbiddenCharactersAmongManyKeptAttributesLeaveTheWriterClean()
+{
+    QByteArray cells = "<x:cells xmlns:x=\"urn:x\" bad=\"a&#1;b\"";
+    for (int i = 0; i < 300; ++i)
+    {
+        cells += " c" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    }
+    QDomDocument kept;
+    QVERIFY(XmlParser::parse(cells + "/>", kept));
+
+    QString text;
+    QXmlStreamWriter writer(&text);
+    RetainedOutput::write(writer, [&kept](QXmlStreamWriter& into) { DomNodeWriter::write(into, kept); });
+
+    QVERIFY(!writer.hasError());
+    QVERIFY2(text.contains(" bad=\"ab\""), qPrintable(text.left(200)));
+    QVERIFY(text.contains(" c299=\"299\""));
 }
 
 void tst_RetainedOutput::writersOutsideAnOutputWriteNothingRetained()

@@ -2,6 +2,7 @@
 #include <docmodel/common/XmlUtils.h>
 
 #include <QDomDocument>
+#include <QDomNamedNodeMap>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void parsePoint_data();
     void parsePoint();
     void attributesRoundTrip();
+    void attributesOfAnElementAreAllItHolds_data();
+    void attributesOfAnElementAreAllItHolds();
     void forbiddenCharactersAreRemoved_data();
     void forbiddenCharactersAreRemoved();
     void commentsStayWellFormed_data();
@@ -77,6 +80,73 @@ void tst_XmlUtils::attributesRoundTrip()
     XmlUtils::writeAttributes(writer, attributes);
     writer.writeEndElement();
     QCOMPARE(output, QByteArray(R"(<e alpha="" ipxact:id="a" zeta="1"/>)"));
+}
+
+namespace
+{
+// The attributes as the element's map gives them by index, sorted.
+QVector<QPair<QString, QString>> byIndex(const QDomNode& node)
+{
+    QVector<QPair<QString, QString>> attributes;
+    const QDomNamedNodeMap map = node.attributes();
+    for (int i = 0; i < map.count(); ++i)
+    {
+        attributes.append({map.item(i).nodeName(), map.item(i).nodeValue()});
+    }
+    std::sort(attributes.begin(), attributes.end());
+    return attributes;
+}
+}
+
+// Few attributes are looked up by index; many are read in one pass, which must give the same.
+void tst_XmlUtils::attributesOfAnElementAreAllItHolds_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("withNamespaces");
+
+    QTest::newRow("few, as parsed") << 3 << false;
+    QTest::newRow("many, as parsed") << 300 << false;
+    QTest::newRow("many, of namespaces the tree resolved") << 300 << true;
+}
+
+void tst_XmlUtils::attributesOfAnElementAreAllItHolds()
+{
+    QFETCH(int, count);
+    QFETCH(bool, withNamespaces);
+
+    // Values the tree writes as entities or as they are, a quote and a closing bracket among them.
+    const QStringList values = {
+        "", "a\"b", "<&>", "it's", "line\nbreak\ttab", QString::fromUtf8("é€𝄞"), "x=\"y\""};
+    QDomDocument document;
+    QDomElement element;
+    if (withNamespaces)
+    {
+        element = document.createElementNS("urn:vendor.test:e", "e:cells");
+        for (int i = 0; i < count; ++i)
+        {
+            element.setAttributeNS("urn:vendor.test:a", QString("a:cell%1").arg(i), values.at(i % values.size()));
+        }
+        element.setAttribute("plain", "p");
+        document.appendChild(element);
+    }
+    else
+    {
+        QString text = "<e:cells xmlns:e=\"urn:vendor.test:e\"";
+        for (int i = 0; i < count; ++i)
+        {
+            QString value = values.at(i % values.size());
+            value.replace("&", "&amp;").replace("<", "&lt;").replace("\"", "&quot;").replace("\n", "&#10;")
+                .replace("\t", "&#9;");
+            text += QString(" x:cell%1=\"%2\"").arg(i).arg(value);
+        }
+        QVERIFY(XmlParser::parse((text + "><child a=\"1\"/>text</e:cells>").toUtf8(), document));
+        element = document.documentElement();
+    }
+
+    QVector<QPair<QString, QString>> attributes = XmlUtils::attributesOf(element);
+    std::sort(attributes.begin(), attributes.end());
+    QCOMPARE(attributes, byIndex(element));
+    QCOMPARE(attributes.size(), element.attributes().count());
 }
 
 void tst_XmlUtils::forbiddenCharactersAreRemoved_data()

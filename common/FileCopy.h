@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Copies a file through a safe file writer, so that a failed copy leaves the target as it was and
+// says why in the file system's own words ("No space left on device."), which Qt's file copy
+// leaves out. The copy keeps the source's permissions, as Qt's does.
+class FileCopy
+{
+public:
+    // Copies source onto target, replacing a target there is. On failure, reason receives why,
+    // as a sentence.
+    static bool copy(const QString& source, const QString& target, QString* reason = nullptr);
+};

@@ -1,0 +1,88 @@
+#include <common/FileCopy.h>
+
+#include <ImmutableFlag.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_FileCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copiesOrSaysWhy_data();
+    void copiesOrSaysWhy();
+};
+
+namespace
+{
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+}
+
+// Each failure binds the superuser too, who runs the tests on the build machines.
+void tst_FileCopy::copiesOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("copied, over a file there was") << "" << "";
+    QTest::newRow("onto a file no one may write") << "immutable file" << "Operation not permitted.";
+    QTest::newRow("into a folder no one may write") << "immutable folder" << "Operation not permitted.";
+    QTest::newRow("from a file that is not there") << "no source" << "No such file or directory.";
+}
+
+void tst_FileCopy::copiesOrSaysWhy()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+
+    const QString capable = ImmutableFlag::capableFolder();
+    QTemporaryDir root(capable.isEmpty() ? QDir::tempPath() + "/copy-XXXXXX" : capable + "/copy-XXXXXX");
+    const QString source = root.path() + "/source.sh";
+    const QString folder = root.path() + "/target";
+    const QString target = folder + "/copy.sh";
+    // More than one block of the copy, executable.
+    const QByteArray content = QByteArray(3 * 1024 * 1024 + 5, 's');
+    writeFile(source, content);
+    QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(target, "the old target\n");
+
+    ImmutableFlag flag;
+    if (failure.startsWith("immutable") && !flag.set(failure == "immutable file" ? target : folder))
+    {
+        QSKIP(qPrintable(flag.failure()));
+    }
+    if (failure == "no source")
+    {
+        QVERIFY(QFile::remove(source));
+    }
+
+    QString why;
+    const bool copied = FileCopy::copy(source, target, &why);
+
+    QCOMPARE(copied, reason.isEmpty());
+    QCOMPARE(why, reason);
+    QCOMPARE(readFile(target), copied ? content : QByteArray("the old target\n"));
+    if (copied)
+    {
+        QVERIFY(QFileInfo(target).permissions() & QFile::ExeOwner);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"copy.sh"}));
+}
+
+QTEST_GUILESS_MAIN(tst_FileCopy)
+#include "tst_FileCopy.moc"
