@@ -2,6 +2,7 @@
 
 #include "VhdlGeneral.h"
 
+#include <expressions/ExpressionEvaluator.h>
 #include <expressions/ExpressionLexer.h>
 #include <expressions/IPXactSystemVerilogParser.h>
 #include <expressions/ParameterFinder.h>
@@ -31,6 +32,15 @@ constexpr int MAX_WRITTEN_NESTING = 32;
 
 // Beyond this width a bit string would be a text of no use to anyone.
 constexpr int MAX_BIT_STRING_WIDTH = 1 << 16;
+
+// Whether the evaluated value is a whole number that no 64-bit integer holds.
+bool isWholeNumberBeyondIntegers(const QString& value)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    bool ok = false;
+    value.toLongLong(&ok);
+    return !ok && wholeNumber.match(value).hasMatch();
+}
 
 enum class Kind
 {
@@ -564,15 +574,6 @@ bool VhdlValueResolver::dependsOn(const QString& expression, const QString& id) 
     return false;
 }
 
-QString VhdlValueResolver::valueBeyondIntegers(const QString& expression) const
-{
-    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
-    bool ok = false;
-    const QString text = parser_->parseExpression(expression);
-    text.toLongLong(&ok);
-    return !ok && wholeNumber.match(text).hasMatch() ? text : QString();
-}
-
 qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& owner)
 {
     if (expression.trimmed().isEmpty())
@@ -582,7 +583,7 @@ qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& own
     bool ok = false;
     const QString text = parser_->parseExpression(expression);
     const qint64 value = text.toLongLong(&ok);
-    if (!ok && !valueBeyondIntegers(expression).isEmpty())
+    if (!ok && isWholeNumberBeyondIntegers(text))
     {
         emit errorMessage(tr("The value %1 of %2 is %3, beyond the 64-bit integers; 0 is used.")
             .arg(expression, owner, text));
@@ -610,14 +611,16 @@ qint64 VhdlValueResolver::width(const QString& left, const QString& right, const
 
 bool VhdlValueResolver::isIndexable(const QString& left, const QString& right, const QString& owner)
 {
-    const QString leftValue = parser_->parseExpression(left);
-    const QString rightValue = parser_->parseExpression(right);
+    const ExpressionEvaluator::Result leftResult = parser_->evaluate(left);
+    const ExpressionEvaluator::Result rightResult = parser_->evaluate(right);
+    const QString& leftValue = leftResult.value;
+    const QString& rightValue = rightResult.value;
     // A bound of 2**64 or more has no value at all, which the evaluator holds apart from a
     // division by zero; it is shown as written.
-    const auto beyond = [this](const QString& bound) {
-        return !valueBeyondIntegers(bound).isEmpty() || parser_->isBeyondIntegers(bound);
+    const auto beyond = [](const ExpressionEvaluator::Result& bound) {
+        return bound.beyondIntegers || isWholeNumberBeyondIntegers(bound.value);
     };
-    if (beyond(left) || beyond(right))
+    if (beyond(leftResult) || beyond(rightResult))
     {
         emit errorMessage(tr("The range [%1:%2] of %3 has a bound beyond the 64-bit integers; no vhdl file is "
             "written.").arg(shownBound(left, leftValue), shownBound(right, rightValue), owner));

@@ -67,10 +67,6 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
-    // The value of the expression when it is a whole number beyond the 64-bit integers; empty for
-    // any other.
-    QString valueBeyondIntegers(const QString& expression) const;
-
     // The value of a bound, or the bound with parameter names where it has none.
     QString shownBound(const QString& expression, const QString& value) const;
 
