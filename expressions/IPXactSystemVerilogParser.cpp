@@ -125,15 +125,6 @@ bool IPXactSystemVerilogParser::isValidExpression(const QString& expression) con
     return References(*finder_).evaluate(expression, 0).valid;
 }
 
-bool IPXactSystemVerilogParser::isBeyondIntegers(const QString& expression) const
-{
-    if (!finder_)
-    {
-        return SystemVerilogExpressionParser::isBeyondIntegers(expression);
-    }
-    return References(*finder_).evaluate(expression, 0).beyondIntegers;
-}
-
 ExpressionEvaluator::Result IPXactSystemVerilogParser::evaluate(const QString& expression) const
 {
     if (!finder_)

@@ -16,7 +16,6 @@ public:
 
     QString parseExpression(const QString& expression) const override;
     bool isValidExpression(const QString& expression) const override;
-    bool isBeyondIntegers(const QString& expression) const override;
     ExpressionEvaluator::Result evaluate(const QString& expression) const override;
     int baseForExpression(const QString& expression) const override;
 

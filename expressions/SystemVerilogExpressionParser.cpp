@@ -77,7 +77,7 @@ bool SystemVerilogExpressionParser::isArrayExpression(const QString& expression)
 
 bool SystemVerilogExpressionParser::isBeyondIntegers(const QString& expression) const
 {
-    return evaluated(expression).beyondIntegers;
+    return evaluate(expression).beyondIntegers;
 }
 
 ExpressionEvaluator::Result SystemVerilogExpressionParser::evaluate(const QString& expression) const

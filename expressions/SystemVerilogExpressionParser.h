@@ -26,7 +26,7 @@ public:
 
     // True when the expression has no value, or is invalid, because a number of it lies beyond
     // the 64-bit integers: a literal, the result of an operation or the value of a reference.
-    virtual bool isBeyondIntegers(const QString& expression) const;
+    bool isBeyondIntegers(const QString& expression) const;
 
     // Validity, value and range in one evaluation, for callers that need more than one of them.
     virtual ExpressionEvaluator::Result evaluate(const QString& expression) const;
