@@ -393,11 +393,12 @@ private:
         }
 
         writer_.writeStartElement(name);
+        // Attributes were deferred only without characters XML forbids.
         if (deferred)
         {
             for (const auto& attribute : *deferred)
             {
-                writer_.writeAttribute(attribute.first, XmlUtils::withoutForbiddenCharacters(attribute.second));
+                writer_.writeAttribute(attribute.first, attribute.second);
             }
         }
         for (const QXmlStreamAttribute& attribute : attributes)
