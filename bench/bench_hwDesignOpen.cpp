@@ -2,12 +2,18 @@
 // time with reading the same design document with the document model alone. Each instance has
 // two bus interfaces and two ad-hoc ports; neighbours are joined by a bus and an ad-hoc
 // connection. As in a saved design, every instance has its place in the components column and
-// shows its ad-hoc ports; "unplaced" leaves both to the load. Prints the median of several runs
-// of each in ms.
-//   bench_hwDesignOpen [instances] [runs] [unplaced]
+// shows its ad-hoc ports; "unplaced" leaves both to the load. "wired" is a top level wired by
+// hand, as other tools write it: nothing of the picture is stored, every second instance drives
+// the next one's bus, and an ad-hoc line runs from each instance's q to the next one's clk, each
+// port shown by its line; "bare" is the same design without its ad-hoc lines. Prints the median
+// of several runs of each in ms; with a file name, also writes every line's name and drawn route
+// into it, sorted, for comparing the routes of two builds.
+//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]
 
 #include "BenchTiming.h"
 
+#include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/BusInterface.h>
@@ -28,6 +34,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -47,13 +54,32 @@ QSharedPointer<BusInterface> busInterface(const QString& name, General::Interfac
     return bus;
 }
 
-QSharedPointer<Component> leaf()
+enum class Kind
+{
+    PLACED,
+    UNPLACED,
+    WIRED,
+    BARE
+};
+
+// The ad-hoc ports' names: a wired leaf is clocked.
+QString inputPort(Kind kind)
+{
+    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("clk") : QStringLiteral("in");
+}
+
+QString outputPort(Kind kind)
+{
+    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("q") : QStringLiteral("out");
+}
+
+QSharedPointer<Component> leaf(Kind kind)
 {
     auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "leaf"));
     component->setImplementation(CorvenaAttribute::HW);
     component->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
-    component->getPorts()->append({QSharedPointer<Port>::create("in", DirectionTypes::IN),
-        QSharedPointer<Port>::create("out", DirectionTypes::OUT)});
+    component->getPorts()->append({QSharedPointer<Port>::create(inputPort(kind), DirectionTypes::IN),
+        QSharedPointer<Port>::create(outputPort(kind), DirectionTypes::OUT)});
     return component;
 }
 
@@ -75,7 +101,7 @@ QSharedPointer<Component> top()
 const qreal COMPONENTS_COLUMN_X = 600;
 const qreal INSTANCE_SPACING = 100;
 
-QSharedPointer<Design> design(int instances, bool placed)
+QSharedPointer<Design> design(int instances, Kind kind)
 {
     auto design = QSharedPointer<Design>::create(vlnvOf(VLNV::DESIGN, "top.design"));
     for (int i = 0; i < instances; ++i)
@@ -83,7 +109,7 @@ QSharedPointer<Design> design(int instances, bool placed)
         const QString name = QStringLiteral("leaf_%1").arg(i);
         auto instance = QSharedPointer<ComponentInstance>::create(name,
             QSharedPointer<ConfigurableVLNVReference>::create(vlnvOf(VLNV::COMPONENT, "leaf")));
-        if (placed)
+        if (kind == Kind::PLACED)
         {
             instance->setPosition(QPointF(COMPONENTS_COLUMN_X, 60 + i * INSTANCE_SPACING));
             instance->updateAdHocPortPosition(QStringLiteral("in"), QPointF(-80, 40));
@@ -95,16 +121,47 @@ QSharedPointer<Design> design(int instances, bool placed)
             continue;
         }
         const QString previous = QStringLiteral("leaf_%1").arg(i - 1);
-        auto bus = QSharedPointer<Interconnection>::create(QStringLiteral("bus_%1").arg(i),
-            QSharedPointer<ActiveInterface>::create(previous, QStringLiteral("m")));
-        bus->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create(name, QStringLiteral("s")));
-        design->getInterconnections()->append(bus);
+        // Wired by hand, only every second instance drives the next one's bus.
+        if (i % 2 == 1 || kind == Kind::PLACED || kind == Kind::UNPLACED)
+        {
+            auto bus = QSharedPointer<Interconnection>::create(QStringLiteral("bus_%1").arg(i),
+                QSharedPointer<ActiveInterface>::create(previous, QStringLiteral("m")));
+            bus->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create(name, QStringLiteral("s")));
+            design->getInterconnections()->append(bus);
+        }
+        if (kind == Kind::BARE)
+        {
+            continue;
+        }
         auto wire = QSharedPointer<AdHocConnection>::create(QStringLiteral("wire_%1").arg(i));
-        wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(QStringLiteral("out"), previous));
-        wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(QStringLiteral("in"), name));
+        wire->getInternalPortReferences()->append(
+            QSharedPointer<PortReference>::create(outputPort(kind), previous));
+        wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(inputPort(kind), name));
         design->getAdHocConnections()->append(wire);
     }
     return design;
+}
+
+// Each line's name and drawn route, one line of text each, sorted.
+QStringList drawnRoutes(const HWDesignWidget& tab)
+{
+    QStringList routes;
+    for (QGraphicsItem* item : tab.getDiagram()->items())
+    {
+        auto* line = dynamic_cast<GraphicsConnection*>(item);
+        if (!line)
+        {
+            continue;
+        }
+        QStringList points;
+        for (const QPointF& point : line->route())
+        {
+            points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+        }
+        routes.append(line->name() + ": " + points.join(' '));
+    }
+    routes.sort();
+    return routes;
 }
 }
 
@@ -113,7 +170,16 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
-    const bool placed = argc <= 3 || QByteArray(argv[3]) != "unplaced";
+    const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
+    const QMap<QByteArray, Kind> kinds {
+        {"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED}, {"wired", Kind::WIRED}, {"bare", Kind::BARE}};
+    if (!kinds.contains(kindName))
+    {
+        QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]\n";
+        return 2;
+    }
+    const Kind kind = kinds.value(kindName);
+    const QString routesFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     QTemporaryDir folder;
     QCoreApplication::setOrganizationName(QStringLiteral("CorvenaBench"));
@@ -124,9 +190,9 @@ int main(int argc, char* argv[])
     QSettings().setValue(QStringLiteral("Library/ActiveLocations"), QStringList(lib));
 
     LibraryHandler library;
-    library.writeModelToFile(lib + "/leaf", leaf());
+    library.writeModelToFile(lib + "/leaf", leaf(kind));
     library.writeModelToFile(lib + "/top", top());
-    library.writeModelToFile(lib + "/top", design(instances, placed));
+    library.writeModelToFile(lib + "/top", design(instances, kind));
     library.rescanLibrary();
     const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
 
@@ -160,11 +226,21 @@ int main(int argc, char* argv[])
             return 1;
         }
         shown = tab.getInstances().size();
+        if (run + 1 == runs && !routesFile.isEmpty())
+        {
+            QFile routes(routesFile);
+            if (!routes.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            {
+                QTextStream(stderr) << "Could not write " << routesFile << "\n";
+                return 1;
+            }
+            QTextStream(&routes) << drawnRoutes(tab).join('\n') << '\n';
+        }
     }
 
     const double read = medianMs(readMs);
     const double open = medianMs(openMs);
-    QTextStream(stdout) << "instances " << instances << (placed ? " placed" : " unplaced") << " (" << shown
+    QTextStream(stdout) << "instances " << instances << " " << kindName << " (" << shown
                         << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
                         << " ms, ratio " << (read > 0 ? open / read : 0) << "\n";

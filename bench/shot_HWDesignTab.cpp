@@ -1,16 +1,20 @@
 // The HW design tab on the example soc design for CI's screenshot step: its columns, instance
 // boxes, top-level interfaces and connections, fitted into the view. Nothing is saved. Ends with 1
-// when the design does not open, reports a problem, or its picture shows no instance box.
-//   shot_HWDesignTab <picture.png> <examples folder>
+// when the design does not open, reports a problem, or its picture shows no instance box. Another
+// component of the examples may be named by its VLNV; with a file name, every line's name and
+// drawn route are written into it, sorted.
+//   shot_HWDesignTab <picture.png> <examples folder> [vendor:library:name:version] [routes file]
 
 #include "ShotSettle.h"
 
 #include <common/UiColors.h>
 #include <designeditors/framework/DesignDiagram.h>
+#include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
 #include <library/LibraryHandler.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -43,6 +47,26 @@ int countInstanceFill(const QImage& image)
     }
     return count;
 }
+
+// Each line's name and drawn route, one line of text each, sorted.
+QStringList drawnRoutes(const DesignDiagram& diagram)
+{
+    QStringList routes;
+    for (QGraphicsItem* item : diagram.items())
+    {
+        if (auto* line = dynamic_cast<GraphicsConnection*>(item))
+        {
+            QStringList points;
+            for (const QPointF& point : line->route())
+            {
+                points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
+            }
+            routes.append(line->name() + ": " + points.join(' '));
+        }
+    }
+    routes.sort();
+    return routes;
+}
 }
 
 int main(int argc, char* argv[])
@@ -52,7 +76,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     if (argc < 3)
     {
-        err << "usage: shot_HWDesignTab <picture.png> <examples folder>\n";
+        err << "usage: shot_HWDesignTab <picture.png> <examples folder> [vendor:library:name:version] [routes file]\n";
         return 2;
     }
     const QString picture = QString::fromLocal8Bit(argv[1]);
@@ -74,10 +98,11 @@ int main(int argc, char* argv[])
     QObject::connect(&tab, &TabDocument::errorMessage, [&problems](const QString& message) {
         problems.append(message);
     });
-    const VLNV soc(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");
+    const VLNV soc = argc > 3 ? VLNV(VLNV::COMPONENT, QString::fromLocal8Bit(argv[3]), QStringLiteral(":"))
+                              : VLNV(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");
     if (!tab.setDesign(soc, QStringLiteral("structural")))
     {
-        err << "The example soc design could not be opened from " << examples << ".\n";
+        err << "The design of " << soc.toString() << " could not be opened from " << examples << ".\n";
         return 1;
     }
     tab.resize(1280, 800);
@@ -85,6 +110,17 @@ int main(int argc, char* argv[])
     settle(500);
     tab.fitInView();
     settle(500);
+
+    if (argc > 4)
+    {
+        QFile routes(QString::fromLocal8Bit(argv[4]));
+        if (!routes.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        {
+            err << "Could not write " << routes.fileName() << "\n";
+            return 1;
+        }
+        QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
+    }
 
     const QImage image = tab.grab().toImage();
     if (!image.save(picture, "PNG"))
@@ -94,7 +130,7 @@ int main(int argc, char* argv[])
     }
     if (!problems.isEmpty())
     {
-        err << "Opening the soc design reported:\n" << problems.join('\n') << "\n";
+        err << "Opening the design reported:\n" << problems.join('\n') << "\n";
         return 1;
     }
     if (tab.getDiagram()->getInstances().isEmpty() || countInstanceFill(image) == 0)
