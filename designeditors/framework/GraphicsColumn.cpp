@@ -239,7 +239,22 @@ void GraphicsColumn::onReleaseItem(QGraphicsItem* item)
 
 void GraphicsColumn::updateItemPositions()
 {
+    if (held_)
+    {
+        relayWaiting_ = true;
+        return;
+    }
     itemLayout_->updateItemPositions(items_, halfWidth(), MIN_Y_PLACEMENT);
+}
+
+void GraphicsColumn::holdItemPositions(bool hold)
+{
+    held_ = hold;
+    if (!hold && relayWaiting_)
+    {
+        relayWaiting_ = false;
+        updateItemPositions();
+    }
 }
 
 QPointF GraphicsColumn::mapStackToScene(const QPointF& pos) const

@@ -57,6 +57,10 @@ public:
     void onMoveItem(QGraphicsItem* item) override;
     void onReleaseItem(QGraphicsItem* item) override;
     void updateItemPositions() override;
+    // While held, the re-lays that items ask for as they grow wait, and releasing makes one of
+    // them all: a design's load shows the ports its connections need one after the other, and
+    // each would move every box below the one that grew, and the lines on them.
+    void holdItemPositions(bool hold);
     QPointF mapStackToScene(const QPointF& pos) const override;
     QPointF mapStackFromScene(const QPointF& pos) const override;
     bool isItemAllowed(QGraphicsItem* item) const override;
@@ -100,5 +104,7 @@ private:
     QPointF oldPos_;
     bool nearResizeArea_ = false;
     unsigned int oldWidth_ = 0;
+    bool held_ = false;
+    bool relayWaiting_ = false;
     bool itemsCanMoveBetweenColumns_;
 };

@@ -42,6 +42,7 @@
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -187,6 +188,18 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
         loadComponentInstance(instance, design);
     }
     loader_->endInstances();
+    // The ports the connections show grow their boxes: where no line has a stored route to fit to
+    // its ends as they stand, the columns re-lay once all are shown.
+    const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
+    const QSharedPointer<QList<QSharedPointer<AdHocConnection>>> adHocs = design->getAdHocConnections();
+    const bool storesRoutes = std::any_of(routes.cbegin(), routes.cend(),
+        [](const QSharedPointer<ConnectionRoute>& route) { return route->getRoute().size() >= 2; }) ||
+        std::any_of(adHocs->cbegin(), adHocs->cend(),
+            [](const QSharedPointer<AdHocConnection>& connection) { return connection->getRoute().size() >= 2; });
+    for (GraphicsColumn* column : getLayout()->getColumns())
+    {
+        column->holdItemPositions(!storesRoutes);
+    }
     loader_->beginConnections(design);
     for (const QSharedPointer<Interconnection>& interconnection : *design->getInterconnections())
     {
@@ -201,6 +214,7 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
     loader_->endConnections();
     for (GraphicsColumn* column : getLayout()->getColumns())
     {
+        column->holdItemPositions(false);
         column->updateItemPositions();
     }
     loader_->fixOverlapsOfNewRoutes();
