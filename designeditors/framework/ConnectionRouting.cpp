@@ -371,6 +371,12 @@ ConnectionRouting::EndMove ConnectionRouting::adaptRoute(QList<QPointF>& route, 
 
     const QVector2D d1 = QVector2D(end1) - QVector2D(route.first());
     const QVector2D d2 = QVector2D(end2) - QVector2D(route.last());
+    // Ends that did not move keep any route: a stored one of more than four corners between ends
+    // that face each other would otherwise be routed anew each time the design opens.
+    if (d1.isNull() && d2.isNull())
+    {
+        return EndMove::Unchanged;
+    }
 
     if (n > 4 && qFuzzyCompare(QVector2D::dotProduct(direction1, direction2), -1.0f) &&
         QVector2D::dotProduct(direction1, QVector2D(end2) - QVector2D(end1)) > 0)

@@ -34,15 +34,15 @@ void ObstacleIndex::remove(const void* owner, const QList<QPointF>& route)
 }
 
 bool ObstacleIndex::occupied(bool vertical, qreal coordinate, qreal from, qreal to,
-    const QVector<const void*>& ignored) const
+    const QVector<const void*>& ignored, qreal reach) const
 {
     const Axis& axis = vertical ? vertical_ : horizontal_;
     // Coordinates this near may be fuzzy-equal to it.
-    const qreal window = qAbs(coordinate) * 1e-11;
+    const qreal window = qMax(reach, qAbs(coordinate) * 1e-11);
     for (auto line = axis.lower_bound(coordinate - window); line != axis.cend() && line->first <= coordinate + window;
          ++line)
     {
-        if (!qFuzzyCompare(line->first, coordinate))
+        if (!qFuzzyCompare(line->first, coordinate) && qAbs(line->first - coordinate) >= reach)
         {
             continue;
         }

@@ -19,8 +19,10 @@ public:
     void remove(const void* owner, const QList<QPointF>& route);
 
     // Whether a segment of the axis, of none of the ignored owners, lies on the line at the
-    // coordinate (fuzzy-equal to it) and shares at least a point with from .. to along it.
-    bool occupied(bool vertical, qreal coordinate, qreal from, qreal to, const QVector<const void*>& ignored) const;
+    // coordinate (fuzzy-equal to it, or nearer than reach) and shares at least a point with
+    // from .. to along it.
+    bool occupied(bool vertical, qreal coordinate, qreal from, qreal to, const QVector<const void*>& ignored,
+        qreal reach = 0) const;
 
 private:
     struct Segment

@@ -12,6 +12,7 @@
 #include "OffPageConnectorItem.h"
 #include "RecordedConnection.h"
 
+#include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -407,6 +408,7 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
     // The scene holds no line but those the load made.
     QList<GraphicsConnection*> sceneLines;
     QList<GraphicsConnection*> routedAnew;
+    QList<GraphicsConnection*> unrouted;
     for (const LoadedLine& loaded : qAsConst(loadedLines_))
     {
         if (!loaded.line || loaded.line->scene() != &diagram_)
@@ -414,6 +416,13 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
             continue;
         }
         sceneLines.append(loaded.line);
+        if (loaded.storedRoute.size() < 2 && !loaded.line->isOffPage())
+        {
+            unrouted.append(loaded.line);
+            // Where its ends stand now: the route a line took as they moved during the load depends
+            // on the order the load showed the ports in.
+            loaded.line->createRoute(loaded.line->endpoint1(), loaded.line->endpoint2());
+        }
         if (loaded.line->route() != loaded.storedRoute)
         {
             routedAnew.append(loaded.line);
@@ -421,6 +430,7 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
     }
     loadedLines_.clear();
     GraphicsConnection::fixOverlaps(routedAnew, sceneLines);
+    ClearRoutes::clear(unrouted, sceneLines);
     // Also a line that nothing moved since it was routed: a save keeps what is drawn.
     for (GraphicsConnection* line : qAsConst(routedAnew))
     {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QGraphicsScene>
 #include <QLineF>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
@@ -83,6 +85,92 @@ inline QStringList of(const QList<GraphicsConnection*>& lines, const SameNet& sa
         }
     }
     return shared;
+}
+
+// The ends of the lines of the line's net, those that share an end with it, and their boxes.
+inline QList<const ConnectionEndpoint*> netEnds(const GraphicsConnection& line)
+{
+    QList<const ConnectionEndpoint*> ends;
+    for (const ConnectionEndpoint* end : {line.endpoint1(), line.endpoint2()})
+    {
+        ends.append(end);
+        for (const GraphicsConnection* other : end ? end->getConnections() : QList<GraphicsConnection*>())
+        {
+            ends << other->endpoint1() << other->endpoint2();
+        }
+    }
+    return ends;
+}
+
+inline bool onSegment(const QPointF& point, const QPointF& a, const QPointF& b)
+{
+    const QRectF span = QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+    return span.contains(point);
+}
+
+// One line of text for each line that runs over the end of another net: a port or a top-level
+// interface that no line of its own net ends at.
+inline QStringList endsUnder(const QList<GraphicsConnection*>& lines, const QGraphicsScene& scene)
+{
+    QStringList under;
+    for (const GraphicsConnection* line : lines)
+    {
+        const QList<const ConnectionEndpoint*> own = netEnds(*line);
+        for (QGraphicsItem* item : scene.items())
+        {
+            auto* end = dynamic_cast<const ConnectionEndpoint*>(item);
+            if (!end || !end->isVisible() || own.contains(end))
+            {
+                continue;
+            }
+            const QList<QPointF> route = line->route();
+            for (int i = 0; i + 1 < route.size(); ++i)
+            {
+                if (onSegment(end->scenePos(), route.at(i), route.at(i + 1)))
+                {
+                    under.append(QStringLiteral("%1 runs over %2 at (%3, %4)")
+                                     .arg(line->name(), end->name())
+                                     .arg(end->scenePos().x())
+                                     .arg(end->scenePos().y()));
+                    break;
+                }
+            }
+        }
+    }
+    return under;
+}
+
+// One line of text for each line that runs through the box of an instance its net does not end at.
+inline QStringList boxesCrossed(const QList<GraphicsConnection*>& lines, const QGraphicsScene& scene)
+{
+    QStringList crossed;
+    for (const GraphicsConnection* line : lines)
+    {
+        QList<const ComponentItem*> own;
+        for (const ConnectionEndpoint* end : netEnds(*line))
+        {
+            own.append(end ? end->getOwnerItem() : nullptr);
+        }
+        for (QGraphicsItem* item : scene.items())
+        {
+            auto* box = dynamic_cast<const ComponentItem*>(item);
+            if (!box || own.contains(box))
+            {
+                continue;
+            }
+            const QRectF inside = box->mapRectToScene(box->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QList<QPointF> route = line->route();
+            for (int i = 0; i + 1 < route.size(); ++i)
+            {
+                if (inside.intersects(QRectF(route.at(i), route.at(i + 1)).normalized().adjusted(-0.1, -0.1, 0.1, 0.1)))
+                {
+                    crossed.append(line->name() + " runs through " + box->name());
+                    break;
+                }
+            }
+        }
+    }
+    return crossed;
 }
 
 // Every line of the scene.

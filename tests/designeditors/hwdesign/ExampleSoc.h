@@ -28,11 +28,14 @@ namespace ExampleSoc
 inline const VLNV SOC(VLNV::COMPONENT, "corvena.org", "ip", "soc", "1.0");
 inline const VLNV TIMER(VLNV::COMPONENT, "corvena.org", "ip", "timer", "1.0");
 
-// Copies the example library's hardware into the library and scans it.
-inline bool addExamples(TestLibrary& library)
+inline const VLNV MEMSYS(VLNV::COMPONENT, "corvena.org", "memsys", "memsys", "1.0");
+inline const VLNV MEMSYS_DESIGN(VLNV::DESIGN, "corvena.org", "memsys", "memsys.design", "1.0");
+
+// Copies the example library's hardware, or the given folders of it, into the library and scans it.
+inline bool addExamples(TestLibrary& library, const QStringList& folders = {"ip", "interface"})
 {
     const QString examples = QFINDTESTDATA("../../../examples/corvena.org");
-    for (const QString& folder : QStringList {"ip", "interface"})
+    for (const QString& folder : folders)
     {
         if (examples.isEmpty() || !copyFolder(examples + "/" + folder, library.path() + "/examples/" + folder))
         {

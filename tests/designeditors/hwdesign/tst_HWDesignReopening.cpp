@@ -2,14 +2,18 @@
 #include "HWDeletionFixture.h"
 #include "ShownDrawing.h"
 #include "SocFixture.h"
+#include "WiredDesigns.h"
 #include "designeditors/diagramkit/SharedTracks.h"
 
 #include <common/IEditProvider.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
+#include <designeditors/hwdesign/AdHocVisibilityChangeCommand.h>
 #include <designeditors/hwdesign/ComponentChangeDescriptionNameCommand.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <library/LibraryHandler.h>
 
@@ -150,11 +154,12 @@ QStringList drawnRoutes(const HWDesignWidget& tab)
     return routes;
 }
 
-// Each route record of the soc's design as the library reads it from its file, sorted.
-QStringList storedRoutes(TestLibrary& library)
+// Each route record of the design, by default the soc's, as the library reads it from its file,
+// sorted.
+QStringList storedRoutes(TestLibrary& library, const VLNV& designVlnv = SocFixture::SOC_DESIGN)
 {
     QStringList routes;
-    const auto design = library.handler()->getModelReadOnly(SocFixture::SOC_DESIGN).dynamicCast<const Design>();
+    const auto design = library.handler()->getModelReadOnly(designVlnv).dynamicCast<const Design>();
     if (!design)
     {
         return routes;
@@ -169,13 +174,14 @@ QStringList storedRoutes(TestLibrary& library)
 
 // Saves the tab, whose file must then hold each line with its drawn route and no other route,
 // closes it and opens the design in a new tab, which must draw the same routes.
-void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library)
+void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library, const VLNV& component = ExampleSoc::SOC,
+    const VLNV& design = SocFixture::SOC_DESIGN)
 {
     const QStringList drawn = drawnRoutes(*tab);
     QVERIFY(tab->save());
-    QCOMPARE(storedRoutes(library), drawn);
+    QCOMPARE(storedRoutes(library, design), drawn);
     tab.reset();
-    tab = ExampleSoc::open(library);
+    tab = ExampleSoc::open(library, component);
     QVERIFY(tab);
     QCOMPARE(drawnRoutes(*tab), drawn);
 }
@@ -188,9 +194,37 @@ bool sameNet(const GraphicsConnection& first, const GraphicsConnection& second)
     return SharedTracks::shareAnEnd(first, second) ||
         (firstAdHoc && secondAdHoc && firstAdHoc->getInterconnection() == secondAdHoc->getInterconnection());
 }
+
+// Each instance's place and its ports' places, one line of text each, sorted.
+QStringList placesOf(const HWDesignWidget& tab)
+{
+    QStringList places;
+    for (ComponentItem* box : tab.getInstances())
+    {
+        places.append(QStringLiteral("%1 at %2,%3").arg(box->name()).arg(box->scenePos().x()).arg(box->scenePos().y()));
+        for (const ConnectionEndpoint* port : box->getEndpoints())
+        {
+            places.append(QStringLiteral("%1.%2 at %3,%4")
+                              .arg(box->name(), port->name())
+                              .arg(port->scenePos().x())
+                              .arg(port->scenePos().y()));
+        }
+    }
+    places.sort();
+    return places;
+}
+
+// A design that stores nothing of its picture.
+enum class Wired
+{
+    MEMSYS,
+    BUS_SUBSYSTEM,
+    PLATFORM
+};
 }
 
 Q_DECLARE_METATYPE(Soc)
+Q_DECLARE_METATYPE(Wired)
 
 // Layouts saved by the HW design tab come back as they were drawn: the routes the design stores
 // are the routes drawn, whichever gesture made or changed them, over save and reopen cycles.
@@ -210,6 +244,9 @@ private slots:
     void routesOfAnEarlierReleaseStayOnTheirLines_data();
     void routesOfAnEarlierReleaseStayOnTheirLines();
     void lineDrawnFromAnInstanceToTheTopComesBackAsDrawn();
+    void firstOpenTellsEachNetApart_data();
+    void firstOpenTellsEachNetApart();
+    void portsShownByTheirLinesOpenAsWhenShownOneByOne();
 };
 
 void tst_HWDesignReopening::init()
@@ -466,6 +503,101 @@ void tst_HWDesignReopening::lineDrawnFromAnInstanceToTheTopComesBackAsDrawn()
     QVERIFY(!QTest::currentTestFailed());
 
     saveAndReopen(tab, library);
+}
+
+void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
+{
+    QTest::addColumn<Wired>("wired");
+
+    QTest::newRow("the example library's memsys.design") << Wired::MEMSYS;
+    QTest::newRow("nine slaves behind a bridge, their interrupts to the top") << Wired::BUS_SUBSYSTEM;
+    QTest::newRow("a platform of nine instances: crossbar, interrupts and one clock") << Wired::PLATFORM;
+}
+
+// Designs that other tools write, opened for the first time: no two lines of nets without an end
+// in common lie on one stretch of track, their first and last segments included, no line runs over
+// the end of another net or through the box of an instance its net does not end at, and the saved
+// and reopened tab draws the same.
+void tst_HWDesignReopening::firstOpenTellsEachNetApart()
+{
+    QFETCH(Wired, wired);
+    TestLibrary library;
+    VLNV component = WiredDesigns::SUBSYSTEM;
+    VLNV design = WiredDesigns::SUBSYSTEM_DESIGN;
+    if (wired == Wired::MEMSYS)
+    {
+        QVERIFY(ExampleSoc::addExamples(library, {"memsys", "interface"}));
+        component = ExampleSoc::MEMSYS;
+        design = ExampleSoc::MEMSYS_DESIGN;
+    }
+    else if (wired == Wired::PLATFORM)
+    {
+        QVERIFY(WiredDesigns::addPlatform(library));
+        component = WiredDesigns::PLATFORM;
+        design = WiredDesigns::PLATFORM_DESIGN;
+    }
+    else
+    {
+        QVERIFY(WiredDesigns::addBusSubsystem(library));
+    }
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, component);
+    QVERIFY(tab);
+
+    const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*ExampleSoc::diagram(*tab));
+    QVERIFY(lines.size() >= 4);
+    const QStringList faults = SharedTracks::of(lines, sameNet) +
+        SharedTracks::endsUnder(lines, *ExampleSoc::diagram(*tab)) +
+        SharedTracks::boxesCrossed(lines, *ExampleSoc::diagram(*tab));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + "\n" + drawnRoutes(*tab).join('\n')));
+    saveAndReopen(tab, library, component, design);
+}
+
+// A top level whose ports are all shown by their lines, opened in the tab, stands and draws as it
+// does when the same ports are shown one at a time from the ad-hoc visibility editor, each moving
+// the boxes below it, saved, and opened with those lines: each box, each port and each line's route.
+void tst_HWDesignReopening::portsShownByTheirLinesOpenAsWhenShownOneByOne()
+{
+    const int cells = 7;
+    TestLibrary opened;
+    QVERIFY(WiredDesigns::addChain(opened, WiredDesigns::chainDesign(cells)));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(opened, WiredDesigns::CHAIN);
+    QVERIFY(tab);
+    const QStringList places = placesOf(*tab);
+    const QStringList routes = drawnRoutes(*tab);
+    QCOMPARE(tab->getInstances().size(), cells);
+
+    TestLibrary shown;
+    QVERIFY(WiredDesigns::addChain(shown, WiredDesigns::chainDesign(cells, false)));
+    std::unique_ptr<HWDesignWidget> byHand = ExampleSoc::open(shown, WiredDesigns::CHAIN);
+    QVERIFY(byHand);
+    const QSharedPointer<Design> wired = WiredDesigns::chainDesign(cells);
+    for (const QSharedPointer<AdHocConnection>& connection : *wired->getAdHocConnections())
+    {
+        for (const QSharedPointer<PortReference>& port : *connection->getInternalPortReferences())
+        {
+            HWComponentItem* box = ExampleSoc::instance(*byHand, port->getComponentRef());
+            QVERIFY(box);
+            QSharedPointer<QUndoCommand> show(new AdHocVisibilityChangeCommand(box, port->getPortRef(), true));
+            show->redo();
+            byHand->getEditProvider()->addCommand(show);
+        }
+    }
+    QVERIFY(byHand->save());
+    byHand.reset();
+
+    // The design as saved, its places kept, with the lines but none of the routes drawn without them.
+    const QSharedPointer<Design> saved = shown.handler()->getModel(WiredDesigns::CHAIN_DESIGN).dynamicCast<Design>();
+    QVERIFY(saved);
+    for (const QSharedPointer<ConnectionRoute>& route : saved->getRoutes())
+    {
+        saved->removeRoute(route);
+    }
+    saved->getAdHocConnections()->append(*wired->getAdHocConnections());
+    QVERIFY(shown.handler()->writeModelToFile(saved));
+    byHand = ExampleSoc::open(shown, WiredDesigns::CHAIN);
+    QVERIFY(byHand);
+    QCOMPARE(placesOf(*byHand), places);
+    QCOMPARE(drawnRoutes(*byHand), routes);
 }
 
 QTEST_MAIN(tst_HWDesignReopening)

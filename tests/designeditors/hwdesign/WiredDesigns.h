@@ -1,0 +1,179 @@
+#pragma once
+
+#include "HWDeletionFixture.h"
+
+#include <docmodel/component/DesignInstantiation.h>
+#include <docmodel/component/SlaveInterface.h>
+#include <docmodel/component/View.h>
+#include <docmodel/designconfiguration/ConnectionRoute.h>
+
+// Top levels wired by hand, as other tools write them: instances, interconnections and ad-hoc
+// connections, and nothing of the picture, so that the tab lays out and routes everything on the
+// first open.
+namespace WiredDesigns
+{
+inline const VLNV BRIDGE = TestLibrary::component("acme.example:subsys:bridge:1.0");
+inline const VLNV SLAVE = TestLibrary::component("acme.example:subsys:periph:1.0");
+inline const VLNV SUBSYSTEM = TestLibrary::component("acme.example:subsys:subsys:1.0");
+inline const VLNV SUBSYSTEM_DESIGN = TestLibrary::design("acme.example:subsys:subsys.design:1.0");
+inline const VLNV CORE = TestLibrary::component("acme.example:platform:core:1.0");
+inline const VLNV CROSSBAR = TestLibrary::component("acme.example:platform:xbar:1.0");
+inline const VLNV DEVICE = TestLibrary::component("acme.example:platform:device:1.0");
+inline const VLNV INTERRUPTS = TestLibrary::component("acme.example:platform:intc:1.0");
+inline const VLNV PLATFORM = TestLibrary::component("acme.example:platform:platform:1.0");
+inline const VLNV PLATFORM_DESIGN = TestLibrary::design("acme.example:platform:platform.design:1.0");
+inline const VLNV CELL = TestLibrary::component("acme.example:chain:cell:1.0");
+inline const VLNV CHAIN = TestLibrary::component("acme.example:chain:chain:1.0");
+inline const VLNV CHAIN_DESIGN = TestLibrary::design("acme.example:chain:chain.design:1.0");
+
+using HWDeletionFixture::adHocConnection;
+using HWDeletionFixture::busInterface;
+using HWDeletionFixture::connection;
+using HWDeletionFixture::port;
+
+inline QSharedPointer<Component> component(const VLNV& vlnv)
+{
+    auto result = QSharedPointer<Component>::create(vlnv);
+    result->setImplementation(CorvenaAttribute::HW);
+    return result;
+}
+
+// A top component whose structural view is the design.
+inline QSharedPointer<Component> top(const VLNV& vlnv, const VLNV& design)
+{
+    auto result = component(vlnv);
+    auto view = QSharedPointer<View>::create(QStringLiteral("structural"));
+    view->setDesignInstantiationRef(QStringLiteral("structural_design"));
+    result->getViews()->append(view);
+    auto instantiation = QSharedPointer<DesignInstantiation>::create(QStringLiteral("structural_design"));
+    instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(design));
+    result->getDesignInstantiations()->append(instantiation);
+    return result;
+}
+
+inline QSharedPointer<ComponentInstance> instance(const QString& name, const VLNV& vlnv)
+{
+    return QSharedPointer<ComponentInstance>::create(name, QSharedPointer<ConfigurableVLNVReference>::create(vlnv));
+}
+
+// A bridge whose slave side passes to masters m0 .. m(count - 1).
+inline QSharedPointer<Component> bridge(const VLNV& vlnv, int count)
+{
+    auto result = component(vlnv);
+    auto slave = busInterface("s", General::SLAVE);
+    for (int i = 0; i < count; ++i)
+    {
+        const QString master = QStringLiteral("m%1").arg(i);
+        result->getBusInterfaces()->append(busInterface(master, General::MASTER));
+        auto passage = QSharedPointer<SlaveInterface::Bridge>::create();
+        passage->masterRef = master;
+        slave->getSlave()->getBridges()->append(passage);
+    }
+    result->getBusInterfaces()->prepend(slave);
+    return result;
+}
+
+// Nine slaves behind a bridge whose slave side is the subsystem's own bus interface, each slave's
+// interrupt taken to a port of the subsystem.
+inline bool addBusSubsystem(TestLibrary& library)
+{
+    auto slave = component(SLAVE);
+    slave->getBusInterfaces()->append(busInterface("s", General::SLAVE));
+    slave->getPorts()->append({port("clk", DirectionTypes::IN), port("irq", DirectionTypes::OUT)});
+    auto subsystem = top(SUBSYSTEM, SUBSYSTEM_DESIGN);
+    subsystem->getBusInterfaces()->append(busInterface("host", General::SLAVE));
+
+    auto design = QSharedPointer<Design>::create(SUBSYSTEM_DESIGN);
+    design->getComponentInstances()->append(instance("bridge", BRIDGE));
+    design->getInterconnections()->append(connection("host_to_bridge", "bridge.s", "host"));
+    for (int i = 0; i < 9; ++i)
+    {
+        const QString name = QStringLiteral("slave_%1").arg(i);
+        const QString irq = QStringLiteral("irq_%1").arg(i);
+        subsystem->getPorts()->append(port(irq, DirectionTypes::OUT));
+        design->getComponentInstances()->append(instance(name, SLAVE));
+        design->getInterconnections()->append(
+            connection("bridge_to_" + name, QStringLiteral("bridge.m%1").arg(i), name + ".s"));
+        design->getAdHocConnections()->append(adHocConnection(name + "_irq", {name + ".irq"}, {irq}));
+    }
+    return library.add(bridge(BRIDGE, 9)) && library.add(slave) && library.add(subsystem) && library.add(design);
+}
+
+// A processor on a crossbar to six devices, four of whose interrupts meet in an interrupt
+// controller that interrupts the processor: nine instances, one clock for all.
+inline bool addPlatform(TestLibrary& library)
+{
+    auto core = component(CORE);
+    core->getBusInterfaces()->append(busInterface("m", General::MASTER));
+    core->getPorts()->append({port("clk", DirectionTypes::IN), port("irq", DirectionTypes::IN)});
+    auto device = component(DEVICE);
+    device->getBusInterfaces()->append(busInterface("s", General::SLAVE));
+    device->getPorts()->append({port("clk", DirectionTypes::IN), port("irq", DirectionTypes::OUT)});
+    auto interrupts = component(INTERRUPTS);
+    interrupts->getPorts()->append(port("irq", DirectionTypes::OUT));
+    for (int i = 0; i < 4; ++i)
+    {
+        interrupts->getPorts()->append(port(QStringLiteral("in%1").arg(i), DirectionTypes::IN));
+    }
+    auto platform = top(PLATFORM, PLATFORM_DESIGN);
+    platform->getPorts()->append(port("clk", DirectionTypes::IN));
+
+    auto design = QSharedPointer<Design>::create(PLATFORM_DESIGN);
+    design->getComponentInstances()->append({instance("cpu", CORE), instance("xbar", CROSSBAR)});
+    design->getInterconnections()->append(connection("cpu_bus", "cpu.m", "xbar.s"));
+    const QStringList devices {"rom", "ram", "uart", "gpio", "timer", "spi"};
+    QStringList clocked {"cpu.clk"};
+    for (int i = 0; i < devices.size(); ++i)
+    {
+        const QString name = devices.at(i);
+        design->getComponentInstances()->append(instance(name, DEVICE));
+        design->getInterconnections()->append(
+            connection(name + "_bus", QStringLiteral("xbar.m%1").arg(i), name + ".s"));
+        clocked.append(name + ".clk");
+        if (i >= 2)
+        {
+            design->getAdHocConnections()->append(
+                adHocConnection(name + "_irq", {name + ".irq", QStringLiteral("intc.in%1").arg(i - 2)}));
+        }
+    }
+    design->getComponentInstances()->append(instance("intc", INTERRUPTS));
+    design->getAdHocConnections()->append(adHocConnection("cpu_irq", {"intc.irq", "cpu.irq"}));
+    design->getAdHocConnections()->append(adHocConnection("clk", clocked, {"clk"}));
+    return library.add(core) && library.add(bridge(CROSSBAR, devices.size())) && library.add(device) &&
+        library.add(interrupts) && library.add(platform) && library.add(design);
+}
+
+// Cells one below the other, every second driving the next one's bus, a line from each cell's q
+// to the next one's clk; with lines false, the same without the ad-hoc lines.
+inline QSharedPointer<Design> chainDesign(int cells, bool lines = true)
+{
+    auto design = QSharedPointer<Design>::create(CHAIN_DESIGN);
+    for (int i = 0; i < cells; ++i)
+    {
+        const QString name = QStringLiteral("cell_%1").arg(i);
+        design->getComponentInstances()->append(instance(name, CELL));
+        if (i == 0)
+        {
+            continue;
+        }
+        const QString previous = QStringLiteral("cell_%1").arg(i - 1);
+        if (i % 2 == 1)
+        {
+            design->getInterconnections()->append(connection("bus_" + name, previous + ".m", name + ".s"));
+        }
+        if (lines)
+        {
+            design->getAdHocConnections()->append(adHocConnection("wire_" + name, {previous + ".q", name + ".clk"}));
+        }
+    }
+    return design;
+}
+
+inline bool addChain(TestLibrary& library, QSharedPointer<Design> design)
+{
+    auto cell = component(CELL);
+    cell->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
+    cell->getPorts()->append({port("clk", DirectionTypes::IN), port("q", DirectionTypes::OUT)});
+    return library.add(cell) && library.add(top(CHAIN, CHAIN_DESIGN)) && library.add(design);
+}
+}
