@@ -22,15 +22,11 @@ public:
     // Joined at once; a record without a name takes the default name.
     AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConnectionEndpoint* endpoint2,
         QSharedPointer<AdHocConnection> connection, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent);
-    ~AdHocConnectionItem() override;
 
     int type() const override;
 
     // An end dropped on another port is named anew in the record.
     bool connectEnds() override;
-    // The other lines of the same ad-hoc connection keep routes of their own under its name: they
-    // are renamed with it.
-    void setName(const QString& name) override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
 
     QSharedPointer<AdHocConnection> getInterconnection() const;
