@@ -96,6 +96,23 @@ QList<QSharedPointer<PortReference>> AdHocConnectionItem::referencesOfThisLineAl
     return alone;
 }
 
+void AdHocConnectionItem::keepOwnRouteInStep()
+{
+    keepsOwnRoute_ = true;
+    routeChanged();
+}
+
+void AdHocConnectionItem::routeChanged()
+{
+    RecordedConnection::routeChanged();
+    // Written only when it changes: writing moves the route behind the connection's other
+    // extensions. A route of fewer than two points draws nothing and leaves the stored one.
+    if (keepsOwnRoute_ && route().size() >= 2 && connection_->getRoute() != route())
+    {
+        connection_->setRoute(route());
+    }
+}
+
 bool AdHocConnectionItem::endsAnotherLineAt(const ConnectionEndpoint* end) const
 {
     // A port's lines end at it or, drawn off page, at its connector.

@@ -38,10 +38,19 @@ public:
     // which no other of its lines in the scene ends: those that stand for this line alone.
     QList<QSharedPointer<PortReference>> referencesOfThisLineAlone(bool internal) const;
 
+    // This line stands for the route that the connection keeps among its own extensions, as
+    // earlier releases and other tools store it: that route follows the line's from now on, so
+    // that a reader that still draws the line on it draws it where the user put it.
+    void keepOwnRouteInStep();
+
+protected:
+    void routeChanged() override;
+
 private:
     // Whether another line of the connection in this line's scene ends at the port of that end.
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
     void nameEndsInRecord();
 
     QSharedPointer<AdHocConnection> connection_;
+    bool keepsOwnRoute_ = false;
 };

@@ -512,9 +512,10 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
     // Every line first: a stored route goes to the line it runs between before any other.
     const QList<Line> lines = adHocLinesOf(*connection);
     const QList<QSharedPointer<ConnectionRoute>> routes = findOrCreateLineRoutes(design, connection->name(), lines);
+    const int ownRouteLine = lineOfOwnRoute(connection->getRoute(), lines);
     for (int i = 0; i < lines.size(); ++i)
     {
-        createAdHocConnectionItem(connection, lines.at(i), routes.at(i));
+        createAdHocConnectionItem(connection, lines.at(i), routes.at(i), i == ownRouteLine);
     }
 }
 
@@ -619,8 +620,23 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
     }
 }
 
+int HWDesignLoader::lineOfOwnRoute(const QList<QPointF>& ownRoute, const QList<Line>& lines)
+{
+    if (ownRoute.size() < 2)
+    {
+        return -1;
+    }
+    const auto between = std::find_if(
+        lines.cbegin(), lines.cend(), [&ownRoute](const Line& line) { return runsBetween(ownRoute, line); });
+    if (between != lines.cend())
+    {
+        return int(between - lines.cbegin());
+    }
+    return lines.size() == 1 ? 0 : -1;
+}
+
 void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const Line& line,
-    QSharedPointer<ConnectionRoute> route)
+    QSharedPointer<ConnectionRoute> route, bool keepsOwnRoute)
 {
     HWConnectionEndpoint* firstEnd = line.first;
     HWConnectionEndpoint* secondEnd = line.second;
@@ -632,8 +648,17 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
     orientRoute(*route, firstEnd, secondEnd);
     auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
     rememberRoute(route);
-    // A legacy route of fewer than two points leaves the route record's points.
-    connectionItem->setRoute(connection->getRoute());
+    // A record that runs between the line's ends holds where the line was last put: the
+    // connection's own route, which the tab did not keep in step before, may be older. Without
+    // such a record the own route is drawn; one of fewer than two points leaves the record's.
+    if (!runsBetween(route->getRoute(), line))
+    {
+        connectionItem->setRoute(connection->getRoute());
+    }
+    if (keepsOwnRoute)
+    {
+        connectionItem->keepOwnRouteInStep();
+    }
     if (route->isOffpage())
     {
         connectionItem->hide();

@@ -115,8 +115,11 @@ private:
         const QList<Line>& lines);
     // The design's routes, or, during its load, those the index holds under the name.
     QList<QSharedPointer<ConnectionRoute>> routesNamed(QSharedPointer<Design> design, const QString& name) const;
+    // The line an ad-hoc connection's own route stands for: the first it runs between, or the
+    // connection's only line; -1 for none or a route of fewer than two points.
+    static int lineOfOwnRoute(const QList<QPointF>& ownRoute, const QList<Line>& lines);
     void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const Line& line,
-        QSharedPointer<ConnectionRoute> route);
+        QSharedPointer<ConnectionRoute> route, bool keepsOwnRoute);
     // The route's first point lies on one end, its last on the other, or on their off-page
     // connectors.
     static bool runsBetween(const QList<QPointF>& route, const Line& line);

@@ -260,8 +260,8 @@ private slots:
     void temporaryPortShowsItsStoredPosition();
     void temporaryTopInterfaceAddsOnlyARecord();
     void offPageConnectionsJoinTheConnectors();
-    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data();
-    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints();
+    void ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine_data();
+    void ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine();
     void eachLineOfAConnectionKeepsItsOwnRoute_data();
     void eachLineOfAConnectionKeepsItsOwnRoute();
     void storedRoutesGoToTheLinesTheyRunBetween_data();
@@ -616,38 +616,82 @@ void tst_HWDesignLoader::offPageConnectionsJoinTheConnectors()
     QCOMPARE(design->getRoutes().size(), 2);
 }
 
-void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data()
+void tst_HWDesignLoader::ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine_data()
 {
-    QTest::addColumn<QList<QPointF>>("legacy");
-    QTest::addColumn<QPointF>("kept");
+    QTest::addColumn<QStringList>("ends");
+    // The connection's own route: none, "point" for a single point, or "line" for a route of the
+    // line from leaf_0.a to leaf_1.b turning at x 790.
+    QTest::addColumn<QString>("ownRoute");
+    // Its route record: none, "line" for a route of that line turning at x 760, or "stale" for a
+    // route between other points.
+    QTest::addColumn<QString>("record");
+    // Where the line turns.
+    QTest::addColumn<int>("track");
 
-    // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
-    // record's turns at x 760, the legacy one at x 790.
-    const QList<QPointF> legacy = {{710, 300}, {790, 300}, {790, 190}, {710, 190}};
-    QTest::newRow("no legacy route: the record's route") << QList<QPointF>() << QPointF(760, 300);
-    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 300);
-    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 300);
+    const QStringList line {"leaf_0.a", "leaf_1.b"};
+    QTest::newRow("no own route: the record's") << line << QString() << "line" << 760;
+    QTest::newRow("an own route of one point: the record's") << line << "point" << "line" << 760;
+    QTest::newRow("an own route beside a record of the line: the record's") << line << "line" << "line" << 760;
+    QTest::newRow("an own route and no record: the own route") << line << "line" << QString() << 790;
+    QTest::newRow("an own route beside a record of other points: the own route") << line << "line" << "stale" << 790;
+    QTest::newRow("three ends, the own route of one line, no record: the own route")
+        << QStringList{"leaf_0.a", "leaf_2.b", "leaf_1.b"} << "line" << QString() << 790;
 }
 
-void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
+// An ad-hoc connection that keeps a route among its own extensions, as earlier releases and other
+// tools store it, loaded with or without a route record: its line from leaf_0.a to leaf_1.b is
+// drawn on the record when the record runs between the line's ends, else on the connection's own
+// route when it has two points or more. The line's record holds what is drawn, and so does the
+// own route it stands for, so that no reader is given a stale one; an own route of one point is
+// left alone.
+void tst_HWDesignLoader::ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine()
 {
-    QFETCH(QList<QPointF>, legacy);
+    QFETCH(QStringList, ends);
+    QFETCH(QString, ownRoute);
+    QFETCH(QString, record);
     const QSharedPointer<Design> design = threeLeaves();
-    auto connection = adHocConnection("w", {"leaf_0.a", "leaf_1.b"});
-    connection->setRoute(legacy);
+    auto connection = adHocConnection("w", ends);
     design->getAdHocConnections()->append(connection);
-    auto route = QSharedPointer<ConnectionRoute>::create("w");
-    route->setRoute({{710, 300}, {760, 300}, {760, 190}, {710, 190}});
-    design->addRoute(route);
+    auto lineToLeaf1 = [this]() -> AdHocConnectionItem* {
+        for (AdHocConnectionItem* item : itemsOf<AdHocConnectionItem>(*diagram_))
+        {
+            if (RecordedConnection::ownerName(item->endpoint2()) == "leaf_1")
+            {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    // Loaded once, the instances and ports keep where they stand.
+    load(design);
+    QVERIFY(lineToLeaf1());
+    const QPointF start = lineToLeaf1()->endpoint1()->scenePos();
+    const QPointF end = lineToLeaf1()->endpoint2()->scenePos();
+    auto turningAt = [&start, &end](qreal x) {
+        return QList<QPointF> {start, QPointF(x, start.y()), QPointF(x, end.y()), end};
+    };
+    for (const QSharedPointer<ConnectionRoute>& loaded : design->getRoutes())
+    {
+        design->removeRoute(loaded);
+    }
+    const QList<QPointF> own = ownRoute == "line" ? turningAt(790) :
+        ownRoute == "point" ? QList<QPointF> {start} : QList<QPointF>();
+    connection->setRoute(own);
+    if (!record.isEmpty())
+    {
+        auto route = QSharedPointer<ConnectionRoute>::create("w");
+        route->setRoute(record == "line" ? turningAt(760) : QList<QPointF> {{5, 5}, {905, 5}, {905, 405}});
+        design->addRoute(route);
+    }
 
     load(design);
 
-    const QList<AdHocConnectionItem*> items = itemsOf<AdHocConnectionItem>(*diagram_);
-    QCOMPARE(items.size(), 1);
-    QFETCH(QPointF, kept);
-    QVERIFY(items.first()->route().contains(kept));
-    // The record holds what is drawn, so that the next save keeps it.
-    QCOMPARE(route->getRoute(), items.first()->route());
+    AdHocConnectionItem* line = lineToLeaf1();
+    QVERIFY(line);
+    QFETCH(int, track);
+    QCOMPARE(line->route(), turningAt(track));
+    QCOMPARE(line->getConnectionRoute()->getRoute(), line->route());
+    QCOMPARE(connection->getRoute(), own.size() >= 2 ? line->route() : own);
 }
 
 void tst_HWDesignLoader::eachLineOfAConnectionKeepsItsOwnRoute_data()
