@@ -9,20 +9,12 @@
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
-#include <QMultiHash>
 #include <QPen>
 
 #include <algorithm>
 
 namespace
 {
-// The lines drawn for each ad-hoc connection.
-QMultiHash<const AdHocConnection*, AdHocConnectionItem*>& linesOf()
-{
-    static QMultiHash<const AdHocConnection*, AdHocConnectionItem*> lines;
-    return lines;
-}
-
 // Internal references name an instance's port, external ones a port of the design's component.
 bool names(const QSharedPointer<PortReference>& reference, bool internal, const ConnectionEndpoint* end)
 {
@@ -44,12 +36,6 @@ AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConn
     QPen linePen = pen();
     linePen.setWidth(1);
     setPen(linePen);
-    linesOf().insert(connection_.data(), this);
-}
-
-AdHocConnectionItem::~AdHocConnectionItem()
-{
-    linesOf().remove(connection_.data(), this);
 }
 
 int AdHocConnectionItem::type() const
@@ -65,18 +51,6 @@ bool AdHocConnectionItem::connectEnds()
     }
     nameEndsInRecord();
     return true;
-}
-
-void AdHocConnectionItem::setName(const QString& name)
-{
-    RecordedConnection::setName(name);
-    for (AdHocConnectionItem* line : linesOf().values(connection_.data()))
-    {
-        if (line != this && line->scene() == scene())
-        {
-            line->getConnectionRoute()->setName(name);
-        }
-    }
 }
 
 void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldName, const QString& newName)
@@ -97,19 +71,7 @@ QSharedPointer<AdHocConnection> AdHocConnectionItem::getInterconnection() const
 
 bool AdHocConnectionItem::hasOtherLines() const
 {
-    if (!scene())
-    {
-        return false;
-    }
-    const AdHocConnection* record = connection_.data();
-    for (auto line = linesOf().constFind(record); line != linesOf().cend() && line.key() == record; ++line)
-    {
-        if (line.value() != this && line.value()->scene() == scene())
-        {
-            return true;
-        }
-    }
-    return false;
+    return !otherLines().isEmpty();
 }
 
 QList<QSharedPointer<PortReference>> AdHocConnectionItem::referencesOfThisLineAlone(bool internal) const
@@ -132,6 +94,23 @@ QList<QSharedPointer<PortReference>> AdHocConnectionItem::referencesOfThisLineAl
         }
     }
     return alone;
+}
+
+void AdHocConnectionItem::keepOwnRouteInStep()
+{
+    keepsOwnRoute_ = true;
+    routeChanged();
+}
+
+void AdHocConnectionItem::routeChanged()
+{
+    RecordedConnection::routeChanged();
+    // Written only when it changes: writing moves the route behind the connection's other
+    // extensions. A route of fewer than two points draws nothing and leaves the stored one.
+    if (keepsOwnRoute_ && route().size() >= 2 && connection_->getRoute() != route())
+    {
+        connection_->setRoute(route());
+    }
 }
 
 bool AdHocConnectionItem::endsAnotherLineAt(const ConnectionEndpoint* end) const

@@ -22,15 +22,11 @@ public:
     // Joined at once; a record without a name takes the default name.
     AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConnectionEndpoint* endpoint2,
         QSharedPointer<AdHocConnection> connection, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent);
-    ~AdHocConnectionItem() override;
 
     int type() const override;
 
     // An end dropped on another port is named anew in the record.
     bool connectEnds() override;
-    // The other lines of the same ad-hoc connection keep routes of their own under its name: they
-    // are renamed with it.
-    void setName(const QString& name) override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
 
     QSharedPointer<AdHocConnection> getInterconnection() const;
@@ -42,10 +38,19 @@ public:
     // which no other of its lines in the scene ends: those that stand for this line alone.
     QList<QSharedPointer<PortReference>> referencesOfThisLineAlone(bool internal) const;
 
+    // This line stands for the route that the connection keeps among its own extensions, as
+    // earlier releases and other tools store it: that route follows the line's from now on, so
+    // that a reader that still draws the line on it draws it where the user put it.
+    void keepOwnRouteInStep();
+
+protected:
+    void routeChanged() override;
+
 private:
     // Whether another line of the connection in this line's scene ends at the port of that end.
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
     void nameEndsInRecord();
 
     QSharedPointer<AdHocConnection> connection_;
+    bool keepsOwnRoute_ = false;
 };

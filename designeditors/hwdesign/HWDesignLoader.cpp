@@ -158,20 +158,28 @@ void HWDesignLoader::endInstances()
 void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
     QSharedPointer<Design> design)
 {
+    // Both lines first: a stored route goes to the line it runs between before any other.
+    QList<Line> lines;
     if (!interconnection->getHierInterfaces()->isEmpty())
     {
-        loadHierarchicalConnection(interconnection, design);
+        addHierarchicalLine(lines, *interconnection, design);
     }
     if (!interconnection->getActiveInterfaces()->isEmpty())
     {
-        loadConnectionBetweenInstances(interconnection, design);
+        addLineBetweenInstances(lines, *interconnection, design);
+    }
+    const QList<QSharedPointer<ConnectionRoute>> routes =
+        findOrCreateLineRoutes(design, interconnection->name(), lines);
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        createBusConnection(lines.at(i), interconnection, routes.at(i));
     }
 }
 
-void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
+void HWDesignLoader::addLineBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
     QSharedPointer<Design> design)
 {
-    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    const QSharedPointer<ActiveInterface> start = interconnection.getStartInterface();
     if (!start)
     {
         return;
@@ -182,30 +190,24 @@ void HWDesignLoader::loadConnectionBetweenInstances(QSharedPointer<Interconnecti
         return;
     }
     // Only the first further interface is drawn; the others stay in the design.
-    const QSharedPointer<ActiveInterface> other = interconnection->getActiveInterfaces()->first();
+    const QSharedPointer<ActiveInterface> other = interconnection.getActiveInterfaces()->first();
     HWComponentItem* otherItem = reportedInstanceItem(other->getComponentReference());
     if (!otherItem)
     {
         return;
     }
 
-    ConnectionEndpoint* first =
+    HWConnectionEndpoint* first =
         findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
-    ConnectionEndpoint* second =
+    HWConnectionEndpoint* second =
         findOrCreateBusPort(otherItem, other->getComponentReference(), other->getBusReference(), design);
-    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
-    if (route->isOffpage())
-    {
-        first = first->getOffPageConnector();
-        second = second->getOffPageConnector();
-    }
-    createBusConnection(first, second, interconnection, route);
+    lines.append(Line{first, second});
 }
 
-void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection,
+void HWDesignLoader::addHierarchicalLine(QList<Line>& lines, const Interconnection& interconnection,
     QSharedPointer<Design> design)
 {
-    const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+    const QSharedPointer<ActiveInterface> start = interconnection.getStartInterface();
     if (!start)
     {
         return;
@@ -216,8 +218,8 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
         return;
     }
 
-    ConnectionEndpoint* topEnd =
-        findOrCreateTopBusInterfaceItem(interconnection->getHierInterfaces()->first()->getBusReference(), design);
+    HWConnectionEndpoint* topEnd =
+        findOrCreateTopBusInterfaceItem(interconnection.getHierInterfaces()->first()->getBusReference(), design);
     if (GraphicsColumn* column = diagram_.getLayout()->findColumnAt(topEnd->scenePos()))
     {
         column->addItem(topEnd);
@@ -227,15 +229,9 @@ void HWDesignLoader::loadHierarchicalConnection(QSharedPointer<Interconnection> 
         placeByLayout(topEnd);
     }
 
-    ConnectionEndpoint* portEnd =
+    HWConnectionEndpoint* portEnd =
         findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
-    const QSharedPointer<ConnectionRoute> route = findOrCreateRoute(design, interconnection->name());
-    if (route->isOffpage())
-    {
-        portEnd = portEnd->getOffPageConnector();
-        topEnd = topEnd->getOffPageConnector();
-    }
-    createBusConnection(portEnd, topEnd, interconnection, route);
+    lines.append(Line{portEnd, topEnd});
 }
 
 void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
@@ -258,36 +254,8 @@ void HWDesignLoader::endConnections()
     takenRoutes_.clear();
 }
 
-QSharedPointer<ConnectionRoute> HWDesignLoader::findOrCreateRoute(QSharedPointer<Design> design, const QString& name)
-{
-    const bool indexed = design.data() == routesDesign_;
-    if (indexed)
-    {
-        const QSharedPointer<ConnectionRoute> route = routesByName_.value(name);
-        if (!route)
-        {
-            return createRoute(design, name);
-        }
-        if (route->name() == name)
-        {
-            return route;
-        }
-        // Renamed since: a connection without a name names its route as it is made.
-        routesByName_.remove(name);
-    }
-    for (const QSharedPointer<ConnectionRoute>& route : design->getRoutes())
-    {
-        if (route->name() == name)
-        {
-            rememberRoute(route);
-            return route;
-        }
-    }
-    return createRoute(design, name);
-}
-
 QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
-    const QString& name, const QList<AdHocLine>& lines)
+    const QString& name, const QList<Line>& lines)
 {
     QList<QSharedPointer<ConnectionRoute>> stored;
     for (const QSharedPointer<ConnectionRoute>& route : routesNamed(design, name))
@@ -304,7 +272,7 @@ QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QS
     };
 
     QList<QSharedPointer<ConnectionRoute>> routes;
-    for (const AdHocLine& line : lines)
+    for (const Line& line : lines)
     {
         const auto between = std::find_if(stored.cbegin(), stored.cend(),
             [&line](const QSharedPointer<ConnectionRoute>& route) { return runsBetween(route->getRoute(), line); });
@@ -316,7 +284,7 @@ QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QS
     for (const QSharedPointer<ConnectionRoute>& route : stored)
     {
         if (std::none_of(lines.cbegin(), lines.cend(),
-                [&route](const AdHocLine& line) { return runsBetween(route->getRoute(), line); }))
+                [&route](const Line& line) { return runsBetween(route->getRoute(), line); }))
         {
             spare.append(route);
         }
@@ -351,7 +319,7 @@ QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::routesNamed(QSharedPointe
     return named;
 }
 
-bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const AdHocLine& line)
+bool HWDesignLoader::runsBetween(const QList<QPointF>& route, const Line& line)
 {
     return runsFrom(route, line.first, line.second) || runsFrom(route, line.second, line.first);
 }
@@ -552,17 +520,18 @@ void HWDesignLoader::loadAdHocConnection(QSharedPointer<AdHocConnection> connect
     }
 
     // Every line first: a stored route goes to the line it runs between before any other.
-    const QList<AdHocLine> lines = adHocLinesOf(*connection);
+    const QList<Line> lines = adHocLinesOf(*connection);
     const QList<QSharedPointer<ConnectionRoute>> routes = findOrCreateLineRoutes(design, connection->name(), lines);
+    const int ownRouteLine = lineOfOwnRoute(connection->getRoute(), lines);
     for (int i = 0; i < lines.size(); ++i)
     {
-        createAdHocConnectionItem(connection, lines.at(i), routes.at(i));
+        createAdHocConnectionItem(connection, lines.at(i), routes.at(i), i == ownRouteLine);
     }
 }
 
-QList<HWDesignLoader::AdHocLine> HWDesignLoader::adHocLinesOf(const AdHocConnection& connection)
+QList<HWDesignLoader::Line> HWDesignLoader::adHocLinesOf(const AdHocConnection& connection)
 {
-    QList<AdHocLine> lines;
+    QList<Line> lines;
     const QSharedPointer<QList<QSharedPointer<PortReference>>> internals = connection.getInternalPortReferences();
     const QSharedPointer<QList<QSharedPointer<PortReference>>> externals = connection.getExternalPortReferences();
     if (externals->isEmpty() && !internals->isEmpty())
@@ -616,7 +585,7 @@ QList<HWDesignLoader::AdHocLine> HWDesignLoader::adHocLinesOf(const AdHocConnect
     return lines;
 }
 
-void HWDesignLoader::addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint* firstEnd,
+void HWDesignLoader::addAdHocLine(QList<Line>& lines, HWConnectionEndpoint* firstEnd,
     const PortReference& reference)
 {
     HWComponentItem* item = reportedInstanceItem(reference.getComponentRef());
@@ -626,7 +595,7 @@ void HWDesignLoader::addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint*
     }
     if (HWConnectionEndpoint* secondEnd = findOrShowAdHocPort(item, reference.getPortRef()))
     {
-        lines.append(AdHocLine{firstEnd, secondEnd});
+        lines.append(Line{firstEnd, secondEnd});
     }
 }
 
@@ -661,8 +630,23 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
     }
 }
 
-void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const AdHocLine& line,
-    QSharedPointer<ConnectionRoute> route)
+int HWDesignLoader::lineOfOwnRoute(const QList<QPointF>& ownRoute, const QList<Line>& lines)
+{
+    if (ownRoute.size() < 2)
+    {
+        return -1;
+    }
+    const auto between = std::find_if(
+        lines.cbegin(), lines.cend(), [&ownRoute](const Line& line) { return runsBetween(ownRoute, line); });
+    if (between != lines.cend())
+    {
+        return int(between - lines.cbegin());
+    }
+    return lines.size() == 1 ? 0 : -1;
+}
+
+void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const Line& line,
+    QSharedPointer<ConnectionRoute> route, bool keepsOwnRoute)
 {
     HWConnectionEndpoint* firstEnd = line.first;
     HWConnectionEndpoint* secondEnd = line.second;
@@ -674,8 +658,17 @@ void HWDesignLoader::createAdHocConnectionItem(QSharedPointer<AdHocConnection> c
     orientRoute(*route, firstEnd, secondEnd);
     auto* connectionItem = new AdHocConnectionItem(firstEnd, secondEnd, connection, route, &diagram_);
     rememberRoute(route);
-    // A legacy route of fewer than two points leaves the route record's points.
-    connectionItem->setRoute(connection->getRoute());
+    // A record that runs between the line's ends holds where the line was last put: the
+    // connection's own route, which the tab did not keep in step before, may be older. Without
+    // such a record the own route is drawn; one of fewer than two points leaves the record's.
+    if (!runsBetween(route->getRoute(), line))
+    {
+        connectionItem->setRoute(connection->getRoute());
+    }
+    if (keepsOwnRoute)
+    {
+        connectionItem->keepOwnRouteInStep();
+    }
     if (route->isOffpage())
     {
         connectionItem->hide();
@@ -818,9 +811,16 @@ HWConnectionEndpoint* HWDesignLoader::findOrShowAdHocPort(HWComponentItem* item,
     return portItem;
 }
 
-void HWDesignLoader::createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-    QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route)
+void HWDesignLoader::createBusConnection(const Line& line, QSharedPointer<Interconnection> interconnection,
+    QSharedPointer<ConnectionRoute> route)
 {
+    ConnectionEndpoint* first = line.first;
+    ConnectionEndpoint* second = line.second;
+    if (route->isOffpage())
+    {
+        first = first->getOffPageConnector();
+        second = second->getOffPageConnector();
+    }
     orientRoute(*route, first, second);
     auto* connection = new HWConnection(first, second, interconnection, route, &diagram_);
     rememberRoute(route);

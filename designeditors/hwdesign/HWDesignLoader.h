@@ -46,18 +46,14 @@ public:
     // on top. Stacking one at a time would move every box below on each insert.
     void beginInstances(QSharedPointer<Design> design);
     void endInstances();
-    // The connection to the top-level interface first, then the one between instances.
+    // The line to the top-level interface first, then the one between instances; each keeps a
+    // route of its own under the interconnection's name.
     void loadInterconnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
-    void loadConnectionBetweenInstances(QSharedPointer<Interconnection> interconnection,
-        QSharedPointer<Design> design);
-    void loadHierarchicalConnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
 
     // Between these the design's routes are looked up by name: reading the route list anew for
     // each connection made large designs slow to open.
     void beginConnections(QSharedPointer<Design> design);
     void endConnections();
-    // The design's first route of that name, created and added to the design when missing.
-    QSharedPointer<ConnectionRoute> findOrCreateRoute(QSharedPointer<Design> design, const QString& name);
     // Once the columns have placed every item: the lines that the load routed anew, not drawn as
     // their records stored them, are moved off the other lines, as after a drag, and their
     // records take the routes drawn.
@@ -90,9 +86,9 @@ public:
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
 private:
-    // One line of an ad-hoc connection: an ad-hoc connection with more than two ends is drawn as
-    // several lines.
-    struct AdHocLine
+    // The ends of one line: an ad-hoc connection with more than two ends, and an interconnection
+    // of both instances' interfaces and an interface of the top, are drawn as several lines.
+    struct Line
     {
         HWConnectionEndpoint* first;
         HWConnectionEndpoint* second;
@@ -104,21 +100,29 @@ private:
         QList<QPointF> storedRoute;
     };
 
+    // The line from the start interface's instance port to the first further interface's port,
+    // or to the top-level interface of the first hierarchical one, when the instances are there.
+    void addLineBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
+        QSharedPointer<Design> design);
+    void addHierarchicalLine(QList<Line>& lines, const Interconnection& interconnection, QSharedPointer<Design> design);
     // The lines the connection's references give, their ports shown.
-    QList<AdHocLine> adHocLinesOf(const AdHocConnection& connection);
-    void addAdHocLine(QList<AdHocLine>& lines, HWConnectionEndpoint* firstEnd, const PortReference& reference);
+    QList<Line> adHocLinesOf(const AdHocConnection& connection);
+    void addAdHocLine(QList<Line>& lines, HWConnectionEndpoint* firstEnd, const PortReference& reference);
     // The route of each line: each keeps a route of its own under the connection's name. A stored
     // one goes to the line it runs between; one that no line runs between goes to a line that has
     // none, in the design's order; a line left without gets a new one.
     QList<QSharedPointer<ConnectionRoute>> findOrCreateLineRoutes(QSharedPointer<Design> design, const QString& name,
-        const QList<AdHocLine>& lines);
+        const QList<Line>& lines);
     // The design's routes, or, during its load, those the index holds under the name.
     QList<QSharedPointer<ConnectionRoute>> routesNamed(QSharedPointer<Design> design, const QString& name) const;
-    void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const AdHocLine& line,
-        QSharedPointer<ConnectionRoute> route);
+    // The line an ad-hoc connection's own route stands for: the first it runs between, or the
+    // connection's only line; -1 for none or a route of fewer than two points.
+    static int lineOfOwnRoute(const QList<QPointF>& ownRoute, const QList<Line>& lines);
+    void createAdHocConnectionItem(QSharedPointer<AdHocConnection> connection, const Line& line,
+        QSharedPointer<ConnectionRoute> route, bool keepsOwnRoute);
     // The route's first point lies on one end, its last on the other, or on their off-page
     // connectors.
-    static bool runsBetween(const QList<QPointF>& route, const AdHocLine& line);
+    static bool runsBetween(const QList<QPointF>& route, const Line& line);
     static bool runsFrom(const QList<QPointF>& route, const ConnectionEndpoint* from, const ConnectionEndpoint* to);
     // A route stored from the line's second end to its first is turned to run the line's way: the
     // tab joins a line drawn by the user at the instance's end first, while a design lists the
@@ -138,8 +142,9 @@ private:
     // The instance's ad-hoc port item of the name, created and shown when its component has the
     // port; null when it has not.
     static HWConnectionEndpoint* findOrShowAdHocPort(HWComponentItem* item, const QString& portName);
-    void createBusConnection(ConnectionEndpoint* first, ConnectionEndpoint* second,
-        QSharedPointer<Interconnection> interconnection, QSharedPointer<ConnectionRoute> route);
+    // On the off-page connectors of the ends when the route is off page.
+    void createBusConnection(const Line& line, QSharedPointer<Interconnection> interconnection,
+        QSharedPointer<ConnectionRoute> route);
     // The instance item of that name that this loader made, else the diagram's lookup (which
     // reports a missing one). Sorting the whole scene for each end made large designs slow.
     HWComponentItem* instanceItem(const QString& instanceName);
@@ -157,7 +162,7 @@ private:
     // inserted; null outside a load.
     Design* routesDesign_ = nullptr;
     QMultiHash<QString, QSharedPointer<ConnectionRoute>> routesByName_;
-    // The routes the ad-hoc lines of the load took.
+    // The routes the lines of the load took.
     QSet<const ConnectionRoute*> takenRoutes_;
     // The lines of the load, with the routes they were loaded with.
     QList<LoadedLine> loadedLines_;

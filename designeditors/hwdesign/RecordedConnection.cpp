@@ -6,6 +6,18 @@
 #include <docmodel/common/NameGroup.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
+#include <QMultiHash>
+
+namespace
+{
+// The lines drawn for each design element.
+QMultiHash<const NameGroup*, RecordedConnection*>& linesOf()
+{
+    static QMultiHash<const NameGroup*, RecordedConnection*> lines;
+    return lines;
+}
+}
+
 RecordedConnection::RecordedConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2,
     bool autoConnect, QSharedPointer<NameGroup> element, QSharedPointer<ConnectionRoute> route,
     DesignDiagram* parent)
@@ -14,6 +26,12 @@ RecordedConnection::RecordedConnection(ConnectionEndpoint* endpoint1, Connection
       route_(route)
 {
     GraphicsConnection::setRoute(route_->getRoute());
+    linesOf().insert(element_.data(), this);
+}
+
+RecordedConnection::~RecordedConnection()
+{
+    linesOf().remove(element_.data(), this);
 }
 
 RecordedConnection::Placement RecordedConnection::placement() const
@@ -50,6 +68,10 @@ void RecordedConnection::setName(const QString& name)
     GraphicsConnection::setName(name);
     element_->setName(name);
     route_->setName(name);
+    for (RecordedConnection* line : otherLines())
+    {
+        line->route_->setName(name);
+    }
     emit contentChanged();
 }
 
@@ -72,6 +94,24 @@ QString RecordedConnection::description() const
 QSharedPointer<ConnectionRoute> RecordedConnection::getConnectionRoute() const
 {
     return route_;
+}
+
+QList<RecordedConnection*> RecordedConnection::otherLines() const
+{
+    QList<RecordedConnection*> others;
+    if (!scene())
+    {
+        return others;
+    }
+    for (auto line = linesOf().constFind(element_.data()); line != linesOf().cend() && line.key() == element_.data();
+         ++line)
+    {
+        if (line.value() != this && line.value()->scene() == scene())
+        {
+            others.append(line.value());
+        }
+    }
+    return others;
 }
 
 QString RecordedConnection::ownerName(const ConnectionEndpoint* end)

@@ -32,13 +32,19 @@ public:
     bool restorePlacement(const Placement& placement);
 
     void toggleOffPage() override;
-    // The item, the design element and the route record in one step.
+    // The item, the design element and the route record in one step; the route records of the
+    // element's other lines take the name too, so that each line finds its own again at the next
+    // load.
     void setName(const QString& name) override;
     void setDescription(const QString& description) override;
     QString name() const override;
     QString description() const override;
 
     QSharedPointer<ConnectionRoute> getConnectionRoute() const;
+    // The other lines drawn for the same design element in this line's scene: an ad-hoc
+    // connection with more than two ends, and an interconnection of both instances' interfaces
+    // and an interface of the top, are drawn as several lines, each with a route record of its own.
+    QList<RecordedConnection*> otherLines() const;
 
     // The name of the instance owning the end, empty for a port of the design's own component.
     static QString ownerName(const ConnectionEndpoint* end);
@@ -47,6 +53,7 @@ protected:
     // The stored route is shown as it stands.
     RecordedConnection(ConnectionEndpoint* endpoint1, ConnectionEndpoint* endpoint2, bool autoConnect,
         QSharedPointer<NameGroup> element, QSharedPointer<ConnectionRoute> route, DesignDiagram* parent);
+    ~RecordedConnection() override;
 
     // The route record takes every route drawn, however it was made: a route the user set, one
     // routed anew or adapted after an end moved, and one moved off the other lines. A route of

@@ -14,6 +14,7 @@
 #include <designeditors/hwdesign/HWConnection.h>
 #include <designeditors/hwdesign/HWDesignDiagram.h>
 #include <designeditors/hwdesign/OffPageConnectorItem.h>
+#include <designeditors/hwdesign/RecordedConnection.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaPlaceholder.h>
@@ -103,6 +104,15 @@ void addActive(Interconnection& connection, const QString& instanceName, const Q
     connection.getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create(instanceName, busName));
 }
 
+// c: from leaf_0's slave s to the top's up and to leaf_1's master m, drawn as two lines.
+QSharedPointer<Interconnection> toTheTopAndAnInstance()
+{
+    auto connection = busConnection("c", "leaf_0", "s");
+    connection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("up"));
+    addActive(*connection, "leaf_1", "m");
+    return connection;
+}
+
 QSharedPointer<AdHocConnection> adHocConnection(const QString& name, const QStringList& internals,
     const QStringList& externals = QStringList(), const QString& tiedValue = QString())
 {
@@ -163,6 +173,58 @@ QStringList recordedPorts(const Design& design)
     return names;
 }
 
+// A connection drawn as two lines: the ad-hoc w, from leaf_0.a to leaf_1.b and to leaf_2.b, or the
+// interconnection c, from leaf_0.s to the top's up and to leaf_1.m.
+enum class TwoLines
+{
+    AD_HOC,
+    BUS
+};
+
+QString twoLinesName(TwoLines kind)
+{
+    return kind == TwoLines::AD_HOC ? QStringLiteral("w") : QStringLiteral("c");
+}
+
+void addTwoLines(Design& design, TwoLines kind)
+{
+    if (kind == TwoLines::AD_HOC)
+    {
+        design.getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    }
+    else
+    {
+        design.getInterconnections()->append(toTheTopAndAnInstance());
+    }
+}
+
+// The lines of the connection, in the order the load draws them.
+QList<RecordedConnection*> twoLinesOf(const QGraphicsScene& scene, TwoLines kind)
+{
+    // The line to the top ends at no instance.
+    const QStringList secondEnds =
+        kind == TwoLines::AD_HOC ? QStringList{"leaf_1", "leaf_2"} : QStringList{"", "leaf_1"};
+    QList<RecordedConnection*> lines {nullptr, nullptr};
+    for (QGraphicsItem* item : scene.items())
+    {
+        auto* line = dynamic_cast<RecordedConnection*>(item);
+        const int index = line ? secondEnds.indexOf(RecordedConnection::ownerName(line->endpoint2())) : -1;
+        if (index >= 0)
+        {
+            lines[index] = line;
+        }
+    }
+    return lines;
+}
+
+// A route from the line's first end to its last, turning at x = track.
+QList<QPointF> alongTrack(const GraphicsConnection& line, qreal track)
+{
+    const QPointF start = line.route().first();
+    const QPointF end = line.route().last();
+    return {start, QPointF(track, start.y()), QPointF(track, end.y()), end};
+}
+
 GraphicsColumn* columnNamed(const HWDesignDiagram& diagram, const QString& name)
 {
     for (GraphicsColumn* column : diagram.getLayout()->getColumns())
@@ -175,6 +237,8 @@ GraphicsColumn* columnNamed(const HWDesignDiagram& diagram, const QString& name)
     return nullptr;
 }
 }
+
+Q_DECLARE_METATYPE(TwoLines)
 
 // The load steps of a HW design: which items a design gives, what it reports, in which order,
 // and which records the load adds to the design.
@@ -196,9 +260,10 @@ private slots:
     void temporaryPortShowsItsStoredPosition();
     void temporaryTopInterfaceAddsOnlyARecord();
     void offPageConnectionsJoinTheConnectors();
-    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data();
-    void adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints();
-    void eachLineOfAnAdHocConnectionKeepsItsOwnRoute();
+    void ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine_data();
+    void ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine();
+    void eachLineOfAConnectionKeepsItsOwnRoute_data();
+    void eachLineOfAConnectionKeepsItsOwnRoute();
     void storedRoutesGoToTheLinesTheyRunBetween_data();
     void storedRoutesGoToTheLinesTheyRunBetween();
     void topAdHocPortsAndTheirRecords();
@@ -255,12 +320,9 @@ void tst_HWDesignLoader::loading_data()
         addActive(*connection, "leaf_2", "s");
         design.getInterconnections()->append(connection);
     }) << QStringList() << 1 << 0 << 1 << 0;
-    QTest::newRow("hierarchical and active interfaces share one route") << DesignBuilder([](Design& design) {
-        auto connection = busConnection("c", "leaf_0", "s");
-        connection->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("up"));
-        addActive(*connection, "leaf_1", "m");
-        design.getInterconnections()->append(connection);
-    }) << QStringList() << 2 << 0 << 1 << 0;
+    QTest::newRow("hierarchical and active interfaces: a route for each line") << DesignBuilder([](Design& design) {
+        design.getInterconnections()->append(toTheTopAndAnInstance());
+    }) << QStringList() << 2 << 0 << 2 << 0;
     QTest::newRow("start instance missing") << DesignBuilder([](Design& design) {
         auto connection = busConnection("c", "ghost", "m");
         addActive(*connection, "leaf_1", "s");
@@ -554,61 +616,109 @@ void tst_HWDesignLoader::offPageConnectionsJoinTheConnectors()
     QCOMPARE(design->getRoutes().size(), 2);
 }
 
-void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints_data()
+void tst_HWDesignLoader::ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine_data()
 {
-    QTest::addColumn<QList<QPointF>>("legacy");
-    QTest::addColumn<QPointF>("kept");
+    QTest::addColumn<QStringList>("ends");
+    // The connection's own route: none, "point" for a single point, or "line" for a route of the
+    // line from leaf_0.a to leaf_1.b turning at x 790.
+    QTest::addColumn<QString>("ownRoute");
+    // Its route record: none, "line" for a route of that line turning at x 760, or "stale" for a
+    // route between other points.
+    QTest::addColumn<QString>("record");
+    // Where the line turns.
+    QTest::addColumn<int>("track");
 
-    // Both routes run from leaf_0's port a to leaf_1's port b, on the right of the boxes; the
-    // record's turns at x 760, the legacy one at x 790.
-    const QList<QPointF> legacy = {{710, 300}, {790, 300}, {790, 190}, {710, 190}};
-    QTest::newRow("no legacy route: the record's route") << QList<QPointF>() << QPointF(760, 300);
-    QTest::newRow("one legacy point: the record's route") << QList<QPointF>{{5, 5}} << QPointF(760, 300);
-    QTest::newRow("four legacy points: the legacy route") << legacy << QPointF(790, 300);
+    const QStringList line {"leaf_0.a", "leaf_1.b"};
+    QTest::newRow("no own route: the record's") << line << QString() << "line" << 760;
+    QTest::newRow("an own route of one point: the record's") << line << "point" << "line" << 760;
+    QTest::newRow("an own route beside a record of the line: the record's") << line << "line" << "line" << 760;
+    QTest::newRow("an own route and no record: the own route") << line << "line" << QString() << 790;
+    QTest::newRow("an own route beside a record of other points: the own route") << line << "line" << "stale" << 790;
+    QTest::newRow("three ends, the own route of one line, no record: the own route")
+        << QStringList{"leaf_0.a", "leaf_2.b", "leaf_1.b"} << "line" << QString() << 790;
 }
 
-void tst_HWDesignLoader::adHocRouteComesFromTheLegacyRouteOnlyWithTwoPoints()
+// An ad-hoc connection that keeps a route among its own extensions, as earlier releases and other
+// tools store it, loaded with or without a route record: its line from leaf_0.a to leaf_1.b is
+// drawn on the record when the record runs between the line's ends, else on the connection's own
+// route when it has two points or more. The line's record holds what is drawn, and so does the
+// own route it stands for, so that no reader is given a stale one; an own route of one point is
+// left alone.
+void tst_HWDesignLoader::ownRouteOfAnAdHocConnectionIsDrawnOnlyWithoutARecordOfTheLine()
 {
-    QFETCH(QList<QPointF>, legacy);
+    QFETCH(QStringList, ends);
+    QFETCH(QString, ownRoute);
+    QFETCH(QString, record);
     const QSharedPointer<Design> design = threeLeaves();
-    auto connection = adHocConnection("w", {"leaf_0.a", "leaf_1.b"});
-    connection->setRoute(legacy);
+    auto connection = adHocConnection("w", ends);
     design->getAdHocConnections()->append(connection);
-    auto route = QSharedPointer<ConnectionRoute>::create("w");
-    route->setRoute({{710, 300}, {760, 300}, {760, 190}, {710, 190}});
-    design->addRoute(route);
+    auto lineToLeaf1 = [this]() -> AdHocConnectionItem* {
+        for (AdHocConnectionItem* item : itemsOf<AdHocConnectionItem>(*diagram_))
+        {
+            if (RecordedConnection::ownerName(item->endpoint2()) == "leaf_1")
+            {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    // Loaded once, the instances and ports keep where they stand.
+    load(design);
+    QVERIFY(lineToLeaf1());
+    const QPointF start = lineToLeaf1()->endpoint1()->scenePos();
+    const QPointF end = lineToLeaf1()->endpoint2()->scenePos();
+    auto turningAt = [&start, &end](qreal x) {
+        return QList<QPointF> {start, QPointF(x, start.y()), QPointF(x, end.y()), end};
+    };
+    for (const QSharedPointer<ConnectionRoute>& loaded : design->getRoutes())
+    {
+        design->removeRoute(loaded);
+    }
+    const QList<QPointF> own = ownRoute == "line" ? turningAt(790) :
+        ownRoute == "point" ? QList<QPointF> {start} : QList<QPointF>();
+    connection->setRoute(own);
+    if (!record.isEmpty())
+    {
+        auto route = QSharedPointer<ConnectionRoute>::create("w");
+        route->setRoute(record == "line" ? turningAt(760) : QList<QPointF> {{5, 5}, {905, 5}, {905, 405}});
+        design->addRoute(route);
+    }
 
     load(design);
 
-    const QList<AdHocConnectionItem*> items = itemsOf<AdHocConnectionItem>(*diagram_);
-    QCOMPARE(items.size(), 1);
-    QFETCH(QPointF, kept);
-    QVERIFY(items.first()->route().contains(kept));
-    // The record holds what is drawn, so that the next save keeps it.
-    QCOMPARE(route->getRoute(), items.first()->route());
+    AdHocConnectionItem* line = lineToLeaf1();
+    QVERIFY(line);
+    QFETCH(int, track);
+    QCOMPARE(line->route(), turningAt(track));
+    QCOMPARE(line->getConnectionRoute()->getRoute(), line->route());
+    QCOMPARE(connection->getRoute(), own.size() >= 2 ? line->route() : own);
 }
 
-// The two lines of an ad-hoc connection with three ends each keep a route of their own, moved by
-// hand, and renamed with the connection through one of them; a load gives each line the record
-// that runs between its ends, whatever the records' order in the design.
-void tst_HWDesignLoader::eachLineOfAnAdHocConnectionKeepsItsOwnRoute()
+void tst_HWDesignLoader::eachLineOfAConnectionKeepsItsOwnRoute_data()
 {
+    QTest::addColumn<TwoLines>("kind");
+
+    QTest::newRow("an ad-hoc connection with three ends") << TwoLines::AD_HOC;
+    QTest::newRow("an interconnection to the top and to an instance") << TwoLines::BUS;
+}
+
+// The two lines of a connection drawn as two each keep a route of their own, moved by hand, and
+// renamed with the connection through one of them; a load gives each line the record that runs
+// between its ends, whatever the records' order in the design.
+void tst_HWDesignLoader::eachLineOfAConnectionKeepsItsOwnRoute()
+{
+    QFETCH(TwoLines, kind);
     const QSharedPointer<Design> design = threeLeaves();
-    design->getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    addTwoLines(*design, kind);
     load(design);
-    QMap<QString, QList<QPointF>> placed;
-    qreal track = 1000;
-    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    QList<QList<QPointF>> placed;
+    for (RecordedConnection* line : twoLinesOf(*diagram_, kind))
     {
-        const QPointF start = line->route().first();
-        const QPointF end = line->route().last();
-        const QList<QPointF> route {start, QPointF(track, start.y()), QPointF(track, end.y()), end};
-        line->setRoute(route);
-        placed.insert(line->endpoint2()->getOwnerItem()->name(), route);
-        track += 40;
+        QVERIFY(line);
+        placed.append(alongTrack(*line, 1000 + 40 * placed.size()));
+        line->setRoute(placed.last());
     }
-    QCOMPARE(placed.keys(), QStringList({"leaf_1", "leaf_2"}));
-    ConnectionChangeCommand(itemsOf<AdHocConnectionItem>(*diagram_).first(), "clock", QString()).redo();
+    ConnectionChangeCommand(twoLinesOf(*diagram_, kind).first(), "clock", QString()).redo();
     QList<QSharedPointer<ConnectionRoute>> records = design->getRoutes();
     QCOMPARE(records.size(), 2);
     for (const QSharedPointer<ConnectionRoute>& record : records)
@@ -624,51 +734,60 @@ void tst_HWDesignLoader::eachLineOfAnAdHocConnectionKeepsItsOwnRoute()
 
     load(design);
 
-    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    const QList<RecordedConnection*> lines = twoLinesOf(*diagram_, kind);
+    for (int i = 0; i < lines.size(); ++i)
     {
-        QCOMPARE(line->route(), placed.value(line->endpoint2()->getOwnerItem()->name()));
-        QCOMPARE(line->getConnectionRoute()->getRoute(), line->route());
+        QVERIFY(lines.at(i));
+        QCOMPARE(lines.at(i)->route(), placed.at(i));
+        QCOMPARE(lines.at(i)->getConnectionRoute()->getRoute(), placed.at(i));
     }
     QCOMPARE(design->getRoutes().size(), 2);
 }
 
 void tst_HWDesignLoader::storedRoutesGoToTheLinesTheyRunBetween_data()
 {
-    // The records of the connection w, in the design's order: the route of the line to leaf_1 or to
-    // leaf_2 moved by hand, or a route that runs between no line's ends.
+    QTest::addColumn<TwoLines>("kind");
+    // The records of the connection, in the design's order: the route of its first or second line
+    // moved by hand, or a route that runs between no line's ends.
     QTest::addColumn<QStringList>("records");
-    // For the lines to leaf_1 and leaf_2: the record whose route each draws, or "new" for a
-    // record the load made.
+    // For the first and the second line: the record whose route each draws, or "new" for a record
+    // the load made.
     QTest::addColumn<QStringList>("drawn");
 
-    QTest::newRow("one record, of the line loaded last") << QStringList{"leaf_2"} << QStringList{"new", "leaf_2"};
-    QTest::newRow("one record, of the line loaded first") << QStringList{"leaf_1"} << QStringList{"leaf_1", "new"};
-    QTest::newRow("a record of no line goes to the line without one")
-        << QStringList{"stale", "leaf_2"} << QStringList{"stale", "leaf_2"};
-    QTest::newRow("a second record of one line goes to no other line")
-        << QStringList{"leaf_2", "leaf_2"} << QStringList{"new", "leaf_2"};
+    for (const TwoLines kind : {TwoLines::AD_HOC, TwoLines::BUS})
+    {
+        const QString prefix = kind == TwoLines::AD_HOC ? "ad hoc: " : "to the top and an instance: ";
+        QTest::newRow(qPrintable(prefix + "one record, of the line loaded last"))
+            << kind << QStringList{"second"} << QStringList{"new", "second"};
+        QTest::newRow(qPrintable(prefix + "one record, of the line loaded first"))
+            << kind << QStringList{"first"} << QStringList{"first", "new"};
+        QTest::newRow(qPrintable(prefix + "a record of no line goes to the line without one"))
+            << kind << QStringList{"stale", "second"} << QStringList{"stale", "second"};
+        QTest::newRow(qPrintable(prefix + "a second record of one line goes to no other line"))
+            << kind << QStringList{"second", "second"} << QStringList{"new", "second"};
+    }
 }
 
-// The lines of w, from leaf_0.a to leaf_1.b and to leaf_2.b, loaded from a design whose records
-// do not match its lines one to one, as an earlier release wrote them with one record for all.
-// Each line draws the record that runs between its ends; a record that runs between none goes to
-// a line left without one; every record stays in the design unless a line drew it, and each
-// line's record holds the route it draws.
+// The two lines of w or of c, loaded from a design whose records do not match its lines one to
+// one, as an earlier release wrote them with one record for all. Each line draws the record that
+// runs between its ends; a record that runs between none goes to a line left without one; every
+// record stays in the design unless a line drew it, and each line's record holds the route it
+// draws.
 void tst_HWDesignLoader::storedRoutesGoToTheLinesTheyRunBetween()
 {
+    QFETCH(TwoLines, kind);
     QFETCH(QStringList, records);
     QFETCH(QStringList, drawn);
     const QSharedPointer<Design> design = threeLeaves();
-    design->getAdHocConnections()->append(adHocConnection("w", {"leaf_0.a", "leaf_1.b", "leaf_2.b"}));
+    addTwoLines(*design, kind);
     load(design);
     QMap<QString, QList<QPointF>> moved;
-    for (AdHocConnectionItem* line : itemsOf<AdHocConnectionItem>(*diagram_))
+    const QStringList order {"first", "second"};
+    const QList<RecordedConnection*> loaded = twoLinesOf(*diagram_, kind);
+    for (int i = 0; i < loaded.size(); ++i)
     {
-        const QPointF start = line->route().first();
-        const QPointF end = line->route().last();
-        const qreal track = 1000 + 40 * moved.size();
-        moved.insert(line->endpoint2()->getOwnerItem()->name(),
-            {start, QPointF(track, start.y()), QPointF(track, end.y()), end});
+        QVERIFY(loaded.at(i));
+        moved.insert(order.at(i), alongTrack(*loaded.at(i), 1000 + 40 * i));
     }
     moved.insert("stale", {QPointF(5, 5), QPointF(905, 5), QPointF(905, 405)});
     for (const QSharedPointer<ConnectionRoute>& record : design->getRoutes())
@@ -676,29 +795,30 @@ void tst_HWDesignLoader::storedRoutesGoToTheLinesTheyRunBetween()
         design->removeRoute(record);
     }
     QList<QSharedPointer<ConnectionRoute>> stored;
-    for (const QString& kind : records)
+    for (const QString& which : records)
     {
-        auto record = QSharedPointer<ConnectionRoute>::create("w");
-        record->setRoute(moved.value(kind));
+        auto record = QSharedPointer<ConnectionRoute>::create(twoLinesName(kind));
+        record->setRoute(moved.value(which));
         design->addRoute(record);
         stored.append(record);
     }
 
     load(design);
 
-    const QList<AdHocConnectionItem*> lines = itemsOf<AdHocConnectionItem>(*diagram_);
-    QCOMPARE(lines.size(), 2);
+    const QList<RecordedConnection*> lines = twoLinesOf(*diagram_, kind);
     QSet<const ConnectionRoute*> drawnRecords;
-    for (AdHocConnectionItem* line : lines)
+    for (int i = 0; i < lines.size(); ++i)
     {
-        const QString kind = drawn.at(line->endpoint2()->getOwnerItem()->name() == "leaf_1" ? 0 : 1);
+        RecordedConnection* line = lines.at(i);
+        QVERIFY(line);
+        const QString which = drawn.at(i);
         const QSharedPointer<ConnectionRoute> record = line->getConnectionRoute();
         QCOMPARE(record->getRoute(), line->route());
         QVERIFY(design->getRoutes().contains(record));
-        QCOMPARE(stored.contains(record), kind != "new");
-        if (kind != "new" && kind != "stale")
+        QCOMPARE(stored.contains(record), which != "new");
+        if (which != "new" && which != "stale")
         {
-            QCOMPARE(line->route(), moved.value(kind));
+            QCOMPARE(line->route(), moved.value(which));
         }
         QVERIFY(line->route() != moved.value("stale"));
         drawnRecords.insert(record.data());

@@ -6,6 +6,7 @@
 #include "designeditors/diagramkit/SharedTracks.h"
 
 #include <common/IEditProvider.h>
+#include <designeditors/framework/ConnectionChangeCommand.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
@@ -62,10 +63,9 @@ QPointF snapped(const QPointF& point)
 // The line's first inner vertical segment taken by the mouse and moved sideways by dx, or the
 // other way when a neighbouring segment leaves it no room, as a user puts a line on a track of
 // its own.
-void dragInnerSegment(HWDesignWidget& tab, const QString& name, qreal dx)
+void dragInnerSegment(HWDesignWidget& tab, GraphicsConnection* connection, qreal dx)
 {
-    GraphicsConnection* connection = line(tab, name);
-    QVERIFY2(connection, qPrintable(name));
+    QVERIFY(connection);
     const QList<QPointF> route = connection->route();
     for (int i = 1; i + 2 < route.size(); ++i)
     {
@@ -87,7 +87,14 @@ void dragInnerSegment(HWDesignWidget& tab, const QString& name, qreal dx)
             return;
         }
     }
-    QFAIL(qPrintable(name + " has no inner vertical segment"));
+    QFAIL(qPrintable(connection->name() + " has no inner vertical segment"));
+}
+
+void dragInnerSegment(HWDesignWidget& tab, const QString& name, qreal dx)
+{
+    GraphicsConnection* connection = line(tab, name);
+    QVERIFY2(connection, qPrintable(name));
+    dragInnerSegment(tab, connection, dx);
 }
 
 // The instance box taken by its body and dragged.
@@ -124,6 +131,177 @@ QString dropTimerAndJoinIt(HWDesignWidget& tab, const QPointF& point)
     }
     ExampleSoc::drawConnection(tab, processor->getBusPort("bus")->scenePos(), timer->getBusPort("ctrl")->scenePos());
     return timer->name();
+}
+
+// The line between the two ends, each named "instance.port", or "port" for the top's.
+GraphicsConnection* lineBetween(const HWDesignWidget& tab, const QStringList& ends)
+{
+    using HWDeletionFixture::DeletionTab;
+    for (GraphicsConnection* drawn : SharedTracks::linesOf(*ExampleSoc::diagram(tab)))
+    {
+        const QStringList drawnEnds {DeletionTab::nameOf(drawn->endpoint1()), DeletionTab::nameOf(drawn->endpoint2())};
+        if (drawnEnds == ends || drawnEnds == QStringList {ends.last(), ends.first()})
+        {
+            return drawn;
+        }
+    }
+    return nullptr;
+}
+
+// The line selected by a click where it lies on top of every other item, as a user takes a line
+// that shares a stretch with another of its net.
+void selectByClick(HWDesignWidget& tab, GraphicsConnection* connection)
+{
+    QVERIFY(connection);
+    const QList<QPointF> route = connection->route();
+    for (int i = 0; i + 1 < route.size(); ++i)
+    {
+        const QLineF segment(route.at(i), route.at(i + 1));
+        for (qreal along = 10; along < segment.length(); along += 10)
+        {
+            const QPointF point = segment.pointAt(along / segment.length());
+            if (ExampleSoc::diagram(tab)->items(point).value(0) == connection)
+            {
+                ExampleSoc::diagram(tab)->clearSelection();
+                SceneMouse mouse(*tab.getView());
+                mouse.press(point);
+                mouse.release(point);
+                QVERIFY(connection->isSelected());
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(connection->name() + " lies under other items everywhere"));
+}
+
+// What a file holds besides the soc's: the soc's master interface ext joined by the processor's
+// bus interconnection to the first timer, or an older form of route of the irq connection or of
+// the processor's end of that interconnection, kept in the element itself as other tools write it.
+enum class Stored
+{
+    NOTHING_MORE,
+    INTERCONNECTION_TO_THE_TOP,
+    OWN_ROUTE_OF_THE_IRQ,
+    OWN_ROUTE_OF_THE_BUS_END
+};
+
+bool replaceOnce(const QString& path, const QString& before, const QString& after)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const int at = text.indexOf(before);
+    if (at < 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        return false;
+    }
+    text.replace(at, before.size(), after);
+    return file.write(text.toUtf8()) > 0;
+}
+
+QString routeElement(const QList<QPointF>& route)
+{
+    QString element = QStringLiteral("<ipxact:vendorExtensions><corvena:route>");
+    for (const QPointF& point : route)
+    {
+        element += QStringLiteral("<corvena:position x=\"%1\" y=\"%2\"/>").arg(point.x()).arg(point.y());
+    }
+    return element + QStringLiteral("</corvena:route></ipxact:vendorExtensions>");
+}
+
+// The route the tab first draws the line on, its first inner vertical segment 50 further right:
+// a place another tool gave it. The design must store where its items stand, as the tab saves it,
+// for a route of the line's ends to be drawn as it stands.
+QList<QPointF> placedElsewhere(TestLibrary& library, const QStringList& ends)
+{
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    GraphicsConnection* drawn = tab ? lineBetween(*tab, ends) : nullptr;
+    QList<QPointF> route = drawn ? drawn->route() : QList<QPointF>();
+    for (int i = 1; i + 2 < route.size(); ++i)
+    {
+        if (qFuzzyCompare(route.at(i).x(), route.at(i + 1).x()))
+        {
+            route[i].rx() += 50;
+            route[i + 1].rx() += 50;
+            return route;
+        }
+    }
+    return QList<QPointF>();
+}
+
+// The soc with what its files hold besides.
+bool addSocHolding(TestLibrary& library, Soc soc, Stored stored)
+{
+    if (!addSoc(library, soc))
+    {
+        return false;
+    }
+    const QString design = library.handler()->getPath(SocFixture::SOC_DESIGN);
+    bool edited = true;
+    if (stored == Stored::INTERCONNECTION_TO_THE_TOP)
+    {
+        edited = replaceOnce(library.handler()->getPath(ExampleSoc::SOC), "<ipxact:version>1.0</ipxact:version>",
+                     R"(<ipxact:version>1.0</ipxact:version>
+	<ipxact:busInterfaces>
+		<ipxact:busInterface>
+			<ipxact:name>ext</ipxact:name>
+			<ipxact:busType vendor="corvena.org" library="interface" name="simple_bus" version="1.0"/>
+			<ipxact:abstractionTypes>
+				<ipxact:abstractionType>
+					<ipxact:abstractionRef vendor="corvena.org" library="interface" name="simple_bus.absDef" version="1.0"/>
+					<ipxact:portMaps>
+						<ipxact:portMap>
+							<ipxact:logicalPort><ipxact:name>CLK</ipxact:name></ipxact:logicalPort>
+							<ipxact:physicalPort><ipxact:name>clk</ipxact:name></ipxact:physicalPort>
+						</ipxact:portMap>
+					</ipxact:portMaps>
+				</ipxact:abstractionType>
+			</ipxact:abstractionTypes>
+			<ipxact:master/>
+		</ipxact:busInterface>
+	</ipxact:busInterfaces>)") &&
+            replaceOnce(design, R"(<ipxact:activeInterface componentRef="timer_0" busRef="ctrl"/>)",
+                R"(<ipxact:activeInterface componentRef="timer_0" busRef="ctrl"/>
+				<ipxact:hierInterface busRef="ext"/>)");
+    }
+    else if (stored == Stored::OWN_ROUTE_OF_THE_IRQ)
+    {
+        const QList<QPointF> route = placedElsewhere(library, {"timer_0.irq", "cpu_0.irq"});
+        // The irq connection is the design's first ad-hoc connection.
+        edited = !route.isEmpty() &&
+            replaceOnce(design, "</ipxact:portReferences>", "</ipxact:portReferences>" + routeElement(route));
+    }
+    else if (stored == Stored::OWN_ROUTE_OF_THE_BUS_END)
+    {
+        const QList<QPointF> route = placedElsewhere(library, {"cpu_0.bus", "timer_0.ctrl"});
+        edited = !route.isEmpty() &&
+            replaceOnce(design, R"(<ipxact:activeInterface componentRef="cpu_0" busRef="bus"/>)",
+                R"(<ipxact:activeInterface componentRef="cpu_0" busRef="bus">)" + routeElement(route) +
+                    "</ipxact:activeInterface>");
+    }
+    library.handler()->rescanLibrary();
+    return edited;
+}
+
+// The route the file's ad-hoc connection of that name keeps in its own extensions.
+QList<QPointF> ownRouteInTheFile(TestLibrary& library, const QString& name)
+{
+    const auto design = library.handler()->getModelReadOnly(SocFixture::SOC_DESIGN).dynamicCast<const Design>();
+    if (design)
+    {
+        for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
+        {
+            if (connection->name() == name)
+            {
+                return connection->getRoute();
+            }
+        }
+    }
+    return QList<QPointF>();
 }
 
 // A route reads the same from either end: it is written from its leftmost, then upmost end.
@@ -225,6 +403,7 @@ enum class Wired
 
 Q_DECLARE_METATYPE(Soc)
 Q_DECLARE_METATYPE(Wired)
+Q_DECLARE_METATYPE(Stored)
 
 // Layouts saved by the HW design tab come back as they were drawn: the routes the design stores
 // are the routes drawn, whichever gesture made or changed them, over save and reopen cycles.
@@ -247,6 +426,8 @@ private slots:
     void firstOpenTellsEachNetApart_data();
     void firstOpenTellsEachNetApart();
     void portsShownByTheirLinesOpenAsWhenShownOneByOne();
+    void placedLineComesBackWhateverTheFileHeld_data();
+    void placedLineComesBackWhateverTheFileHeld();
 };
 
 void tst_HWDesignReopening::init()
@@ -598,6 +779,78 @@ void tst_HWDesignReopening::portsShownByTheirLinesOpenAsWhenShownOneByOne()
     QVERIFY(byHand);
     QCOMPARE(placesOf(*byHand), places);
     QCOMPARE(drawnRoutes(*byHand), routes);
+}
+
+void tst_HWDesignReopening::placedLineComesBackWhateverTheFileHeld_data()
+{
+    QTest::addColumn<Soc>("soc");
+    QTest::addColumn<Stored>("stored");
+    // The ends of the line the user moves.
+    QTest::addColumn<QStringList>("ends");
+
+    QTest::newRow("an ad-hoc line whose connection keeps a route of its own")
+        << Soc::SECOND_TIMER << Stored::OWN_ROUTE_OF_THE_IRQ << QStringList {"timer_0.irq", "cpu_0.irq"};
+    QTest::newRow("the line between the instances of an interconnection that also joins the top")
+        << Soc::EXAMPLE << Stored::INTERCONNECTION_TO_THE_TOP << QStringList {"cpu_0.bus", "timer_0.ctrl"};
+    QTest::newRow("the line to the top of that interconnection")
+        << Soc::EXAMPLE << Stored::INTERCONNECTION_TO_THE_TOP << QStringList {"cpu_0.bus", "ext"};
+    QTest::newRow("a bus line whose end keeps a route of its own")
+        << Soc::SECOND_TIMER << Stored::OWN_ROUTE_OF_THE_BUS_END << QStringList {"cpu_0.bus", "timer_0.ctrl"};
+    QTest::newRow("a bus line") << Soc::EXAMPLE << Stored::NOTHING_MORE << QStringList {"cpu_0.bus", "timer_0.ctrl"};
+    QTest::newRow("an ad-hoc line") << Soc::EXAMPLE << Stored::NOTHING_MORE
+                                    << QStringList {"timer_0.irq", "cpu_0.irq"};
+    QTest::newRow("a line of an ad-hoc connection with three ends")
+        << Soc::EXAMPLE << Stored::NOTHING_MORE << QStringList {"cpu_0.clk", "clk"};
+}
+
+// A soc's files holding what other tools write, opened in the tab; one line moved by the mouse,
+// saved and reopened; then its connection renamed and the line moved again, saved and reopened.
+// Each time the file holds each line with the route it is drawn on, the reopened tab draws every
+// line as the saving one did, and the moved line where the user put it. A connection's own route
+// follows its line, so that a reader that draws the line on it draws it there too.
+void tst_HWDesignReopening::placedLineComesBackWhateverTheFileHeld()
+{
+    QFETCH(Soc, soc);
+    QFETCH(Stored, stored);
+    QFETCH(QStringList, ends);
+    TestLibrary library;
+    QVERIFY(addSocHolding(library, soc, stored));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library);
+    QVERIFY(tab);
+    QVERIFY(lineBetween(*tab, ends));
+    if (stored == Stored::OWN_ROUTE_OF_THE_IRQ)
+    {
+        // A file holding the connection's own route alone is drawn on it.
+        QCOMPARE(lineBetween(*tab, ends)->route(), ownRouteInTheFile(library, "timer_0_irq_to_cpu_0_irq"));
+    }
+
+    for (const qreal dx : {40, -30})
+    {
+        GraphicsConnection* moved = lineBetween(*tab, ends);
+        QVERIFY(moved);
+        if (dx < 0)
+        {
+            QSharedPointer<QUndoCommand> rename(
+                new ConnectionChangeCommand(moved, moved->name() + "_renamed", moved->description()));
+            tab->getEditProvider()->addCommand(rename);
+            rename->redo();
+        }
+        selectByClick(*tab, moved);
+        dragInnerSegment(*tab, moved, dx);
+        QVERIFY(!QTest::currentTestFailed());
+        const QString name = moved->name();
+        const QString placed = routeText(name, moved->route());
+
+        saveAndReopen(tab, library);
+        QVERIFY(!QTest::currentTestFailed());
+        GraphicsConnection* reopened = lineBetween(*tab, ends);
+        QVERIFY(reopened);
+        QCOMPARE(routeText(reopened->name(), reopened->route()), placed);
+        if (stored == Stored::OWN_ROUTE_OF_THE_IRQ)
+        {
+            QCOMPARE(routeText(name, ownRouteInTheFile(library, name)), placed);
+        }
+    }
 }
 
 QTEST_MAIN(tst_HWDesignReopening)
