@@ -26,8 +26,6 @@ bool isOneOf(const QString& type, const QStringList& names, Qt::CaseSensitivity 
 {
     return names.contains(type, sensitivity);
 }
-
-const int COMMENT_LINE_LIMIT = 70;
 }
 
 QStringList vhdlTypeNames()
@@ -224,7 +222,7 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
         {
             words += QLatin1Char(' ') + word;
             counter += word.size() + 1;
-            if (counter > COMMENT_LINE_LIMIT)
+            if (counter > VHDL_COMMENT_LINE_LIMIT)
             {
                 writeCommentLine(stream, prefix, words);
                 words.clear();

@@ -51,6 +51,9 @@ QString vhdlElementType(const QString& type);
 // decimal number becomes a bit string of that width, so that the literal fits the port.
 QString convertToVhdlDefaultValue(const QString& value, const QString& type, int width = -1);
 
+// The counted characters of a comment line past which its words wrap.
+constexpr int VHDL_COMMENT_LINE_LIMIT = 70;
+
 // Writes the text as comment lines of the prefix and "--", wrapping after 70 counted characters.
 // Every line break of the text (LF, CR, CR LF, VT, FF, NEL, U+2028, U+2029) starts a new comment
 // line, since VHDL or another tool ends a comment at each of them; other controls are dropped.

@@ -26,6 +26,7 @@
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
 #include <expressions/MultipleParameterFinder.h>
 
+#include <algorithm>
 #include <memory>
 
 VhdlInstanceReader::VhdlInstanceReader(VhdlGenerator2& generator) : generator_(generator)
@@ -83,20 +84,23 @@ void VhdlInstanceReader::read()
             }
         }
 
-        // Widths and values as this instance configures them; what it takes from the top
-        // component's parameters resolves through the top.
-        QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
-        finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(componentInstance, component));
-        finder->addFinder(generator_.topResolver_->finder());
-        const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
-        QObject::connect(resolver.data(), &VhdlValueResolver::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+        // The ranges are judged by the values the design gives, so that one that no VHDL holds
+        // ends the run.
+        const QSharedPointer<VhdlValueResolver> resolver = resolverFor(componentInstance, component);
         generator_.instanceResolvers_.insert(componentInstance->getInstanceName(), resolver);
         if (!hasIndexableRanges(instance, *resolver))
         {
             generator_.unwritable_ = true;
         }
 
-        configureGenerics(instance, componentInstance);
+        // The widths of the instance's ports and signals are those of the values the file gives
+        // it: where a value is left out, the component's own stands.
+        const QStringList unwritten = configureGenerics(instance, componentInstance);
+        if (!unwritten.isEmpty())
+        {
+            generator_.instanceResolvers_.insert(componentInstance->getInstanceName(),
+                resolverFor(componentInstance, component, unwritten));
+        }
         declaration->addInstantiation(instance);
         generator_.instances.insert(componentInstance->getInstanceName(), instance);
     }
@@ -141,6 +145,29 @@ QSharedPointer<VhdlComponentDeclaration> VhdlInstanceReader::declarationFor(cons
     return declaration;
 }
 
+// What the instance takes from the top component's parameters resolves through the top.
+QSharedPointer<VhdlValueResolver> VhdlInstanceReader::resolverFor(QSharedPointer<ComponentInstance> componentInstance,
+    QSharedPointer<Component> component, const QStringList& leftOut)
+{
+    QSharedPointer<ComponentInstance> given = componentInstance;
+    if (!leftOut.isEmpty())
+    {
+        given = QSharedPointer<ComponentInstance>::create(*componentInstance);
+        QList<QSharedPointer<ConfigurableElementValue>>& values = *given->getConfigurableElementValues();
+        values.erase(std::remove_if(values.begin(), values.end(),
+                         [&leftOut](const QSharedPointer<ConfigurableElementValue>& value) {
+                             return leftOut.contains(value->getReferenceId());
+                         }),
+            values.end());
+    }
+    QSharedPointer<MultipleParameterFinder> finder = QSharedPointer<MultipleParameterFinder>::create();
+    finder->addFinder(QSharedPointer<ComponentInstanceParameterFinder>::create(given, component));
+    finder->addFinder(generator_.topResolver_->finder());
+    const QSharedPointer<VhdlValueResolver> resolver = QSharedPointer<VhdlValueResolver>::create(finder);
+    QObject::connect(resolver.data(), &VhdlValueResolver::errorMessage, &generator_, &VhdlGenerator2::errorMessage);
+    return resolver;
+}
+
 bool VhdlInstanceReader::hasIndexableRanges(QSharedPointer<VhdlComponentInstance> instance,
     VhdlValueResolver& resolver)
 {
@@ -157,7 +184,7 @@ bool VhdlInstanceReader::hasIndexableRanges(QSharedPointer<VhdlComponentInstance
     return indexable;
 }
 
-void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+QStringList VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
     QSharedPointer<ComponentInstance> componentInstance)
 {
     const QSharedPointer<Component> component = instance->componentModel();
@@ -166,18 +193,25 @@ void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance>
     const QString owner = VhdlGenerator2::tr("instance %1").arg(instance->getName());
     ExpressionFormatterFactoryImplementation factory;
     const std::unique_ptr<ExpressionFormatter> formatter(factory.makeExpressionFormatter(component));
+    QStringList unwritten;
     for (const QSharedPointer<ConfigurableElementValue>& value : *componentInstance->getConfigurableElementValues())
     {
         const QString id = value->getReferenceId();
         const QString direct = VhdlDeclarationBuilder::genericFor(id, generics, resolver);
         if (!direct.isEmpty())
         {
-            instance->addGenericMap(direct,
-                genericMapValue(value->getConfigurableValue(), *generics.value(direct), instance, owner));
+            const VhdlGeneric& generic = *generics.value(direct);
+            const QString mapped = genericMapValue(value->getConfigurableValue(), generic, instance, owner);
+            instance->addGenericMap(direct, mapped);
+            if (mapped.isEmpty() && !generic.getDefaultValue().isEmpty())
+            {
+                unwritten.append(id);
+            }
             continue;
         }
         // A setting of a component parameter reaches the generics whose values use it.
         bool reachesGeneric = false;
+        bool leftToDefaults = true;
         for (const QSharedPointer<VhdlGeneric>& generic : generics)
         {
             if (!resolver.dependsOn(generic->getValueExpression(), id))
@@ -186,7 +220,9 @@ void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance>
             }
             reachesGeneric = true;
             const QString mapped = resolver.literal(generic->getValueExpression(), generic->getType(),
-                VhdlDeclarationBuilder::typeWidth(*generic, generics, resolver), owner);
+                VhdlDeclarationBuilder::typeWidth(*generic, generics, resolver), genericOwner(*generic, owner),
+                generic->getDefaultValue());
+            leftToDefaults = leftToDefaults && mapped.isEmpty() && !generic->getDefaultValue().isEmpty();
             if (instance->genericMap().value(generic->getName()) != mapped)
             {
                 instance->addGenericMap(generic->getName(), mapped);
@@ -196,6 +232,10 @@ void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance>
         {
             instance->addGenericMap(formatter->replaceIdsWithNames(id), value->getConfigurableValue());
         }
+        if (leftToDefaults)
+        {
+            unwritten.append(id);
+        }
     }
     for (const QString& undeclared : instance->undeclaredGenerics())
     {
@@ -204,6 +244,7 @@ void VhdlInstanceReader::configureGenerics(QSharedPointer<VhdlComponentInstance>
             .arg(instance->getName(), undeclared, instance->componentModelVLNV().toString()));
     }
     completeGenerics(instance);
+    return unwritten;
 }
 
 void VhdlInstanceReader::completeGenerics(QSharedPointer<VhdlComponentInstance> instance)
@@ -237,6 +278,12 @@ void VhdlInstanceReader::completeGenerics(QSharedPointer<VhdlComponentInstance> 
     }
 }
 
+// A value without one leaves the declaration's default, which the message names with the generic.
+QString VhdlInstanceReader::genericOwner(const VhdlGeneric& generic, const QString& instanceOwner)
+{
+    return VhdlGenerator2::tr("generic %1 of %2").arg(generic.getName(), instanceOwner);
+}
+
 QString VhdlInstanceReader::genericMapValue(const QString& value, const VhdlGeneric& generic,
     QSharedPointer<VhdlComponentInstance> instance, const QString& owner)
 {
@@ -260,5 +307,5 @@ QString VhdlInstanceReader::genericMapValue(const QString& value, const VhdlGene
     }
     const int width =
         VhdlDeclarationBuilder::typeWidth(generic, instance->declaration()->generics(), resolver);
-    return resolver.literal(value, generic.getType(), width, owner);
+    return resolver.literal(value, generic.getType(), width, genericOwner(generic, owner), generic.getDefaultValue());
 }

@@ -3,7 +3,9 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
+class Component;
 class ComponentInstance;
 class VhdlComponentDeclaration;
 class VhdlComponentInstance;
@@ -24,11 +26,18 @@ public:
 
 private:
     QSharedPointer<VhdlComponentDeclaration> declarationFor(const VLNV& vlnv, const QString& activeView);
-    void configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
+    // A resolver of the values that the instance gives its component, but for those of the ids
+    // left out, where the component's own stand.
+    QSharedPointer<VhdlValueResolver> resolverFor(QSharedPointer<ComponentInstance> componentInstance,
+        QSharedPointer<Component> component, const QStringList& leftOut = QStringList());
+    // The ids of the configured values that the file leaves out: each leaves the component's own
+    // value, either as the default of the generics it sets or as no generic at all.
+    QStringList configureGenerics(QSharedPointer<VhdlComponentInstance> instance,
         QSharedPointer<ComponentInstance> componentInstance);
     // A declared generic without a value is left to its default; without a default it is given
     // its type's zero, with a message.
     void completeGenerics(QSharedPointer<VhdlComponentInstance> instance);
+    static QString genericOwner(const VhdlGeneric& generic, const QString& instanceOwner);
     QString genericMapValue(const QString& value, const VhdlGeneric& generic,
         QSharedPointer<VhdlComponentInstance> instance, const QString& owner);
     // False, with a message each, when the instance's values give a port a range that no VHDL

@@ -1,6 +1,9 @@
 #include "VhdlUserCode.h"
 
+#include "VhdlGeneral.h"
+
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 #include <QVector>
@@ -24,6 +27,48 @@ void writeUserBlock(QTextStream& stream, const QString& begin, const QString& co
     stream << code;
     stream << "  " << end << "\n";
     stream << "  " << FORBIDDING << "\n\n";
+}
+
+bool isComment(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1String("--"));
+}
+
+// An empty line that the writer leaves after a comment line whose last word passed the limit.
+bool isWrappingGap(const QStringList& lines, int at)
+{
+    return at > 0 && lines.at(at).trimmed().isEmpty() && isComment(lines.at(at - 1)) &&
+        lines.at(at - 1).trimmed().size() - 2 >= VHDL_COMMENT_LINE_LIMIT;
+}
+
+// The first line of an instance statement: one blank, the instance's name, " : " and the
+// component's name.
+bool isInstanceHead(const QString& line)
+{
+    static const QRegularExpression head(QStringLiteral("^ [^\\s-].* : \\S"));
+    return head.match(line).hasMatch();
+}
+
+// A line of an instance's description, which the writer puts right above the instance's first
+// line, after the empty line that ends what stands before: the first comment line indented by
+// four blanks, the others by two.
+bool isInstanceDescription(const QStringList& lines, int at)
+{
+    int below = at;
+    while (below < lines.size() && (isComment(lines.at(below)) || isWrappingGap(lines, below)))
+    {
+        ++below;
+    }
+    if (below == lines.size() || !isInstanceHead(lines.at(below)))
+    {
+        return false;
+    }
+    int first = at;
+    while (first > 0 && (isComment(lines.at(first - 1)) || isWrappingGap(lines, first - 1)))
+    {
+        --first;
+    }
+    return first > 0 && lines.at(first - 1).trimmed().isEmpty() && lines.at(first).startsWith(QLatin1String("    --"));
 }
 
 // The lines whose begin marker opens a block: the writer puts each one right after the block's
@@ -140,20 +185,16 @@ QString VhdlUserCode::keptLines(const QStringList& lines, const QVector<bool>& p
     return kept;
 }
 
-// Another end marker after the block's end: up to the next block anywhere, since the writer
-// puts no other text there; after the last block only where the writer puts its end marker, just
-// above the line that forbids code, as comments of earlier files may read as an end marker.
+// Another end marker after the block's end, up to the next block: the user's, wherever it
+// stands. After the last block only the instances' descriptions may hold one, in files of earlier
+// versions, which wrote a description's line of a marker's text as that marker.
 bool VhdlUserCode::hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd,
     const QString& end)
 {
+    const bool nextBlockFollows = std::find(placed.cbegin() + blockEnd + 1, placed.cend(), true) != placed.cend();
     for (int i = blockEnd + 1; i < lines.size() && !placed.at(i); ++i)
     {
-        if (lines.at(i).trimmed() != end)
-        {
-            continue;
-        }
-        const bool nextBlockFollows = std::find(placed.cbegin() + i, placed.cend(), true) != placed.cend();
-        if (nextBlockFollows || (i + 1 < lines.size() && lines.at(i + 1).trimmed() == FORBIDDING))
+        if (lines.at(i).trimmed() == end && (nextBlockFollows || !isInstanceDescription(lines, i)))
         {
             return true;
         }

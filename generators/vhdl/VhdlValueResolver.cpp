@@ -598,7 +598,7 @@ qint64 VhdlValueResolver::evaluate(const QString& expression, const QString& own
     }
     if (!ok)
     {
-        emit errorMessage(tr("The value %1 of %2 could not be evaluated; 0 is used.").arg(expression, owner));
+        reportUnevaluated(expression, owner, QStringLiteral("0"));
         return 0;
     }
     return value;
@@ -638,7 +638,7 @@ bool VhdlValueResolver::isIndexable(const QString& left, const QString& right, c
 }
 
 QString VhdlValueResolver::literal(const QString& expression, const QString& type, qint64 width,
-    const QString& owner)
+    const QString& owner, const QString& fallback)
 {
     if (expression.trimmed().isEmpty())
     {
@@ -646,7 +646,8 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
     }
     bool ok = false;
     QString range;
-    const QString value = parser_->parseExpression(expression);
+    const ExpressionEvaluator::Result evaluated = parser_->evaluate(expression);
+    const QString& value = evaluated.value;
     // Beyond the widths of bit strings an aggregate stands for the value anyway.
     const int elements = int(qMin(width, qint64(std::numeric_limits<int>::max())));
     const QString result = vhdlLiteralOf(followReferences(expression), value, type, elements, &ok, &range);
@@ -663,6 +664,12 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
             "written.").arg(expression, owner, cycle));
         return QString();
     }
+    const bool lacksValue = value == NO_VALUE && evaluated.valid && !evaluated.beyondIntegers;
+    if (!ok && lacksValue && !fallback.isEmpty())
+    {
+        reportUnevaluated(expression, owner, fallback);
+        return QString();
+    }
     if (!ok)
     {
         emit errorMessage(tr("The value %1 of %2 has no VHDL form of type %3; it is not written.")
@@ -670,6 +677,11 @@ QString VhdlValueResolver::literal(const QString& expression, const QString& typ
         return QString();
     }
     return result;
+}
+
+void VhdlValueResolver::reportUnevaluated(const QString& expression, const QString& owner, const QString& used)
+{
+    emit errorMessage(tr("The value %1 of %2 could not be evaluated; %3 is used.").arg(expression, owner, used));
 }
 
 QString VhdlValueResolver::shownBound(const QString& expression, const QString& value) const

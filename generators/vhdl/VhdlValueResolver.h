@@ -56,8 +56,10 @@ public:
 
     // The value as a VHDL literal of the type. Width is the element count of an array type, -1
     // when it is not known. Empty, with a message naming the owner, when the value has no form
-    // of that type; an empty expression gives empty text without a message.
-    QString literal(const QString& expression, const QString& type, qint64 width, const QString& owner);
+    // of that type; an empty expression gives empty text without a message. A fallback is what
+    // the file holds in place of a valid expression without a value, which the message names.
+    QString literal(const QString& expression, const QString& type, qint64 width, const QString& owner,
+        const QString& fallback = QString());
 
     // The type a generic without a data type gets from its value: "boolean", "string", "real",
     // "integer", or "std_logic_vector" for a whole number beyond the range of integer.
@@ -67,6 +69,8 @@ signals:
     void errorMessage(QString errorMessage);
 
 private:
+    // Names the value that the file holds in place of the expression's.
+    void reportUnevaluated(const QString& expression, const QString& owner, const QString& used);
     // The value of a bound, or the bound with parameter names where it has none.
     QString shownBound(const QString& expression, const QString& value) const;
 

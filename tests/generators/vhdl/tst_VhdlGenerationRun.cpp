@@ -218,6 +218,10 @@ void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
         << "You can write vhdl code after this tag and it is saved through the generator.\n" + assignmentsBegin;
     QTest::newRow("a marker that the wrapping puts on a line of its own")
         << QString(70, 'x') + " " + declarationsBegin + "\n" + QString(70, 'x') + " " + assignmentsEnd;
+    // The wrapping leaves an empty line after a line whose last word passes its limit; the
+    // instance's description goes on below it.
+    QTest::newRow("a marker above a line that the wrapping follows by an empty one")
+        << assignmentsEnd + "\n" + QString(70, 'x') + "\nafter the wrapping";
 }
 
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode()
@@ -366,6 +370,16 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing_data()
     QTest::newRow("assignments end marker doubled after more code") << markerLine(ASSIGNMENTS_END)
         << markerLine(ASSIGNMENTS_END) + "  more <= a_in;\n" + markerLine(ASSIGNMENTS_END) << ASSIGNMENTS_END
         << "repeated";
+    // Mended: the second end marker counted only right above the forbidding line; elsewhere the
+    // lines between the two were dropped and the run said it was done.
+    const QByteArray forbidding = "  -- Do not write your code after this tag.\n";
+    const QByteArray doubledEnd = markerLine(ASSIGNMENTS_END) + "  more <= a_in;\n" + markerLine(ASSIGNMENTS_END);
+    QTest::newRow("assignments end marker doubled, a blank line after the second") << markerLine(ASSIGNMENTS_END)
+        << doubledEnd + "\n" << ASSIGNMENTS_END << "repeated";
+    QTest::newRow("assignments end marker doubled, a line of the user's after the second")
+        << markerLine(ASSIGNMENTS_END) << doubledEnd + "  other <= a_in;\n" << ASSIGNMENTS_END << "repeated";
+    QTest::newRow("assignments end marker doubled, nothing after the second")
+        << markerLine(ASSIGNMENTS_END) + forbidding << doubledEnd << ASSIGNMENTS_END << "repeated";
     QTest::newRow("declarations begin marker doubled") << markerLine(DECLARATIONS_BEGIN)
         << markerLine(DECLARATIONS_BEGIN) + more + markerLine(DECLARATIONS_BEGIN) << DECLARATIONS_BEGIN
         << "repeated";

@@ -217,6 +217,29 @@ QMap<QString, QString> integerRangeDocuments()
     return documents;
 }
 
+// A leaf of the parameters and of ports of the range, and two instances of it in a ring; the
+// first instance gives the parameter of the id the value.
+QMap<QString, QString> leftOutValueDocuments(const QString& moduleParameters, const QString& parameters,
+    const QString& left, const QString& id, const QString& value)
+{
+    const QString ports = port("clk", "in") + port("d", "in", left, "0") + port("q", "out", left, "0");
+    QMap<QString, QString> documents;
+    documents.insert("sized", document("component", "sized", model("sized", ports, moduleParameters) +
+        (parameters.isEmpty() ? QString() : "<ipxact:parameters>" + parameters + "</ipxact:parameters>")));
+    addTop(documents, "sizes", port("clk", "in"),
+        instance("u_one", "sized", settings({{id, value}})) + instance("u_two", "sized"),
+        adHoc("clk", internal("u_one", "clk") + internal("u_two", "clk") + external("clk")) +
+            adHoc("ahead", internal("u_one", "q") + internal("u_two", "d")) +
+            adHoc("back", internal("u_two", "q") + internal("u_one", "d")));
+    return documents;
+}
+
+QString componentParameter(const QString& name, const QString& value)
+{
+    return QStringLiteral("<ipxact:parameter parameterId=\"%1\" resolve=\"user\"><ipxact:name>%1</ipxact:name>"
+        "<ipxact:value>%2</ipxact:value></ipxact:parameter>").arg(name, value);
+}
+
 // Names that differ in case only, which VHDL takes for one: ports of a leaf and of the top, each
 // reaching the top's port of its name, and instance labels and the nets between them.
 QMap<QString, QString> caseTwinPortDocuments()
@@ -484,6 +507,34 @@ void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate_data()
                "The value 'h80000000 of generic LIMIT of component acme.example:hier:window:1.0 is 2147483648, "
                "outside the range -2147483648 to 2147483647 of type integer; it is not written.",
                "Generic LIMIT of instance u_high has neither a value nor a default; it is given 0."};
+    // Mended: where the file left an instance's value out, so that the component's own stood,
+    // the signals to its ports took the width of the value left out, or of 0 for one without a
+    // value, which was named as the value used.
+    const QVariantMap eightBits{{"sizes|  signal ahead            : std_logic_vector(7 downto 0);\n", 1},
+        {"sizes|  signal back             : std_logic_vector(7 downto 0);\n", 1}, {"sizes|generic map", 0}};
+    QTest::newRow("an instance's value that does not evaluate")
+        << variants(leftOutValueDocuments(moduleParameter("WIDTH", "WIDTH", "8", "integer"), QString(), "WIDTH-1",
+               "WIDTH", "1/0"))
+        << QStringList{"sized"} << "sizes" << eightBits
+        << QStringList{"The value 1/0 of generic WIDTH of instance u_one could not be evaluated; 8 is used."};
+    QTest::newRow("an instance's value outside the generic's type")
+        << variants(leftOutValueDocuments(moduleParameter("WIDTH", "WIDTH", "8", "positive"), QString(), "WIDTH-1",
+               "WIDTH", "0"))
+        << QStringList{"sized"} << "sizes" << eightBits
+        << QStringList{"The value 0 of generic WIDTH of instance u_one is 0, outside the range 1 to 2147483647 of type "
+               "positive; it is not written."};
+    QTest::newRow("an instance's value of a parameter that a generic's value uses")
+        << variants(leftOutValueDocuments(moduleParameter("WIDTH", "WIDTH", "X*2", "integer"),
+               componentParameter("X", "8"), "WIDTH-1", "X", "1/0"))
+        << QStringList{"sized"} << "sizes"
+        << QVariantMap{{"sizes|  signal ahead            : std_logic_vector(15 downto 0);\n", 1},
+               {"sizes|  signal back             : std_logic_vector(15 downto 0);\n", 1}, {"sizes|generic map", 0}}
+        << QStringList{"The value X*2 of generic WIDTH of instance u_one could not be evaluated; 16 is used."};
+    QTest::newRow("an instance's value of a parameter that no generic declares")
+        << variants(leftOutValueDocuments(QString(), componentParameter("X", "8"), "X-1", "X", "4"))
+        << QStringList{"sized"} << "sizes" << eightBits
+        << QStringList{"The instance u_one sets X, which component acme.example:hier:sized:1.0 does not declare as a "
+               "generic; the value is not written."};
 }
 
 void tst_VhdlGenerator2Ghdl::namesTypesAndValuesAnalyseAndElaborate()

@@ -3,6 +3,7 @@
 #include "library/LibraryFixture.h"
 
 #include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
+#include <mainwindow/shared/MessageConsole.h>
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
 #include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
 #include <plugins/VerilogWriterPlugin/VerilogWriterPlugin.h>
@@ -90,16 +91,20 @@ QStringList fileNames(const QSharedPointer<FileSet>& fileSet)
 }
 
 // Runs the dialog as a user who names the file set, if none is proposed, and presses "Write
-// files"; a dialog that stays open is closed.
-void acceptTheDialog()
+// files"; a dialog that stays open is closed. What the dialog's log showed goes to the given text.
+void acceptTheDialog(QString* shownLog = nullptr)
 {
-    ModalHooks::setDialogRunner([](QDialog& dialog) {
+    ModalHooks::setDialogRunner([shownLog](QDialog& dialog) {
         QComboBox* fileSet = dialog.findChildren<QComboBox*>().last();
         if (fileSet->currentText().isEmpty())
         {
             fileSet->setEditText("generated");
         }
         static_cast<HDLGenerationDialog&>(dialog).accept();
+        if (shownLog)
+        {
+            *shownLog = dialog.findChild<MessageConsole*>()->toPlainText();
+        }
         if (dialog.result() != QDialog::Accepted)
         {
             dialog.reject();
@@ -110,9 +115,10 @@ void acceptTheDialog()
 
 // One run of the plug-in on the component as from its tab, with the dialog accepted; the log's
 // last line.
-QString runAccepted(VerilogWriterPlugin& plugin, FakeUtility& utility, const QSharedPointer<Component>& component)
+QString runAccepted(VerilogWriterPlugin& plugin, FakeUtility& utility, const QSharedPointer<Component>& component,
+                    QString* shownLog = nullptr)
 {
-    acceptTheDialog();
+    acceptTheDialog(shownLog);
     utility.lines.clear();
     plugin.runGenerator(&utility, component, nullptr, nullptr);
     return utility.lines.last();
@@ -634,7 +640,8 @@ void tst_VerilogWriterPlugin::generatingAgainKeepsTheUsersCode()
 // came with every run, the remap define was written twice and the user's code saw the stale
 // value, while the run said it was complete. Without its warning line a generated file cannot be
 // told apart, and is left as it is. The file is generated, the user's code added and the file
-// edited, then the remap state's value changes and the file is generated twice more.
+// edited, then the remap state's value and the left bound of a parameter change and the file is
+// generated twice more.
 void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles_data()
 {
     QTest::addColumn<QString>("indent");
@@ -643,15 +650,24 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles_data()
     QTest::addColumn<bool>("remapped");
     // The warning lines of the files written after the edit; 0 when the run refuses.
     QTest::addColumn<int>("warningLines");
+    // The new remap value and bound, and what the file holds for them.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
 
-    QTest::newRow("indented by four blanks") << "    " << false << "" << true << 1;
+    QTest::newRow("indented by four blanks") << "    " << false << "" << true << 1 << "2" << "2";
     QTest::newRow("indented by a tab, blanks after the warning line") << "\t" << false << "trailing blanks" << true
-        << 1;
-    QTest::newRow("indented, with CR LF line ends") << "  " << true << "" << true << 1;
-    QTest::newRow("the warning line doubled below the user's code") << "" << false << "doubled" << true << 2;
-    QTest::newRow("the warning line removed") << "" << false << "removed" << true << 0;
+        << 1 << "2" << "2";
+    QTest::newRow("indented, with CR LF line ends") << "  " << true << "" << true << 1 << "2" << "2";
+    QTest::newRow("the warning line doubled below the user's code") << "" << false << "doubled" << true << 2 << "2"
+        << "2";
+    QTest::newRow("the warning line removed") << "" << false << "removed" << true << 0 << "2" << "2";
     // Nothing generated lies below the header, which ends the generated part.
-    QTest::newRow("the warning line removed, no remap states") << "" << false << "removed" << false << 1;
+    QTest::newRow("the warning line removed, no remap states") << "" << false << "removed" << false << 1 << "2"
+        << "2";
+    // Mended: both were written as they stood, so that verilator stopped with an internal error
+    // over the parameter while the log said "Generation complete.".
+    QTest::newRow("a remap value and a parameter bound that do not evaluate") << "    " << false << "" << true << 1
+        << "1/0" << "0";
 }
 
 void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
@@ -661,10 +677,15 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     QFETCH(QString, warningEdit);
     QFETCH(bool, remapped);
     QFETCH(int, warningLines);
+    QFETCH(QString, value);
+    QFETCH(QString, written);
 
     const QString folder = QDir(library_.path()).canonicalPath() + "/edited";
     QDir(folder).removeRecursively();
     QSharedPointer<Component> edited = component("edited");
+    QSharedPointer<Parameter> bounded = addParameter(edited, "P", "1", "user");
+    bounded->setVectorLeft("1");
+    bounded->setVectorRight("0");
     addPort(edited, "d", DirectionTypes::IN);
     addPort(edited, "mode", DirectionTypes::IN, "1", "0");
     addPort(edited, "q", DirectionTypes::OUT, "7", "0");
@@ -683,8 +704,9 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
 
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
+    QString shownLog;
     const auto generate = [&]() {
-        return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>());
+        return runAccepted(plugin, utility, handler_->getModel(vlnv).dynamicCast<Component>(), &shownLog);
     };
 
     QVERIFY(generate().startsWith("info: Generation complete."));
@@ -693,9 +715,10 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     const QByteArray before = editedText(content, indent, crlf, warningEdit).toUtf8();
     LibraryFixture::writeFile(path, before);
     const QSharedPointer<Component> changed = handler_->getModel(vlnv).dynamicCast<Component>();
-    state->getRemapPorts()->first()->setValue("2");
+    state->getRemapPorts()->first()->setValue(value);
     changed->getRemapStates()->clear();
     changed->getRemapStates()->append(state);
+    changed->getParameters()->first()->setVectorLeft(value);
     QVERIFY(handler_->writeModelToFile(changed));
 
     if (warningLines == 0)
@@ -715,7 +738,16 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     QCOMPARE(third.section("// Created by", 1), second.section("// Created by", 1));
     QCOMPARE(warningLineCount(third), warningLines);
     QCOMPARE(codeCount(third, "`define S1 "), 1);
-    QCOMPARE(codeCount(third, "`define S1 \\(mode == 2\\)\n"), 1);
+    QCOMPARE(codeCount(third, "`define S1 \\(mode == " + written + "\\)\n"), 1);
+    QCOMPARE(codeCount(third, "parameter\\s+\\[" + written + ":0\\]\\s+P\\s+= 1\\b"), 1);
+    const QString owner = "Component corvena.org:ip:edited:1.0: ";
+    const QStringList unevaluated = {
+        owner + "The bound " + value + " of parameter P does not evaluate; 0 is used.",
+        owner + "The value " + value + " of port mode in remap state S1 does not evaluate; 0 is used."};
+    for (const QString& message : unevaluated)
+    {
+        QVERIFY2(shownLog.contains(message) == (value != written), qPrintable(shownLog));
+    }
     QCOMPARE(third.count("// by hand"), 1);
     QCOMPARE(codeCount(third, "assign q = \\{8\\{d\\}\\};"), 1);
     QCOMPARE(codeCount(third, "\\bendmodule\\b"), 1);
