@@ -1,7 +1,9 @@
 #include "HierarchyFixture.h"
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
+#include "support/ImmutableFlag.h"
 
+#include <mainwindow/shared/MessageConsole.h>
 #include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
 #include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
@@ -194,6 +196,7 @@ private slots:
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
     void unreadableFileIsNamedAndKept();
+    void componentThatCannotBeSavedSaysWhy();
     void designsInstantiatingEachOtherWriteNothing();
     void generatingAgainKeepsTheUsersCode_data();
     void generatingAgainKeepsTheUsersCode();
@@ -522,6 +525,36 @@ void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
     QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: There was more than one "
                                                 "module headers in the file!", "info: Generation aborted."}));
     QCOMPARE(after, handWritten);
+}
+
+// Mended: the dialog's log gave no reason, which only the main window's console showed, behind
+// the dialog.
+void tst_VerilogWriterPlugin::componentThatCannotBeSavedSaysWhy()
+{
+    const VLNV chipVLNV = vlnv(VLNV::COMPONENT, "chip");
+    const QString xml = handler_->getPath(chipVLNV);
+    ImmutableFlag flag;
+    if (!flag.set(xml))
+    {
+        QSKIP(qPrintable(flag.failure()));
+    }
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QString log;
+    ModalHooks::setDialogRunner([&log](QDialog& dialog) {
+        dialog.findChildren<QComboBox*>().last()->setEditText("generated");
+        static_cast<HDLGenerationDialog&>(dialog).accept();
+        log = dialog.findChild<MessageConsole*>()->toPlainText();
+        dialog.reject();
+        return dialog.result();
+    });
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    QFile::remove(QDir(library_.path()).canonicalPath() + "/chip/chip.v");
+
+    const QString expected = "Could not write component " + chipVLNV.toString() + " to file " + xml
+        + ". Operation not permitted.";
+    QVERIFY2(log.split('\n').contains(expected), qPrintable(log));
+    QCOMPARE(utility.lines.last(), QString("info: Generation aborted."));
 }
 
 // Mended: without design configurations the walk followed no instance's design, and ping's file
