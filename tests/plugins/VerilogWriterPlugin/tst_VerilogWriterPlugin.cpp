@@ -2,6 +2,7 @@
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
 #include "support/ImmutableFlag.h"
+#include "support/NamedPipe.h"
 
 #include <mainwindow/shared/MessageConsole.h>
 #include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
@@ -195,6 +196,7 @@ private slots:
     void cancelWritesNothing();
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
+    void unreadableFileIsNamedAndKept_data();
     void unreadableFileIsNamedAndKept();
     void componentThatCannotBeSavedSaysWhy();
     void designsInstantiatingEachOtherWriteNothing();
@@ -508,23 +510,60 @@ void tst_VerilogWriterPlugin::refusedRunSaysWhy()
     QVERIFY(!QFile::exists(library_.path() + "/clash/clash.v"));
 }
 
-// Mended: a file the reader refuses gave no output, and the run wrote nothing and said
-// "Generation complete.".
+void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // Mended: a file the reader refuses gave no output, and the run wrote nothing and said
+    // "Generation complete.".
+    QTest::newRow("two modules") << "file" << "There was more than one module headers in the file!";
+    const QString unopened = "The output file exists, but could not open it for reading. The path: %1: ";
+    // Mended: the read of the kept text waited for a writer for good.
+    QTest::newRow("a named pipe") << "pipe" << unopened + "Is a named pipe, not a regular file.";
+    // Mended: the message gave no reason.
+    QTest::newRow("a folder") << "folder" << unopened + "Is a directory.";
+}
+
 void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const QString path = QDir(library_.path()).canonicalPath() + "/chip/chip.v";
     const QByteArray handWritten = "module a(input x);\nendmodule\nmodule b(input y);\nendmodule\n";
-    LibraryFixture::writeFile(path, handWritten);
+    NamedPipe pipe;
+    if (kind == "file")
+    {
+        LibraryFixture::writeFile(path, handWritten);
+    }
+    else if (kind == "pipe")
+    {
+        QVERIFY(pipe.make(path));
+    }
+    else
+    {
+        QVERIFY(QDir().mkpath(path));
+    }
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
     acceptTheDialog();
     plugin.runGenerator(&utility, chip(), nullptr, nullptr);
-    const QByteArray after = LibraryFixture::readFile(path);
-    QFile::remove(path);
+    const bool file = QFileInfo(path).isFile();
+    const QByteArray after = kind == "file" ? LibraryFixture::readFile(path) : QByteArray();
+    if (kind == "folder")
+    {
+        QDir().rmdir(path);
+    }
+    else if (kind == "file")
+    {
+        QFile::remove(path);
+    }
 
-    QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: There was more than one "
-                                                "module headers in the file!", "info: Generation aborted."}));
-    QCOMPARE(after, handWritten);
+    QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: "
+                                                + (kind == "file" ? reason : reason.arg(path)),
+                                                "info: Generation aborted."}));
+    QCOMPARE(file, kind == "file");
+    QCOMPARE(after, kind == "file" ? handWritten : QByteArray());
+    QVERIFY(!pipe.wasOpened());
 }
 
 // Mended: the dialog's log gave no reason, which only the main window's console showed, behind
