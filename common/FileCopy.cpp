@@ -1,8 +1,12 @@
 #include "FileCopy.h"
 
+#include "FolderMaker.h"
+#include "RegularFile.h"
 #include "SafeFileWriter.h"
+#include "SystemReason.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -13,7 +17,7 @@ bool failWith(QString* reason, const QString& text)
 {
     if (reason)
     {
-        *reason = text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+        *reason = SystemReason::sentence(text);
     }
     return false;
 }
@@ -21,6 +25,11 @@ bool failWith(QString* reason, const QString& text)
 
 bool FileCopy::copy(const QString& source, const QString& target, QString* reason)
 {
+    const QString refusal = RegularFile::refusal(source);
+    if (!refusal.isEmpty())
+    {
+        return failWith(reason, refusal);
+    }
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
     {
@@ -48,4 +57,15 @@ bool FileCopy::copy(const QString& source, const QString& target, QString* reaso
     }
     QFile::setPermissions(target, input.permissions());
     return true;
+}
+
+// The source is judged first, so that no folder is made for a copy that cannot be.
+bool FileCopy::copyMakingFolders(const QString& source, const QString& target, QString* reason)
+{
+    const QString refusal = RegularFile::refusal(source);
+    if (!refusal.isEmpty())
+    {
+        return failWith(reason, refusal);
+    }
+    return FolderMaker::make(QFileInfo(target).absolutePath(), reason) && copy(source, target, reason);
 }

@@ -1,15 +1,12 @@
 #include "SafeFileWriter.h"
 
+#include "SystemReason.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace
 {
-QString sentence(const QString& text)
-{
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
-}
-
 // Why the plain file at path may not be replaced, in the file system's words ("Operation not
 // permitted."), where the save file only says that it is not writable; empty when it may, or when
 // there is none. The system says why when the file is opened for appending, which changes nothing
@@ -27,7 +24,7 @@ QString refusalOf(const QString& path)
         existing.close();
         return QString();
     }
-    return sentence(existing.errorString());
+    return SystemReason::sentence(existing.errorString());
 }
 }
 
@@ -68,5 +65,5 @@ bool SafeFileWriter::commit()
 
 QString SafeFileWriter::reason() const
 {
-    return refusal_.isEmpty() ? sentence(file_.errorString()) : refusal_;
+    return refusal_.isEmpty() ? SystemReason::sentence(file_.errorString()) : refusal_;
 }

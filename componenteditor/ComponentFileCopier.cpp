@@ -88,10 +88,8 @@ QString ComponentFileCopier::copyFile(const QString& sourcePath, const QString& 
     {
         return QString();
     }
-    // A folder that could not be made fails the copy, which says why.
-    QDir().mkpath(QFileInfo(targetPath).absolutePath());
     QString reason;
-    if (FileCopy::copy(sourcePath, targetPath, &reason))
+    if (FileCopy::copyMakingFolders(sourcePath, targetPath, &reason))
     {
         return QString();
     }

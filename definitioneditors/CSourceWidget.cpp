@@ -4,6 +4,7 @@
 #include "CSourceHighlighter.h"
 #include "CSourceTextEdit.h"
 
+#include <common/RegularFile.h>
 #include <common/SafeFileWriter.h>
 #include <common/TextEditProvider.h>
 #include <common/UserDialogs.h>
@@ -219,19 +220,25 @@ void CSourceWidget::addApiData(QSharedPointer<Component> component, LibraryInter
 
 bool CSourceWidget::readFile(QWidget* dialogParent)
 {
+    // A named pipe would keep the tab from opening for good.
+    QString reason = RegularFile::refusal(fileName_);
     QFile file(fileName_);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
+    if (reason.isEmpty() && file.open(QIODevice::ReadOnly))
     {
         bytes = file.readAll();
     }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+    if (reason.isEmpty() && (!file.isOpen() || file.error() != QFileDevice::NoError))
+    {
+        reason = file.errorString();
+    }
+    if (!reason.isEmpty())
     {
         // An empty tab saved over the file would erase it.
         editor_->setReadOnly(true);
         UserDialogs::critical(dialogParent, QCoreApplication::applicationName(),
             tr("Unable to read source file %1: %2. The tab shows no text and does not save the file.")
-                .arg(fileName_, file.errorString()),
+                .arg(fileName_, reason.endsWith(QLatin1Char('.')) ? reason.chopped(1) : reason),
             QMessageBox::Ok);
         return false;
     }

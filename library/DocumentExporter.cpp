@@ -1,6 +1,7 @@
 #include "DocumentExporter.h"
 
 #include <common/FileCopy.h>
+#include <common/FolderMaker.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -99,9 +100,10 @@ void DocumentExporter::exportDocument(const VLNV& vlnv)
     }
 
     const QString vlnvFolder = target_ + QLatin1Char('/') + parts.join(QLatin1Char('/'));
-    if (!QDir().mkpath(vlnvFolder))
+    QString reason;
+    if (!FolderMaker::make(vlnvFolder, &reason))
     {
-        emit errorMessage(tr("Could not create directory structure, aborting."));
+        emit errorMessage(tr("Could not create directory structure, aborting.") + QLatin1Char(' ') + reason);
         return;
     }
 
@@ -143,9 +145,11 @@ void DocumentExporter::copyDependentFiles(const QString& documentPath, const QSt
         }
 
         const QString folder = QFileInfo(target).absolutePath();
-        if (!QDir().mkpath(folder))
+        QString reason;
+        if (!FolderMaker::make(folder, &reason))
         {
-            emit errorMessage(tr("Could not create directory structure for file %1").arg(source.fileName()));
+            emit errorMessage(tr("Could not create directory structure for file %1").arg(source.fileName())
+                + QStringLiteral(": ") + reason);
         }
         copyFile(source.absoluteFilePath(), folder);
     }
@@ -175,12 +179,16 @@ void DocumentExporter::copyFile(const QString& source, const QString& targetFold
         return;
     }
 
-    if (QFileInfo::exists(target))
+    // The copy replaces an earlier file only with a whole new one, so one that fails keeps it.
+    const QFileInfo standing(target);
+    if (standing.exists() && !overwriteAllowed(sourceInfo.fileName()))
     {
-        if (!overwriteAllowed(sourceInfo.fileName()))
-        {
-            return;
-        }
+        return;
+    }
+    // A link in the file's place goes itself: the copy would land where it leads, which may lie
+    // outside the export.
+    if (standing.isSymLink())
+    {
         QFile::remove(target);
     }
 

@@ -5,6 +5,7 @@
 #include "ScanProgress.h"
 #include "UrlPattern.h"
 
+#include <common/RegularFile.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
@@ -58,8 +59,10 @@ QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path
 {
     try
     {
+        // The scan took the file as a regular one; a named pipe put in its place since would keep
+        // the read waiting for good.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!RegularFile::refusal(path).isEmpty() || !file.open(QIODevice::ReadOnly))
         {
             return QSharedPointer<Document>();
         }
@@ -102,6 +105,11 @@ QString readFailure(const QString& path)
     if (!QFileInfo::exists(path))
     {
         return QString();
+    }
+    const QString refusal = RegularFile::refusal(path);
+    if (!refusal.isEmpty())
+    {
+        return LibraryData::tr("File %1 could not be read: %2").arg(path, refusal);
     }
     try
     {

@@ -25,3 +25,8 @@ QString LibraryFileName::of(const VLNV& vlnv)
 {
     return vlnv.getName() + QLatin1Char('.') + vlnv.getVersion() + QStringLiteral(".xml");
 }
+
+QString LibraryFileName::pathIn(const QString& directory, const VLNV& vlnv)
+{
+    return directory + QLatin1Char('/') + of(vlnv);
+}

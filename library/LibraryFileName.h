@@ -19,4 +19,6 @@ public:
 
     // The file name of the document written to a new file.
     static QString of(const VLNV& vlnv);
+    // The path of the new file the document takes in the folder.
+    static QString pathIn(const QString& directory, const VLNV& vlnv);
 };

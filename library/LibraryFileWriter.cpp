@@ -6,6 +6,7 @@
 #include "LibraryData.h"
 #include "LibraryFileName.h"
 
+#include <common/FolderMaker.h>
 #include <common/SafeFileWriter.h>
 #include <common/UserDialogs.h>
 #include <docmodel/common/Document.h>
@@ -117,6 +118,7 @@ bool LibraryFileWriter::userReplaces(const QString& question, const VLNV& vlnv, 
 // the user says so; of a file the library never read or wrote nothing is known.
 bool LibraryFileWriter::mayReplaceFile(const VLNV& vlnv, const QString& path, const FileStamp& known)
 {
+    failure_.clear();
     if (path.isEmpty() || known.isNull() || !known.fileChanged())
     {
         return true;
@@ -168,6 +170,7 @@ QString LibraryFileWriter::locationHolding(const QString& path)
 // document written as a hidden file, or into a hidden folder, would vanish from the library.
 bool LibraryFileWriter::mayNameNewFile(const VLNV& vlnv, const QString& directory)
 {
+    failure_.clear();
     QStringList names{vlnv.getName(), vlnv.getVersion(), LibraryFileName::of(vlnv)};
     const QString location = locationHolding(directory);
     if (!location.isEmpty())
@@ -185,6 +188,22 @@ bool LibraryFileWriter::mayNameNewFile(const VLNV& vlnv, const QString& director
         }
     }
     return true;
+}
+
+bool LibraryFileWriter::makeFolder(const QString& directory)
+{
+    if (FolderMaker::make(directory, &failure_))
+    {
+        return true;
+    }
+    UserDialogs::critical(nullptr, QCoreApplication::applicationName(),
+        tr("Could not create directory \"%1\".").arg(directory) + QLatin1Char(' ') + failure_);
+    return false;
+}
+
+QString LibraryFileWriter::failure() const
+{
+    return failure_;
 }
 
 // Whether the file is the document's own: registered for it, or written for it in the open batch.
@@ -214,7 +233,8 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
         // The writer refuses such a target before it makes a temporary file, and says why.
         SafeFileWriter refused(path);
         refused.open();
-        emit errorMessage(tr("Could not open file %1 for writing.").arg(path) + QLatin1Char(' ') + refused.reason());
+        failure_ = refused.reason();
+        emit errorMessage(tr("Could not open file %1 for writing.").arg(path) + QLatin1Char(' ') + failure_);
         return false;
     }
 
@@ -239,7 +259,8 @@ bool LibraryFileWriter::saveFile(const QSharedPointer<Document>& model, const QS
     if (!file.open() || !file.write(content) || !file.commit())
     {
         // The file system's reason tells a full disk from a folder that takes no file.
-        emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + file.reason());
+        failure_ = file.reason();
+        emit errorMessage(tr("Could not write file %1.").arg(path) + QLatin1Char(' ') + failure_);
         return false;
     }
     if (written)

@@ -27,12 +27,19 @@ public:
     // Every document written to a new file passes here before its folder is made, and then
     // through mayWriteNewFile before the file is written.
     bool mayNameNewFile(const VLNV& vlnv, const QString& directory);
+    // Makes the folder of a new file; false, with the message, when it cannot.
+    bool makeFolder(const QString& directory);
     bool mayWriteNewFile(const VLNV& vlnv, const QString& path);
     // The stamp, when given, takes the file as written.
     bool saveFile(const QSharedPointer<Document>& model, const QString& path, FileStamp* written = nullptr);
     // Every document written to its registered file passes here first, with the state of the
     // file that it stands for.
     bool mayReplaceFile(const VLNV& vlnv, const QString& path, const FileStamp& known);
+
+    // Why the last write failed in the system's words ("Operation not permitted."); empty when
+    // it did not fail on the file system. Each write starts anew at mayNameNewFile or
+    // mayReplaceFile.
+    QString failure() const;
 
     void rememberBatchFile(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString> takeBatchFiles();
@@ -52,4 +59,5 @@ private:
 
     LibraryData* data_;
     QMap<VLNV, QString> batchFiles_;
+    QString failure_;
 };

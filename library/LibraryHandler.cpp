@@ -31,7 +31,6 @@
 #include <docmodel/designconfiguration/DesignConfiguration.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -246,14 +245,12 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
         return false;
     }
 
-    if (!QDir().mkpath(directory))
+    if (!fileWriter_->makeFolder(directory))
     {
-        UserDialogs::critical(nullptr, QCoreApplication::applicationName(),
-            tr("Could not create directory \"%1\".").arg(directory));
         return false;
     }
 
-    const QString path = directory + QLatin1Char('/') + LibraryFileName::of(vlnv);
+    const QString path = LibraryFileName::pathIn(directory, vlnv);
     FileStamp written;
     if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path, &written))
     {
@@ -271,6 +268,11 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
         notifyAdded(vlnv);
     }
     return true;
+}
+
+QString LibraryHandler::lastWriteFailure() const
+{
+    return fileWriter_->failure();
 }
 
 void LibraryHandler::afterSaveRefresh(const VLNV& vlnv)

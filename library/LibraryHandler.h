@@ -47,6 +47,7 @@ public:
     QString getDirectoryPath(const VLNV& vlnv);
     bool writeModelToFile(QSharedPointer<Document> model);
     bool writeModelToFile(const QString& directory, QSharedPointer<Document> model);
+    QString lastWriteFailure() const override;
     void rescanLibrary();
     void getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list);
     void getDependencyFiles(const VLNV& vlnv, QStringList& list);

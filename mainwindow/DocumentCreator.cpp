@@ -19,6 +19,7 @@
 
 #include <mainwindow/shared/MessageConsole.h>
 
+#include <common/FileRestorePoint.h>
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
 #include <common/PropertyPageDialog.h>
@@ -42,6 +43,7 @@
 #include <docmodel/designconfiguration/SystemView.h>
 #include <expressions/ExpressionFormatterFactoryImplementation.h>
 #include <generators/documentation/DocumentGenerator.h>
+#include <library/LibraryFileName.h>
 #include <library/LibraryHandler.h>
 #include <library/SystemDesignGeneration.h>
 #include <settings/VersionHelper.h>
@@ -777,16 +779,29 @@ void DocumentCreator::createWithWizard(QSharedPointer<Component> component, cons
 {
     const VLNV vlnv = component->getVlnv();
     const QStringList newFolders = missingFolders(directory);
+    // The library replaces a file of the user's in the new file's place when the user says so;
+    // it is kept until the wizard is finished.
+    FileRestorePoint earlier(LibraryFileName::pathIn(directory, vlnv));
+    if (!earlier.isValid())
+    {
+        emit window_.errorMessage(writeFailure + QLatin1Char(' ') + earlier.reason());
+        return;
+    }
     if (!writeNewDocument(directory, component))
     {
         emit window_.errorMessage(writeFailure);
         return;
     }
     // The component is written first, since the wizard's pages find its files relative to it;
-    // a user who cancels the wizard has made nothing, so nothing stays.
+    // a user who cancels the wizard has made nothing, so nothing stays and the user's file is
+    // back as it was.
     if (!runComponentWizard(component, directory))
     {
         library()->removeObject(vlnv);
+        if (!earlier.restore())
+        {
+            emit window_.errorMessage(earlier.reason());
+        }
         for (const QString& folder : newFolders)
         {
             QDir().rmdir(folder);

@@ -83,7 +83,8 @@ private:
     // Writes a wizard's component to its file; false, with the message, when that fails.
     bool writeWizardResult(QSharedPointer<Component> component);
     // Writes the new component into the folder and runs the wizard on it: finished, the component
-    // opens unlocked; cancelled, its file and the folders made for it are removed again.
+    // opens unlocked; cancelled, its file and the folders made for it are removed again, and a
+    // file of the user's that it replaced is put back.
     void createWithWizard(QSharedPointer<Component> component, const QString& directory,
         const QString& writeFailure);
     // The folder and those above it that do not exist yet, the deepest first.

@@ -411,7 +411,9 @@ void FileDependencyEditor::scanFolder(const QString& path, QStringList& descent)
                 scanFolder(relative, descent);
             }
         }
-        else
+        // A named pipe, a device or a socket is passed over, as the library scan does: no source
+        // file, and a read of one would wait for good.
+        else if (entry.isFile())
         {
             addScannedFile(folder, path, entry.absoluteFilePath(), entry.completeSuffix());
         }

@@ -678,7 +678,11 @@ void FileDependencyModel::analyzeFile(FileDependencyItem* item)
     const QString storedHash = item->getFiles().isEmpty() ? QString() : item->getFiles().first()->getLastHash();
     bool dependenciesChanged = false;
     QString hash;
-    if (analyzer)
+    // A named pipe, a device or a socket in a file set is neither hashed nor analysed: a read of
+    // one would wait for good.
+    const QFileInfo standing(absolutePath);
+    const bool readable = !standing.exists() || standing.isFile();
+    if (readable && analyzer)
     {
         hash = analyzer->calculateHash(absolutePath);
         if (hash != storedHash)
@@ -686,7 +690,7 @@ void FileDependencyModel::analyzeFile(FileDependencyItem* item)
             dependenciesChanged = analyzeDependencies(item, analyzer, absolutePath);
         }
     }
-    else
+    else if (readable)
     {
         hash = md5Hash(absolutePath);
     }
@@ -705,7 +709,7 @@ void FileDependencyModel::analyzeFile(FileDependencyItem* item)
 
     // Only a file at hand has a hash worth keeping: one that is missing would store the hash of
     // nothing. A hash that the next save writes is a change of the component.
-    if (QFileInfo(absolutePath).isFile())
+    if (standing.isFile())
     {
         for (const QSharedPointer<File>& file : item->getFiles())
         {

@@ -83,10 +83,8 @@ QStringList DesignSaveAs::copyComponentFiles(const QSharedPointer<Component>& co
                 failures.append(tr("The file %1 was not copied: %2 exists already.").arg(sourcePath, targetPath));
                 continue;
             }
-            // A folder that could not be made fails the copy, which says why.
-            QDir().mkpath(QFileInfo(targetPath).absolutePath());
             QString reason;
-            if (!FileCopy::copy(sourcePath, targetPath, &reason))
+            if (!FileCopy::copyMakingFolders(sourcePath, targetPath, &reason))
             {
                 failures.append(tr("The file %1 could not be copied to %2.").arg(sourcePath, targetPath) +
                     QLatin1Char(' ') + reason);

@@ -1,3 +1,8 @@
 #include "LibraryInterface.h"
 
 LibraryInterface::~LibraryInterface() = default;
+
+QString LibraryInterface::lastWriteFailure() const
+{
+    return QString();
+}

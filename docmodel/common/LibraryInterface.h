@@ -37,6 +37,9 @@ public:
     virtual bool writeModelToFile(QSharedPointer<Document> model) = 0;
     // Writes the document to a new file in the folder.
     virtual bool writeModelToFile(const QString& directory, QSharedPointer<Document> model) = 0;
+    // Why the last write failed, in the system's words that end the library's own message
+    // ("Operation not permitted."); empty when it did not fail on the file system.
+    virtual QString lastWriteFailure() const;
 
     virtual void rescanLibrary() = 0;
 

@@ -17,7 +17,9 @@
 #include "VhdlUserCode.h"
 #include "VhdlValueResolver.h"
 
+#include <common/RegularFile.h>
 #include <common/SafeFileWriter.h>
+#include <common/SystemReason.h>
 #include <docmodel/common/ExpressionParser.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/common/ModuleParameter.h>
@@ -823,15 +825,22 @@ QString VhdlGenerator2::signalNameFor(const QString& name)
 
 bool VhdlGenerator2::readUserCode(QIODevice& file)
 {
-    VhdlUserCode code;
-    const bool read = code.read(file);
-    userDeclarations = code.declarations();
-    userAssignments = code.assignments();
     const QFile* named = qobject_cast<QFile*>(&file);
     const QString fileName = named ? named->fileName() : QString();
+    // A named pipe would keep the read waiting for good; a folder says why in the system's words.
+    QString refusal = named ? RegularFile::refusal(fileName) : QString();
+    VhdlUserCode code;
+    const bool read = refusal.isEmpty() && code.read(file);
+    userDeclarations = code.declarations();
+    userAssignments = code.assignments();
     if (!read)
     {
-        emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(fileName));
+        if (refusal.isEmpty())
+        {
+            refusal = SystemReason::sentence(file.errorString());
+        }
+        emit errorMessage(tr("File: %1 couldn't be opened for reading").arg(fileName) + QStringLiteral(": ")
+            + refusal);
         return false;
     }
     for (const QString& marker : code.missingMarkers())

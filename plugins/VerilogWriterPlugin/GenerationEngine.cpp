@@ -179,8 +179,10 @@ bool GenerationEngine::writeFiles()
 
     if (!library->writeModelToFile(input.component))
     {
+        const QString reason = library->lastWriteFailure();
         error(QStringLiteral("Could not write component %1 to file %2.")
-                  .arg(input.component->getVlnv().toString(), library->getPath(input.component->getVlnv())));
+                  .arg(input.component->getVlnv().toString(), library->getPath(input.component->getVlnv()))
+            + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "VerilogSyntax.h"
 
+#include <common/RegularFile.h>
+#include <common/SystemReason.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -263,11 +266,17 @@ bool readKeptText(const QString& outputPath, QString& implementation, QString& p
         return true;
     }
 
+    // A named pipe would keep the read waiting for good; a folder says why in the system's words.
+    QString reason = RegularFile::refusal(outputPath);
     QFile file(outputPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
-        error = QStringLiteral("The output file exists, but could not open it for reading. The path: %1")
-                    .arg(outputPath);
+        reason = SystemReason::sentence(file.errorString());
+    }
+    if (!reason.isEmpty())
+    {
+        error = QStringLiteral("The output file exists, but could not open it for reading. The path: %1: %2")
+                    .arg(outputPath, reason);
         return false;
     }
 

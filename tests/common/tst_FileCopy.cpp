@@ -1,11 +1,18 @@
 #include <common/FileCopy.h>
 
 #include <ImmutableFlag.h>
+#include <NamedPipe.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_FileCopy : public QObject
 {
@@ -22,6 +29,19 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A socket's file, which stays after the socket is closed.
+bool makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return bound;
 }
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -42,6 +62,10 @@ void tst_FileCopy::copiesOrSaysWhy_data()
     QTest::newRow("onto a file no one may write") << "immutable file" << "Operation not permitted.";
     QTest::newRow("into a folder no one may write") << "immutable folder" << "Operation not permitted.";
     QTest::newRow("from a file that is not there") << "no source" << "No such file or directory.";
+    // Mended: the copy opened them, which for a pipe waited for good, and copied a device.
+    QTest::newRow("from a named pipe") << "named pipe" << "Is a named pipe, not a regular file.";
+    QTest::newRow("from a device") << "device" << "Is a device, not a regular file.";
+    QTest::newRow("from a socket") << "socket" << "Is a socket, not a regular file.";
 }
 
 void tst_FileCopy::copiesOrSaysWhy()
@@ -66,13 +90,29 @@ void tst_FileCopy::copiesOrSaysWhy()
     {
         QSKIP(qPrintable(flag.failure()));
     }
+    QString from = source;
+    NamedPipe pipe;
     if (failure == "no source")
     {
         QVERIFY(QFile::remove(source));
     }
+    else if (failure == "named pipe")
+    {
+        from = root.path() + "/pipe";
+        QVERIFY(pipe.make(from));
+    }
+    else if (failure == "device")
+    {
+        from = "/dev/null";
+    }
+    else if (failure == "socket")
+    {
+        from = root.path() + "/socket";
+        QVERIFY(makeSocket(from));
+    }
 
     QString why;
-    const bool copied = FileCopy::copy(source, target, &why);
+    const bool copied = FileCopy::copy(from, target, &why);
 
     QCOMPARE(copied, reason.isEmpty());
     QCOMPARE(why, reason);
@@ -82,6 +122,7 @@ void tst_FileCopy::copiesOrSaysWhy()
         QVERIFY(QFileInfo(target).permissions() & QFile::ExeOwner);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"copy.sh"}));
+    QVERIFY(!pipe.wasOpened());
 }
 
 QTEST_GUILESS_MAIN(tst_FileCopy)

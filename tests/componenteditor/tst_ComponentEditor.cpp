@@ -1,5 +1,7 @@
 #include "support/MixedTexts.h"
+#include "support/NamedPipe.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/SmallDisk.h"
 #include "support/TestLibrary.h"
 
 #include <common/CorvenaAttributeEditor.h>
@@ -85,6 +87,19 @@ QModelIndex rowOf(const QAbstractItemModel* model, const QString& text)
     return found.isEmpty() ? QModelIndex() : found.first();
 }
 
+// Gives the Save As dialog the version and presses its OK.
+void saveAsVersion(QDialog& dialog, const QString& version)
+{
+    dialog.findChild<VLNVEditor*>()->findChildren<QLineEdit*>().at(3)->setText(version);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    {
+        if (button->text().contains("OK", Qt::CaseInsensitive))
+        {
+            button->click();
+        }
+    }
+}
+
 void writeFile(const QString& path, const QByteArray& content = "-- source\n")
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -131,6 +146,8 @@ private slots:
     void saveKeepsAFileEditedOnDiskUnlessTold_data();
     void saveKeepsAFileEditedOnDiskUnlessTold();
     void saveAsCopiesTheFiles();
+    void saveAsSaysWhyACopyFails_data();
+    void saveAsSaysWhyACopyFails();
     void failedSaveAsKeepsTheComponent();
     void refreshReloadsAndKeepsTheLock();
     void refreshWithoutTheComponentKeepsTheTree();
@@ -592,16 +609,7 @@ void tst_ComponentEditor::saveAsCopiesTheFiles()
     // A plain file where the folder of gen/out.vhd must go: no copy there, for root too.
     writeFile(target + "/gen");
     QSignalSpy errors(editor, &TabDocument::errorMessage);
-    dialogs().answerDialog([](QDialog& dialog) {
-        dialog.findChild<VLNVEditor*>()->findChildren<QLineEdit*>().at(3)->setText("2.0");
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        {
-            if (button->text().contains("OK", Qt::CaseInsensitive))
-            {
-                button->click();
-            }
-        }
-    });
+    dialogs().answerDialog([](QDialog& dialog) { saveAsVersion(dialog, "2.0"); });
 
     QVERIFY(editor->saveAs());
 
@@ -624,6 +632,60 @@ void tst_ComponentEditor::saveAsCopiesTheFiles()
     QCOMPARE(original->getFileSets()->first()->getFileNames().first(), QString("../shared/pkg.vhd"));
 }
 
+void tst_ComponentEditor::saveAsSaysWhyACopyFails_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("reasons");
+    // Mended: the copy opened the pipe and the tab froze for good.
+    QTest::newRow("a named pipe in the file set") << "pipe" << QStringList{"Is a named pipe, not a regular file."};
+    // Mended: the folder that could not be made was reported as a missing file.
+    QTest::newRow("a read-only file system") << "read-only"
+        << QStringList({"Read-only file system.", "Component was not saved to disk."});
+}
+
+void tst_ComponentEditor::saveAsSaysWhyACopyFails()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, reasons);
+    QSharedPointer<Component> component = timer();
+    auto fileSet = QSharedPointer<FileSet>::create("rtl");
+    fileSet->getFiles()->append(QSharedPointer<File>::create("src/timer.vhd"));
+    component->getFileSets()->append(fileSet);
+    ComponentEditor* editor = open(component);
+    const QString source = QFileInfo(library_->handler()->getPath(timerVLNV())).absolutePath();
+    const QString target = library_->path() + "/acme/ip/timer/2.0";
+    NamedPipe pipe;
+    SmallDisk disk;
+    if (failure == "pipe")
+    {
+        QVERIFY(QDir().mkpath(source + "/src"));
+        QVERIFY(pipe.make(source + "/src/timer.vhd"));
+    }
+    else
+    {
+        writeFile(source + "/src/timer.vhd");
+        if (!disk.mount(target, 64) || !disk.makeReadOnly())
+        {
+            QSKIP("Only the superuser can mount the read-only file system.");
+        }
+    }
+    QSignalSpy errors(editor, &TabDocument::errorMessage);
+    dialogs().answerDialog([](QDialog& dialog) { saveAsVersion(dialog, "2.0"); });
+
+    QCOMPARE(editor->saveAs(), failure == "pipe");
+
+    QStringList shown;
+    for (const QList<QVariant>& error : errors)
+    {
+        shown.append(error.first().toString());
+    }
+    reasons.first().prepend(QString("The file %1 could not be copied to %2. ")
+                                .arg(source + "/src/timer.vhd", target + "/src/timer.vhd"));
+    QCOMPARE(shown, reasons);
+    QVERIFY(!QFileInfo::exists(target + "/src/timer.vhd"));
+    QVERIFY(!pipe.wasOpened());
+}
+
 void tst_ComponentEditor::failedSaveAsKeepsTheComponent()
 {
     ComponentEditor* editor = open(timer(CorvenaAttribute::SW));
@@ -632,14 +694,7 @@ void tst_ComponentEditor::failedSaveAsKeepsTheComponent()
     QString title;
     dialogs().answerDialog([&title](QDialog& dialog) {
         title = dialog.windowTitle();
-        dialog.findChild<VLNVEditor*>()->findChildren<QLineEdit*>().at(3)->setText("3.0");
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        {
-            if (button->text().contains("OK", Qt::CaseInsensitive))
-            {
-                button->click();
-            }
-        }
+        saveAsVersion(dialog, "3.0");
     });
 
     QVERIFY(!editor->saveAs());

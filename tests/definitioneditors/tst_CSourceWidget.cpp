@@ -1,3 +1,4 @@
+#include "support/NamedPipe.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
 
@@ -66,6 +67,7 @@ private slots:
     void lineEndsAsRead();
     void firstChangeMarksModified();
     void readOnlyFileShowsTheBox();
+    void unreadableFileIsRefused_data();
     void unreadableFileIsRefused();
     void invalidUtf8IsTold();
     void saveAsFollowsTheNewFile();
@@ -275,23 +277,37 @@ void tst_CSourceWidget::readOnlyFileShowsTheBox()
     QVERIFY(QFileInfo(path).isDir());
 }
 
+void tst_CSourceWidget::unreadableFileIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << "folder.c" << "Is a directory";
+    // Mended: opening the tab waited for a writer of the pipe for good.
+    QTest::newRow("a named pipe") << "pipe.c" << "Is a named pipe, not a regular file";
+}
+
 void tst_CSourceWidget::unreadableFileIsRefused()
 {
-    const QString path = folder_.filePath("folder.c");
-    QVERIFY(QDir().mkpath(path));
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = folder_.filePath(name);
+    NamedPipe pipe;
+    QVERIFY(name == "pipe.c" ? pipe.make(path) : QDir().mkpath(path));
 
     ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     QScopedPointer<CSourceWidget> tab(open(path));
-    QVERIFY2(lastMessage().startsWith("Unable to read source file " + path), qPrintable(lastMessage()));
+    QCOMPARE(lastMessage(), "Unable to read source file " + path + ": " + reason
+        + ". The tab shows no text and does not save the file.");
+    QVERIFY(!pipe.wasOpened());
     QVERIFY(tab->textEdit()->isReadOnly());
-    QCOMPARE(tab->getTitle(), QStringLiteral("folder.c [Code]"));
+    QCOMPARE(tab->getTitle(), name + " [Code]");
 
     ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     QVERIFY(!tab->save());
     QCOMPARE(lastMessage(), "Source file " + path + " could not be read, so the tab does not write it.");
     ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     QVERIFY(!tab->saveAs());
-    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_CSourceWidget::invalidUtf8IsTold()

@@ -4,6 +4,7 @@
 
 #include "support/ImmutableFlag.h"
 #include "support/ScriptedUserDialogs.h"
+#include "support/SmallDisk.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,7 +41,9 @@ private slots:
     void cyclesEnd();
     void exportOntoTheLibraryKeepsTheSources();
     void vlnvPartsNeverLeaveTheFolder();
+    void failedCopySaysWhy_data();
     void failedCopySaysWhy();
+    void linkInTheFilesPlaceIsReplacedItself();
 
 private:
     void exportComp(const QString& target);
@@ -260,26 +263,103 @@ void tst_DocumentExporter::vlnvPartsNeverLeaveTheFolder()
     QVERIFY(!QFileInfo::exists(out_ + "/deep"));
 }
 
-// A file in the export that the system lets no one replace, the superuser included.
+void tst_DocumentExporter::failedCopySaysWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("errors");
+
+    const QString compFile = "File comp.1.0.xml couldn't be copied: %1";
+    const QString sourceFile = "File comp.v couldn't be copied: %1";
+    // Mended: the message gave no reason.
+    QTest::newRow("an earlier file no one may replace") << "immutable"
+        << QStringList{sourceFile.arg("Operation not permitted.")};
+    // Mended: the earlier files were removed before the copies, which then failed.
+    QTest::newRow("earlier files on a full disk") << "full disk"
+        << QStringList{compFile.arg("No space left on device."), sourceFile.arg("No space left on device.")};
+    // Mended: the folder's message gave no reason.
+    QTest::newRow("a read-only file system") << "read-only"
+        << QStringList{"Could not create directory structure, aborting. Read-only file system."};
+    QTest::newRow("a read-only file system holding the document's folder") << "read-only below"
+        << QStringList{compFile.arg("Read-only file system."),
+               "Could not create directory structure for file comp.v: Read-only file system."};
+}
+
+// Each failure binds the superuser too, who runs the tests on the build machines. An earlier
+// file stays as it was, and each message names the system's reason.
 void tst_DocumentExporter::failedCopySaysWhy()
 {
+    QFETCH(QString, failure);
+    QFETCH(QStringList, errors);
+
+    const QString document = out_ + "/acme/ip/comp/1.0/comp.1.0.xml";
     const QString target = out_ + "/acme/ip/comp/1.0/src/comp.v";
-    writeFile(target, OLD);
+    SmallDisk disk;
+    if (failure != "immutable" && !disk.mount(out_, 64))
+    {
+        QSKIP("Only the superuser can mount the small file system.");
+    }
+    if (failure != "read-only")
+    {
+        QVERIFY(QDir().mkpath(out_ + "/acme/ip/comp/1.0"));
+    }
+    // The earlier export's files that must stay as they are.
+    const QStringList earlier = failure == "immutable" ? QStringList{target}
+        : failure == "full disk" ? QStringList{document, target} : QStringList();
+    for (const QString& path : earlier)
+    {
+        writeFile(path, OLD);
+    }
     ImmutableFlag flag;
-    if (!flag.set(target))
+    if (failure == "immutable" && !flag.set(target))
     {
         QSKIP(qPrintable(flag.failure()));
     }
+    if (failure == "full disk")
+    {
+        disk.fill(out_ + "/filler");
+    }
+    if (failure.startsWith("read-only"))
+    {
+        QVERIFY(disk.makeReadOnly());
+    }
+    ScriptedUserDialogs::current().answerPath(out_);
+    if (!earlier.isEmpty())
+    {
+        ScriptedUserDialogs::current().answerButton(QMessageBox::YesToAll);
+    }
+
+    handler_->onExportItem(COMP);
+
+    for (const QString& error : errors)
+    {
+        QVERIFY2(errors_.contains(error), qPrintable(error + "\nnot among\n" + errors_.join('\n')));
+    }
+    for (const QString& path : earlier)
+    {
+        QCOMPARE(readFile(path), OLD);
+    }
+    // No temporary file stays beside them.
+    QCOMPARE(QDir(out_ + "/acme/ip/comp/1.0").entryList(QDir::Files | QDir::Hidden),
+        earlier.isEmpty() ? QStringList() : QStringList{"comp.1.0.xml"});
+}
+
+// The copy would land where the link leads, outside the export.
+void tst_DocumentExporter::linkInTheFilesPlaceIsReplacedItself()
+{
+    const QString target = out_ + "/acme/ip/comp/1.0/src/comp.v";
+    const QString outside = baseDir_->path() + "/outside.v";
+    writeFile(outside, OLD);
+    QVERIFY(QDir().mkpath(out_ + "/acme/ip/comp/1.0/src"));
+    QVERIFY(QFile::link(outside, target));
     ScriptedUserDialogs::current().answerPath(out_);
     ScriptedUserDialogs::current().answerButton(QMessageBox::Yes);
 
     handler_->onExportItem(COMP);
 
-    // Mended: the message gave no reason.
-    QVERIFY2(errors_.contains("File comp.v couldn't be copied: Operation not permitted."),
-        qPrintable(errors_.join('\n')));
-    QCOMPARE(readFile(target), OLD);
-    QVERIFY(QFileInfo::exists(out_ + "/acme/ip/comp/1.0/comp.1.0.xml"));
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QCOMPARE(readFile(target), QByteArray("comp"));
+    QCOMPARE(readFile(outside), OLD);
+    QCOMPARE(errors_.filter("comp.v"), QStringList());
 }
 
 QTEST_MAIN(tst_DocumentExporter)

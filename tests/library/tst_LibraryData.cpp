@@ -10,6 +10,7 @@
 #include <docmodel/common/XmlParser.h>
 
 #include <HostileXml.h>
+#include <NamedPipe.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -40,6 +41,7 @@ private slots:
     void getPathReportsUnregistered();
     void loadDispatch();
     void integrityCheckDropsUnreadableEntries();
+    void documentReplacedByANamedPipeIsNotRead();
     void integrityCheckOverManyDocuments();
     void integrityCheckCancelledHalfway();
     void checkShowsItsWholeCountBeforeTheViewsRebuild();
@@ -320,6 +322,30 @@ void tst_LibraryData::integrityCheckDropsUnreadableEntries()
     QCOMPARE(errors_, QStringList("Total items containing errors: 1"));
     QCOMPARE(handler->treeModel()->rowCount(), 1);
     QCOMPARE(handler->treeModel()->index(0, 0).data().toString(), QString("acme"));
+}
+
+// Mended: a load or the check of a document whose file became a named pipe after the scan waited
+// for a writer for good.
+void tst_LibraryData::documentReplacedByANamedPipeIsNotRead()
+{
+    const QString path = root_ + "/a.xml";
+    const VLNV vlnv(VLNV::COMDEFINITION, "acme", "sw", "a", "1.0");
+    writeFile(path, comDefinition("acme", "sw", "a", "1.0"));
+    setActiveLocations({root_});
+    LibraryHandler* handler = makeHandler();
+    handler->rescanLibrary();
+    QVERIFY(handler->libraryData()->contains(vlnv));
+    QVERIFY(QFile::remove(path));
+    NamedPipe pipe;
+    QVERIFY(pipe.make(path));
+    errors_.clear();
+
+    QVERIFY(!handler->libraryData()->getModel(vlnv));
+    handler->onCheckLibraryIntegrity();
+
+    QVERIFY(!pipe.wasOpened());
+    QVERIFY(!handler->libraryData()->contains(vlnv));
+    QCOMPARE(errors_.value(0), QString("File %1 could not be read: Is a named pipe, not a regular file.").arg(path));
 }
 
 // Documents are read ahead in batches while the steps validate them: every document is still

@@ -413,8 +413,9 @@ void tst_HierarchicalSaveBuildStrategy::failedFolderKeepsTheOtherCopies()
 
     const auto& requests = ScriptedUserDialogs::current().requests();
     QCOMPARE(requests.size(), 1);
-    QVERIFY2(requests.first().message.text.contains("Could not create directory"),
-        qPrintable(requests.first().message.text));
+    // Mended: the message gave no reason.
+    QCOMPARE(requests.first().message.text,
+        "Could not create directory \"" + target.path() + "/abc/lib/timer/1.10\". Not a directory.");
     QCOMPARE(HierarchyLibrary::filesBelow(target.path()),
         (QStringList{"abc/lib/alu/1.1/alu.1.1.xml", "abc/lib/cpu.design/1.1/cpu.design.1.1.xml",
             "abc/lib/cpu.designcfg/1.1/cpu.designcfg.1.1.xml", "abc/lib/cpu/1.1/cpu.1.1.xml", "abc/lib/timer"}));

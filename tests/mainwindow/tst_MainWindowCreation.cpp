@@ -2,10 +2,13 @@
 
 #include <mainwindow/DrawingBoard.h>
 #include <mainwindow/MainWindow.h>
+#include <mainwindow/NewPage.h>
 #include <mainwindow/RibbonGroup.h>
 
+#include <common/LibrarySelectorWidget.h>
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
+#include <common/PropertyPageDialog.h>
 #include <common/TabDocument.h>
 #include <common/VLNVEditor.h>
 #include <library/HierarchyModel.h>
@@ -30,8 +33,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +73,8 @@ private slots:
     void componentWizardResultIsWritten();
     void cancelledComponentWizardLeavesNothing_data();
     void cancelledComponentWizardLeavesNothing();
+    void usersFileIsReplacedOnlyByAFinishedWizard_data();
+    void usersFileIsReplacedOnlyByAFinishedWizard();
     void createdDocumentShowsItsLockOnTheRibbon_data();
     void createdDocumentShowsItsLockOnTheRibbon();
     void createDefinitionOpensItUnlocked_data();
@@ -239,6 +247,93 @@ void tst_MainWindowCreation::cancelledComponentWizardLeavesNothing()
     QVERIFY(!window.library()->contains(vlnv));
     QVERIFY(!window.library()->getTreeRoot()->findItem(vlnv));
     QCOMPARE(window.drawingBoard()->count(), tabs);
+}
+
+void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard_data()
+{
+    // The row of the New dialog's page.
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("finished");
+    // The user's file lies outside the library, and a link to it in the new file's place.
+    QTest::addColumn<bool>("linked");
+    // Mended: the cancelled wizard removed the user's file, which the component had replaced.
+    QTest::newRow("HW component, cancelled") << 2 << false << false;
+    QTest::newRow("SW component, cancelled") << 4 << false << false;
+    QTest::newRow("SW component over a link to the user's file, cancelled") << 4 << false << true;
+    QTest::newRow("HW component, finished") << 2 << true << false;
+}
+
+// The New dialog and the wizard as the user meets them: the file in the new component's place is
+// the user's, the question to replace it is answered Yes, and the wizard is cancelled or finished.
+void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard()
+{
+    QFETCH(int, page);
+    QFETCH(bool, finished);
+    QFETCH(bool, linked);
+    MainWindow window;
+    window.onLibrarySearch();
+    const int tabs = window.drawingBoard()->count();
+    static int created = 0;
+    const QString name = "notes" + QString::number(++created);
+    const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:users:" + name + ":1.0");
+    const QString directory = library().path() + "/acme/users/" + name + "/1.0";
+    const QString path = directory + "/" + name + ".1.0.xml";
+    QTemporaryDir outside;
+    const QString usersFile = linked ? outside.path() + "/notes.txt" : path;
+    const QByteArray usersContent = "The user's own notes, in no document of the library.\n";
+    QVERIFY(QDir().mkpath(directory));
+    QFile file(usersFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(usersContent);
+    file.close();
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(usersFile, permissions));
+    if (linked)
+    {
+        QVERIFY(QFile::link(usersFile, path));
+    }
+
+    QString proposed;
+    dialogs().answerDialog([&](QDialog& dialog) {
+        auto& pages = static_cast<PropertyPageDialog&>(dialog);
+        pages.pageList()->setCurrentRow(page);
+        auto* newPage = qobject_cast<NewPage*>(dialog.findChild<QStackedWidget*>()->widget(page));
+        newPage->vlnvEditor()->setVLNV(vlnv);
+        proposed = newPage->directorySelector()->getPath();
+        QVERIFY(pages.okButton()->isEnabled());
+        pages.okButton()->click();
+    });
+    dialogs().answerButton(QMessageBox::Yes);
+    dialogs().answerDialog([finished](QDialog& dialog) {
+        auto& wizard = dynamic_cast<ComponentWizard&>(dialog);
+        wizard.show();
+        QTest::mouseClick(wizard.button(finished ? QWizard::FinishButton : QWizard::CancelButton), Qt::LeftButton);
+    });
+
+    window.createNew();
+
+    QCOMPARE(proposed, directory);
+    const QString question = MainWindowFixture::messages().value(0).text;
+    QVERIFY2(question.startsWith("File " + path + (linked ? " is a link to " : " already exists and is not a file")),
+        qPrintable(question));
+    QCOMPARE(window.library()->contains(vlnv), finished);
+    QCOMPARE(window.drawingBoard()->count(), tabs + (finished ? 1 : 0));
+    QFile kept(usersFile);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll() == usersContent, !finished);
+    if (!finished)
+    {
+        QCOMPARE(QFileInfo(usersFile).permissions() & QFile::Permissions(0x7077), permissions);
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    }
+    else
+    {
+        QVERIFY(readBack<Component>(window, vlnv));
+    }
+    // Nothing kept aside stays behind.
+    const QStringList everything = QDir(QFileInfo(usersFile).absolutePath()).entryList(
+        QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(everything, QStringList{QFileInfo(usersFile).fileName()});
 }
 
 // The tab area opens a new document's tab locked before the creation unlocks it: from then on the

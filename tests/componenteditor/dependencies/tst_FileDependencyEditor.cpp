@@ -1,5 +1,6 @@
 #include "DependencyFixture.h"
 #include "support/FakeSourceAnalyzer.h"
+#include "support/NamedPipe.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <common/EditableListView.h>
@@ -106,6 +107,7 @@ class tst_FileDependencyEditor : public QObject
 private slots:
     void initTestCase();
     void scanFillsTreeAndFileSets();
+    void namedPipesAreNeitherListedNorRead();
     void fileTypeSettingsAreOptional();
     void disabledEditorScansNoFolder();
     void rescanStopsTheRunningAnalysis_data();
@@ -185,6 +187,32 @@ void tst_FileDependencyEditor::scanFillsTreeAndFileSets()
     fixture.scanAndWait();
     QCOMPARE(setsAdded.size(), 5);
     QCOMPARE(filesAdded.size(), 7);
+}
+
+// Mended: the scan opened a pipe that a link in a source folder leads to, and the analysis a pipe
+// of a file set, each waiting for a writer for good.
+void tst_FileDependencyEditor::namedPipesAreNeitherListedNorRead()
+{
+    EditorFixture fixture;
+    NamedPipe inFileSet;
+    NamedPipe linked;
+    QVERIFY(inFileSet.make(fixture.tree.absolute("rtl/set.vhd")));
+    fixture.tree.makeFolder("../pipes");
+    QVERIFY(linked.make(fixture.tree.absolute("../pipes/p.vhd")));
+    fixture.tree.link(fixture.tree.absolute("../pipes/p.vhd"), "rtl/linked.vhd");
+    addFileSet(fixture.component, "mine", {"rtl/set.vhd"});
+    fixture.component->setSourceDirectories({"rtl"});
+    fixture.makeEditor();
+
+    fixture.scanAndWait();
+
+    QVERIFY(!inFileSet.wasOpened());
+    QVERIFY(!linked.wasOpened());
+    const QStringList rows = treePaths(*fixture.editor->getModel());
+    QVERIFY(rows.contains("  rtl/set.vhd"));
+    QVERIFY(rows.filter("linked.vhd").isEmpty());
+    QVERIFY(filesNamed(fixture.component, "rtl/linked.vhd").isEmpty());
+    QVERIFY(fixture.analyzer.log().filter("set.vhd").isEmpty());
 }
 
 void tst_FileDependencyEditor::fileTypeSettingsAreOptional()

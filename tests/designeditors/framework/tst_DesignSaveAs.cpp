@@ -4,6 +4,9 @@
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
 
+#include <NamedPipe.h>
+#include <SmallDisk.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +31,8 @@ private slots:
     void documentNames_data();
     void documentNames();
     void filesCarriedAlong();
+    void failedCopySaysWhy_data();
+    void failedCopySaysWhy();
 };
 
 void tst_DesignSaveAs::documentNames_data()
@@ -86,6 +91,51 @@ void tst_DesignSaveAs::filesCarriedAlong()
     // Mended: the message gave no reason.
     QCOMPARE(failures.at(1), QString("The file %1/missing.c could not be copied to %2/missing.c. "
                                      "No such file or directory.").arg(source, target));
+}
+
+void tst_DesignSaveAs::failedCopySaysWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    // Mended: the copy opened the pipe and waited for a writer for good.
+    QTest::newRow("a named pipe in the file set") << "pipe" << "Is a named pipe, not a regular file.";
+    // Mended: the folder that could not be made was reported as a missing file.
+    QTest::newRow("a read-only file system") << "read-only" << "Read-only file system.";
+}
+
+void tst_DesignSaveAs::failedCopySaysWhy()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QTemporaryDir root;
+    const QString source = root.path() + "/old";
+    const QString target = root.path() + "/new";
+    QVERIFY(QDir().mkpath(source + "/src"));
+    NamedPipe pipe;
+    SmallDisk disk;
+    if (failure == "pipe")
+    {
+        QVERIFY(pipe.make(source + "/src/main.c"));
+    }
+    else
+    {
+        writeFile(source + "/src/main.c", "int main(void);\n");
+        if (!disk.mount(target, 64) || !disk.makeReadOnly())
+        {
+            QSKIP("Only the superuser can mount the read-only file system.");
+        }
+    }
+    auto component = QSharedPointer<Component>::create(VLNV(VLNV::COMPONENT, "corvena.org", "sys", "cpu", "1.0"));
+    auto files = QSharedPointer<FileSet>::create(QStringLiteral("sources"));
+    files->getFiles()->append(QSharedPointer<File>::create(QStringLiteral("src/main.c")));
+    component->getFileSets()->append(files);
+
+    const QStringList failures = DesignSaveAs::copyComponentFiles(component, source, target);
+
+    QCOMPARE(failures, QStringList{QString("The file %1/src/main.c could not be copied to %2/src/main.c. %3")
+                                       .arg(source, target, reason)});
+    QVERIFY(!QFileInfo::exists(target + "/src"));
+    QVERIFY(!pipe.wasOpened());
 }
 
 QTEST_MAIN(tst_DesignSaveAs)

@@ -6,6 +6,8 @@
 #include "VhdlDocuments.h"
 #include "VhdlFixture.h"
 
+#include <NamedPipe.h>
+
 #include <generators/vhdl/VhdlGenerationQuestions.h>
 #include <generators/vhdl/VhdlGenerationRun.h>
 #include <library/LibraryHandler.h>
@@ -293,8 +295,12 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy_data()
     QTest::newRow("a bound beyond the 64-bit integers") << "2**63" << "keeper.vhd"
         << "The range [9223372036854775808:0] of port p of component corvena.test:ip:keeper:1.0 has a bound beyond the "
            "64-bit integers; no vhdl file is written.";
-    // A folder in its place can neither be read nor replaced.
-    QTest::newRow("a file that cannot be read") << "7" << "folder.vhd" << "File: %1 couldn't be opened for reading";
+    // A folder in its place can neither be read nor replaced. Mended: the message gave no reason.
+    QTest::newRow("a file that cannot be read") << "7" << "folder.vhd"
+        << "File: %1 couldn't be opened for reading: Is a directory.";
+    // Mended: the read of the user's code waited for a writer for good.
+    QTest::newRow("a named pipe") << "7" << "pipe.vhd"
+        << "File: %1 couldn't be opened for reading: Is a named pipe, not a regular file.";
     QTest::newRow("a folder that does not exist") << "7" << "none/keeper.vhd"
         << "File: %1 couldn't be opened for writing: No such file or directory.";
 }
@@ -310,6 +316,8 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
     library_->rescanLibrary();
     QVERIFY(QDir().mkpath(location + "/folder.vhd/inside"));
+    NamedPipe pipe;
+    QVERIFY(pipe.make(location + "/pipe.vhd"));
 
     const QString path = location + "/" + file;
     RecordedRun recorded(library_.data(), path);
@@ -319,6 +327,7 @@ void tst_VhdlGenerationRun::runThatWritesNothingSaysWhy()
     QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(!recorded.errors.isEmpty());
     QCOMPARE(recorded.errors.last(), error.arg(path));
+    QVERIFY(!pipe.wasOpened());
 }
 
 namespace

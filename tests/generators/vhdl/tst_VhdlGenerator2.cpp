@@ -272,7 +272,7 @@ void tst_VhdlGenerator2::failedWriteKeepsTheOldFile()
     QVERIFY(!run("top", "structure", path, &messages));
     QVERIFY(QFileInfo(path + "/inside").isDir());
     QVERIFY(!messages.notices.contains("Done writing the vhdl file."));
-    QCOMPARE(messages.errors.last(), QString("File: %1 couldn't be opened for reading").arg(path));
+    QCOMPARE(messages.errors.last(), QString("File: %1 couldn't be opened for reading: Is a directory.").arg(path));
 
     const QString missingFolder = folder_.path() + "/no/such/folder/top.vhd";
     Messages writeMessages;

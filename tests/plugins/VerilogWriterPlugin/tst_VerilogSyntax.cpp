@@ -206,7 +206,8 @@ void tst_VerilogSyntax::unreadableFileNamesThePath()
     QString after;
     QString error;
     QVERIFY(!readKeptText(path, body, after, error));
-    QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path);
+    QCOMPARE(error, "The output file exists, but could not open it for reading. The path: " + path
+        + ": Is a directory.");
 }
 
 // Keywords of either language and other names of printable characters are escaped, with the

@@ -1,7 +1,10 @@
 #include "HierarchyFixture.h"
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
+#include "support/ImmutableFlag.h"
+#include "support/NamedPipe.h"
 
+#include <mainwindow/shared/MessageConsole.h>
 #include <plugins/VerilogWriterPlugin/HDLGenerationDialog.h>
 #include <mainwindow/shared/MessageConsole.h>
 #include <plugins/VerilogWriterPlugin/ModalHooks.h>
@@ -199,7 +202,9 @@ private slots:
     void cancelWritesNothing();
     void verilogFileSetAfterAVhdlRun();
     void refusedRunSaysWhy();
+    void unreadableFileIsNamedAndKept_data();
     void unreadableFileIsNamedAndKept();
+    void componentThatCannotBeSavedSaysWhy();
     void designsInstantiatingEachOtherWriteNothing();
     void generatingAgainKeepsTheUsersCode_data();
     void generatingAgainKeepsTheUsersCode();
@@ -511,23 +516,90 @@ void tst_VerilogWriterPlugin::refusedRunSaysWhy()
     QVERIFY(!QFile::exists(library_.path() + "/clash/clash.v"));
 }
 
-// Mended: a file the reader refuses gave no output, and the run wrote nothing and said
-// "Generation complete.".
+void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // Mended: a file the reader refuses gave no output, and the run wrote nothing and said
+    // "Generation complete.".
+    QTest::newRow("two modules") << "file" << "There was more than one module headers in the file!";
+    const QString unopened = "The output file exists, but could not open it for reading. The path: %1: ";
+    // Mended: the read of the kept text waited for a writer for good.
+    QTest::newRow("a named pipe") << "pipe" << unopened + "Is a named pipe, not a regular file.";
+    // Mended: the message gave no reason.
+    QTest::newRow("a folder") << "folder" << unopened + "Is a directory.";
+}
+
 void tst_VerilogWriterPlugin::unreadableFileIsNamedAndKept()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const QString path = QDir(library_.path()).canonicalPath() + "/chip/chip.v";
     const QByteArray handWritten = "module a(input x);\nendmodule\nmodule b(input y);\nendmodule\n";
-    LibraryFixture::writeFile(path, handWritten);
+    NamedPipe pipe;
+    if (kind == "file")
+    {
+        LibraryFixture::writeFile(path, handWritten);
+    }
+    else if (kind == "pipe")
+    {
+        QVERIFY(pipe.make(path));
+    }
+    else
+    {
+        QVERIFY(QDir().mkpath(path));
+    }
     VerilogWriterPlugin plugin;
     FakeUtility utility(handler_.data());
     acceptTheDialog();
     plugin.runGenerator(&utility, chip(), nullptr, nullptr);
-    const QByteArray after = LibraryFixture::readFile(path);
-    QFile::remove(path);
+    const bool file = QFileInfo(path).isFile();
+    const QByteArray after = kind == "file" ? LibraryFixture::readFile(path) : QByteArray();
+    if (kind == "folder")
+    {
+        QDir().rmdir(path);
+    }
+    else if (kind == "file")
+    {
+        QFile::remove(path);
+    }
 
-    QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: There was more than one "
-                                                "module headers in the file!", "info: Generation aborted."}));
-    QCOMPARE(after, handWritten);
+    QCOMPARE(utility.lines.mid(1), QStringList({"error: File " + path + " is not written: "
+                                                + (kind == "file" ? reason : reason.arg(path)),
+                                                "info: Generation aborted."}));
+    QCOMPARE(file, kind == "file");
+    QCOMPARE(after, kind == "file" ? handWritten : QByteArray());
+    QVERIFY(!pipe.wasOpened());
+}
+
+// Mended: the dialog's log gave no reason, which only the main window's console showed, behind
+// the dialog.
+void tst_VerilogWriterPlugin::componentThatCannotBeSavedSaysWhy()
+{
+    const VLNV chipVLNV = vlnv(VLNV::COMPONENT, "chip");
+    const QString xml = handler_->getPath(chipVLNV);
+    ImmutableFlag flag;
+    if (!flag.set(xml))
+    {
+        QSKIP(qPrintable(flag.failure()));
+    }
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    QString log;
+    ModalHooks::setDialogRunner([&log](QDialog& dialog) {
+        dialog.findChildren<QComboBox*>().last()->setEditText("generated");
+        static_cast<HDLGenerationDialog&>(dialog).accept();
+        log = dialog.findChild<MessageConsole*>()->toPlainText();
+        dialog.reject();
+        return dialog.result();
+    });
+    plugin.runGenerator(&utility, chip(), nullptr, nullptr);
+    QFile::remove(QDir(library_.path()).canonicalPath() + "/chip/chip.v");
+
+    const QString expected = "Could not write component " + chipVLNV.toString() + " to file " + xml
+        + ". Operation not permitted.";
+    QVERIFY2(log.split('\n').contains(expected), qPrintable(log));
+    QCOMPARE(utility.lines.last(), QString("info: Generation aborted."));
 }
 
 // Mended: without design configurations the walk followed no instance's design, and ping's file

@@ -1,0 +1,106 @@
+#include "FileRestorePoint.h"
+
+#include "SystemReason.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Where a write to the path lands: through links to their last target, as the safe file writer
+// follows them.
+QString finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
+    {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+// The link's text as written, which a relative link keeps.
+QString linkText(const QString& path)
+{
+    QByteArray text(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(encoded(path).constData(), text.data(), size_t(text.size()));
+    return length > 0 ? QFile::decodeName(text.left(int(length))) : QString();
+}
+}
+
+FileRestorePoint::FileRestorePoint(const QString& path):
+    path_(path)
+{
+    const QFileInfo standing(path);
+    if (standing.isSymLink())
+    {
+        link_ = linkText(path);
+    }
+    target_ = link_.isEmpty() ? path : finalTarget(path);
+
+    struct stat status;
+    if (::stat(encoded(target_).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+    {
+        return;
+    }
+    const QFileInfo target(target_);
+    // Hidden and without the suffix of a document, so that no scan of the folder takes it.
+    kept_ = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".kept-")
+        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (::link(encoded(target_).constData(), encoded(kept_).constData()) != 0)
+    {
+        reason_ = tr("File %1 could not be kept to be put back: %2").arg(target_, SystemReason::of(errno));
+        kept_.clear();
+        valid_ = false;
+    }
+}
+
+FileRestorePoint::~FileRestorePoint()
+{
+    if (!kept_.isEmpty())
+    {
+        ::unlink(encoded(kept_).constData());
+    }
+}
+
+bool FileRestorePoint::isValid() const
+{
+    return valid_;
+}
+
+bool FileRestorePoint::restore()
+{
+    if (!kept_.isEmpty())
+    {
+        if (::rename(encoded(kept_).constData(), encoded(target_).constData()) != 0)
+        {
+            reason_ = tr("File %1 could not be put back; it is kept as %2: %3")
+                .arg(target_, kept_, SystemReason::of(errno));
+            return false;
+        }
+        kept_.clear();
+    }
+    if (!link_.isEmpty() && !QFileInfo(path_).isSymLink()
+        && ::symlink(encoded(link_).constData(), encoded(path_).constData()) != 0)
+    {
+        reason_ = tr("The link %1 to %2 could not be put back: %3").arg(path_, link_, SystemReason::of(errno));
+        return false;
+    }
+    return true;
+}
+
+QString FileRestorePoint::reason() const
+{
+    return reason_;
+}

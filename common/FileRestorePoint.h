@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Keeps what stands at a path, so that a step that replaces the file there can be undone byte
+// for byte. The file is kept beside itself under a hidden name, as a second link to the same
+// data: a write that replaces the path through a temporary file leaves it untouched, and putting
+// it back is a rename, which needs no room on the disk and cannot stop half way. A link at the
+// path is kept too, with the file it leads to, which is where a write through it lands.
+class FileRestorePoint
+{
+    Q_DECLARE_TR_FUNCTIONS(FileRestorePoint)
+
+public:
+    // Keeps what stands at the path now; where nothing stands, or a folder, nothing is kept.
+    explicit FileRestorePoint(const QString& path);
+    // Drops what is kept, unless it was put back: the step stays.
+    ~FileRestorePoint();
+    FileRestorePoint(const FileRestorePoint&) = delete;
+    FileRestorePoint& operator=(const FileRestorePoint&) = delete;
+
+    // False when a file stands at the path that could not be kept; reason says why.
+    bool isValid() const;
+
+    // Puts back what stood at the path; false, with the reason, when it cannot.
+    bool restore();
+
+    // Why the last step failed, as a sentence.
+    QString reason() const;
+
+private:
+    QString path_;
+    // The file that a write to the path replaces, the path itself unless a link stands there.
+    QString target_;
+    // The link's own text, when a link stands at the path.
+    QString link_;
+    // The hidden name that holds the file until it is dropped or put back.
+    QString kept_;
+    QString reason_;
+    bool valid_ = true;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Makes a folder with every missing folder above it, as QDir::mkpath does, but says why it could
+// not in the system's words ("Read-only file system."), which mkpath leaves out.
+class FolderMaker
+{
+public:
+    // True when the folder stands afterwards; on failure, reason receives why, as a sentence.
+    static bool make(const QString& path, QString* reason = nullptr);
+};

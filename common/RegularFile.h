@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Whether a path names a regular file, which the program may open to read although the user
+// did not pick it as one: opening one end of a named pipe waits until something opens the other,
+// and the window froze for good; a device or a socket is no file to read either.
+class RegularFile
+{
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+
+public:
+    // Why the path, or the file a link there leads to, is no regular file, as a sentence ("Is a
+    // directory.", "Is a named pipe, not a regular file."); empty when it is one. Nothing is opened.
+    static QString refusal(const QString& path);
+};
