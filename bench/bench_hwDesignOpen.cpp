@@ -11,6 +11,7 @@
 //   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]
 
 #include "BenchTiming.h"
+#include "DrawnRoutes.h"
 
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
@@ -141,28 +142,6 @@ QSharedPointer<Design> design(int instances, Kind kind)
     }
     return design;
 }
-
-// Each line's name and drawn route, one line of text each, sorted.
-QStringList drawnRoutes(const HWDesignWidget& tab)
-{
-    QStringList routes;
-    for (QGraphicsItem* item : tab.getDiagram()->items())
-    {
-        auto* line = dynamic_cast<GraphicsConnection*>(item);
-        if (!line)
-        {
-            continue;
-        }
-        QStringList points;
-        for (const QPointF& point : line->route())
-        {
-            points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
-        }
-        routes.append(line->name() + ": " + points.join(' '));
-    }
-    routes.sort();
-    return routes;
-}
 }
 
 int main(int argc, char* argv[])
@@ -234,7 +213,7 @@ int main(int argc, char* argv[])
                 QTextStream(stderr) << "Could not write " << routesFile << "\n";
                 return 1;
             }
-            QTextStream(&routes) << drawnRoutes(tab).join('\n') << '\n';
+            QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
         }
     }
 

@@ -5,6 +5,7 @@
 // drawn route are written into it, sorted.
 //   shot_HWDesignTab <picture.png> <examples folder> [vendor:library:name:version] [routes file]
 
+#include "DrawnRoutes.h"
 #include "ShotSettle.h"
 
 #include <common/UiColors.h>
@@ -46,26 +47,6 @@ int countInstanceFill(const QImage& image)
         }
     }
     return count;
-}
-
-// Each line's name and drawn route, one line of text each, sorted.
-QStringList drawnRoutes(const DesignDiagram& diagram)
-{
-    QStringList routes;
-    for (QGraphicsItem* item : diagram.items())
-    {
-        if (auto* line = dynamic_cast<GraphicsConnection*>(item))
-        {
-            QStringList points;
-            for (const QPointF& point : line->route())
-            {
-                points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
-            }
-            routes.append(line->name() + ": " + points.join(' '));
-        }
-    }
-    routes.sort();
-    return routes;
 }
 }
 
