@@ -161,6 +161,14 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
         << sideBySide << nameAndEmptyValue("c")
         << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2--><!--3-->c<?t e?><!--4--></ipxact:name>"
                    "<ipxact:value><?t f?><!--5--></ipxact:value></ipxact:r>");
+    QTest::newRow("a CDATA section of blanks after nodes is text, which the nodes stay before")
+        << QByteArray("<ipxact:r><ipxact:name>a<!--1--><![CDATA[ ]]></ipxact:name>"
+                      "<ipxact:value><?t d?><![CDATA[  ]]></ipxact:value></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("a "));
+               writer.writeTextElement(QStringLiteral("ipxact:value"), QStringLiteral("  "));
+           })
+        << QString("<ipxact:r><ipxact:name>a<!--1--> </ipxact:name><ipxact:value><?t d?>  </ipxact:value></ipxact:r>");
     // Kept whole, these go through the copy as the buffer holds them.
     const QString keptTexts = "<x:notes xmlns:x=\"urn:x\"><x:origin><!--1--><?t d?>corvena<!--2--><?t e?>.org"
                               "<![CDATA[!]]><!--3--></x:origin><x:only><?t f?><!--4--></x:only>"
