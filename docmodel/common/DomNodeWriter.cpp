@@ -5,6 +5,7 @@
 
 #include <QDomNode>
 #include <QDomProcessingInstruction>
+#include <QVarLengthArray>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -13,24 +14,68 @@ namespace
 {
 // Beyond this many, a document's retained output takes an element's attributes aside.
 const int MANY_ATTRIBUTES = 256;
+
+// Whether the element's children are its text: it holds character data, or nothing but nodes
+// such as comments. Only between the children of other elements may the writer lay out.
+bool holdsText(const QDomNode& element)
+{
+    bool holdsElements = false;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+    {
+        // A CDATA section counts as text.
+        if (child.isText() || child.isEntityReference())
+        {
+            return true;
+        }
+        holdsElements = holdsElements || child.isElement();
+    }
+    return !holdsElements;
+}
+
+// Whether the writer would put a line break and indentation before the node, unless it follows
+// character data.
+bool isLaidOut(const QDomNode& node)
+{
+    return node.isElement() || node.isComment() || node.isProcessingInstruction();
+}
+
+bool followsText(const QDomNode& node)
+{
+    const QDomNode previous = node.previousSibling();
+    return previous.isText() || previous.isEntityReference();
+}
 }
 
 // Walks the tree in document order without recursion, so no depth of a kept element can
 // exhaust the stack.
 void DomNodeWriter::write(QXmlStreamWriter& writer, const QDomNode& node)
 {
+    // For each element entered, whether its children are its text.
+    QVarLengthArray<bool, 32> inText;
     QDomNode current = node;
     while (!current.isNull())
     {
+        if (!inText.isEmpty() && inText.last() && isLaidOut(current) && !followsText(current))
+        {
+            XmlUtils::continueText(writer);
+        }
         if (open(writer, current) && current.hasChildNodes())
         {
+            inText.append(current.isElement() && holdsText(current));
             current = current.firstChild();
             continue;
         }
         close(writer, current);
         while (current != node && current.nextSibling().isNull())
         {
+            const bool endsInNode = isLaidOut(current);
             current = current.parentNode();
+            const bool parentInText = inText.last();
+            inText.removeLast();
+            if (parentInText && endsInNode)
+            {
+                XmlUtils::continueText(writer);
+            }
             close(writer, current);
         }
         if (current == node)

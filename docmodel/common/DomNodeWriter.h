@@ -7,7 +7,8 @@ class QXmlStreamWriter;
 
 // Writes a DOM node back as it was read: an element with its name, attributes (namespace
 // declarations included) and children, text as character data, comments and processing
-// instructions as what they are. Names are written as they stand; nothing is resolved.
+// instructions as what they are. Names are written as they stand; nothing is resolved. A writer
+// that lays out its output does so only between the children of elements that hold no text.
 class DOCMODEL_EXPORT DomNodeWriter
 {
 public:

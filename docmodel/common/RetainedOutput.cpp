@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -29,10 +30,16 @@ struct Output
 
 thread_local Output* current = nullptr;
 
-void writeNodes(QXmlStreamWriter& writer, const QVector<RetainedContent::Node>& nodes)
+// Inside a text, each node goes right after what came before it, so that the writer's layout does
+// not go into the text.
+void writeNodes(QXmlStreamWriter& writer, const QVector<RetainedContent::Node>& nodes, bool inText)
 {
     for (const RetainedContent::Node& node : nodes)
     {
+        if (inText)
+        {
+            XmlUtils::continueText(writer);
+        }
         if (node.isComment)
         {
             XmlUtils::writeComment(writer, node.text);
@@ -66,7 +73,9 @@ public:
         return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0);
     }
 
-    void writeLeading(QXmlStreamWriter& writer) const { writeNodes(writer, content_.leading); }
+    // In the writing operations below, inText tells whether the element written into holds a
+    // text.
+    void writeLeading(QXmlStreamWriter& writer, bool inText) const { writeNodes(writer, content_.leading, inText); }
 
     const QVector<QPair<QString, QString>>* attributesAt(const QString& path) const
     {
@@ -95,8 +104,6 @@ public:
     // it is the text the element was read with, before it otherwise.
     void writeText(QXmlStreamWriter& writer, const QString& path, const QString& text)
     {
-        // Written as text first, so that the writer's indentation does not go into the text.
-        writer.writeCharacters(QString());
         int written = 0;
         for (int i : nodesByParent_.value(path))
         {
@@ -110,12 +117,13 @@ public:
                 writer.writeCharacters(text.mid(written, placed.textOffset - written));
                 written = placed.textOffset;
             }
-            writeEntry(writer, i);
+            writeEntry(writer, i, true);
         }
+        // Also when nothing is left, so that the text goes on to the end tag.
         writer.writeCharacters(text.mid(written));
     }
 
-    void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index)
+    void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index, bool inText)
     {
         const auto found = nodesByParent_.constFind(parentPath);
         if (found == nodesByParent_.cend())
@@ -127,45 +135,53 @@ public:
             const RetainedContent::PlacedNodes& placed = content_.placedNodes.at(i);
             if (!written_.at(i) && placed.beforeIndex == index && placed.beforeName == name)
             {
-                writeEntry(writer, i);
+                writeEntry(writer, i, inText);
             }
         }
     }
 
-    // The nodes at the end of the element at path, and those whose place inside it is gone.
-    void writeEnd(QXmlStreamWriter& writer, const QString& path)
+    // The nodes at the end of the element at path, and those whose place inside it is gone;
+    // whether there were any.
+    bool writeEnd(QXmlStreamWriter& writer, const QString& path, bool inText)
     {
         const auto found = nodesByParent_.constFind(path);
+        bool wrote = false;
         if (found != nodesByParent_.cend())
         {
             for (int i : found.value())
             {
                 if (!written_.at(i))
                 {
-                    writeEntry(writer, i);
+                    writeEntry(writer, i, inText);
+                    wrote = true;
                 }
             }
         }
+        return wrote;
     }
 
-    void writeRest(QXmlStreamWriter& writer)
+    // Whether there were any.
+    bool writeRest(QXmlStreamWriter& writer, bool inText)
     {
+        bool wrote = false;
         for (int i = 0; i < written_.size(); ++i)
         {
             if (!written_.at(i))
             {
-                writeEntry(writer, i);
+                writeEntry(writer, i, inText);
+                wrote = true;
             }
         }
+        return wrote;
     }
 
 private:
     bool ownAttributes() const { return attributes_.contains(QString()); }
 
-    void writeEntry(QXmlStreamWriter& writer, int i)
+    void writeEntry(QXmlStreamWriter& writer, int i, bool inText)
     {
         written_[i] = true;
-        writeNodes(writer, content_.placedNodes.at(i).nodes);
+        writeNodes(writer, content_.placedNodes.at(i).nodes, inText);
     }
 
     const RetainedContent& content_;
@@ -182,7 +198,11 @@ struct Frame
     bool hasChildren = false;
     // Whether nodes go inside the element's text, which is then gathered before it is written.
     bool hasTextNodes = false;
-    bool holdsText = false;
+    // Whether the element's children are its text, between which the writer must not lay out.
+    bool inText = false;
+    // Whether what was written last inside the element is no character data: its start tag, a
+    // node or a child element.
+    bool afterNode = true;
     qint64 startOffset = 0;
     QVector<QPair<QString, int>> counts;
 
@@ -200,14 +220,46 @@ struct Frame
     }
 };
 
-// Whether the text reads as XML to its end, as the copy must read it.
-bool readsBack(const QString& text)
+// Whether the text reads as XML to its end, as the copy must read it. For each element, in the
+// order they start, inText tells whether its children are its text: it holds character data, or
+// no child element. The copy must know it before it writes the first child.
+bool readsBack(const QString& text, std::vector<bool>& inText)
 {
+    struct Open
+    {
+        size_t index;
+        bool holdsText;
+        bool holdsElements;
+    };
+    QVarLengthArray<Open, 32> open;
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd())
     {
-        reader.readNext();
+        switch (reader.readNext())
+        {
+        case QXmlStreamReader::StartElement:
+            if (!open.isEmpty())
+            {
+                open.last().holdsElements = true;
+            }
+            open.append({inText.size(), false, false});
+            inText.push_back(false);
+            break;
+        case QXmlStreamReader::EndElement:
+            inText[open.last().index] = open.last().holdsText || !open.last().holdsElements;
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (!open.isEmpty())
+            {
+                open.last().holdsText = true;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return !reader.hasError();
 }
@@ -216,8 +268,8 @@ bool readsBack(const QString& text)
 class Copy
 {
 public:
-    Copy(const QString& text, const Output& output, QXmlStreamWriter& writer)
-        : reader_(text), output_(output), writer_(writer)
+    Copy(const QString& text, const std::vector<bool>& inText, const Output& output, QXmlStreamWriter& writer)
+        : reader_(text), inText_(inText), output_(output), writer_(writer)
     {
         reader_.setNamespaceProcessing(false);
     }
@@ -254,10 +306,11 @@ public:
                 endElement();
                 break;
             case QXmlStreamReader::Characters:
-                noteText();
+                noteChild();
                 if (reader_.isCDATA())
                 {
                     writer_.writeCDATA(reader_.text().toString());
+                    noteText();
                 }
                 else if (!frames_.isEmpty() && frames_.last().hasTextNodes)
                 {
@@ -266,20 +319,24 @@ public:
                 else
                 {
                     writer_.writeCharacters(reader_.text().toString());
+                    noteText();
                 }
                 break;
             case QXmlStreamReader::Comment:
                 noteChild();
+                beforeNode();
                 writer_.writeComment(reader_.text().toString());
                 break;
             case QXmlStreamReader::ProcessingInstruction:
                 noteChild();
+                beforeNode();
                 writer_.writeProcessingInstruction(reader_.processingInstructionTarget().toString(),
                     reader_.processingInstructionData().toString());
                 break;
             case QXmlStreamReader::EntityReference:
                 noteChild();
                 writer_.writeEntityReference(reader_.name().toString());
+                noteText();
                 break;
             case QXmlStreamReader::DTD:
                 writer_.writeDTD(reader_.text().toString());
@@ -299,12 +356,27 @@ private:
         }
     }
 
+    // Character data was written last in the innermost element.
     void noteText()
     {
-        noteChild();
-        if (!frames_.isEmpty() && !reader_.isWhitespace())
+        if (!frames_.isEmpty())
         {
-            frames_.last().holdsText = true;
+            frames_.last().afterNode = false;
+        }
+    }
+
+    // A node or a child element follows in the innermost element: inside a text it goes right
+    // after what came before it, so that the writer's layout does not go into the text.
+    void beforeNode()
+    {
+        if (!frames_.isEmpty())
+        {
+            Frame& frame = frames_.last();
+            if (frame.inText)
+            {
+                XmlUtils::continueText(writer_);
+            }
+            frame.afterNode = true;
         }
     }
 
@@ -320,14 +392,8 @@ private:
             return;
         }
         const Frame& frame = frames_.last();
-        if (frame.holdsText)
-        {
-            frame.placement->writeText(writer_, frame.path, gatheredText_);
-        }
-        else
-        {
-            writer_.writeCharacters(gatheredText_);
-        }
+        frame.placement->writeText(writer_, frame.path, gatheredText_);
+        noteText();
         gatheredText_.clear();
     }
 
@@ -373,25 +439,29 @@ private:
         const QVector<QPair<QString, QString>>* deferred = takeDeferred(attributes);
 
         Frame frame;
+        const bool parentInText = !frames_.isEmpty() && frames_.last().inText;
         if (!frames_.isEmpty())
         {
             Frame& parent = frames_.last();
             const int index = parent.nextIndex(name);
             if (parent.placement)
             {
-                parent.placement->writeBefore(writer_, parent.path, name, index);
+                parent.placement->writeBefore(writer_, parent.path, name, index, parentInText);
                 frame.placement = parent.placement;
                 frame.path = RetainedContent::childPath(parent.path, name, index);
             }
         }
         if (attached)
         {
-            attached->writeLeading(writer_);
+            attached->writeLeading(writer_, parentInText);
             frame.placement = attached->reachesChildren() ? attached : nullptr;
             frame.path.clear();
             frame.isAttached = true;
         }
+        frame.inText = nextElement_ < inText_.size() && inText_[nextElement_];
+        ++nextElement_;
 
+        beforeNode();
         writer_.writeStartElement(name);
         // Attributes were deferred only without characters XML forbids.
         if (deferred)
@@ -431,28 +501,29 @@ private:
     void endElement()
     {
         const Frame frame = frames_.takeLast();
+        bool wroteInside = frame.hasChildren;
+        bool endsInNode = frame.afterNode;
         if (frame.placement)
         {
-            frame.placement->writeEnd(writer_, frame.path);
-            if (frame.isAttached)
-            {
-                frame.placement->writeRest(writer_);
-            }
-            // Written as text last, so that the writer's indentation does not go into the text.
-            if (frame.holdsText)
-            {
-                writer_.writeCharacters(QString());
-            }
+            const bool wroteEnd = frame.placement->writeEnd(writer_, frame.path, frame.inText);
+            const bool wroteRest = frame.isAttached && frame.placement->writeRest(writer_, frame.inText);
+            wroteInside = wroteInside || wroteEnd || wroteRest;
+            endsInNode = endsInNode || wroteEnd || wroteRest;
         }
-        // An element written with an end tag keeps it.
-        if (!frame.hasChildren && reader_.characterOffset() != frame.startOffset)
+        // An element written with an end tag keeps it; one that holds a text ends it right after
+        // its last child.
+        const bool keepsEndTag = !wroteInside && reader_.characterOffset() != frame.startOffset;
+        if (keepsEndTag || (frame.inText && wroteInside && endsInNode))
         {
-            writer_.writeCharacters(QString());
+            XmlUtils::continueText(writer_);
         }
         writer_.writeEndElement();
     }
 
     QXmlStreamReader reader_;
+    const std::vector<bool>& inText_;
+    // The index of the next element to start, in the order of inText_.
+    size_t nextElement_ = 0;
     const Output& output_;
     QXmlStreamWriter& writer_;
     QVector<Frame> frames_;
@@ -485,13 +556,14 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     // it. A buffer that does not read back (it refers to entities without their declarations, or
     // a writer wrote malformed XML) would end the copy where it stops reading: it is written as
     // it stands instead, whole, and left to the reader to refuse.
-    if ((output.attached.isEmpty() && !dropped) || !readsBack(text))
+    std::vector<bool> inText;
+    if ((output.attached.isEmpty() && !dropped) || !readsBack(text, inText))
     {
         writeDocument(writer);
     }
     else
     {
-        Copy(text, output, writer).run();
+        Copy(text, inText, output, writer).run();
     }
 }
 

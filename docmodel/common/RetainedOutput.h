@@ -19,6 +19,8 @@ struct RetainedContent;
 // attributes (an attribute the writer wrote itself wins), the retained comments and processing
 // instructions before the same element inside the same parent. Those whose element is no longer
 // written go to the end of their parent, or of the attached element when that parent is gone too.
+// A writer that lays out its output does so only between the children of elements that hold no
+// text, so that no text gains a character.
 // The characters XML 1.0 forbids are dropped from everything the document writes, the copy being
 // what reaches the writer when the buffer held any. When nothing was attached or dropped, or the
 // buffer would not read back as XML (it refers to entities without their declarations, or a

@@ -373,8 +373,9 @@ void RetentionScope::gather() const
             }
             else
             {
+                // A CDATA section is text, blanks and all.
                 const QString value = child.nodeValue();
-                if (!pending.isEmpty() && !value.trimmed().isEmpty())
+                if (!pending.isEmpty() && (child.isCDATASection() || !value.trimmed().isEmpty()))
                 {
                     content.placedNodes.append(placedInText(walked, textSeen.last(), pending));
                     pending.clear();

@@ -223,6 +223,12 @@ void XmlUtils::writeComment(QXmlStreamWriter& writer, const QString& text)
     writer.writeComment(comment);
 }
 
+void XmlUtils::continueText(QXmlStreamWriter& writer)
+{
+    // Empty character data writes nothing, but counts as text to the writer's layout.
+    writer.writeCharacters(QString());
+}
+
 void XmlUtils::writeProcessingInstruction(QXmlStreamWriter& writer, const QString& target, const QString& data)
 {
     QString allowed = withoutForbiddenCharacters(data);

@@ -51,6 +51,11 @@ DOCMODEL_EXPORT QString withoutForbiddenCharacters(const QString& text);
 // comment may not hold.
 DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);
 
+// Tells a writer that lays out what it writes that the next node or end tag continues the text of
+// the element being written: the writer puts a line break and indentation before a node that
+// follows no character data, and inside a text they would become part of it.
+DOCMODEL_EXPORT void continueText(QXmlStreamWriter& writer);
+
 // Writes a processing instruction that keeps the file well-formed: the characters XML does not
 // allow are dropped, and a blank goes between a "?" and a ">", which would end it early.
 DOCMODEL_EXPORT void writeProcessingInstruction(QXmlStreamWriter& writer, const QString& target,

@@ -3,6 +3,8 @@
 #include "support/ScriptedUserDialogs.h"
 #include "support/SmallDisk.h"
 #include "support/TestLibrary.h"
+#include "support/XmlLeaves.h"
+#include "support/XmlTexts.h"
 
 #include <common/CorvenaAttributeEditor.h>
 #include <common/VLNVEditor.h>
@@ -540,6 +542,10 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
     }
     QVERIFY2(QString::fromUtf8(saves[0]).contains(written), saves[0].constData());
     QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+    // Another reader takes every text of the file as it took it before the save.
+    const QStringList changed =
+        XmlLeaves::missing(XmlTexts::of(MixedTexts::component(field, text)), XmlTexts::of(saves[0]));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
 }
 
 void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold_data()

@@ -5,6 +5,7 @@
 #include <MixedTexts.h>
 #include <SchemaCheck.h>
 #include <XmlLeaves.h>
+#include <XmlTexts.h>
 
 #include <QDirIterator>
 #include <QDomDocument>
@@ -27,8 +28,9 @@ private slots:
     // One document per cause of loss, compared leaf by leaf with what is written.
     void documentsComeBackLeafForLeaf_data();
     void documentsComeBackLeafForLeaf();
-    // Comments, CDATA and processing instructions beside a text: the whole text is read, and each
-    // node is written back where it stood.
+    // Comments, CDATA and processing instructions beside a text, alone or side by side: the whole
+    // text is read, each node is written back where it stood, and another reader takes the text
+    // written as it took the text read.
     void textsAreReadWholeAndWrittenAsRead_data();
     void textsAreReadWholeAndWrittenAsRead();
     // Per reader, another tool's extension holding the items the reader collects at any depth:
@@ -51,8 +53,9 @@ private slots:
     void samplesComeBack();
     void annotatedSamplesKeepEveryAttribute_data();
     void annotatedSamplesKeepEveryAttribute();
-    // The samples and the example library with a comment, a processing instruction or a CDATA
-    // section inside every text: each text read whole, and each node written back where it stood.
+    // The samples and the example library with a comment, a processing instruction, a CDATA
+    // section, or two or three of them side by side inside every text: each text read whole, each
+    // node written back where it stood, and each text as another reader takes it unchanged.
     void documentsWithNodesInsideTheirTextsComeBack_data();
     void documentsWithNodesInsideTheirTextsComeBack();
 };
@@ -195,9 +198,11 @@ QByteArray annotated(const QByteArray& xml)
     return dom.toByteArray();
 }
 
-// The document with the node made by insert in the middle of every element's text; CDATA takes
-// the text's second half in.
-QByteArray withNodesInsideTexts(const QByteArray& xml, const QString& kind)
+// The document with the nodes of the kinds given, side by side, in the middle of every element's
+// text, or at its start where one half would be only blanks: the parser drops a text of nothing
+// but blanks. A CDATA section takes in the part of the text beside it: the first when it comes
+// first of two or more, the second otherwise.
+QByteArray withNodesInsideTexts(const QByteArray& xml, const QStringList& kinds)
 {
     QDomDocument dom;
     XmlParser::parse(xml, dom);
@@ -209,20 +214,40 @@ QByteArray withNodesInsideTexts(const QByteArray& xml, const QString& kind)
         if (only.isText() && only.nextSibling().isNull())
         {
             const QString text = only.nodeValue();
-            const int middle = text.size() / 2;
-            element.removeChild(only);
-            element.appendChild(dom.createTextNode(text.left(middle)));
-            if (kind == "cdata")
+            int middle = text.size() / 2;
+            if (text.left(middle).trimmed().isEmpty() || text.mid(middle).trimmed().isEmpty())
             {
-                element.appendChild(dom.createCDATASection(text.mid(middle)));
-                continue;
+                middle = 0;
             }
-            element.appendChild(kind == "comment" ? QDomNode(dom.createComment(QStringLiteral(" in the text ")))
-                                                  : QDomNode(dom.createProcessingInstruction("mark", "in the text")));
-            element.appendChild(dom.createTextNode(text.mid(middle)));
+            QString halves[2] = {text.left(middle), text.mid(middle)};
+            element.removeChild(only);
+            QVector<QDomNode> nodes;
+            for (int i = 0; i < kinds.size(); ++i)
+            {
+                if (kinds.at(i) == "cdata")
+                {
+                    QString& half = halves[i == 0 && kinds.size() > 1 ? 0 : 1];
+                    nodes.append(dom.createCDATASection(half));
+                    half.clear();
+                }
+                else if (kinds.at(i) == "comment")
+                {
+                    nodes.append(dom.createComment(QStringLiteral(" in the text ")));
+                }
+                else
+                {
+                    nodes.append(dom.createProcessingInstruction("mark", "in the text"));
+                }
+            }
+            element.appendChild(dom.createTextNode(halves[0]));
+            for (const QDomNode& node : nodes)
+            {
+                element.appendChild(node);
+            }
+            element.appendChild(dom.createTextNode(halves[1]));
             continue;
         }
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         {
             elements.append(child);
         }
@@ -285,6 +310,15 @@ QString difference(const QStringList& expected, const QStringList& actual)
         QStringLiteral("\nadded:\n") + XmlLeaves::missing(actual, expected).join(QLatin1Char('\n')) +
         QStringLiteral("\nfirst difference in order: ") + expected.value(first) + QStringLiteral(" / ") +
         actual.value(first);
+}
+
+// Every text another reader takes from the input, it takes unchanged from what was written: the
+// writer's layout adds no character to a text.
+void verifyTextsUnchanged(const QByteArray& input, const QByteArray& written)
+{
+    const QStringList changed = XmlLeaves::missing(XmlTexts::of(input), XmlTexts::of(written));
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("read otherwise: ") + changed.join(QLatin1Char('\n')) +
+        QStringLiteral("\nwritten:\n") + QString::fromUtf8(written)));
 }
 
 void verifySchemaValid(const QByteArray& xml)
@@ -488,10 +522,15 @@ void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead()
 
     const QByteArray first = DocumentKinds::write(read);
     QVERIFY2(QString::fromUtf8(first).contains(written), first.constData());
+    verifyTextsUnchanged(MixedTexts::component(field, text), first);
     const QSharedPointer<Component> again = DocumentKinds::read(first).dynamicCast<Component>();
     QCOMPARE(MixedTexts::valueOf(again, field), value);
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(again)), QString::fromUtf8(first));
-    verifySchemaValid(first);
+    // An empty value is none the schema takes, in the file read either.
+    if (!value.isEmpty())
+    {
+        verifySchemaValid(first);
+    }
 }
 
 void tst_DocumentFidelity::foreignExtensionsHoldNoItems_data()
@@ -804,6 +843,7 @@ void tst_DocumentFidelity::verifyComesBack(const QByteArray& input, bool schemaV
     const QStringList expected = XmlLeaves::of(input);
     const QStringList actual = XmlLeaves::of(first);
     QVERIFY2(actual == expected, qPrintable(difference(expected, actual)));
+    verifyTextsUnchanged(input, first);
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
     if (schemaValid)
     {
@@ -834,6 +874,7 @@ void tst_DocumentFidelity::samplesComeBack()
     const QByteArray first = DocumentKinds::write(DocumentKinds::read(input));
     const QStringList lost = XmlLeaves::missing(withoutSchemaLocation(XmlLeaves::of(input)), XmlLeaves::of(first));
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    verifyTextsUnchanged(input, first);
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
     verifySchemaValid(first);
 }
@@ -887,7 +928,8 @@ void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack_data()
     }
     for (int i = 0; i < documents.size(); ++i)
     {
-        for (const char* kind : {"comment", "instruction", "cdata"})
+        for (const char* kind : {"comment", "instruction", "cdata", "comment, instruction",
+                 "instruction, comment, cdata"})
         {
             QTest::newRow(qPrintable(documents.at(i).first + ", " + kind))
                 << documents.at(i).second << QString(kind) << (i < samples);
@@ -906,12 +948,13 @@ void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack()
         QSKIP("The standard's samples are not available");
     }
 
-    const QByteArray input = withNodesInsideTexts(file.readAll(), kind);
+    const QByteArray input = withNodesInsideTexts(file.readAll(), kind.split(QStringLiteral(", ")));
     const QByteArray first = DocumentKinds::write(DocumentKinds::read(input));
     // The model writes a CDATA section as the text it holds.
     const QStringList lost = XmlLeaves::missing(withoutSchemaLocation(XmlLeaves::of(withTextsJoined(input))),
         XmlLeaves::of(withTextsJoined(first)));
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    verifyTextsUnchanged(input, first);
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
     if (schemaValid)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <docmodel/common/ChildText.h>
+#include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Model.h>
@@ -23,8 +25,9 @@ inline VLNV vlnv()
 // The component with the field's text as the file gives it, the other fields plain.
 inline QByteArray component(const QString& field, const QByteArray& text)
 {
-    QMap<QString, QByteArray> texts = {{"name", "texts"}, {"port name", "clk"}, {"description", "The timer."},
-        {"parameter name", "width"}, {"parameter description", "Bits."}, {"parameter value", "8"}};
+    QMap<QString, QByteArray> texts = {{"name", "texts"}, {"port name", "clk"}, {"port display name", "Clock"},
+        {"description", "The timer."}, {"parameter name", "width"}, {"parameter description", "Bits."},
+        {"parameter value", "8"}, {"extension", "corvena.org"}};
     texts[field] = text;
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<ipxact:component xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
@@ -34,13 +37,15 @@ inline QByteArray component(const QString& field, const QByteArray& text)
            "<ipxact:vendor>acme</ipxact:vendor><ipxact:library>ip</ipxact:library>"
            "<ipxact:name>" + texts["name"] + "</ipxact:name><ipxact:version>1.0</ipxact:version>"
            "<ipxact:model><ipxact:ports><ipxact:port><ipxact:name>" + texts["port name"] + "</ipxact:name>"
+           "<ipxact:displayName>" + texts["port display name"] + "</ipxact:displayName>"
            "<ipxact:wire><ipxact:direction>in</ipxact:direction></ipxact:wire></ipxact:port></ipxact:ports>"
            "</ipxact:model><ipxact:description>" + texts["description"] + "</ipxact:description>"
            "<ipxact:parameters><ipxact:parameter parameterId=\"width\" resolve=\"user\" type=\"int\">"
            "<ipxact:name>" + texts["parameter name"] + "</ipxact:name>"
            "<ipxact:description>" + texts["parameter description"] + "</ipxact:description>"
            "<ipxact:value>" + texts["parameter value"] + "</ipxact:value></ipxact:parameter></ipxact:parameters>"
-           "</ipxact:component>\n";
+           "<ipxact:vendorExtensions><x:origin xmlns:x=\"urn:vendor.test:origin\">" + texts["extension"] +
+           "</x:origin></ipxact:vendorExtensions></ipxact:component>\n";
 }
 
 inline QString valueOf(const QSharedPointer<Component>& component, const QString& field)
@@ -51,10 +56,19 @@ inline QString valueOf(const QSharedPointer<Component>& component, const QString
     {
         return QStringLiteral("(missing)");
     }
+    QString origin = QStringLiteral("(missing)");
+    for (const QSharedPointer<VendorExtension>& extension : *component->getVendorExtensions())
+    {
+        if (const auto generic = extension.dynamicCast<GenericVendorExtension>())
+        {
+            origin = elementText(generic->node());
+        }
+    }
     const QMap<QString, QString> values = {{"name", component->getVlnv().getName()},
-        {"port name", port->name()}, {"description", component->getDescription()},
-        {"parameter name", parameter->name()}, {"parameter description", parameter->description()},
-        {"parameter value", parameter->getValue()}};
+        {"port name", port->name()}, {"port display name", port->displayName()},
+        {"description", component->getDescription()}, {"parameter name", parameter->name()},
+        {"parameter description", parameter->description()}, {"parameter value", parameter->getValue()},
+        {"extension", origin}};
     return values.value(field, QStringLiteral("(no such field)"));
 }
 
@@ -87,5 +101,49 @@ inline void addRows()
         << "<ipxact:name>tex<!-- t -->ts</ipxact:name>";
     QTest::newRow("all of them in one value") << "parameter value" << QByteArray("1<!-- a --><![CDATA[2]]><?p q?>3")
         << "123" << "<ipxact:value>1<!-- a -->2<?p q?>3</ipxact:value>";
+
+    // Two or three nodes side by side, in each order, at the start, in the middle and at the end of
+    // a text, and as all an element holds. A CDATA section is written as the text it holds.
+    QTest::newRow("a comment and an instruction side by side inside a value") << "parameter value"
+        << QByteArray("3<!--was 1--><?note x?>2") << "32" << "<ipxact:value>3<!--was 1--><?note x?>2</ipxact:value>";
+    QTest::newRow("two comments side by side inside a description") << "description"
+        << QByteArray("first<!--a--><!--b-->second") << "firstsecond"
+        << "<ipxact:description>first<!--a--><!--b-->second</ipxact:description>";
+    QTest::newRow("an instruction and a comment inside the document's name") << "name"
+        << QByteArray("tex<?p q?><!--c-->ts") << "texts" << "<ipxact:name>tex<?p q?><!--c-->ts</ipxact:name>";
+    QTest::newRow("two instructions at the start of a port's name") << "port name"
+        << QByteArray("<?a 1?><?b 2?>clk") << "clk" << "<ipxact:name><?a 1?><?b 2?>clk</ipxact:name>";
+    QTest::newRow("two comments at the start of a display name") << "port display name"
+        << QByteArray("<!--a--><!--b-->Clock") << "Clock"
+        << "<ipxact:displayName><!--a--><!--b-->Clock</ipxact:displayName>";
+    QTest::newRow("a comment and an instruction in another tool's extension") << "extension"
+        << QByteArray("corvena<!--a--><?b c?>.org") << "corvena.org"
+        << "<x:origin xmlns:x=\"urn:vendor.test:origin\">corvena<!--a--><?b c?>.org</x:origin>";
+    QTest::newRow("a comment and a CDATA section at the end of a parameter's name") << "parameter name"
+        << QByteArray("wid<!--c--><![CDATA[th]]>") << "width" << "<ipxact:name>wid<!--c-->th</ipxact:name>";
+    QTest::newRow("a CDATA section and a comment at the start of a value") << "parameter value"
+        << QByteArray("<![CDATA[1]]><!--c-->6") << "16" << "<ipxact:value>1<!--c-->6</ipxact:value>";
+    QTest::newRow("a CDATA section and an instruction at the end of a description") << "parameter description"
+        << QByteArray("Bits<![CDATA[.]]><?p q?>") << "Bits." << "<ipxact:description>Bits.<?p q?></ipxact:description>";
+    QTest::newRow("an instruction and a CDATA section as a value") << "parameter value"
+        << QByteArray("<?p q?><![CDATA[8]]>") << "8" << "<ipxact:value><?p q?>8</ipxact:value>";
+    QTest::newRow("a comment, an instruction and a CDATA section at the start of a value") << "parameter value"
+        << QByteArray("<!--a--><?p q?><![CDATA[1]]>6") << "16" << "<ipxact:value><!--a--><?p q?>16</ipxact:value>";
+    QTest::newRow("a CDATA section, a comment and an instruction at the end of a description") << "description"
+        << QByteArray("The timer<![CDATA[.]]><!--a--><?p q?>") << "The timer."
+        << "<ipxact:description>The timer.<!--a--><?p q?></ipxact:description>";
+    QTest::newRow("an instruction, a CDATA section and a comment inside a port's name") << "port name"
+        << QByteArray("c<?p q?><![CDATA[l]]><!--a-->k") << "clk" << "<ipxact:name>c<?p q?>l<!--a-->k</ipxact:name>";
+    QTest::newRow("an instruction, a comment and a CDATA section in another tool's extension") << "extension"
+        << QByteArray("<?p q?><!--a--><![CDATA[corvena]]>.org") << "corvena.org"
+        << "<x:origin xmlns:x=\"urn:vendor.test:origin\"><?p q?><!--a--><![CDATA[corvena]]>.org</x:origin>";
+    QTest::newRow("three comments side by side in the document's name") << "name"
+        << QByteArray("te<!--a--><!--b--><!--c-->xts") << "texts"
+        << "<ipxact:name>te<!--a--><!--b--><!--c-->xts</ipxact:name>";
+    QTest::newRow("a comment and an instruction as all a value holds") << "parameter value"
+        << QByteArray("<!--a--><?p q?>") << "" << "<ipxact:value><!--a--><?p q?></ipxact:value>";
+    QTest::newRow("a comment, an instruction and a comment as all another tool's extension holds") << "extension"
+        << QByteArray("<!--a--><?p q?><!--b-->") << ""
+        << "<x:origin xmlns:x=\"urn:vendor.test:origin\"><!--a--><?p q?><!--b--></x:origin>";
 }
 }

@@ -1,6 +1,8 @@
 #include <docmodel/common/DomNodeWriter.h>
 #include <docmodel/common/XmlParser.h>
 
+#include <XmlTexts.h>
+
 #include <QDomDocument>
 #include <QThread>
 #include <QXmlStreamWriter>
@@ -18,10 +20,13 @@ private slots:
 
 namespace
 {
-QString written(const QDomNode& node)
+// Written as given, or laid out with line breaks and tabs as the library writes its files.
+QString written(const QDomNode& node, bool laidOut = false)
 {
     QString text;
     QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(laidOut);
+    writer.setAutoFormattingIndent(-1);
     DomNodeWriter::write(writer, node);
     return text;
 }
@@ -54,6 +59,12 @@ void tst_DomNodeWriter::writesNodesAsRead_data()
     }
     QTest::newRow("many attributes in the same fixed order") << many + " xmlns:v=\"u\"><b/></a>"
         << manyWritten + "><b/></a>" << "<b/>";
+    QTest::newRow("nodes and elements side by side in texts")
+        << QByteArray("<a><b><!--c--><?p d?>t<!--e--><!--f-->u<?p g?><!--h--></b><c><!--i--><?p j?></c>"
+                      "<d><e>1</e><f>2</f> tail<!--k--><e>3</e></d><g><!--l--><h/><h/></g></a>")
+        << "<a><b><!--c--><?p d?>t<!--e--><!--f-->u<?p g?><!--h--></b><c><!--i--><?p j?></c>"
+           "<d><e>1</e><f>2</f> tail<!--k--><e>3</e></d><g><!--l--><h/><h/></g></a>"
+        << "<b><!--c--><?p d?>t<!--e--><!--f-->u<?p g?><!--h--></b>";
     QTest::newRow("siblings after a subtree") << QByteArray("<a><b><c><d/></c>x</b><e>1</e>2<f/></a>")
         << "<a><b><c><d/></c>x</b><e>1</e>2<f/></a>" << "<b><c><d/></c>x</b>";
 }
@@ -69,6 +80,9 @@ void tst_DomNodeWriter::writesNodesAsRead()
     QCOMPARE(written(document.documentElement()), root);
     QCOMPARE(written(document), root);
     QCOMPARE(written(document.documentElement().firstChild()), firstChild);
+    // The layout goes between elements only: another reader takes every text as it was read.
+    const QString laidOut = written(document, true);
+    QVERIFY2(XmlTexts::of(laidOut.toUtf8()) == XmlTexts::of(content), qPrintable(laidOut));
 }
 
 // Far deeper than the parser lets a document be, on a stack that recursion would overflow.

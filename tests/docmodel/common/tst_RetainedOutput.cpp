@@ -4,6 +4,8 @@
 #include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlParser.h>
 
+#include <XmlTexts.h>
+
 #include <QDomDocument>
 #include <QtTest>
 
@@ -43,10 +45,13 @@ RetainedElements gather(const QByteArray& xml)
     return retained;
 }
 
-QString output(const Content& write)
+// Written as given, or laid out with line breaks and tabs as the library writes its files.
+QString output(const Content& write, bool laidOut = false)
 {
     QString text;
     QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(laidOut);
+    writer.setAutoFormattingIndent(-1);
     RetainedOutput::write(writer, write);
     return text;
 }
@@ -142,6 +147,42 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
         << withinText
         << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "ab"); })
         << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2-->ab<!--end--></ipxact:name></ipxact:r>");
+    const QByteArray sideBySide("<ipxact:r><ipxact:name><!--1--><?t d?>a<!--2--><!--3-->b<?t e?><!--4-->"
+                                "</ipxact:name><ipxact:value><?t f?><!--5--></ipxact:value></ipxact:r>");
+    const auto nameAndEmptyValue = [](const QString& name) {
+        return root([name](QXmlStreamWriter& writer) {
+            writer.writeTextElement(QStringLiteral("ipxact:name"), name);
+            writer.writeTextElement(QStringLiteral("ipxact:value"), QString());
+        });
+    };
+    QTest::newRow("nodes side by side at the start, inside and at the end of a text, and as all it holds")
+        << sideBySide << nameAndEmptyValue("ab") << QString(sideBySide);
+    QTest::newRow("nodes side by side inside a text that changed go before it, side by side")
+        << sideBySide << nameAndEmptyValue("c")
+        << QString("<ipxact:r><ipxact:name><!--1--><?t d?><!--2--><!--3-->c<?t e?><!--4--></ipxact:name>"
+                   "<ipxact:value><?t f?><!--5--></ipxact:value></ipxact:r>");
+    QTest::newRow("a CDATA section of blanks after nodes is text, which the nodes stay before")
+        << QByteArray("<ipxact:r><ipxact:name>a<!--1--><![CDATA[ ]]></ipxact:name>"
+                      "<ipxact:value><?t d?><![CDATA[  ]]></ipxact:value></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("a "));
+               writer.writeTextElement(QStringLiteral("ipxact:value"), QStringLiteral("  "));
+           })
+        << QString("<ipxact:r><ipxact:name>a<!--1--> </ipxact:name><ipxact:value><?t d?>  </ipxact:value></ipxact:r>");
+    // Kept whole, these go through the copy as the buffer holds them.
+    const QString keptTexts = "<x:notes xmlns:x=\"urn:x\"><x:origin><!--1--><?t d?>corvena<!--2--><?t e?>.org"
+                              "<![CDATA[!]]><!--3--></x:origin><x:only><?t f?><!--4--></x:only>"
+                              "<x:mixed><x:b>bold</x:b><x:i>italic</x:i> and plain<!--5--><x:b>bold</x:b></x:mixed>"
+                              "<x:list><!--6--><x:item>1</x:item><x:item>2</x:item></x:list></x:notes>";
+    const auto keptTextsDocument = QSharedPointer<QDomDocument>::create();
+    XmlParser::parse(keptTexts.toUtf8(), *keptTextsDocument);
+    QTest::newRow("a kept element whose texts hold nodes and elements side by side")
+        << QByteArray("<ipxact:r><!--a--><ipxact:name>n</ipxact:name></ipxact:r>")
+        << root([keptTextsDocument](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("n"));
+               DomNodeWriter::write(writer, keptTextsDocument->documentElement());
+           })
+        << QString("<ipxact:r><!--a--><ipxact:name>n</ipxact:name>" + keptTexts + "</ipxact:r>");
     // The copy takes the attributes of a kept element of many aside, and puts them back in order.
     QString cells = "<x:cells xmlns:x=\"urn:x\"";
     QStringList names;
@@ -183,7 +224,11 @@ void tst_RetainedOutput::putsBackWhatWasGathered()
     QFETCH(QString, expected);
 
     const RetainedElements retained = gather(input);
-    QCOMPARE(output([&](QXmlStreamWriter& writer) { write(writer, retained); }), expected);
+    const Content content = [&](QXmlStreamWriter& writer) { write(writer, retained); };
+    QCOMPARE(output(content), expected);
+    // The layout goes between elements only: another reader takes every text as it stands above.
+    const QString laidOut = output(content, true);
+    QVERIFY2(XmlTexts::of(laidOut.toUtf8()) == XmlTexts::of(expected.toUtf8()), qPrintable(laidOut));
 }
 
 void tst_RetainedOutput::innerScopesAndKeptElementsAreLeftToThemselves()
