@@ -25,15 +25,11 @@ bool failWith(QString* reason, const QString& text)
 
 bool FileCopy::copy(const QString& source, const QString& target, QString* reason)
 {
-    const QString refusal = RegularFile::refusal(source);
-    if (!refusal.isEmpty())
-    {
-        return failWith(reason, refusal);
-    }
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    const QString unread = RegularFile::openToRead(input);
+    if (!unread.isEmpty())
     {
-        return failWith(reason, input.errorString());
+        return failWith(reason, unread);
     }
     SafeFileWriter output(target);
     if (!output.open())

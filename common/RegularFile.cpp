@@ -33,3 +33,13 @@ QString RegularFile::refusal(const QString& path)
     }
     return tr("Is a device, not a regular file.");
 }
+
+QString RegularFile::openToRead(QFile& file, QIODevice::OpenMode mode)
+{
+    const QString why = refusal(file.fileName());
+    if (!why.isEmpty())
+    {
+        return why;
+    }
+    return file.open(mode) ? QString() : SystemReason::sentence(file.errorString());
+}

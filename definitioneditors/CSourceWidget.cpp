@@ -221,16 +221,16 @@ void CSourceWidget::addApiData(QSharedPointer<Component> component, LibraryInter
 bool CSourceWidget::readFile(QWidget* dialogParent)
 {
     // A named pipe would keep the tab from opening for good.
-    QString reason = RegularFile::refusal(fileName_);
     QFile file(fileName_);
     QByteArray bytes;
-    if (reason.isEmpty() && file.open(QIODevice::ReadOnly))
+    QString reason = RegularFile::openToRead(file);
+    if (reason.isEmpty())
     {
         bytes = file.readAll();
-    }
-    if (reason.isEmpty() && (!file.isOpen() || file.error() != QFileDevice::NoError))
-    {
-        reason = file.errorString();
+        if (file.error() != QFileDevice::NoError)
+        {
+            reason = file.errorString();
+        }
     }
     if (!reason.isEmpty())
     {

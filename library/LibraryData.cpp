@@ -62,7 +62,7 @@ QSharedPointer<Document> readDocument(VLNV::IPXactType type, const QString& path
         // The scan took the file as a regular one; a named pipe put in its place since would keep
         // the read waiting for good.
         QFile file(path);
-        if (!RegularFile::refusal(path).isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (!RegularFile::openToRead(file).isEmpty())
         {
             return QSharedPointer<Document>();
         }

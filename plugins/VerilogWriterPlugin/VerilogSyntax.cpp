@@ -1,7 +1,6 @@
 #include "VerilogSyntax.h"
 
 #include <common/RegularFile.h>
-#include <common/SystemReason.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -267,12 +266,8 @@ bool readKeptText(const QString& outputPath, QString& implementation, QString& p
     }
 
     // A named pipe would keep the read waiting for good; a folder says why in the system's words.
-    QString reason = RegularFile::refusal(outputPath);
     QFile file(outputPath);
-    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        reason = SystemReason::sentence(file.errorString());
-    }
+    const QString reason = RegularFile::openToRead(file, QIODevice::ReadOnly | QIODevice::Text);
     if (!reason.isEmpty())
     {
         error = QStringLiteral("The output file exists, but could not open it for reading. The path: %1: %2")
