@@ -26,6 +26,11 @@ inline QRect maximiseAfterTheScan(MainWindow& window)
 {
     window.onLibrarySearch();
     window.setWindowState(Qt::WindowMaximized);
+    // The manager tells the window's new frame after it has maximised it, on a busy machine well
+    // after: the frame is read once it fills the room or the manager has had its time.
+    settleUntil(5000, [&window] {
+        return frameOnScreen(window) == QGuiApplication::primaryScreen()->availableGeometry();
+    });
     settle(800);
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
@@ -36,9 +41,9 @@ inline QRect maximiseAfterTheScan(MainWindow& window)
 inline QString windowOffTheScreen(const MainWindow& window, const QRect& room, const QString& when)
 {
     QString problems = frameFault(window, when);
-    if (!room.contains(window.frameGeometry()))
+    if (!room.contains(frameOnScreen(window)))
     {
-        problems += when + QStringLiteral(": the window's frame at ") + rectText(window.frameGeometry()) + "\n";
+        problems += when + QStringLiteral(": the window's frame at ") + rectText(frameOnScreen(window)) + "\n";
     }
     const QStatusBar* statusLine = window.statusBar();
     if (!statusLine->isVisible() || !room.contains(onScreen(*statusLine)))

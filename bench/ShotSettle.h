@@ -23,6 +23,19 @@ inline void settle(int milliseconds)
     }
 }
 
+// Lets the window system work until the condition holds, for at most the given time.
+template <typename Condition>
+void settleUntil(int milliseconds, Condition holds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!holds() && timer.elapsed() < milliseconds)
+    {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 // The program's settings go to an empty file in the folder: a shot reads no one's settings.
 inline void useOwnSettings(const QString& folder)
 {

@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     settle(800);
     const QRect room = maximiseAfterTheScan(window);
     QTextStream out(stdout);
-    out << "Room " << rectText(room) << ", the window at " << rectText(window.frameGeometry()) << "\n";
+    out << "Room " << rectText(room) << ", the window at " << rectText(frameOnScreen(window)) << "\n";
 
     QString problems;
     bool pictured = false;
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
                 pictured = QGuiApplication::primaryScreen()->grabWindow(0).save(picture, "PNG");
             }
         }
-        out << name << ": " << pages << " rows clicked, the window at " << rectText(window.frameGeometry()) << "\n";
+        out << name << ": " << pages << " rows clicked, the window at " << rectText(frameOnScreen(window)) << "\n";
     }
 
     if (!pictured)

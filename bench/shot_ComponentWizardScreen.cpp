@@ -52,10 +52,11 @@ QSharedPointer<Component> uart()
 QString outside(const QWizard& wizard, const QRect& room)
 {
     QString problems = frameFault(wizard, QStringLiteral("the wizard"));
-    if (!room.contains(wizard.frameGeometry()))
+    const QRect frame = frameOnScreen(wizard);
+    if (!room.contains(frame))
     {
-        problems += QStringLiteral("the wizard at %1,%2 %3x%4; ").arg(wizard.frameGeometry().x())
-            .arg(wizard.frameGeometry().y()).arg(wizard.frameGeometry().width()).arg(wizard.frameGeometry().height());
+        problems += QStringLiteral("the wizard at %1,%2 %3x%4; ").arg(frame.x()).arg(frame.y()).arg(frame.width())
+            .arg(frame.height());
     }
     for (const QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
              QWizard::CancelButton})
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
     const QRect room = screen->availableGeometry();
     QTextStream out(stdout);
     out << "Screen " << screen->geometry().width() << " x " << screen->geometry().height() << ", wizard "
-        << wizard.frameGeometry().width() << " x " << wizard.frameGeometry().height() << "\n";
+        << frameOnScreen(wizard).width() << " x " << frameOnScreen(wizard).height() << "\n";
     QString problems;
     while (true)
     {

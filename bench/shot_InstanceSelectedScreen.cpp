@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     settle(800);
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     QTextStream out(stdout);
-    out << "Room " << rectText(room) << ", the window first at " << rectText(window.frameGeometry()) << "\n";
+    out << "Room " << rectText(room) << ", the window first at " << rectText(frameOnScreen(window)) << "\n";
     QString problems = windowOffTheScreen(window, room, QStringLiteral("First opened"));
 
     maximiseAfterTheScan(window);
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
         view->mapFromScene(instance->sceneBoundingRect().center()));
     settle(800);
-    out << "With " << instance->name() << " selected, the window at " << rectText(window.frameGeometry())
+    out << "With " << instance->name() << " selected, the window at " << rectText(frameOnScreen(window))
         << ", its status line at " << rectText(onScreen(*window.statusBar())) << "\n";
     problems += windowOffTheScreen(window, room, instance->name() + QStringLiteral(" selected"));
     if (!instance->isSelected() || !showsName(*window.dock(InstanceWindow), instance->name()))

@@ -52,11 +52,11 @@ QAction* verilogAction(const MainWindow& window)
 QString checkDialog(const QDialog& dialog, const QRect& room, QTextStream& out)
 {
     QString problems = frameFault(dialog, QStringLiteral("the dialog"));
-    out << "  dialog at " << rectText(dialog.frameGeometry()) << ", inside its frame at "
+    out << "  dialog at " << rectText(frameOnScreen(dialog)) << ", inside its frame at "
         << rectText(dialog.geometry()) << "\n";
-    if (!room.contains(dialog.frameGeometry()))
+    if (!room.contains(frameOnScreen(dialog)))
     {
-        problems += QStringLiteral("the dialog's frame at ") + rectText(dialog.frameGeometry()) + "\n";
+        problems += QStringLiteral("the dialog's frame at ") + rectText(frameOnScreen(dialog)) + "\n";
     }
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
     {
@@ -80,7 +80,7 @@ QString checkDialog(const QDialog& dialog, const QRect& room, QTextStream& out)
         (log ? logWidth : previewWidth) = edit->width();
     }
     out << "  preview " << previewWidth << " px, log " << logWidth << " px wide\n";
-    const int frameWidth = dialog.frameGeometry().width() - dialog.width();
+    const int frameWidth = frameOnScreen(dialog).width() - dialog.width();
     const int wide = dialog.width() - previewWidth - logWidth;
     if (room.width() >= wide + frameWidth + 850 + 500 && (previewWidth < 850 || logWidth < 500))
     {
@@ -115,12 +115,12 @@ int main(int argc, char* argv[])
     settle(800);
     const QRect room = maximiseAfterTheScan(window);
     QTextStream out(stdout);
-    out << "Room " << rectText(room) << ", the window at " << rectText(window.frameGeometry()) << "\n";
+    out << "Room " << rectText(room) << ", the window at " << rectText(frameOnScreen(window)) << "\n";
 
     QString problems = frameFault(window, QStringLiteral("the main window"));
-    if (!room.contains(window.frameGeometry()))
+    if (!room.contains(frameOnScreen(window)))
     {
-        problems += QStringLiteral("the main window's frame at ") + rectText(window.frameGeometry()) + "\n";
+        problems += QStringLiteral("the main window's frame at ") + rectText(frameOnScreen(window)) + "\n";
     }
     bool pictured = false;
     for (const QString& name : {QStringLiteral("timer"), QStringLiteral("soc")})
