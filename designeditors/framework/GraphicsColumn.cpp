@@ -241,7 +241,6 @@ void GraphicsColumn::updateItemPositions()
 {
     if (held_)
     {
-        relayWaiting_ = true;
         return;
     }
     itemLayout_->updateItemPositions(items_, halfWidth(), MIN_Y_PLACEMENT);
@@ -250,9 +249,8 @@ void GraphicsColumn::updateItemPositions()
 void GraphicsColumn::holdItemPositions(bool hold)
 {
     held_ = hold;
-    if (!hold && relayWaiting_)
+    if (!hold)
     {
-        relayWaiting_ = false;
         updateItemPositions();
     }
 }

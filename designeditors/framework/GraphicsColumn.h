@@ -57,9 +57,9 @@ public:
     void onMoveItem(QGraphicsItem* item) override;
     void onReleaseItem(QGraphicsItem* item) override;
     void updateItemPositions() override;
-    // While held, the re-lays that items ask for as they grow wait, and releasing makes one of
-    // them all: a design's load shows the ports its connections need one after the other, and
-    // each would move every box below the one that grew, and the lines on them.
+    // While held, the re-lays that items ask for as they grow are left out, and releasing re-lays
+    // the column once: a design's load shows the ports its connections need one after the other,
+    // and each would move every box below the one that grew, and the lines on them.
     void holdItemPositions(bool hold);
     QPointF mapStackToScene(const QPointF& pos) const override;
     QPointF mapStackFromScene(const QPointF& pos) const override;
@@ -105,6 +105,5 @@ private:
     bool nearResizeArea_ = false;
     unsigned int oldWidth_ = 0;
     bool held_ = false;
-    bool relayWaiting_ = false;
     bool itemsCanMoveBetweenColumns_;
 };

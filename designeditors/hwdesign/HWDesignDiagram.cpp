@@ -39,10 +39,10 @@
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/Port.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
-#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -212,10 +212,10 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
         loadAdHocConnection(connection);
     }
     loader_->endConnections();
+    // Each column re-lays once, held or not.
     for (GraphicsColumn* column : getLayout()->getColumns())
     {
         column->holdItemPositions(false);
-        column->updateItemPositions();
     }
     loader_->fixOverlapsOfNewRoutes();
 }
