@@ -198,18 +198,23 @@ QList<QPointF> clearRoute(const GraphicsConnection& line, const Net& net, const 
             return scene.endOn(point, point, net.ends) || (!throughBoxes && scene.boxOn(point, point, net.boxes));
         };
         const QRectF ends = QRectF(p1, p2).normalized();
-        const QList<QRectF> areas {ends.adjusted(-NEAR_MARGIN, -NEAR_MARGIN, NEAR_MARGIN, NEAR_MARGIN),
-            ends.adjusted(-WIDE_MARGIN, -WIDE_MARGIN, WIDE_MARGIN, WIDE_MARGIN),
-            line.scene()->itemsBoundingRect().united(ends).adjusted(-NEAR_MARGIN, -NEAR_MARGIN, NEAR_MARGIN,
-                NEAR_MARGIN)};
-        for (const QRectF& area : areas)
+        const auto routeWithin = [&](const QRectF& area) {
+            return ClearRouteSearch::find(p1, first->getDirection(), p2, second->getDirection(), obstacles, area);
+        };
+        for (const qreal margin : {NEAR_MARGIN, WIDE_MARGIN})
         {
-            const QList<QPointF> route =
-                ClearRouteSearch::find(p1, first->getDirection(), p2, second->getDirection(), obstacles, area);
+            const QList<QPointF> route = routeWithin(ends.adjusted(-margin, -margin, margin, margin));
             if (!route.isEmpty())
             {
                 return route;
             }
+        }
+        // The scene's bounds only when the near searches fail: finding them reads every item.
+        const QList<QPointF> route = routeWithin(line.scene()->itemsBoundingRect().united(ends).adjusted(
+            -NEAR_MARGIN, -NEAR_MARGIN, NEAR_MARGIN, NEAR_MARGIN));
+        if (!route.isEmpty())
+        {
+            return route;
         }
     }
     return {};
