@@ -736,15 +736,8 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
         return;
     }
 
-    // The tree holds the texts of the registered key, which may differ in letter case.
-    const VLNV registered = data_->registeredVLNV(vlnv);
-    dropCaches(vlnv);
     const QString path = data_->getPath(vlnv);
-
-    treeModel_->onRemoveVLNV(registered);
-    hierarchyModel_->onRemoveVLNV(vlnv);
-    data_->onRemoveVLNV(vlnv);
-
+    forgetDocument(vlnv);
     if (!QFileInfo::exists(path))
     {
         emit errorMessage(tr("File %1 was not found in file system").arg(path));
@@ -753,6 +746,21 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
     {
         emit errorMessage(tr("Could not remove file %1").arg(path));
     }
+}
+
+void LibraryHandler::forgetDocument(const VLNV& vlnv)
+{
+    if (!vlnv.isValid() || !data_->contains(vlnv))
+    {
+        return;
+    }
+
+    // The tree holds the texts of the registered key, which may differ in letter case.
+    const VLNV registered = data_->registeredVLNV(vlnv);
+    dropCaches(vlnv);
+    treeModel_->onRemoveVLNV(registered);
+    hierarchyModel_->onRemoveVLNV(vlnv);
+    data_->onRemoveVLNV(vlnv);
 }
 
 // The library dock: its tabs and the requests of the views' models.

@@ -76,6 +76,8 @@ public slots:
     void onCreateNewItem(const VLNV& vlnv) override;
     void onCreateDesign(const VLNV& vlnv) override;
     void removeObject(const VLNV& vlnv) override;
+    // Takes the document out of the library and its views, leaving its file as it is.
+    void forgetDocument(const VLNV& vlnv);
     virtual void onOpenMemoryDesign(const VLNV& vlnv);
     virtual void onOpenSWDesign(const VLNV& vlnv);
     virtual void onOpenSystemDesign(const VLNV& vlnv);

@@ -6,6 +6,7 @@
 #include "DocumentTreeBuilder.h"
 #include "DrawingBoard.h"
 #include "MainWindow.h"
+#include "NewDocumentFiles.h"
 #include "NewApiDefinitionPage.h"
 #include "NewBusDefinitionPage.h"
 #include "NewCatalogPage.h"
@@ -190,19 +191,6 @@ QSharedPointer<Component> newSystemComponent(const VLNV& vlnv)
     component->setVersion(getDocumentVersionString());
     return component;
 }
-
-// One save batch of the library, ended on every way out.
-class SaveBatch
-{
-public:
-    explicit SaveBatch(LibraryInterface* library) : library_(library) { library_->beginSave(); }
-    ~SaveBatch() { library_->endSave(); }
-    SaveBatch(const SaveBatch&) = delete;
-    SaveBatch& operator=(const SaveBatch&) = delete;
-
-private:
-    LibraryInterface* library_;
-};
 }
 
 DocumentCreator::DocumentCreator(MainWindow& window)
@@ -275,6 +263,20 @@ bool DocumentCreator::writeNewDocument(const QString& directory, QSharedPointer<
 {
     document->setVersion(getDocumentVersionString());
     return library()->writeModelToFile(directory, document);
+}
+
+bool DocumentCreator::finishFiles(NewDocumentFiles& files)
+{
+    if (files.finish())
+    {
+        return true;
+    }
+    for (const QString& failure : files.failures())
+    {
+        emit window_.errorMessage(failure);
+    }
+    emit window_.errorMessage(tr("Error saving files to disk."));
+    return false;
 }
 
 void DocumentCreator::createComponent(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
@@ -367,16 +369,17 @@ void DocumentCreator::createBus(const VLNV& vlnv, const QString& directory)
 
     auto busDefinition = QSharedPointer<BusDefinition>::create();
     busDefinition->setVlnv(busDefVLNV);
-    const bool busWritten = writeNewDocument(directory, busDefinition);
-
+    busDefinition->setVersion(getDocumentVersionString());
     auto absDefinition = QSharedPointer<AbstractionDefinition>::create();
     absDefinition->setVlnv(absDefVLNV);
     absDefinition->setBusType(busDefVLNV);
-    const bool absWritten = writeNewDocument(absDefDirectory, absDefinition);
+    absDefinition->setVersion(getDocumentVersionString());
 
-    if (!busWritten || !absWritten)
+    NewDocumentFiles files(library());
+    files.writeNew(directory, busDefinition);
+    files.writeNew(absDefDirectory, absDefinition);
+    if (!finishFiles(files))
     {
-        emit window_.errorMessage(tr("Error saving files to disk."));
         return;
     }
     window_.openBus(busDefVLNV, absDefVLNV, false);
@@ -410,18 +413,11 @@ void DocumentCreator::createAbsDef(const VLNV& busDefVLNV, const QString& direct
 bool DocumentCreator::writeNewDesignWithComponent(const QString& directory, QSharedPointer<Document> configuration,
     QSharedPointer<Document> design, QSharedPointer<Document> component)
 {
-    bool written = true;
-    {
-        SaveBatch batch(library());
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(directory, design);
-        written &= library()->writeModelToFile(directory, component);
-    }
-    if (!written)
-    {
-        emit window_.errorMessage(tr("Error saving files to disk."));
-    }
-    return written;
+    NewDocumentFiles files(library());
+    files.writeNew(directory, configuration);
+    files.writeNew(directory, design);
+    files.writeNew(directory, component);
+    return finishFiles(files);
 }
 
 void DocumentCreator::createDesign(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
@@ -503,16 +499,12 @@ void DocumentCreator::writeDesignForExistingComponent(const QString& directory, 
     QSharedPointer<Document> configuration, QSharedPointer<Component> component, const QString& viewName,
     OpenSlot open)
 {
-    bool written = true;
+    NewDocumentFiles files(library());
+    files.writeNew(directory, design);
+    files.writeNew(directory, configuration);
+    files.rewrite(component);
+    if (!finishFiles(files))
     {
-        SaveBatch batch(library());
-        written &= library()->writeModelToFile(directory, design);
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(component);
-    }
-    if (!written)
-    {
-        emit window_.errorMessage(tr("Error saving files to disk."));
         return;
     }
     (window_.*open)(component->getVlnv(), viewName);
@@ -570,38 +562,39 @@ void DocumentCreator::createSystem(const VLNV& compVLNV, const QString& viewName
     const VLNV designVLNV = derivedVLNV(sysVLNV, VLNV::DESIGN, QStringLiteral(".sysdesign"));
     const VLNV configurationVLNV = derivedVLNV(sysVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".sysdesigncfg"));
     const bool mapped = compVLNV.isValid();
-    QSharedPointer<Component> component;
     QString systemViewName = QStringLiteral("system");
-    bool written = true;
+    NewDocumentFiles files(library());
+    QSharedPointer<Component> component = mapped ? existingComponent(compVLNV) : newSystemComponent(sysVLNV);
+    if (!component)
     {
-        SaveBatch batch(library());
-        component = mapped ? existingComponent(compVLNV) : newSystemComponent(sysVLNV);
-        if (!component)
-        {
-            return;
-        }
-        for (int number = 2; component->findSystemView(systemViewName); ++number)
-        {
-            systemViewName = QStringLiteral("system") + QString::number(number);
-        }
-        addSystemView(*component, systemViewName, configurationVLNV, mapped ? viewName : QString());
-
-        auto design = newDesign(designVLNV, CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
-        const VLNV hwReference = component->getHierRef(viewName);
-        if (hwReference.isValid())
-        {
-            generateSystemDesign(library(), hwReference, design);
-        }
-        auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SYSTEM);
-
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(directory, design);
-        written &= mapped ? library()->writeModelToFile(component)
-                          : library()->writeModelToFile(directory, component);
+        return;
     }
-    if (!written)
+    for (int number = 2; component->findSystemView(systemViewName); ++number)
     {
-        emit window_.errorMessage(tr("Error saving files to disk."));
+        systemViewName = QStringLiteral("system") + QString::number(number);
+    }
+    addSystemView(*component, systemViewName, configurationVLNV, mapped ? viewName : QString());
+
+    auto design = newDesign(designVLNV, CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
+    const VLNV hwReference = component->getHierRef(viewName);
+    if (hwReference.isValid())
+    {
+        generateSystemDesign(library(), hwReference, design);
+    }
+    auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SYSTEM);
+
+    files.writeNew(directory, configuration);
+    files.writeNew(directory, design);
+    if (mapped)
+    {
+        files.rewrite(component);
+    }
+    else
+    {
+        files.writeNew(directory, component);
+    }
+    if (!finishFiles(files))
+    {
         return;
     }
     window_.openSystemDesign(component->getVlnv(), systemViewName);

@@ -14,6 +14,7 @@ class Document;
 class LibraryHandler;
 class MainWindow;
 class NewDesignDialog;
+class NewDocumentFiles;
 
 // Documents made from the window's commands: the New dialog and the documents it and the library
 // ask for, written through the library, opened and unlocked; the component and import wizards;
@@ -59,6 +60,8 @@ private:
 
     // Stamps the new document with the program's document version and writes it into the folder.
     bool writeNewDocument(const QString& directory, QSharedPointer<Document> document);
+    // Ends the files' batch; false, with the messages, when they were not all written.
+    bool finishFiles(NewDocumentFiles& files);
     // Writes a document that needs nothing but its VLNV, then opens it unlocked.
     void createPlainDocument(QSharedPointer<Document> document, const QString& directory,
         void (MainWindow::*open)(const VLNV&));
