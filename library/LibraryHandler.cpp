@@ -232,6 +232,16 @@ bool LibraryHandler::writeModelToFile(QSharedPointer<Document> model)
 
 bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<Document> model)
 {
+    return placeInNewFile(directory, model, true);
+}
+
+bool LibraryHandler::reserveNewFile(const QString& directory, QSharedPointer<Document> model)
+{
+    return placeInNewFile(directory, model, false);
+}
+
+bool LibraryHandler::placeInNewFile(const QString& directory, QSharedPointer<Document> model, bool write)
+{
     if (directory.isEmpty() || !model)
     {
         return false;
@@ -251,12 +261,19 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
     }
 
     const QString path = LibraryFileName::pathIn(directory, vlnv);
-    FileStamp written;
-    if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path, &written))
+    if (!fileWriter_->mayWriteNewFile(vlnv, path))
     {
         return false;
     }
-    origins_.written(model, path, written);
+    if (write)
+    {
+        FileStamp written;
+        if (!fileWriter_->saveFile(model, path, &written))
+        {
+            return false;
+        }
+        origins_.written(model, path, written);
+    }
 
     if (saveInProgress_)
     {

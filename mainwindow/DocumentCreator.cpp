@@ -21,6 +21,7 @@
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/FileRestorePoint.h>
+#include <common/FolderMaker.h>
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
 #include <common/PropertyPageDialog.h>
@@ -757,37 +758,49 @@ void DocumentCreator::onRunImportWizard()
 
 bool DocumentCreator::runComponentWizard(QSharedPointer<Component> component, const QString& directory)
 {
+    QSharedPointer<Component> result = wizardResult(component, directory);
+    if (!result)
+    {
+        return false;
+    }
+    writeWizardResult(result);
+    return true;
+}
+
+QSharedPointer<Component> DocumentCreator::wizardResult(QSharedPointer<Component> component,
+    const QString& directory)
+{
     ComponentWizard wizard(component, directory, window_.pluginManager(), library(), &window_);
     wizard.setStyleSheet(DocumentTabManager::mandatoryFieldStyle());
     if (UserDialogs::instance().runDialog(wizard) != QDialog::Accepted)
     {
-        return false;
+        return QSharedPointer<Component>();
     }
-    writeWizardResult(wizard.getComponent());
-    return true;
+    return wizard.getComponent();
 }
 
 void DocumentCreator::createWithWizard(QSharedPointer<Component> component, const QString& directory,
     const QString& writeFailure)
 {
-    const VLNV vlnv = component->getVlnv();
-    const QStringList newFolders = missingFolders(directory);
-    // The library replaces a file of the user's in the new file's place when the user says so;
-    // it is kept until the wizard is finished.
-    FileRestorePoint earlier(LibraryFileName::pathIn(directory, vlnv));
-    if (!earlier.isValid())
+    component->setVersion(getDocumentVersionString());
+    const QFileInfo standing(LibraryFileName::pathIn(directory, component->getVlnv()));
+    if (standing.exists() && !standing.isDir())
     {
-        emit window_.errorMessage(writeFailure + QLatin1Char(' ') + earlier.reason());
+        createOverUsersFile(component, directory, writeFailure);
         return;
     }
-    if (!writeNewDocument(directory, component))
+
+    const VLNV vlnv = component->getVlnv();
+    const QStringList newFolders = FolderMaker::missing(directory);
+    // A link that leads nowhere comes back, without the file a write through it made.
+    FileRestorePoint earlier(standing.filePath());
+    if (!library()->writeModelToFile(directory, component))
     {
         emit window_.errorMessage(writeFailure);
         return;
     }
     // The component is written first, since the wizard's pages find its files relative to it;
-    // a user who cancels the wizard has made nothing, so nothing stays and the user's file is
-    // back as it was.
+    // a user who cancels the wizard has made nothing, so nothing stays.
     if (!runComponentWizard(component, directory))
     {
         library()->removeObject(vlnv);
@@ -805,21 +818,26 @@ void DocumentCreator::createWithWizard(QSharedPointer<Component> component, cons
     window_.unlockNewlyCreatedDocument(vlnv);
 }
 
-QStringList DocumentCreator::missingFolders(const QString& directory)
+// The user's file stays at its path until the wizard is finished, whenever the program may end:
+// the library takes the component at its path at once, where the wizard's pages find its files
+// relative to it, but writes it only with what the wizard made of it.
+void DocumentCreator::createOverUsersFile(QSharedPointer<Component> component, const QString& directory,
+    const QString& writeFailure)
 {
-    QStringList folders;
-    QString folder = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
-    while (!QFileInfo::exists(folder))
+    const VLNV vlnv = component->getVlnv();
+    if (!library()->reserveNewFile(directory, component))
     {
-        folders.append(folder);
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (parent == folder)
-        {
-            break;
-        }
-        folder = parent;
+        emit window_.errorMessage(writeFailure);
+        return;
     }
-    return folders;
+    QSharedPointer<Component> result = wizardResult(component, directory);
+    if (!result || !writeWizardResult(result))
+    {
+        library()->forgetDocument(vlnv);
+        return;
+    }
+    window_.openComponent(vlnv);
+    window_.unlockNewlyCreatedDocument(vlnv);
 }
 
 bool DocumentCreator::writeWizardResult(QSharedPointer<Component> component)

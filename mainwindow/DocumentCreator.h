@@ -85,13 +85,16 @@ private:
         OpenSlot open);
     // Writes a wizard's component to its file; false, with the message, when that fails.
     bool writeWizardResult(QSharedPointer<Component> component);
+    // Runs the wizard on a created component; what it made of it, null when the user cancelled.
+    QSharedPointer<Component> wizardResult(QSharedPointer<Component> component, const QString& directory);
     // Writes the new component into the folder and runs the wizard on it: finished, the component
-    // opens unlocked; cancelled, its file and the folders made for it are removed again, and a
-    // file of the user's that it replaced is put back.
+    // opens unlocked; cancelled, its file and the folders made for it are removed again.
     void createWithWizard(QSharedPointer<Component> component, const QString& directory,
         const QString& writeFailure);
-    // The folder and those above it that do not exist yet, the deepest first.
-    static QStringList missingFolders(const QString& directory);
+    // The same where a file of the user's stands in the component's place: the component is
+    // written over it only when the wizard is finished.
+    void createOverUsersFile(QSharedPointer<Component> component, const QString& directory,
+        const QString& writeFailure);
 
     MainWindow& window_;
 };

@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -75,6 +76,8 @@ private slots:
     void cancelledComponentWizardLeavesNothing();
     void usersFileIsReplacedOnlyByAFinishedWizard_data();
     void usersFileIsReplacedOnlyByAFinishedWizard();
+    void usersFileStaysWhereverTheRunIsKilled_data();
+    void usersFileStaysWhereverTheRunIsKilled();
     void createdDocumentShowsItsLockOnTheRibbon_data();
     void createdDocumentShowsItsLockOnTheRibbon();
     void createDefinitionOpensItUnlocked_data();
@@ -334,6 +337,97 @@ void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard()
     const QStringList everything = QDir(QFileInfo(usersFile).absolutePath()).entryList(
         QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(everything, QStringList{QFileInfo(usersFile).fileName()});
+}
+
+void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled_data()
+{
+    // The row of the New dialog's page.
+    QTest::addColumn<int>("page");
+    // The moment the run is killed at, as the run names it.
+    QTest::addColumn<QString>("moment");
+    const QStringList moments{"introduction", "general information", "file sets", "finishing", "finished"};
+    // Mended: killed while the wizard was open, the run left the new component at the user's
+    // file's path and the user's file hidden beside it.
+    for (const QString& moment : moments)
+    {
+        QTest::addRow("HW component, %s", qPrintable(moment)) << 2 << moment;
+        QTest::addRow("SW component, %s", qPrintable(moment)) << 4 << moment;
+    }
+}
+
+// The New component path in a process of its own, over this test's library and settings, killed
+// at each moment of the wizard over a file of the user's; then the next start reads the library.
+void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
+{
+    QFETCH(int, page);
+    QFETCH(QString, moment);
+    static int run = 0;
+    const QString name = "killed" + QString::number(++run);
+    const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:users:" + name + ":1.0");
+    const QString directory = library().path() + "/acme/users/" + name + "/1.0";
+    const QString path = directory + "/" + name + ".1.0.xml";
+    const QByteArray usersContent = "<notes>The user's own notes, in no document of the library.</notes>\n";
+    QVERIFY(QDir().mkpath(directory));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(usersContent);
+    file.close();
+    // The run gets settings of its own, a copy of this test's.
+    QSettings().sync();
+    QTemporaryDir runSettings;
+    const QFileInfo settingsFile(QSettings().fileName());
+    const QString runSettingsFile =
+        runSettings.path() + "/" + settingsFile.dir().dirName() + "/" + settingsFile.fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(runSettingsFile).absolutePath()));
+    QVERIFY(QFile::copy(settingsFile.filePath(), runSettingsFile));
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(NEW_COMPONENT_RUN, {runSettings.path(), QString::number(page), vlnv.toString(":"), moment});
+    QByteArray told;
+    while (!told.contains('\n') && process.waitForReadyRead(60000))
+    {
+        told += process.readAllStandardOutput();
+    }
+    QCOMPARE(QString::fromUtf8(told.trimmed()), moment);
+    process.kill();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+    // At every moment the file at the path is the user's or the whole new component.
+    const QByteArray now = [&path] {
+        QFile written(path);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }();
+    const bool replaced = now != usersContent;
+    if (moment == "finished")
+    {
+        QVERIFY(replaced);
+    }
+    else if (moment != "finishing")
+    {
+        QVERIFY(!replaced);
+    }
+    // Nothing kept aside stays hidden beside it.
+    QCOMPARE(QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{name + ".1.0.xml"});
+
+    // The next start lists the component only where it replaced the user's file, whole.
+    MainWindow next;
+    QSignalSpy nextErrors(next.library(), &LibraryHandler::errorMessage);
+    next.onLibrarySearch();
+    QCOMPARE(next.library()->contains(vlnv), replaced);
+    if (replaced)
+    {
+        auto component = readBack<Component>(next, vlnv);
+        QVERIFY(component);
+        QCOMPARE(component->getAuthor(), QStringLiteral("an author of the run"));
+        QCOMPARE(component->getImplementation(), page == 2 ? CorvenaAttribute::HW : CorvenaAttribute::SW);
+    }
+    for (const QList<QVariant>& error : nextErrors)
+    {
+        QVERIFY2(!error.first().toString().contains(name), qPrintable(error.first().toString()));
+    }
 }
 
 // The tab area opens a new document's tab locked before the creation unlocks it: from then on the
