@@ -150,3 +150,23 @@ bool FileRestorePoint::removeMadeFile()
     reason_ = tr("File %1 could not be removed: %2").arg(target_, SystemReason::of(errno));
     return false;
 }
+
+QString FileRestorePoint::keptFrom(const QString& path)
+{
+    const QFileInfo kept(path);
+    const QString name = kept.fileName();
+    const int mark = name.size() - KEPT_ID_LENGTH - KEPT_MARK.size();
+    if (mark < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(mark, KEPT_MARK.size()) != KEPT_MARK)
+    {
+        return QString();
+    }
+    for (const QChar digit : name.midRef(mark + KEPT_MARK.size()))
+    {
+        const ushort code = digit.unicode();
+        if (!((code >= '0' && code <= '9') || (code >= 'a' && code <= 'f')))
+        {
+            return QString();
+        }
+    }
+    return kept.absolutePath() + QLatin1Char('/') + name.mid(1, mark - 1);
+}

@@ -30,6 +30,10 @@ public:
     // Why the last step failed, as a sentence.
     QString reason() const;
 
+    // The path whose file the kept file at the given path holds, where a step that kept it
+    // ended before it dropped it or put it back; empty when the path names no kept file.
+    static QString keptFrom(const QString& path);
+
 private:
     void dropKept();
     bool stillStanding() const;

@@ -78,6 +78,7 @@ private slots:
     void usersFileIsReplacedOnlyByAFinishedWizard();
     void usersFileStaysWhereverTheRunIsKilled_data();
     void usersFileStaysWhereverTheRunIsKilled();
+    void keptFileOfAnEarlierRunIsNamedAtTheNextStart();
     void createdDocumentShowsItsLockOnTheRibbon_data();
     void createdDocumentShowsItsLockOnTheRibbon();
     void createDefinitionOpensItUnlocked_data();
@@ -428,6 +429,37 @@ void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
     {
         QVERIFY2(!error.first().toString().contains(name), qPrintable(error.first().toString()));
     }
+}
+
+// A run of an earlier release, killed while its wizard was open, left the user's file hidden
+// beside the new component; the next start names it.
+void tst_MainWindowCreation::keptFileOfAnEarlierRunIsNamedAtTheNextStart()
+{
+    const QString directory = library().path() + "/acme/users/earlier/1.0";
+    const QString path = directory + "/earlier.1.0.xml";
+    const QString kept = directory + "/.earlier.1.0.xml.kept-0c1d2e3f4a5b";
+    QVERIFY(QDir().mkpath(directory));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("The user's own notes.\n");
+    file.close();
+    auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "acme:users:earlier:1.0"));
+    MainWindow window;
+    window.onLibrarySearch();
+    QVERIFY(window.library()->writeModelToFile(directory, component));
+    QSignalSpy errors(&window, &MainWindow::errorMessage);
+
+    window.onLibrarySearch();
+
+    QStringList messages;
+    for (const QList<QVariant>& error : errors)
+    {
+        messages.append(error.first().toString());
+    }
+    QCOMPARE(messages.filter(".kept-"), QStringList{"File " + kept + " holds the earlier content of " + path
+        + ", kept aside by a run of the program that ended before it was done."});
+    QVERIFY(QFileInfo::exists(kept));
+    QVERIFY(QDir(directory).removeRecursively());
 }
 
 // The tab area opens a new document's tab locked before the creation unlocks it: from then on the
