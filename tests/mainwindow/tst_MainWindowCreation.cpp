@@ -48,6 +48,14 @@ using MainWindowFixture::vlnvOf;
 
 namespace
 {
+// A file of the user's, in a folder made for it where there is none.
+bool writeUsersFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
+}
+
 // Finish on the wizard's first page: the component as it was written.
 void finishWizardAtOnce(QDialog& dialog)
 {
@@ -286,10 +294,7 @@ void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard()
     const QString usersFile = linked ? outside.path() + "/notes.txt" : path;
     const QByteArray usersContent = "The user's own notes, in no document of the library.\n";
     QVERIFY(QDir().mkpath(directory));
-    QFile file(usersFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(usersContent);
-    file.close();
+    QVERIFY(writeUsersFile(usersFile, usersContent));
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(usersFile, permissions));
     if (linked)
@@ -368,11 +373,7 @@ void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
     const QString directory = library().path() + "/acme/users/" + name + "/1.0";
     const QString path = directory + "/" + name + ".1.0.xml";
     const QByteArray usersContent = "<notes>The user's own notes, in no document of the library.</notes>\n";
-    QVERIFY(QDir().mkpath(directory));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(usersContent);
-    file.close();
+    QVERIFY(writeUsersFile(path, usersContent));
     // The run gets settings of its own, a copy of this test's.
     QSettings().sync();
     QTemporaryDir runSettings;
@@ -438,11 +439,7 @@ void tst_MainWindowCreation::keptFileOfAnEarlierRunIsNamedAtTheNextStart()
     const QString directory = library().path() + "/acme/users/earlier/1.0";
     const QString path = directory + "/earlier.1.0.xml";
     const QString kept = directory + "/.earlier.1.0.xml.kept-0c1d2e3f4a5b";
-    QVERIFY(QDir().mkpath(directory));
-    QFile file(kept);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("The user's own notes.\n");
-    file.close();
+    QVERIFY(writeUsersFile(kept, "The user's own notes.\n"));
     auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "acme:users:earlier:1.0"));
     MainWindow window;
     window.onLibrarySearch();
