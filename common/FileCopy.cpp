@@ -7,6 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace
 {
@@ -52,6 +56,29 @@ bool FileCopy::copy(const QString& source, const QString& target, QString* reaso
         return failWith(reason, output.reason());
     }
     QFile::setPermissions(target, input.permissions());
+    return true;
+}
+
+bool FileCopy::copyOverLink(const QString& source, const QString& target, QString* reason)
+{
+    const QFileInfo link(target);
+    if (!link.isSymLink())
+    {
+        return copy(source, target, reason);
+    }
+    // Hidden and without a document's suffix, so that no scan takes it while it is written.
+    const QString beside = link.absolutePath() + QStringLiteral("/.") + link.fileName() + QStringLiteral(".copy-")
+        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (!copy(source, beside, reason))
+    {
+        return false;
+    }
+    if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(target).constData()) != 0)
+    {
+        const int error = errno;
+        QFile::remove(beside);
+        return failWith(reason, SystemReason::of(error));
+    }
     return true;
 }
 

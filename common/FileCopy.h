@@ -13,6 +13,11 @@ public:
     // as a sentence.
     static bool copy(const QString& source, const QString& target, QString* reason = nullptr);
 
+    // As copy, but a symbolic link in the target's place is replaced by the copy itself, where copy
+    // writes through it: the copy is written whole beside the link and then renamed over it, so
+    // that a failed copy leaves the link as it was.
+    static bool copyOverLink(const QString& source, const QString& target, QString* reason = nullptr);
+
     // As copy, making the target's folder and the folders above it first where they are missing.
     static bool copyMakingFolders(const QString& source, const QString& target, QString* reason = nullptr);
 };

@@ -7,7 +7,8 @@
 // for byte. The file is kept beside itself under a hidden name, as a second link to the same
 // data: a write that replaces the path through a temporary file leaves it untouched, and putting
 // it back is a rename, which needs no room on the disk and cannot stop half way. A link at the
-// path is kept too, with the file it leads to, which is where a write through it lands.
+// path is kept too, with the file it leads to, which is where a write through it lands. Where no
+// file stood, putting back removes the file the step made.
 class FileRestorePoint
 {
     Q_DECLARE_TR_FUNCTIONS(FileRestorePoint)
@@ -29,7 +30,15 @@ public:
     // Why the last step failed, as a sentence.
     QString reason() const;
 
+    // The path whose file the kept file at the given path holds, where a step that kept it
+    // ended before it dropped it or put it back; empty when the path names no kept file.
+    static QString keptFrom(const QString& path);
+
 private:
+    void dropKept();
+    bool stillStanding() const;
+    bool removeMadeFile();
+
     QString path_;
     // The file that a write to the path replaces, the path itself unless a link stands there.
     QString target_;
@@ -39,4 +48,6 @@ private:
     QString kept_;
     QString reason_;
     bool valid_ = true;
+    // Nothing stood where a write to the path lands: what stands there afterwards is the step's.
+    bool nothingStood_ = false;
 };

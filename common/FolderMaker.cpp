@@ -60,3 +60,20 @@ bool FolderMaker::make(const QString& path, QString* reason)
     }
     return false;
 }
+
+QStringList FolderMaker::missing(const QString& path)
+{
+    QStringList folders;
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(folder))
+    {
+        folders.append(folder);
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+        {
+            break;
+        }
+        folder = parent;
+    }
+    return folders;
+}

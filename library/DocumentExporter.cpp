@@ -7,7 +7,6 @@
 #include <docmodel/common/LibraryInterface.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -179,21 +178,18 @@ void DocumentExporter::copyFile(const QString& source, const QString& targetFold
         return;
     }
 
-    // The copy replaces an earlier file only with a whole new one, so one that fails keeps it.
+    // The copy replaces an earlier file only with a whole new one, so one that fails keeps it. A
+    // link in the file's place, even one that leads nowhere, is an earlier file too, and is
+    // replaced itself: a copy through it would land where it leads, which may lie outside the
+    // export.
     const QFileInfo standing(target);
-    if (standing.exists() && !overwriteAllowed(sourceInfo.fileName()))
+    if ((standing.exists() || standing.isSymLink()) && !overwriteAllowed(sourceInfo.fileName()))
     {
         return;
     }
-    // A link in the file's place goes itself: the copy would land where it leads, which may lie
-    // outside the export.
-    if (standing.isSymLink())
-    {
-        QFile::remove(target);
-    }
 
     QString reason;
-    if (!FileCopy::copy(source, target, &reason))
+    if (!FileCopy::copyOverLink(source, target, &reason))
     {
         emit errorMessage(tr("File %1 couldn't be copied").arg(sourceInfo.fileName()) + QStringLiteral(": ") + reason);
     }

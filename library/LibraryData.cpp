@@ -5,6 +5,7 @@
 #include "ScanProgress.h"
 #include "UrlPattern.h"
 
+#include <common/FileRestorePoint.h>
 #include <common/RegularFile.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
@@ -258,6 +259,11 @@ void LibraryData::performParseLibraryStep()
         files.append(location);
     }
     parseFiles(files);
+    for (const QString& kept : keptFileMessages_)
+    {
+        emit errorMessage(kept);
+    }
+    keptFileMessages_.clear();
 
     ++stepCounter_;
     if (stepCounter_ < stepTotal_)
@@ -291,16 +297,21 @@ void LibraryData::walkDirectory(const QString& directoryPath, const QString& can
     }
     walkedFolders_.insert(canonical);
 
+    // Hidden entries are listed only for the files kept aside by a step that did not end.
     const QDir directory(directoryPath);
     const QFileInfoList entries = directory.entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
     {
         if (!entry.exists())
         {
             continue;
         }
-        if (entry.isFile())
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+        {
+            noteKeptFile(entry);
+        }
+        else if (entry.isFile())
         {
             if (entry.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
             {
@@ -316,6 +327,22 @@ void LibraryData::walkDirectory(const QString& directoryPath, const QString& can
     }
 
     walkedFolders_.remove(canonical);
+}
+
+// A file that a step replacing a file kept beside it holds the user's bytes, and is named at the
+// end of the location's scan, since the step ended before it could put it back.
+void LibraryData::noteKeptFile(const QFileInfo& entry)
+{
+    if (!entry.isFile())
+    {
+        return;
+    }
+    const QString original = FileRestorePoint::keptFrom(entry.absoluteFilePath());
+    if (!original.isEmpty())
+    {
+        keptFileMessages_.append(tr("File %1 holds the earlier content of %2, kept aside by a run of the program that "
+                             "ended before it was done.").arg(entry.absoluteFilePath(), original));
+    }
 }
 
 namespace

@@ -23,6 +23,7 @@ class ParameterCache;
 class SystemDesignConfigurationValidator;
 class Document;
 class LibraryInterface;
+class QFileInfo;
 class QTimer;
 class ScanProgress;
 
@@ -101,6 +102,7 @@ signals:
 private:
     void parseDirectory(const QString& directoryPath, QStringList& files);
     void walkDirectory(const QString& directoryPath, const QString& canonical, QStringList& files);
+    void noteKeptFile(const QFileInfo& entry);
     void parseFiles(const QStringList& files);
     void enter(const VLNV& vlnv, const QString& path);
     QMap<VLNV, QString>::iterator forget(QMap<VLNV, QString>::iterator entry);
@@ -153,6 +155,8 @@ private:
     QScopedPointer<SystemDesignConfigurationValidator> systemDesignConfigurationValidator_;
     // Folders of the walk in progress, to end on a symbolic link back into one of them.
     QSet<QString> walkedFolders_;
+    // What the walk of a location found kept aside, to be named after its scan.
+    QStringList keptFileMessages_;
 
     QAtomicInt documentReads_;
     int documentValidations_ = 0;

@@ -232,6 +232,16 @@ bool LibraryHandler::writeModelToFile(QSharedPointer<Document> model)
 
 bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<Document> model)
 {
+    return placeInNewFile(directory, model, true);
+}
+
+bool LibraryHandler::reserveNewFile(const QString& directory, QSharedPointer<Document> model)
+{
+    return placeInNewFile(directory, model, false);
+}
+
+bool LibraryHandler::placeInNewFile(const QString& directory, QSharedPointer<Document> model, bool write)
+{
     if (directory.isEmpty() || !model)
     {
         return false;
@@ -251,12 +261,19 @@ bool LibraryHandler::writeModelToFile(const QString& directory, QSharedPointer<D
     }
 
     const QString path = LibraryFileName::pathIn(directory, vlnv);
-    FileStamp written;
-    if (!fileWriter_->mayWriteNewFile(vlnv, path) || !fileWriter_->saveFile(model, path, &written))
+    if (!fileWriter_->mayWriteNewFile(vlnv, path))
     {
         return false;
     }
-    origins_.written(model, path, written);
+    if (write)
+    {
+        FileStamp written;
+        if (!fileWriter_->saveFile(model, path, &written))
+        {
+            return false;
+        }
+        origins_.written(model, path, written);
+    }
 
     if (saveInProgress_)
     {
@@ -736,15 +753,8 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
         return;
     }
 
-    // The tree holds the texts of the registered key, which may differ in letter case.
-    const VLNV registered = data_->registeredVLNV(vlnv);
-    dropCaches(vlnv);
     const QString path = data_->getPath(vlnv);
-
-    treeModel_->onRemoveVLNV(registered);
-    hierarchyModel_->onRemoveVLNV(vlnv);
-    data_->onRemoveVLNV(vlnv);
-
+    forgetDocument(vlnv);
     if (!QFileInfo::exists(path))
     {
         emit errorMessage(tr("File %1 was not found in file system").arg(path));
@@ -753,6 +763,21 @@ void LibraryHandler::removeObject(const VLNV& vlnv)
     {
         emit errorMessage(tr("Could not remove file %1").arg(path));
     }
+}
+
+void LibraryHandler::forgetDocument(const VLNV& vlnv)
+{
+    if (!vlnv.isValid() || !data_->contains(vlnv))
+    {
+        return;
+    }
+
+    // The tree holds the texts of the registered key, which may differ in letter case.
+    const VLNV registered = data_->registeredVLNV(vlnv);
+    dropCaches(vlnv);
+    treeModel_->onRemoveVLNV(registered);
+    hierarchyModel_->onRemoveVLNV(vlnv);
+    data_->onRemoveVLNV(vlnv);
 }
 
 // The library dock: its tabs and the requests of the views' models.

@@ -47,6 +47,10 @@ public:
     QString getDirectoryPath(const VLNV& vlnv);
     bool writeModelToFile(QSharedPointer<Document> model);
     bool writeModelToFile(const QString& directory, QSharedPointer<Document> model);
+    // Asks and checks as writing the document to a new file in the folder does, and registers it
+    // there, but leaves the file there is as it is: writing the document to its registered file
+    // replaces it later.
+    bool reserveNewFile(const QString& directory, QSharedPointer<Document> model);
     QString lastWriteFailure() const override;
     void rescanLibrary();
     void getNeededVLNVs(const VLNV& vlnv, QList<VLNV>& list);
@@ -76,6 +80,8 @@ public slots:
     void onCreateNewItem(const VLNV& vlnv) override;
     void onCreateDesign(const VLNV& vlnv) override;
     void removeObject(const VLNV& vlnv) override;
+    // Takes the document out of the library and its views, leaving its file as it is.
+    void forgetDocument(const VLNV& vlnv);
     virtual void onOpenMemoryDesign(const VLNV& vlnv);
     virtual void onOpenSWDesign(const VLNV& vlnv);
     virtual void onOpenSystemDesign(const VLNV& vlnv);
@@ -116,6 +122,8 @@ private:
     void editAbstractionDefinition(const VLNV& vlnv);
     QString viewToOpen(const VLNV& vlnv, DesignViewChooser::Kind kind);
     void dropCaches(const VLNV& vlnv);
+    // Writes the document to a new file in the folder, or only registers it there.
+    bool placeInNewFile(const QString& directory, QSharedPointer<Document> model, bool write);
     void afterSaveRefresh(const VLNV& vlnv);
     void notifySaved(const VLNV& vlnv, const VLNV& typed);
     void notifyAdded(const VLNV& vlnv);

@@ -6,6 +6,7 @@
 #include "DocumentTreeBuilder.h"
 #include "DrawingBoard.h"
 #include "MainWindow.h"
+#include "NewDocumentFiles.h"
 #include "NewApiDefinitionPage.h"
 #include "NewBusDefinitionPage.h"
 #include "NewCatalogPage.h"
@@ -20,6 +21,7 @@
 #include <mainwindow/shared/MessageConsole.h>
 
 #include <common/FileRestorePoint.h>
+#include <common/FolderMaker.h>
 #include <common/NewDesignDialog.h>
 #include <common/NewObjectDialog.h>
 #include <common/PropertyPageDialog.h>
@@ -190,19 +192,6 @@ QSharedPointer<Component> newSystemComponent(const VLNV& vlnv)
     component->setVersion(getDocumentVersionString());
     return component;
 }
-
-// One save batch of the library, ended on every way out.
-class SaveBatch
-{
-public:
-    explicit SaveBatch(LibraryInterface* library) : library_(library) { library_->beginSave(); }
-    ~SaveBatch() { library_->endSave(); }
-    SaveBatch(const SaveBatch&) = delete;
-    SaveBatch& operator=(const SaveBatch&) = delete;
-
-private:
-    LibraryInterface* library_;
-};
 }
 
 DocumentCreator::DocumentCreator(MainWindow& window)
@@ -275,6 +264,20 @@ bool DocumentCreator::writeNewDocument(const QString& directory, QSharedPointer<
 {
     document->setVersion(getDocumentVersionString());
     return library()->writeModelToFile(directory, document);
+}
+
+bool DocumentCreator::finishFiles(NewDocumentFiles& files)
+{
+    if (files.finish())
+    {
+        return true;
+    }
+    for (const QString& failure : files.failures())
+    {
+        emit window_.errorMessage(failure);
+    }
+    emit window_.errorMessage(tr("Error saving files to disk."));
+    return false;
 }
 
 void DocumentCreator::createComponent(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
@@ -367,16 +370,17 @@ void DocumentCreator::createBus(const VLNV& vlnv, const QString& directory)
 
     auto busDefinition = QSharedPointer<BusDefinition>::create();
     busDefinition->setVlnv(busDefVLNV);
-    const bool busWritten = writeNewDocument(directory, busDefinition);
-
+    busDefinition->setVersion(getDocumentVersionString());
     auto absDefinition = QSharedPointer<AbstractionDefinition>::create();
     absDefinition->setVlnv(absDefVLNV);
     absDefinition->setBusType(busDefVLNV);
-    const bool absWritten = writeNewDocument(absDefDirectory, absDefinition);
+    absDefinition->setVersion(getDocumentVersionString());
 
-    if (!busWritten || !absWritten)
+    NewDocumentFiles files(library());
+    files.writeNew(directory, busDefinition);
+    files.writeNew(absDefDirectory, absDefinition);
+    if (!finishFiles(files))
     {
-        emit window_.errorMessage(tr("Error saving files to disk."));
         return;
     }
     window_.openBus(busDefVLNV, absDefVLNV, false);
@@ -410,18 +414,11 @@ void DocumentCreator::createAbsDef(const VLNV& busDefVLNV, const QString& direct
 bool DocumentCreator::writeNewDesignWithComponent(const QString& directory, QSharedPointer<Document> configuration,
     QSharedPointer<Document> design, QSharedPointer<Document> component)
 {
-    bool written = true;
-    {
-        SaveBatch batch(library());
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(directory, design);
-        written &= library()->writeModelToFile(directory, component);
-    }
-    if (!written)
-    {
-        emit window_.errorMessage(tr("Error saving files to disk."));
-    }
-    return written;
+    NewDocumentFiles files(library());
+    files.writeNew(directory, configuration);
+    files.writeNew(directory, design);
+    files.writeNew(directory, component);
+    return finishFiles(files);
 }
 
 void DocumentCreator::createDesign(CorvenaAttribute::ProductHierarchy prodHier, CorvenaAttribute::Firmness firmness,
@@ -503,16 +500,12 @@ void DocumentCreator::writeDesignForExistingComponent(const QString& directory, 
     QSharedPointer<Document> configuration, QSharedPointer<Component> component, const QString& viewName,
     OpenSlot open)
 {
-    bool written = true;
+    NewDocumentFiles files(library());
+    files.writeNew(directory, design);
+    files.writeNew(directory, configuration);
+    files.rewrite(component);
+    if (!finishFiles(files))
     {
-        SaveBatch batch(library());
-        written &= library()->writeModelToFile(directory, design);
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(component);
-    }
-    if (!written)
-    {
-        emit window_.errorMessage(tr("Error saving files to disk."));
         return;
     }
     (window_.*open)(component->getVlnv(), viewName);
@@ -570,38 +563,39 @@ void DocumentCreator::createSystem(const VLNV& compVLNV, const QString& viewName
     const VLNV designVLNV = derivedVLNV(sysVLNV, VLNV::DESIGN, QStringLiteral(".sysdesign"));
     const VLNV configurationVLNV = derivedVLNV(sysVLNV, VLNV::DESIGNCONFIGURATION, QStringLiteral(".sysdesigncfg"));
     const bool mapped = compVLNV.isValid();
-    QSharedPointer<Component> component;
     QString systemViewName = QStringLiteral("system");
-    bool written = true;
+    NewDocumentFiles files(library());
+    QSharedPointer<Component> component = mapped ? existingComponent(compVLNV) : newSystemComponent(sysVLNV);
+    if (!component)
     {
-        SaveBatch batch(library());
-        component = mapped ? existingComponent(compVLNV) : newSystemComponent(sysVLNV);
-        if (!component)
-        {
-            return;
-        }
-        for (int number = 2; component->findSystemView(systemViewName); ++number)
-        {
-            systemViewName = QStringLiteral("system") + QString::number(number);
-        }
-        addSystemView(*component, systemViewName, configurationVLNV, mapped ? viewName : QString());
-
-        auto design = newDesign(designVLNV, CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
-        const VLNV hwReference = component->getHierRef(viewName);
-        if (hwReference.isValid())
-        {
-            generateSystemDesign(library(), hwReference, design);
-        }
-        auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SYSTEM);
-
-        written &= library()->writeModelToFile(directory, configuration);
-        written &= library()->writeModelToFile(directory, design);
-        written &= mapped ? library()->writeModelToFile(component)
-                          : library()->writeModelToFile(directory, component);
+        return;
     }
-    if (!written)
+    for (int number = 2; component->findSystemView(systemViewName); ++number)
     {
-        emit window_.errorMessage(tr("Error saving files to disk."));
+        systemViewName = QStringLiteral("system") + QString::number(number);
+    }
+    addSystemView(*component, systemViewName, configurationVLNV, mapped ? viewName : QString());
+
+    auto design = newDesign(designVLNV, CorvenaAttribute::SYSTEM, SYSTEM_COLUMNS);
+    const VLNV hwReference = component->getHierRef(viewName);
+    if (hwReference.isValid())
+    {
+        generateSystemDesign(library(), hwReference, design);
+    }
+    auto configuration = newConfiguration(configurationVLNV, designVLNV, CorvenaAttribute::SYSTEM);
+
+    files.writeNew(directory, configuration);
+    files.writeNew(directory, design);
+    if (mapped)
+    {
+        files.rewrite(component);
+    }
+    else
+    {
+        files.writeNew(directory, component);
+    }
+    if (!finishFiles(files))
+    {
         return;
     }
     window_.openSystemDesign(component->getVlnv(), systemViewName);
@@ -764,37 +758,49 @@ void DocumentCreator::onRunImportWizard()
 
 bool DocumentCreator::runComponentWizard(QSharedPointer<Component> component, const QString& directory)
 {
+    QSharedPointer<Component> result = wizardResult(component, directory);
+    if (!result)
+    {
+        return false;
+    }
+    writeWizardResult(result);
+    return true;
+}
+
+QSharedPointer<Component> DocumentCreator::wizardResult(QSharedPointer<Component> component,
+    const QString& directory)
+{
     ComponentWizard wizard(component, directory, window_.pluginManager(), library(), &window_);
     wizard.setStyleSheet(DocumentTabManager::mandatoryFieldStyle());
     if (UserDialogs::instance().runDialog(wizard) != QDialog::Accepted)
     {
-        return false;
+        return QSharedPointer<Component>();
     }
-    writeWizardResult(wizard.getComponent());
-    return true;
+    return wizard.getComponent();
 }
 
 void DocumentCreator::createWithWizard(QSharedPointer<Component> component, const QString& directory,
     const QString& writeFailure)
 {
-    const VLNV vlnv = component->getVlnv();
-    const QStringList newFolders = missingFolders(directory);
-    // The library replaces a file of the user's in the new file's place when the user says so;
-    // it is kept until the wizard is finished.
-    FileRestorePoint earlier(LibraryFileName::pathIn(directory, vlnv));
-    if (!earlier.isValid())
+    component->setVersion(getDocumentVersionString());
+    const QFileInfo standing(LibraryFileName::pathIn(directory, component->getVlnv()));
+    if (standing.exists() && !standing.isDir())
     {
-        emit window_.errorMessage(writeFailure + QLatin1Char(' ') + earlier.reason());
+        createOverUsersFile(component, directory, writeFailure);
         return;
     }
-    if (!writeNewDocument(directory, component))
+
+    const VLNV vlnv = component->getVlnv();
+    const QStringList newFolders = FolderMaker::missing(directory);
+    // A link that leads nowhere comes back, without the file a write through it made.
+    FileRestorePoint earlier(standing.filePath());
+    if (!library()->writeModelToFile(directory, component))
     {
         emit window_.errorMessage(writeFailure);
         return;
     }
     // The component is written first, since the wizard's pages find its files relative to it;
-    // a user who cancels the wizard has made nothing, so nothing stays and the user's file is
-    // back as it was.
+    // a user who cancels the wizard has made nothing, so nothing stays.
     if (!runComponentWizard(component, directory))
     {
         library()->removeObject(vlnv);
@@ -812,21 +818,26 @@ void DocumentCreator::createWithWizard(QSharedPointer<Component> component, cons
     window_.unlockNewlyCreatedDocument(vlnv);
 }
 
-QStringList DocumentCreator::missingFolders(const QString& directory)
+// The user's file stays at its path until the wizard is finished, whenever the program may end:
+// the library takes the component at its path at once, where the wizard's pages find its files
+// relative to it, but writes it only with what the wizard made of it.
+void DocumentCreator::createOverUsersFile(QSharedPointer<Component> component, const QString& directory,
+    const QString& writeFailure)
 {
-    QStringList folders;
-    QString folder = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
-    while (!QFileInfo::exists(folder))
+    const VLNV vlnv = component->getVlnv();
+    if (!library()->reserveNewFile(directory, component))
     {
-        folders.append(folder);
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (parent == folder)
-        {
-            break;
-        }
-        folder = parent;
+        emit window_.errorMessage(writeFailure);
+        return;
     }
-    return folders;
+    QSharedPointer<Component> result = wizardResult(component, directory);
+    if (!result || !writeWizardResult(result))
+    {
+        library()->forgetDocument(vlnv);
+        return;
+    }
+    window_.openComponent(vlnv);
+    window_.unlockNewlyCreatedDocument(vlnv);
 }
 
 bool DocumentCreator::writeWizardResult(QSharedPointer<Component> component)

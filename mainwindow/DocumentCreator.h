@@ -14,6 +14,7 @@ class Document;
 class LibraryHandler;
 class MainWindow;
 class NewDesignDialog;
+class NewDocumentFiles;
 
 // Documents made from the window's commands: the New dialog and the documents it and the library
 // ask for, written through the library, opened and unlocked; the component and import wizards;
@@ -59,6 +60,8 @@ private:
 
     // Stamps the new document with the program's document version and writes it into the folder.
     bool writeNewDocument(const QString& directory, QSharedPointer<Document> document);
+    // Ends the files' batch; false, with the messages, when they were not all written.
+    bool finishFiles(NewDocumentFiles& files);
     // Writes a document that needs nothing but its VLNV, then opens it unlocked.
     void createPlainDocument(QSharedPointer<Document> document, const QString& directory,
         void (MainWindow::*open)(const VLNV&));
@@ -82,13 +85,16 @@ private:
         OpenSlot open);
     // Writes a wizard's component to its file; false, with the message, when that fails.
     bool writeWizardResult(QSharedPointer<Component> component);
+    // Runs the wizard on a created component; what it made of it, null when the user cancelled.
+    QSharedPointer<Component> wizardResult(QSharedPointer<Component> component, const QString& directory);
     // Writes the new component into the folder and runs the wizard on it: finished, the component
-    // opens unlocked; cancelled, its file and the folders made for it are removed again, and a
-    // file of the user's that it replaced is put back.
+    // opens unlocked; cancelled, its file and the folders made for it are removed again.
     void createWithWizard(QSharedPointer<Component> component, const QString& directory,
         const QString& writeFailure);
-    // The folder and those above it that do not exist yet, the deepest first.
-    static QStringList missingFolders(const QString& directory);
+    // The same where a file of the user's stands in the component's place: the component is
+    // written over it only when the wizard is finished.
+    void createOverUsersFile(QSharedPointer<Component> component, const QString& directory,
+        const QString& writeFailure);
 
     MainWindow& window_;
 };

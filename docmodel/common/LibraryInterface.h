@@ -37,9 +37,6 @@ public:
     virtual bool writeModelToFile(QSharedPointer<Document> model) = 0;
     // Writes the document to a new file in the folder.
     virtual bool writeModelToFile(const QString& directory, QSharedPointer<Document> model) = 0;
-    // Why the last write failed, in the system's words that end the library's own message
-    // ("Operation not permitted."); empty when it did not fail on the file system.
-    virtual QString lastWriteFailure() const;
 
     virtual void rescanLibrary() = 0;
 
@@ -78,4 +75,12 @@ public:
     // Between the two calls files are written at once, registration and notices wait.
     virtual void beginSave() = 0;
     virtual void endSave() = 0;
+
+    // Operations added since plug-ins were first built against this class follow here, after
+    // all the others, so that a plug-in built against an earlier release finds each operation
+    // where it was.
+
+    // Why the last write failed, in the system's words that end the library's own message
+    // ("Operation not permitted."); empty when it did not fail on the file system.
+    virtual QString lastWriteFailure() const;
 };

@@ -43,6 +43,7 @@ private slots:
     void vlnvPartsNeverLeaveTheFolder();
     void failedCopySaysWhy_data();
     void failedCopySaysWhy();
+    void linkInTheFilesPlaceIsReplacedItself_data();
     void linkInTheFilesPlaceIsReplacedItself();
 
 private:
@@ -343,23 +344,71 @@ void tst_DocumentExporter::failedCopySaysWhy()
         earlier.isEmpty() ? QStringList() : QStringList{"comp.1.0.xml"});
 }
 
-// The copy would land where the link leads, outside the export.
+void tst_DocumentExporter::linkInTheFilesPlaceIsReplacedItself_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a link to a file outside") << false << false << int(QMessageBox::Yes) << "";
+    // Mended: the link was removed before the copy, which then failed.
+    QTest::newRow("a link to a file outside, on a full disk") << false << true << int(QMessageBox::Yes)
+        << "File comp.v couldn't be copied: No space left on device.";
+    // Mended: a link that led nowhere was removed unasked.
+    QTest::newRow("a link that leads nowhere, kept") << true << false << int(QMessageBox::No) << "";
+    QTest::newRow("a link that leads nowhere, replaced") << true << false << int(QMessageBox::Yes) << "";
+}
+
+// The copy would land where the link leads, outside the export: the link is replaced only by a
+// whole copy, and only when the user says so.
 void tst_DocumentExporter::linkInTheFilesPlaceIsReplacedItself()
 {
+    QFETCH(bool, dangling);
+    QFETCH(bool, fullDisk);
+    QFETCH(int, answer);
+    QFETCH(QString, error);
     const QString target = out_ + "/acme/ip/comp/1.0/src/comp.v";
     const QString outside = baseDir_->path() + "/outside.v";
-    writeFile(outside, OLD);
+    SmallDisk disk;
+    if (fullDisk && !disk.mount(out_, 64))
+    {
+        QSKIP("Only the superuser can mount the small file system.");
+    }
+    if (!dangling)
+    {
+        writeFile(outside, OLD);
+    }
     QVERIFY(QDir().mkpath(out_ + "/acme/ip/comp/1.0/src"));
     QVERIFY(QFile::link(outside, target));
+    if (fullDisk)
+    {
+        disk.fill(out_ + "/filler");
+    }
     ScriptedUserDialogs::current().answerPath(out_);
-    ScriptedUserDialogs::current().answerButton(QMessageBox::Yes);
+    ScriptedUserDialogs::current().answerButton(QMessageBox::StandardButton(answer));
 
     handler_->onExportItem(COMP);
 
-    QVERIFY(!QFileInfo(target).isSymLink());
-    QCOMPARE(readFile(target), QByteArray("comp"));
-    QCOMPARE(readFile(outside), OLD);
-    QCOMPARE(errors_.filter("comp.v"), QStringList());
+    const bool replaced = !fullDisk && answer == QMessageBox::Yes;
+    QCOMPARE(questions(), 1);
+    QCOMPARE(QFileInfo(target).isSymLink(), !replaced);
+    if (replaced)
+    {
+        QCOMPARE(readFile(target), QByteArray("comp"));
+    }
+    else
+    {
+        QCOMPARE(QFileInfo(target).symLinkTarget(), outside);
+    }
+    QCOMPARE(QFileInfo::exists(outside), !dangling);
+    if (!dangling)
+    {
+        QCOMPARE(readFile(outside), OLD);
+    }
+    QCOMPARE(errors_.filter("comp.v"), error.isEmpty() ? QStringList() : QStringList{error});
+    // Nothing written beside the link stays.
+    QCOMPARE(QDir(out_ + "/acme/ip/comp/1.0/src").entryList(QDir::Files | QDir::System | QDir::Hidden),
+        QStringList{"comp.v"});
 }
 
 QTEST_MAIN(tst_DocumentExporter)

@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -47,6 +48,14 @@ using MainWindowFixture::vlnvOf;
 
 namespace
 {
+// A file of the user's, in a folder made for it where there is none.
+bool writeUsersFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
+}
+
 // Finish on the wizard's first page: the component as it was written.
 void finishWizardAtOnce(QDialog& dialog)
 {
@@ -75,6 +84,9 @@ private slots:
     void cancelledComponentWizardLeavesNothing();
     void usersFileIsReplacedOnlyByAFinishedWizard_data();
     void usersFileIsReplacedOnlyByAFinishedWizard();
+    void usersFileStaysWhereverTheRunIsKilled_data();
+    void usersFileStaysWhereverTheRunIsKilled();
+    void keptFileOfAnEarlierRunIsNamedAtTheNextStart();
     void createdDocumentShowsItsLockOnTheRibbon_data();
     void createdDocumentShowsItsLockOnTheRibbon();
     void createDefinitionOpensItUnlocked_data();
@@ -282,10 +294,7 @@ void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard()
     const QString usersFile = linked ? outside.path() + "/notes.txt" : path;
     const QByteArray usersContent = "The user's own notes, in no document of the library.\n";
     QVERIFY(QDir().mkpath(directory));
-    QFile file(usersFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(usersContent);
-    file.close();
+    QVERIFY(writeUsersFile(usersFile, usersContent));
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(usersFile, permissions));
     if (linked)
@@ -334,6 +343,120 @@ void tst_MainWindowCreation::usersFileIsReplacedOnlyByAFinishedWizard()
     const QStringList everything = QDir(QFileInfo(usersFile).absolutePath()).entryList(
         QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(everything, QStringList{QFileInfo(usersFile).fileName()});
+}
+
+void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled_data()
+{
+    // The row of the New dialog's page.
+    QTest::addColumn<int>("page");
+    // The moment the run is killed at, as the run names it.
+    QTest::addColumn<QString>("moment");
+    const QStringList moments{"introduction", "general information", "file sets", "finishing", "finished"};
+    // Mended: killed while the wizard was open, the run left the new component at the user's
+    // file's path and the user's file hidden beside it.
+    for (const QString& moment : moments)
+    {
+        QTest::addRow("HW component, %s", qPrintable(moment)) << 2 << moment;
+        QTest::addRow("SW component, %s", qPrintable(moment)) << 4 << moment;
+    }
+}
+
+// The New component path in a process of its own, over this test's library and settings, killed
+// at each moment of the wizard over a file of the user's; then the next start reads the library.
+void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
+{
+    QFETCH(int, page);
+    QFETCH(QString, moment);
+    static int run = 0;
+    const QString name = "killed" + QString::number(++run);
+    const VLNV vlnv = vlnvOf(VLNV::COMPONENT, "acme:users:" + name + ":1.0");
+    const QString directory = library().path() + "/acme/users/" + name + "/1.0";
+    const QString path = directory + "/" + name + ".1.0.xml";
+    const QByteArray usersContent = "<notes>The user's own notes, in no document of the library.</notes>\n";
+    QVERIFY(writeUsersFile(path, usersContent));
+    // The run gets settings of its own, a copy of this test's.
+    QSettings().sync();
+    QTemporaryDir runSettings;
+    const QFileInfo settingsFile(QSettings().fileName());
+    const QString runSettingsFile =
+        runSettings.path() + "/" + settingsFile.dir().dirName() + "/" + settingsFile.fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(runSettingsFile).absolutePath()));
+    QVERIFY(QFile::copy(settingsFile.filePath(), runSettingsFile));
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(NEW_COMPONENT_RUN, {runSettings.path(), QString::number(page), vlnv.toString(":"), moment});
+    QByteArray told;
+    while (!told.contains('\n') && process.waitForReadyRead(60000))
+    {
+        told += process.readAllStandardOutput();
+    }
+    QCOMPARE(QString::fromUtf8(told.trimmed()), moment);
+    process.kill();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+    // At every moment the file at the path is the user's or the whole new component.
+    const QByteArray now = [&path] {
+        QFile written(path);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }();
+    const bool replaced = now != usersContent;
+    if (moment == "finished")
+    {
+        QVERIFY(replaced);
+    }
+    else if (moment != "finishing")
+    {
+        QVERIFY(!replaced);
+    }
+    // Nothing kept aside stays hidden beside it.
+    QCOMPARE(QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{name + ".1.0.xml"});
+
+    // The next start lists the component only where it replaced the user's file, whole.
+    MainWindow next;
+    QSignalSpy nextErrors(next.library(), &LibraryHandler::errorMessage);
+    next.onLibrarySearch();
+    QCOMPARE(next.library()->contains(vlnv), replaced);
+    if (replaced)
+    {
+        auto component = readBack<Component>(next, vlnv);
+        QVERIFY(component);
+        QCOMPARE(component->getAuthor(), QStringLiteral("an author of the run"));
+        QCOMPARE(component->getImplementation(), page == 2 ? CorvenaAttribute::HW : CorvenaAttribute::SW);
+    }
+    for (const QList<QVariant>& error : nextErrors)
+    {
+        QVERIFY2(!error.first().toString().contains(name), qPrintable(error.first().toString()));
+    }
+}
+
+// A run of an earlier release, killed while its wizard was open, left the user's file hidden
+// beside the new component; the next start names it.
+void tst_MainWindowCreation::keptFileOfAnEarlierRunIsNamedAtTheNextStart()
+{
+    const QString directory = library().path() + "/acme/users/earlier/1.0";
+    const QString path = directory + "/earlier.1.0.xml";
+    const QString kept = directory + "/.earlier.1.0.xml.kept-0c1d2e3f4a5b";
+    QVERIFY(writeUsersFile(kept, "The user's own notes.\n"));
+    auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "acme:users:earlier:1.0"));
+    MainWindow window;
+    window.onLibrarySearch();
+    QVERIFY(window.library()->writeModelToFile(directory, component));
+    QSignalSpy errors(&window, &MainWindow::errorMessage);
+
+    window.onLibrarySearch();
+
+    QStringList messages;
+    for (const QList<QVariant>& error : errors)
+    {
+        messages.append(error.first().toString());
+    }
+    QCOMPARE(messages.filter(".kept-"), QStringList{"File " + kept + " holds the earlier content of " + path
+        + ", kept aside by a run of the program that ended before it was done."});
+    QVERIFY(QFileInfo::exists(kept));
+    QVERIFY(QDir(directory).removeRecursively());
 }
 
 // The tab area opens a new document's tab locked before the creation unlocks it: from then on the

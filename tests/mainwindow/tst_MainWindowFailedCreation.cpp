@@ -1,0 +1,415 @@
+#include "CreationFixture.h"
+
+#include "support/SmallDisk.h"
+
+#include <mainwindow/DrawingBoard.h>
+#include <mainwindow/MainWindow.h>
+#include <mainwindow/NewPage.h>
+#include <mainwindow/NewSystemPage.h>
+
+#include <common/LibrarySelectorWidget.h>
+#include <common/NewDesignDialog.h>
+#include <common/PropertyPageDialog.h>
+#include <common/VLNVEditor.h>
+#include <library/LibraryFileName.h>
+#include <library/LibraryHandler.h>
+#include <library/LibraryItem.h>
+
+#include <docmodel/component/Component.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using MainWindowFixture::dialogs;
+
+namespace
+{
+// The New documents that write more than one file, and how many: those of the New dialog's
+// pages, and those the library asks for on a component of its own.
+struct Kind
+{
+    const char* name;
+    int files;
+    // The row of the New dialog's page; -1 for a design of an existing component.
+    int page;
+    // The existing component is rewritten as the last file.
+    bool onExisting;
+};
+
+const QList<Kind> KINDS{{"bus definition", 2, 0, false}, {"HW design", 3, 3, false}, {"SW design", 3, 5, false},
+    {"system", 3, 6, false}, {"system on a HW component", 3, 6, true}, {"HW design of a component", 3, -1, true},
+    {"SW design of a component", 3, -1, true}, {"system design of a component", 3, -1, true}};
+
+const QStringList FAILURES{"a folder in its place", "a full disk", "a read-only file system"};
+
+const Kind& kindNamed(const QString& name)
+{
+    for (const Kind& kind : KINDS)
+    {
+        if (name == QLatin1String(kind.name))
+        {
+            return kind;
+        }
+    }
+    return KINDS.first();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QTreeWidgetItem* findItem(QTreeWidget* tree, const VLNV& vlnv)
+{
+    QTreeWidgetItem* item = nullptr;
+    for (const QString& text : {vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName(), vlnv.getVersion()})
+    {
+        QTreeWidgetItem* next = nullptr;
+        const int count = item ? item->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i)
+        {
+            QTreeWidgetItem* candidate = item ? item->child(i) : tree->topLevelItem(i);
+            next = candidate->text(0) == text ? candidate : nullptr;
+        }
+        if (!next)
+        {
+            return nullptr;
+        }
+        item = next;
+    }
+    return item;
+}
+
+// Everything in a folder, hidden entries too.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+}
+
+// A New document that writes several files writes all of them or none, through the New dialog
+// or the library's request as the user meets them.
+class tst_MainWindowFailedCreation : public CreationFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newDocumentWritesAllItsFilesOrNone_data();
+    void newDocumentWritesAllItsFilesOrNone();
+
+private:
+    // The places of the files in the order they are written, and the documents made anew.
+    struct Plan
+    {
+        QStringList places;
+        QList<VLNV> created;
+    };
+
+    Plan planFor(const Kind& kind, const VLNV& vlnv, const QString& directory, const QString& existingPath,
+        const QList<VLNV>& asked) const;
+    // The users' files at the places, and the one place that cannot be written.
+    void prepare(const Plan& plan, int failing, const QString& failure, const QString& diskFolder);
+
+    // What the places held before the New document: a user's file, or nothing.
+    QMap<QString, QByteArray> before_;
+    int questions_ = 0;
+};
+
+void tst_MainWindowFailedCreation::initTestCase()
+{
+    setUp();
+}
+
+void tst_MainWindowFailedCreation::init()
+{
+    reset();
+    before_.clear();
+    questions_ = 0;
+}
+
+void tst_MainWindowFailedCreation::cleanup()
+{
+    checkAnswered();
+}
+
+void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QString>("failure");
+    const QStringList ordinals{"first", "second", "third"};
+    // Mended: the files written before the failure stayed, a user's file replaced by a half-made
+    // New document among them.
+    for (const Kind& kind : KINDS)
+    {
+        for (int failing = 0; failing < kind.files; ++failing)
+        {
+            for (const QString& failure : FAILURES)
+            {
+                QTest::addRow("%s, its %s file: %s", kind.name, qPrintable(ordinals.at(failing)),
+                    qPrintable(failure)) << QString::fromLatin1(kind.name) << failing << failure;
+            }
+        }
+    }
+}
+
+// Every other place holds a user's file, which the user agrees to replace, or nothing, in turn;
+// a component of the library is rewritten at its own file.
+void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, failing);
+    QFETCH(QString, failure);
+    const Kind& made = kindNamed(kind);
+    const bool onDisk = failure != FAILURES.first();
+    QTemporaryDir outside;
+    const QString diskFolder = outside.path() + "/disk";
+    SmallDisk disk;
+    if (onDisk && !disk.mount(diskFolder, 64))
+    {
+        QSKIP("Only the superuser can mount the small file system.");
+    }
+
+    QStringList messages;
+    MainWindow window;
+    window.onLibrarySearch();
+    const int tabs = window.drawingBoard()->count();
+    static int row = 0;
+    const QString name = "k" + QString::number(++row);
+    const VLNV vlnv(made.page == 0 ? VLNV::BUSDEFINITION : VLNV::COMPONENT, "acme", "failing", name, "1.0");
+
+    // The component of the library that a design or a system is added to; on the small disk
+    // where its own file is the one that cannot be written.
+    VLNV existing;
+    QString existingPath;
+    const bool hostFails = made.onExisting && failing == made.files - 1;
+    if (made.onExisting)
+    {
+        auto copy = readBack<Component>(window, TestLibrary::component("acme:ip:soc:1.0"));
+        existing = TestLibrary::component("acme:failing:" + name + "host:1.0");
+        copy->setVlnv(existing);
+        copy->setSystemViews({});
+        QVERIFY(window.library()->writeModelToFile(hostFails && onDisk ? diskFolder + "/host" : folder(name), copy));
+        existingPath = window.library()->getPath(existing);
+        before_.insert(existingPath, readFile(existingPath));
+        // The library has read it before its file turns into a folder.
+        QVERIFY(window.library()->getModel(existing));
+    }
+
+    Plan plan;
+    QString directory;
+    // The places are known once the dialog has named the folder; the questions come after it.
+    const auto prepareFor = [&](const VLNV& asked, const QString& folder) {
+        directory = folder;
+        plan = planFor(made, asked, folder, existingPath, plan.created);
+        prepare(plan, failing, failure, diskFolder);
+        if (failure == FAILURES.at(1))
+        {
+            disk.fill(diskFolder + "/filler");
+        }
+        else if (onDisk)
+        {
+            QVERIFY(disk.makeReadOnly());
+        }
+        for (int i = 0; i < questions_; ++i)
+        {
+            dialogs().answerButton(QMessageBox::Yes);
+        }
+    };
+    if (made.page >= 0)
+    {
+        dialogs().answerDialog([&](QDialog& dialog) {
+            auto& pages = static_cast<PropertyPageDialog&>(dialog);
+            pages.pageList()->setCurrentRow(made.page);
+            auto* page = qobject_cast<NewPage*>(dialog.findChild<QStackedWidget*>()->widget(made.page));
+            page->vlnvEditor()->setVLNV(vlnv);
+            if (made.onExisting)
+            {
+                auto* systemPage = qobject_cast<NewSystemPage*>(page);
+                systemPage->mapButton()->setChecked(true);
+                systemPage->componentTree()->setCurrentItem(findItem(systemPage->componentTree(), existing));
+            }
+            prepareFor(vlnv, page->directorySelector()->getPath());
+            QVERIFY(pages.okButton()->isEnabled());
+            pages.okButton()->click();
+        });
+    }
+    else
+    {
+        dialogs().answerDialog([&](QDialog& dialog) {
+            auto& designDialog = static_cast<NewDesignDialog&>(dialog);
+            designDialog.setViewName(QStringLiteral("v"));
+            designDialog.findChild<VLNVEditor*>()->setVersion(QStringLiteral("1.0"));
+            plan.created = {designDialog.getDesignVLNV(), designDialog.getDesignConfVLNV()};
+            prepareFor(VLNV(), designDialog.getPath());
+            designDialog.accept();
+        });
+    }
+    connect(&window, &MainWindow::errorMessage, this, [&messages](const QString& text) { messages << text; });
+    connect(window.library(), &LibraryHandler::errorMessage, this,
+        [&messages](const QString& text) { messages << text; });
+
+    if (made.page >= 0)
+    {
+        window.createNew();
+    }
+    else if (kind.startsWith("HW"))
+    {
+        window.createDesignForExistingComponent(existing);
+    }
+    else if (kind.startsWith("SW"))
+    {
+        window.createSWDesign(existing);
+    }
+    else
+    {
+        window.createSystemDesign(existing);
+    }
+
+    QCOMPARE(plan.places.size(), made.files);
+    QCOMPARE(messages.value(messages.size() - 1), QStringLiteral("Error saving files to disk."));
+    // The failed file is named with the system's reason.
+    const QString failed = plan.places.at(failing);
+    const QString reason = failure == FAILURES.at(0) ? "Filename refers to a directory."
+        : failure == FAILURES.at(1) ? "No space left on device." : "Read-only file system.";
+    QVERIFY2(!messages.filter(failed).filter(reason).isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(window.drawingBoard()->count(), tabs);
+
+    // Every user's file as it was, nothing where nothing stood, and nothing beside them.
+    QStringList standing;
+    for (int i = 0; i < plan.places.size(); ++i)
+    {
+        const QString& place = plan.places.at(i);
+        const QFileInfo now(place);
+        if (before_.contains(place) && !(i == failing && place == existingPath && !onDisk))
+        {
+            QVERIFY2(!now.isSymLink() && now.isFile(), qPrintable(place));
+            QCOMPARE(readFile(place), before_.value(place));
+        }
+        else if (i == failing)
+        {
+            QCOMPARE(now.isDir(), !onDisk);
+            QCOMPARE(now.isSymLink(), onDisk);
+            QVERIFY(!now.exists() || entriesOf(place).isEmpty());
+        }
+        else
+        {
+            QVERIFY2(!now.exists() && !now.isSymLink(), qPrintable(place));
+            continue;
+        }
+        if (QFileInfo(place).absolutePath() == directory)
+        {
+            standing.append(now.fileName());
+        }
+    }
+    standing.sort();
+    QCOMPARE(entriesOf(directory), standing);
+    if (made.onExisting)
+    {
+        QCOMPARE(entriesOf(QFileInfo(existingPath).absolutePath()), QStringList{QFileInfo(existingPath).fileName()});
+        QVERIFY(window.library()->contains(existing));
+    }
+    if (onDisk)
+    {
+        QStringList onTheDisk = entriesOf(diskFolder);
+        onTheDisk.removeAll("filler");
+        QCOMPARE(onTheDisk, hostFails ? QStringList{"host"} : QStringList());
+    }
+    for (const VLNV& created : plan.created)
+    {
+        QVERIFY2(!window.library()->contains(created), qPrintable(created.toString()));
+        QVERIFY(!window.library()->getTreeRoot()->findItem(created));
+    }
+    verifyNoBatchOpen(window);
+
+    QDir(directory).removeRecursively();
+    QDir(folder(name)).removeRecursively();
+}
+
+tst_MainWindowFailedCreation::Plan tst_MainWindowFailedCreation::planFor(const Kind& kind, const VLNV& vlnv,
+    const QString& directory, const QString& existingPath, const QList<VLNV>& asked) const
+{
+    const auto derived = [&vlnv](VLNV::IPXactType type, const QString& suffix) {
+        return VLNV(type, vlnv.getVendor(), vlnv.getLibrary(), vlnv.getName() + suffix, vlnv.getVersion());
+    };
+    const QString kindName = QString::fromLatin1(kind.name);
+    Plan plan;
+    if (kind.page == 0)
+    {
+        plan.created = {vlnv, derived(VLNV::ABSTRACTIONDEFINITION, ".absDef")};
+    }
+    else if (kind.page < 0)
+    {
+        plan.created = asked;
+    }
+    else
+    {
+        const QString prefix = kindName.startsWith("HW") ? "." : kindName.startsWith("SW") ? ".sw" : ".sys";
+        plan.created = {derived(VLNV::DESIGNCONFIGURATION, prefix + "designcfg"), derived(VLNV::DESIGN, prefix + "design")};
+        if (!kind.onExisting)
+        {
+            plan.created.append(vlnv);
+        }
+    }
+    for (const VLNV& created : plan.created)
+    {
+        plan.places.append(LibraryFileName::pathIn(directory, created));
+    }
+    if (kind.onExisting)
+    {
+        plan.places.append(existingPath);
+    }
+    return plan;
+}
+
+void tst_MainWindowFailedCreation::prepare(const Plan& plan, int failing, const QString& failure,
+    const QString& diskFolder)
+{
+    for (int i = 0; i < plan.places.size(); ++i)
+    {
+        const QString& place = plan.places.at(i);
+        const bool existingComponent = i >= plan.created.size();
+        if (i == failing && failure == FAILURES.first())
+        {
+            QVERIFY(!existingComponent || QFile::remove(place));
+            QVERIFY(QDir().mkpath(place));
+        }
+        else if (i == failing && !existingComponent)
+        {
+            // The link leads onto the small disk, to where the file is not yet.
+            QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
+            QVERIFY(QFile::link(diskFolder + "/" + QFileInfo(place).fileName(), place));
+            ++questions_;
+        }
+        else if (!existingComponent && (i + failing) % 2 == 1)
+        {
+            const QByteArray notes = "The user's own notes " + QByteArray::number(i) + ", in no document.\n";
+            writeFile(place, notes);
+            before_.insert(place, notes);
+            ++questions_;
+        }
+    }
+}
+
+QTEST_MAIN(tst_MainWindowFailedCreation)
+#include "tst_MainWindowFailedCreation.moc"
