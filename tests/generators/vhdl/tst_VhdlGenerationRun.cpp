@@ -148,6 +148,8 @@ private slots:
     void runThatWritesNothingSaysWhy();
     void editedMarkersKeepEveryLineOnceOrNothing_data();
     void editedMarkersKeepEveryLineOnceOrNothing();
+    void formattedEndMarkersKeepEveryLineOnceOrNothing_data();
+    void formattedEndMarkersKeepEveryLineOnceOrNothing();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
@@ -447,6 +449,200 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
         if (VhdlDocuments::hasGhdl())
         {
             VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+    }
+}
+
+namespace
+{
+const QByteArray FORBIDDING_LINE = "  -- Do not write your code after this tag.";
+
+// How a user and a formatter left a generated file: the user's code in both blocks, an end
+// marker typed inside one of them with more code below it, and both end markers of the writer
+// re-indented, the forbidding line after each kept or removed, the empty line after that kept or
+// removed; a line of the user's may follow below the assignments block.
+struct MarkerEdit
+{
+    QString typedIn;
+    QByteArray indent;
+    bool forbiddingKept;
+    bool emptyLineKept;
+    bool codeBelow;
+};
+
+// The user's lines of one block, each followed by a line feed; the last one is empty.
+QByteArray usersLines(const QString& block, const MarkerEdit& edit)
+{
+    const bool declarations = block == "declarations";
+    const QByteArray first = declarations ? "  signal kept : std_logic; -- caf\xe9\n" : "  kept <= a_in;\n";
+    if (edit.typedIn != block)
+    {
+        return first + "\n";
+    }
+    const QString end = declarations ? DECLARATIONS_END : ASSIGNMENTS_END;
+    return first + markerLine(end) + (declarations ? "  signal more : std_logic;\n" : "  kept <= not a_in;\n") +
+        "\n";
+}
+
+QByteArray editedAroundTheEndMarkers(const QByteArray& generated, const MarkerEdit& edit)
+{
+    QList<QByteArray> lines = generated.split('\n');
+    const QList<QPair<QString, QString>> blocks = {
+        {DECLARATIONS_BEGIN, DECLARATIONS_END}, {ASSIGNMENTS_BEGIN, ASSIGNMENTS_END}};
+    for (const QPair<QString, QString>& block : blocks)
+    {
+        const int begin = lines.indexOf("  " + block.first.toLatin1());
+        const QByteArray code = usersLines(block.first == DECLARATIONS_BEGIN ? "declarations" : "assignments", edit);
+        lines.insert(begin + 1, code.chopped(1));
+        int below = lines.indexOf("  " + block.second.toLatin1(), begin + 2);
+        lines[below] = edit.indent + block.second.toLatin1();
+        if (!edit.forbiddingKept && lines.value(below + 1) == FORBIDDING_LINE)
+        {
+            lines.removeAt(below + 1);
+        }
+        else if (lines.value(below + 1) == FORBIDDING_LINE)
+        {
+            ++below;
+        }
+        if (!edit.emptyLineKept && lines.value(below + 1).isEmpty())
+        {
+            lines.removeAt(below + 1);
+        }
+        else if (lines.value(below + 1).isEmpty())
+        {
+            ++below;
+        }
+        if (edit.codeBelow && block.first == ASSIGNMENTS_BEGIN)
+        {
+            lines.insert(below + 1, "  extra <= a_in;");
+        }
+    }
+    return lines.join('\n');
+}
+}
+
+// Mended: after the end marker of the assignments block, a line that stood where the writer puts
+// an instance's description, and read as that marker, was taken for a description wherever it
+// came from: a second end marker typed in the block then went unseen, and the code between the two
+// was dropped while the run said it was done. Only the lines that the design's description of the
+// instance below gives are taken for one. Every combination of: a typed end marker in either block
+// or none; the writer's end markers indented anew; the forbidding line and the empty line after
+// each kept or removed; below the assignments block the first instance's head, its description,
+// the description of an earlier file that reads as the marker, or a line of the user's. Two runs
+// each: with a typed marker the run names the file and the marker and leaves the file byte for
+// byte; without, every line of the user's in the blocks comes back once, byte for byte, and ghdl
+// takes the file. A line below a block's end marker stands in the generated part, which every
+// run writes anew.
+void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing_data()
+{
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QByteArray>("indent");
+    QTest::addColumn<bool>("forbiddingKept");
+    QTest::addColumn<bool>("emptyLineKept");
+    // What stands below the assignments block: "head", "description", "earlier description" or
+    // "code".
+    QTest::addColumn<QString>("below");
+
+    const QList<QPair<QByteArray, QString>> indents = {
+        {"", "at the first column"}, {"  ", "by two blanks"}, {"    ", "by four blanks"}, {"\t", "by a tab"}};
+    const QMap<QString, QString> belows = {{"head", "the first instance's head"},
+        {"description", "its description"}, {"earlier description", "an earlier file's description reading as the marker"},
+        {"code", "a line of the user's"}};
+    for (const QString& typedIn : QStringList{"none", "declarations", "assignments"})
+    {
+        for (const QPair<QByteArray, QString>& indent : indents)
+        {
+            for (const bool forbiddingKept : {true, false})
+            {
+                for (const bool emptyLineKept : {true, false})
+                {
+                    for (auto below = belows.cbegin(); below != belows.cend(); ++below)
+                    {
+                        const QString name = QStringLiteral("typed in %1, markers %2, forbidding line %3, empty line %4, %5 below")
+                            .arg(typedIn == "none" ? QStringLiteral("no block") : typedIn, indent.second,
+                                forbiddingKept ? "kept" : "removed", emptyLineKept ? "kept" : "removed", below.value());
+                        QTest::newRow(qPrintable(name))
+                            << typedIn << indent.first << forbiddingKept << emptyLineKept << below.key();
+                    }
+                }
+            }
+        }
+    }
+}
+
+void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing()
+{
+    QFETCH(QString, typedIn);
+    QFETCH(QByteArray, indent);
+    QFETCH(bool, forbiddingKept);
+    QFETCH(bool, emptyLineKept);
+    QFETCH(QString, below);
+    const QString location = useRowLibrary();
+    QSharedPointer<Component> leaf = keeper(QString());
+    QSharedPointer<Component> top = keepers(QString());
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QSharedPointer<Design> design = keepersDesign(QString());
+    const QString description = below == "description" ? QStringLiteral("The first keeper of the row.")
+        : below == "earlier description"                 ? QStringLiteral("##CORVENA_BLACK_BOX_ASSIGNMENTS_END##")
+                                                         : QString();
+    design->getComponentInstances()->first()->setDescription(description);
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", design));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
+    const QString path = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
+    QVERIFY(generate(top, "structure", path));
+    if (below == "earlier description")
+    {
+        writeCommentsAsEarlierRunsDid(path);
+    }
+    const QByteArray generated = readAll(path);
+    QCOMPARE(generated.count("\n " + design->getComponentInstances()->first()->getInstanceName().toLatin1() + " : "), 1);
+
+    const MarkerEdit edit{typedIn, indent, forbiddingKept, emptyLineKept, below == "code"};
+    const QByteArray content = editedAroundTheEndMarkers(generated, edit);
+    writeAll(path, content);
+
+    RecordedRun recorded(library_.data(), path);
+    for (int again = 0; again < 2; ++again)
+    {
+        recorded.errors.clear();
+        recorded.notices.clear();
+        recorded.run.run(top, "structure");
+        if (typedIn != "none")
+        {
+            const QString marker = typedIn == "declarations" ? DECLARATIONS_END : ASSIGNMENTS_END;
+            QCOMPARE(recorded.errors,
+                QStringList(QString("File: %1 holds the marker %2 more than once; the file is left as it is.")
+                                .arg(path, marker)));
+            QVERIFY(!recorded.written());
+            QCOMPARE(readAll(path), content);
+            QCOMPARE(recorded.questions.recordQuestions, 0);
+            continue;
+        }
+        QVERIFY2(recorded.written(), qPrintable(recorded.errors.join('\n')));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count(markerLine(DECLARATIONS_BEGIN) + usersLines("declarations", edit) +
+                     markerLine(DECLARATIONS_END)),
+            1);
+        QCOMPARE(written.count(markerLine(ASSIGNMENTS_BEGIN) + usersLines("assignments", edit) +
+                     markerLine(ASSIGNMENTS_END)),
+            1);
+        QCOMPARE(written.count("signal kept "), 1);
+        QCOMPARE(written.count("  kept <= a_in;\n"), 1);
+        QCOMPARE(written.count("\nend structure;\n"), 1);
+        for (const QString& each : {DECLARATIONS_BEGIN, DECLARATIONS_END, ASSIGNMENTS_BEGIN, ASSIGNMENTS_END})
+        {
+            QCOMPARE(written.count(each.toLatin1()), 1);
+        }
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+        if (QTest::currentTestFailed())
+        {
+            return;
         }
     }
 }
