@@ -35,6 +35,12 @@ QString instanceNameOfHead(const QString& line)
     return line.startsWith(QLatin1Char(' ')) ? head.match(line).captured(1) : QString();
 }
 
+// The line as the writer wrote it, where an editor gave the file CR LF line ends.
+QStringRef withoutCarriageReturn(const QString& line)
+{
+    return line.endsWith(QLatin1Char('\r')) ? line.leftRef(line.size() - 1) : line.midRef(0);
+}
+
 // The lines whose begin marker opens a block: the writer puts each one right after the block's
 // introduction, so a comment made from a description of an earlier file that holds a marker's
 // text opens none. Where the user removed the introduction, every such marker counts.
@@ -76,11 +82,12 @@ bool VhdlUserCode::read(QIODevice& file, const QHash<QString, QStringList>& inst
     }
     QTextStream stream(&file);
     stream.setCodec(fileEncoding());
-    QStringList lines;
-    QString line;
-    while (stream.readLineInto(&line))
+    // Split at line feeds alone, so that a line keeps the carriage return of a CR LF line end and
+    // the user's code comes back byte for byte.
+    QStringList lines = stream.readAll().split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
     {
-        lines.append(line);
+        lines.removeLast();
     }
     file.close();
 
@@ -197,7 +204,7 @@ QVector<bool> VhdlUserCode::describedLines(const QStringList& lines, int from) c
         bool matches = true;
         for (int i = 0; matches && i < description->size(); ++i)
         {
-            matches = lines.at(first + i) == description->at(i);
+            matches = withoutCarriageReturn(lines.at(first + i)) == description->at(i);
         }
         if (matches)
         {

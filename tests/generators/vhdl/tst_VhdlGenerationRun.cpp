@@ -150,6 +150,8 @@ private slots:
     void editedMarkersKeepEveryLineOnceOrNothing();
     void formattedEndMarkersKeepEveryLineOnceOrNothing_data();
     void formattedEndMarkersKeepEveryLineOnceOrNothing();
+    void usersCodeComesBackByteForByte_data();
+    void usersCodeComesBackByteForByte();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
@@ -643,6 +645,53 @@ void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing()
         if (QTest::currentTestFailed())
         {
             return;
+        }
+    }
+}
+
+// Mended: the lines of a file with CR LF line ends came back without their carriage returns. The
+// user's code is put into both blocks of a generated file, which is generated twice: each time
+// both blocks hold it byte for byte and ghdl takes the file.
+void tst_VhdlGenerationRun::usersCodeComesBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("declarations");
+    QTest::addColumn<QByteArray>("assignments");
+
+    QTest::newRow("CR LF line ends") << QByteArray("  signal kept : std_logic;\r\n\r\n")
+                                     << QByteArray("  kept <= a_in;\r\n  -- by hand\r\n");
+    QTest::newRow("tabs, blanks at the ends of lines and blank lines")
+        << QByteArray("\tsignal kept : std_logic;   \n\n \t\n") << QByteArray("\t\tkept <= a_in; \t\n\n");
+    QTest::newRow("a letter of ISO 8859-1 and marker text with more on its line")
+        << QByteArray("  signal kept : std_logic; -- caf\xe9\r\n  -- ##CORVENA_BLACK_BOX_DECLARATIONS_END## not quite\n")
+        << QByteArray("  kept <= a_in; -- end structure;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##, say\r\n");
+}
+
+void tst_VhdlGenerationRun::usersCodeComesBackByteForByte()
+{
+    QFETCH(QByteArray, declarations);
+    QFETCH(QByteArray, assignments);
+    const QString location = useRowLibrary();
+    QSharedPointer<Component> leaf = keeper(QString());
+    QSharedPointer<Component> top = keepers(QString());
+    writeKeepers(location, leaf, top, QString());
+    const QString path = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
+    QVERIFY(generate(top, "structure", path));
+    QByteArray content = readAll(path);
+    content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declarations);
+    content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignments);
+    writeAll(path, content);
+
+    for (int run = 0; run < 2; ++run)
+    {
+        QVERIFY(generate(top, "structure", path));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count(markerLine(DECLARATIONS_BEGIN) + declarations + markerLine(DECLARATIONS_END)), 1);
+        QCOMPARE(written.count(markerLine(ASSIGNMENTS_BEGIN) + assignments + markerLine(ASSIGNMENTS_END)), 1);
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
         }
     }
 }
