@@ -161,6 +161,9 @@ private:
     // The keeper, the keepers and their design, whose texts are the given one, written and read.
     void writeKeepers(const QString& location, QSharedPointer<Component> leaf, QSharedPointer<Component> top,
         const QString& text);
+    // The row's library of the keeper and the keepers without texts, both files generated; the
+    // keepers' file.
+    QString generateKeepers(QSharedPointer<Component> leaf, QSharedPointer<Component> top);
 
     QTemporaryDir folder_;
     QScopedPointer<LibraryHandler> library_;
@@ -199,6 +202,19 @@ void tst_VhdlGenerationRun::writeKeepers(const QString& location, QSharedPointer
     QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
     QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
     library_->rescanLibrary();
+}
+
+QString tst_VhdlGenerationRun::generateKeepers(QSharedPointer<Component> leaf, QSharedPointer<Component> top)
+{
+    const QString location = useRowLibrary();
+    writeKeepers(location, leaf, top, QString());
+    const QString path = location + "/vhdl/keepers.vhd";
+    if (!QDir().mkpath(location + "/vhdl") || !generate(leaf, "", location + "/vhdl/keeper.vhd") ||
+        !generate(top, "structure", path))
+    {
+        return QString();
+    }
+    return path;
 }
 
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
@@ -404,14 +420,9 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
     QFETCH(QByteArray, after);
     QFETCH(QString, marker);
     QFETCH(QString, fault);
-    const QString location = useRowLibrary();
-    QSharedPointer<Component> leaf = keeper(QString());
     QSharedPointer<Component> top = keepers(QString());
-    writeKeepers(location, leaf, top, QString());
-    const QString path = location + "/vhdl/keepers.vhd";
-    QVERIFY(QDir().mkpath(location + "/vhdl"));
-    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
-    QVERIFY(generate(top, "structure", path));
+    const QString path = generateKeepers(keeper(QString()), top);
+    QVERIFY(!path.isEmpty());
 
     const QByteArray declaration = "  signal kept : std_logic; -- caf\xe9\n";
     const QByteArray assignment = "  kept <= a_in;\n";
@@ -450,7 +461,8 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
         }
         if (VhdlDocuments::hasGhdl())
         {
-            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+            VhdlDocuments::analyseAndElaborate(
+                QFileInfo(path).absolutePath(), {"keeper.vhd", "keepers.vhd"}, "keepers");
         }
     }
 }
@@ -548,7 +560,8 @@ void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing_data()
     const QList<QPair<QByteArray, QString>> indents = {
         {"", "at the first column"}, {"  ", "by two blanks"}, {"    ", "by four blanks"}, {"\t", "by a tab"}};
     const QMap<QString, QString> belows = {{"head", "the first instance's head"},
-        {"description", "its description"}, {"earlier description", "an earlier file's description reading as the marker"},
+        {"description", "its description"},
+        {"earlier description", "an earlier file's description reading as the marker"},
         {"code", "a line of the user's"}};
     for (const QString& typedIn : QStringList{"none", "declarations", "assignments"})
     {
@@ -560,7 +573,8 @@ void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing_data()
                 {
                     for (auto below = belows.cbegin(); below != belows.cend(); ++below)
                     {
-                        const QString name = QStringLiteral("typed in %1, markers %2, forbidding line %3, empty line %4, %5 below")
+                        const QString name =
+                            QStringLiteral("typed in %1, markers %2, forbidding line %3, empty line %4, %5 below")
                             .arg(typedIn == "none" ? QStringLiteral("no block") : typedIn, indent.second,
                                 forbiddingKept ? "kept" : "removed", emptyLineKept ? "kept" : "removed", below.value());
                         QTest::newRow(qPrintable(name))
@@ -600,7 +614,7 @@ void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing()
         writeCommentsAsEarlierRunsDid(path);
     }
     const QByteArray generated = readAll(path);
-    QCOMPARE(generated.count("\n " + design->getComponentInstances()->first()->getInstanceName().toLatin1() + " : "), 1);
+    QCOMPARE(generated.count("\n u_one : keeper"), 1);
 
     const MarkerEdit edit{typedIn, indent, forbiddingKept, emptyLineKept, below == "code"};
     const QByteArray content = editedAroundTheEndMarkers(generated, edit);
@@ -662,7 +676,8 @@ void tst_VhdlGenerationRun::usersCodeComesBackByteForByte_data()
     QTest::newRow("tabs, blanks at the ends of lines and blank lines")
         << QByteArray("\tsignal kept : std_logic;   \n\n \t\n") << QByteArray("\t\tkept <= a_in; \t\n\n");
     QTest::newRow("a letter of ISO 8859-1 and marker text with more on its line")
-        << QByteArray("  signal kept : std_logic; -- caf\xe9\r\n  -- ##CORVENA_BLACK_BOX_DECLARATIONS_END## not quite\n")
+        << QByteArray("  signal kept : std_logic; -- caf\xe9\r\n"
+                      "  -- ##CORVENA_BLACK_BOX_DECLARATIONS_END## not quite\n")
         << QByteArray("  kept <= a_in; -- end structure;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##, say\r\n");
 }
 
@@ -670,14 +685,9 @@ void tst_VhdlGenerationRun::usersCodeComesBackByteForByte()
 {
     QFETCH(QByteArray, declarations);
     QFETCH(QByteArray, assignments);
-    const QString location = useRowLibrary();
-    QSharedPointer<Component> leaf = keeper(QString());
     QSharedPointer<Component> top = keepers(QString());
-    writeKeepers(location, leaf, top, QString());
-    const QString path = location + "/vhdl/keepers.vhd";
-    QVERIFY(QDir().mkpath(location + "/vhdl"));
-    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
-    QVERIFY(generate(top, "structure", path));
+    const QString path = generateKeepers(keeper(QString()), top);
+    QVERIFY(!path.isEmpty());
     QByteArray content = readAll(path);
     content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declarations);
     content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignments);
@@ -691,7 +701,8 @@ void tst_VhdlGenerationRun::usersCodeComesBackByteForByte()
         QCOMPARE(written.count(markerLine(ASSIGNMENTS_BEGIN) + assignments + markerLine(ASSIGNMENTS_END)), 1);
         if (VhdlDocuments::hasGhdl())
         {
-            VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+            VhdlDocuments::analyseAndElaborate(
+                QFileInfo(path).absolutePath(), {"keeper.vhd", "keepers.vhd"}, "keepers");
         }
     }
 }

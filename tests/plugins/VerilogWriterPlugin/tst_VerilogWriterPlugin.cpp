@@ -861,7 +861,8 @@ void tst_VerilogWriterPlugin::keptTextComesBackByteForByte_data()
            "endmodule\r\n`endif\r\n\t\r\n\tassign q = d;\r\n"
         << "\r\n\r\n\t// after the module\r\n" << "\r\n\r\n\t// after the module";
     QTest::newRow("blank lines and tabs after the module") << assignment
-        << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n" << "\n\n\t// after the module\n\n    `define AFTER 1";
+        << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n"
+        << "\n\n\t// after the module\n\n    `define AFTER 1";
     QTest::newRow("endmodule in a macro after the module") << assignment
         << "\n`define CLOSE endmodule\n\n\t// after the macro\n" << "\n`define CLOSE endmodule\n\n\t// after the macro";
 }
