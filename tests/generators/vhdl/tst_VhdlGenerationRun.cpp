@@ -52,6 +52,14 @@ public:
 
     bool written() const { return notices.contains("Done writing the vhdl file."); }
 
+    // Runs again over the file, with only what this run says.
+    void runAgain(QSharedPointer<Component> component, const QString& view)
+    {
+        errors.clear();
+        notices.clear();
+        run.run(component, view);
+    }
+
     AcceptingQuestions questions;
     VhdlGenerationRun run;
     QStringList errors;
@@ -436,9 +444,7 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
     RecordedRun recorded(library_.data(), path);
     for (int again = 0; again < 2; ++again)
     {
-        recorded.errors.clear();
-        recorded.notices.clear();
-        recorded.run.run(top, "structure");
+        recorded.runAgain(top, "structure");
         if (!marker.isEmpty())
         {
             const QString reason = fault == "missing" ? "lacks the marker %2 around the user's code"
@@ -623,9 +629,7 @@ void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing()
     RecordedRun recorded(library_.data(), path);
     for (int again = 0; again < 2; ++again)
     {
-        recorded.errors.clear();
-        recorded.notices.clear();
-        recorded.run.run(top, "structure");
+        recorded.runAgain(top, "structure");
         if (typedIn != "none")
         {
             const QString marker = typedIn == "declarations" ? DECLARATIONS_END : ASSIGNMENTS_END;
