@@ -1,10 +1,12 @@
 // Builds the generation model and the module text of a large component and compares both with
-// reading the same component from its XML text.
+// reading the same component from its XML text; then reads back the kept text of that module's
+// file with 100,000 lines of the user's in its body, as a run over an existing file does.
 //   bench_verilogGenerator [rounds]
 
 #include <plugins/VerilogWriterPlugin/ComponentVerilogWriter.h>
 #include <plugins/VerilogWriterPlugin/MetaComponent.h>
 #include <plugins/VerilogWriterPlugin/TextBodyWriter.h>
+#include <plugins/VerilogWriterPlugin/VerilogSyntax.h>
 
 #include <docmodel/common/XmlParser.h>
 #include <docmodel/component/Component.h>
@@ -74,10 +76,10 @@ QSharedPointer<Component> read(const QByteArray& text)
     return ComponentReader().createComponentFrom(parsed);
 }
 
-QString render(QSharedPointer<MetaComponent> model)
+QString render(QSharedPointer<MetaComponent> model, const QString& implementation = QString())
 {
     ComponentVerilogWriter writer(model, false);
-    writer.setImplementation(QSharedPointer<TextBodyWriter>::create(QString()));
+    writer.setImplementation(QSharedPointer<TextBodyWriter>::create(implementation));
     writer.setPostModule(QSharedPointer<TextBodyWriter>::create(QString()));
     QString text;
     QTextStream stream(&text);
@@ -101,7 +103,13 @@ int main(int argc, char* argv[])
     qint64 reading = 0;
     qint64 modelling = 0;
     qint64 writing = 0;
+    qint64 keeping = 0;
     int length = 0;
+    QString usersLines;
+    for (int i = 0; i < 100000; ++i)
+    {
+        usersLines += QStringLiteral("    assign w%1 = p%1; // endmodule\n").arg(i);
+    }
     for (int round = 0; round < rounds; ++round)
     {
         QElapsedTimer timer;
@@ -118,11 +126,25 @@ int main(int argc, char* argv[])
         timer.restart();
         length = render(model).length();
         writing += timer.nsecsElapsed();
+
+        const QString existing = render(model, usersLines);
+        QString implementation;
+        QString postModule;
+        QString error;
+        timer.restart();
+        VerilogSyntax::extractUserText(existing, implementation, postModule, error);
+        keeping += timer.nsecsElapsed();
+        if (implementation != usersLines)
+        {
+            out << "the kept text differs from the user's\n";
+            return 1;
+        }
     }
 
     const auto ms = [rounds](qint64 total) { return total / 1e6 / rounds; };
     out << "read component:  " << ms(reading) << " ms\n";
     out << "model (format):  " << ms(modelling) << " ms\n";
     out << "module text:     " << ms(writing) << " ms (" << length << " characters)\n";
+    out << "kept text:       " << ms(keeping) << " ms (100,000 lines)\n";
     return 0;
 }

@@ -228,6 +228,20 @@ QStringList VhdlComponentInstance::associationLines() const
     return lines;
 }
 
+QStringList VhdlComponentInstance::descriptionLinesOfEarlierFiles() const
+{
+    if (getDescription().isEmpty())
+    {
+        return QStringList();
+    }
+    QStringList lines = vhdlCommentLines(getDescription(), QStringLiteral("  "));
+    if (!lines.isEmpty())
+    {
+        lines.first().prepend(QStringLiteral("  "));
+    }
+    return lines;
+}
+
 void VhdlComponentInstance::write(QTextStream& stream) const
 {
     if (!getDescription().isEmpty())

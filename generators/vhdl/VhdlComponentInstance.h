@@ -25,6 +25,10 @@ public:
 
     void write(QTextStream& stream) const override;
 
+    // The lines of the description above the instance's first line as files of earlier versions
+    // hold them, where a line of a marker's text was that marker; none without a description.
+    QStringList descriptionLinesOfEarlierFiles() const;
+
     // The binding of the instance to its architecture, when the view names one, or to its
     // entity, when the component is written under another name; a component instantiation
     // statement has no place for it.

@@ -192,26 +192,9 @@ QString convertToVhdlDefaultValue(const QString& value, const QString& type, int
     return value;
 }
 
-namespace
+QStringList vhdlCommentLines(const QString& text, const QString& prefix)
 {
-// One comment line: the prefix, "--" and the words, each after a blank. A line that the user code's
-// reader would take for a marker gets a second blank, so that a description never opens or closes
-// a kept block of the next run.
-void writeCommentLine(QTextStream& stream, const QString& prefix, const QString& words)
-{
-    const QString line = prefix + QStringLiteral("--") + words;
-    stream << (VhdlUserCode::isMarker(line) ? prefix + QStringLiteral("-- ") + words : line) << "\n";
-}
-}
-
-void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix)
-{
-    if (text.isEmpty())
-    {
-        stream << "\n";
-        return;
-    }
-
+    QStringList lines;
     // Every line terminator that some tool honours ends the comment there, so each starts a new
     // comment line.
     for (const QString& line : Utils::commentLines(text))
@@ -224,20 +207,31 @@ void writeVhdlComment(const QString& text, QTextStream& stream, const QString& p
             counter += word.size() + 1;
             if (counter > VHDL_COMMENT_LINE_LIMIT)
             {
-                writeCommentLine(stream, prefix, words);
+                lines.append(prefix + QStringLiteral("--") + words);
                 words.clear();
                 counter = 0;
             }
         }
         // A line whose last word broke it is followed by an empty one.
-        if (counter == 0)
-        {
-            stream << "\n";
-        }
-        else
-        {
-            writeCommentLine(stream, prefix, words);
-        }
+        lines.append(counter == 0 ? QString() : prefix + QStringLiteral("--") + words);
+    }
+    return lines;
+}
+
+void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix)
+{
+    if (text.isEmpty())
+    {
+        stream << "\n";
+        return;
+    }
+
+    // A line that the user code's reader would take for a marker gets a second blank, so that a
+    // description never opens or closes a kept block of the next run.
+    for (const QString& line : vhdlCommentLines(text, prefix))
+    {
+        stream << (VhdlUserCode::isMarker(line) ? QString(line).insert(prefix.size() + 2, QLatin1Char(' ')) : line)
+               << "\n";
     }
 }
 

@@ -59,6 +59,11 @@ constexpr int VHDL_COMMENT_LINE_LIMIT = 70;
 // line, since VHDL or another tool ends a comment at each of them; other controls are dropped.
 void writeVhdlComment(const QString& text, QTextStream& stream, const QString& prefix);
 
+// The lines of a non-empty text's comment, each without its line end, as writeVhdlComment wrote
+// them before a line that reads as a marker got its second blank; an empty line follows each
+// line whose last word broke it.
+QStringList vhdlCommentLines(const QString& text, const QString& prefix);
+
 // The text with every such line break replaced by a blank and other controls dropped, for texts
 // written behind "-- ".
 QString vhdlOneLine(const QString& text);

@@ -829,8 +829,17 @@ bool VhdlGenerator2::readUserCode(QIODevice& file)
     const QString fileName = named ? named->fileName() : QString();
     // A named pipe would keep the read waiting for good; a folder says why in the system's words.
     QString refusal = named ? RegularFile::refusal(fileName) : QString();
+    QHash<QString, QStringList> descriptions;
+    for (const QSharedPointer<VhdlComponentInstance>& instance : qAsConst(instances))
+    {
+        const QStringList lines = instance->descriptionLinesOfEarlierFiles();
+        if (!lines.isEmpty())
+        {
+            descriptions.insert(instance->getVhdlLegalName(), lines);
+        }
+    }
     VhdlUserCode code;
-    const bool read = refusal.isEmpty() && code.read(file);
+    const bool read = refusal.isEmpty() && code.read(file, descriptions);
     userDeclarations = code.declarations();
     userAssignments = code.assignments();
     if (!read)

@@ -1,7 +1,5 @@
 #include "VhdlUserCode.h"
 
-#include "VhdlGeneral.h"
-
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -29,46 +27,18 @@ void writeUserBlock(QTextStream& stream, const QString& begin, const QString& co
     stream << "  " << FORBIDDING << "\n\n";
 }
 
-bool isComment(const QString& line)
-{
-    return line.trimmed().startsWith(QLatin1String("--"));
-}
-
-// An empty line that the writer leaves after a comment line whose last word passed the limit.
-bool isWrappingGap(const QStringList& lines, int at)
-{
-    return at > 0 && lines.at(at).trimmed().isEmpty() && isComment(lines.at(at - 1)) &&
-        lines.at(at - 1).trimmed().size() - 2 >= VHDL_COMMENT_LINE_LIMIT;
-}
-
 // The first line of an instance statement: one blank, the instance's name, " : " and the
-// component's name.
-bool isInstanceHead(const QString& line)
+// component's name; the instance's name, empty for any other line.
+QString instanceNameOfHead(const QString& line)
 {
-    static const QRegularExpression head(QStringLiteral("^ [^\\s-].* : \\S"));
-    return head.match(line).hasMatch();
+    static const QRegularExpression head(QStringLiteral("^ ([^\\s-]\\S*) : \\S"));
+    return line.startsWith(QLatin1Char(' ')) ? head.match(line).captured(1) : QString();
 }
 
-// A line of an instance's description, which the writer puts right above the instance's first
-// line, after the empty line that ends what stands before: the first comment line indented by
-// four blanks, the others by two.
-bool isInstanceDescription(const QStringList& lines, int at)
+// The line as the writer wrote it, where an editor gave the file CR LF line ends.
+QStringRef withoutCarriageReturn(const QString& line)
 {
-    int below = at;
-    while (below < lines.size() && (isComment(lines.at(below)) || isWrappingGap(lines, below)))
-    {
-        ++below;
-    }
-    if (below == lines.size() || !isInstanceHead(lines.at(below)))
-    {
-        return false;
-    }
-    int first = at;
-    while (first > 0 && (isComment(lines.at(first - 1)) || isWrappingGap(lines, first - 1)))
-    {
-        --first;
-    }
-    return first > 0 && lines.at(first - 1).trimmed().isEmpty() && lines.at(first).startsWith(QLatin1String("    --"));
+    return line.endsWith(QLatin1Char('\r')) ? line.leftRef(line.size() - 1) : line.midRef(0);
 }
 
 // The lines whose begin marker opens a block: the writer puts each one right after the block's
@@ -99,8 +69,9 @@ const char* VhdlUserCode::fileEncoding()
     return "ISO 8859-1";
 }
 
-bool VhdlUserCode::read(QIODevice& file)
+bool VhdlUserCode::read(QIODevice& file, const QHash<QString, QStringList>& instanceDescriptions)
 {
+    instanceDescriptions_ = instanceDescriptions;
     declarations_.clear();
     assignments_.clear();
     missingMarkers_.clear();
@@ -111,11 +82,12 @@ bool VhdlUserCode::read(QIODevice& file)
     }
     QTextStream stream(&file);
     stream.setCodec(fileEncoding());
-    QStringList lines;
-    QString line;
-    while (stream.readLineInto(&line))
+    // Split at line feeds alone, so that a line keeps the carriage return of a CR LF line end and
+    // the user's code comes back byte for byte.
+    QStringList lines = stream.readAll().split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
     {
-        lines.append(line);
+        lines.removeLast();
     }
     file.close();
 
@@ -189,17 +161,57 @@ QString VhdlUserCode::keptLines(const QStringList& lines, const QVector<bool>& p
 // stands. After the last block only the instances' descriptions may hold one, in files of earlier
 // versions, which wrote a description's line of a marker's text as that marker.
 bool VhdlUserCode::hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd,
-    const QString& end)
+    const QString& end) const
 {
     const bool nextBlockFollows = std::find(placed.cbegin() + blockEnd + 1, placed.cend(), true) != placed.cend();
+    QVector<bool> described;
     for (int i = blockEnd + 1; i < lines.size() && !placed.at(i); ++i)
     {
-        if (lines.at(i).trimmed() == end && (nextBlockFollows || !isInstanceDescription(lines, i)))
+        if (lines.at(i).trimmed() != end)
+        {
+            continue;
+        }
+        if (nextBlockFollows)
+        {
+            return true;
+        }
+        if (described.isEmpty())
+        {
+            described = describedLines(lines, blockEnd + 1);
+        }
+        if (!described.at(i))
         {
             return true;
         }
     }
     return false;
+}
+
+// The lines from the given one on that stand right above an instance's first line exactly as the
+// design's description of that instance gives them. A marker that only stands where a description
+// would, typed by the user or re-indented by a formatter, is none of them.
+QVector<bool> VhdlUserCode::describedLines(const QStringList& lines, int from) const
+{
+    QVector<bool> described(lines.size(), false);
+    for (int head = from; head < lines.size(); ++head)
+    {
+        const auto description = instanceDescriptions_.constFind(instanceNameOfHead(lines.at(head)));
+        if (description == instanceDescriptions_.cend() || description->size() > head - from)
+        {
+            continue;
+        }
+        const int first = head - description->size();
+        bool matches = true;
+        for (int i = 0; matches && i < description->size(); ++i)
+        {
+            matches = withoutCarriageReturn(lines.at(first + i)) == description->at(i);
+        }
+        if (matches)
+        {
+            std::fill(described.begin() + first, described.begin() + head, true);
+        }
+    }
+    return described;
 }
 
 QStringList VhdlUserCode::missingMarkers() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -15,8 +16,10 @@ public:
     // The encoding of every generated file: ISO 8859-1, what VHDL-93 tools read.
     static const char* fileEncoding();
 
-    // Reads the kept lines of an existing file; false when it cannot be opened.
-    bool read(QIODevice& file);
+    // Reads the kept lines of an existing file; false when it cannot be opened. The descriptions
+    // are the lines that the design's description of each instance gives above the instance's
+    // first line, by the name that line gives it, as files of earlier versions hold them.
+    bool read(QIODevice& file, const QHash<QString, QStringList>& instanceDescriptions);
 
     // The markers that the file lacks, or holds more than once, around the user's code: then
     // that code cannot be told from the generated code, and no block is kept.
@@ -38,8 +41,10 @@ private:
     // markers do not bound it.
     QString keptLines(const QStringList& lines, const QVector<bool>& placed, const QString& begin,
         const QString& end);
-    static bool hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd,
-        const QString& end);
+    bool hasLaterEnd(const QStringList& lines, const QVector<bool>& placed, int blockEnd, const QString& end) const;
+    QVector<bool> describedLines(const QStringList& lines, int from) const;
+
+    QHash<QString, QStringList> instanceDescriptions_;
 
     QString declarations_;
     QString assignments_;

@@ -174,6 +174,39 @@ int countModuleBegins(const QString& code)
     return count;
 }
 
+// The start of the last endmodule after the header; -1 for none. The generator writes the module's
+// end below the user's text, which may hold the word where a tool leaves it out, in a macro or in
+// a branch not taken, and comes back whole.
+int lastModuleEnd(const QString& code, int headerEnd)
+{
+    int last = -1;
+    QRegularExpressionMatchIterator ends = moduleEndPattern.globalMatch(code, headerEnd);
+    while (ends.hasNext())
+    {
+        last = ends.next().capturedStart();
+    }
+    return last;
+}
+
+// The text after the module's end, less what the writer puts back itself: the line break after
+// "endmodule", with the blanks before it, and the white space at the very end of the file. The
+// user's blank lines and indentation stay.
+QString textAfterModule(const QString& text, int from)
+{
+    int lineEnd = from;
+    while (lineEnd < text.size() && text.at(lineEnd) != QLatin1Char('\n') && text.at(lineEnd).isSpace())
+    {
+        ++lineEnd;
+    }
+    const int start = lineEnd < text.size() && text.at(lineEnd) == QLatin1Char('\n') ? lineEnd + 1 : from;
+    int end = text.size();
+    while (end > start && text.at(end - 1).isSpace())
+    {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
 // The module header of the code, as locateModuleHeader gives it.
 QPair<int, int> moduleHeaderOfCode(const QString& code)
 {
@@ -219,13 +252,12 @@ bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QSt
     }
 
     const int headerEnd = header.first + header.second;
-    const QRegularExpressionMatch end = moduleEndPattern.match(code, headerEnd);
-    if (!end.hasMatch())
+    moduleEnd = lastModuleEnd(code, headerEnd);
+    if (moduleEnd < 0)
     {
         error = QStringLiteral("Could not find module end from the file!");
         return false;
     }
-    moduleEnd = end.capturedStart();
 
     const int warning = commentLineStart(text, code, headerEnd, moduleEnd, isWarningLine);
     // Without its warning line, the remap states that the generator wrote between the header and
@@ -253,7 +285,7 @@ bool extractUserText(const QString& text, QString& implementation, QString& post
     }
 
     implementation = text.mid(userTextStart, moduleEnd - userTextStart);
-    postModule = text.mid(moduleEnd + QStringLiteral("endmodule").length()).trimmed();
+    postModule = textAfterModule(text, moduleEnd + QStringLiteral("endmodule").length());
     return true;
 }
 
@@ -267,7 +299,8 @@ bool readKeptText(const QString& outputPath, QString& implementation, QString& p
 
     // A named pipe would keep the read waiting for good; a folder says why in the system's words.
     QFile file(outputPath);
-    const QString reason = RegularFile::openToRead(file, QIODevice::ReadOnly | QIODevice::Text);
+    // Read as it stands, carriage returns included, so that the kept text comes back byte for byte.
+    const QString reason = RegularFile::openToRead(file, QIODevice::ReadOnly);
     if (!reason.isEmpty())
     {
         error = QStringLiteral("The output file exists, but could not open it for reading. The path: %1: %2")

@@ -31,11 +31,12 @@ bool isWarningLine(const QStringRef& line);
 
 // Where the hand-written text begins and where the module ends: after the warning line where
 // the module writer placed it, a line comment of its own in the code below the header, else
-// after the header. A file whose header says the generator wrote it needs its warning line
-// where it holds the generated defines of remap states.
+// after the header; at the last endmodule of the code. A file whose header says the generator
+// wrote it needs its warning line where it holds the generated defines of remap states.
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error);
 
-// The module body after the generated part, and the trimmed text after "endmodule".
+// The module body after the generated part up to the last "endmodule", and the text after that,
+// without the line break that ends its line and the white space at the end.
 bool extractUserText(const QString& text, QString& implementation, QString& postModule,
                      QString& error);
 

@@ -52,6 +52,14 @@ public:
 
     bool written() const { return notices.contains("Done writing the vhdl file."); }
 
+    // Runs again over the file, with only what this run says.
+    void runAgain(QSharedPointer<Component> component, const QString& view)
+    {
+        errors.clear();
+        notices.clear();
+        run.run(component, view);
+    }
+
     AcceptingQuestions questions;
     VhdlGenerationRun run;
     QStringList errors;
@@ -148,6 +156,10 @@ private slots:
     void runThatWritesNothingSaysWhy();
     void editedMarkersKeepEveryLineOnceOrNothing_data();
     void editedMarkersKeepEveryLineOnceOrNothing();
+    void formattedEndMarkersKeepEveryLineOnceOrNothing_data();
+    void formattedEndMarkersKeepEveryLineOnceOrNothing();
+    void usersCodeComesBackByteForByte_data();
+    void usersCodeComesBackByteForByte();
 
 private:
     // One run as the editor makes it; false, with the messages, when no file was written.
@@ -157,6 +169,9 @@ private:
     // The keeper, the keepers and their design, whose texts are the given one, written and read.
     void writeKeepers(const QString& location, QSharedPointer<Component> leaf, QSharedPointer<Component> top,
         const QString& text);
+    // The row's library of the keeper and the keepers without texts, both files generated; the
+    // keepers' file.
+    QString generateKeepers(QSharedPointer<Component> leaf, QSharedPointer<Component> top);
 
     QTemporaryDir folder_;
     QScopedPointer<LibraryHandler> library_;
@@ -195,6 +210,19 @@ void tst_VhdlGenerationRun::writeKeepers(const QString& location, QSharedPointer
     QVERIFY(library_->writeModelToFile(location + "/lib/keepers", keepersDesign(text)));
     QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
     library_->rescanLibrary();
+}
+
+QString tst_VhdlGenerationRun::generateKeepers(QSharedPointer<Component> leaf, QSharedPointer<Component> top)
+{
+    const QString location = useRowLibrary();
+    writeKeepers(location, leaf, top, QString());
+    const QString path = location + "/vhdl/keepers.vhd";
+    if (!QDir().mkpath(location + "/vhdl") || !generate(leaf, "", location + "/vhdl/keeper.vhd") ||
+        !generate(top, "structure", path))
+    {
+        return QString();
+    }
+    return path;
 }
 
 void tst_VhdlGenerationRun::regenerationKeepsOneEntityAndTheUserCode_data()
@@ -400,14 +428,9 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
     QFETCH(QByteArray, after);
     QFETCH(QString, marker);
     QFETCH(QString, fault);
-    const QString location = useRowLibrary();
-    QSharedPointer<Component> leaf = keeper(QString());
     QSharedPointer<Component> top = keepers(QString());
-    writeKeepers(location, leaf, top, QString());
-    const QString path = location + "/vhdl/keepers.vhd";
-    QVERIFY(QDir().mkpath(location + "/vhdl"));
-    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
-    QVERIFY(generate(top, "structure", path));
+    const QString path = generateKeepers(keeper(QString()), top);
+    QVERIFY(!path.isEmpty());
 
     const QByteArray declaration = "  signal kept : std_logic; -- caf\xe9\n";
     const QByteArray assignment = "  kept <= a_in;\n";
@@ -421,9 +444,7 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
     RecordedRun recorded(library_.data(), path);
     for (int again = 0; again < 2; ++again)
     {
-        recorded.errors.clear();
-        recorded.notices.clear();
-        recorded.run.run(top, "structure");
+        recorded.runAgain(top, "structure");
         if (!marker.isEmpty())
         {
             const QString reason = fault == "missing" ? "lacks the marker %2 around the user's code"
@@ -446,7 +467,246 @@ void tst_VhdlGenerationRun::editedMarkersKeepEveryLineOnceOrNothing()
         }
         if (VhdlDocuments::hasGhdl())
         {
+            VhdlDocuments::analyseAndElaborate(
+                QFileInfo(path).absolutePath(), {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+    }
+}
+
+namespace
+{
+const QByteArray FORBIDDING_LINE = "  -- Do not write your code after this tag.";
+
+// How a user and a formatter left a generated file: the user's code in both blocks, an end
+// marker typed inside one of them with more code below it, and both end markers of the writer
+// re-indented, the forbidding line after each kept or removed, the empty line after that kept or
+// removed; a line of the user's may follow below the assignments block.
+struct MarkerEdit
+{
+    QString typedIn;
+    QByteArray indent;
+    bool forbiddingKept;
+    bool emptyLineKept;
+    bool codeBelow;
+};
+
+// The user's lines of one block, each followed by a line feed; the last one is empty.
+QByteArray usersLines(const QString& block, const MarkerEdit& edit)
+{
+    const bool declarations = block == "declarations";
+    const QByteArray first = declarations ? "  signal kept : std_logic; -- caf\xe9\n" : "  kept <= a_in;\n";
+    if (edit.typedIn != block)
+    {
+        return first + "\n";
+    }
+    const QString end = declarations ? DECLARATIONS_END : ASSIGNMENTS_END;
+    return first + markerLine(end) + (declarations ? "  signal more : std_logic;\n" : "  kept <= not a_in;\n") +
+        "\n";
+}
+
+QByteArray editedAroundTheEndMarkers(const QByteArray& generated, const MarkerEdit& edit)
+{
+    QList<QByteArray> lines = generated.split('\n');
+    const QList<QPair<QString, QString>> blocks = {
+        {DECLARATIONS_BEGIN, DECLARATIONS_END}, {ASSIGNMENTS_BEGIN, ASSIGNMENTS_END}};
+    for (const QPair<QString, QString>& block : blocks)
+    {
+        const int begin = lines.indexOf("  " + block.first.toLatin1());
+        const QByteArray code = usersLines(block.first == DECLARATIONS_BEGIN ? "declarations" : "assignments", edit);
+        lines.insert(begin + 1, code.chopped(1));
+        int below = lines.indexOf("  " + block.second.toLatin1(), begin + 2);
+        lines[below] = edit.indent + block.second.toLatin1();
+        if (!edit.forbiddingKept && lines.value(below + 1) == FORBIDDING_LINE)
+        {
+            lines.removeAt(below + 1);
+        }
+        else if (lines.value(below + 1) == FORBIDDING_LINE)
+        {
+            ++below;
+        }
+        if (!edit.emptyLineKept && lines.value(below + 1).isEmpty())
+        {
+            lines.removeAt(below + 1);
+        }
+        else if (lines.value(below + 1).isEmpty())
+        {
+            ++below;
+        }
+        if (edit.codeBelow && block.first == ASSIGNMENTS_BEGIN)
+        {
+            lines.insert(below + 1, "  extra <= a_in;");
+        }
+    }
+    return lines.join('\n');
+}
+}
+
+// Mended: after the end marker of the assignments block, a line that stood where the writer puts
+// an instance's description, and read as that marker, was taken for a description wherever it
+// came from: a second end marker typed in the block then went unseen, and the code between the two
+// was dropped while the run said it was done. Only the lines that the design's description of the
+// instance below gives are taken for one. Every combination of: a typed end marker in either block
+// or none; the writer's end markers indented anew; the forbidding line and the empty line after
+// each kept or removed; below the assignments block the first instance's head, its description,
+// the description of an earlier file that reads as the marker, or a line of the user's. Two runs
+// each: with a typed marker the run names the file and the marker and leaves the file byte for
+// byte; without, every line of the user's in the blocks comes back once, byte for byte, and ghdl
+// takes the file. A line below a block's end marker stands in the generated part, which every
+// run writes anew.
+void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing_data()
+{
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QByteArray>("indent");
+    QTest::addColumn<bool>("forbiddingKept");
+    QTest::addColumn<bool>("emptyLineKept");
+    // What stands below the assignments block: "head", "description", "earlier description" or
+    // "code".
+    QTest::addColumn<QString>("below");
+
+    const QList<QPair<QByteArray, QString>> indents = {
+        {"", "at the first column"}, {"  ", "by two blanks"}, {"    ", "by four blanks"}, {"\t", "by a tab"}};
+    const QMap<QString, QString> belows = {{"head", "the first instance's head"},
+        {"description", "its description"},
+        {"earlier description", "an earlier file's description reading as the marker"},
+        {"code", "a line of the user's"}};
+    for (const QString& typedIn : QStringList{"none", "declarations", "assignments"})
+    {
+        for (const QPair<QByteArray, QString>& indent : indents)
+        {
+            for (const bool forbiddingKept : {true, false})
+            {
+                for (const bool emptyLineKept : {true, false})
+                {
+                    for (auto below = belows.cbegin(); below != belows.cend(); ++below)
+                    {
+                        const QString name =
+                            QStringLiteral("typed in %1, markers %2, forbidding line %3, empty line %4, %5 below")
+                            .arg(typedIn == "none" ? QStringLiteral("no block") : typedIn, indent.second,
+                                forbiddingKept ? "kept" : "removed", emptyLineKept ? "kept" : "removed", below.value());
+                        QTest::newRow(qPrintable(name))
+                            << typedIn << indent.first << forbiddingKept << emptyLineKept << below.key();
+                    }
+                }
+            }
+        }
+    }
+}
+
+void tst_VhdlGenerationRun::formattedEndMarkersKeepEveryLineOnceOrNothing()
+{
+    QFETCH(QString, typedIn);
+    QFETCH(QByteArray, indent);
+    QFETCH(bool, forbiddingKept);
+    QFETCH(bool, emptyLineKept);
+    QFETCH(QString, below);
+    const QString location = useRowLibrary();
+    QSharedPointer<Component> leaf = keeper(QString());
+    QSharedPointer<Component> top = keepers(QString());
+    QVERIFY(library_->writeModelToFile(location + "/lib/keeper", leaf));
+    QSharedPointer<Design> design = keepersDesign(QString());
+    const QString description = below == "description" ? QStringLiteral("The first keeper of the row.")
+        : below == "earlier description"                 ? QStringLiteral("##CORVENA_BLACK_BOX_ASSIGNMENTS_END##")
+                                                         : QString();
+    design->getComponentInstances()->first()->setDescription(description);
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", design));
+    QVERIFY(library_->writeModelToFile(location + "/lib/keepers", top));
+    library_->rescanLibrary();
+    const QString path = location + "/vhdl/keepers.vhd";
+    QVERIFY(QDir().mkpath(location + "/vhdl"));
+    QVERIFY(generate(leaf, "", location + "/vhdl/keeper.vhd"));
+    QVERIFY(generate(top, "structure", path));
+    if (below == "earlier description")
+    {
+        writeCommentsAsEarlierRunsDid(path);
+    }
+    const QByteArray generated = readAll(path);
+    QCOMPARE(generated.count("\n u_one : keeper"), 1);
+
+    const MarkerEdit edit{typedIn, indent, forbiddingKept, emptyLineKept, below == "code"};
+    const QByteArray content = editedAroundTheEndMarkers(generated, edit);
+    writeAll(path, content);
+
+    RecordedRun recorded(library_.data(), path);
+    for (int again = 0; again < 2; ++again)
+    {
+        recorded.runAgain(top, "structure");
+        if (typedIn != "none")
+        {
+            const QString marker = typedIn == "declarations" ? DECLARATIONS_END : ASSIGNMENTS_END;
+            QCOMPARE(recorded.errors,
+                QStringList(QString("File: %1 holds the marker %2 more than once; the file is left as it is.")
+                                .arg(path, marker)));
+            QVERIFY(!recorded.written());
+            QCOMPARE(readAll(path), content);
+            QCOMPARE(recorded.questions.recordQuestions, 0);
+            continue;
+        }
+        QVERIFY2(recorded.written(), qPrintable(recorded.errors.join('\n')));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count(markerLine(DECLARATIONS_BEGIN) + usersLines("declarations", edit) +
+                     markerLine(DECLARATIONS_END)),
+            1);
+        QCOMPARE(written.count(markerLine(ASSIGNMENTS_BEGIN) + usersLines("assignments", edit) +
+                     markerLine(ASSIGNMENTS_END)),
+            1);
+        QCOMPARE(written.count("signal kept "), 1);
+        QCOMPARE(written.count("  kept <= a_in;\n"), 1);
+        QCOMPARE(written.count("\nend structure;\n"), 1);
+        for (const QString& each : {DECLARATIONS_BEGIN, DECLARATIONS_END, ASSIGNMENTS_BEGIN, ASSIGNMENTS_END})
+        {
+            QCOMPARE(written.count(each.toLatin1()), 1);
+        }
+        if (VhdlDocuments::hasGhdl())
+        {
             VhdlDocuments::analyseAndElaborate(location + "/vhdl", {"keeper.vhd", "keepers.vhd"}, "keepers");
+        }
+        if (QTest::currentTestFailed())
+        {
+            return;
+        }
+    }
+}
+
+// Mended: the lines of a file with CR LF line ends came back without their carriage returns. The
+// user's code is put into both blocks of a generated file, which is generated twice: each time
+// both blocks hold it byte for byte and ghdl takes the file.
+void tst_VhdlGenerationRun::usersCodeComesBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("declarations");
+    QTest::addColumn<QByteArray>("assignments");
+
+    QTest::newRow("CR LF line ends") << QByteArray("  signal kept : std_logic;\r\n\r\n")
+                                     << QByteArray("  kept <= a_in;\r\n  -- by hand\r\n");
+    QTest::newRow("tabs, blanks at the ends of lines and blank lines")
+        << QByteArray("\tsignal kept : std_logic;   \n\n \t\n") << QByteArray("\t\tkept <= a_in; \t\n\n");
+    QTest::newRow("a letter of ISO 8859-1 and marker text with more on its line")
+        << QByteArray("  signal kept : std_logic; -- caf\xe9\r\n"
+                      "  -- ##CORVENA_BLACK_BOX_DECLARATIONS_END## not quite\n")
+        << QByteArray("  kept <= a_in; -- end structure;\n  -- ##CORVENA_BLACK_BOX_ASSIGNMENTS_END##, say\r\n");
+}
+
+void tst_VhdlGenerationRun::usersCodeComesBackByteForByte()
+{
+    QFETCH(QByteArray, declarations);
+    QFETCH(QByteArray, assignments);
+    QSharedPointer<Component> top = keepers(QString());
+    const QString path = generateKeepers(keeper(QString()), top);
+    QVERIFY(!path.isEmpty());
+    QByteArray content = readAll(path);
+    content.replace(markerLine(DECLARATIONS_BEGIN), markerLine(DECLARATIONS_BEGIN) + declarations);
+    content.replace(markerLine(ASSIGNMENTS_BEGIN), markerLine(ASSIGNMENTS_BEGIN) + assignments);
+    writeAll(path, content);
+
+    for (int run = 0; run < 2; ++run)
+    {
+        QVERIFY(generate(top, "structure", path));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count(markerLine(DECLARATIONS_BEGIN) + declarations + markerLine(DECLARATIONS_END)), 1);
+        QCOMPARE(written.count(markerLine(ASSIGNMENTS_BEGIN) + assignments + markerLine(ASSIGNMENTS_END)), 1);
+        if (VhdlDocuments::hasGhdl())
+        {
+            VhdlDocuments::analyseAndElaborate(
+                QFileInfo(path).absolutePath(), {"keeper.vhd", "keepers.vhd"}, "keepers");
         }
     }
 }

@@ -210,6 +210,8 @@ private slots:
     void generatingAgainKeepsTheUsersCode();
     void generatingAgainOverEditedFiles_data();
     void generatingAgainOverEditedFiles();
+    void keptTextComesBackByteForByte_data();
+    void keptTextComesBackByteForByte();
 
 private:
     QSharedPointer<Component> chip();
@@ -830,6 +832,85 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
     }
     const QString failure = VerilogTools::compileAndLint("edited", {path}, folder);
     QVERIFY2(failure.isEmpty(), qPrintable(failure.left(2000)));
+}
+
+// Mended: the kept body ended at the first endmodule of its code, so that the text after an
+// endmodule the user typed in it, in a macro or a branch left out, came back as the text after the
+// module, without its blank lines and its indentation; the file was read with its carriage returns
+// dropped; and the text after the module lost its blank lines and indentation. The user's text is
+// put before the module's end and after it, then the file is generated twice: each file holds the
+// body byte for byte between the warning line and the module's end, and the text after the module
+// with its lines as they were, but for the white space at the very end of the file.
+void tst_VerilogWriterPlugin::keptTextComesBackByteForByte_data()
+{
+    QTest::addColumn<QString>("body");
+    // What the user put after the module's end, and what comes back after "endmodule\n".
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("keptAfter");
+
+    const QString assignment = "\tassign q = d;\n";
+    QTest::newRow("endmodule in a macro, blank lines and tabs after it")
+        << "`define CLOSE endmodule\n\n" + assignment + "\t\n\n" << "" << "";
+    QTest::newRow("endmodule in a branch left out")
+        << "`ifdef CORVENA_NEVER_DEFINED\nendmodule\n`endif\n\n    " + assignment << "" << "";
+    QTest::newRow("endmodule in a string and in comments")
+        << "\tinitial $display(\"endmodule\");\n\n\t// endmodule\n\t/* endmodule */\n" + assignment << "" << "";
+    QTest::newRow("CR LF line ends") << "\t// by hand\r\n\r\n\tassign q = d;\r\n  \r\n" << "" << "";
+    QTest::newRow("all of it with CR LF")
+        << "`define CLOSE endmodule\r\n\r\n\tinitial $display(\"endmodule\");\r\n`ifdef CORVENA_NEVER_DEFINED\r\n"
+           "endmodule\r\n`endif\r\n\t\r\n\tassign q = d;\r\n"
+        << "\r\n\r\n\t// after the module\r\n" << "\r\n\r\n\t// after the module";
+    QTest::newRow("blank lines and tabs after the module") << assignment
+        << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n"
+        << "\n\n\t// after the module\n\n    `define AFTER 1";
+    QTest::newRow("endmodule in a macro after the module") << assignment
+        << "\n`define CLOSE endmodule\n\n\t// after the macro\n" << "\n`define CLOSE endmodule\n\n\t// after the macro";
+}
+
+void tst_VerilogWriterPlugin::keptTextComesBackByteForByte()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, after);
+    QFETCH(QString, keptAfter);
+
+    const QString folder = QDir(library_.path()).canonicalPath() + "/kept";
+    QDir(folder).removeRecursively();
+    QSharedPointer<Component> kept = component("kept");
+    addPort(kept, "d", DirectionTypes::IN);
+    addPort(kept, "q", DirectionTypes::OUT);
+    addRtlView(kept, "kept");
+    LibraryFolder(folder).write(kept);
+    handler_->rescanLibrary();
+    const QString path = folder + "/kept.v";
+
+    VerilogWriterPlugin plugin;
+    FakeUtility utility(handler_.data());
+    const auto generate = [&]() {
+        const QString last = runAccepted(plugin, utility, handler_->getModel(kept->getVlnv()).dynamicCast<Component>());
+        QVERIFY2(last.startsWith("info: Generation complete."), qPrintable(utility.lines.join('\n')));
+    };
+    generate();
+    QByteArray content = LibraryFixture::readFile(path);
+    const QByteArray moduleEnd = "\nendmodule\n";
+    QVERIFY(content.endsWith(moduleEnd));
+    content.insert(content.size() - moduleEnd.size() + 1, body.toUtf8());
+    content += after.toUtf8();
+    LibraryFixture::writeFile(path, content);
+
+    const QByteArray expected = "// " + VerilogSyntax::overwriteWarningLine.toUtf8() + "\n" + body.toUtf8()
+        + "endmodule\n" + keptAfter.toUtf8();
+    for (int run = 0; run < 2; ++run)
+    {
+        generate();
+        const QByteArray written = LibraryFixture::readFile(path);
+        QVERIFY2(written.endsWith(expected), written.right(400).constData());
+        QCOMPARE(written.count(expected), 1);
+        if (VerilogTools::available())
+        {
+            const QString failure = VerilogTools::compileAndLint("kept", {path}, folder);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure.left(2000)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_VerilogWriterPlugin)
