@@ -2,6 +2,7 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/XmlParser.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QDomDocument>
 #include <QXmlStreamReader>
@@ -28,28 +29,19 @@ int vlnvField(const QStringRef& qualifiedName)
     return -1;
 }
 
-bool isWhiteSpace(const QString& text)
-{
-    for (const QChar c : text)
-    {
-        if (!c.isSpace())
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Takes the text of one VLNV element as the document tree gives it to the readers: its text and
-// CDATA children joined in order. The tree drops text made of white space only and keeps
-// adjacent text, entity references within it included, as one node; comments, processing
-// instructions and what child elements hold are no part of the text.
+// CDATA children joined in order; comments, processing instructions and what child elements
+// hold are no part of the text. The tree keeps adjacent text, entity references within it
+// included, as one node, and drops runs of blanks where they are layout, which in a VLNV element
+// leaves only blanks or nothing: the VLNV simplifies either to nothing. In a document with a
+// document type declaration it drops every run of blanks.
 class TextCapture
 {
 public:
-    void start(int field)
+    void start(int field, bool dropsBlankRuns)
     {
         field_ = field;
+        dropsBlankRuns_ = dropsBlankRuns;
         depth_ = 0;
         run_.clear();
         value_.clear();
@@ -94,7 +86,7 @@ public:
 private:
     void endRun()
     {
-        if (!isWhiteSpace(run_))
+        if (!dropsBlankRuns_ || !XmlUtils::isBlankText(run_))
         {
             value_ += run_;
         }
@@ -102,6 +94,7 @@ private:
     }
 
     int field_ = -1;
+    bool dropsBlankRuns_ = false;
     int depth_ = 0;
     QString run_;
     QString value_;
@@ -136,9 +129,10 @@ DocumentHead DocumentHead::read(const QByteArray& content, const QString& source
     reader.setNamespaceProcessing(false);
     TextCapture capture;
     int depth = 0;
+    bool declaresType = false;
     while (!reader.atEnd())
     {
-        reader.readNext();
+        declaresType = reader.readNext() == QXmlStreamReader::DTD || declaresType;
         if (capture.active() && capture.take(reader))
         {
             texts[capture.field()] = capture.value();
@@ -157,7 +151,7 @@ DocumentHead DocumentHead::read(const QByteArray& content, const QString& source
                 if (field >= 0 && !found[field])
                 {
                     found[field] = true;
-                    capture.start(field);
+                    capture.start(field, declaresType);
                 }
             }
             ++depth;

@@ -371,19 +371,15 @@ void RetentionScope::gather() const
                     pending.append(node);
                 }
             }
-            else
+            else if (child.isText())
             {
-                // A CDATA section is text, blanks and all.
-                const QString value = child.nodeValue();
-                if (!pending.isEmpty() && (child.isCDATASection() || !value.trimmed().isEmpty()))
+                // A CDATA section is text, and so are blanks: the tree holds them only inside texts.
+                if (!pending.isEmpty())
                 {
                     content.placedNodes.append(placedInText(walked, textSeen.last(), pending));
                     pending.clear();
                 }
-                if (child.isText())
-                {
-                    textSeen.last() += value.size();
-                }
+                textSeen.last() += child.nodeValue().size();
             }
             continue;
         }

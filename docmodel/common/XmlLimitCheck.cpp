@@ -1,7 +1,10 @@
 #include "XmlLimitCheck.h"
 
+#include "XmlUtils.h"
+
 #include <QObject>
 #include <QTextCodec>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -114,6 +117,137 @@ void forEachReference(const QString& text, int from, Found found)
     }
 }
 
+// The blanks of ASCII, which every ASCII-compatible encoding shares.
+struct BlankBytes
+{
+    bool table[256] = {};
+    constexpr BlankBytes()
+    {
+        for (const char c : {' ', '\n', '\t', '\r', '\v', '\f'})
+        {
+            table[uchar(c)] = true;
+        }
+    }
+};
+constexpr BlankBytes BLANK_BYTES;
+
+// The run of characters between two pieces of markup, as the tree's own parse sees it: one of
+// nothing but blanks is dropped.
+enum class Run { Blank, Text, Either };
+
+// On the bytes, a run of blanks may also hold characters beyond ASCII (a no-break space, in
+// whatever encoding) and character references, which may or may not be blanks.
+Run runOfBytes(const char* position, const char* end)
+{
+    bool either = false;
+    for (; position < end; ++position)
+    {
+        const uchar c = uchar(*position);
+        if (BLANK_BYTES.table[c])
+        {
+            continue;
+        }
+        if (c >= 0x80)
+        {
+            either = true;
+            continue;
+        }
+        if (c == '&' && position + 1 < end && position[1] == '#')
+        {
+            const void* semicolon = std::memchr(position, ';', size_t(end - position));
+            if (!semicolon)
+            {
+                return Run::Either;
+            }
+            either = true;
+            position = static_cast<const char*>(semicolon);
+            continue;
+        }
+        return Run::Text;
+    }
+    return either ? Run::Either : Run::Blank;
+}
+
+// Follows what each open element holds, to tell whether one holds a run of blanks that belongs
+// to its text: beside text or a CDATA section, or, in an element without child elements, beside
+// a comment or a processing instruction. Runs of blanks between the child elements of an element
+// without text are layout.
+class BlanksInTexts
+{
+public:
+    bool found() const { return found_; }
+
+    void startElement()
+    {
+        held_[depth_] |= CHILD_ELEMENT;
+        // In a malformed file end tags may run ahead of the scan's depth; the parse then fails.
+        if (depth_ == XmlParser::MAX_DEPTH)
+        {
+            found_ = true;
+            return;
+        }
+        held_[++depth_] = 0;
+    }
+
+    void emptyElement() { held_[depth_] |= CHILD_ELEMENT; }
+
+    void endElement()
+    {
+        if (depth_ == 0)
+        {
+            return;
+        }
+        const uchar held = held_[depth_--];
+        const bool textBeside = (held & TEXT) || (!(held & CHILD_ELEMENT) && (held & CHILD_NODE));
+        if (held & BLANK)
+        {
+            found_ = found_ || textBeside || (held & EITHER);
+        }
+        else if (held & EITHER)
+        {
+            // The one run that may be blanks may also be the only text: it takes a second run.
+            found_ = found_ || textBeside || (held & EITHER_TWICE);
+        }
+    }
+
+    // A comment or a processing instruction.
+    void node() { held_[depth_] |= CHILD_NODE; }
+    void cdata() { held_[depth_] |= TEXT; }
+
+    void run(Run run)
+    {
+        switch (run)
+        {
+        case Run::Blank:
+            held_[depth_] |= BLANK;
+            break;
+        case Run::Text:
+            held_[depth_] |= TEXT;
+            break;
+        case Run::Either:
+            held_[depth_] |= (held_[depth_] & EITHER) ? EITHER_TWICE : EITHER;
+            break;
+        }
+    }
+
+private:
+    enum : uchar
+    {
+        CHILD_ELEMENT = 1,
+        CHILD_NODE = 2,
+        TEXT = 4,
+        BLANK = 8,
+        EITHER = 16,
+        EITHER_TWICE = 32
+    };
+
+    // What each open element holds, by depth; what stands outside the document element counts
+    // for nothing.
+    uchar held_[XmlParser::MAX_DEPTH + 1] = {};
+    int depth_ = 0;
+    bool found_ = false;
+};
+
 void lineAndColumn(const QByteArray& content, qint64 position, int& line, int& column)
 {
     line = 1;
@@ -163,6 +297,11 @@ int XmlLimitCheck::widestTag() const
     return widestTag_;
 }
 
+bool XmlLimitCheck::blanksInTexts() const
+{
+    return blanksInTexts_;
+}
+
 // Follows the markup byte by byte. In well-formed XML without a document type declaration a
 // "<" only ever opens markup, and only comments, processing instructions, character data
 // sections and quoted attribute values can hide one, so the depth found is exact; in a malformed
@@ -178,32 +317,42 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
     const char* const end = begin + content_.size();
     const char* at = begin;
     int depth = 0;
+    BlanksInTexts blanks;
     while (at < end)
     {
+        const char* const text = at;
         at = static_cast<const char*>(std::memchr(at, '<', size_t(end - at)));
         if (!at || at + 1 >= end)
         {
             break;
+        }
+        if (at != text && !blanks.found())
+        {
+            blanks.run(runOfBytes(text, at));
         }
 
         const char next = at[1];
         if (next == '/')
         {
             --depth;
+            blanks.endElement();
             at = after(at + 2, end, ">");
         }
         else if (next == '?')
         {
+            blanks.node();
             at = after(at + 2, end, "?>");
         }
         else if (next == '!')
         {
             if (startsWith(at, end, "<!--"))
             {
+                blanks.node();
                 at = after(at + 4, end, "-->");
             }
             else if (startsWith(at, end, "<![CDATA["))
             {
+                blanks.cdata();
                 at = after(at + 9, end, "]]>");
             }
             else if (startsWith(at, end, "<!DOCTYPE"))
@@ -245,10 +394,18 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
             {
                 break;
             }
-            if (tagEnd[-1] != '/' && ++depth > XmlParser::MAX_DEPTH)
+            if (tagEnd[-1] == '/')
             {
-                position = at - begin;
-                return ByteScan::TooDeep;
+                blanks.emptyElement();
+            }
+            else
+            {
+                if (++depth > XmlParser::MAX_DEPTH)
+                {
+                    position = at - begin;
+                    return ByteScan::TooDeep;
+                }
+                blanks.startElement();
             }
             at = tagEnd + 1;
         }
@@ -257,6 +414,7 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
             ++at;
         }
     }
+    blanksInTexts_ = blanks.found();
     return ByteScan::Within;
 }
 
@@ -269,11 +427,33 @@ bool XmlLimitCheck::readStream(XmlParser::Error* error)
     // The total is bounded once the references are counted; one long entity the parser takes.
     reader.setEntityExpansionLimit(int(XmlParser::MAX_ENTITY_EXPANSION));
     int depth = 0;
+    bool declaresType = false;
+    BlanksInTexts blanks;
+    // The run of text being read, which the reader may give in parts: whether there is one, and
+    // whether it holds more than blanks.
+    bool inRun = false;
+    bool runHoldsText = false;
     while (!reader.atEnd())
     {
-        switch (reader.readNext())
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const bool continuesRun = (token == QXmlStreamReader::Characters && !reader.isCDATA()) ||
+            token == QXmlStreamReader::EntityReference;
+        if (continuesRun)
+        {
+            runHoldsText = runHoldsText || token == QXmlStreamReader::EntityReference || !XmlUtils::isBlankText(reader.text());
+            inRun = true;
+            continue;
+        }
+        if (inRun)
+        {
+            blanks.run(runHoldsText ? Run::Text : Run::Blank);
+            inRun = false;
+            runHoldsText = false;
+        }
+        switch (token)
         {
         case QXmlStreamReader::DTD:
+            declaresType = true;
             if (!entitiesWithinLimit(reader))
             {
                 refuseExpansion(error, int(reader.lineNumber()), int(reader.columnNumber()));
@@ -286,14 +466,24 @@ bool XmlLimitCheck::readStream(XmlParser::Error* error)
                 refuseDepth(error, int(reader.lineNumber()), int(reader.columnNumber()));
                 return false;
             }
+            blanks.startElement();
             break;
         case QXmlStreamReader::EndElement:
             --depth;
+            blanks.endElement();
+            break;
+        case QXmlStreamReader::Characters:
+            blanks.cdata();
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            blanks.node();
             break;
         default:
             break;
         }
     }
+    blanksInTexts_ = blanks.found() && !declaresType;
 
     // Past a fault the depth is unknown, so the document is refused here with the fault.
     if (reader.hasError())

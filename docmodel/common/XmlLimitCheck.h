@@ -14,6 +14,9 @@ class QXmlStreamReader;
 // document type declaration, which is every usual one, is measured on its bytes; one with a
 // declaration (the only place entities are declared) or in UTF-16 or UTF-32 is measured with a
 // stream reader, after its references were counted against the declared entities.
+//
+// On the way it notes whether the document holds a run of blanks inside a text, beside a comment,
+// a processing instruction or a CDATA section, which the tree's own parse drops.
 class XmlLimitCheck
 {
 public:
@@ -23,6 +26,12 @@ public:
     // The most attributes one start tag holds, as far as the bytes were measured: 0 when the
     // stream reader measured the document.
     int widestTag() const;
+    // Whether an element holds a run of blanks between two of its nodes, or between a node and
+    // its start or end tag, and holds a text beside it: text or a CDATA section, or, without child
+    // elements, a comment or a processing instruction. It may be true for a document without such
+    // a run, never false for one with it, but for a document with a document type declaration,
+    // for which it is always false.
+    bool blanksInTexts() const;
 
 private:
     enum class ByteScan { Within, TooDeep, NeedsReader };
@@ -42,4 +51,5 @@ private:
     QHash<QString, qint64> expansions_;
     QSet<QString> expanding_;
     int widestTag_ = 0;
+    bool blanksInTexts_ = false;
 };

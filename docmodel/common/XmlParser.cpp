@@ -5,9 +5,11 @@
 #include "XmlLimitCheck.h"
 #include "XmlUtils.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QObject>
+#include <QXmlSimpleReader>
 #include <QXmlStreamReader>
 
 namespace
@@ -22,6 +24,82 @@ struct Declarations
 thread_local Declarations lastDeclarations;
 
 const QString DECLARATION = QStringLiteral("xmlns:");
+
+// Takes out the runs of blanks that are layout: those between the child elements of an element
+// that holds no text, and those that are all an element holds. The rest of the tree is the one
+// the usual parse builds.
+void dropLayout(QDomDocument& document)
+{
+    QVector<QDomElement> elements{document.documentElement()};
+    QVector<QDomNode> blanks;
+    while (!elements.isEmpty())
+    {
+        QDomElement element = elements.takeLast();
+        bool holdsText = false;
+        bool holdsElements = false;
+        bool holdsNodes = false;
+        blanks.clear();
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        {
+            if (child.isElement())
+            {
+                holdsElements = true;
+                elements.append(child.toElement());
+            }
+            else if (child.isCDATASection() || child.isEntityReference())
+            {
+                holdsText = true;
+            }
+            else if (child.isText())
+            {
+                if (XmlUtils::isBlankText(child.nodeValue()))
+                {
+                    blanks.append(child);
+                }
+                else
+                {
+                    holdsText = true;
+                }
+            }
+            else
+            {
+                holdsNodes = true;
+            }
+        }
+        if (!holdsText && (holdsElements || !holdsNodes))
+        {
+            for (const QDomNode& blank : blanks)
+            {
+                element.removeChild(blank);
+            }
+        }
+    }
+}
+
+// The usual parse with the runs of blanks kept, which that parse drops wherever they stand: a
+// second pass takes out those that are layout. It takes about three times as long, so only
+// documents with such runs inside their texts are read this way. The reader is the one that
+// parse sets up, with the same features but for the blanks.
+bool parseKeepingBlanks(const QByteArray& content, QDomDocument& document, QString& message, int& line,
+    int& column)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QXmlInputSource input(&buffer);
+    QXmlSimpleReader reader;
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
+    reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), true);
+    const bool parsed = document.setContent(&input, &reader, &message, &line, &column);
+    QT_WARNING_POP
+    if (parsed)
+    {
+        dropLayout(document);
+    }
+    return parsed;
+}
 
 QVector<QPair<QString, QString>> declarationsOfDocumentElement(const QByteArray& content)
 {
@@ -50,7 +128,8 @@ QVector<QPair<QString, QString>> declarationsOfDocumentElement(const QByteArray&
 bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* error, const QString& source,
     QStringList* unreadEntities)
 {
-    if (!checkLimits(content, source, error))
+    XmlLimitCheck check(content, source);
+    if (!check.run(error))
     {
         return false;
     }
@@ -58,7 +137,9 @@ bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* 
     QString message;
     int line = 0;
     int column = 0;
-    if (document.setContent(content, false, &message, &line, &column))
+    const bool parsed = check.blanksInTexts() ? parseKeepingBlanks(content, document, message, line, column)
+                                              : document.setContent(content, false, &message, &line, &column);
+    if (parsed)
     {
         lastDeclarations = {NodeIdentity::of(document.documentElement()), declarationsOfDocumentElement(content)};
         if (unreadEntities)

@@ -10,7 +10,11 @@ class QDomDocument;
 class QDomElement;
 
 // The one way documents are parsed: namespace processing stays off, so the xmlns declarations
-// remain attributes of their elements and can be written back.
+// remain attributes of their elements and can be written back. Runs of blanks that lay the file
+// out are dropped: those between the child elements of an element without text, and those that
+// are all an element holds. Those inside a text, beside a comment, a processing instruction or a
+// CDATA section, are kept as part of it, except in a document with a document type declaration,
+// which is read as the tree's own parse reads it.
 //
 // A document must stay within two limits before it is parsed, since the tree is built, copied,
 // written and freed by recursion and entity references expand in memory: a file nested too deep

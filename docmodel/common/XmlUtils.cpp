@@ -79,6 +79,18 @@ QPointF XmlUtils::parsePoint(const QDomNode& node)
     return QPointF(x, y);
 }
 
+bool XmlUtils::isBlankText(QStringView text)
+{
+    for (const QChar c : text)
+    {
+        if (!c.isSpace())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void XmlUtils::writeAttributes(QXmlStreamWriter& writer, const QMap<QString, QString>& attributes)
 {
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)

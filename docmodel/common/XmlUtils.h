@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 class QDomNode;
@@ -16,6 +17,10 @@ namespace XmlUtils
 {
 // The text simplified, then every space replaced by "_".
 DOCMODEL_EXPORT QString removeWhiteSpace(const QString& text);
+
+// Whether the text is nothing but blanks as the tree's parse takes them: every character that
+// Unicode counts as a space, the no-break space among them. True for an empty text.
+DOCMODEL_EXPORT bool isBlankText(QStringView text);
 
 // The point given by the node's attributes "x" and "y"; a missing or malformed one gives 0.
 DOCMODEL_EXPORT QPointF parsePoint(const QDomNode& node);

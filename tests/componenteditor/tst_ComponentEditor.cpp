@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -514,7 +515,8 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments_data()
     MixedTexts::addRows();
 }
 
-// A file of another tool opened, saved, closed, opened and saved again through the tab.
+// A file of another tool opened, edited in another field, saved, closed, opened, edited and saved
+// again through the tab.
 void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
 {
     QFETCH(QString, field);
@@ -534,7 +536,18 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
         QCOMPARE(MixedTexts::valueOf(edited_, field), value);
         editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
         QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
-        editor_->setModified(true);
+        editor_->setProtection(false);
+        editor_->show();
+        QLineEdit* author = nullptr;
+        for (QGroupBox* box : editor_->findChild<GeneralEditor*>()->findChildren<QGroupBox*>())
+        {
+            author = box->title() == "Copyright information" ? box->findChild<QLineEdit*>() : author;
+        }
+        QVERIFY(author);
+        QTest::keySequence(author, QKeySequence::SelectAll);
+        QTest::keyClicks(author, "Ann Author");
+        QCOMPARE(edited_->getAuthor(), QString("Ann Author"));
+        QVERIFY(editor_->isModified());
         QVERIFY(editor_->save());
         QCOMPARE(errors.count(), 0);
         saved = readFile(path);

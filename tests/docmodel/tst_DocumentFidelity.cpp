@@ -58,6 +58,11 @@ private slots:
     // node written back where it stood, and each text as another reader takes it unchanged.
     void documentsWithNodesInsideTheirTextsComeBack_data();
     void documentsWithNodesInsideTheirTextsComeBack();
+    // The samples and the example library as laid out, with blanks between two comments inside
+    // the text of another tool's extension: those blanks are kept, and the blanks that lay out
+    // the rest of the file are no part of anything read.
+    void layoutStaysOutOfValuesWhereTextsKeepTheirBlanks_data();
+    void layoutStaysOutOfValuesWhereTextsKeepTheirBlanks();
 };
 
 namespace
@@ -526,8 +531,9 @@ void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead()
     const QSharedPointer<Component> again = DocumentKinds::read(first).dynamicCast<Component>();
     QCOMPARE(MixedTexts::valueOf(again, field), value);
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(again)), QString::fromUtf8(first));
-    // An empty value is none the schema takes, in the file read either.
-    if (!value.isEmpty())
+    // An empty value, or a name with blanks, is none the schema takes, in the file read either.
+    const bool isName = QStringList({"name", "port name", "parameter name"}).contains(field);
+    if (!value.isEmpty() && !(isName && value.contains(QRegularExpression(QStringLiteral("\\s")))))
     {
         verifySchemaValid(first);
     }
@@ -900,21 +906,27 @@ void tst_DocumentFidelity::annotatedSamplesKeepEveryAttribute()
     QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
 }
 
-void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack_data()
+namespace
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("kind");
+struct SampleOrExample
+{
+    QString name;
+    QString path;
     // The standard's samples are checked against the schema; the example library holds the
     // system's own kinds, which the schema does not know.
-    QTest::addColumn<bool>("schemaValid");
-    QVector<QPair<QString, QString>> documents;
+    bool schemaValid;
+};
+
+// The standard's samples of every kind and the example library's documents.
+QVector<SampleOrExample> samplesAndExamples()
+{
+    QVector<SampleOrExample> documents;
     for (const char* name : {"SampleAbstractionDefinition_RTL.xml", "SampleAbstractionDefinition_TLM.xml",
              "SampleBusDefinitionExtension.xml", "SampleCatalog.xml", "SampleComponent.xml", "SampleDesign.xml",
              "SampleDesignConfiguration.xml"})
     {
-        documents.append({name, SchemaCheck::findSample(name)});
+        documents.append({name, SchemaCheck::findSample(name), true});
     }
-    const int samples = documents.size();
     QStringList examples;
     QDirIterator found(QFINDTESTDATA("../../examples"), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
     while (found.hasNext())
@@ -924,15 +936,48 @@ void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack_data()
     examples.sort();
     for (const QString& path : examples)
     {
-        documents.append({QFileInfo(path).fileName(), path});
+        documents.append({QFileInfo(path).fileName(), path, false});
     }
-    for (int i = 0; i < documents.size(); ++i)
+    return documents;
+}
+
+// The document with the element given as the last of its own vendor extensions, its bytes
+// otherwise as they were. The document's vendor extensions are the last child of its root.
+QByteArray withDocumentExtension(const QByteArray& xml, const QString& extension)
+{
+    QDomDocument dom;
+    XmlParser::parse(xml, dom);
+    const QString text = QString::fromUtf8(xml);
+    const int rootEnd = text.lastIndexOf(QStringLiteral("</") + dom.documentElement().tagName());
+    const QString extensionsEnd = QStringLiteral("</ipxact:vendorExtensions>");
+    const int last = text.lastIndexOf(extensionsEnd, rootEnd);
+    if (last >= 0 && text.mid(last + extensionsEnd.size(), rootEnd - last - extensionsEnd.size()).trimmed().isEmpty())
+    {
+        return (text.left(last) + extension + text.mid(last)).toUtf8();
+    }
+    return (text.left(rootEnd) + QStringLiteral("<ipxact:vendorExtensions>") + extension + extensionsEnd +
+        text.mid(rootEnd)).toUtf8();
+}
+
+// Parameter ids that a read made up anew.
+QString withoutMadeUpIds(QString xml)
+{
+    return xml.replace(QRegularExpression(QStringLiteral("uuid_[0-9a-f_]+")), QStringLiteral("uuid"));
+}
+}
+
+void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("schemaValid");
+    for (const SampleOrExample& document : samplesAndExamples())
     {
         for (const char* kind : {"comment", "instruction", "cdata", "comment, instruction",
                  "instruction, comment, cdata"})
         {
-            QTest::newRow(qPrintable(documents.at(i).first + ", " + kind))
-                << documents.at(i).second << QString(kind) << (i < samples);
+            QTest::newRow(qPrintable(document.name + ", " + kind))
+                << document.path << QString(kind) << document.schemaValid;
         }
     }
 }
@@ -959,6 +1004,46 @@ void tst_DocumentFidelity::documentsWithNodesInsideTheirTextsComeBack()
     if (schemaValid)
     {
         verifySchemaValid(first);
+    }
+}
+
+void tst_DocumentFidelity::layoutStaysOutOfValuesWhereTextsKeepTheirBlanks_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("schemaValid");
+    for (const SampleOrExample& document : samplesAndExamples())
+    {
+        QTest::newRow(qPrintable(document.name)) << document.path << document.schemaValid;
+    }
+}
+
+void tst_DocumentFidelity::layoutStaysOutOfValuesWhereTextsKeepTheirBlanks()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, schemaValid);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    {
+        QSKIP("The standard's samples are not available");
+    }
+    const QByteArray original = file.readAll();
+    const QString note = QStringLiteral("<x:note xmlns:x=\"urn:vendor.test:note\">a<!--b-->%1<!--c-->d</x:note>");
+    const QString blanks = QStringLiteral(" \n\t");
+
+    const QByteArray input = withDocumentExtension(original, note.arg(blanks));
+    QVERIFY(input != original);
+    const QByteArray written = DocumentKinds::write(DocumentKinds::read(input));
+    verifyTextsUnchanged(input, written);
+    QVERIFY2(QString::fromUtf8(written).contains(note.arg(blanks)), written.constData());
+    // Without the blanks in the note, the document goes through the tree's own parse: both read
+    // alike but for the note.
+    const QByteArray without = DocumentKinds::write(DocumentKinds::read(withDocumentExtension(original, note.arg(""))));
+    QCOMPARE(withoutMadeUpIds(QString::fromUtf8(written).replace(note.arg(blanks), note.arg(""))),
+        withoutMadeUpIds(QString::fromUtf8(without)));
+    QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(written))), QString::fromUtf8(written));
+    if (schemaValid)
+    {
+        verifySchemaValid(written);
     }
 }
 

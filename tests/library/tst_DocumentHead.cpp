@@ -53,9 +53,13 @@ void tst_DocumentHead::agreesWithTheDocumentTree_data()
         << head + "<ipxact:vendor><!--note-->v</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "v:l:n:1";
-    QTest::newRow("white space before a comment is dropped") << head + "<ipxact:vendor> <!--c-->v</ipxact:vendor>"
+    QTest::newRow("white space before a comment is simplified away") << head + "<ipxact:vendor> <!--c-->v</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "v:l:n:1";
+    QTest::newRow("mended: blanks between two comments are part of the text")
+        << head + "<ipxact:vendor>a<!--c--> \t<!--d-->b</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "a b:l:n:1";
     QTest::newRow("mended: text around a comment and a processing instruction")
         << head + "<ipxact:vendor>a<!--c-->b<?p d?>c</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"

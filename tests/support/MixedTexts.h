@@ -8,6 +8,7 @@
 #include <docmodel/component/Port.h>
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Components whose names, values and descriptions hold comments, CDATA sections and processing
@@ -70,6 +71,72 @@ inline QString valueOf(const QSharedPointer<Component>& component, const QString
         {"parameter description", parameter->description()}, {"parameter value", parameter->getValue()},
         {"extension", origin}};
     return values.value(field, QStringLiteral("(no such field)"));
+}
+
+// Runs of blanks between two or three nodes of each kind inside texts, and between the nodes and
+// the text's start or end: every combination of nodes, place and field, each field taking the
+// blanks in turn.
+inline void addBlankRows()
+{
+    const QVector<QPair<const char*, QStringList>> nodes = {{"two comments", {"<!--a-->", "<!--b-->"}},
+        {"three comments", {"<!--a-->", "<!--b-->", "<!--c-->"}},
+        {"two instructions", {"<?p a?>", "<?p b?>"}}, {"three instructions", {"<?p a?>", "<?p b?>", "<?p c?>"}},
+        {"two CDATA sections", {"<![CDATA[a]]>", "<![CDATA[b]]>"}},
+        {"three CDATA sections", {"<![CDATA[a]]>", "<![CDATA[b]]>", "<![CDATA[c]]>"}},
+        {"a comment, an instruction and a CDATA section", {"<!--a-->", "<?p b?>", "<![CDATA[c]]>"}}};
+    struct Place
+    {
+        const char* name;
+        bool blankFirst;
+        bool blankLast;
+    };
+    const QVector<Place> places = {{"between two texts", false, false}, {"at the start", true, false},
+        {"at the end", false, true}};
+    struct Field
+    {
+        const char* name;
+        QString field;
+        // The element that holds the text when it is written.
+        QString start;
+        QString end;
+    };
+    const QVector<Field> fields = {{"a port's name", "port name", "<ipxact:name>", "</ipxact:name>"},
+        {"a value", "parameter value", "<ipxact:value>", "</ipxact:value>"},
+        {"a description", "description", "<ipxact:description>", "</ipxact:description>"},
+        {"another tool's extension", "extension", "<x:origin xmlns:x=\"urn:vendor.test:origin\">", "</x:origin>"}};
+    const QVector<QPair<const char*, QString>> blanks = {{"a blank", " "}, {"a tab", "\t"},
+        {"a line break and tabs", "\n\t\t"}, {"blanks, tabs and a line break", " \t\n\t "}};
+    const QRegularExpression cdata(QStringLiteral("<!\\[CDATA\\[(.*?)\\]\\]>"));
+    const QRegularExpression commentsAndInstructions(QStringLiteral("<!--.*?-->|<\\?.*?\\?>"));
+
+    int turn = 0;
+    for (const auto& between : nodes)
+    {
+        for (const Place& place : places)
+        {
+            for (int i = 0; i < fields.size(); ++i)
+            {
+                const Field& field = fields.at(i);
+                const auto& blank = blanks.at((turn + i) % blanks.size());
+                QString text = place.blankFirst ? blank.second : QStringLiteral("W1");
+                text += between.second.join(blank.second);
+                text += place.blankLast ? blank.second : QStringLiteral("W2");
+                QString value = text;
+                value.remove(commentsAndInstructions).replace(cdata, QStringLiteral("\\1"));
+                // The model writes a CDATA section of its own fields as the text it holds.
+                QString written = text;
+                if (field.field != QLatin1String("extension"))
+                {
+                    written.replace(cdata, QStringLiteral("\\1"));
+                }
+                QTest::newRow(qPrintable(QStringLiteral("%1 between %2 %3 of %4")
+                                             .arg(QLatin1String(blank.first), QLatin1String(between.first),
+                                                 QLatin1String(place.name), QLatin1String(field.name))))
+                    << field.field << text.toUtf8() << value << field.start + written + field.end;
+            }
+            ++turn;
+        }
+    }
 }
 
 // The field, its text as the file gives it, the value read and the element as it is written.
@@ -145,5 +212,7 @@ inline void addRows()
     QTest::newRow("a comment, an instruction and a comment as all another tool's extension holds") << "extension"
         << QByteArray("<!--a--><?p q?><!--b-->") << ""
         << "<x:origin xmlns:x=\"urn:vendor.test:origin\"><!--a--><?p q?><!--b--></x:origin>";
+
+    addBlankRows();
 }
 }

@@ -1,3 +1,4 @@
+#include <docmodel/common/DomNodeWriter.h>
 #include <docmodel/common/XmlParser.h>
 
 #include <HostileXml.h>
@@ -5,6 +6,7 @@
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 class tst_XmlParser : public QObject
@@ -19,6 +21,11 @@ private slots:
     void refusalNamesTheFileAndTheDepth();
     void unreadEntitiesAreNamedAndNothingIsFetched_data();
     void unreadEntitiesAreNamedAndNothingIsFetched();
+    // Runs of blanks inside texts are kept, whatever blanks they hold and however the document is
+    // encoded; those between child elements of elements without text, and those that are all an
+    // element holds, are not.
+    void blanksInsideTextsAreKeptLayoutIsNot_data();
+    void blanksInsideTextsAreKeptLayoutIsNot();
 };
 
 namespace
@@ -83,6 +90,9 @@ void tst_XmlParser::limits_data()
     QTest::newRow("markup in character data is no element")
         << "<r><![CDATA[" + repeated("<a>", 25000) + "]]></r>" << true << false;
     QTest::newRow("siblings stay shallow") << "<r>" + repeated("<a/><b x='1'></b>", 50000) + "</r>" << true << false;
+    // The scan's depth stays far below the limit, the elements it follows beside the text do not.
+    QTest::newRow("end tags ahead of nesting deeper than allowed")
+        << repeated("</a>", 25000) + nested("<a>W<!--x--> <!--y-->", "</a>", limit + 10) << false << false;
     QTest::newRow("entity referred to 300,000 times") << expandingComponent() << false << true;
     QTest::newRow("entities nested ten deep") << nestedEntities() << false << true;
     QTest::newRow("entity referring to itself")
@@ -232,6 +242,54 @@ void tst_XmlParser::unreadEntitiesAreNamedAndNothingIsFetched()
     QCOMPARE(unread, messages);
     QVERIFY(!document.toString().contains("FETCHED"));
     QVERIFY(!document.documentElement().isNull());
+}
+
+void tst_XmlParser::blanksInsideTextsAreKeptLayoutIsNot_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // The document element as the tree holds it, written node for node without layout.
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("mended: a blank between two comments") << QByteArray("<r>\n\t<a>W1<!--x--> <!--y-->W2</a>\n</r>")
+        << "<r><a>W1<!--x--> <!--y-->W2</a></r>";
+    QTest::newRow("mended: a line break between two CDATA sections as all the text")
+        << QByteArray("<r><a><![CDATA[x]]>\n<![CDATA[y]]></a></r>") << "<r><a><![CDATA[x]]>\n<![CDATA[y]]></a></r>";
+    QTest::newRow("mended: blanks before a first instruction and after a last comment")
+        << QByteArray("<r><a> \t<?p q?>W<!--x-->\n</a></r>") << "<r><a> \t<?p q?>W<!--x-->\n</a></r>";
+    QTest::newRow("mended: blanks between comments in an element without text or elements")
+        << QByteArray("<r>\n <a>\n  <!--x-->\n  <!--y-->\n </a>\n</r>") << "<r><a>\n  <!--x-->\n  <!--y-->\n </a></r>";
+    QTest::newRow("mended: a no-break space in UTF-8") << QByteArray("<r><a>W<!--x-->\xc2\xa0<!--y-->W</a></r>")
+        << QString::fromUtf8("<r><a>W<!--x-->\xc2\xa0<!--y-->W</a></r>");
+    QTest::newRow("mended: a no-break space in ISO 8859-1, with other text beyond ASCII")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xe9<!--x-->\xa0<!--y-->\xe9</a></r>")
+        << QString::fromUtf8("<r><a>\xc3\xa9<!--x-->\xc2\xa0<!--y-->\xc3\xa9</a></r>");
+    QTest::newRow("mended: a character reference to a blank") << QByteArray("<r><a>W<!--x-->&#32;<!--y-->W</a></r>")
+        << "<r><a>W<!--x--> <!--y-->W</a></r>";
+    QTest::newRow("mended: UTF-16") << utf16WithMark("<r>\n <a>W<!--x-->\t<?p q?>W</a>\n</r>")
+        << "<r><a>W<!--x-->\t<?p q?>W</a></r>";
+    QTest::newRow("mended: blanks between the child elements of an element with text")
+        << QByteArray("<r>\n <x:p xmlns:x=\"urn:x\">a <x:b>b</x:b> <x:i>i</x:i>\n</x:p>\n</r>")
+        << "<r><x:p xmlns:x=\"urn:x\">a <x:b>b</x:b> <x:i>i</x:i>\n</x:p></r>";
+    // The runs that lay the document out go, in a document whose texts keep theirs.
+    QTest::newRow("comments and instructions between child elements")
+        << QByteArray("<r>\n\t<!--x-->\n\t<a>W<!--x--> <!--y-->W</a>\n\t<?p q?>\n\t<b>\n\t\t<c/>\n\t</b>\n</r>")
+        << "<r><!--x--><a>W<!--x--> <!--y-->W</a><?p q?><b><c/></b></r>";
+    QTest::newRow("elements of nothing but blanks")
+        << QByteArray("<r>\n\t<a> </a>\n\t<b>\n\t</b>\n\t<c>W<!--x--> <!--y-->W</c>\n</r>")
+        << "<r><a/><b/><c>W<!--x--> <!--y-->W</c></r>";
+}
+
+void tst_XmlParser::blanksInsideTextsAreKeptLayoutIsNot()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, tree);
+
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(content, document));
+    QString written;
+    QXmlStreamWriter writer(&written);
+    DomNodeWriter::write(writer, document.documentElement());
+    QCOMPARE(written, tree);
 }
 
 QTEST_GUILESS_MAIN(tst_XmlParser)
