@@ -26,6 +26,8 @@ using WiredDesigns::top;
 
 inline const VLNV PROCESSOR = TestLibrary::component("acme.example:generated:processor:1.0");
 inline const VLNV DEVICE = TestLibrary::component("acme.example:generated:device:1.0");
+inline const VLNV SHOWING_PROCESSOR = TestLibrary::component("acme.example:generated:processor_shown:1.0");
+inline const VLNV SHOWING_DEVICE = TestLibrary::component("acme.example:generated:device_shown:1.0");
 inline const VLNV HUB = TestLibrary::component("acme.example:generated:hub:1.0");
 inline const VLNV BRIDGE = TestLibrary::component("acme.example:generated:bridge:1.0");
 
@@ -45,11 +47,12 @@ QStringList numbered(const QString& stem, int count)
     return names;
 }
 
-// Clocked and reset, with data ports in and out.
-QSharedPointer<Component> clockedLeaf(const VLNV& vlnv, int dataPorts)
+// Clocked and reset, with data ports in and out; the clock and the reset shown by the component's
+// own flag or only by their lines.
+QSharedPointer<Component> clockedLeaf(const VLNV& vlnv, int dataPorts, bool shown = false)
 {
     auto result = component(vlnv);
-    result->getPorts()->append({port("clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN)});
+    result->getPorts()->append({port("clk", DirectionTypes::IN, shown), port("rst_n", DirectionTypes::IN, shown)});
     for (const QString& name : numbered("in", dataPorts))
     {
         result->getPorts()->append(port(name, DirectionTypes::IN));
@@ -61,16 +64,16 @@ QSharedPointer<Component> clockedLeaf(const VLNV& vlnv, int dataPorts)
     return result;
 }
 
-QSharedPointer<Component> processor()
+QSharedPointer<Component> processor(bool shown = false)
 {
-    auto result = clockedLeaf(PROCESSOR, DATA_PORTS);
+    auto result = clockedLeaf(shown ? SHOWING_PROCESSOR : PROCESSOR, DATA_PORTS, shown);
     result->getBusInterfaces()->append({busInterface("m0", General::MASTER), busInterface("m1", General::MASTER)});
     return result;
 }
 
-QSharedPointer<Component> device()
+QSharedPointer<Component> device(bool shown = false)
 {
-    auto result = clockedLeaf(DEVICE, DATA_PORTS);
+    auto result = clockedLeaf(shown ? SHOWING_DEVICE : DEVICE, DATA_PORTS, shown);
     result->getBusInterfaces()->append({busInterface("s0", General::SLAVE), busInterface("s1", General::SLAVE),
         busInterface("m0", General::MASTER)});
     return result;
@@ -152,11 +155,12 @@ DesignGenerator::DesignGenerator(const Shape& shape) : shape_(shape), random_(sh
     connectTopBusInterfaces();
     connectNets();
     connectTopPorts();
+    tieOff();
 }
 
 QList<QSharedPointer<Document>> DesignGenerator::documents() const
 {
-    return {processor(), device(), hub(), bridgeComponent(), top_, design_};
+    return {processor(shape_.shownPorts), device(shape_.shownPorts), hub(), bridgeComponent(), top_, design_};
 }
 
 bool DesignGenerator::addTo(TestLibrary& library) const
@@ -190,13 +194,26 @@ QSharedPointer<Design> DesignGenerator::design() const
 QString DesignGenerator::description() const
 {
     const int columns = shape_.placed ? shape_.columns : 2;
-    return QStringLiteral("seed %1: %2 instances in %3 column%4, %5 top-level ports, %6 top-level buses")
-        .arg(shape_.seed)
-        .arg(shape_.instances)
-        .arg(columns)
-        .arg(columns == 1 ? "" : "s")
-        .arg(shape_.topPorts)
-        .arg(shape_.topBusInterfaces);
+    QString text = QStringLiteral("seed %1: %2 instances in %3 column%4, %5 top-level ports, %6 top-level buses")
+                       .arg(shape_.seed)
+                       .arg(shape_.instances)
+                       .arg(columns)
+                       .arg(columns == 1 ? "" : "s")
+                       .arg(shape_.topPorts)
+                       .arg(shape_.topBusInterfaces);
+    if (shape_.tieOffs > 0)
+    {
+        text += QStringLiteral(", %1 tie-offs").arg(shape_.tieOffs);
+    }
+    if (shape_.shownPorts)
+    {
+        text += QStringLiteral(", clocks shown");
+    }
+    if (!shape_.placed)
+    {
+        text += QStringLiteral(", nothing placed");
+    }
+    return text;
 }
 
 void DesignGenerator::makeInstances()
@@ -231,7 +248,8 @@ void DesignGenerator::makeInstances()
         else
         {
             const bool isProcessor = kind < buses + processors;
-            vlnv = isProcessor ? PROCESSOR : DEVICE;
+            vlnv = isProcessor ? (shape_.shownPorts ? SHOWING_PROCESSOR : PROCESSOR)
+                               : (shape_.shownPorts ? SHOWING_DEVICE : DEVICE);
             // Left of the bus column of three stand the processors and a third of the devices.
             made.column = shape_.columns == 3 ? (isProcessor || below(3) == 0 ? 0 : 2) : shape_.columns - 1;
             if (!shape_.placed)
@@ -244,7 +262,7 @@ void DesignGenerator::makeInstances()
             made.inputs = numbered("in", DATA_PORTS) << "clk"
                                                      << "rst_n";
         }
-        made.name = QStringLiteral("%1_%2").arg(vlnv.getName()).arg(instances_.size());
+        made.name = QStringLiteral("%1_%2").arg(vlnv.getName().section('_', 0, 0)).arg(instances_.size());
         made.row = rows[made.column]++;
         design_->getComponentInstances()->append(instance(made.name, vlnv));
         instances_.append(made);
@@ -429,6 +447,23 @@ void DesignGenerator::connectTopPorts()
             record->setAttribute(QStringLiteral("y"), QString::number(60 + row * shape_.topPortSpacing));
             shown->addToGroup(record);
         }
+    }
+}
+
+void DesignGenerator::tieOff()
+{
+    for (int i = 0; i < shape_.tieOffs; ++i)
+    {
+        const QString tied = takePort(false, {});
+        if (tied.isEmpty())
+        {
+            return;
+        }
+        auto connection = adHocConnection(QStringLiteral("tie_%1").arg(i), {tied});
+        connection->setTiedValue(i % 2 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        // Among the nets, as other tools list them.
+        const QSharedPointer<QList<QSharedPointer<AdHocConnection>>> connections = design_->getAdHocConnections();
+        connections->insert(below(connections->size() + 1), connection);
     }
 }
 

@@ -57,6 +57,12 @@ public:
         // How far apart in their columns' stacking order the instances of one net may stand: 0
         // for anywhere, 1 for neighbours only.
         int netReach = 0;
+        // Instance inputs tied to a constant, listed among the nets: each shows its port with no
+        // line.
+        int tieOffs = 0;
+        // The processors and devices show their clock and reset by their components' own flag, as
+        // a component made in this program may, beside the ports that lines show.
+        bool shownPorts = false;
         // With false, nothing of the picture is stored and the default columns take everything.
         bool placed = true;
     };
@@ -69,7 +75,8 @@ public:
     explicit DesignGenerator(const Shape& shape);
 
     // The top component, its design and the components it instantiates. The components are the
-    // same for every shape; the top component and the design are named after the seed.
+    // same for every shape, those that show their clock and reset apart; the top component and the
+    // design are named after the seed.
     QList<QSharedPointer<Document>> documents() const;
     // Writes the documents into the library and scans it.
     bool addTo(TestLibrary& library) const;
@@ -102,6 +109,7 @@ private:
     void connectTopBusInterfaces();
     void connectNets();
     void connectTopPorts();
+    void tieOff();
 
     // "instance.interface" of a free interface of that side, on an instance other than those
     // named and, next to a hub, not on another hub; empty when none is left. Taken, it is no
