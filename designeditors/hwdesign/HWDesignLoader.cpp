@@ -610,7 +610,9 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
         {
             continue;
         }
-        HWConnectionEndpoint* port = item->getAdHocPort(internal->getPortRef());
+        // Shown as a line's end is, so that the design keeps where the port stands: placed anew
+        // at the next open, it would stand elsewhere and move the boxes below and their lines.
+        HWConnectionEndpoint* port = findOrShowAdHocPort(item, internal->getPortRef());
         if (!port)
         {
             port = item->createAdhocItem(internal->getPortRef());
