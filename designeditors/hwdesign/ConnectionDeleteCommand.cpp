@@ -9,7 +9,9 @@
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignDiagram.h>
 
+#include <docmodel/design/ActiveInterface.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 
 ConnectionDeleteCommand::ConnectionDeleteCommand(DesignDiagram* diagram, HWConnection* connection,
@@ -34,17 +36,13 @@ void ConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
     stackingPlace_.note(connection_);
+    takeOutOfDesign();
     if (connection_->scene())
     {
         connection_->scene()->removeItem(connection_);
     }
     placement_ = connection_->placement();
     connection_->disconnectEnds();
-    if (QSharedPointer<Design> design = diagram_->getDesign())
-    {
-        design->getInterconnections()->removeOne(connection_->getInterconnection());
-        design->removeRoute(connection_->getConnectionRoute());
-    }
     ownsItem_ = true;
     QUndoCommand::redo();
 }
@@ -58,13 +56,78 @@ void ConnectionDeleteCommand::undo()
     {
         connection_->endpoint1()->updateInterface();
         connection_->endpoint2()->updateInterface();
-        if (QSharedPointer<Design> design = diagram_->getDesign())
-        {
-            design->getInterconnections()->append(connection_->getInterconnection());
-            design->addRoute(connection_->getConnectionRoute());
-        }
+        putBackIntoDesign();
     }
     ownsItem_ = false;
+}
+
+void ConnectionDeleteCommand::takeOutOfDesign()
+{
+    interconnectionIndex_ = -1;
+    takenInterfaces_.clear();
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    design->removeRoute(connection_->getConnectionRoute());
+    const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
+    if (connection_->otherLines().isEmpty())
+    {
+        interconnectionIndex_ = design->getInterconnections()->indexOf(interconnection);
+        if (interconnectionIndex_ >= 0)
+        {
+            design->getInterconnections()->removeAt(interconnectionIndex_);
+        }
+        return;
+    }
+    const QList<QSharedPointer<HierInterface>> alone = connection_->interfacesOfThisLineAlone();
+    const QSharedPointer<QList<QSharedPointer<ActiveInterface>>> actives = interconnection->getActiveInterfaces();
+    for (int i = actives->size() - 1; i >= 0; --i)
+    {
+        if (alone.contains(actives->at(i)))
+        {
+            takenInterfaces_.append({true, i, actives->takeAt(i)});
+        }
+    }
+    const QSharedPointer<QList<QSharedPointer<HierInterface>>> hierarchicals = interconnection->getHierInterfaces();
+    for (int i = hierarchicals->size() - 1; i >= 0; --i)
+    {
+        if (alone.contains(hierarchicals->at(i)))
+        {
+            takenInterfaces_.append({false, i, hierarchicals->takeAt(i)});
+        }
+    }
+}
+
+void ConnectionDeleteCommand::putBackIntoDesign()
+{
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
+    for (auto taken = takenInterfaces_.crbegin(); taken != takenInterfaces_.crend(); ++taken)
+    {
+        if (taken->active)
+        {
+            const QSharedPointer<QList<QSharedPointer<ActiveInterface>>> actives = interconnection->getActiveInterfaces();
+            actives->insert(qMin(taken->index, actives->size()), taken->reference.staticCast<ActiveInterface>());
+        }
+        else
+        {
+            const QSharedPointer<QList<QSharedPointer<HierInterface>>> hierarchicals =
+                interconnection->getHierInterfaces();
+            hierarchicals->insert(qMin(taken->index, hierarchicals->size()), taken->reference);
+        }
+    }
+    if (interconnectionIndex_ >= 0)
+    {
+        const QSharedPointer<QList<QSharedPointer<Interconnection>>> interconnections = design->getInterconnections();
+        interconnections->insert(qMin(interconnectionIndex_, interconnections->size()), interconnection);
+    }
+    design->addRoute(connection_->getConnectionRoute());
 }
 
 bool ConnectionDeleteCommand::reattach()

@@ -8,13 +8,17 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+class ActiveInterface;
 class ConnectionEndpoint;
 class DesignDiagram;
 class GraphicsConnection;
+class HierInterface;
 class HWConnection;
 
-// A bus connection taken out of the scene, off its ends and out of the design with its route; the
-// association lines attached to it go after it. Owns the item while done.
+// A bus connection taken out of the scene, off its ends and, with its route, out of the design;
+// the association lines attached to it go after it. Owns the item while done. An interconnection
+// of more than two interfaces is drawn as several lines: the design loses only the interfaces that
+// no other of its lines still ends at, and the whole interconnection with its last line.
 class ConnectionDeleteCommand : public QUndoCommand
 {
 public:
@@ -32,6 +36,17 @@ public:
         QList<GraphicsConnection*>& covered, QUndoCommand* parent);
 
 private:
+    // A further interface taken out of its list of the interconnection, and where it stood there.
+    struct TakenInterface
+    {
+        bool active;
+        int index;
+        QSharedPointer<HierInterface> reference;
+    };
+
+    // While the line is still in the scene among the other lines of its interconnection.
+    void takeOutOfDesign();
+    void putBackIntoDesign();
     // The recorded ends, or, without them, the endpoints under the route's ends.
     bool reattach();
 
@@ -44,4 +59,8 @@ private:
     StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<HWConnection> alive_;
+    // Where the whole interconnection stood in the design's list, -1 while other lines keep it.
+    int interconnectionIndex_ = -1;
+    // In the order taken, each list from its end.
+    QList<TakenInterface> takenInterfaces_;
 };
