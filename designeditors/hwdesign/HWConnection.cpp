@@ -133,10 +133,17 @@ void HWConnection::nameEndsInRecord()
             unnamedEnds.append(end);
         }
     }
+    // A reference that names an end of another line of the interconnection stands for that line.
+    const QList<RecordedConnection*> others = otherLines();
+    auto endsAnotherLine = [&others](const QSharedPointer<HierInterface>& reference) {
+        return std::any_of(others.cbegin(), others.cend(), [&reference](const RecordedConnection* other) {
+            return names(reference, other->endpoint1()) || names(reference, other->endpoint2());
+        });
+    };
     QList<QSharedPointer<HierInterface>> staleReferences;
     for (const QSharedPointer<HierInterface>& reference : references)
     {
-        if (!names(reference, ends.first()) && !names(reference, ends.last()))
+        if (!names(reference, ends.first()) && !names(reference, ends.last()) && !endsAnotherLine(reference))
         {
             staleReferences.append(reference);
         }
