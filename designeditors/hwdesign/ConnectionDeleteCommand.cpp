@@ -63,8 +63,9 @@ void ConnectionDeleteCommand::undo()
 
 void ConnectionDeleteCommand::takeOutOfDesign()
 {
-    interconnectionIndex_ = -1;
-    takenInterfaces_.clear();
+    takenInterconnection_.clear();
+    takenActives_.clear();
+    takenHierarchicals_.clear();
     const QSharedPointer<Design> design = diagram_->getDesign();
     if (!design)
     {
@@ -74,30 +75,14 @@ void ConnectionDeleteCommand::takeOutOfDesign()
     const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
     if (connection_->otherLines().isEmpty())
     {
-        interconnectionIndex_ = design->getInterconnections()->indexOf(interconnection);
-        if (interconnectionIndex_ >= 0)
-        {
-            design->getInterconnections()->removeAt(interconnectionIndex_);
-        }
+        takenInterconnection_.takeOne(*design->getInterconnections(), interconnection);
         return;
     }
     const QList<QSharedPointer<HierInterface>> alone = connection_->interfacesOfThisLineAlone();
-    const QSharedPointer<QList<QSharedPointer<ActiveInterface>>> actives = interconnection->getActiveInterfaces();
-    for (int i = actives->size() - 1; i >= 0; --i)
-    {
-        if (alone.contains(actives->at(i)))
-        {
-            takenInterfaces_.append({true, i, actives->takeAt(i)});
-        }
-    }
-    const QSharedPointer<QList<QSharedPointer<HierInterface>>> hierarchicals = interconnection->getHierInterfaces();
-    for (int i = hierarchicals->size() - 1; i >= 0; --i)
-    {
-        if (alone.contains(hierarchicals->at(i)))
-        {
-            takenInterfaces_.append({false, i, hierarchicals->takeAt(i)});
-        }
-    }
+    takenActives_.take(*interconnection->getActiveInterfaces(),
+        [&alone](const QSharedPointer<ActiveInterface>& active) { return alone.contains(active); });
+    takenHierarchicals_.take(*interconnection->getHierInterfaces(),
+        [&alone](const QSharedPointer<HierInterface>& hierarchical) { return alone.contains(hierarchical); });
 }
 
 void ConnectionDeleteCommand::putBackIntoDesign()
@@ -108,25 +93,9 @@ void ConnectionDeleteCommand::putBackIntoDesign()
         return;
     }
     const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
-    for (auto taken = takenInterfaces_.crbegin(); taken != takenInterfaces_.crend(); ++taken)
-    {
-        if (taken->active)
-        {
-            const QSharedPointer<QList<QSharedPointer<ActiveInterface>>> actives = interconnection->getActiveInterfaces();
-            actives->insert(qMin(taken->index, actives->size()), taken->reference.staticCast<ActiveInterface>());
-        }
-        else
-        {
-            const QSharedPointer<QList<QSharedPointer<HierInterface>>> hierarchicals =
-                interconnection->getHierInterfaces();
-            hierarchicals->insert(qMin(taken->index, hierarchicals->size()), taken->reference);
-        }
-    }
-    if (interconnectionIndex_ >= 0)
-    {
-        const QSharedPointer<QList<QSharedPointer<Interconnection>>> interconnections = design->getInterconnections();
-        interconnections->insert(qMin(interconnectionIndex_, interconnections->size()), interconnection);
-    }
+    takenHierarchicals_.putBack(*interconnection->getHierInterfaces());
+    takenActives_.putBack(*interconnection->getActiveInterfaces());
+    takenInterconnection_.putBack(*design->getInterconnections());
     design->addRoute(connection_->getConnectionRoute());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordedConnection.h"
+#include "TakenEntries.h"
 
 #include <designeditors/framework/StackingPlace.h>
 
@@ -14,6 +15,7 @@ class DesignDiagram;
 class GraphicsConnection;
 class HierInterface;
 class HWConnection;
+class Interconnection;
 
 // A bus connection taken out of the scene, off its ends and, with its route, out of the design;
 // the association lines attached to it go after it. Owns the item while done. An interconnection
@@ -36,14 +38,6 @@ public:
         QList<GraphicsConnection*>& covered, QUndoCommand* parent);
 
 private:
-    // A further interface taken out of its list of the interconnection, and where it stood there.
-    struct TakenInterface
-    {
-        bool active;
-        int index;
-        QSharedPointer<HierInterface> reference;
-    };
-
     // While the line is still in the scene among the other lines of its interconnection.
     void takeOutOfDesign();
     void putBackIntoDesign();
@@ -59,8 +53,8 @@ private:
     StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<HWConnection> alive_;
-    // Where the whole interconnection stood in the design's list, -1 while other lines keep it.
-    int interconnectionIndex_ = -1;
-    // In the order taken, each list from its end.
-    QList<TakenInterface> takenInterfaces_;
+    // The whole interconnection, only with its last line.
+    TakenEntries<Interconnection> takenInterconnection_;
+    TakenEntries<ActiveInterface> takenActives_;
+    TakenEntries<HierInterface> takenHierarchicals_;
 };
