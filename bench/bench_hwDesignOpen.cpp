@@ -5,10 +5,11 @@
 // shows its ad-hoc ports; "unplaced" leaves both to the load. "wired" is a top level wired by
 // hand, as other tools write it: nothing of the picture is stored, every second instance drives
 // the next one's bus, and an ad-hoc line runs from each instance's q to the next one's clk, each
-// port shown by its line; "bare" is the same design without its ad-hoc lines. Prints the median
-// of several runs of each in ms; with a file name, also writes every line's name and drawn route
-// into it, sorted, for comparing the routes of two builds.
-//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]
+// port shown by its line; "bare" is the same design without its ad-hoc lines; "saved" is the wired
+// design once opened in the tab and saved, so that it stores every route and every port's place,
+// as a user reopens it. Prints the median of several runs of each in ms; with a file name, also
+// writes every line's name and drawn route into it, sorted, for comparing the routes of two builds.
+//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved] [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
@@ -60,18 +61,19 @@ enum class Kind
     PLACED,
     UNPLACED,
     WIRED,
-    BARE
+    BARE,
+    SAVED
 };
 
 // The ad-hoc ports' names: a wired leaf is clocked.
 QString inputPort(Kind kind)
 {
-    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("clk") : QStringLiteral("in");
+    return kind == Kind::PLACED || kind == Kind::UNPLACED ? QStringLiteral("in") : QStringLiteral("clk");
 }
 
 QString outputPort(Kind kind)
 {
-    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("q") : QStringLiteral("out");
+    return kind == Kind::PLACED || kind == Kind::UNPLACED ? QStringLiteral("out") : QStringLiteral("q");
 }
 
 QSharedPointer<Component> leaf(Kind kind)
@@ -151,10 +153,12 @@ int main(int argc, char* argv[])
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
     const QMap<QByteArray, Kind> kinds {
-        {"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED}, {"wired", Kind::WIRED}, {"bare", Kind::BARE}};
+        {"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED}, {"wired", Kind::WIRED}, {"bare", Kind::BARE},
+        {"saved", Kind::SAVED}};
     if (!kinds.contains(kindName))
     {
-        QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]\n";
+        QTextStream(stderr)
+            << "usage: bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved] [routes file]\n";
         return 2;
     }
     const Kind kind = kinds.value(kindName);
@@ -174,6 +178,15 @@ int main(int argc, char* argv[])
     library.writeModelToFile(lib + "/top", design(instances, kind));
     library.rescanLibrary();
     const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
+    if (kind == Kind::SAVED)
+    {
+        HWDesignWidget first(&library, nullptr);
+        if (!first.setDesign(topVLNV, QStringLiteral("structural")) || !first.save())
+        {
+            QTextStream(stderr) << "The generated design could not be opened and saved.\n";
+            return 1;
+        }
+    }
 
     QFile file(library.getPath(vlnvOf(VLNV::DESIGN, "top.design")));
     if (!file.open(QIODevice::ReadOnly))

@@ -65,8 +65,9 @@ void AdHocConnectionDeleteCommand::undo()
 
 void AdHocConnectionDeleteCommand::takeOutOfDesign()
 {
-    connectionIndex_ = -1;
-    takenReferences_.clear();
+    takenConnection_.clear();
+    takenInternals_.clear();
+    takenExternals_.clear();
     const QSharedPointer<Design> design = diagram_->getDesign();
     if (!design)
     {
@@ -76,31 +77,15 @@ void AdHocConnectionDeleteCommand::takeOutOfDesign()
     const QSharedPointer<AdHocConnection> connection = connection_->getInterconnection();
     if (!connection_->hasOtherLines())
     {
-        connectionIndex_ = design->getAdHocConnections()->indexOf(connection);
-        if (connectionIndex_ >= 0)
-        {
-            design->getAdHocConnections()->removeAt(connectionIndex_);
-        }
+        takenConnection_.takeOne(*design->getAdHocConnections(), connection);
         return;
     }
-    takeReferences(connection->getInternalPortReferences(), true);
-    takeReferences(connection->getExternalPortReferences(), false);
-}
-
-void AdHocConnectionDeleteCommand::takeReferences(const QSharedPointer<QList<QSharedPointer<PortReference>>>& list,
-    bool internal)
-{
-    const QList<QSharedPointer<PortReference>> alone = connection_->referencesOfThisLineAlone(internal);
-    if (alone.isEmpty())
+    for (const bool internal : {true, false})
     {
-        return;
-    }
-    for (int i = list->size() - 1; i >= 0; --i)
-    {
-        if (alone.contains(list->at(i)))
-        {
-            takenReferences_.append({list, i, list->takeAt(i)});
-        }
+        const QList<QSharedPointer<PortReference>> alone = connection_->referencesOfThisLineAlone(internal);
+        (internal ? takenInternals_ : takenExternals_)
+            .take(internal ? *connection->getInternalPortReferences() : *connection->getExternalPortReferences(),
+                [&alone](const QSharedPointer<PortReference>& reference) { return alone.contains(reference); });
     }
 }
 
@@ -111,14 +96,9 @@ void AdHocConnectionDeleteCommand::putBackIntoDesign()
     {
         return;
     }
-    for (auto taken = takenReferences_.crbegin(); taken != takenReferences_.crend(); ++taken)
-    {
-        taken->list->insert(qMin(taken->index, taken->list->size()), taken->reference);
-    }
-    if (connectionIndex_ >= 0)
-    {
-        const QSharedPointer<QList<QSharedPointer<AdHocConnection>>> connections = design->getAdHocConnections();
-        connections->insert(qMin(connectionIndex_, connections->size()), connection_->getInterconnection());
-    }
+    const QSharedPointer<AdHocConnection> connection = connection_->getInterconnection();
+    takenExternals_.putBack(*connection->getExternalPortReferences());
+    takenInternals_.putBack(*connection->getInternalPortReferences());
+    takenConnection_.putBack(*design->getAdHocConnections());
     design->addRoute(connection_->getConnectionRoute());
 }

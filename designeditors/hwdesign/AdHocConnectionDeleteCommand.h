@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordedConnection.h"
+#include "TakenEntries.h"
 
 #include <designeditors/framework/StackingPlace.h>
 
@@ -9,6 +10,7 @@
 #include <QSharedPointer>
 #include <QUndoCommand>
 
+class AdHocConnection;
 class AdHocConnectionItem;
 class DesignDiagram;
 class PortReference;
@@ -32,17 +34,8 @@ public:
     void undo() override;
 
 private:
-    // A port reference taken out of its list, and where it stood there.
-    struct TakenReference
-    {
-        QSharedPointer<QList<QSharedPointer<PortReference>>> list;
-        int index;
-        QSharedPointer<PortReference> reference;
-    };
-
     // While the line still ends at its ports.
     void takeOutOfDesign();
-    void takeReferences(const QSharedPointer<QList<QSharedPointer<PortReference>>>& list, bool internal);
     void putBackIntoDesign();
 
     // Not owned while in the scene.
@@ -54,8 +47,8 @@ private:
     StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<AdHocConnectionItem> alive_;
-    // Where the whole connection stood in the design's list, -1 while other lines keep it.
-    int connectionIndex_ = -1;
-    // In the order taken, each list from its end.
-    QList<TakenReference> takenReferences_;
+    // The whole connection, only with its last line.
+    TakenEntries<AdHocConnection> takenConnection_;
+    TakenEntries<PortReference> takenInternals_;
+    TakenEntries<PortReference> takenExternals_;
 };

@@ -9,7 +9,9 @@
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignDiagram.h>
 
+#include <docmodel/design/ActiveInterface.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 
 ConnectionDeleteCommand::ConnectionDeleteCommand(DesignDiagram* diagram, HWConnection* connection,
@@ -34,17 +36,13 @@ void ConnectionDeleteCommand::redo()
 {
     connection_->setSelected(false);
     stackingPlace_.note(connection_);
+    takeOutOfDesign();
     if (connection_->scene())
     {
         connection_->scene()->removeItem(connection_);
     }
     placement_ = connection_->placement();
     connection_->disconnectEnds();
-    if (QSharedPointer<Design> design = diagram_->getDesign())
-    {
-        design->getInterconnections()->removeOne(connection_->getInterconnection());
-        design->removeRoute(connection_->getConnectionRoute());
-    }
     ownsItem_ = true;
     QUndoCommand::redo();
 }
@@ -58,13 +56,47 @@ void ConnectionDeleteCommand::undo()
     {
         connection_->endpoint1()->updateInterface();
         connection_->endpoint2()->updateInterface();
-        if (QSharedPointer<Design> design = diagram_->getDesign())
-        {
-            design->getInterconnections()->append(connection_->getInterconnection());
-            design->addRoute(connection_->getConnectionRoute());
-        }
+        putBackIntoDesign();
     }
     ownsItem_ = false;
+}
+
+void ConnectionDeleteCommand::takeOutOfDesign()
+{
+    takenInterconnection_.clear();
+    takenActives_.clear();
+    takenHierarchicals_.clear();
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    design->removeRoute(connection_->getConnectionRoute());
+    const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
+    if (connection_->otherLines().isEmpty())
+    {
+        takenInterconnection_.takeOne(*design->getInterconnections(), interconnection);
+        return;
+    }
+    const QList<QSharedPointer<HierInterface>> alone = connection_->interfacesOfThisLineAlone();
+    takenActives_.take(*interconnection->getActiveInterfaces(),
+        [&alone](const QSharedPointer<ActiveInterface>& active) { return alone.contains(active); });
+    takenHierarchicals_.take(*interconnection->getHierInterfaces(),
+        [&alone](const QSharedPointer<HierInterface>& hierarchical) { return alone.contains(hierarchical); });
+}
+
+void ConnectionDeleteCommand::putBackIntoDesign()
+{
+    const QSharedPointer<Design> design = diagram_->getDesign();
+    if (!design)
+    {
+        return;
+    }
+    const QSharedPointer<Interconnection> interconnection = connection_->getInterconnection();
+    takenHierarchicals_.putBack(*interconnection->getHierInterfaces());
+    takenActives_.putBack(*interconnection->getActiveInterfaces());
+    takenInterconnection_.putBack(*design->getInterconnections());
+    design->addRoute(connection_->getConnectionRoute());
 }
 
 bool ConnectionDeleteCommand::reattach()

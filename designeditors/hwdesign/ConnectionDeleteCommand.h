@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordedConnection.h"
+#include "TakenEntries.h"
 
 #include <designeditors/framework/StackingPlace.h>
 
@@ -8,13 +9,18 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+class ActiveInterface;
 class ConnectionEndpoint;
 class DesignDiagram;
 class GraphicsConnection;
+class HierInterface;
 class HWConnection;
+class Interconnection;
 
-// A bus connection taken out of the scene, off its ends and out of the design with its route; the
-// association lines attached to it go after it. Owns the item while done.
+// A bus connection taken out of the scene, off its ends and, with its route, out of the design;
+// the association lines attached to it go after it. Owns the item while done. An interconnection
+// of more than two interfaces is drawn as several lines: the design loses only the interfaces that
+// no other of its lines still ends at, and the whole interconnection with its last line.
 class ConnectionDeleteCommand : public QUndoCommand
 {
 public:
@@ -32,6 +38,9 @@ public:
         QList<GraphicsConnection*>& covered, QUndoCommand* parent);
 
 private:
+    // While the line is still in the scene among the other lines of its interconnection.
+    void takeOutOfDesign();
+    void putBackIntoDesign();
     // The recorded ends, or, without them, the endpoints under the route's ends.
     bool reattach();
 
@@ -44,4 +53,8 @@ private:
     StackingPlace stackingPlace_;
     // The diagram is the connection's QObject parent and may have deleted it already.
     QPointer<HWConnection> alive_;
+    // The whole interconnection, only with its last line.
+    TakenEntries<Interconnection> takenInterconnection_;
+    TakenEntries<ActiveInterface> takenActives_;
+    TakenEntries<HierInterface> takenHierarchicals_;
 };

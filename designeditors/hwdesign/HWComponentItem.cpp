@@ -492,12 +492,17 @@ void HWComponentItem::createAdHocPortItems()
         addBySide(port);
     }
 
+    // The instance keeps where the ports its component shows stand, as it keeps those of the ports
+    // shown for it: the next open places the kept ones first, and a port placed anew after them
+    // would stand elsewhere than now.
     QSharedPointer<QList<QSharedPointer<Port>>> ports = getComponentModel()->getPorts();
     for (const QSharedPointer<Port>& port : *ports)
     {
         if (port->isAdHocVisible() && !positions.contains(port->name()))
         {
-            placeNewPort(new AdHocPortItem(port, this));
+            auto* item = new AdHocPortItem(port, this);
+            placeNewPort(item);
+            getComponentInstance()->updateAdHocPortPosition(port->name(), item->pos());
         }
     }
 }

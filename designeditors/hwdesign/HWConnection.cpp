@@ -1,5 +1,7 @@
 #include "HWConnection.h"
 
+#include "OffPageConnectorItem.h"
+
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 
@@ -51,10 +53,6 @@ bool HWConnection::connectEnds()
     return true;
 }
 
-
-
-
-
 void HWConnection::changeConnectionComponentReference(const QString& oldName, const QString& newName)
 {
     interconnection_->changeInterfaceComponentReferences(oldName, newName);
@@ -63,6 +61,50 @@ void HWConnection::changeConnectionComponentReference(const QString& oldName, co
 QSharedPointer<Interconnection> HWConnection::getInterconnection() const
 {
     return interconnection_;
+}
+
+QList<QSharedPointer<HierInterface>> HWConnection::interfacesOfThisLineAlone() const
+{
+    QList<QSharedPointer<HierInterface>> further;
+    for (const QSharedPointer<ActiveInterface>& active : *interconnection_->getActiveInterfaces())
+    {
+        further.append(active);
+    }
+    for (const QSharedPointer<HierInterface>& hierarchical : *interconnection_->getHierInterfaces())
+    {
+        further.append(hierarchical);
+    }
+    QList<QSharedPointer<HierInterface>> alone;
+    for (const ConnectionEndpoint* end : {endpoint1(), endpoint2()})
+    {
+        if (!end || endsAnotherLineAt(end))
+        {
+            continue;
+        }
+        for (const QSharedPointer<HierInterface>& reference : qAsConst(further))
+        {
+            if (names(reference, end) && !alone.contains(reference))
+            {
+                alone.append(reference);
+            }
+        }
+    }
+    return alone;
+}
+
+bool HWConnection::endsAnotherLineAt(const ConnectionEndpoint* end) const
+{
+    // Drawn off page, a line ends at its port's connector.
+    auto portOf = [](const ConnectionEndpoint* endpoint) {
+        return endpoint && endpoint->type() == OffPageConnectorItem::TYPE
+            ? dynamic_cast<const ConnectionEndpoint*>(endpoint->parentItem())
+            : endpoint;
+    };
+    const ConnectionEndpoint* port = portOf(end);
+    const QList<RecordedConnection*> others = otherLines();
+    return std::any_of(others.cbegin(), others.cend(), [&portOf, port](const RecordedConnection* other) {
+        return portOf(other->endpoint1()) == port || portOf(other->endpoint2()) == port;
+    });
 }
 
 void HWConnection::nameEndsInRecord()
@@ -91,10 +133,17 @@ void HWConnection::nameEndsInRecord()
             unnamedEnds.append(end);
         }
     }
+    // A reference that names an end of another line of the interconnection stands for that line.
+    const QList<RecordedConnection*> others = otherLines();
+    auto endsAnotherLine = [&others](const QSharedPointer<HierInterface>& reference) {
+        return std::any_of(others.cbegin(), others.cend(), [&reference](const RecordedConnection* other) {
+            return names(reference, other->endpoint1()) || names(reference, other->endpoint2());
+        });
+    };
     QList<QSharedPointer<HierInterface>> staleReferences;
     for (const QSharedPointer<HierInterface>& reference : references)
     {
-        if (!names(reference, ends.first()) && !names(reference, ends.last()))
+        if (!names(reference, ends.first()) && !names(reference, ends.last()) && !endsAnotherLine(reference))
         {
             staleReferences.append(reference);
         }

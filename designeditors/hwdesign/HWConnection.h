@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 
 class ConnectionRoute;
+class HierInterface;
 class Interconnection;
 
 // A bus connection of a HW design. Name, description, route and off-page state are written
@@ -29,9 +30,14 @@ public:
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
 
     QSharedPointer<Interconnection> getInterconnection() const;
+    // The further interfaces of the interconnection at an end of this line that no other of its
+    // lines ends at: what the design holds for this line alone. An interconnection of several
+    // interfaces is drawn as a line from the start interface to each further one.
+    QList<QSharedPointer<HierInterface>> interfacesOfThisLineAlone() const;
 
 private:
     void nameEndsInRecord();
+    bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
 
     QSharedPointer<Interconnection> interconnection_;
 };

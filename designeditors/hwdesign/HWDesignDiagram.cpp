@@ -188,17 +188,12 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
         loadComponentInstance(instance, design);
     }
     loader_->endInstances();
-    // The ports the connections show grow their boxes: where no line has a stored route to fit to
-    // its ends as they stand, the columns re-lay once all are shown.
-    const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
-    const QSharedPointer<QList<QSharedPointer<AdHocConnection>>> adHocs = design->getAdHocConnections();
-    const bool storesRoutes = std::any_of(routes.cbegin(), routes.cend(),
-        [](const QSharedPointer<ConnectionRoute>& route) { return route->getRoute().size() >= 2; }) ||
-        std::any_of(adHocs->cbegin(), adHocs->cend(),
-            [](const QSharedPointer<AdHocConnection>& connection) { return connection->getRoute().size() >= 2; });
+    // The ports the connections show grow their boxes. Each re-lay would move the boxes below and
+    // the lines on them, only for the next re-lay to move them again: a stored route would follow
+    // its ends to places they leave before the load ends. The columns re-lay once all are shown.
     for (GraphicsColumn* column : getLayout()->getColumns())
     {
-        column->holdItemPositions(!storesRoutes);
+        column->holdItemPositions(true);
     }
     loader_->beginConnections(design);
     for (const QSharedPointer<Interconnection>& interconnection : *design->getInterconnections())
@@ -212,7 +207,6 @@ void HWDesignDiagram::loadDesign(QSharedPointer<Design> design)
         loadAdHocConnection(connection);
     }
     loader_->endConnections();
-    // Each column re-lays once, held or not.
     for (GraphicsColumn* column : getLayout()->getColumns())
     {
         column->holdItemPositions(false);

@@ -158,16 +158,10 @@ void HWDesignLoader::endInstances()
 void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
     QSharedPointer<Design> design)
 {
-    // Both lines first: a stored route goes to the line it runs between before any other.
+    // Every line first: a stored route goes to the line it runs between before any other.
     QList<Line> lines;
-    if (!interconnection->getHierInterfaces()->isEmpty())
-    {
-        addHierarchicalLine(lines, *interconnection, design);
-    }
-    if (!interconnection->getActiveInterfaces()->isEmpty())
-    {
-        addLineBetweenInstances(lines, *interconnection, design);
-    }
+    addHierarchicalLines(lines, *interconnection, design);
+    addLinesBetweenInstances(lines, *interconnection, design);
     const QList<QSharedPointer<ConnectionRoute>> routes =
         findOrCreateLineRoutes(design, interconnection->name(), lines);
     for (int i = 0; i < lines.size(); ++i)
@@ -176,11 +170,11 @@ void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interco
     }
 }
 
-void HWDesignLoader::addLineBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
+void HWDesignLoader::addLinesBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
     QSharedPointer<Design> design)
 {
     const QSharedPointer<ActiveInterface> start = interconnection.getStartInterface();
-    if (!start)
+    if (!start || interconnection.getActiveInterfaces()->isEmpty())
     {
         return;
     }
@@ -189,26 +183,29 @@ void HWDesignLoader::addLineBetweenInstances(QList<Line>& lines, const Interconn
     {
         return;
     }
-    // Only the first further interface is drawn; the others stay in the design.
-    const QSharedPointer<ActiveInterface> other = interconnection.getActiveInterfaces()->first();
-    HWComponentItem* otherItem = reportedInstanceItem(other->getComponentReference());
-    if (!otherItem)
+    HWConnectionEndpoint* first = nullptr;
+    for (const QSharedPointer<ActiveInterface>& other : *interconnection.getActiveInterfaces())
     {
-        return;
+        HWComponentItem* otherItem = reportedInstanceItem(other->getComponentReference());
+        if (!otherItem)
+        {
+            continue;
+        }
+        if (!first)
+        {
+            first = findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+        }
+        HWConnectionEndpoint* second =
+            findOrCreateBusPort(otherItem, other->getComponentReference(), other->getBusReference(), design);
+        lines.append(Line{first, second});
     }
-
-    HWConnectionEndpoint* first =
-        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
-    HWConnectionEndpoint* second =
-        findOrCreateBusPort(otherItem, other->getComponentReference(), other->getBusReference(), design);
-    lines.append(Line{first, second});
 }
 
-void HWDesignLoader::addHierarchicalLine(QList<Line>& lines, const Interconnection& interconnection,
+void HWDesignLoader::addHierarchicalLines(QList<Line>& lines, const Interconnection& interconnection,
     QSharedPointer<Design> design)
 {
     const QSharedPointer<ActiveInterface> start = interconnection.getStartInterface();
-    if (!start)
+    if (!start || interconnection.getHierInterfaces()->isEmpty())
     {
         return;
     }
@@ -218,20 +215,24 @@ void HWDesignLoader::addHierarchicalLine(QList<Line>& lines, const Interconnecti
         return;
     }
 
-    HWConnectionEndpoint* topEnd =
-        findOrCreateTopBusInterfaceItem(interconnection.getHierInterfaces()->first()->getBusReference(), design);
-    if (GraphicsColumn* column = diagram_.getLayout()->findColumnAt(topEnd->scenePos()))
+    HWConnectionEndpoint* portEnd = nullptr;
+    for (const QSharedPointer<HierInterface>& hierarchical : *interconnection.getHierInterfaces())
     {
-        column->addItem(topEnd);
+        HWConnectionEndpoint* topEnd = findOrCreateTopBusInterfaceItem(hierarchical->getBusReference(), design);
+        if (GraphicsColumn* column = diagram_.getLayout()->findColumnAt(topEnd->scenePos()))
+        {
+            column->addItem(topEnd);
+        }
+        else
+        {
+            placeByLayout(topEnd);
+        }
+        if (!portEnd)
+        {
+            portEnd = findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
+        }
+        lines.append(Line{portEnd, topEnd});
     }
-    else
-    {
-        placeByLayout(topEnd);
-    }
-
-    HWConnectionEndpoint* portEnd =
-        findOrCreateBusPort(startItem, start->getComponentReference(), start->getBusReference(), design);
-    lines.append(Line{portEnd, topEnd});
 }
 
 void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
@@ -610,7 +611,9 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
         {
             continue;
         }
-        HWConnectionEndpoint* port = item->getAdHocPort(internal->getPortRef());
+        // Shown as a line's end is, so that the design keeps where the port stands: placed anew
+        // at the next open, it would stand elsewhere and move the boxes below and their lines.
+        HWConnectionEndpoint* port = findOrShowAdHocPort(item, internal->getPortRef());
         if (!port)
         {
             port = item->createAdhocItem(internal->getPortRef());

@@ -46,8 +46,8 @@ public:
     // on top. Stacking one at a time would move every box below on each insert.
     void beginInstances(QSharedPointer<Design> design);
     void endInstances();
-    // The line to the top-level interface first, then the one between instances; each keeps a
-    // route of its own under the interconnection's name.
+    // The lines to the top-level interfaces first, then those between instances, each from the
+    // start interface; each keeps a route of its own under the interconnection's name.
     void loadInterconnection(QSharedPointer<Interconnection> interconnection, QSharedPointer<Design> design);
 
     // Between these the design's routes are looked up by name: reading the route list anew for
@@ -87,7 +87,7 @@ public:
 
 private:
     // The ends of one line: an ad-hoc connection with more than two ends, and an interconnection
-    // of both instances' interfaces and an interface of the top, are drawn as several lines.
+    // of more than two interfaces, are drawn as several lines.
     struct Line
     {
         HWConnectionEndpoint* first;
@@ -100,11 +100,13 @@ private:
         QList<QPointF> storedRoute;
     };
 
-    // The line from the start interface's instance port to the first further interface's port,
-    // or to the top-level interface of the first hierarchical one, when the instances are there.
-    void addLineBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
+    // A line from the start interface's instance port to the port of each further interface of an
+    // instance that is there, or to each interface of the top: an interconnection of several
+    // interfaces is drawn as several lines, so that the picture shows every interface it joins.
+    void addLinesBetweenInstances(QList<Line>& lines, const Interconnection& interconnection,
         QSharedPointer<Design> design);
-    void addHierarchicalLine(QList<Line>& lines, const Interconnection& interconnection, QSharedPointer<Design> design);
+    void addHierarchicalLines(QList<Line>& lines, const Interconnection& interconnection,
+        QSharedPointer<Design> design);
     // The lines the connection's references give, their ports shown.
     QList<Line> adHocLinesOf(const AdHocConnection& connection);
     void addAdHocLine(QList<Line>& lines, HWConnectionEndpoint* firstEnd, const PortReference& reference);

@@ -42,8 +42,8 @@ public:
 
     QSharedPointer<ConnectionRoute> getConnectionRoute() const;
     // The other lines drawn for the same design element in this line's scene: an ad-hoc
-    // connection with more than two ends, and an interconnection of both instances' interfaces
-    // and an interface of the top, are drawn as several lines, each with a route record of its own.
+    // connection with more than two ends, and an interconnection of more than two interfaces, are
+    // drawn as several lines, each with a route record of its own.
     QList<RecordedConnection*> otherLines() const;
 
     // The name of the instance owning the end, empty for a port of the design's own component.

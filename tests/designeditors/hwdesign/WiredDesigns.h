@@ -2,6 +2,7 @@
 
 #include "HWDeletionFixture.h"
 
+#include <docmodel/component/Channel.h>
 #include <docmodel/component/DesignInstantiation.h>
 #include <docmodel/component/SlaveInterface.h>
 #include <docmodel/component/View.h>
@@ -22,6 +23,10 @@ inline const VLNV DEVICE = TestLibrary::component("acme.example:platform:device:
 inline const VLNV INTERRUPTS = TestLibrary::component("acme.example:platform:intc:1.0");
 inline const VLNV PLATFORM = TestLibrary::component("acme.example:platform:platform:1.0");
 inline const VLNV PLATFORM_DESIGN = TestLibrary::design("acme.example:platform:platform.design:1.0");
+inline const VLNV BUS_PLATFORM = TestLibrary::component("acme.example:busplatform:busplatform:1.0");
+inline const VLNV BUS_PLATFORM_DESIGN = TestLibrary::design("acme.example:busplatform:busplatform.design:1.0");
+inline const VLNV PERIPHERALS = TestLibrary::component("acme.example:peripherals:peripherals:1.0");
+inline const VLNV PERIPHERALS_DESIGN = TestLibrary::design("acme.example:peripherals:peripherals.design:1.0");
 inline const VLNV CELL = TestLibrary::component("acme.example:chain:cell:1.0");
 inline const VLNV CHAIN = TestLibrary::component("acme.example:chain:chain:1.0");
 inline const VLNV CHAIN_DESIGN = TestLibrary::design("acme.example:chain:chain.design:1.0");
@@ -49,6 +54,16 @@ inline QSharedPointer<Component> top(const VLNV& vlnv, const VLNV& design)
     instantiation->setDesignReference(QSharedPointer<ConfigurableVLNVReference>::create(design));
     result->getDesignInstantiations()->append(instantiation);
     return result;
+}
+
+inline QStringList numberedNames(const QString& stem, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+    {
+        names.append(stem + QString::number(i));
+    }
+    return names;
 }
 
 inline QSharedPointer<ComponentInstance> instance(const QString& name, const VLNV& vlnv)
@@ -141,6 +156,180 @@ inline bool addPlatform(TestLibrary& library)
     design->getAdHocConnections()->append(adHocConnection("clk", clocked, {"clk"}));
     return library.add(core) && library.add(bridge(CROSSBAR, devices.size())) && library.add(device) &&
         library.add(interrupts) && library.add(platform) && library.add(design);
+}
+
+// A part of the libraries below: its bus interfaces, then a clock, a reset and its other ports in and
+// out.
+inline QSharedPointer<Component> clockedPart(const VLNV& vlnv, const QList<QSharedPointer<BusInterface>>& interfaces,
+    const QStringList& inputs = {}, const QStringList& outputs = {})
+{
+    auto result = component(vlnv);
+    result->getBusInterfaces()->append(interfaces);
+    for (const QString& name : QStringList{"clk", "rst_n"} + inputs)
+    {
+        result->getPorts()->append(port(name, DirectionTypes::IN));
+    }
+    for (const QString& name : outputs)
+    {
+        result->getPorts()->append(port(name, DirectionTypes::OUT));
+    }
+    return result;
+}
+
+// Every instance and the top's port of that name on one ad-hoc connection.
+inline QSharedPointer<AdHocConnection> toEveryInstance(const QString& name, const QStringList& instances)
+{
+    QStringList ends;
+    for (const QString& instance : instances)
+    {
+        ends.append(instance + "." + name);
+    }
+    return adHocConnection(name, ends, {name});
+}
+
+inline QSharedPointer<AdHocConnection> tiedOff(const QString& name, const QString& end, const QString& value)
+{
+    auto result = adHocConnection(name, {end});
+    result->setTiedValue(value);
+    return result;
+}
+
+// A processor platform of ten instances as other tools write it, nothing of its picture stored: in
+// the bus column a bus that joins three masters (processor, DMA, debug unit) to three slaves
+// (memory controller, RAM and a bridge), and the bridge, which passes to a timer, a UART, an
+// interrupt controller and the DMA's registers; the interrupts meet in the controller, which
+// interrupts the processor; the debug unit halts the processor and the DMA; clock, reset, the
+// memory, the serial line and the debug port at top-level ports; two inputs tied off.
+inline bool addBusPlatform(TestLibrary& library)
+{
+    const auto vlnv = [](const QString& name) {
+        return TestLibrary::component("acme.example:busplatform:" + name + ":1.0");
+    };
+    auto bus = clockedPart(vlnv("bus"), {busInterface("mm0", General::MIRROREDMASTER),
+        busInterface("mm1", General::MIRROREDMASTER), busInterface("mm2", General::MIRROREDMASTER),
+        busInterface("ms0", General::MIRROREDSLAVE), busInterface("ms1", General::MIRROREDSLAVE),
+        busInterface("ms2", General::MIRROREDSLAVE)});
+    auto channel = QSharedPointer<Channel>::create();
+    channel->setName("fabric");
+    channel->setInterfaces(bus->getBusInterfaceNames());
+    bus->getChannels()->append(channel);
+    auto apbBridge = bridge(vlnv("apb_bridge"), 4);
+    apbBridge->getPorts()->append({port("clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN)});
+    const QList<QSharedPointer<Component>> parts {bus, apbBridge,
+        clockedPart(vlnv("cpu"), {busInterface("m", General::MASTER)}, {"irq", "halt"}, {"halted"}),
+        clockedPart(vlnv("dma"), {busInterface("m", General::MASTER), busInterface("regs", General::SLAVE)},
+            {"halt"}, {"done"}),
+        clockedPart(vlnv("dbg"), {busInterface("m", General::MASTER)}, {"tck", "tdi"}, {"tdo", "halt_req"}),
+        clockedPart(vlnv("memctrl"), {busInterface("s", General::SLAVE)}, {}, {"mem_addr", "mem_data"}),
+        clockedPart(vlnv("ram"), {busInterface("s", General::SLAVE)}),
+        clockedPart(vlnv("timer"), {busInterface("s", General::SLAVE)}, {"pause"}, {"irq"}),
+        clockedPart(vlnv("uart"), {busInterface("s", General::SLAVE)}, {"rx"}, {"tx", "irq"}),
+        clockedPart(vlnv("intc"), {busInterface("s", General::SLAVE)}, {"in0", "in1", "in2", "in3"}, {"irq"})};
+
+    auto platform = top(BUS_PLATFORM, BUS_PLATFORM_DESIGN);
+    for (const QString& name : QStringList {"clk", "rst_n", "uart_rx", "tck", "tdi"})
+    {
+        platform->getPorts()->append(port(name, DirectionTypes::IN));
+    }
+    for (const QString& name : QStringList {"uart_tx", "tdo", "mem_addr", "mem_data", "halted"})
+    {
+        platform->getPorts()->append(port(name, DirectionTypes::OUT));
+    }
+    auto design = QSharedPointer<Design>::create(BUS_PLATFORM_DESIGN);
+    const QStringList instances {"bus", "bridge", "cpu", "dma", "dbg", "memctrl", "ram", "timer", "uart", "intc"};
+    for (const QString& name : instances)
+    {
+        design->getComponentInstances()->append(instance(name, vlnv(name == "bridge" ? "apb_bridge" : name)));
+    }
+    design->getInterconnections()->append({connection("cpu_bus", "cpu.m", "bus.mm0"),
+        connection("dma_bus", "dma.m", "bus.mm1"), connection("dbg_bus", "dbg.m", "bus.mm2"),
+        connection("memctrl_bus", "bus.ms0", "memctrl.s"), connection("ram_bus", "bus.ms1", "ram.s"),
+        connection("bridge_bus", "bus.ms2", "bridge.s"), connection("timer_apb", "bridge.m0", "timer.s"),
+        connection("uart_apb", "bridge.m1", "uart.s"), connection("intc_apb", "bridge.m2", "intc.s"),
+        connection("dma_apb", "bridge.m3", "dma.regs")});
+    design->getAdHocConnections()->append({toEveryInstance("clk", instances), toEveryInstance("rst_n", instances),
+        adHocConnection("timer_irq", {"timer.irq", "intc.in0"}), adHocConnection("uart_irq", {"uart.irq", "intc.in1"}),
+        adHocConnection("dma_done", {"dma.done", "intc.in2"}), adHocConnection("cpu_irq", {"intc.irq", "cpu.irq"}),
+        tiedOff("timer_pause", "timer.pause", "0"), adHocConnection("uart_rx", {"uart.rx"}, {"uart_rx"}),
+        adHocConnection("uart_tx", {"uart.tx"}, {"uart_tx"}), adHocConnection("tck", {"dbg.tck"}, {"tck"}),
+        adHocConnection("tdi", {"dbg.tdi"}, {"tdi"}), adHocConnection("tdo", {"dbg.tdo"}, {"tdo"}),
+        adHocConnection("mem_addr", {"memctrl.mem_addr"}, {"mem_addr"}),
+        adHocConnection("mem_data", {"memctrl.mem_data"}, {"mem_data"}), tiedOff("spare_irq", "intc.in3", "0"),
+        adHocConnection("halted", {"cpu.halted"}, {"halted"}),
+        adHocConnection("halt_req", {"dbg.halt_req", "cpu.halt", "dma.halt"})});
+    for (const QSharedPointer<Component>& part : parts)
+    {
+        if (!library.add(part))
+        {
+            return false;
+        }
+    }
+    return library.add(platform) && library.add(design);
+}
+
+// A bus subsystem as other tools write it, nothing of its picture stored: nine slaves behind a
+// bridge whose slave side is the subsystem's bus interface, the interrupts of eight of them in the
+// ninth, an interrupt controller, whose interrupt, the clock, the reset and the slaves' pins are
+// twelve top-level ports.
+inline bool addPeripheralSubsystem(TestLibrary& library)
+{
+    const auto vlnv = [](const QString& name) {
+        return TestLibrary::component("acme.example:peripherals:" + name + ":1.0");
+    };
+    const QList<QPair<QString, QPair<QStringList, QStringList>>> slaves {{"intc", {numberedNames("in", 8), {"irq"}}},
+        {"uart0", {{"rx"}, {"tx", "irq"}}}, {"uart1", {{"rx"}, {"tx", "irq"}}}, {"timer0", {{}, {"irq"}}},
+        {"timer1", {{}, {"irq"}}}, {"gpio", {{"pins_in"}, {"pins_out", "irq"}}},
+        {"spi", {{"miso"}, {"sck", "mosi", "irq"}}}, {"i2c", {{}, {"irq"}}}, {"wdt", {{}, {"irq"}}}};
+    auto subsystem = top(PERIPHERALS, PERIPHERALS_DESIGN);
+    subsystem->getBusInterfaces()->append(busInterface("host", General::SLAVE));
+    for (const QString& name : QStringList {"clk", "rst_n", "uart0_rx", "uart1_rx", "gpio_in", "spi_miso"})
+    {
+        subsystem->getPorts()->append(port(name, DirectionTypes::IN));
+    }
+    for (const QString& name : QStringList {"irq", "uart0_tx", "uart1_tx", "gpio_out", "spi_sck", "spi_mosi"})
+    {
+        subsystem->getPorts()->append(port(name, DirectionTypes::OUT));
+    }
+    auto peripheralBridge = bridge(vlnv("bridge"), slaves.size());
+    peripheralBridge->getPorts()->append({port("clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN)});
+    if (!library.add(peripheralBridge))
+    {
+        return false;
+    }
+
+    auto design = QSharedPointer<Design>::create(PERIPHERALS_DESIGN);
+    design->getComponentInstances()->append(instance("bridge", vlnv("bridge")));
+    design->getInterconnections()->append(connection("host_to_bridge", "bridge.s", "host"));
+    QStringList instances {"bridge"};
+    int interrupt = 0;
+    for (int i = 0; i < slaves.size(); ++i)
+    {
+        const QString name = slaves.at(i).first;
+        if (!library.add(clockedPart(vlnv(name), {busInterface("s", General::SLAVE)}, slaves.at(i).second.first,
+                slaves.at(i).second.second)))
+        {
+            return false;
+        }
+        instances.append(name);
+        design->getComponentInstances()->append(instance(name, vlnv(name)));
+        design->getInterconnections()->append(
+            connection("bridge_to_" + name, QStringLiteral("bridge.m%1").arg(i), name + ".s"));
+        if (name != "intc")
+        {
+            design->getAdHocConnections()->append(adHocConnection(
+                name + "_irq", {name + ".irq", QStringLiteral("intc.in%1").arg(interrupt++)}));
+        }
+    }
+    design->getAdHocConnections()->append({toEveryInstance("clk", instances), toEveryInstance("rst_n", instances),
+        adHocConnection("irq", {"intc.irq"}, {"irq"})});
+    const QList<QPair<QString, QString>> pins {{"uart0_rx", "uart0.rx"}, {"uart0_tx", "uart0.tx"},
+        {"uart1_rx", "uart1.rx"}, {"uart1_tx", "uart1.tx"}, {"gpio_in", "gpio.pins_in"}, {"gpio_out", "gpio.pins_out"},
+        {"spi_miso", "spi.miso"}, {"spi_sck", "spi.sck"}, {"spi_mosi", "spi.mosi"}};
+    for (const auto& pin : pins)
+    {
+        design->getAdHocConnections()->append(adHocConnection(pin.first, {pin.second}, {pin.first}));
+    }
+    return library.add(subsystem) && library.add(design);
 }
 
 // Cells one below the other, every second driving the next one's bus, a line from each cell's q

@@ -162,16 +162,23 @@ void tst_HWConnection::instanceRenameChangesOwnReferences()
 void tst_HWConnection::endDroppedElsewhereIsSaved_data()
 {
     QTest::addColumn<QString>("target");
+    // The interconnection also joins u2.c, drawn as a second line from u1.a.
+    QTest::addColumn<bool>("secondLine");
     QTest::addColumn<QStringList>("references");
 
-    QTest::newRow("another port of the same instance") << "u2.c" << QStringList({"u1.a", "u2.c"});
-    QTest::newRow("a port of another instance") << "u3.d" << QStringList({"u1.a", "u3.d"});
-    QTest::newRow("the design's own interface") << "top" << QStringList({"u1.a", "top:top"});
+    QTest::newRow("another port of the same instance") << "u2.c" << false << QStringList({"u1.a", "u2.c"});
+    QTest::newRow("a port of another instance") << "u3.d" << false << QStringList({"u1.a", "u3.d"});
+    QTest::newRow("the design's own interface") << "top" << false << QStringList({"u1.a", "top:top"});
+    QTest::newRow("a port of another instance, beside a second line")
+        << "u3.d" << true << QStringList({"u1.a", "u3.d", "u2.c"});
+    QTest::newRow("the design's own interface, beside a second line")
+        << "top" << true << QStringList({"u1.a", "u2.c", "top:top"});
 }
 
 void tst_HWConnection::endDroppedElsewhereIsSaved()
 {
     QFETCH(QString, target);
+    QFETCH(bool, secondLine);
     QFETCH(QStringList, references);
 
     HWDesignScene fixture;
@@ -179,6 +186,16 @@ void tst_HWConnection::endDroppedElsewhereIsSaved()
     bus->getInterconnection()->setDescription("kept");
     QVERIFY(bus->connectEnds());
     QCOMPARE(activeReferences(bus->getInterconnection()), QStringList({"u1.a", "u2.b"}));
+    if (secondLine)
+    {
+        bus->getInterconnection()->getActiveInterfaces()->append(QSharedPointer<ActiveInterface>::create("u2", "c"));
+        auto route = QSharedPointer<ConnectionRoute>::create("link");
+        fixture.design->addRoute(route);
+        auto* second = new HWConnection(fixture.u1->getBusPort("a"), fixture.u2->getBusPort("c"),
+            bus->getInterconnection(), route, &fixture.diagram);
+        fixture.diagram.addItem(second);
+        QVERIFY(second->connectEnds());
+    }
 
     ConnectionEndpoint* endpoint = target == "u2.c" ? static_cast<ConnectionEndpoint*>(fixture.u2->getBusPort("c"))
         : target == "u3.d" ? static_cast<ConnectionEndpoint*>(fixture.u3->getBusPort("d"))

@@ -314,12 +314,21 @@ void tst_HWDesignLoader::loading_data()
         addActive(*connection, "leaf_1", "s");
         design.getInterconnections()->append(connection);
     }) << QStringList() << 1 << 0 << 1 << 0;
-    QTest::newRow("only the first further interface is drawn") << DesignBuilder([](Design& design) {
+    QTest::newRow("three instances' interfaces: a line and a route to each further one")
+        << DesignBuilder([](Design& design) {
+               auto connection = busConnection("c", "leaf_0", "m");
+               addActive(*connection, "leaf_1", "s");
+               addActive(*connection, "leaf_2", "s");
+               design.getInterconnections()->append(connection);
+           })
+        << QStringList() << 2 << 0 << 2 << 0;
+    QTest::newRow("a further instance missing: the lines to the others") << DesignBuilder([](Design& design) {
         auto connection = busConnection("c", "leaf_0", "m");
-        addActive(*connection, "leaf_1", "s");
+        addActive(*connection, "ghost", "s");
         addActive(*connection, "leaf_2", "s");
         design.getInterconnections()->append(connection);
-    }) << QStringList() << 1 << 0 << 1 << 0;
+    }) << QStringList{"Component ghost was not found within design", "Component ghost was not found in the design"}
+       << 1 << 0 << 1 << 0;
     QTest::newRow("hierarchical and active interfaces: a route for each line") << DesignBuilder([](Design& design) {
         design.getInterconnections()->append(toTheTopAndAnInstance());
     }) << QStringList() << 2 << 0 << 2 << 0;

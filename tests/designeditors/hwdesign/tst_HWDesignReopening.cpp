@@ -1,5 +1,6 @@
 #include "ExampleSoc.h"
 #include "HWDeletionFixture.h"
+#include "SavedRoutes.h"
 #include "ShownDrawing.h"
 #include "SocFixture.h"
 #include "WiredDesigns.h"
@@ -40,6 +41,10 @@ bool addSoc(TestLibrary& library, Soc soc)
 }
 
 using ExampleSoc::line;
+using SavedRoutes::drawnRoutes;
+using SavedRoutes::routeText;
+using SavedRoutes::saveAndReopen;
+using SavedRoutes::storedRoutes;
 
 // Every line with its ends and route, and the picture, with nothing selected.
 struct Drawing
@@ -302,66 +307,6 @@ QList<QPointF> ownRouteInTheFile(TestLibrary& library, const QString& name)
         }
     }
     return QList<QPointF>();
-}
-
-// A route reads the same from either end: it is written from its leftmost, then upmost end.
-QString routeText(const QString& name, QList<QPointF> route)
-{
-    if (!route.isEmpty() && (route.last().x() < route.first().x() ||
-                                (route.last().x() == route.first().x() && route.last().y() < route.first().y())))
-    {
-        std::reverse(route.begin(), route.end());
-    }
-    QStringList points;
-    for (const QPointF& point : route)
-    {
-        points.append(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()));
-    }
-    return name + ": " + points.join(' ');
-}
-
-// Each line's name and route, sorted.
-QStringList drawnRoutes(const HWDesignWidget& tab)
-{
-    QStringList routes;
-    for (const GraphicsConnection* drawn : SharedTracks::linesOf(*ExampleSoc::diagram(tab)))
-    {
-        routes.append(routeText(drawn->name(), drawn->route()));
-    }
-    routes.sort();
-    return routes;
-}
-
-// Each route record of the design, by default the soc's, as the library reads it from its file,
-// sorted.
-QStringList storedRoutes(TestLibrary& library, const VLNV& designVlnv = SocFixture::SOC_DESIGN)
-{
-    QStringList routes;
-    const auto design = library.handler()->getModelReadOnly(designVlnv).dynamicCast<const Design>();
-    if (!design)
-    {
-        return routes;
-    }
-    for (const QSharedPointer<ConnectionRoute>& record : design->getRoutes())
-    {
-        routes.append(routeText(record->name(), record->getRoute()));
-    }
-    routes.sort();
-    return routes;
-}
-
-// Saves the tab, whose file must then hold each line with its drawn route and no other route,
-// closes it and opens the design in a new tab, which must draw the same routes.
-void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library, const VLNV& component = ExampleSoc::SOC,
-    const VLNV& design = SocFixture::SOC_DESIGN)
-{
-    const QStringList drawn = drawnRoutes(*tab);
-    QVERIFY(tab->save());
-    QCOMPARE(storedRoutes(library, design), drawn);
-    tab.reset();
-    tab = ExampleSoc::open(library, component);
-    QVERIFY(tab);
-    QCOMPARE(drawnRoutes(*tab), drawn);
 }
 
 // The lines of one ad-hoc connection, or with an end in common, are of one net.
