@@ -7,11 +7,19 @@
 // the next one's bus, and an ad-hoc line runs from each instance's q to the next one's clk, each
 // port shown by its line; "bare" is the same design without its ad-hoc lines. Prints the median
 // of several runs of each in ms; with a file name, also writes every line's name and drawn route
-// into it, sorted, for comparing the routes of two builds.
-//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]
+// into it, sorted, for comparing the routes of two builds, and counts the lines that tell wrong
+// nets: stretches shared by lines without a common end, lines over another net's end, lines
+// through a box their net does not end at.
+// Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
+// to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
+// gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
+// column to K interfaces of the top level.
+//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|crowded|totop:K] [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
+
+#include <designeditors/diagramkit/SharedTracks.h>
 
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
@@ -26,6 +34,7 @@
 #include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
 #include <docmodel/design/DesignReader.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
@@ -60,18 +69,23 @@ enum class Kind
     PLACED,
     UNPLACED,
     WIRED,
-    BARE
+    BARE,
+    CROWDED,
+    TO_TOP
 };
+
+// How far down the column the crowded design's four lines of an instance run.
+const int CROWDED_REACH[] {20, 40, 60, 80};
 
 // The ad-hoc ports' names: a wired leaf is clocked.
 QString inputPort(Kind kind)
 {
-    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("clk") : QStringLiteral("in");
+    return kind == Kind::PLACED || kind == Kind::UNPLACED ? QStringLiteral("in") : QStringLiteral("clk");
 }
 
 QString outputPort(Kind kind)
 {
-    return kind == Kind::WIRED || kind == Kind::BARE ? QStringLiteral("q") : QStringLiteral("out");
+    return kind == Kind::PLACED || kind == Kind::UNPLACED ? QStringLiteral("out") : QStringLiteral("q");
 }
 
 QSharedPointer<Component> leaf(Kind kind)
@@ -81,13 +95,26 @@ QSharedPointer<Component> leaf(Kind kind)
     component->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
     component->getPorts()->append({QSharedPointer<Port>::create(inputPort(kind), DirectionTypes::IN),
         QSharedPointer<Port>::create(outputPort(kind), DirectionTypes::OUT)});
+    if (kind == Kind::CROWDED)
+    {
+        for (int line = 0; line < 4; ++line)
+        {
+            component->getPorts()->append(
+                {QSharedPointer<Port>::create(QStringLiteral("o%1").arg(line), DirectionTypes::OUT),
+                    QSharedPointer<Port>::create(QStringLiteral("i%1").arg(line), DirectionTypes::IN)});
+        }
+    }
     return component;
 }
 
-QSharedPointer<Component> top()
+QSharedPointer<Component> top(int topInterfaces)
 {
     auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "top"));
     component->setImplementation(CorvenaAttribute::HW);
+    for (int i = 0; i < topInterfaces; ++i)
+    {
+        component->getBusInterfaces()->append(busInterface(QStringLiteral("t%1").arg(i), General::MIRROREDSLAVE));
+    }
     auto view = QSharedPointer<View>::create(QStringLiteral("structural"));
     view->setDesignInstantiationRef(QStringLiteral("structural_design"));
     component->getViews()->append(view);
@@ -102,7 +129,7 @@ QSharedPointer<Component> top()
 const qreal COMPONENTS_COLUMN_X = 600;
 const qreal INSTANCE_SPACING = 100;
 
-QSharedPointer<Design> design(int instances, Kind kind)
+QSharedPointer<Design> design(int instances, Kind kind, int topInterfaces)
 {
     auto design = QSharedPointer<Design>::create(vlnvOf(VLNV::DESIGN, "top.design"));
     for (int i = 0; i < instances; ++i)
@@ -122,6 +149,10 @@ QSharedPointer<Design> design(int instances, Kind kind)
             continue;
         }
         const QString previous = QStringLiteral("leaf_%1").arg(i - 1);
+        if (kind == Kind::CROWDED)
+        {
+            continue;
+        }
         // Wired by hand, only every second instance drives the next one's bus.
         if (i % 2 == 1 || kind == Kind::PLACED || kind == Kind::UNPLACED)
         {
@@ -140,6 +171,34 @@ QSharedPointer<Design> design(int instances, Kind kind)
         wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(inputPort(kind), name));
         design->getAdHocConnections()->append(wire);
     }
+    for (int i = 0; kind == Kind::CROWDED && i < instances; ++i)
+    {
+        for (int line = 0; line < 4; ++line)
+        {
+            const int far = i + CROWDED_REACH[line];
+            if (far >= instances)
+            {
+                continue;
+            }
+            auto wire = QSharedPointer<AdHocConnection>::create(QStringLiteral("far_%1_%2").arg(i).arg(line));
+            wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(
+                QStringLiteral("o%1").arg(line), QStringLiteral("leaf_%1").arg(i)));
+            wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(
+                QStringLiteral("i%1").arg(line), QStringLiteral("leaf_%1").arg(far)));
+            design->getAdHocConnections()->append(wire);
+        }
+    }
+    // The instances at the top's interfaces are spread over the column, even ones, whose slave
+    // interfaces no bus of the chain takes.
+    for (int i = 0; i < topInterfaces && instances > 0; ++i)
+    {
+        const int at = (i * instances / topInterfaces) & ~1;
+        auto bus = QSharedPointer<Interconnection>::create(QStringLiteral("top_%1").arg(i),
+            QSharedPointer<ActiveInterface>::create(QStringLiteral("leaf_%1").arg(at),
+                QStringLiteral("s")));
+        bus->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(QStringLiteral("t%1").arg(i)));
+        design->getInterconnections()->append(bus);
+    }
     return design;
 }
 }
@@ -150,14 +209,17 @@ int main(int argc, char* argv[])
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
-    const QMap<QByteArray, Kind> kinds {
-        {"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED}, {"wired", Kind::WIRED}, {"bare", Kind::BARE}};
-    if (!kinds.contains(kindName))
+    const QMap<QByteArray, Kind> kinds {{"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED},
+        {"wired", Kind::WIRED}, {"bare", Kind::BARE}, {"crowded", Kind::CROWDED}, {"totop", Kind::TO_TOP}};
+    const QList<QByteArray> kindParts = kindName.split(':');
+    const int topInterfaces = kindParts.size() == 2 ? kindParts.at(1).toInt() : 0;
+    if (!kinds.contains(kindParts.first()) || (kindParts.first() == "totop") != (topInterfaces > 0))
     {
-        QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare] [routes file]\n";
+        QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] "
+                               "[placed|unplaced|wired|bare|crowded|totop:K] [routes file]\n";
         return 2;
     }
-    const Kind kind = kinds.value(kindName);
+    const Kind kind = kinds.value(kindParts.first());
     const QString routesFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     QTemporaryDir folder;
@@ -170,8 +232,8 @@ int main(int argc, char* argv[])
 
     LibraryHandler library;
     library.writeModelToFile(lib + "/leaf", leaf(kind));
-    library.writeModelToFile(lib + "/top", top());
-    library.writeModelToFile(lib + "/top", design(instances, kind));
+    library.writeModelToFile(lib + "/top", top(topInterfaces));
+    library.writeModelToFile(lib + "/top", design(instances, kind, topInterfaces));
     library.rescanLibrary();
     const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
 
@@ -214,6 +276,12 @@ int main(int argc, char* argv[])
                 return 1;
             }
             QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
+            const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
+            QTextStream(stdout) << lines.size() << " lines: " << SharedTracks::of(lines).size()
+                                << " shared stretches, " << SharedTracks::endsUnder(lines, *tab.getDiagram()).size()
+                                << " over another net's end, "
+                                << SharedTracks::boxesCrossed(lines, *tab.getDiagram()).size()
+                                << " through a box\n";
         }
     }
 
