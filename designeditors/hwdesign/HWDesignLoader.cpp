@@ -13,6 +13,7 @@
 #include "RecordedConnection.h"
 
 #include <designeditors/framework/ClearRoutes.h>
+#include <designeditors/framework/ColumnGaps.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -377,6 +378,22 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
     QList<GraphicsConnection*> sceneLines;
     QList<GraphicsConnection*> routedAnew;
     QList<GraphicsConnection*> unrouted;
+    // A design that stores no route at all is laid out here for the first time: its gaps widen
+    // where more lines must run along them than they have tracks for.
+    QList<GraphicsConnection*> drawn;
+    bool storesRoutes = false;
+    for (const LoadedLine& loaded : qAsConst(loadedLines_))
+    {
+        if (loaded.line && loaded.line->scene() == &diagram_)
+        {
+            drawn.append(loaded.line);
+            storesRoutes = storesRoutes || loaded.storedRoute.size() >= 2;
+        }
+    }
+    if (!storesRoutes)
+    {
+        ColumnGaps::widenFor(*diagram_.getLayout(), drawn);
+    }
     for (const LoadedLine& loaded : qAsConst(loadedLines_))
     {
         if (!loaded.line || loaded.line->scene() != &diagram_)
