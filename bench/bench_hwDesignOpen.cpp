@@ -9,7 +9,10 @@
 // of several runs of each in ms; with a file name, also writes every line's name and drawn route
 // into it, sorted, for comparing the routes of two builds, and counts the lines that tell wrong
 // nets: stretches shared by lines without a common end, lines over another net's end, lines
-// through a box their net does not end at.
+// through a box their net does not end at. After each open it also routes every line of the
+// opened tab anew from where its ends stand, moves the lines off each other and clears them, as
+// the first open of a design that stores no route does, and prints the median times of the last
+// two steps: the share of the open that the clearing takes.
 // Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
 // to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
@@ -21,6 +24,7 @@
 
 #include <designeditors/diagramkit/SharedTracks.h>
 
+#include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
@@ -247,6 +251,8 @@ int main(int argc, char* argv[])
 
     QList<double> readMs;
     QList<double> openMs;
+    QList<double> overlapMs;
+    QList<double> clearMs;
     int shown = 0;
     for (int run = 0; run < runs; ++run)
     {
@@ -267,6 +273,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         shown = tab.getInstances().size();
+
         if (run + 1 == runs && !routesFile.isEmpty())
         {
             QFile routes(routesFile);
@@ -276,13 +283,26 @@ int main(int argc, char* argv[])
                 return 1;
             }
             QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
-            const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
-            QTextStream(stdout) << lines.size() << " lines: " << SharedTracks::of(lines).size()
-                                << " shared stretches, " << SharedTracks::endsUnder(lines, *tab.getDiagram()).size()
+            const QList<GraphicsConnection*> drawn = SharedTracks::linesOf(*tab.getDiagram());
+            QTextStream(stdout) << drawn.size() << " lines: " << SharedTracks::of(drawn).size()
+                                << " shared stretches, " << SharedTracks::endsUnder(drawn, *tab.getDiagram()).size()
                                 << " over another net's end, "
-                                << SharedTracks::boxesCrossed(lines, *tab.getDiagram()).size()
+                                << SharedTracks::boxesCrossed(drawn, *tab.getDiagram()).size()
                                 << " through a box\n";
         }
+
+        // The steps of the open that route the lines, once more on the opened tab.
+        const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
+        for (GraphicsConnection* line : lines)
+        {
+            line->createRoute(line->endpoint1(), line->endpoint2());
+        }
+        timer.restart();
+        GraphicsConnection::fixOverlaps(lines, lines);
+        overlapMs.append(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        ClearRoutes::clear(lines, lines);
+        clearMs.append(timer.nsecsElapsed() / 1e6);
     }
 
     const double read = medianMs(readMs);
@@ -290,6 +310,7 @@ int main(int argc, char* argv[])
     QTextStream(stdout) << "instances " << instances << " " << kindName << " (" << shown
                         << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
-                        << " ms, ratio " << (read > 0 ? open / read : 0) << "\n";
+                        << " ms, ratio " << (read > 0 ? open / read : 0) << "; lines routed anew: overlaps fixed in "
+                        << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms\n";
     return shown == instances ? 0 : 1;
 }
