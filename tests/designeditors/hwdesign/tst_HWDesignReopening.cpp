@@ -1,3 +1,4 @@
+#include "DesignGenerator.h"
 #include "ExampleSoc.h"
 #include "HWDeletionFixture.h"
 #include "ShownDrawing.h"
@@ -392,14 +393,49 @@ QStringList placesOf(const HWDesignWidget& tab)
     return places;
 }
 
-// A design that stores nothing of its picture.
+// A design that stores nothing of its picture, or no route: one of the generator's.
 enum class Wired
 {
     MEMSYS,
     BUS_SUBSYSTEM,
-    PLATFORM
+    PLATFORM,
+    TEN_INSTANCES,
+    GENERATED
 };
+
+// Top levels of the generator whose gaps are crowded, each with the name of its test row: top-level
+// ports nearer each other than their lines' tracks, gaps between columns narrower than their lines
+// need.
+QList<QPair<QString, DesignGenerator::Shape>> crowdedShapes()
+{
+    QList<QPair<QString, DesignGenerator::Shape>> shapes;
+    DesignGenerator::Shape ports;
+    ports.seed = 101;
+    ports.instances = 9;
+    ports.topPorts = 12;
+    ports.topPortSpacing = 10;
+    shapes.append({"twelve top-level ports ten units apart, each with a line", ports});
+    DesignGenerator::Shape gap;
+    gap.seed = 102;
+    gap.instances = 24;
+    gap.columnWidth = 229;
+    gap.nets = 18;
+    gap.maxNetEnds = 3;
+    shapes.append({"a gap between two columns holding more vertical lines than its tracks", gap});
+    DesignGenerator::Shape three;
+    three.seed = 104;
+    three.instances = 36;
+    three.columns = 3;
+    three.columnWidth = 239;
+    three.topPorts = 20;
+    three.topPortSpacing = 10;
+    three.nets = 20;
+    shapes.append({"three narrow columns, twenty top-level ports ten units apart", three});
+    return shapes;
 }
+}
+
+Q_DECLARE_METATYPE(DesignGenerator::Shape)
 
 Q_DECLARE_METATYPE(Soc)
 Q_DECLARE_METATYPE(Wired)
@@ -689,10 +725,27 @@ void tst_HWDesignReopening::lineDrawnFromAnInstanceToTheTopComesBackAsDrawn()
 void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
 {
     QTest::addColumn<Wired>("wired");
+    QTest::addColumn<DesignGenerator::Shape>("shape");
 
-    QTest::newRow("the example library's memsys.design") << Wired::MEMSYS;
-    QTest::newRow("nine slaves behind a bridge, their interrupts to the top") << Wired::BUS_SUBSYSTEM;
-    QTest::newRow("a platform of nine instances: crossbar, interrupts and one clock") << Wired::PLATFORM;
+    QTest::newRow("the example library's memsys.design") << Wired::MEMSYS << DesignGenerator::Shape();
+    QTest::newRow("nine slaves behind a bridge, their interrupts to the top")
+        << Wired::BUS_SUBSYSTEM << DesignGenerator::Shape();
+    QTest::newRow("a platform of nine instances: crossbar, interrupts and one clock")
+        << Wired::PLATFORM << DesignGenerator::Shape();
+    QTest::newRow("a platform of ten instances: a bus column, a bus line from the right to the top")
+        << Wired::TEN_INSTANCES << DesignGenerator::Shape();
+    for (const auto& crowded : crowdedShapes())
+    {
+        QTest::newRow(qPrintable(crowded.first)) << Wired::GENERATED << crowded.second;
+    }
+    for (unsigned seed = 1; seed <= 16; ++seed)
+    {
+        DesignGenerator::Shape shape = DesignGenerator::seeded(seed);
+        // Every fourth stores nothing of its picture; the others their columns and places.
+        shape.placed = seed % 4 != 0;
+        QTest::newRow(qPrintable(DesignGenerator(shape).description() + (shape.placed ? "" : ", nothing placed")))
+            << Wired::GENERATED << shape;
+    }
 }
 
 // Designs that other tools write, opened for the first time: no two lines of nets without an end
@@ -702,6 +755,7 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
 void tst_HWDesignReopening::firstOpenTellsEachNetApart()
 {
     QFETCH(Wired, wired);
+    QFETCH(DesignGenerator::Shape, shape);
     TestLibrary library;
     VLNV component = WiredDesigns::SUBSYSTEM;
     VLNV design = WiredDesigns::SUBSYSTEM_DESIGN;
@@ -716,6 +770,19 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
         QVERIFY(WiredDesigns::addPlatform(library));
         component = WiredDesigns::PLATFORM;
         design = WiredDesigns::PLATFORM_DESIGN;
+    }
+    else if (wired == Wired::TEN_INSTANCES)
+    {
+        QVERIFY(WiredDesigns::addTenInstancePlatform(library));
+        component = WiredDesigns::SYSTEM;
+        design = WiredDesigns::SYSTEM_DESIGN;
+    }
+    else if (wired == Wired::GENERATED)
+    {
+        const DesignGenerator generator(shape);
+        QVERIFY(generator.addTo(library));
+        component = generator.topComponent();
+        design = generator.designVlnv();
     }
     else
     {
