@@ -79,24 +79,22 @@ inline QSharedPointer<Component> bridge(const VLNV& vlnv, int count)
     return result;
 }
 
-// A bus of the bus column, a channel between mirrored masters mm0 .. mm(masters - 1) and
-// mirrored slaves ms0 .. ms(slaves - 1).
-inline QSharedPointer<Component> hub(const VLNV& vlnv, int masters, int slaves)
+// Makes the component a bus of the bus column: a channel between its mirrored masters
+// mm0 .. mm(masters - 1) and mirrored slaves ms0 .. ms(slaves - 1), appended to its interfaces.
+inline void addChannel(Component& component, int masters, int slaves)
 {
-    auto result = component(vlnv);
     QStringList joined;
     for (int i = 0; i < masters + slaves; ++i)
     {
         const QString name = i < masters ? QStringLiteral("mm%1").arg(i) : QStringLiteral("ms%1").arg(i - masters);
-        result->getBusInterfaces()->append(
+        component.getBusInterfaces()->append(
             busInterface(name, i < masters ? General::MIRROREDMASTER : General::MIRROREDSLAVE));
         joined.append(name);
     }
     auto channel = QSharedPointer<Channel>::create();
     channel->setName("fabric");
     channel->setInterfaces(joined);
-    result->getChannels()->append(channel);
-    return result;
+    component.getChannels()->append(channel);
 }
 
 // A block with a master, a slave, a clock, a reset and an interrupt, and data in and out.
@@ -148,7 +146,9 @@ inline bool addTenInstancePlatform(TestLibrary& library)
         adHocConnection("uart_tx", {"uart.dout"}, {"uart_tx"}), adHocConnection("gpio_in", {"gpio.din"}, {"gpio_in"}),
         adHocConnection("gpio_out", {"gpio.dout"}, {"gpio_out"})});
     auto apb = bridge(SYSTEM_BRIDGE, 2);
-    return library.add(hub(SYSTEM_BUS, 3, 3)) && library.add(apb) && library.add(block(SYSTEM_BLOCK)) &&
+    auto hub = component(SYSTEM_BUS);
+    addChannel(*hub, 3, 3);
+    return library.add(hub) && library.add(apb) && library.add(block(SYSTEM_BLOCK)) &&
         library.add(platform) && library.add(design);
 }
 
