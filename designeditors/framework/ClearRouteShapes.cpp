@@ -162,7 +162,7 @@ private:
             : direction.x() < 0             ? from.x() - bounds_.left()
             : direction.y() > 0             ? bounds_.bottom() - from.y()
                                             : from.y() - bounds_.top();
-        return qMin(int(std::floor(room / STEP)), MAX_CANDIDATES);
+        return int(std::floor(room / STEP));
     }
 
     void offer(const QList<QPointF>& corners)
@@ -182,7 +182,7 @@ private:
     QVector<qreal> tracksFrom(const QPointF& from, const QPointF& direction) const
     {
         QVector<qreal> tracks;
-        const int steps = reach(from, direction, limitFrom(from, direction));
+        const int steps = reach(from, direction, qMin(limitFrom(from, direction), MAX_CANDIDATES));
         for (int k = 0; k <= steps; ++k)
         {
             tracks.append((from + direction * (k * STEP)).x());
@@ -234,8 +234,8 @@ private:
     QVector<qreal> rowsFrom(const QPointF& from) const
     {
         QVector<qreal> rows;
-        const int down = reach(from, QPointF(0, 1), limitFrom(from, QPointF(0, 1)));
-        const int up = reach(from, QPointF(0, -1), limitFrom(from, QPointF(0, -1)));
+        const int down = reach(from, QPointF(0, 1), qMin(limitFrom(from, QPointF(0, 1)), MAX_CANDIDATES));
+        const int up = reach(from, QPointF(0, -1), qMin(limitFrom(from, QPointF(0, -1)), MAX_CANDIDATES));
         for (int k = 1; k <= qMax(down, up); ++k)
         {
             if (k <= down)
