@@ -240,6 +240,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesDesign_ = design.data();
     routesByName_.clear();
     takenRoutes_.clear();
+    topBusItems_.clear();
     loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
@@ -253,6 +254,7 @@ void HWDesignLoader::endConnections()
     routesDesign_ = nullptr;
     routesByName_.clear();
     takenRoutes_.clear();
+    topBusItems_.clear();
 }
 
 QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
@@ -457,13 +459,28 @@ HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QStr
     const QSharedPointer<Component> top = diagram_.getEditedComponent();
     if (const QSharedPointer<BusInterface> busInterface = top->getBusInterface(busInterfaceName))
     {
-        for (QGraphicsItem* item : diagram_.items())
+        // Outside a load, the scene's items may have changed since the last look.
+        if (!routesDesign_)
         {
-            auto* interfaceItem = item->type() == BusInterfaceItem::TYPE ? static_cast<BusInterfaceItem*>(item) : nullptr;
-            if (interfaceItem && interfaceItem->getBusInterface() == busInterface)
+            topBusItems_.clear();
+        }
+        if (topBusItems_.isEmpty())
+        {
+            for (QGraphicsItem* item : diagram_.items())
             {
-                return interfaceItem;
+                if (item->type() == BusInterfaceItem::TYPE)
+                {
+                    auto* interfaceItem = static_cast<BusInterfaceItem*>(item);
+                    if (!topBusItems_.contains(interfaceItem->getBusInterface().data()))
+                    {
+                        topBusItems_.insert(interfaceItem->getBusInterface().data(), interfaceItem);
+                    }
+                }
             }
+        }
+        if (BusInterfaceItem* interfaceItem = topBusItems_.value(busInterface.data()))
+        {
+            return interfaceItem;
         }
     }
 
