@@ -37,7 +37,7 @@ const int WAY_OUT = 5;
 class SceneObstacles
 {
 public:
-    explicit SceneObstacles(const QGraphicsScene& scene) : bounds_(scene.itemsBoundingRect())
+    explicit SceneObstacles(const QGraphicsScene& scene)
     {
         for (QGraphicsItem* item : scene.items())
         {
@@ -66,9 +66,6 @@ public:
                 [](const Box& a, const Box& b) { return a.rect.top() < b.rect.top(); });
         }
     }
-
-    // What the scene's items cover when the clearing begins.
-    QRectF bounds() const { return bounds_; }
 
     // Whether an end other than those given lies on the segment, its corners included.
     bool endOn(const QPointF& a, const QPointF& b, const QVector<QPointF>& own) const
@@ -150,7 +147,6 @@ private:
             span.bottom() > box.top();
     }
 
-    QRectF bounds_;
     QMap<qreal, QVector<qreal>> ends_;
     QMap<QPair<qreal, qreal>, Boxes> boxes_;
 };
@@ -313,7 +309,8 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
         return;
     }
     const SceneObstacles scene(*lines.first()->scene());
-    QRectF within = scene.bounds();
+    // What the scene covers, found only once a line needs a route: finding it reads every item.
+    QRectF within;
     ObstacleIndex drawn;
     for (const GraphicsConnection* line : sceneLines)
     {
@@ -354,6 +351,10 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
         const Net net = netOf(*line);
         if (madeWay.contains(line) || tellsWrongNets(line->route(), net, drawn, scene))
         {
+            if (within.isNull())
+            {
+                within = line->scene()->itemsBoundingRect();
+            }
             QList<QPointF> clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
             if (clear.isEmpty())
             {
@@ -382,6 +383,9 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
             }
         }
         drawn.add(line, line->route());
-        within |= boundsOf(line->route());
+        if (!within.isNull())
+        {
+            within |= boundsOf(line->route());
+        }
     }
 }
