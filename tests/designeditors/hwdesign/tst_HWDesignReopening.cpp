@@ -403,35 +403,32 @@ enum class Wired
     GENERATED
 };
 
+// A shape of the generator: its seed, instances in columns of a width, top-level ports that far
+// apart, and ad-hoc nets of up to that many ends; the rest as by default.
+DesignGenerator::Shape shapeOf(unsigned seed, int instances, int columns, int columnWidth, int topPorts,
+    int topPortSpacing, int nets, int maxNetEnds)
+{
+    DesignGenerator::Shape shape;
+    shape.seed = seed;
+    shape.instances = instances;
+    shape.columns = columns;
+    shape.columnWidth = columnWidth;
+    shape.topPorts = topPorts;
+    shape.topPortSpacing = topPortSpacing;
+    shape.nets = nets;
+    shape.maxNetEnds = maxNetEnds;
+    return shape;
+}
+
 // Top levels of the generator whose gaps are crowded, each with the name of its test row: top-level
 // ports nearer each other than their lines' tracks, gaps between columns narrower than their lines
 // need.
 QList<QPair<QString, DesignGenerator::Shape>> crowdedShapes()
 {
-    QList<QPair<QString, DesignGenerator::Shape>> shapes;
-    DesignGenerator::Shape ports;
-    ports.seed = 101;
-    ports.instances = 9;
-    ports.topPorts = 12;
-    ports.topPortSpacing = 10;
-    shapes.append({"twelve top-level ports ten units apart, each with a line", ports});
-    DesignGenerator::Shape gap;
-    gap.seed = 102;
-    gap.instances = 24;
-    gap.columnWidth = 229;
-    gap.nets = 18;
-    gap.maxNetEnds = 3;
-    shapes.append({"a gap between two columns holding more vertical lines than its tracks", gap});
-    DesignGenerator::Shape three;
-    three.seed = 104;
-    three.instances = 36;
-    three.columns = 3;
-    three.columnWidth = 239;
-    three.topPorts = 20;
-    three.topPortSpacing = 10;
-    three.nets = 20;
-    shapes.append({"three narrow columns, twenty top-level ports ten units apart", three});
-    return shapes;
+    return {{"twelve top-level ports ten units apart, each with a line", shapeOf(101, 9, 2, 259, 12, 10, 6, 8)},
+        {"a gap between two columns holding more vertical lines than its tracks",
+            shapeOf(102, 24, 2, 229, 8, 40, 18, 3)},
+        {"three narrow columns, twenty top-level ports ten units apart", shapeOf(104, 36, 3, 239, 20, 10, 20, 8)}};
 }
 }
 
