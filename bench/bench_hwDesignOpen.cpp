@@ -8,12 +8,25 @@
 // port shown by its line; "bare" is the same design without its ad-hoc lines; "saved" is the wired
 // design once opened in the tab and saved, so that it stores every route and every port's place,
 // as a user reopens it. Prints the median of several runs of each in ms; with a file name, also
-// writes every line's name and drawn route into it, sorted, for comparing the routes of two builds.
-//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved] [routes file]
+// writes every line's name and drawn route into it, sorted, for comparing the routes of two builds,
+// and counts the lines that tell wrong nets: stretches shared by lines without a common end, lines
+// over another net's end, lines through a box their net does not end at. After each open it also
+// routes every line of the opened tab anew from where its ends stand, moves the lines off each
+// other and clears them, as the first open of a design that stores no route does, and prints the
+// median times of the last two steps: the share of the open that the clearing takes.
+// Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
+// to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
+// gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
+// column to K interfaces of the top level.
+//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved|crowded|totop:K]
+//       [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
 
+#include <designeditors/diagramkit/SharedTracks.h>
+
+#include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
 #include <designeditors/hwdesign/HWDesignWidget.h>
@@ -27,6 +40,7 @@
 #include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/ComponentInstance.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/HierInterface.h>
 #include <docmodel/design/DesignReader.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
@@ -62,8 +76,13 @@ enum class Kind
     UNPLACED,
     WIRED,
     BARE,
-    SAVED
+    SAVED,
+    CROWDED,
+    TO_TOP
 };
+
+// How far down the column the crowded design's four lines of an instance run.
+const int CROWDED_REACH[] {20, 40, 60, 80};
 
 // The ad-hoc ports' names: a wired leaf is clocked.
 QString inputPort(Kind kind)
@@ -83,13 +102,26 @@ QSharedPointer<Component> leaf(Kind kind)
     component->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
     component->getPorts()->append({QSharedPointer<Port>::create(inputPort(kind), DirectionTypes::IN),
         QSharedPointer<Port>::create(outputPort(kind), DirectionTypes::OUT)});
+    if (kind == Kind::CROWDED)
+    {
+        for (int line = 0; line < 4; ++line)
+        {
+            component->getPorts()->append(
+                {QSharedPointer<Port>::create(QStringLiteral("o%1").arg(line), DirectionTypes::OUT),
+                    QSharedPointer<Port>::create(QStringLiteral("i%1").arg(line), DirectionTypes::IN)});
+        }
+    }
     return component;
 }
 
-QSharedPointer<Component> top()
+QSharedPointer<Component> top(int topInterfaces)
 {
     auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "top"));
     component->setImplementation(CorvenaAttribute::HW);
+    for (int i = 0; i < topInterfaces; ++i)
+    {
+        component->getBusInterfaces()->append(busInterface(QStringLiteral("t%1").arg(i), General::MIRROREDSLAVE));
+    }
     auto view = QSharedPointer<View>::create(QStringLiteral("structural"));
     view->setDesignInstantiationRef(QStringLiteral("structural_design"));
     component->getViews()->append(view);
@@ -104,7 +136,7 @@ QSharedPointer<Component> top()
 const qreal COMPONENTS_COLUMN_X = 600;
 const qreal INSTANCE_SPACING = 100;
 
-QSharedPointer<Design> design(int instances, Kind kind)
+QSharedPointer<Design> design(int instances, Kind kind, int topInterfaces)
 {
     auto design = QSharedPointer<Design>::create(vlnvOf(VLNV::DESIGN, "top.design"));
     for (int i = 0; i < instances; ++i)
@@ -124,6 +156,10 @@ QSharedPointer<Design> design(int instances, Kind kind)
             continue;
         }
         const QString previous = QStringLiteral("leaf_%1").arg(i - 1);
+        if (kind == Kind::CROWDED)
+        {
+            continue;
+        }
         // Wired by hand, only every second instance drives the next one's bus.
         if (i % 2 == 1 || kind == Kind::PLACED || kind == Kind::UNPLACED)
         {
@@ -142,6 +178,34 @@ QSharedPointer<Design> design(int instances, Kind kind)
         wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(inputPort(kind), name));
         design->getAdHocConnections()->append(wire);
     }
+    for (int i = 0; kind == Kind::CROWDED && i < instances; ++i)
+    {
+        for (int line = 0; line < 4; ++line)
+        {
+            const int far = i + CROWDED_REACH[line];
+            if (far >= instances)
+            {
+                continue;
+            }
+            auto wire = QSharedPointer<AdHocConnection>::create(QStringLiteral("far_%1_%2").arg(i).arg(line));
+            wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(
+                QStringLiteral("o%1").arg(line), QStringLiteral("leaf_%1").arg(i)));
+            wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(
+                QStringLiteral("i%1").arg(line), QStringLiteral("leaf_%1").arg(far)));
+            design->getAdHocConnections()->append(wire);
+        }
+    }
+    // The instances at the top's interfaces are spread over the column, even ones, whose slave
+    // interfaces no bus of the chain takes.
+    for (int i = 0; i < topInterfaces && instances > 0; ++i)
+    {
+        const int at = (i * instances / topInterfaces) & ~1;
+        auto bus = QSharedPointer<Interconnection>::create(QStringLiteral("top_%1").arg(i),
+            QSharedPointer<ActiveInterface>::create(QStringLiteral("leaf_%1").arg(at),
+                QStringLiteral("s")));
+        bus->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(QStringLiteral("t%1").arg(i)));
+        design->getInterconnections()->append(bus);
+    }
     return design;
 }
 }
@@ -152,16 +216,18 @@ int main(int argc, char* argv[])
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
-    const QMap<QByteArray, Kind> kinds {
-        {"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED}, {"wired", Kind::WIRED}, {"bare", Kind::BARE},
-        {"saved", Kind::SAVED}};
-    if (!kinds.contains(kindName))
+    const QMap<QByteArray, Kind> kinds {{"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED},
+        {"wired", Kind::WIRED}, {"bare", Kind::BARE}, {"saved", Kind::SAVED}, {"crowded", Kind::CROWDED},
+        {"totop", Kind::TO_TOP}};
+    const QList<QByteArray> kindParts = kindName.split(':');
+    const int topInterfaces = kindParts.size() == 2 ? kindParts.at(1).toInt() : 0;
+    if (!kinds.contains(kindParts.first()) || (kindParts.first() == "totop") != (topInterfaces > 0))
     {
-        QTextStream(stderr)
-            << "usage: bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved] [routes file]\n";
+        QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] "
+                               "[placed|unplaced|wired|bare|saved|crowded|totop:K] [routes file]\n";
         return 2;
     }
-    const Kind kind = kinds.value(kindName);
+    const Kind kind = kinds.value(kindParts.first());
     const QString routesFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     QTemporaryDir folder;
@@ -174,8 +240,8 @@ int main(int argc, char* argv[])
 
     LibraryHandler library;
     library.writeModelToFile(lib + "/leaf", leaf(kind));
-    library.writeModelToFile(lib + "/top", top());
-    library.writeModelToFile(lib + "/top", design(instances, kind));
+    library.writeModelToFile(lib + "/top", top(topInterfaces));
+    library.writeModelToFile(lib + "/top", design(instances, kind, topInterfaces));
     library.rescanLibrary();
     const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
     if (kind == Kind::SAVED)
@@ -198,6 +264,8 @@ int main(int argc, char* argv[])
 
     QList<double> readMs;
     QList<double> openMs;
+    QList<double> overlapMs;
+    QList<double> clearMs;
     int shown = 0;
     for (int run = 0; run < runs; ++run)
     {
@@ -218,6 +286,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         shown = tab.getInstances().size();
+
         if (run + 1 == runs && !routesFile.isEmpty())
         {
             QFile routes(routesFile);
@@ -227,7 +296,26 @@ int main(int argc, char* argv[])
                 return 1;
             }
             QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
+            const QList<GraphicsConnection*> drawn = SharedTracks::linesOf(*tab.getDiagram());
+            QTextStream(stdout) << drawn.size() << " lines: " << SharedTracks::of(drawn).size()
+                                << " shared stretches, " << SharedTracks::endsUnder(drawn, *tab.getDiagram()).size()
+                                << " over another net's end, "
+                                << SharedTracks::boxesCrossed(drawn, *tab.getDiagram()).size()
+                                << " through a box\n";
         }
+
+        // The steps of the open that route the lines, once more on the opened tab.
+        const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
+        for (GraphicsConnection* line : lines)
+        {
+            line->createRoute(line->endpoint1(), line->endpoint2());
+        }
+        timer.restart();
+        GraphicsConnection::fixOverlaps(lines, lines);
+        overlapMs.append(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        ClearRoutes::clear(lines, lines);
+        clearMs.append(timer.nsecsElapsed() / 1e6);
     }
 
     const double read = medianMs(readMs);
@@ -235,6 +323,7 @@ int main(int argc, char* argv[])
     QTextStream(stdout) << "instances " << instances << " " << kindName << " (" << shown
                         << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
-                        << " ms, ratio " << (read > 0 ? open / read : 0) << "\n";
+                        << " ms, ratio " << (read > 0 ? open / read : 0) << "; lines routed anew: overlaps fixed in "
+                        << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms\n";
     return shown == instances ? 0 : 1;
 }

@@ -252,6 +252,8 @@ void DocumentTabManager::openDesign(const VLNV& vlnv, const QString& viewName)
     {
         return;
     }
+    // The first open of a large design lays out and routes every line.
+    WaitCursor wait;
     auto design = new HWDesignWidget(window_.library(), &window_);
     // Until the tab area forwards them, problems found while loading go to the console directly.
     MessageConsole* console = window_.messageConsole();

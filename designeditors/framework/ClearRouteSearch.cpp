@@ -1,5 +1,6 @@
 #include "ClearRouteSearch.h"
 
+#include "ClearRouteShapes.h"
 #include "ConnectionRouting.h"
 
 #include <QVector>
@@ -17,8 +18,6 @@ const qreal STUB = 20;
 // A turn costs as much as this much length: of two routes, the one with fewer turns wins unless
 // it is much longer.
 const qreal TURN_COST = 30;
-// A search that has looked at this many states gives up: the editor must not hang.
-const int MAX_VISITS = 300000;
 
 enum Heading
 {
@@ -88,8 +87,9 @@ class Search
 {
 public:
     Search(const QPointF& start, Heading startHeading, const QPointF& target, Heading finalHeading,
-        const ClearRouteSearch::Obstacles& obstacles, const QRectF& bounds)
-        : xs_(axisValues(start.x(), target.x(), bounds.left(), bounds.right())),
+        const ClearRouteSearch::Obstacles& obstacles, const QRectF& bounds, int maxVisits)
+        : maxVisits_(maxVisits),
+          xs_(axisValues(start.x(), target.x(), bounds.left(), bounds.right())),
           ys_(axisValues(start.y(), target.y(), bounds.top(), bounds.bottom())),
           finalHeading_(finalHeading),
           obstacles_(obstacles),
@@ -108,7 +108,8 @@ public:
         }
         push(start_, 0, -1);
         int visits = 0;
-        while (!queue_.empty() && ++visits < MAX_VISITS)
+        // A search that has looked at that many states gives up: the editor must not hang.
+        while (!queue_.empty() && ++visits < maxVisits_)
         {
             const Queued next = queue_.top();
             queue_.pop();
@@ -219,6 +220,7 @@ private:
         return points;
     }
 
+    const int maxVisits_;
     const QVector<qreal> xs_;
     const QVector<qreal> ys_;
     const Heading finalHeading_;
@@ -236,20 +238,30 @@ private:
 }
 
 QList<QPointF> ClearRouteSearch::find(const QPointF& p1, const QVector2D& dir1, const QPointF& p2,
-    const QVector2D& dir2, const Obstacles& obstacles, const QRectF& bounds)
+    const QVector2D& dir2, const Obstacles& obstacles, const QRectF& bounds, const QList<QRectF>& searchBounds,
+    int maxVisits)
 {
     // An end without a direction faces the other one.
     const QVector2D first = dir1.isNull() ? QVector2D(p2.x() >= p1.x() ? 1 : -1, 0) : dir1;
     const QVector2D second = dir2.isNull() ? QVector2D(p2.x() >= p1.x() ? -1 : 1, 0) : dir2;
     const QPointF start = p1 + first.toPointF() * STUB;
     const QPointF target = p2 + second.toPointF() * STUB;
-    if (!bounds.contains(start) || !bounds.contains(target))
-    {
-        return {};
-    }
+    const Heading startHeading = headingOf(first);
     // The last stub runs against the second end's direction.
+    const Heading finalHeading = reverse(headingOf(second));
+    const auto unit = [](Heading heading) {
+        return QPointF(heading == EAST ? 1 : heading == WEST ? -1 : 0, heading == SOUTH ? 1 : heading == NORTH ? -1 : 0);
+    };
     QList<QPointF> corners =
-        Search(start, headingOf(first), target, reverse(headingOf(second)), obstacles, bounds).run();
+        ClearRouteShapes::find(start, unit(startHeading), target, unit(finalHeading), obstacles, bounds);
+    for (int i = 0; corners.isEmpty() && i < searchBounds.size(); ++i)
+    {
+        const QRectF& area = searchBounds.at(i);
+        if (area.contains(start) && area.contains(target))
+        {
+            corners = Search(start, startHeading, target, finalHeading, obstacles, area, maxVisits).run();
+        }
+    }
     if (corners.isEmpty())
     {
         return {};

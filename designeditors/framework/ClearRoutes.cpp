@@ -7,6 +7,10 @@
 #include "ObstacleIndex.h"
 
 #include <QGraphicsScene>
+#include <QHash>
+#include <QLineF>
+#include <QMap>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -17,11 +21,19 @@ namespace
 const qreal TRACK_REACH = 5;
 // A route this near a point runs over it.
 const qreal POINT_REACH = 0.5;
-// How far around its ends a route is searched, before the whole scene.
+// How far around its ends the grid is searched; the few shapes of a route are also tried this far
+// around the scene.
 const qreal NEAR_MARGIN = 100;
 const qreal WIDE_MARGIN = 400;
+// How many states each search over the grid looks at before it gives up.
+const int MAX_VISITS = 40000;
+const qreal STUB = 20;
+const qreal STEP = 10;
+// How many steps beyond an end's stub the lines that leave it no way out may run.
+const int WAY_OUT = 5;
 
-// The scene's ends and boxes, sorted for finding those along a segment.
+// The scene's ends and boxes, sorted for finding those along a segment: the ends by their x, then
+// their y; the boxes of one width and place across, as those of a column, by their top.
 class SceneObstacles
 {
 public:
@@ -33,50 +45,70 @@ public:
             {
                 if (end->isVisible())
                 {
-                    ends_.append(end->scenePos());
+                    ends_[end->scenePos().x()].append(end->scenePos().y());
                 }
             }
             else if (auto* box = dynamic_cast<ComponentItem*>(item))
             {
-                boxes_.append(Box {box->mapRectToScene(box->rect()), box});
-                tallest_ = qMax(tallest_, boxes_.last().rect.height());
+                const QRectF rect = box->mapRectToScene(box->rect());
+                Boxes& boxes = boxes_[qMakePair(rect.left(), rect.right())];
+                boxes.boxes.append(Box {rect, box});
+                boxes.tallest = qMax(boxes.tallest, rect.height());
             }
         }
-        std::sort(ends_.begin(), ends_.end(),
-            [](const QPointF& a, const QPointF& b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
-        std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) { return a.rect.top() < b.rect.top(); });
+        for (QVector<qreal>& ys : ends_)
+        {
+            std::sort(ys.begin(), ys.end());
+        }
+        for (Boxes& boxes : boxes_)
+        {
+            std::sort(boxes.boxes.begin(), boxes.boxes.end(),
+                [](const Box& a, const Box& b) { return a.rect.top() < b.rect.top(); });
+        }
     }
 
     // Whether an end other than those given lies on the segment, its corners included.
     bool endOn(const QPointF& a, const QPointF& b, const QVector<QPointF>& own) const
     {
         const QRectF span = QRectF(a, b).normalized().adjusted(-POINT_REACH, -POINT_REACH, POINT_REACH, POINT_REACH);
-        auto end = std::lower_bound(ends_.cbegin(), ends_.cend(), span.top(),
-            [](const QPointF& point, qreal y) { return point.y() < y; });
-        for (; end != ends_.cend() && end->y() <= span.bottom(); ++end)
+        for (auto column = ends_.lowerBound(span.left()); column != ends_.cend() && column.key() <= span.right();
+             ++column)
         {
-            if (span.contains(*end) && std::none_of(own.cbegin(), own.cend(), [&end](const QPointF& mine) {
-                    return QLineF(mine, *end).length() < POINT_REACH;
-                }))
+            const QVector<qreal>& ys = column.value();
+            for (auto y = std::lower_bound(ys.cbegin(), ys.cend(), span.top()); y != ys.cend() && *y <= span.bottom();
+                 ++y)
             {
-                return true;
+                const QPointF end(column.key(), *y);
+                if (std::none_of(own.cbegin(), own.cend(),
+                        [&end](const QPointF& mine) { return QLineF(mine, end).length() < POINT_REACH; }))
+                {
+                    return true;
+                }
             }
         }
         return false;
     }
 
     // Whether the segment runs through the inside of a box other than those given; with a null
-    // segment, whether the point lies in or on one.
-    bool boxOn(const QPointF& a, const QPointF& b, const QVector<const ComponentItem*>& own) const
+    // segment, whether the point lies in or on one. With touching, a segment along a box's edge
+    // counts too.
+    bool boxOn(const QPointF& a, const QPointF& b, const QVector<const ComponentItem*>& own, bool touching = false) const
     {
         const QRectF span = QRectF(a, b).normalized();
-        auto box = std::lower_bound(boxes_.cbegin(), boxes_.cend(), span.top() - tallest_,
-            [](const Box& candidate, qreal y) { return candidate.rect.top() < y; });
-        for (; box != boxes_.cend() && box->rect.top() <= span.bottom(); ++box)
+        for (const Boxes& boxes : boxes_)
         {
-            if (!own.contains(box->item) && crosses(span, box->rect))
+            if (boxes.boxes.first().rect.left() > span.right() || boxes.boxes.first().rect.right() < span.left())
             {
-                return true;
+                continue;
+            }
+            auto box = std::lower_bound(boxes.boxes.cbegin(), boxes.boxes.cend(), span.top() - boxes.tallest,
+                [](const Box& candidate, qreal y) { return candidate.rect.top() < y; });
+            for (; box != boxes.boxes.cend() && box->rect.top() <= span.bottom(); ++box)
+            {
+                if ((touching ? touches(span, box->rect) : crosses(span, box->rect)) && !own.contains(box->item))
+                {
+                    return true;
+                }
             }
         }
         return false;
@@ -88,13 +120,23 @@ private:
         QRectF rect;
         const ComponentItem* item;
     };
+    struct Boxes
+    {
+        QVector<Box> boxes;
+        qreal tallest = 0;
+    };
+
+    static bool touches(const QRectF& span, const QRectF& box)
+    {
+        return box.left() <= span.right() && span.left() <= box.right() && box.top() <= span.bottom() &&
+            span.top() <= box.bottom();
+    }
 
     static bool crosses(const QRectF& span, const QRectF& box)
     {
         if (span.width() == 0 && span.height() == 0)
         {
-            return box.left() <= span.left() && span.left() <= box.right() && box.top() <= span.top() &&
-                span.top() <= box.bottom();
+            return touches(span, box);
         }
         if (span.height() == 0)
         {
@@ -105,9 +147,8 @@ private:
             span.bottom() > box.top();
     }
 
-    QVector<QPointF> ends_;
-    QVector<Box> boxes_;
-    qreal tallest_ = 0;
+    QMap<qreal, QVector<qreal>> ends_;
+    QMap<QPair<qreal, qreal>, Boxes> boxes_;
 };
 
 // What a line may share with the lines of its net, those that share an end with it: their
@@ -177,47 +218,87 @@ bool tellsWrongNets(const QList<QPointF>& route, const Net& net, const ObstacleI
     return false;
 }
 
-QList<QPointF> clearRoute(const GraphicsConnection& line, const Net& net, const ObstacleIndex& lines,
-    const SceneObstacles& scene)
+QRectF boundsOf(const QList<QPointF>& route)
 {
+    QRectF bounds;
+    for (int i = 0; i + 1 < route.size(); ++i)
+    {
+        bounds |= QRectF(route.at(i), route.at(i + 1)).normalized();
+    }
+    return bounds;
+}
+
+// How a route is looked for: its few shapes alone, also over the grid, or through boxes too.
+enum class Search
+{
+    SHAPES,
+    GRID,
+    THROUGH_BOXES
+};
+
+// A route of the line that tells no wrong nets; empty when none is found. within holds what the
+// scene covers.
+QList<QPointF> clearRoute(const GraphicsConnection& line, const Net& net, const ObstacleIndex& lines,
+    const SceneObstacles& scene, const QRectF& within, Search search)
+{
+    const bool throughBoxes = search == Search::THROUGH_BOXES;
     const ConnectionEndpoint* first = line.endpoint1();
     const ConnectionEndpoint* second = line.endpoint2();
     const QPointF p1 = first->scenePos();
     const QPointF p2 = second->scenePos();
-    for (const bool throughBoxes : {false, true})
-    {
-        ClearRouteSearch::Obstacles obstacles;
-        obstacles.trackTaken = [&](bool vertical, qreal coordinate, qreal from, qreal to) {
-            return trackTaken(lines, net, vertical, coordinate, from, to);
-        };
-        obstacles.touched = [&](const QPointF& point) {
-            return lines.occupied(true, point.x(), point.y(), point.y(), net.lines, TRACK_REACH) ||
-                lines.occupied(false, point.y(), point.x(), point.x(), net.lines, TRACK_REACH);
-        };
-        obstacles.blocked = [&](const QPointF& point) {
-            return scene.endOn(point, point, net.ends) || (!throughBoxes && scene.boxOn(point, point, net.boxes));
-        };
-        const QRectF ends = QRectF(p1, p2).normalized();
-        const auto routeWithin = [&](const QRectF& area) {
-            return ClearRouteSearch::find(p1, first->getDirection(), p2, second->getDirection(), obstacles, area);
-        };
-        for (const qreal margin : {NEAR_MARGIN, WIDE_MARGIN})
+    ClearRouteSearch::Obstacles obstacles;
+    obstacles.trackTaken = [&](bool vertical, qreal coordinate, qreal from, qreal to) {
+        return trackTaken(lines, net, vertical, coordinate, from, to);
+    };
+    obstacles.touched = [&](const QPointF& point) {
+        return lines.occupied(true, point.x(), point.y(), point.y(), net.lines, TRACK_REACH) ||
+            lines.occupied(false, point.y(), point.x(), point.x(), net.lines, TRACK_REACH);
+    };
+    obstacles.blocked = [&](const QPointF& point) {
+        return scene.endOn(point, point, net.ends) || (!throughBoxes && scene.boxOn(point, point, net.boxes));
+    };
+    obstacles.segmentBlocked = [&](const QPointF& a, const QPointF& b) {
+        return scene.endOn(a, b, net.ends) || (!throughBoxes && scene.boxOn(a, b, net.boxes, true));
+    };
+    obstacles.crossesOwnBox = [&](const QPointF& a, const QPointF& b) { return scene.boxOn(a, b, {}, true); };
+    const QRectF ends = QRectF(p1, p2).normalized();
+    const auto around = [&ends](qreal margin) { return ends.adjusted(-margin, -margin, margin, margin); };
+    const QList<QRectF> grid =
+        search == Search::SHAPES ? QList<QRectF>() : QList<QRectF> {around(NEAR_MARGIN), around(WIDE_MARGIN)};
+    return ClearRouteSearch::find(p1, first->getDirection(), p2, second->getDirection(), obstacles,
+        within.united(around(WIDE_MARGIN)), grid, MAX_VISITS);
+}
+
+// The lines of other nets that may leave the line no way out of an end: those that run along or
+// across its stub or a few steps beyond it, and those that run along its row in front of it, up
+// to the other end.
+QVector<const void*> linesAtTheEnds(const GraphicsConnection& line, const Net& net, const ObstacleIndex& lines)
+{
+    QVector<const void*> found;
+    const auto take = [&found](const QVector<const void*>& owners) {
+        for (const void* owner : owners)
         {
-            const QList<QPointF> route = routeWithin(ends.adjusted(-margin, -margin, margin, margin));
-            if (!route.isEmpty())
+            if (!found.contains(owner))
             {
-                return route;
+                found.append(owner);
             }
         }
-        // The scene's bounds only when the near searches fail: finding them reads every item.
-        const QList<QPointF> route = routeWithin(line.scene()->itemsBoundingRect().united(ends).adjusted(
-            -NEAR_MARGIN, -NEAR_MARGIN, NEAR_MARGIN, NEAR_MARGIN));
-        if (!route.isEmpty())
+    };
+    const auto reach = [](const QRectF& zone) {
+        return zone.normalized().adjusted(-TRACK_REACH, -TRACK_REACH, TRACK_REACH, TRACK_REACH);
+    };
+    for (const ConnectionEndpoint* end : {line.endpoint1(), line.endpoint2()})
+    {
+        const ConnectionEndpoint* other = end == line.endpoint1() ? line.endpoint2() : line.endpoint1();
+        const QPointF at = end->scenePos();
+        const QPointF direction = end->getDirection().isNull() ? QPointF() : end->getDirection().toPointF();
+        take(lines.ownersWithin(reach(QRectF(at, at + direction * (STUB + WAY_OUT * STEP))), net.lines));
+        if (direction.y() == 0 && (other->scenePos().x() - at.x()) * direction.x() > 0)
         {
-            return route;
+            take(lines.ownersWithin(reach(QRectF(at, QPointF(other->scenePos().x(), at.y()))), net.lines, true));
         }
     }
-    return {};
+    return found;
 }
 }
 
@@ -228,6 +309,8 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
         return;
     }
     const SceneObstacles scene(*lines.first()->scene());
+    // What the scene covers, found only once a line needs a route: finding it reads every item.
+    QRectF within;
     ObstacleIndex drawn;
     for (const GraphicsConnection* line : sceneLines)
     {
@@ -236,29 +319,73 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
             drawn.add(line, line->route());
         }
     }
+    const auto clearable = [](const GraphicsConnection* line) {
+        return line->getRoutingMode() == GraphicsConnection::ROUTING_MODE_NORMAL && line->isVisible() &&
+            line->endpoint1() && line->endpoint2();
+    };
     // A line that tells wrong nets is no obstacle to the others until it has a route that does not:
     // a line routed across the picture would keep every other line from its place.
-    QList<GraphicsConnection*> faulty;
+    QList<GraphicsConnection*> queue;
     for (GraphicsConnection* line : lines)
     {
-        if (line->getRoutingMode() == GraphicsConnection::ROUTING_MODE_NORMAL && line->isVisible() &&
-            line->endpoint1() && line->endpoint2() && tellsWrongNets(line->route(), netOf(*line), drawn, scene))
+        if (clearable(line) && tellsWrongNets(line->route(), netOf(*line), drawn, scene))
         {
-            faulty.append(line);
+            queue.append(line);
             drawn.remove(line, line->route());
         }
     }
-    for (GraphicsConnection* line : qAsConst(faulty))
+    // Where a line finds no way out of an end, the lines of the load that run there make way: they
+    // leave the index and take a route of their own after it, each at most once.
+    QHash<const void*, GraphicsConnection*> movable;
+    for (GraphicsConnection* line : lines)
     {
-        const Net net = netOf(*line);
-        if (tellsWrongNets(line->route(), net, drawn, scene))
+        if (clearable(line))
         {
-            const QList<QPointF> clear = clearRoute(*line, net, drawn, scene);
+            movable.insert(line, line);
+        }
+    }
+    QSet<const GraphicsConnection*> madeWay;
+    for (int i = 0; i < queue.size(); ++i)
+    {
+        GraphicsConnection* line = queue.at(i);
+        const Net net = netOf(*line);
+        if (madeWay.contains(line) || tellsWrongNets(line->route(), net, drawn, scene))
+        {
+            if (within.isNull())
+            {
+                within = line->scene()->itemsBoundingRect();
+            }
+            QList<QPointF> clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
+            if (clear.isEmpty())
+            {
+                for (const void* owner : linesAtTheEnds(*line, net, drawn))
+                {
+                    GraphicsConnection* other = movable.value(owner);
+                    if (other && other != line && !madeWay.contains(other))
+                    {
+                        madeWay.insert(other);
+                        drawn.remove(other, other->route());
+                        queue.append(other);
+                    }
+                }
+                clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
+            }
+            for (const Search wider : {Search::GRID, Search::THROUGH_BOXES})
+            {
+                if (clear.isEmpty())
+                {
+                    clear = clearRoute(*line, net, drawn, scene, within, wider);
+                }
+            }
             if (!clear.isEmpty())
             {
                 line->setRoute(clear);
             }
         }
         drawn.add(line, line->route());
+        if (!within.isNull())
+        {
+            within |= boundsOf(line->route());
+        }
     }
 }

@@ -13,8 +13,10 @@ class ClearRoutes
 {
 public:
     // Each of the lines in turn, when its route does one of these, takes the shortest route with
-    // few turns that does none, searched on the grid around its ends, and the scene's other lines
-    // then keep off it. A route through a box is taken only when no route around one is found;
-    // a line keeps its route when no route is found. sceneLines lists every line of the scene.
+    // few turns that does none, and the scene's other lines then keep off it. Where no such route
+    // leads out of one of its ends, those of the given lines that run there make way: they take a
+    // route of their own after it. A route through a box is taken only when no route around one
+    // is found; a line keeps its route when no route is found. sceneLines lists every line of the
+    // scene.
     static void clear(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines);
 };

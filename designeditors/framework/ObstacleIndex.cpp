@@ -59,6 +59,36 @@ bool ObstacleIndex::occupied(bool vertical, qreal coordinate, qreal from, qreal 
     return false;
 }
 
+QVector<const void*> ObstacleIndex::ownersWithin(const QRectF& area, const QVector<const void*>& ignored,
+    bool horizontalOnly) const
+{
+    QVector<const void*> owners;
+    if (!horizontalOnly)
+    {
+        addOwners(vertical_, area.left(), area.right(), area.top(), area.bottom(), ignored, owners);
+    }
+    addOwners(horizontal_, area.top(), area.bottom(), area.left(), area.right(), ignored, owners);
+    return owners;
+}
+
+void ObstacleIndex::addOwners(const Axis& axis, qreal low, qreal high, qreal from, qreal to,
+    const QVector<const void*>& ignored, QVector<const void*>& owners)
+{
+    for (auto line = axis.lower_bound(low); line != axis.cend() && line->first <= high; ++line)
+    {
+        const auto& segments = line->second.segments;
+        for (auto segment = segments.lower_bound(from - line->second.longest);
+             segment != segments.cend() && segment->first <= to; ++segment)
+        {
+            const void* owner = segment->second.owner;
+            if (segment->second.end >= from && !ignored.contains(owner) && !owners.contains(owner))
+            {
+                owners.append(owner);
+            }
+        }
+    }
+}
+
 ObstacleIndex::Line& ObstacleIndex::lineOf(const QPointF& a, const QPointF& b, qreal& begin, qreal& end)
 {
     if (qFuzzyCompare(a.x(), b.x()))

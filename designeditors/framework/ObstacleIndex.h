@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QVector>
 
 #include <map>
@@ -23,6 +24,10 @@ public:
     // from .. to along it.
     bool occupied(bool vertical, qreal coordinate, qreal from, qreal to, const QVector<const void*>& ignored,
         qreal reach = 0) const;
+    // The owners, none of the ignored ones, of the segments that share at least a point with the
+    // area, each once; with horizontalOnly, of the horizontal segments alone.
+    QVector<const void*> ownersWithin(const QRectF& area, const QVector<const void*>& ignored,
+        bool horizontalOnly = false) const;
 
 private:
     struct Segment
@@ -41,6 +46,9 @@ private:
     // The lines by the coordinate they keep.
     using Axis = std::map<qreal, Line>;
 
+    // Adds the owners of the axis's segments within coordinates low .. high and from .. to along.
+    static void addOwners(const Axis& axis, qreal low, qreal high, qreal from, qreal to,
+        const QVector<const void*>& ignored, QVector<const void*>& owners);
     // The line of the segment between the points, where the segment begins and ends along it.
     Line& lineOf(const QPointF& a, const QPointF& b, qreal& begin, qreal& end);
 

@@ -13,6 +13,7 @@
 #include "RecordedConnection.h"
 
 #include <designeditors/framework/ClearRoutes.h>
+#include <designeditors/framework/ColumnGaps.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
@@ -240,6 +241,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesDesign_ = design.data();
     routesByName_.clear();
     takenRoutes_.clear();
+    topBusItems_.clear();
     loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
@@ -253,6 +255,7 @@ void HWDesignLoader::endConnections()
     routesDesign_ = nullptr;
     routesByName_.clear();
     takenRoutes_.clear();
+    topBusItems_.clear();
 }
 
 QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
@@ -378,6 +381,22 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
     QList<GraphicsConnection*> sceneLines;
     QList<GraphicsConnection*> routedAnew;
     QList<GraphicsConnection*> unrouted;
+    // A design that stores no route at all is laid out here for the first time: its gaps widen
+    // where more lines must run along them than they have tracks for.
+    QList<GraphicsConnection*> drawn;
+    bool storesRoutes = false;
+    for (const LoadedLine& loaded : qAsConst(loadedLines_))
+    {
+        if (loaded.line && loaded.line->scene() == &diagram_)
+        {
+            drawn.append(loaded.line);
+            storesRoutes = storesRoutes || loaded.storedRoute.size() >= 2;
+        }
+    }
+    if (!storesRoutes)
+    {
+        ColumnGaps::widenFor(*diagram_.getLayout(), drawn);
+    }
     for (const LoadedLine& loaded : qAsConst(loadedLines_))
     {
         if (!loaded.line || loaded.line->scene() != &diagram_)
@@ -441,13 +460,28 @@ HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QStr
     const QSharedPointer<Component> top = diagram_.getEditedComponent();
     if (const QSharedPointer<BusInterface> busInterface = top->getBusInterface(busInterfaceName))
     {
-        for (QGraphicsItem* item : diagram_.items())
+        // Outside a load, the scene's items may have changed since the last look.
+        if (!routesDesign_)
         {
-            auto* interfaceItem = item->type() == BusInterfaceItem::TYPE ? static_cast<BusInterfaceItem*>(item) : nullptr;
-            if (interfaceItem && interfaceItem->getBusInterface() == busInterface)
+            topBusItems_.clear();
+        }
+        if (topBusItems_.isEmpty())
+        {
+            for (QGraphicsItem* item : diagram_.items())
             {
-                return interfaceItem;
+                if (item->type() == BusInterfaceItem::TYPE)
+                {
+                    auto* interfaceItem = static_cast<BusInterfaceItem*>(item);
+                    if (!topBusItems_.contains(interfaceItem->getBusInterface().data()))
+                    {
+                        topBusItems_.insert(interfaceItem->getBusInterface().data(), interfaceItem);
+                    }
+                }
             }
+        }
+        if (BusInterfaceItem* interfaceItem = topBusItems_.value(busInterface.data()))
+        {
+            return interfaceItem;
         }
     }
 

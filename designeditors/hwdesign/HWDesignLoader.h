@@ -10,6 +10,8 @@
 
 class AdHocConnection;
 class AdHocItem;
+class BusInterface;
+class BusInterfaceItem;
 class BusPortItem;
 class ComponentInstance;
 class ConnectionEndpoint;
@@ -168,6 +170,10 @@ private:
     QSet<const ConnectionRoute*> takenRoutes_;
     // The lines of the load, with the routes they were loaded with.
     QList<LoadedLine> loadedLines_;
+    // The top-level items of the top component's bus interfaces, the topmost of each, found in the
+    // scene at the first hierarchical interconnection of a load and kept to its end: a look in the
+    // scene for each would cost the square of the interconnections.
+    QHash<const BusInterface*, BusInterfaceItem*> topBusItems_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };

@@ -79,6 +79,8 @@ private slots:
     void sourceOfSWInstanceOpensFromItsMenu_data();
     void sourceOfSWInstanceOpensFromItsMenu();
     void memoryRibbonFollowsTheTab();
+    void documentsOpenUnderTheWaitCursor_data();
+    void documentsOpenUnderTheWaitCursor();
     void refusedCloseKeepsWindowAndDockChoices();
     void failedSaveSaysWhyOnce();
     void closeWithoutExitScreenSavesWorkspace();
@@ -614,6 +616,47 @@ void tst_MainWindow::memoryRibbonFollowsTheTab()
     // A drawn element's menu asks for its component's editor.
     emit memory->openComponentDocument(soc, QVector<QString>({"Address spaces"}));
     QCOMPARE(window.drawingBoard()->count(), 2);
+}
+
+void tst_MainWindow::documentsOpenUnderTheWaitCursor_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a component") << "component";
+    QTest::newRow("a hardware design") << "design";
+    QTest::newRow("a memory design") << "memory";
+}
+
+// A design's first open lays out and routes all its lines, which takes a while in large designs:
+// the window shows the wait cursor while a tab is built, as for a component, and takes it down
+// once the tab is open.
+void tst_MainWindow::documentsOpenUnderTheWaitCursor()
+{
+    QFETCH(QString, kind);
+    MainWindow window;
+    window.onLibrarySearch();
+    const VLNV soc = TestLibrary::component("acme:ip:soc:1.0");
+    QList<int> cursorsAtTheTab;
+    connect(window.drawingBoard(), &QTabWidget::currentChanged, this, [&cursorsAtTheTab]() {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursorsAtTheTab.append(cursor ? int(cursor->shape()) : -1);
+    });
+    if (kind == "component")
+    {
+        window.openComponent(soc);
+    }
+    else if (kind == "design")
+    {
+        window.openDesign(soc, "structure");
+    }
+    else
+    {
+        window.openMemoryDesign(soc, "structure");
+    }
+
+    QVERIFY(currentTab(window));
+    QCOMPARE(cursorsAtTheTab, QList<int>({int(Qt::WaitCursor)}));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void tst_MainWindow::missingCSourceShowsItsBox()

@@ -4,7 +4,6 @@
 
 #include <docmodel/common/CorvenaGroup.h>
 #include <docmodel/common/CorvenaPlaceholder.h>
-#include <docmodel/component/Channel.h>
 #include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -84,21 +83,7 @@ QSharedPointer<Component> device(bool shown = false)
 QSharedPointer<Component> hub()
 {
     auto result = clockedLeaf(HUB, 2);
-    QStringList joined;
-    for (const QString& name : numbered("mm", HUB_INTERFACES))
-    {
-        result->getBusInterfaces()->append(busInterface(name, General::MIRROREDMASTER));
-        joined.append(name);
-    }
-    for (const QString& name : numbered("ms", HUB_INTERFACES))
-    {
-        result->getBusInterfaces()->append(busInterface(name, General::MIRROREDSLAVE));
-        joined.append(name);
-    }
-    auto channel = QSharedPointer<Channel>::create();
-    channel->setName("fabric");
-    channel->setInterfaces(joined);
-    result->getChannels()->append(channel);
+    WiredDesigns::addChannel(*result, HUB_INTERFACES, HUB_INTERFACES);
     return result;
 }
 

@@ -27,6 +27,11 @@ inline const VLNV BUS_PLATFORM = TestLibrary::component("acme.example:busplatfor
 inline const VLNV BUS_PLATFORM_DESIGN = TestLibrary::design("acme.example:busplatform:busplatform.design:1.0");
 inline const VLNV PERIPHERALS = TestLibrary::component("acme.example:peripherals:peripherals:1.0");
 inline const VLNV PERIPHERALS_DESIGN = TestLibrary::design("acme.example:peripherals:peripherals.design:1.0");
+inline const VLNV SYSTEM_BUS = TestLibrary::component("acme.example:soc10:sbus:1.0");
+inline const VLNV SYSTEM_BRIDGE = TestLibrary::component("acme.example:soc10:apb:1.0");
+inline const VLNV SYSTEM_BLOCK = TestLibrary::component("acme.example:soc10:block:1.0");
+inline const VLNV SYSTEM = TestLibrary::component("acme.example:soc10:soc10:1.0");
+inline const VLNV SYSTEM_DESIGN = TestLibrary::design("acme.example:soc10:soc10.design:1.0");
 inline const VLNV CELL = TestLibrary::component("acme.example:chain:cell:1.0");
 inline const VLNV CHAIN = TestLibrary::component("acme.example:chain:chain:1.0");
 inline const VLNV CHAIN_DESIGN = TestLibrary::design("acme.example:chain:chain.design:1.0");
@@ -86,6 +91,79 @@ inline QSharedPointer<Component> bridge(const VLNV& vlnv, int count)
     }
     result->getBusInterfaces()->prepend(slave);
     return result;
+}
+
+// Makes the component a bus of the bus column: a channel between its mirrored masters
+// mm0 .. mm(masters - 1) and mirrored slaves ms0 .. ms(slaves - 1), appended to its interfaces.
+inline void addChannel(Component& component, int masters, int slaves)
+{
+    QStringList joined;
+    for (int i = 0; i < masters + slaves; ++i)
+    {
+        const QString name = i < masters ? QStringLiteral("mm%1").arg(i) : QStringLiteral("ms%1").arg(i - masters);
+        component.getBusInterfaces()->append(
+            busInterface(name, i < masters ? General::MIRROREDMASTER : General::MIRROREDSLAVE));
+        joined.append(name);
+    }
+    auto channel = QSharedPointer<Channel>::create();
+    channel->setName("fabric");
+    channel->setInterfaces(joined);
+    component.getChannels()->append(channel);
+}
+
+// A block with a master, a slave, a clock, a reset and an interrupt, and data in and out.
+inline QSharedPointer<Component> block(const VLNV& vlnv)
+{
+    auto result = component(vlnv);
+    result->getBusInterfaces()->append({busInterface("m", General::MASTER), busInterface("s", General::SLAVE)});
+    result->getPorts()->append({port("clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN),
+        port("irq", DirectionTypes::OUT), port("din", DirectionTypes::IN), port("dout", DirectionTypes::OUT)});
+    return result;
+}
+
+// A processor platform of ten instances: three masters and three slaves on a system bus, a bridge
+// to two peripherals, an interrupt controller; the platform's own clock, reset, debug bus and
+// pins, and its external bus from a peripheral in the components column to the top.
+inline bool addTenInstancePlatform(TestLibrary& library)
+{
+    auto platform = top(SYSTEM, SYSTEM_DESIGN);
+    for (const char* name : {"clk", "rst_n", "uart_rx", "gpio_in"})
+    {
+        platform->getPorts()->append(port(name, DirectionTypes::IN));
+    }
+    platform->getPorts()->append({port("uart_tx", DirectionTypes::OUT), port("gpio_out", DirectionTypes::OUT)});
+    platform->getBusInterfaces()->append({busInterface("ext", General::MASTER), busInterface("dbg", General::SLAVE)});
+
+    auto design = QSharedPointer<Design>::create(SYSTEM_DESIGN);
+    const QStringList blocks {"cpu0", "cpu1", "dma", "rom", "ram", "sram", "uart", "gpio", "intc"};
+    design->getComponentInstances()->append({instance("sbus", SYSTEM_BUS), instance("apb", SYSTEM_BRIDGE)});
+    for (const QString& name : blocks)
+    {
+        design->getComponentInstances()->append(instance(name, SYSTEM_BLOCK));
+    }
+    design->getInterconnections()->append({connection("cpu0_bus", "cpu0.m", "sbus.mm0"),
+        connection("cpu1_bus", "cpu1.m", "sbus.mm1"), connection("dma_bus", "dma.m", "sbus.mm2"),
+        connection("rom_bus", "sbus.ms0", "rom.s"), connection("ram_bus", "sbus.ms1", "ram.s"),
+        connection("apb_bus", "sbus.ms2", "apb.s"), connection("uart_bus", "apb.m0", "uart.s"),
+        connection("gpio_bus", "apb.m1", "gpio.s"), connection("dbg_bus", "cpu0.s", "dbg"),
+        connection("ext_bus", "gpio.m", "ext")});
+    QStringList clocked;
+    QStringList reset;
+    for (const QString& name : blocks)
+    {
+        clocked.append(name + ".clk");
+        reset.append(name + ".rst_n");
+    }
+    design->getAdHocConnections()->append({adHocConnection("clk", clocked, {"clk"}),
+        adHocConnection("rst_n", reset, {"rst_n"}), adHocConnection("uart_irq", {"uart.irq", "intc.din"}),
+        adHocConnection("cpu_irq", {"intc.irq", "cpu0.din"}), adHocConnection("uart_rx", {"uart.din"}, {"uart_rx"}),
+        adHocConnection("uart_tx", {"uart.dout"}, {"uart_tx"}), adHocConnection("gpio_in", {"gpio.din"}, {"gpio_in"}),
+        adHocConnection("gpio_out", {"gpio.dout"}, {"gpio_out"})});
+    auto apb = bridge(SYSTEM_BRIDGE, 2);
+    auto hub = component(SYSTEM_BUS);
+    addChannel(*hub, 3, 3);
+    return library.add(hub) && library.add(apb) && library.add(block(SYSTEM_BLOCK)) &&
+        library.add(platform) && library.add(design);
 }
 
 // Nine slaves behind a bridge whose slave side is the subsystem's own bus interface, each slave's

@@ -1,3 +1,4 @@
+#include "DesignGenerator.h"
 #include "ExampleSoc.h"
 #include "HWDeletionFixture.h"
 #include "SavedRoutes.h"
@@ -337,14 +338,46 @@ QStringList placesOf(const HWDesignWidget& tab)
     return places;
 }
 
-// A design that stores nothing of its picture.
+// A design that stores nothing of its picture, or no route: one of the generator's.
 enum class Wired
 {
     MEMSYS,
     BUS_SUBSYSTEM,
-    PLATFORM
+    PLATFORM,
+    TEN_INSTANCES,
+    GENERATED
 };
+
+// A shape of the generator: its seed, instances in columns of a width, top-level ports that far
+// apart, and ad-hoc nets of up to that many ends; the rest as by default.
+DesignGenerator::Shape shapeOf(unsigned seed, int instances, int columns, int columnWidth, int topPorts,
+    int topPortSpacing, int nets, int maxNetEnds)
+{
+    DesignGenerator::Shape shape;
+    shape.seed = seed;
+    shape.instances = instances;
+    shape.columns = columns;
+    shape.columnWidth = columnWidth;
+    shape.topPorts = topPorts;
+    shape.topPortSpacing = topPortSpacing;
+    shape.nets = nets;
+    shape.maxNetEnds = maxNetEnds;
+    return shape;
 }
+
+// Top levels of the generator whose gaps are crowded, each with the name of its test row: top-level
+// ports nearer each other than their lines' tracks, gaps between columns narrower than their lines
+// need.
+QList<QPair<QString, DesignGenerator::Shape>> crowdedShapes()
+{
+    return {{"twelve top-level ports ten units apart, each with a line", shapeOf(101, 9, 2, 259, 12, 10, 6, 8)},
+        {"a gap between two columns holding more vertical lines than its tracks",
+            shapeOf(102, 24, 2, 229, 8, 40, 18, 3)},
+        {"three narrow columns, twenty top-level ports ten units apart", shapeOf(104, 36, 3, 239, 20, 10, 20, 8)}};
+}
+}
+
+Q_DECLARE_METATYPE(DesignGenerator::Shape)
 
 Q_DECLARE_METATYPE(Soc)
 Q_DECLARE_METATYPE(Wired)
@@ -634,10 +667,27 @@ void tst_HWDesignReopening::lineDrawnFromAnInstanceToTheTopComesBackAsDrawn()
 void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
 {
     QTest::addColumn<Wired>("wired");
+    QTest::addColumn<DesignGenerator::Shape>("shape");
 
-    QTest::newRow("the example library's memsys.design") << Wired::MEMSYS;
-    QTest::newRow("nine slaves behind a bridge, their interrupts to the top") << Wired::BUS_SUBSYSTEM;
-    QTest::newRow("a platform of nine instances: crossbar, interrupts and one clock") << Wired::PLATFORM;
+    QTest::newRow("the example library's memsys.design") << Wired::MEMSYS << DesignGenerator::Shape();
+    QTest::newRow("nine slaves behind a bridge, their interrupts to the top")
+        << Wired::BUS_SUBSYSTEM << DesignGenerator::Shape();
+    QTest::newRow("a platform of nine instances: crossbar, interrupts and one clock")
+        << Wired::PLATFORM << DesignGenerator::Shape();
+    QTest::newRow("a platform of ten instances: a bus column, a bus line from the right to the top")
+        << Wired::TEN_INSTANCES << DesignGenerator::Shape();
+    for (const auto& crowded : crowdedShapes())
+    {
+        QTest::newRow(qPrintable(crowded.first)) << Wired::GENERATED << crowded.second;
+    }
+    for (unsigned seed = 1; seed <= 16; ++seed)
+    {
+        DesignGenerator::Shape shape = DesignGenerator::seeded(seed);
+        // Every fourth stores nothing of its picture; the others their columns and places.
+        shape.placed = seed % 4 != 0;
+        QTest::newRow(qPrintable(DesignGenerator(shape).description() + (shape.placed ? "" : ", nothing placed")))
+            << Wired::GENERATED << shape;
+    }
 }
 
 // Designs that other tools write, opened for the first time: no two lines of nets without an end
@@ -647,6 +697,7 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
 void tst_HWDesignReopening::firstOpenTellsEachNetApart()
 {
     QFETCH(Wired, wired);
+    QFETCH(DesignGenerator::Shape, shape);
     TestLibrary library;
     VLNV component = WiredDesigns::SUBSYSTEM;
     VLNV design = WiredDesigns::SUBSYSTEM_DESIGN;
@@ -661,6 +712,19 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
         QVERIFY(WiredDesigns::addPlatform(library));
         component = WiredDesigns::PLATFORM;
         design = WiredDesigns::PLATFORM_DESIGN;
+    }
+    else if (wired == Wired::TEN_INSTANCES)
+    {
+        QVERIFY(WiredDesigns::addTenInstancePlatform(library));
+        component = WiredDesigns::SYSTEM;
+        design = WiredDesigns::SYSTEM_DESIGN;
+    }
+    else if (wired == Wired::GENERATED)
+    {
+        const DesignGenerator generator(shape);
+        QVERIFY(generator.addTo(library));
+        component = generator.topComponent();
+        design = generator.designVlnv();
     }
     else
     {
