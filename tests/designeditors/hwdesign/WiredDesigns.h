@@ -283,14 +283,8 @@ inline bool addBusPlatform(TestLibrary& library)
     const auto vlnv = [](const QString& name) {
         return TestLibrary::component("acme.example:busplatform:" + name + ":1.0");
     };
-    auto bus = clockedPart(vlnv("bus"), {busInterface("mm0", General::MIRROREDMASTER),
-        busInterface("mm1", General::MIRROREDMASTER), busInterface("mm2", General::MIRROREDMASTER),
-        busInterface("ms0", General::MIRROREDSLAVE), busInterface("ms1", General::MIRROREDSLAVE),
-        busInterface("ms2", General::MIRROREDSLAVE)});
-    auto channel = QSharedPointer<Channel>::create();
-    channel->setName("fabric");
-    channel->setInterfaces(bus->getBusInterfaceNames());
-    bus->getChannels()->append(channel);
+    auto bus = clockedPart(vlnv("bus"), {});
+    addChannel(*bus, 3, 3);
     auto apbBridge = bridge(vlnv("apb_bridge"), 4);
     apbBridge->getPorts()->append({port("clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN)});
     const QList<QSharedPointer<Component>> parts {bus, apbBridge,
