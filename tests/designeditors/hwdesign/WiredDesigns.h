@@ -32,6 +32,8 @@ inline const VLNV SYSTEM_BRIDGE = TestLibrary::component("acme.example:soc10:apb
 inline const VLNV SYSTEM_BLOCK = TestLibrary::component("acme.example:soc10:block:1.0");
 inline const VLNV SYSTEM = TestLibrary::component("acme.example:soc10:soc10:1.0");
 inline const VLNV SYSTEM_DESIGN = TestLibrary::design("acme.example:soc10:soc10.design:1.0");
+inline const VLNV AUDIO = TestLibrary::component("acme.example:audio:audio:1.0");
+inline const VLNV AUDIO_DESIGN = TestLibrary::design("acme.example:audio:audio.design:1.0");
 inline const VLNV CELL = TestLibrary::component("acme.example:chain:cell:1.0");
 inline const VLNV CHAIN = TestLibrary::component("acme.example:chain:chain:1.0");
 inline const VLNV CHAIN_DESIGN = TestLibrary::design("acme.example:chain:chain.design:1.0");
@@ -401,6 +403,70 @@ inline bool addPeripheralSubsystem(TestLibrary& library)
     {
         design->getAdHocConnections()->append(adHocConnection(pin.first, {pin.second}, {pin.first}));
     }
+    return library.add(subsystem) && library.add(design);
+}
+
+// An audio subsystem with a DMA as other tools write it, nothing of its picture stored: a processor
+// and a DMA on a crossbar to a RAM, a serial audio transmitter and receiver, an interrupt
+// controller and the DMA's own registers; the audio blocks ask the DMA for data, their interrupts
+// and the DMA's meet in the controller, which interrupts the processor; a clock generator drives
+// every clock from the top's reference clock, and the audio pins are top-level ports.
+inline bool addAudioSubsystem(TestLibrary& library)
+{
+    const auto vlnv = [](const QString& name) {
+        return TestLibrary::component("acme.example:audio:" + name + ":1.0");
+    };
+    auto crossbar = clockedPart(vlnv("xbar"), {});
+    addChannel(*crossbar, 2, 5);
+    auto clocks = component(vlnv("clkgen"));
+    clocks->getPorts()->append({port("ref_clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN),
+        port("clk", DirectionTypes::OUT), port("mclk", DirectionTypes::OUT)});
+    const QList<QSharedPointer<Component>> parts {crossbar, clocks,
+        clockedPart(vlnv("cpu"), {busInterface("m", General::MASTER)}, {"irq"}),
+        clockedPart(vlnv("dma"), {busInterface("m", General::MASTER), busInterface("regs", General::SLAVE)},
+            {"req0", "req1"}, {"done"}),
+        clockedPart(vlnv("ram"), {busInterface("s", General::SLAVE)}),
+        clockedPart(vlnv("i2s_tx"), {busInterface("s", General::SLAVE)}, {"mclk"}, {"sclk", "lrclk", "sdo", "req", "irq"}),
+        clockedPart(vlnv("i2s_rx"), {busInterface("s", General::SLAVE)}, {"sclk", "lrclk", "sdi"}, {"req", "irq"}),
+        clockedPart(vlnv("intc"), {busInterface("s", General::SLAVE)}, numberedNames("in", 3), {"irq"})};
+    for (const QSharedPointer<Component>& part : parts)
+    {
+        if (!library.add(part))
+        {
+            return false;
+        }
+    }
+
+    auto subsystem = top(AUDIO, AUDIO_DESIGN);
+    subsystem->getPorts()->append({port("ref_clk", DirectionTypes::IN), port("rst_n", DirectionTypes::IN),
+        port("sdi", DirectionTypes::IN), port("mclk", DirectionTypes::OUT), port("sclk", DirectionTypes::OUT),
+        port("lrclk", DirectionTypes::OUT), port("sdo", DirectionTypes::OUT)});
+    auto design = QSharedPointer<Design>::create(AUDIO_DESIGN);
+    const QStringList clocked {"xbar", "cpu", "dma", "ram", "i2s_tx", "i2s_rx", "intc"};
+    for (const QString& name : QStringList {"clkgen"} + clocked)
+    {
+        design->getComponentInstances()->append(instance(name, vlnv(name)));
+    }
+    design->getInterconnections()->append({connection("cpu_bus", "cpu.m", "xbar.mm0"),
+        connection("dma_bus", "dma.m", "xbar.mm1"), connection("ram_bus", "xbar.ms0", "ram.s"),
+        connection("tx_bus", "xbar.ms1", "i2s_tx.s"), connection("rx_bus", "xbar.ms2", "i2s_rx.s"),
+        connection("intc_bus", "xbar.ms3", "intc.s"), connection("dma_regs", "xbar.ms4", "dma.regs")});
+    QStringList clockEnds {"clkgen.clk"};
+    QStringList resetEnds {"clkgen.rst_n"};
+    for (const QString& name : clocked)
+    {
+        clockEnds.append(name + ".clk");
+        resetEnds.append(name + ".rst_n");
+    }
+    design->getAdHocConnections()->append({adHocConnection("clk", clockEnds),
+        adHocConnection("rst_n", resetEnds, {"rst_n"}), adHocConnection("ref_clk", {"clkgen.ref_clk"}, {"ref_clk"}),
+        adHocConnection("mclk", {"clkgen.mclk", "i2s_tx.mclk"}, {"mclk"}),
+        adHocConnection("sclk", {"i2s_tx.sclk", "i2s_rx.sclk"}, {"sclk"}),
+        adHocConnection("lrclk", {"i2s_tx.lrclk", "i2s_rx.lrclk"}, {"lrclk"}),
+        adHocConnection("sdo", {"i2s_tx.sdo"}, {"sdo"}), adHocConnection("sdi", {"i2s_rx.sdi"}, {"sdi"}),
+        adHocConnection("tx_req", {"i2s_tx.req", "dma.req0"}), adHocConnection("rx_req", {"i2s_rx.req", "dma.req1"}),
+        adHocConnection("dma_done", {"dma.done", "intc.in0"}), adHocConnection("tx_irq", {"i2s_tx.irq", "intc.in1"}),
+        adHocConnection("rx_irq", {"i2s_rx.irq", "intc.in2"}), adHocConnection("cpu_irq", {"intc.irq", "cpu.irq"})});
     return library.add(subsystem) && library.add(design);
 }
 

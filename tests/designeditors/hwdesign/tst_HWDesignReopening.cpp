@@ -345,6 +345,9 @@ enum class Wired
     BUS_SUBSYSTEM,
     PLATFORM,
     TEN_INSTANCES,
+    BUS_PLATFORM,
+    PERIPHERALS,
+    AUDIO,
     GENERATED
 };
 
@@ -676,6 +679,11 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
         << Wired::PLATFORM << DesignGenerator::Shape();
     QTest::newRow("a platform of ten instances: a bus column, a bus line from the right to the top")
         << Wired::TEN_INSTANCES << DesignGenerator::Shape();
+    QTest::newRow("a platform of ten instances: a bus of three masters and three slaves, tie-offs")
+        << Wired::BUS_PLATFORM << DesignGenerator::Shape();
+    QTest::newRow("nine slaves behind a bridge, twelve top-level ports") << Wired::PERIPHERALS << DesignGenerator::Shape();
+    QTest::newRow("an audio subsystem with a DMA, its clocks from a generator")
+        << Wired::AUDIO << DesignGenerator::Shape();
     for (const auto& crowded : crowdedShapes())
     {
         QTest::newRow(qPrintable(crowded.first)) << Wired::GENERATED << crowded.second;
@@ -685,8 +693,7 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
         DesignGenerator::Shape shape = DesignGenerator::seeded(seed);
         // Every fourth stores nothing of its picture; the others their columns and places.
         shape.placed = seed % 4 != 0;
-        QTest::newRow(qPrintable(DesignGenerator(shape).description() + (shape.placed ? "" : ", nothing placed")))
-            << Wired::GENERATED << shape;
+        QTest::newRow(qPrintable(DesignGenerator(shape).description())) << Wired::GENERATED << shape;
     }
 }
 
@@ -718,6 +725,24 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
         QVERIFY(WiredDesigns::addTenInstancePlatform(library));
         component = WiredDesigns::SYSTEM;
         design = WiredDesigns::SYSTEM_DESIGN;
+    }
+    else if (wired == Wired::BUS_PLATFORM)
+    {
+        QVERIFY(WiredDesigns::addBusPlatform(library));
+        component = WiredDesigns::BUS_PLATFORM;
+        design = WiredDesigns::BUS_PLATFORM_DESIGN;
+    }
+    else if (wired == Wired::PERIPHERALS)
+    {
+        QVERIFY(WiredDesigns::addPeripheralSubsystem(library));
+        component = WiredDesigns::PERIPHERALS;
+        design = WiredDesigns::PERIPHERALS_DESIGN;
+    }
+    else if (wired == Wired::AUDIO)
+    {
+        QVERIFY(WiredDesigns::addAudioSubsystem(library));
+        component = WiredDesigns::AUDIO;
+        design = WiredDesigns::AUDIO_DESIGN;
     }
     else if (wired == Wired::GENERATED)
     {
