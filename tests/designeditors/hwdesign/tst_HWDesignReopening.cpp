@@ -351,6 +351,33 @@ enum class Wired
     GENERATED
 };
 
+// A design of WiredDesigns: what adds it to a library, its top component and its design.
+struct WiredDesign
+{
+    bool (*add)(TestLibrary&);
+    VLNV component;
+    VLNV design;
+};
+
+WiredDesign wiredDesign(Wired wired)
+{
+    switch (wired)
+    {
+    case Wired::PLATFORM:
+        return {WiredDesigns::addPlatform, WiredDesigns::PLATFORM, WiredDesigns::PLATFORM_DESIGN};
+    case Wired::TEN_INSTANCES:
+        return {WiredDesigns::addTenInstancePlatform, WiredDesigns::SYSTEM, WiredDesigns::SYSTEM_DESIGN};
+    case Wired::BUS_PLATFORM:
+        return {WiredDesigns::addBusPlatform, WiredDesigns::BUS_PLATFORM, WiredDesigns::BUS_PLATFORM_DESIGN};
+    case Wired::PERIPHERALS:
+        return {WiredDesigns::addPeripheralSubsystem, WiredDesigns::PERIPHERALS, WiredDesigns::PERIPHERALS_DESIGN};
+    case Wired::AUDIO:
+        return {WiredDesigns::addAudioSubsystem, WiredDesigns::AUDIO, WiredDesigns::AUDIO_DESIGN};
+    default:
+        return {WiredDesigns::addBusSubsystem, WiredDesigns::SUBSYSTEM, WiredDesigns::SUBSYSTEM_DESIGN};
+    }
+}
+
 // A shape of the generator: its seed, instances in columns of a width, top-level ports that far
 // apart, and ad-hoc nets of up to that many ends; the rest as by default.
 DesignGenerator::Shape shapeOf(unsigned seed, int instances, int columns, int columnWidth, int topPorts,
@@ -706,43 +733,13 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
     QFETCH(Wired, wired);
     QFETCH(DesignGenerator::Shape, shape);
     TestLibrary library;
-    VLNV component = WiredDesigns::SUBSYSTEM;
-    VLNV design = WiredDesigns::SUBSYSTEM_DESIGN;
+    VLNV component;
+    VLNV design;
     if (wired == Wired::MEMSYS)
     {
         QVERIFY(ExampleSoc::addExamples(library, {"memsys", "interface"}));
         component = ExampleSoc::MEMSYS;
         design = ExampleSoc::MEMSYS_DESIGN;
-    }
-    else if (wired == Wired::PLATFORM)
-    {
-        QVERIFY(WiredDesigns::addPlatform(library));
-        component = WiredDesigns::PLATFORM;
-        design = WiredDesigns::PLATFORM_DESIGN;
-    }
-    else if (wired == Wired::TEN_INSTANCES)
-    {
-        QVERIFY(WiredDesigns::addTenInstancePlatform(library));
-        component = WiredDesigns::SYSTEM;
-        design = WiredDesigns::SYSTEM_DESIGN;
-    }
-    else if (wired == Wired::BUS_PLATFORM)
-    {
-        QVERIFY(WiredDesigns::addBusPlatform(library));
-        component = WiredDesigns::BUS_PLATFORM;
-        design = WiredDesigns::BUS_PLATFORM_DESIGN;
-    }
-    else if (wired == Wired::PERIPHERALS)
-    {
-        QVERIFY(WiredDesigns::addPeripheralSubsystem(library));
-        component = WiredDesigns::PERIPHERALS;
-        design = WiredDesigns::PERIPHERALS_DESIGN;
-    }
-    else if (wired == Wired::AUDIO)
-    {
-        QVERIFY(WiredDesigns::addAudioSubsystem(library));
-        component = WiredDesigns::AUDIO;
-        design = WiredDesigns::AUDIO_DESIGN;
     }
     else if (wired == Wired::GENERATED)
     {
@@ -753,7 +750,10 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
     }
     else
     {
-        QVERIFY(WiredDesigns::addBusSubsystem(library));
+        const WiredDesign named = wiredDesign(wired);
+        QVERIFY(named.add(library));
+        component = named.component;
+        design = named.design;
     }
     std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, component);
     QVERIFY(tab);
