@@ -11,6 +11,7 @@
 #include <QVector2D>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -29,6 +30,8 @@ inline const VLNV SHOWING_PROCESSOR = TestLibrary::component("acme.example:gener
 inline const VLNV SHOWING_DEVICE = TestLibrary::component("acme.example:generated:device_shown:1.0");
 inline const VLNV HUB = TestLibrary::component("acme.example:generated:hub:1.0");
 inline const VLNV BRIDGE = TestLibrary::component("acme.example:generated:bridge:1.0");
+// The ports of the blocks of very different heights, half of them inputs.
+const int BLOCK_PORTS[] {2, 4, 8, 16, 28, 40};
 
 const int IO_WIDTH = 119;
 const int HUB_INTERFACES = 4;
@@ -102,6 +105,26 @@ QSharedPointer<Component> bridgeComponent()
     return result;
 }
 
+VLNV blockVlnv(int ports)
+{
+    return TestLibrary::component(QStringLiteral("acme.example:generated:block_%1:1.0").arg(ports));
+}
+
+// Half of them inputs, half outputs, every one shown by the component's own flag.
+QSharedPointer<Component> block(int ports)
+{
+    auto result = component(blockVlnv(ports));
+    for (const QString& name : numbered("in", ports / 2))
+    {
+        result->getPorts()->append(port(name, DirectionTypes::IN, true));
+    }
+    for (const QString& name : numbered("out", ports / 2))
+    {
+        result->getPorts()->append(port(name, DirectionTypes::OUT, true));
+    }
+    return result;
+}
+
 QSharedPointer<ActiveInterface> activeInterface(const QString& reference)
 {
     return QSharedPointer<ActiveInterface>::create(reference.section('.', 0, 0), reference.section('.', 1));
@@ -130,12 +153,34 @@ DesignGenerator::Shape DesignGenerator::seeded(unsigned seed)
     return shape;
 }
 
+DesignGenerator::Shape DesignGenerator::crowded(Crowding crowding, unsigned seed, int instances)
+{
+    Shape shape;
+    shape.seed = seed;
+    shape.instances = instances;
+    shape.crowding = crowding;
+    shape.columns = crowding == Crowding::COLUMN_TO_TOP ? 1 : 2;
+    shape.topPorts = crowding == Crowding::COLUMN_TO_TOP ? 0 : 10;
+    shape.buses = crowding == Crowding::MIXED_HEIGHTS ? 0 : instances / 10;
+    shape.nets = 0;
+    return shape;
+}
+
 DesignGenerator::DesignGenerator(const Shape& shape) : shape_(shape), random_(shape.seed)
 {
     top_ = top(topComponent(), designVlnv());
     design_ = QSharedPointer<Design>::create(designVlnv());
-    makeInstances();
+    if (shape_.crowding == Crowding::NONE)
+    {
+        makeInstances();
+    }
+    else
+    {
+        makeCrowdedInstances();
+    }
     makeColumns();
+    connectAcross();
+    connectEachToTheTop();
     connectBuses();
     connectTopBusInterfaces();
     connectNets();
@@ -145,7 +190,16 @@ DesignGenerator::DesignGenerator(const Shape& shape) : shape_(shape), random_(sh
 
 QList<QSharedPointer<Document>> DesignGenerator::documents() const
 {
-    return {processor(shape_.shownPorts), device(shape_.shownPorts), hub(), bridgeComponent(), top_, design_};
+    QList<QSharedPointer<Document>> made {processor(shape_.shownPorts), device(shape_.shownPorts), hub(),
+        bridgeComponent()};
+    if (shape_.crowding == Crowding::MIXED_HEIGHTS)
+    {
+        for (const int ports : BLOCK_PORTS)
+        {
+            made.append(block(ports));
+        }
+    }
+    return made << top_ << design_;
 }
 
 bool DesignGenerator::addTo(TestLibrary& library) const
@@ -178,6 +232,17 @@ QSharedPointer<Design> DesignGenerator::design() const
 
 QString DesignGenerator::description() const
 {
+    if (shape_.crowding != Crowding::NONE)
+    {
+        const QString crowding = shape_.crowding == Crowding::WIRED_ACROSS
+            ? QStringLiteral("%2 instances in two tall columns, %3 lines from each on the left far down the right")
+            : shape_.crowding == Crowding::MIXED_HEIGHTS
+            ? QStringLiteral("%2 boxes of 2 to 40 ports in two columns, each output to an input far off")
+            : QStringLiteral("a column of %2 instances, each driven by a top-level input of its own");
+        return QStringLiteral("seed %1: ").arg(shape_.seed) +
+            crowding.arg(shape_.instances).arg(shape_.crossLines) +
+            (shape_.placed ? QString() : QStringLiteral(", nothing placed"));
+    }
     const int columns = shape_.placed ? shape_.columns : 2;
     QString text = QStringLiteral("seed %1: %2 instances in %3 column%4, %5 top-level ports, %6 top-level buses")
                        .arg(shape_.seed)
@@ -254,6 +319,43 @@ void DesignGenerator::makeInstances()
     }
 }
 
+void DesignGenerator::makeCrowdedInstances()
+{
+    const int columns = shape_.crowding == Crowding::COLUMN_TO_TOP ? 1 : 2;
+    for (int column = 0; column < columns; ++column)
+    {
+        columns_.append(QList<int>());
+    }
+    for (int i = 0; i < shape_.instances; ++i)
+    {
+        Placed made;
+        made.hub = false;
+        made.column = columns == 1 || i < (shape_.instances + 1) / 2 ? 0 : 1;
+        VLNV vlnv;
+        if (shape_.crowding == Crowding::MIXED_HEIGHTS)
+        {
+            const int ports = BLOCK_PORTS[below(int(std::size(BLOCK_PORTS)))];
+            vlnv = blockVlnv(ports);
+            made.outputs = numbered("out", ports / 2);
+            made.inputs = numbered("in", ports / 2);
+        }
+        else
+        {
+            const bool isProcessor = below(3) == 0;
+            vlnv = isProcessor ? PROCESSOR : DEVICE;
+            made.upstream = isProcessor ? QStringList {"m0", "m1"} : QStringList {"m0"};
+            made.downstream = isProcessor ? QStringList() : QStringList {"s0", "s1"};
+            made.outputs = numbered("out", DATA_PORTS);
+            made.inputs = numbered("in", DATA_PORTS);
+        }
+        made.name = QStringLiteral("%1_%2").arg(vlnv.getName().section('_', 0, 0)).arg(i);
+        made.row = columns_[made.column].size();
+        columns_[made.column].append(instances_.size());
+        design_->getComponentInstances()->append(instance(made.name, vlnv));
+        instances_.append(made);
+    }
+}
+
 void DesignGenerator::makeColumns()
 {
     if (!shape_.placed)
@@ -261,7 +363,11 @@ void DesignGenerator::makeColumns()
         return;
     }
     QList<QPair<QString, ColumnTypes::ColumnContentType>> columns{{"IO", ColumnTypes::IO}};
-    if (shape_.columns == 1)
+    if (shape_.crowding == Crowding::WIRED_ACROSS || shape_.crowding == Crowding::MIXED_HEIGHTS)
+    {
+        columns.append({{"Left", ColumnTypes::COMPONENTS}, {"Right", ColumnTypes::COMPONENTS}});
+    }
+    else if (shape_.columns == 1)
     {
         columns.append({"Components", ColumnTypes::COMPONENTS});
     }
@@ -291,6 +397,65 @@ void DesignGenerator::makeColumns()
     {
         const Placed* where = placed(made->getInstanceName());
         made->setPosition(QPointF(centres_.at(where->column + 1), 60 + where->row * ROW_SPACING));
+    }
+}
+
+void DesignGenerator::connectAcross()
+{
+    if (shape_.crowding == Crowding::WIRED_ACROSS)
+    {
+        const int right = columns_.at(1).size();
+        for (const int index : columns_.at(0))
+        {
+            for (int i = 0; i < shape_.crossLines && !instances_.at(index).outputs.isEmpty(); ++i)
+            {
+                Placed& driver = instances_[index];
+                const QString input = takeInputFrom(1, driver.row + right / 3 + below(right / 2 + 1));
+                if (input.isEmpty())
+                {
+                    return;
+                }
+                const QString output = driver.name + "." + driver.outputs.takeFirst();
+                design_->getAdHocConnections()->append(
+                    adHocConnection(QStringLiteral("across_%1").arg(design_->getAdHocConnections()->size()),
+                        {output, input}));
+            }
+        }
+    }
+    else if (shape_.crowding == Crowding::MIXED_HEIGHTS)
+    {
+        for (int index = 0; index < instances_.size(); ++index)
+        {
+            while (!instances_.at(index).outputs.isEmpty())
+            {
+                const Placed& driver = instances_.at(index);
+                // Half of the lines to the other column, the others far along the driver's own.
+                const int column = below(2) == 0 ? 1 - driver.column : driver.column;
+                const int rows = columns_.at(column).size();
+                const int row = column == driver.column ? driver.row + rows / 3 + below(rows / 3 + 1) : below(rows);
+                const QString input = takeInputFrom(column, row);
+                if (input.isEmpty())
+                {
+                    return;
+                }
+                const QString output = driver.name + "." + instances_[index].outputs.takeFirst();
+                design_->getAdHocConnections()->append(
+                    adHocConnection(QStringLiteral("far_%1").arg(design_->getAdHocConnections()->size()),
+                        {output, input}));
+            }
+        }
+    }
+}
+
+void DesignGenerator::connectEachToTheTop()
+{
+    if (shape_.crowding != Crowding::COLUMN_TO_TOP)
+    {
+        return;
+    }
+    for (Placed& wired : instances_)
+    {
+        addTopPort(top_->getPorts()->size(), true, {wired.name + "." + wired.inputs.takeFirst()});
     }
 }
 
@@ -354,7 +519,7 @@ void DesignGenerator::connectTopBusInterfaces()
         {
             // Below the top-level ports, on the left and the right by turns, facing the instances.
             const bool left = i % 2 == 0;
-            const int row = shape_.topPorts + i / 2;
+            const int row = std::max(shape_.topPorts, topPortRows_[left ? 0 : 1]) + i / 2;
             design_->getVendorExtensions()->append(QSharedPointer<InterfaceGraphicsData>::create(name,
                 QPointF(left ? centres_.first() : centres_.last(), 60 + row * std::max(shape_.topPortSpacing, 40)),
                 QVector2D(left ? 1 : -1, 0)));
@@ -393,17 +558,9 @@ void DesignGenerator::connectNets()
 void DesignGenerator::connectTopPorts()
 {
     const int most = qBound(2, shape_.maxNetEnds, 8);
-    QSharedPointer<CorvenaGroup> shown;
-    if (!centres_.isEmpty() && shape_.topPortSpacing > 0)
-    {
-        shown = QSharedPointer<CorvenaGroup>::create(QStringLiteral("corvena:adHocVisibilities"));
-        design_->getVendorExtensions()->append(shown);
-    }
-    QVector<int> rows{0, 0};
     for (int i = 0; i < shape_.topPorts; ++i)
     {
         const bool input = below(2) == 0;
-        const QString name = QStringLiteral("%1%2").arg(input ? "pad_in" : "pad_out").arg(i);
         // An input drives instances' inputs; an output is driven by an instance's output and may
         // feed inputs besides.
         QStringList ends;
@@ -417,22 +574,33 @@ void DesignGenerator::connectTopPorts()
             ends.append(takePort(false, instancesOf(ends)));
         }
         ends.removeAll(QString());
-        if (ends.isEmpty())
+        if (!ends.isEmpty())
         {
-            continue;
-        }
-        top_->getPorts()->append(port(name, input ? DirectionTypes::IN : DirectionTypes::OUT));
-        design_->getAdHocConnections()->append(adHocConnection(name + "_net", ends, {name}));
-        if (shown)
-        {
-            auto record = QSharedPointer<CorvenaPlaceholder>::create(QStringLiteral("corvena:adHocVisible"));
-            record->setAttribute(QStringLiteral("portName"), name);
-            record->setAttribute(QStringLiteral("x"), QString::number(input ? centres_.first() : centres_.last()));
-            const int row = rows[input ? 0 : 1]++;
-            record->setAttribute(QStringLiteral("y"), QString::number(60 + row * shape_.topPortSpacing));
-            shown->addToGroup(record);
+            addTopPort(i, input, ends);
         }
     }
+}
+
+void DesignGenerator::addTopPort(int number, bool input, const QStringList& ends)
+{
+    const QString name = QStringLiteral("%1%2").arg(input ? "pad_in" : "pad_out").arg(number);
+    top_->getPorts()->append(port(name, input ? DirectionTypes::IN : DirectionTypes::OUT));
+    design_->getAdHocConnections()->append(adHocConnection(name + "_net", ends, {name}));
+    if (centres_.isEmpty() || shape_.topPortSpacing <= 0)
+    {
+        return;
+    }
+    if (!shownTopPorts_)
+    {
+        shownTopPorts_ = QSharedPointer<CorvenaGroup>::create(QStringLiteral("corvena:adHocVisibilities"));
+        design_->getVendorExtensions()->append(shownTopPorts_);
+    }
+    auto record = QSharedPointer<CorvenaPlaceholder>::create(QStringLiteral("corvena:adHocVisible"));
+    record->setAttribute(QStringLiteral("portName"), name);
+    record->setAttribute(QStringLiteral("x"), QString::number(input ? centres_.first() : centres_.last()));
+    const int row = topPortRows_[input ? 0 : 1]++;
+    record->setAttribute(QStringLiteral("y"), QString::number(60 + row * shape_.topPortSpacing));
+    shownTopPorts_->addToGroup(record);
 }
 
 void DesignGenerator::tieOff()
@@ -498,6 +666,20 @@ QString DesignGenerator::takePort(bool output, const QStringList& besides)
     }
     Placed* chosen = candidates.at(below(candidates.size()));
     return chosen->name + "." + (output ? chosen->outputs : chosen->inputs).takeFirst();
+}
+
+QString DesignGenerator::takeInputFrom(int column, int row)
+{
+    const QList<int>& stacked = columns_.at(column);
+    for (int i = 0; i < stacked.size(); ++i)
+    {
+        Placed& candidate = instances_[stacked.at((row + i) % stacked.size())];
+        if (!candidate.inputs.isEmpty())
+        {
+            return candidate.name + "." + candidate.inputs.takeFirst();
+        }
+    }
+    return QString();
 }
 
 QStringList DesignGenerator::instancesOf(const QStringList& references)

@@ -10,6 +10,7 @@
 #include <random>
 
 class Component;
+class CorvenaGroup;
 class Design;
 class Document;
 class TestLibrary;
@@ -23,6 +24,22 @@ class TestLibrary;
 class DesignGenerator
 {
 public:
+    // Stored places that crowd the lines, as scripts and other tools write large top levels.
+    enum class Crowding
+    {
+        // The kinds and columns above.
+        NONE,
+        // Two tall columns of processors and devices, no bus column: every instance of the left
+        // column drives crossLines lines to instances far down the right column.
+        WIRED_ACROSS,
+        // Two columns of boxes of 2 to 40 ports, half of them on each side and each shown by its
+        // component's flag, every output driving an input in the other column or far along its own.
+        MIXED_HEIGHTS,
+        // One column of processors and devices, each driven by a top-level input of its own: the
+        // lines run from the left IO column down the column, many round to the boxes' far sides.
+        COLUMN_TO_TOP
+    };
+
     struct Shape
     {
         // Picks the instances' kinds and places, the ends of every connection and the top-level
@@ -65,12 +82,20 @@ public:
         bool shownPorts = false;
         // With false, nothing of the picture is stored and the default columns take everything.
         bool placed = true;
+        // With a crowding, the instances take its columns and lines in place of the kinds and
+        // columns above; the top-level ports and buses come besides.
+        Crowding crowding = Crowding::NONE;
+        // With WIRED_ACROSS, the lines each instance of the left column drives.
+        int crossLines = 4;
     };
 
     // The shape of the seed within the ranges the design tests cover: 5 to 40 instances in two or
     // three columns, 5 to 20 top-level ports, one to three top-level bus interfaces, connections
     // in proportion to the instances.
     static Shape seeded(unsigned seed);
+    // A crowded shape of that many instances: a few top-level ports and buses besides the
+    // crowding's own lines, none of the seeded kinds' buses and nets.
+    static Shape crowded(Crowding crowding, unsigned seed, int instances);
 
     explicit DesignGenerator(const Shape& shape);
 
@@ -104,11 +129,17 @@ private:
     };
 
     void makeInstances();
+    void makeCrowdedInstances();
     void makeColumns();
+    void connectAcross();
+    void connectEachToTheTop();
     void connectBuses();
     void connectTopBusInterfaces();
     void connectNets();
     void connectTopPorts();
+    // The top-level port pad_in<number> or pad_out<number> and its net to the ends, shown at the
+    // next place of its IO column when the shape places top-level ports.
+    void addTopPort(int number, bool input, const QStringList& ends);
     void tieOff();
 
     // "instance.interface" of a free interface of that side, on an instance other than those
@@ -119,6 +150,9 @@ private:
     // "instance.port" of a free ad-hoc port of that direction, taken, on an instance other than
     // those named and within the net's reach of the first named; empty when none is left.
     QString takePort(bool output, const QStringList& besides);
+    // "instance.port" of a free input, taken, on the first instance of the column from the row on
+    // (going round to the column's top) that has one; empty when none is left.
+    QString takeInputFrom(int column, int row);
     // The instances of "instance.port" references.
     static QStringList instancesOf(const QStringList& references);
     Placed* placed(const QString& name);
@@ -128,8 +162,12 @@ private:
     Shape shape_;
     std::mt19937 random_;
     QList<Placed> instances_;
+    // The instances of each column, top down.
+    QList<QList<int>> columns_;
     // The middle of each column, the IO columns first and last; empty when nothing is placed.
     QList<int> centres_;
+    QSharedPointer<CorvenaGroup> shownTopPorts_;
+    int topPortRows_[2] {0, 0};
     QSharedPointer<Component> top_;
     QSharedPointer<Design> design_;
 };
