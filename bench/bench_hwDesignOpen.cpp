@@ -18,13 +18,21 @@
 // to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
 // column to K interfaces of the top level.
-//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved|crowded|totop:K]
-//       [routes file]
+// Three top levels of the tests' generator store their instances' places, as scripts write them,
+// and crowd the lines: "across" stacks two tall columns, each instance of the left one driving four
+// lines to instances far down the right one; "heights" has boxes of 2 to 40 ports in two columns,
+// each output driving an input far off; "column" has each instance of one column driven by a
+// top-level input of its own. With ":unplaced" the same nets store no place. For these the bench then saves
+// the last opened tab and also times its reopening, which draws the stored routes.
+//   bench_hwDesignOpen [instances] [runs]
+//       [placed|unplaced|wired|bare|saved|crowded|totop:K|across|heights|column[:unplaced]] [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
 
 #include <designeditors/diagramkit/SharedTracks.h>
+#include <designeditors/hwdesign/DesignGenerator.h>
+#include <support/TestLibrary.h>
 
 #include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/DesignDiagram.h>
@@ -78,7 +86,8 @@ enum class Kind
     BARE,
     SAVED,
     CROWDED,
-    TO_TOP
+    TO_TOP,
+    GENERATED
 };
 
 // How far down the column the crowded design's four lines of an instance run.
@@ -208,6 +217,34 @@ QSharedPointer<Design> design(int instances, Kind kind, int topInterfaces)
     }
     return design;
 }
+
+// Prints how many lines tell wrong nets.
+void countFaults(const DesignDiagram& diagram)
+{
+    const QList<GraphicsConnection*> drawn = SharedTracks::linesOf(diagram);
+    QTextStream(stdout) << drawn.size() << " lines: " << SharedTracks::of(drawn).size() << " shared stretches, "
+                        << SharedTracks::endsUnder(drawn, diagram).size() << " over another net's end, "
+                        << SharedTracks::boxesCrossed(drawn, diagram).size() << " through a box\n";
+}
+
+bool writeRoutes(const DesignDiagram& diagram, const QString& path)
+{
+    QFile routes(path);
+    if (!routes.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        QTextStream(stderr) << "Could not write " << path << "\n";
+        return false;
+    }
+    QTextStream(&routes) << drawnRoutes(diagram).join('\n') << '\n';
+    countFaults(diagram);
+    return true;
+}
+
+// The generator's crowded shapes, each at a seed of its own.
+const QMap<QByteArray, QPair<DesignGenerator::Crowding, unsigned>> GENERATED_KINDS {
+    {"across", {DesignGenerator::Crowding::WIRED_ACROSS, 31}},
+    {"heights", {DesignGenerator::Crowding::MIXED_HEIGHTS, 32}},
+    {"column", {DesignGenerator::Crowding::COLUMN_TO_TOP, 33}}};
 }
 
 int main(int argc, char* argv[])
@@ -220,14 +257,18 @@ int main(int argc, char* argv[])
         {"wired", Kind::WIRED}, {"bare", Kind::BARE}, {"saved", Kind::SAVED}, {"crowded", Kind::CROWDED},
         {"totop", Kind::TO_TOP}};
     const QList<QByteArray> kindParts = kindName.split(':');
-    const int topInterfaces = kindParts.size() == 2 ? kindParts.at(1).toInt() : 0;
-    if (!kinds.contains(kindParts.first()) || (kindParts.first() == "totop") != (topInterfaces > 0))
+    const bool generated = GENERATED_KINDS.contains(kindParts.first());
+    const int topInterfaces = kindParts.size() == 2 && !generated ? kindParts.at(1).toInt() : 0;
+    const bool unplaced = generated && kindParts.size() == 2 && kindParts.at(1) == "unplaced";
+    if ((!kinds.contains(kindParts.first()) && !generated) || (kindParts.first() == "totop") != (topInterfaces > 0) ||
+        (generated && kindParts.size() == 2 && !unplaced))
     {
         QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] "
-                               "[placed|unplaced|wired|bare|saved|crowded|totop:K] [routes file]\n";
+                               "[placed|unplaced|wired|bare|saved|crowded|totop:K|across|heights|column[:unplaced]] "
+                               "[routes file]\n";
         return 2;
     }
-    const Kind kind = kinds.value(kindParts.first());
+    const Kind kind = generated ? Kind::GENERATED : kinds.value(kindParts.first());
     const QString routesFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     QTemporaryDir folder;
@@ -238,12 +279,36 @@ int main(int argc, char* argv[])
     const QString lib = folder.path() + "/lib";
     QSettings().setValue(QStringLiteral("Library/ActiveLocations"), QStringList(lib));
 
-    LibraryHandler library;
-    library.writeModelToFile(lib + "/leaf", leaf(kind));
-    library.writeModelToFile(lib + "/top", top(topInterfaces));
-    library.writeModelToFile(lib + "/top", design(instances, kind, topInterfaces));
-    library.rescanLibrary();
-    const VLNV topVLNV = vlnvOf(VLNV::COMPONENT, "top");
+    DesignGenerator::Shape shape;
+    if (generated)
+    {
+        const auto crowding = GENERATED_KINDS.value(kindParts.first());
+        shape = DesignGenerator::crowded(crowding.first, crowding.second, instances);
+        shape.placed = !unplaced;
+    }
+    const DesignGenerator generator(shape);
+    QScopedPointer<TestLibrary> testLibrary;
+    QScopedPointer<LibraryHandler> ownLibrary;
+    if (generated)
+    {
+        testLibrary.reset(new TestLibrary);
+        if (!generator.addTo(*testLibrary))
+        {
+            QTextStream(stderr) << "The generated design could not be written.\n";
+            return 1;
+        }
+    }
+    else
+    {
+        ownLibrary.reset(new LibraryHandler);
+        ownLibrary->writeModelToFile(lib + "/leaf", leaf(kind));
+        ownLibrary->writeModelToFile(lib + "/top", top(topInterfaces));
+        ownLibrary->writeModelToFile(lib + "/top", design(instances, kind, topInterfaces));
+        ownLibrary->rescanLibrary();
+    }
+    LibraryHandler& library = generated ? *testLibrary->handler() : *ownLibrary;
+    const VLNV topVLNV = generated ? generator.topComponent() : vlnvOf(VLNV::COMPONENT, "top");
+    const VLNV designVLNV = generated ? generator.designVlnv() : vlnvOf(VLNV::DESIGN, "top.design");
     if (kind == Kind::SAVED)
     {
         HWDesignWidget first(&library, nullptr);
@@ -254,7 +319,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    QFile file(library.getPath(vlnvOf(VLNV::DESIGN, "top.design")));
+    QFile file(library.getPath(designVLNV));
     if (!file.open(QIODevice::ReadOnly))
     {
         QTextStream(stderr) << "The generated design could not be read.\n";
@@ -287,21 +352,14 @@ int main(int argc, char* argv[])
         }
         shown = tab.getInstances().size();
 
-        if (run + 1 == runs && !routesFile.isEmpty())
+        if (run + 1 == runs && !routesFile.isEmpty() && !writeRoutes(*tab.getDiagram(), routesFile))
         {
-            QFile routes(routesFile);
-            if (!routes.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            {
-                QTextStream(stderr) << "Could not write " << routesFile << "\n";
-                return 1;
-            }
-            QTextStream(&routes) << drawnRoutes(*tab.getDiagram()).join('\n') << '\n';
-            const QList<GraphicsConnection*> drawn = SharedTracks::linesOf(*tab.getDiagram());
-            QTextStream(stdout) << drawn.size() << " lines: " << SharedTracks::of(drawn).size()
-                                << " shared stretches, " << SharedTracks::endsUnder(drawn, *tab.getDiagram()).size()
-                                << " over another net's end, "
-                                << SharedTracks::boxesCrossed(drawn, *tab.getDiagram()).size()
-                                << " through a box\n";
+            return 1;
+        }
+        if (run + 1 == runs && generated && !tab.save())
+        {
+            QTextStream(stderr) << "The opened design could not be saved.\n";
+            return 1;
         }
 
         // The steps of the open that route the lines, once more on the opened tab.
@@ -318,12 +376,32 @@ int main(int argc, char* argv[])
         clearMs.append(timer.nsecsElapsed() / 1e6);
     }
 
+    // The saved design reopened: its routes are stored now.
+    QList<double> reopenMs;
+    for (int run = 0; generated && run < runs; ++run)
+    {
+        HWDesignWidget tab(&library, nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        if (!tab.setDesign(topVLNV, QStringLiteral("structural")))
+        {
+            QTextStream(stderr) << "The saved design did not open.\n";
+            return 1;
+        }
+        reopenMs.append(timer.nsecsElapsed() / 1e6);
+    }
+
     const double read = medianMs(readMs);
     const double open = medianMs(openMs);
     QTextStream(stdout) << "instances " << instances << " " << kindName << " (" << shown
                         << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
-                        << " ms, ratio " << (read > 0 ? open / read : 0) << "; lines routed anew: overlaps fixed in "
-                        << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms\n";
+                        << " ms, ratio " << (read > 0 ? open / read : 0)
+                        << "; lines routed anew: overlaps fixed in " << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms";
+    if (generated)
+    {
+        QTextStream(stdout) << "; reopened after a save in " << medianMs(reopenMs) << " ms";
+    }
+    QTextStream(stdout) << "\n";
     return shown == instances ? 0 : 1;
 }
