@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -22,34 +23,6 @@ const qreal STUB = 20;
 // for each eight lines.
 const int SPARE_TRACKS = 2;
 const int LINES_FOR_A_SPARE_TRACK = 8;
-
-// A column holding items, and the span across that they cover.
-struct Wall
-{
-    GraphicsColumn* column;
-    qreal left;
-    qreal right;
-};
-
-QVector<Wall> wallsOf(const GraphicsColumnLayout& layout)
-{
-    QVector<Wall> walls;
-    for (GraphicsColumn* column : layout.getColumns())
-    {
-        QRectF covered;
-        for (QGraphicsItem* item : column->getItems())
-        {
-            auto* box = dynamic_cast<ComponentItem*>(item);
-            covered |= box ? box->mapRectToScene(box->rect()) : item->sceneBoundingRect();
-        }
-        if (!covered.isNull())
-        {
-            walls.append(Wall {column, covered.left(), covered.right()});
-        }
-    }
-    std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.left < b.left; });
-    return walls;
-}
 
 GraphicsColumn* columnOf(const ConnectionEndpoint* end)
 {
@@ -61,19 +34,6 @@ GraphicsColumn* columnOf(const ConnectionEndpoint* end)
         }
     }
     return nullptr;
-}
-
-// The gap an end faces: gap i lies left of wall i, gap n right of the last; -1 when the end
-// stands in no wall or faces neither way.
-int gapOf(const ConnectionEndpoint* end, const QHash<const GraphicsColumn*, int>& wallOfColumn)
-{
-    const int wall = wallOfColumn.value(columnOf(end), -1);
-    const qreal facing = end->getDirection().x();
-    if (wall < 0 || facing == 0)
-    {
-        return -1;
-    }
-    return facing > 0 ? wall + 1 : wall;
 }
 
 // The most of the spans that overlap at one height.
@@ -100,17 +60,34 @@ int densityOf(QVector<QPair<qreal, qreal>> spans)
 }
 }
 
+ColumnGaps::ColumnGaps(GraphicsColumnLayout& layout)
+{
+    for (GraphicsColumn* column : layout.getColumns())
+    {
+        QRectF covered;
+        for (QGraphicsItem* item : column->getItems())
+        {
+            auto* box = dynamic_cast<ComponentItem*>(item);
+            covered |= box ? box->mapRectToScene(box->rect()) : item->sceneBoundingRect();
+        }
+        if (!covered.isNull())
+        {
+            walls_.append(Wall {column, covered.left(), covered.right()});
+        }
+    }
+    std::sort(walls_.begin(), walls_.end(), [](const Wall& a, const Wall& b) { return a.left < b.left; });
+    for (int i = 0; i < walls_.size(); ++i)
+    {
+        wallOfColumn_.insert(walls_.at(i).column, i);
+    }
+}
+
 void ColumnGaps::widenFor(GraphicsColumnLayout& layout, const QList<GraphicsConnection*>& lines)
 {
-    const QVector<Wall> walls = wallsOf(layout);
-    QHash<const GraphicsColumn*, int> wallOfColumn;
-    for (int i = 0; i < walls.size(); ++i)
-    {
-        wallOfColumn.insert(walls.at(i).column, i);
-    }
+    ColumnGaps gaps(layout);
     // The vertical spans each gap must hold: a line between two ends facing one gap runs along it
     // from one end's height to the other's; a line between two gaps may run along either.
-    QVector<QVector<QPair<qreal, qreal>>> spans(walls.size() + 1);
+    QVector<QVector<QPair<qreal, qreal>>> spans(gaps.wallCount() + 1);
     for (const GraphicsConnection* line : lines)
     {
         if (!line->endpoint1() || !line->endpoint2() || !line->isVisible())
@@ -120,7 +97,7 @@ void ColumnGaps::widenFor(GraphicsColumnLayout& layout, const QList<GraphicsConn
         const qreal y1 = line->endpoint1()->scenePos().y();
         const qreal y2 = line->endpoint2()->scenePos().y();
         const QPair<qreal, qreal> span(qMin(y1, y2), qMax(y1, y2));
-        for (const int gap : {gapOf(line->endpoint1(), wallOfColumn), gapOf(line->endpoint2(), wallOfColumn)})
+        for (const int gap : {gaps.gapOf(line->endpoint1()), gaps.gapOf(line->endpoint2())})
         {
             if (gap >= 0 && (spans[gap].isEmpty() || spans[gap].last() != span))
             {
@@ -128,18 +105,68 @@ void ColumnGaps::widenFor(GraphicsColumnLayout& layout, const QList<GraphicsConn
             }
         }
     }
-    // Gap i needs room between walls i - 1 and i; the gap beyond the last wall has all it needs.
-    // A column widened by w moves its items w / 2 on, and every column after it w: widening the
-    // walls on both sides of a gap by w widens it by w.
-    QVector<qreal> widening(walls.size(), 0);
-    for (int gap = 0; gap < walls.size(); ++gap)
+    QVector<int> needed(gaps.wallCount(), 0);
+    for (int gap = 0; gap < gaps.wallCount(); ++gap)
     {
-        const qreal left = gap == 0 ? STEP : walls.at(gap - 1).right + STUB;
-        const qreal right = walls.at(gap).left - STUB;
-        const int tracks = right < left ? 0 : int(std::floor((right - left) / STEP)) + 1;
-        const int density = densityOf(spans.at(gap));
-        const int missing = density + SPARE_TRACKS + density / LINES_FOR_A_SPARE_TRACK - tracks;
-        if (missing <= 0 || spans.at(gap).size() <= 1)
+        if (spans.at(gap).size() > 1)
+        {
+            const int density = densityOf(spans.at(gap));
+            needed[gap] = density + SPARE_TRACKS + density / LINES_FOR_A_SPARE_TRACK;
+        }
+    }
+    gaps.widen(needed);
+}
+
+int ColumnGaps::wallCount() const
+{
+    return walls_.size();
+}
+
+GraphicsColumn* ColumnGaps::wall(int index) const
+{
+    return walls_.at(index).column;
+}
+
+qreal ColumnGaps::leftOf(int wall) const
+{
+    return walls_.at(wall).left;
+}
+
+qreal ColumnGaps::rightOf(int wall) const
+{
+    return walls_.at(wall).right;
+}
+
+int ColumnGaps::gapOf(const ConnectionEndpoint* end) const
+{
+    const int wall = wallOfColumn_.value(columnOf(end), -1);
+    const qreal facing = end->getDirection().x();
+    if (wall < 0 || facing == 0)
+    {
+        return -1;
+    }
+    return facing > 0 ? wall + 1 : wall;
+}
+
+int ColumnGaps::tracksOf(int gap) const
+{
+    if (gap >= walls_.size())
+    {
+        return std::numeric_limits<int>::max();
+    }
+    const qreal left = gap == 0 ? STEP : walls_.at(gap - 1).right + STUB;
+    const qreal right = walls_.at(gap).left - STUB;
+    return right < left ? 0 : int(std::floor((right - left) / STEP)) + 1;
+}
+
+void ColumnGaps::widen(const QVector<int>& needed)
+{
+    // Gap i needs room between walls i - 1 and i; the gap beyond the last wall has all it needs.
+    QVector<qreal> widening(walls_.size(), 0);
+    for (int gap = 0; gap < walls_.size() && gap < needed.size(); ++gap)
+    {
+        const int missing = needed.at(gap) - tracksOf(gap);
+        if (missing <= 0)
         {
             continue;
         }
@@ -155,11 +182,11 @@ void ColumnGaps::widenFor(GraphicsColumnLayout& layout, const QList<GraphicsConn
             widening[gap] += even;
         }
     }
-    for (int i = 0; i < walls.size(); ++i)
+    for (int i = 0; i < walls_.size(); ++i)
     {
         if (widening.at(i) > 0)
         {
-            GraphicsColumn* column = walls.at(i).column;
+            GraphicsColumn* column = walls_.at(i).column;
             column->setWidth(column->getColumnDesc()->getWidth() + unsigned(widening.at(i)));
         }
     }
