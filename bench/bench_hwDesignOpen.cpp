@@ -12,8 +12,9 @@
 // and counts the lines that tell wrong nets: stretches shared by lines without a common end, lines
 // over another net's end, lines through a box their net does not end at. After each open it also
 // routes every line of the opened tab anew from where its ends stand, moves the lines off each
-// other and clears them, as the first open of a design that stores no route does, and prints the
-// median times of the last two steps: the share of the open that the clearing takes.
+// other (or, where the design stores places, routes them through the channels between the
+// columns) and clears them, as the first open of a design that stores no route does, and prints
+// the median times of the last two steps: the share of the open that the clearing takes.
 // Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
 // to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
@@ -34,6 +35,7 @@
 #include <designeditors/hwdesign/DesignGenerator.h>
 #include <support/TestLibrary.h>
 
+#include <designeditors/framework/ChannelRoutes.h>
 #include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/GraphicsConnection.h>
@@ -309,6 +311,7 @@ int main(int argc, char* argv[])
     LibraryHandler& library = generated ? *testLibrary->handler() : *ownLibrary;
     const VLNV topVLNV = generated ? generator.topComponent() : vlnvOf(VLNV::COMPONENT, "top");
     const VLNV designVLNV = generated ? generator.designVlnv() : vlnvOf(VLNV::DESIGN, "top.design");
+    const bool placesStored = kind == Kind::PLACED || (generated && shape.placed);
     if (kind == Kind::SAVED)
     {
         HWDesignWidget first(&library, nullptr);
@@ -362,14 +365,17 @@ int main(int argc, char* argv[])
             return 1;
         }
 
-        // The steps of the open that route the lines, once more on the opened tab.
+        // The steps of the open that route the lines, once more on the opened tab: through the
+        // channels where the design stores places other than those the layout gives, as each of
+        // the bench's placed kinds does.
         const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
         for (GraphicsConnection* line : lines)
         {
             line->createRoute(line->endpoint1(), line->endpoint2());
         }
         timer.restart();
-        GraphicsConnection::fixOverlaps(lines, lines);
+        GraphicsConnection::fixOverlaps(
+            placesStored ? ChannelRoutes::route(*tab.getDiagram()->getLayout(), lines) : lines, lines);
         overlapMs.append(timer.nsecsElapsed() / 1e6);
         timer.restart();
         ClearRoutes::clear(lines, lines);
@@ -397,7 +403,8 @@ int main(int argc, char* argv[])
                         << " shown), median of " << runs
                         << " runs: docmodel read " << read << " ms, open in the HW design tab " << open
                         << " ms, ratio " << (read > 0 ? open / read : 0)
-                        << "; lines routed anew: overlaps fixed in " << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms";
+                        << "; lines routed anew: " << (placesStored ? "through the channels" : "overlaps fixed")
+                        << " in " << medianMs(overlapMs) << " ms, cleared in " << medianMs(clearMs) << " ms";
     if (generated)
     {
         QTextStream(stdout) << "; reopened after a save in " << medianMs(reopenMs) << " ms";

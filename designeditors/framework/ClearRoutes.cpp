@@ -302,11 +302,12 @@ QVector<const void*> linesAtTheEnds(const GraphicsConnection& line, const Net& n
 }
 }
 
-void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines)
+bool ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines,
+    Unshaped unshaped)
 {
     if (lines.isEmpty() || !lines.first()->scene())
     {
-        return;
+        return true;
     }
     const SceneObstacles scene(*lines.first()->scene());
     // What the scene covers, found only once a line needs a route: finding it reads every item.
@@ -370,6 +371,10 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
                 }
                 clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
             }
+            if (clear.isEmpty() && unshaped == Unshaped::GIVE_UP)
+            {
+                return false;
+            }
             for (const Search wider : {Search::GRID, Search::THROUGH_BOXES})
             {
                 if (clear.isEmpty())
@@ -388,4 +393,5 @@ void ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
             within |= boundsOf(line->route());
         }
     }
+    return true;
 }

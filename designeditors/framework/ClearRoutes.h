@@ -12,11 +12,20 @@ class GraphicsConnection;
 class ClearRoutes
 {
 public:
+    // Where none of the few shapes of a route keeps a line clear, even once the lines at its ends
+    // made way: search the grid around its ends, or give up.
+    enum class Unshaped
+    {
+        SEARCH,
+        GIVE_UP
+    };
+
     // Each of the lines in turn, when its route does one of these, takes the shortest route with
     // few turns that does none, and the scene's other lines then keep off it. Where no such route
     // leads out of one of its ends, those of the given lines that run there make way: they take a
     // route of their own after it. A route through a box is taken only when no route around one
     // is found; a line keeps its route when no route is found. sceneLines lists every line of the
-    // scene.
-    static void clear(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines);
+    // scene. False when it gave up: the line it gave up on and those after it keep their routes.
+    static bool clear(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines,
+        Unshaped unshaped = Unshaped::SEARCH);
 };

@@ -12,6 +12,7 @@
 #include "OffPageConnectorItem.h"
 #include "RecordedConnection.h"
 
+#include <designeditors/framework/ChannelRoutes.h>
 #include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/ColumnGaps.h>
 #include <designeditors/framework/GraphicsColumn.h>
@@ -30,6 +31,7 @@
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
+#include <docmodel/designconfiguration/ColumnDesc.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -93,12 +95,14 @@ void HWDesignLoader::loadComponentInstance(QSharedPointer<ComponentInstance> ins
         placeByStoredPosition(item);
     }
     loadedInstances_.insert(instance->getInstanceName(), item);
+    loadOrder_.append(item);
     diagram_.onComponentInstanceAdded(item);
 }
 
 void HWDesignLoader::beginInstances(QSharedPointer<Design> design)
 {
     deferredItems_.clear();
+    loadOrder_.clear();
     const QList<QSharedPointer<ComponentInstance>>& instances = *design->getComponentInstances();
     deferPlacement_ = std::all_of(instances.cbegin(), instances.cend(),
         [](const QSharedPointer<ComponentInstance>& instance) { return instance->getPosition().isNull(); });
@@ -106,6 +110,7 @@ void HWDesignLoader::beginInstances(QSharedPointer<Design> design)
 
 void HWDesignLoader::endInstances()
 {
+    const bool nothingPlaced = deferPlacement_;
     deferPlacement_ = false;
     // The layout gives each item the first column that takes it; columns do not meet.
     QHash<GraphicsColumn*, QList<HWComponentItem*>> byColumn;
@@ -154,6 +159,47 @@ void HWDesignLoader::endInstances()
             column->addItem(*item, false);
         }
     }
+    arrangedAsUnplaced_ = nothingPlaced || standsAsUnplaced();
+    loadOrder_.clear();
+}
+
+bool HWDesignLoader::standsAsUnplaced() const
+{
+    // The layout gives each instance the first column that takes it, the last loaded on top.
+    QHash<const GraphicsColumn*, QList<const QGraphicsItem*>> unplaced;
+    for (auto item = loadOrder_.crbegin(); item != loadOrder_.crend(); ++item)
+    {
+        const GraphicsColumn* first = nullptr;
+        for (const GraphicsColumn* column : diagram_.getLayout()->getColumns())
+        {
+            if (*item && column->isItemAllowed(*item))
+            {
+                first = column;
+                break;
+            }
+        }
+        if (!first)
+        {
+            return false;
+        }
+        unplaced[first].append(*item);
+    }
+    for (const GraphicsColumn* column : diagram_.getLayout()->getColumns())
+    {
+        QList<const QGraphicsItem*> stacked;
+        for (const QGraphicsItem* item : column->getItems())
+        {
+            if (dynamic_cast<const HWComponentItem*>(item))
+            {
+                stacked.append(item);
+            }
+        }
+        if (stacked != unplaced.value(column))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 void HWDesignLoader::loadInterconnection(QSharedPointer<Interconnection> interconnection,
@@ -393,8 +439,17 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
             storesRoutes = storesRoutes || loaded.storedRoute.size() >= 2;
         }
     }
-    if (!storesRoutes)
+    // The first open of a design that stands as one that stores no place is routed line by line,
+    // as it always was, so that it draws as that design does; any other first open through the
+    // channels between the columns, which widen the gaps for themselves.
+    const bool lineByLine = storesRoutes || arrangedAsUnplaced_;
+    QHash<GraphicsColumn*, unsigned int> widths;
+    if (!storesRoutes && lineByLine)
     {
+        for (GraphicsColumn* column : diagram_.getLayout()->getColumns())
+        {
+            widths.insert(column, column->getColumnDesc()->getWidth());
+        }
         ColumnGaps::widenFor(*diagram_.getLayout(), drawn);
     }
     for (const LoadedLine& loaded : qAsConst(loadedLines_))
@@ -417,13 +472,46 @@ void HWDesignLoader::fixOverlapsOfNewRoutes()
         }
     }
     loadedLines_.clear();
-    GraphicsConnection::fixOverlaps(routedAnew, sceneLines);
-    ClearRoutes::clear(unrouted, sceneLines);
+    if (!lineByLine)
+    {
+        routeThroughChannels(unrouted, sceneLines, widths);
+    }
+    else
+    {
+        GraphicsConnection::fixOverlaps(routedAnew, sceneLines);
+        // Where a line of a first open finds no way apart from the others, the whole design goes
+        // through the channels: a search for each such line grew with the square of the lines.
+        if (!ClearRoutes::clear(unrouted, sceneLines,
+                storesRoutes ? ClearRoutes::Unshaped::SEARCH : ClearRoutes::Unshaped::GIVE_UP))
+        {
+            routeThroughChannels(unrouted, sceneLines, widths);
+        }
+    }
     // Also a line that nothing moved since it was routed: a save keeps what is drawn.
     for (GraphicsConnection* line : qAsConst(routedAnew))
     {
         static_cast<RecordedConnection*>(line)->getConnectionRoute()->setRoute(line->route());
     }
+}
+
+void HWDesignLoader::routeThroughChannels(const QList<GraphicsConnection*>& lines,
+    const QList<GraphicsConnection*>& sceneLines, const QHash<GraphicsColumn*, unsigned int>& widths)
+{
+    // The channels widen each gap for the tracks its lines take, no more.
+    for (auto width = widths.cbegin(); width != widths.cend(); ++width)
+    {
+        if (width.key()->getColumnDesc()->getWidth() != width.value())
+        {
+            width.key()->setWidth(width.value());
+        }
+    }
+    const QList<GraphicsConnection*> unplanned = ChannelRoutes::route(*diagram_.getLayout(), lines);
+    for (GraphicsConnection* line : unplanned)
+    {
+        line->createRoute(line->endpoint1(), line->endpoint2());
+    }
+    GraphicsConnection::fixOverlaps(unplanned, sceneLines);
+    ClearRoutes::clear(lines, sceneLines);
 }
 
 HWConnectionEndpoint* HWDesignLoader::findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,

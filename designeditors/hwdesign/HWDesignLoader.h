@@ -19,6 +19,8 @@ class ConnectionRoute;
 class CorvenaGroup;
 class CorvenaPlaceholder;
 class Design;
+class GraphicsColumn;
+class GraphicsConnection;
 class HWComponentItem;
 class HWConnectionEndpoint;
 class HWDesignDiagram;
@@ -58,7 +60,10 @@ public:
     void endConnections();
     // Once the columns have placed every item: the lines that the load routed anew, not drawn as
     // their records stored them, are moved off the other lines, as after a drag, and their
-    // records take the routes drawn.
+    // records take the routes drawn. On the first open of a design that stores no route, the lines
+    // are moved clear of other nets; where the design's instances do not stand as those of one
+    // that stores no place, or a line finds no way apart so, every line takes a track and a row of
+    // its own through the channels between the columns instead.
     void fixOverlapsOfNewRoutes();
     HWConnectionEndpoint* findOrCreateBusPort(HWComponentItem* item, const QString& instanceName,
         const QString& busInterfaceName, QSharedPointer<Design> design);
@@ -133,6 +138,13 @@ private:
     // port of its own component first.
     static void orientRoute(ConnectionRoute& route, const ConnectionEndpoint* first, const ConnectionEndpoint* second);
     void rememberLoadedLine(RecordedConnection* line);
+    // Whether each instance of the load stands as in a design that stores no place: in the first
+    // column that takes it, the last one loaded on top.
+    bool standsAsUnplaced() const;
+    // The lines of a first open through the channels, the columns first back at the widths they
+    // had before the gaps widened for the lines one by one.
+    void routeThroughChannels(const QList<GraphicsConnection*>& lines, const QList<GraphicsConnection*>& sceneLines,
+        const QHash<GraphicsColumn*, unsigned int>& widths);
     // A new route of that name, added to the design and, during a load, to the index.
     QSharedPointer<ConnectionRoute> createRoute(QSharedPointer<Design> design, const QString& name);
     // Indexes the route under its name, unless an earlier one has that name; only during a load.
@@ -159,6 +171,10 @@ private:
 
     HWDesignDiagram& diagram_;
     bool deferPlacement_ = false;
+    // The instances of the load, in the design's order, while they are placed.
+    QList<QPointer<HWComponentItem>> loadOrder_;
+    // The instances of the last load stand as in a design that stores no place.
+    bool arrangedAsUnplaced_ = true;
     // Loaded, in the scene, and waiting for their column.
     QList<HWComponentItem*> deferredItems_;
     QHash<QString, QPointer<HWComponentItem>> loadedInstances_;
