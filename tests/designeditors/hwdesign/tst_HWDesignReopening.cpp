@@ -8,6 +8,7 @@
 #include "designeditors/diagramkit/SharedTracks.h"
 
 #include <common/IEditProvider.h>
+#include <designeditors/framework/ClearRoutes.h>
 #include <designeditors/framework/ConnectionChangeCommand.h>
 #include <designeditors/framework/GraphicsColumn.h>
 #include <designeditors/framework/GraphicsColumnLayout.h>
@@ -319,6 +320,15 @@ bool sameNet(const GraphicsConnection& first, const GraphicsConnection& second)
         (firstAdHoc && secondAdHoc && firstAdHoc->getInterconnection() == secondAdHoc->getInterconnection());
 }
 
+// Where the tab's lines tell wrong nets: stretches shared by lines without an end in common, lines
+// over another net's end, lines through a box their net does not end at.
+QStringList wrongNetsOf(const HWDesignWidget& tab)
+{
+    const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*ExampleSoc::diagram(tab));
+    return SharedTracks::of(lines, sameNet) + SharedTracks::endsUnder(lines, *ExampleSoc::diagram(tab)) +
+        SharedTracks::boxesCrossed(lines, *ExampleSoc::diagram(tab));
+}
+
 // Each instance's place and its ports' places, one line of text each, sorted.
 QStringList placesOf(const HWDesignWidget& tab)
 {
@@ -395,6 +405,9 @@ DesignGenerator::Shape shapeOf(unsigned seed, int instances, int columns, int co
     return shape;
 }
 
+// Instances of a column wired to the top whose lines run further down than a few thousand units.
+const int COLUMN_TO_THE_TOP = 160;
+
 // Top levels of the generator whose gaps are crowded, each with the name of its test row: top-level
 // ports nearer each other than their lines' tracks, gaps between columns narrower than their lines
 // need.
@@ -404,6 +417,19 @@ QList<QPair<QString, DesignGenerator::Shape>> crowdedShapes()
         {"a gap between two columns holding more vertical lines than its tracks",
             shapeOf(102, 24, 2, 229, 8, 40, 18, 3)},
         {"three narrow columns, twenty top-level ports ten units apart", shapeOf(104, 36, 3, 239, 20, 10, 20, 8)}};
+}
+
+// Top levels of the generator whose stored places crowd their lines, as scripts write large top
+// levels: two tall columns wired across, boxes of very different heights, one tall column wired to
+// the top; the last also with nothing placed.
+QList<DesignGenerator::Shape> placedCrowds()
+{
+    using Crowding = DesignGenerator::Crowding;
+    DesignGenerator::Shape unplaced = DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 204, COLUMN_TO_THE_TOP);
+    unplaced.placed = false;
+    return {DesignGenerator::crowded(Crowding::WIRED_ACROSS, 201, 80),
+        DesignGenerator::crowded(Crowding::MIXED_HEIGHTS, 202, 24),
+        DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 203, COLUMN_TO_THE_TOP), unplaced};
 }
 }
 
@@ -433,6 +459,7 @@ private slots:
     void lineDrawnFromAnInstanceToTheTopComesBackAsDrawn();
     void firstOpenTellsEachNetApart_data();
     void firstOpenTellsEachNetApart();
+    void longLinesOfAColumnFindClearRoutesOneByOne();
     void portsShownByTheirLinesOpenAsWhenShownOneByOne();
     void placedLineComesBackWhateverTheFileHeld_data();
     void placedLineComesBackWhateverTheFileHeld();
@@ -715,6 +742,10 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart_data()
     {
         QTest::newRow(qPrintable(crowded.first)) << Wired::GENERATED << crowded.second;
     }
+    for (const DesignGenerator::Shape& crowded : placedCrowds())
+    {
+        QTest::newRow(qPrintable(DesignGenerator(crowded).description())) << Wired::GENERATED << crowded;
+    }
     for (unsigned seed = 1; seed <= 16; ++seed)
     {
         DesignGenerator::Shape shape = DesignGenerator::seeded(seed);
@@ -758,13 +789,36 @@ void tst_HWDesignReopening::firstOpenTellsEachNetApart()
     std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, component);
     QVERIFY(tab);
 
-    const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*ExampleSoc::diagram(*tab));
-    QVERIFY(lines.size() >= 4);
-    const QStringList faults = SharedTracks::of(lines, sameNet) +
-        SharedTracks::endsUnder(lines, *ExampleSoc::diagram(*tab)) +
-        SharedTracks::boxesCrossed(lines, *ExampleSoc::diagram(*tab));
+    QVERIFY(SharedTracks::linesOf(*ExampleSoc::diagram(*tab)).size() >= 4);
+    const QStringList faults = wrongNetsOf(*tab);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + "\n" + drawnRoutes(*tab).join('\n')));
     saveAndReopen(tab, library, component, design);
+}
+
+// A column of instances each driven by a top-level input of its own, nothing placed, opened; its
+// lines routed anew one by one, as the first open of such a design routes them: each finds a route
+// clear of the other nets, however far down the column its instance stands, without the search
+// over the grid.
+void tst_HWDesignReopening::longLinesOfAColumnFindClearRoutesOneByOne()
+{
+    DesignGenerator::Shape shape =
+        DesignGenerator::crowded(DesignGenerator::Crowding::COLUMN_TO_TOP, 204, COLUMN_TO_THE_TOP);
+    shape.placed = false;
+    const DesignGenerator generator(shape);
+    TestLibrary library;
+    QVERIFY(generator.addTo(library));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, generator.topComponent());
+    QVERIFY(tab);
+
+    const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*ExampleSoc::diagram(*tab));
+    for (GraphicsConnection* line : lines)
+    {
+        line->createRoute(line->endpoint1(), line->endpoint2());
+    }
+    GraphicsConnection::fixOverlaps(lines, lines);
+    QVERIFY(ClearRoutes::clear(lines, lines, ClearRoutes::Unshaped::GIVE_UP));
+    const QStringList faults = wrongNetsOf(*tab);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // A top level whose ports are all shown by their lines, opened in the tab, stands and draws as it
