@@ -235,6 +235,19 @@ void XmlUtils::writeComment(QXmlStreamWriter& writer, const QString& text)
     writer.writeComment(comment);
 }
 
+void XmlUtils::writeCharacters(QXmlStreamWriter& writer, const QString& text)
+{
+    const QLatin1Char carriageReturn('\r');
+    int from = 0;
+    for (int at = text.indexOf(carriageReturn); at >= 0; at = text.indexOf(carriageReturn, from))
+    {
+        writer.writeCharacters(text.mid(from, at - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        from = at + 1;
+    }
+    writer.writeCharacters(from == 0 ? text : text.mid(from));
+}
+
 void XmlUtils::continueText(QXmlStreamWriter& writer)
 {
     // Empty character data writes nothing, but counts as text to the writer's layout.

@@ -56,6 +56,10 @@ DOCMODEL_EXPORT QString withoutForbiddenCharacters(const QString& text);
 // comment may not hold.
 DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);
 
+// Writes the text as character data that every reader reads back as it stands: a carriage return
+// goes as a character reference, since one written as it is reads as a line feed.
+DOCMODEL_EXPORT void writeCharacters(QXmlStreamWriter& writer, const QString& text);
+
 // Tells a writer that lays out what it writes that the next node or end tag continues the text of
 // the element being written: the writer puts a line break and indentation before a node that
 // follows no character data, and inside a text they would become part of it.

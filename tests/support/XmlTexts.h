@@ -16,48 +16,71 @@
 // section, whatever its text. Paths are those of XmlLeaves.
 namespace XmlTexts
 {
-inline QStringList of(const QByteArray& xml)
+namespace Detail
 {
-    struct Open
+struct Open
+{
+    QString path;
+    QString text;
+    bool holdsElements = false;
+    bool holdsNodes = false;
+    QVector<QPair<QString, int>> counts;
+};
+
+// Opens the element the reader stands on, below the innermost open one.
+inline void open(QVector<Open>& open, const QXmlStreamReader& reader)
+{
+    const QString name = reader.qualifiedName().toString();
+    int index = 0;
+    if (!open.isEmpty())
     {
-        QString path;
-        QString text;
-        bool holdsElements = false;
-        bool holdsNodes = false;
-        QVector<QPair<QString, int>> counts;
-    };
+        Open& parent = open.last();
+        parent.holdsElements = true;
+        auto count = std::find_if(parent.counts.begin(), parent.counts.end(),
+            [&name](const QPair<QString, int>& entry) { return entry.first == name; });
+        if (count == parent.counts.end())
+        {
+            parent.counts.append({name, 1});
+        }
+        else
+        {
+            index = count->second++;
+        }
+    }
+    const QString parentPath = open.isEmpty() ? QString() : open.last().path;
+    open.append({parentPath + QLatin1Char('/') + name + QLatin1Char('[') + QString::number(index) +
+        QLatin1Char(']'), QString(), false, false, {}});
+}
+
+// The attribute lines of the element the reader stands on, in name order.
+inline QStringList attributes(const QString& path, const QXmlStreamReader& reader)
+{
+    QStringList lines;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+    {
+        lines.append(path + QLatin1Char('@') + attribute.qualifiedName().toString() + QLatin1Char('=') +
+            attribute.value().toString());
+    }
+    lines.sort();
+    return lines;
+}
+
+// Reads the document once: the texts of of() and the lines of attributesAndNodesOf().
+inline void read(const QByteArray& xml, QStringList& texts, QStringList& others)
+{
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
     QVector<Open> open;
-    QStringList texts;
     while (!reader.atEnd())
     {
-        switch (reader.readNext())
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const QString path = open.isEmpty() ? QString() : open.last().path;
+        switch (token)
         {
         case QXmlStreamReader::StartElement:
-        {
-            const QString name = reader.qualifiedName().toString();
-            int index = 0;
-            if (!open.isEmpty())
-            {
-                Open& parent = open.last();
-                parent.holdsElements = true;
-                auto count = std::find_if(parent.counts.begin(), parent.counts.end(),
-                    [&name](const QPair<QString, int>& entry) { return entry.first == name; });
-                if (count == parent.counts.end())
-                {
-                    parent.counts.append({name, 1});
-                }
-                else
-                {
-                    index = count->second++;
-                }
-            }
-            const QString parentPath = open.isEmpty() ? QString() : open.last().path;
-            open.append({parentPath + QLatin1Char('/') + name + QLatin1Char('[') + QString::number(index) +
-                QLatin1Char(']'), QString(), false, false, {}});
+            Detail::open(open, reader);
+            others += attributes(open.last().path, reader);
             break;
-        }
         case QXmlStreamReader::Characters:
             if (!open.isEmpty())
             {
@@ -67,6 +90,10 @@ inline QStringList of(const QByteArray& xml)
             break;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
+            others.append(token == QXmlStreamReader::Comment
+                    ? path + QStringLiteral("<!--") + reader.text().toString() + QStringLiteral("-->")
+                    : path + QStringLiteral("<?") + reader.processingInstructionTarget().toString() +
+                        QLatin1Char(' ') + reader.processingInstructionData().toString() + QStringLiteral("?>"));
             if (!open.isEmpty())
             {
                 open.last().holdsNodes = true;
@@ -87,8 +114,29 @@ inline QStringList of(const QByteArray& xml)
     }
     if (reader.hasError())
     {
-        return {QStringLiteral("(not well-formed: ") + reader.errorString() + QLatin1Char(')')};
+        texts = QStringList(QStringLiteral("(not well-formed: ") + reader.errorString() + QLatin1Char(')'));
+        others = texts;
     }
+}
+}
+
+inline QStringList of(const QByteArray& xml)
+{
+    QStringList texts;
+    QStringList others;
+    Detail::read(xml, texts, others);
     return texts;
+}
+
+// What else a stream reader takes from the document: one line per attribute ("path@name=value",
+// an element's attributes in name order), per comment ("path<!--text-->") and per processing
+// instruction ("path<?target data?>"), the path being that of the element holding it, empty
+// outside the document element.
+inline QStringList attributesAndNodesOf(const QByteArray& xml)
+{
+    QStringList texts;
+    QStringList others;
+    Detail::read(xml, texts, others);
+    return others;
 }
 }
