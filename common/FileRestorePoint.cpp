@@ -146,3 +146,9 @@ QString FileRestorePoint::keptFrom(const QString& path)
 {
     return SideFileName::fileOf(path, KEPT_MARK);
 }
+
+bool FileRestorePoint::dropUnreplaced(const QString& path)
+{
+    const QString original = keptFrom(path);
+    return !original.isEmpty() && sameFile(path, original) && ::unlink(encoded(path).constData()) == 0;
+}

@@ -74,6 +74,11 @@ QString SafeFileWriter::temporaryPathFor(const QString& path)
     return SideFileName::beside(path, WRITING_MARK);
 }
 
+QString SafeFileWriter::unfinishedFor(const QString& path)
+{
+    return SideFileName::fileOf(path, WRITING_MARK);
+}
+
 // The temporary file takes the old file's permissions, and no one else may read it until then.
 bool SafeFileWriter::open(QIODevice::OpenMode)
 {

@@ -41,8 +41,13 @@ public:
     // Where a write to the path lands: through links to their last target.
     static QString finalTarget(const QString& path);
 
-    // A new hidden name for a file written to take the place of the one at the path.
+    // A new hidden name for a file written to take the place of the one at the path, which the
+    // next start names as such if it is left.
     static QString temporaryPathFor(const QString& path);
+
+    // The path that the temporary file at the given path was written for, where the run that
+    // wrote it ended before it took that file's place; empty when the path names no such file.
+    static QString unfinishedFor(const QString& path);
 
 private:
     bool openNamed(unsigned int permissions);

@@ -53,6 +53,8 @@ private slots:
     void failedWriteSaysWhyAndKeepsTheOldFile();
     void failedSyncIsAFailedWrite_data();
     void failedSyncIsAFailedWrite();
+    void fileBeingWrittenIsUnnamedOrNamedForItsFile_data();
+    void fileBeingWrittenIsUnnamedOrNamedForItsFile();
 };
 
 namespace
@@ -209,6 +211,49 @@ void tst_SafeFileWriter::failedSyncIsAFailedWrite()
     QCOMPARE(QFileInfo::exists(path), replacing);
     QCOMPARE(readFile(path), replacing ? old : QByteArray());
     QCOMPARE(entriesOf(folder.path()), before);
+}
+
+void tst_SafeFileWriter::fileBeingWrittenIsUnnamedOrNamedForItsFile_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("a file system with unnamed files") << false;
+    QTest::newRow("a file system without them") << true;
+}
+
+// What stands beside the file while it is written is what a run ended then leaves: nothing, or a
+// hidden file whose name tells which file it was written for.
+void tst_SafeFileWriter::fileBeingWrittenIsUnnamedOrNamedForItsFile()
+{
+    QFETCH(bool, named);
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/design.xml";
+    QFile oldFile(path);
+    QVERIFY(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write("the old content\n");
+    oldFile.close();
+    QVERIFY(oldFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    unnamedFilesRefused = named;
+
+    SafeFileWriter file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("the new content\n"));
+
+    QStringList beside = entriesOf(folder.path());
+    beside.removeOne("design.xml");
+    QCOMPARE(beside.size(), named ? 1 : 0);
+    for (const QString& name : beside)
+    {
+        QVERIFY2(name.startsWith('.'), qPrintable(name));
+        QCOMPARE(SafeFileWriter::unfinishedFor(folder.path() + "/" + name), path);
+    }
+    QCOMPARE(readFile(path), QByteArray("the old content\n"));
+
+    QVERIFY(file.commit());
+    QCOMPARE(readFile(path), QByteArray("the new content\n"));
+    // The old file's permissions, which keep others out.
+    QCOMPARE(QFileInfo(path).permissions() & QFile::Permissions(0x7077),
+        QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QCOMPARE(entriesOf(folder.path()), QStringList{"design.xml"});
 }
 
 QTEST_MAIN(tst_SafeFileWriter)
