@@ -71,6 +71,40 @@ QString XmlUtils::removeWhiteSpace(const QString& text)
     return text.simplified().replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+QString XmlUtils::collapseWhiteSpace(const QString& text)
+{
+    const int size = text.size();
+    bool collapses = size > 0 && (isBlank(text.front()) || isBlank(text.back()));
+    for (int i = 0; i < size && !collapses; ++i)
+    {
+        const QChar c = text.at(i);
+        collapses = isBlank(c) && (c != QLatin1Char(' ') || isBlank(text.at(i + 1)));
+    }
+    if (!collapses)
+    {
+        return text;
+    }
+
+    QString collapsed;
+    collapsed.reserve(size);
+    bool afterBlank = false;
+    for (const QChar c : text)
+    {
+        if (isBlank(c))
+        {
+            afterBlank = !collapsed.isEmpty();
+            continue;
+        }
+        if (afterBlank)
+        {
+            collapsed += QLatin1Char(' ');
+            afterBlank = false;
+        }
+        collapsed += c;
+    }
+    return collapsed;
+}
+
 QPointF XmlUtils::parsePoint(const QDomNode& node)
 {
     const QDomNamedNodeMap attributes = node.attributes();

@@ -149,6 +149,10 @@ private slots:
     void saveWritesTextsWholeWithTheirComments();
     void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
     void saveWritesCarriageReturnsAsOtherReadersReadThem();
+    // A file whose port direction stands with blanks, line breaks or a comment around the word:
+    // the tab's ports page shows the port as the word says.
+    void portsPageShowsTheDirectionAWordWithBlanksGives_data();
+    void portsPageShowsTheDirectionAWordWithBlanksGives();
     void saveKeepsAFileEditedOnDiskUnlessTold_data();
     void saveKeepsAFileEditedOnDiskUnlessTold();
     void saveAsCopiesTheFiles();
@@ -606,6 +610,32 @@ void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem()
     }
     CarriageReturns::verifyReadAlike(original, saves[0], place);
     QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+}
+
+void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives_data()
+{
+    MixedTexts::addDirectionShapes();
+}
+
+void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives()
+{
+    QFETCH(QByteArray, direction);
+    writeFile(library_->path() + "/acme/texts.xml", MixedTexts::component("port direction", direction));
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+    edited_ = library_->handler()->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
+    QVERIFY(edited_);
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    editor_->show();
+
+    auto tree = editor_->findChild<ComponentTreeView*>();
+    tree->setCurrentIndex(rowOf(tree->model(), "Ports"));
+    auto* page = qobject_cast<PortsEditor*>(editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
+    QVERIFY(page);
+    const QAbstractItemModel* ports = page->findChild<QTableView*>()->model();
+    QCOMPARE(ports->rowCount(), 1);
+    QCOMPARE(ports->index(0, PortsModel::NAME).data().toString(), QString("clk"));
+    QCOMPARE(ports->index(0, PortsModel::DIRECTION).data().toString(), QString("out"));
 }
 
 void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold_data()
