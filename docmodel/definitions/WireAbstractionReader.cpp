@@ -195,6 +195,11 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
     {
         function = functionElement.attribute(QStringLiteral("other"));
     }
+    else if (function == QLatin1String("nand2"))
+    {
+        // The schema's word for the function the model names nd2.
+        function = QStringLiteral("nd2");
+    }
     cell->setCellFunction(function);
 
     const QString cellClass = childWord(cellElement, QStringLiteral("ipxact:cellClass"));

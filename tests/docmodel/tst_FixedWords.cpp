@@ -299,6 +299,11 @@ QVector<Place> places()
                 w + "</ipxact:cellFunction></ipxact:cellSpecification></ipxact:loadConstraint>"
                 "</ipxact:modeConstraints>"),
             "inv", "ipxact:cellFunction", "", true},
+        {"a cell's cellFunction nand2",
+            wire("", "<ipxact:modeConstraints><ipxact:loadConstraint><ipxact:cellSpecification><ipxact:cellFunction>" +
+                w + "</ipxact:cellFunction></ipxact:cellSpecification></ipxact:loadConstraint>"
+                "</ipxact:modeConstraints>"),
+            "nand2", "ipxact:cellFunction", "", true},
         {"a cell's cellClass",
             wire("", "<ipxact:modeConstraints><ipxact:loadConstraint><ipxact:cellSpecification><ipxact:cellClass>" + w +
                 "</ipxact:cellClass></ipxact:cellSpecification></ipxact:loadConstraint></ipxact:modeConstraints>"),
