@@ -334,6 +334,7 @@ void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool vis
         findOrCreateAdHocGroup()->addToGroup(placeholder);
         AdHocInterfaceItem* item = createTopAdHocItem(portName, placeholder);
         addItem(item);
+        loader_->noteShownTopAdHocPort(item);
         getLayout()->addItem(item);
     }
     else
@@ -354,15 +355,7 @@ void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool vis
 
 HWConnectionEndpoint* HWDesignDiagram::getDiagramAdHocPort(const QString& portName)
 {
-    for (QGraphicsItem* item : items(Qt::DescendingOrder))
-    {
-        auto* port = itemAs<AdHocInterfaceItem>(item);
-        if (port && port->name() == portName)
-        {
-            return port;
-        }
-    }
-    return nullptr;
+    return loader_->topAdHocPort(portName);
 }
 
 HWConnectionEndpoint* HWDesignDiagram::createAdhocItem(const QString& portName)
