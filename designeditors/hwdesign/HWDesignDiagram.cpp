@@ -47,6 +47,7 @@
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUndoCommand>
 
@@ -248,28 +249,34 @@ void HWDesignDiagram::loadTopBusInterfaces(QSharedPointer<Design> design)
     {
         return;
     }
+    // Each into the column at its place when that column takes it, else into the first that does;
+    // those of a column in one go: added one at a time, each without a stored place goes on top
+    // and moves every interface below.
+    QHash<GraphicsColumn*, QList<QGraphicsItem*>> byColumn;
     for (const QSharedPointer<BusInterface>& busInterface : *top->getBusInterfaces())
     {
         auto* item = new BusInterfaceItem(top, busInterface,
             findOrCreateInterfaceGraphicsData(design, busInterface->name()));
-        placeItem(item, false);
-    }
-}
-
-void HWDesignDiagram::placeItem(QGraphicsItem* item, bool keepPosition)
-{
-    GraphicsColumn* column = getLayout()->findColumnAt(item->scenePos());
-    if (column && column->isItemAllowed(item))
-    {
-        column->addItem(item, keepPosition);
-    }
-    else
-    {
-        if (!item->scene())
+        GraphicsColumn* column = getLayout()->findColumnAt(item->scenePos());
+        if (!column || !column->isItemAllowed(item))
+        {
+            column = getLayout()->firstColumnTaking(item);
+        }
+        if (column)
+        {
+            byColumn[column].append(item);
+        }
+        else
         {
             addItem(item);
         }
-        getLayout()->addItem(item);
+    }
+    for (GraphicsColumn* column : getLayout()->getColumns())
+    {
+        if (byColumn.contains(column))
+        {
+            column->addItems(byColumn.value(column));
+        }
     }
 }
 
@@ -334,8 +341,10 @@ void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool vis
         findOrCreateAdHocGroup()->addToGroup(placeholder);
         AdHocInterfaceItem* item = createTopAdHocItem(portName, placeholder);
         addItem(item);
-        loader_->noteShownTopAdHocPort(item);
-        getLayout()->addItem(item);
+        if (!loader_->noteShownTopAdHocPort(item))
+        {
+            getLayout()->addItem(item);
+        }
     }
     else
     {

@@ -244,6 +244,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     topBusItems_.clear();
     topAdHocItems_.clear();
     topAdHocItemsFound_ = false;
+    shownTopAdHocPorts_.clear();
     loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
@@ -254,6 +255,8 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
 
 void HWDesignLoader::endConnections()
 {
+    diagram_.getLayout()->addItems(shownTopAdHocPorts_);
+    shownTopAdHocPorts_.clear();
     routesDesign_ = nullptr;
     routesByName_.clear();
     takenRoutes_.clear();
@@ -531,6 +534,8 @@ void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
         placeByStoredPosition(item);
     }
 
+    // Into their columns together, as the lines' ports are.
+    QList<QGraphicsItem*> laidOut;
     for (const QSharedPointer<Port>& port : *top->getPorts())
     {
         if (!port->isAdHocVisible() || shown.contains(port->name()))
@@ -540,8 +545,12 @@ void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
         auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
         record->setAttribute(PORT_NAME, port->name());
         group->addToGroup(record);
-        placeByLayout(new AdHocInterfaceItem(top, port, record));
+        auto* item = new AdHocInterfaceItem(top, port, record);
+        // In the scene first: when no column takes the item, it stays where it is, drawn and owned.
+        diagram_.addItem(item);
+        laidOut.append(item);
     }
+    diagram_.getLayout()->addItems(laidOut);
 }
 
 AdHocItem* HWDesignLoader::createMissingTopAdHocItem(const QString& portName,
@@ -862,12 +871,18 @@ HWConnectionEndpoint* HWDesignLoader::topAdHocPort(const QString& portName)
     return findTopAdHocPort(portName);
 }
 
-void HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)
+bool HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)
 {
-    if (routesDesign_ && topAdHocItemsFound_ && !topAdHocItems_.value(port->name()))
+    if (!routesDesign_)
+    {
+        return false;
+    }
+    if (topAdHocItemsFound_ && !topAdHocItems_.value(port->name()))
     {
         topAdHocItems_.insert(port->name(), port);
     }
+    shownTopAdHocPorts_.append(port);
+    return true;
 }
 
 HWConnectionEndpoint* HWDesignLoader::findTopAdHocPort(const QString& portName) const

@@ -92,7 +92,11 @@ public:
     // of each port it shows meanwhile. A look through the scene for each line to a port of the top
     // made large designs slow to open.
     HWConnectionEndpoint* topAdHocPort(const QString& portName);
-    void noteShownTopAdHocPort(HWConnectionEndpoint* port);
+    // A top-level ad-hoc port the diagram just showed. During the connections of a load, the ports
+    // that lines show join their columns together once the connections are loaded, at the places
+    // one after the other would give them: each new one goes on top of its column and would move
+    // every port below, and the lines on them. True when the port waits for that.
+    bool noteShownTopAdHocPort(HWConnectionEndpoint* port);
 
 private:
     // The ends of one line: an ad-hoc connection with more than two ends, and an interconnection
@@ -186,6 +190,8 @@ private:
     // The same for the top-level ad-hoc items by port name, for the ad-hoc connections of a load.
     QHash<QString, QPointer<HWConnectionEndpoint>> topAdHocItems_;
     bool topAdHocItemsFound_ = false;
+    // The top-level ad-hoc ports that lines showed during the load, waiting for their columns.
+    QList<QGraphicsItem*> shownTopAdHocPorts_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };
