@@ -19,6 +19,7 @@
 #include "PortAddCommand.h"
 #include "PortMoveCommand.h"
 #include "ReplaceComponentCommand.h"
+#include "UniqueName.h"
 
 #include <common/UserDialogs.h>
 #include <designeditors/docks/ColumnEditDialog.h>
@@ -48,7 +49,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QHash>
-#include <QRegularExpression>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -408,19 +408,7 @@ void HWDesignDiagram::removeAdHocPlaceholders(const QString& portName)
 
 QString HWDesignDiagram::createUniqueName(const QString& name, const QStringList& usedNames)
 {
-    if (!usedNames.contains(name))
-    {
-        return name;
-    }
-    QString base = name;
-    base.remove(QRegularExpression(QStringLiteral("_\\d+$")));
-    QString candidate;
-    int counter = 1;
-    do
-    {
-        candidate = base + QLatin1Char('_') + QString::number(counter++);
-    } while (usedNames.contains(candidate));
-    return candidate;
+    return UniqueName::among(name, usedNames);
 }
 
 QStringList HWDesignDiagram::getTopInterfaceNames() const
