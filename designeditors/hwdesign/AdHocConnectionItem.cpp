@@ -43,14 +43,16 @@ int AdHocConnectionItem::type() const
     return TYPE;
 }
 
-bool AdHocConnectionItem::connectEnds()
+void AdHocConnectionItem::standFor(QSharedPointer<NameGroup> element)
 {
-    if (!GraphicsConnection::connectEnds())
-    {
-        return false;
-    }
+    connection_ = element.dynamicCast<AdHocConnection>();
+    RecordedConnection::standFor(element);
+}
+
+void AdHocConnectionItem::recordEnds(QSharedPointer<Design>)
+{
+    GraphicsConnection::nameAfterEnds();
     nameEndsInRecord();
-    return true;
 }
 
 void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldName, const QString& newName)

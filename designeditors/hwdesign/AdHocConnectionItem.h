@@ -25,9 +25,8 @@ public:
 
     int type() const override;
 
-    // An end dropped on another port is named anew in the record.
-    bool connectEnds() override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
+    void standFor(QSharedPointer<NameGroup> element) override;
 
     QSharedPointer<AdHocConnection> getInterconnection() const;
 
@@ -45,6 +44,8 @@ public:
 
 protected:
     void routeChanged() override;
+    // An end dropped on another port is named anew in the record.
+    void recordEnds(QSharedPointer<Design> design) override;
 
 private:
     // Whether another line of the connection in this line's scene ends at the port of that end.

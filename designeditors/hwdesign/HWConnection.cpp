@@ -43,14 +43,10 @@ int HWConnection::type() const
     return TYPE;
 }
 
-bool HWConnection::connectEnds()
+void HWConnection::recordEnds(QSharedPointer<Design>)
 {
-    if (!GraphicsConnection::connectEnds())
-    {
-        return false;
-    }
+    GraphicsConnection::nameAfterEnds();
     nameEndsInRecord();
-    return true;
 }
 
 void HWConnection::changeConnectionComponentReference(const QString& oldName, const QString& newName)
@@ -61,6 +57,12 @@ void HWConnection::changeConnectionComponentReference(const QString& oldName, co
 QSharedPointer<Interconnection> HWConnection::getInterconnection() const
 {
     return interconnection_;
+}
+
+void HWConnection::standFor(QSharedPointer<NameGroup> element)
+{
+    interconnection_ = element.dynamicCast<Interconnection>();
+    RecordedConnection::standFor(element);
 }
 
 QList<QSharedPointer<HierInterface>> HWConnection::interfacesOfThisLineAlone() const

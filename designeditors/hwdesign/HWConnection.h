@@ -25,15 +25,18 @@ public:
 
     int type() const override;
 
-    // An end dropped on another interface is named anew in the interconnection.
-    bool connectEnds() override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
+    void standFor(QSharedPointer<NameGroup> element) override;
 
     QSharedPointer<Interconnection> getInterconnection() const;
     // The further interfaces of the interconnection at an end of this line that no other of its
     // lines ends at: what the design holds for this line alone. An interconnection of several
     // interfaces is drawn as a line from the start interface to each further one.
     QList<QSharedPointer<HierInterface>> interfacesOfThisLineAlone() const;
+
+protected:
+    // An end dropped on another interface is named anew in the interconnection.
+    void recordEnds(QSharedPointer<Design> design) override;
 
 private:
     void nameEndsInRecord();
