@@ -35,12 +35,17 @@ public:
     QList<QSharedPointer<HierInterface>> interfacesOfThisLineAlone() const;
 
 protected:
-    // An end dropped on another interface is named anew in the interconnection.
+    // An end dropped on another interface is named anew in the interconnection. The line whose
+    // start end left the start interface that its interconnection's other lines still end at
+    // leaves the interconnection: it becomes an interconnection of its own, as a line drawn between
+    // its new ends is, so that the design holds what the picture shows.
     void recordEnds(QSharedPointer<Design> design) override;
 
 private:
     void nameEndsInRecord();
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
+    bool leftSharedStart() const;
+    void takeOutOfInterconnection(Design& design);
 
     QSharedPointer<Interconnection> interconnection_;
 };

@@ -1,13 +1,16 @@
 #include "RecordedConnection.h"
 
 #include "RecordsRestoreCommand.h"
+#include "UniqueName.h"
 
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignDiagram.h>
 
 #include <docmodel/common/NameGroup.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
+#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
 #include <QMultiHash>
@@ -91,6 +94,20 @@ void RecordedConnection::nameAfterEnds()
     }
     afterAttach_ = ConnectionRecords(this, elements, routes, design);
     attachNoted_ = true;
+}
+
+QString RecordedConnection::freeDefaultName(const Design& design) const
+{
+    QStringList taken;
+    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
+    {
+        taken.append(interconnection->name());
+    }
+    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
+    {
+        taken.append(connection->name());
+    }
+    return UniqueName::among(createDefaultName(), taken);
 }
 
 QList<QSharedPointer<ConnectionRoute>> RecordedConnection::routesOfTheLines() const

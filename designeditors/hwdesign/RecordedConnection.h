@@ -74,6 +74,8 @@ protected:
     // The records follow the ends that the line was attached to anew: the design, which may be
     // null, holds what the picture shows.
     virtual void recordEnds(QSharedPointer<Design> design) = 0;
+    // The line's default name, made unique among the names of the design's connections.
+    QString freeDefaultName(const Design& design) const;
 
 private:
     // The route records of this line and of the element's other lines.

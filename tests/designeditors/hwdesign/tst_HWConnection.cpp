@@ -348,6 +348,12 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
     // The connections that differ from the design's, each by its name.
     QTest::addColumn<QStringList>("changed");
 
+    QTest::newRow("the start end of one of two bus lines: an interconnection of its own, its name numbered")
+        << 2 << "leaf_1.s" << true << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s", "net: hub.m leaf_2.s"};
+    QTest::newRow("the start end of one of three bus lines: an interconnection of its own")
+        << 3 << "leaf_2.s" << true << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_2_s: leaf_4.m leaf_2.s", "net: hub.m leaf_1.s leaf_3.s"};
     QTest::newRow("the far end of one of two bus lines: the interface it stood for renamed")
         << 2 << "leaf_1.s" << false << "leaf_4.s" << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"};
     QTest::newRow("the start end of an only bus line: the start renamed")
