@@ -5,6 +5,7 @@
 #include "WiredDesigns.h"
 
 #include "designeditors/framework/DesignText.h"
+#include "support/ScriptedUserDialogs.h"
 
 #include <common/IEditProvider.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
@@ -110,19 +111,7 @@ QStringList connectionsOf(const Design& design)
     {
         result.append(interconnection->name() + ": " + activeReferences(interconnection).join(' '));
     }
-    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
-    {
-        QStringList ends;
-        for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
-        {
-            ends.append(reference->getComponentRef() + "." + reference->getPortRef());
-        }
-        for (const QSharedPointer<PortReference>& reference : *connection->getExternalPortReferences())
-        {
-            ends.append("top:" + reference->getPortRef());
-        }
-        result.append(connection->name() + ": " + ends.join(' '));
-    }
+    result.append(HWDeletionFixture::adHocEnds(design));
     result.sort();
     return result;
 }
@@ -345,7 +334,8 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("sharedEnd");
     QTest::addColumn<QString>("target");
-    // The connections that differ from the design's, each by its name.
+    // The connections that differ from the design's, each by its name, or the empty list for a
+    // drop put back.
     QTest::addColumn<QStringList>("changed");
 
     QTest::newRow("the start end of one of two bus lines: an interconnection of its own, its name numbered")
@@ -358,13 +348,21 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
         << 2 << "leaf_1.s" << false << "leaf_4.s" << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"};
     QTest::newRow("the start end of an only bus line: the start renamed")
         << 1 << "leaf_1.s" << true << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s: leaf_4.m leaf_1.s"};
+    QTest::newRow("the shared end of one of three ad-hoc lines: a connection of its own")
+        << 3 << "leaf_2.a" << true << "leaf_4.b"
+        << QStringList {"leaf_4_b_to_leaf_2_a: leaf_4.b leaf_2.a", "wire: hub.b leaf_1.a leaf_3.a"};
+    QTest::newRow("the far end of one of two ad-hoc lines: the port it stood for renamed")
+        << 2 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a leaf_2.a"};
     QTest::newRow("the far end of an only ad-hoc line: the port renamed")
         << 1 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a"};
+    QTest::newRow("an end of a line between two of the top's ports and two others: put back")
+        << 2 << "leaf_1.b" << false << "leaf_4.b" << QStringList();
 }
 
 // A dragged end of a line of a connection drawn as several lines is dropped on another port: the
 // design holds what the picture then shows, undo gives back the design and the lines exactly in
-// one step and redo the drop, and the saved design opens drawing the same lines.
+// one step and redo the drop, and the saved design opens drawing the same lines. A drop no record
+// can follow is put back, with a message.
 void tst_HWConnection::droppedEndIsWhatTheFileHolds()
 {
     QFETCH(int, lines);
@@ -373,6 +371,7 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     QFETCH(QString, target);
     QFETCH(QStringList, changed);
 
+    ScriptedUserDialogs::current().reset();
     TestLibrary library;
     QVERIFY(addDrops(library, lines));
     std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, DROPS);
@@ -396,8 +395,30 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     const QString former = moved->name();
     const bool lineStartsThere = RecordedConnection::ownerName(moved->endpoint2()) == line.section('.', 0, 0);
     const bool firstEnd = sharedEnd == lineStartsThere;
+    if (changed.isEmpty())
+    {
+        ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
+    }
     dragEnd(moved, firstEnd, endpoint);
 
+    if (changed.isEmpty())
+    {
+        QStringList told;
+        for (const ScriptedUserDialogs::Request& request : ScriptedUserDialogs::current().requests())
+        {
+            if (request.kind == ScriptedUserDialogs::MessageBox)
+            {
+                told.append(request.message.text);
+                QVERIFY(request.message.parent);
+            }
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("mesh"), qPrintable(told.first()));
+        QCOMPARE(designText(design), designBefore);
+        QCOMPARE(SocFixture::lines(*diagram), linesBefore);
+        QVERIFY(!tab->getEditProvider()->canUndo());
+        return;
+    }
     QVERIFY(moved->endpoint1() == endpoint || moved->endpoint2() == endpoint);
     QStringList expected = changed;
     for (const QString& connection : connectionsBefore)
