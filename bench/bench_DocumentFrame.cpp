@@ -2,7 +2,8 @@
 // vendor extension, and compares with a plain DOM parse of the same file. Also reports the heap
 // the model holds once the parsed DOM is gone, against the file size and the DOM's own heap.
 //
-//   bench_DocumentFrame [parameters] [rounds]
+//   bench_DocumentFrame [parameters] [rounds] [crlf]
+//   crlf   the file ends its lines with a carriage return and a line feed, as on Windows
 
 #include <tests/docmodel/common/FrameDocument.h>
 
@@ -57,8 +58,14 @@ int main(int argc, char* argv[])
     const int rounds = arguments.size() > 2 ? arguments.at(2).toInt() : 5;
     QTextStream out(stdout);
 
-    const QByteArray file = frameWithParameters(count);
-    out << "file: " << count << " parameters, " << file.size() << " bytes; " << rounds << " rounds\n";
+    const bool crlf = arguments.size() > 3 && arguments.at(3) == QLatin1String("crlf");
+    QByteArray file = frameWithParameters(count);
+    if (crlf)
+    {
+        file.replace("\n", "\r\n");
+    }
+    out << "file: " << count << " parameters, " << file.size() << " bytes" << (crlf ? ", CR LF line ends" : "")
+        << "; " << rounds << " rounds\n";
 
     QElapsedTimer timer;
     timer.start();

@@ -18,15 +18,18 @@
 // Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
 // to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
-// column to K interfaces of the top level.
+// column to K interfaces of the top level; "ports:K" is the wired design with K ad-hoc lines from
+// the q ports of instances spread over the column to K ports of the top level, which only their
+// lines show. Any of these kinds followed by "+saved" is opened in the tab and saved once before the
+// runs, as "saved" is the wired design, so that the runs time its reopening.
 // Three top levels of the tests' generator store their instances' places, as scripts write them,
 // and crowd the lines: "across" stacks two tall columns, each instance of the left one driving four
 // lines to instances far down the right one; "heights" has boxes of 2 to 40 ports in two columns,
 // each output driving an input far off; "column" has each instance of one column driven by a
 // top-level input of its own. With ":unplaced" the same nets store no place. For these the bench then saves
 // the last opened tab and also times its reopening, which draws the stored routes.
-//   bench_hwDesignOpen [instances] [runs]
-//       [placed|unplaced|wired|bare|saved|crowded|totop:K|across|heights|column[:unplaced]] [routes file]
+//   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved|crowded|totop:K|
+//       ports:K][+saved]|across|heights|column[:unplaced]] [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
@@ -89,6 +92,7 @@ enum class Kind
     SAVED,
     CROWDED,
     TO_TOP,
+    TO_TOP_PORTS,
     GENERATED
 };
 
@@ -125,13 +129,22 @@ QSharedPointer<Component> leaf(Kind kind)
     return component;
 }
 
-QSharedPointer<Component> top(int topInterfaces)
+QSharedPointer<Component> top(Kind kind, int topInterfaces)
 {
     auto component = QSharedPointer<Component>::create(vlnvOf(VLNV::COMPONENT, "top"));
     component->setImplementation(CorvenaAttribute::HW);
     for (int i = 0; i < topInterfaces; ++i)
     {
-        component->getBusInterfaces()->append(busInterface(QStringLiteral("t%1").arg(i), General::MIRROREDSLAVE));
+        if (kind == Kind::TO_TOP_PORTS)
+        {
+            component->getPorts()->append(
+                QSharedPointer<Port>::create(QStringLiteral("p%1").arg(i), DirectionTypes::OUT));
+        }
+        else
+        {
+            component->getBusInterfaces()->append(
+                busInterface(QStringLiteral("t%1").arg(i), General::MIRROREDSLAVE));
+        }
     }
     auto view = QSharedPointer<View>::create(QStringLiteral("structural"));
     view->setDesignInstantiationRef(QStringLiteral("structural_design"));
@@ -208,7 +221,7 @@ QSharedPointer<Design> design(int instances, Kind kind, int topInterfaces)
     }
     // The instances at the top's interfaces are spread over the column, even ones, whose slave
     // interfaces no bus of the chain takes.
-    for (int i = 0; i < topInterfaces && instances > 0; ++i)
+    for (int i = 0; kind != Kind::TO_TOP_PORTS && i < topInterfaces && instances > 0; ++i)
     {
         const int at = (i * instances / topInterfaces) & ~1;
         auto bus = QSharedPointer<Interconnection>::create(QStringLiteral("top_%1").arg(i),
@@ -216,6 +229,15 @@ QSharedPointer<Design> design(int instances, Kind kind, int topInterfaces)
                 QStringLiteral("s")));
         bus->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(QStringLiteral("t%1").arg(i)));
         design->getInterconnections()->append(bus);
+    }
+    for (int i = 0; kind == Kind::TO_TOP_PORTS && i < topInterfaces && instances > 0; ++i)
+    {
+        auto wire = QSharedPointer<AdHocConnection>::create(QStringLiteral("out_%1").arg(i));
+        wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create(
+            outputPort(kind), QStringLiteral("leaf_%1").arg(i * instances / topInterfaces)));
+        wire->getExternalPortReferences()->append(
+            QSharedPointer<PortReference>::create(QStringLiteral("p%1").arg(i)));
+        design->getAdHocConnections()->append(wire);
     }
     return design;
 }
@@ -255,19 +277,23 @@ int main(int argc, char* argv[])
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
+    const QByteArray savedSuffix("+saved");
+    const bool savedFirst = kindName.endsWith(savedSuffix);
     const QMap<QByteArray, Kind> kinds {{"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED},
         {"wired", Kind::WIRED}, {"bare", Kind::BARE}, {"saved", Kind::SAVED}, {"crowded", Kind::CROWDED},
-        {"totop", Kind::TO_TOP}};
-    const QList<QByteArray> kindParts = kindName.split(':');
+        {"totop", Kind::TO_TOP}, {"ports", Kind::TO_TOP_PORTS}};
+    const QList<QByteArray> kindParts =
+        (savedFirst ? kindName.left(kindName.size() - savedSuffix.size()) : kindName).split(':');
     const bool generated = GENERATED_KINDS.contains(kindParts.first());
     const int topInterfaces = kindParts.size() == 2 && !generated ? kindParts.at(1).toInt() : 0;
     const bool unplaced = generated && kindParts.size() == 2 && kindParts.at(1) == "unplaced";
-    if ((!kinds.contains(kindParts.first()) && !generated) || (kindParts.first() == "totop") != (topInterfaces > 0) ||
-        (generated && kindParts.size() == 2 && !unplaced))
+    const bool counted = kindParts.first() == "totop" || kindParts.first() == "ports";
+    if ((!kinds.contains(kindParts.first()) && !generated) || counted != (topInterfaces > 0) ||
+        (generated && (savedFirst || (kindParts.size() == 2 && !unplaced))))
     {
         QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] "
-                               "[placed|unplaced|wired|bare|saved|crowded|totop:K|across|heights|column[:unplaced]] "
-                               "[routes file]\n";
+                               "[placed|unplaced|wired|bare|saved|crowded|totop:K|ports:K][+saved]|across|heights|"
+                               "column[:unplaced]] [routes file]\n";
         return 2;
     }
     const Kind kind = generated ? Kind::GENERATED : kinds.value(kindParts.first());
@@ -304,7 +330,7 @@ int main(int argc, char* argv[])
     {
         ownLibrary.reset(new LibraryHandler);
         ownLibrary->writeModelToFile(lib + "/leaf", leaf(kind));
-        ownLibrary->writeModelToFile(lib + "/top", top(topInterfaces));
+        ownLibrary->writeModelToFile(lib + "/top", top(kind, topInterfaces));
         ownLibrary->writeModelToFile(lib + "/top", design(instances, kind, topInterfaces));
         ownLibrary->rescanLibrary();
     }
@@ -312,7 +338,7 @@ int main(int argc, char* argv[])
     const VLNV topVLNV = generated ? generator.topComponent() : vlnvOf(VLNV::COMPONENT, "top");
     const VLNV designVLNV = generated ? generator.designVlnv() : vlnvOf(VLNV::DESIGN, "top.design");
     const bool placesStored = kind == Kind::PLACED || (generated && shape.placed);
-    if (kind == Kind::SAVED)
+    if (kind == Kind::SAVED || savedFirst)
     {
         HWDesignWidget first(&library, nullptr);
         if (!first.setDesign(topVLNV, QStringLiteral("structural")) || !first.save())

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -66,9 +65,9 @@ bool FileCopy::copyOverLink(const QString& source, const QString& target, QStrin
     {
         return copy(source, target, reason);
     }
-    // Hidden and without a document's suffix, so that no scan takes it while it is written.
-    const QString beside = link.absolutePath() + QStringLiteral("/.") + link.fileName() + QStringLiteral(".copy-")
-        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    // Under the writer's own temporary name, which no scan takes for a document, and which the
+    // next start names where a run ends before the copy takes the link's place.
+    const QString beside = SafeFileWriter::temporaryPathFor(target);
     if (!copy(source, beside, reason))
     {
         return false;

@@ -1,10 +1,11 @@
 #include "FileRestorePoint.h"
 
+#include "SafeFileWriter.h"
+#include "SideFileName.h"
 #include "SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 
@@ -14,24 +15,20 @@
 namespace
 {
 const QLatin1String KEPT_MARK(".kept-");
-// The length of the mark's unique part.
-const int KEPT_ID_LENGTH = 12;
 
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
 }
 
-// Where a write to the path lands: through links to their last target, as the safe file writer
-// follows them.
-QString finalTarget(const QString& path)
+// Both names lead to one file: the same device and inode, not a copy with equal bytes. A link at
+// either name is not followed.
+bool sameFile(const QString& one, const QString& other)
 {
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
-    {
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
+    struct stat first;
+    struct stat second;
+    return ::lstat(encoded(one).constData(), &first) == 0 && ::lstat(encoded(other).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // The link's text as written, which a relative link keeps.
@@ -51,7 +48,7 @@ FileRestorePoint::FileRestorePoint(const QString& path):
     {
         link_ = linkText(path);
     }
-    target_ = link_.isEmpty() ? path : finalTarget(path);
+    target_ = link_.isEmpty() ? path : SafeFileWriter::finalTarget(path);
 
     struct stat status;
     if (::stat(encoded(target_).constData(), &status) != 0)
@@ -63,10 +60,7 @@ FileRestorePoint::FileRestorePoint(const QString& path):
     {
         return;
     }
-    const QFileInfo target(target_);
-    // Hidden and without the suffix of a document, so that no scan of the folder takes it.
-    kept_ = target.absolutePath() + QStringLiteral("/.") + target.fileName() + KEPT_MARK
-        + QUuid::createUuid().toString(QUuid::Id128).left(KEPT_ID_LENGTH);
+    kept_ = SideFileName::beside(target_, KEPT_MARK);
     if (::link(encoded(target_).constData(), encoded(kept_).constData()) != 0)
     {
         reason_ = tr("File %1 could not be kept to be put back: %2").arg(target_, SystemReason::of(errno));
@@ -93,10 +87,7 @@ void FileRestorePoint::dropKept()
 // a file onto another of the same file changes nothing, and would leave the kept one.
 bool FileRestorePoint::stillStanding() const
 {
-    struct stat kept;
-    struct stat standing;
-    return ::stat(encoded(kept_).constData(), &kept) == 0 && ::stat(encoded(target_).constData(), &standing) == 0
-        && kept.st_dev == standing.st_dev && kept.st_ino == standing.st_ino;
+    return sameFile(kept_, target_);
 }
 
 bool FileRestorePoint::isValid() const
@@ -153,20 +144,11 @@ bool FileRestorePoint::removeMadeFile()
 
 QString FileRestorePoint::keptFrom(const QString& path)
 {
-    const QFileInfo kept(path);
-    const QString name = kept.fileName();
-    const int mark = name.size() - KEPT_ID_LENGTH - KEPT_MARK.size();
-    if (mark < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(mark, KEPT_MARK.size()) != KEPT_MARK)
-    {
-        return QString();
-    }
-    for (const QChar digit : name.midRef(mark + KEPT_MARK.size()))
-    {
-        const ushort code = digit.unicode();
-        if (!((code >= '0' && code <= '9') || (code >= 'a' && code <= 'f')))
-        {
-            return QString();
-        }
-    }
-    return kept.absolutePath() + QLatin1Char('/') + name.mid(1, mark - 1);
+    return SideFileName::fileOf(path, KEPT_MARK);
+}
+
+bool FileRestorePoint::dropUnreplaced(const QString& path)
+{
+    const QString original = keptFrom(path);
+    return !original.isEmpty() && sameFile(path, original) && ::unlink(encoded(path).constData()) == 0;
 }

@@ -33,6 +33,10 @@ public:
     // The path whose file the kept file at the given path holds, where a step that kept it
     // ended before it dropped it or put it back; empty when the path names no kept file.
     static QString keptFrom(const QString& path);
+    // Removes the kept file at the given path where it is still the very file at the path it was
+    // kept from: the step ended before it replaced that file, so nothing is kept that is not
+    // there. True when it was removed.
+    static bool dropUnreplaced(const QString& path);
 
 private:
     void dropKept();

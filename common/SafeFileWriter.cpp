@@ -1,14 +1,29 @@
 #include "SafeFileWriter.h"
 
+#include "SideFileName.h"
 #include "SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
+const QLatin1String WRITING_MARK(".writing-");
+const int NAME_TRIES = 16;
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
 // Why the plain file at path may not be replaced, in the file system's words ("Operation not
-// permitted."), where the save file only says that it is not writable; empty when it may, or when
+// permitted."), where the file only says that it is not writable; empty when it may, or when
 // there is none. The system says why when the file is opened for appending, which changes nothing
 // in it. Only a plain file is opened: one end of a pipe would wait for the other.
 QString refusalOf(const QString& path)
@@ -26,31 +41,130 @@ QString refusalOf(const QString& path)
     }
     return SystemReason::sentence(existing.errorString());
 }
+
+// The file that the descriptor holds, by a name that a link to it may be made from.
+QByteArray handleName(int descriptor)
+{
+    return "/proc/self/fd/" + QByteArray::number(descriptor);
+}
 }
 
 SafeFileWriter::SafeFileWriter(const QString& path):
-    file_(path)
+    path_(path)
 {
 }
 
-// Unbuffered: the save file's own buffer is written out by the commit, which then takes a failed
-// write for a success and puts a shortened file in the old one's place.
-bool SafeFileWriter::open(QIODevice::OpenMode mode)
+SafeFileWriter::~SafeFileWriter()
 {
-    refusal_ = refusalOf(file_.fileName());
-    return refusal_.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode);
+    discard();
+}
+
+QString SafeFileWriter::finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
+    {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+QString SafeFileWriter::temporaryPathFor(const QString& path)
+{
+    return SideFileName::beside(path, WRITING_MARK);
+}
+
+QString SafeFileWriter::unfinishedFor(const QString& path)
+{
+    return SideFileName::fileOf(path, WRITING_MARK);
+}
+
+// The temporary file takes the old file's permissions, and no one else may read it until then.
+bool SafeFileWriter::open(QIODevice::OpenMode)
+{
+    reason_ = refusalOf(path_);
+    if (!reason_.isEmpty())
+    {
+        return false;
+    }
+    target_ = finalTarget(path_);
+    struct stat standing;
+    replacing_ = ::stat(encoded(target_).constData(), &standing) == 0;
+    if (replacing_ && S_ISDIR(standing.st_mode))
+    {
+        reason_ = tr("Filename refers to a directory.");
+        return false;
+    }
+    if (replacing_ && !QFileInfo(target_).isWritable())
+    {
+        reason_ = tr("Existing file %1 is not writable.").arg(target_);
+        return false;
+    }
+
+    const unsigned int permissions = replacing_ ? 0600 : 0666;
+    const QByteArray folder = encoded(QFileInfo(target_).absolutePath());
+    descriptor_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+    // A file system without unnamed files says why only for the named one, as for any other
+    // failure: a folder that is not there, a full disk.
+    if (descriptor_ < 0 && !openNamed(permissions))
+    {
+        return false;
+    }
+    // A file system without permissions keeps its own.
+    if (replacing_)
+    {
+        ::fchmod(descriptor_, standing.st_mode & 0777);
+    }
+    return true;
+}
+
+bool SafeFileWriter::openNamed(unsigned int permissions)
+{
+    return takeName([this, permissions](const QByteArray& name) {
+        descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        return descriptor_ >= 0;
+    });
+}
+
+// A new temporary name is tried where another write took the one before.
+bool SafeFileWriter::takeName(const std::function<bool(const QByteArray&)>& make)
+{
+    for (int tries = 0; tries < NAME_TRIES; ++tries)
+    {
+        const QString candidate = temporaryPathFor(target_);
+        if (make(encoded(candidate)))
+        {
+            temporary_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+        {
+            break;
+        }
+    }
+    fail(errno);
+    return false;
 }
 
 // A write that the file system takes only in part gives no reason: the rest is written again,
 // until a write takes nothing and says why.
 bool SafeFileWriter::write(const QByteArray& content)
 {
+    if (descriptor_ < 0 || failed_)
+    {
+        return false;
+    }
     qint64 written = 0;
     while (written < content.size())
     {
-        const qint64 taken = file_.write(content.constData() + written, content.size() - written);
+        const ssize_t taken = ::write(descriptor_, content.constData() + written, size_t(content.size() - written));
+        if (taken < 0 && errno == EINTR)
+        {
+            continue;
+        }
         if (taken <= 0)
         {
+            fail(taken < 0 ? errno : EIO);
             return false;
         }
         written += taken;
@@ -58,12 +172,116 @@ bool SafeFileWriter::write(const QByteArray& content)
     return true;
 }
 
+// The file takes the old one's place only once the disk holds it, and whole: a close may still
+// report what a file system without syncs failed to write.
 bool SafeFileWriter::commit()
 {
-    return file_.commit();
+    const bool written = descriptor_ >= 0 && !failed_ && sync() && name() && closeFile() && place();
+    if (written)
+    {
+        temporary_.clear();
+        madeInPlace_ = false;
+    }
+    discard();
+    return written;
+}
+
+// A file system that cannot sync at all says so; its files are as far on the disk as it takes
+// them. Any other failure, a write-back error above all, means the disk may not hold the file.
+bool SafeFileWriter::sync()
+{
+    int synced = ::fdatasync(descriptor_);
+    while (synced != 0 && errno == EINTR)
+    {
+        synced = ::fdatasync(descriptor_);
+    }
+    if (synced == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)
+    {
+        return true;
+    }
+    fail(errno);
+    return false;
+}
+
+// An unnamed file is linked where nothing stands in its place at once, which puts it there whole;
+// otherwise under its hidden name, from which it replaces the old file.
+bool SafeFileWriter::name()
+{
+    if (!temporary_.isEmpty())
+    {
+        return true;
+    }
+    const QByteArray handle = handleName(descriptor_);
+    if (!replacing_)
+    {
+        if (::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, encoded(target_).constData(), AT_SYMLINK_FOLLOW) == 0)
+        {
+            madeInPlace_ = true;
+            return true;
+        }
+        if (errno != EEXIST)
+        {
+            fail(errno);
+            return false;
+        }
+        // Another file took the place since the write began: it is replaced, as it would have
+        // been had it stood there.
+        replacing_ = true;
+    }
+    return takeName([&handle](const QByteArray& name) {
+        return ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    });
+}
+
+bool SafeFileWriter::closeFile()
+{
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+    {
+        fail(errno);
+    }
+    return closed == 0;
+}
+
+bool SafeFileWriter::place()
+{
+    if (temporary_.isEmpty()
+        || ::rename(encoded(temporary_).constData(), encoded(target_).constData()) == 0)
+    {
+        return true;
+    }
+    fail(errno);
+    return false;
+}
+
+void SafeFileWriter::fail(int error)
+{
+    failed_ = true;
+    reason_ = SystemReason::of(error);
+}
+
+// A file linked in place where nothing stood is the write's own, and goes with it.
+void SafeFileWriter::discard()
+{
+    if (descriptor_ >= 0)
+    {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (!temporary_.isEmpty())
+    {
+        ::unlink(encoded(temporary_).constData());
+        temporary_.clear();
+    }
+    if (madeInPlace_)
+    {
+        ::unlink(encoded(target_).constData());
+        madeInPlace_ = false;
+    }
 }
 
 QString SafeFileWriter::reason() const
 {
-    return refusal_.isEmpty() ? SystemReason::sentence(file_.errorString()) : refusal_;
+    return reason_;
 }

@@ -7,6 +7,7 @@
 
 #include <common/FileRestorePoint.h>
 #include <common/RegularFile.h>
+#include <common/SafeFileWriter.h>
 #include <docmodel/common/Document.h>
 #include <docmodel/common/General.h>
 #include <docmodel/common/XmlParser.h>
@@ -329,19 +330,29 @@ void LibraryData::walkDirectory(const QString& directoryPath, const QString& can
     walkedFolders_.remove(canonical);
 }
 
-// A file that a step replacing a file kept beside it holds the user's bytes, and is named at the
-// end of the location's scan, since the step ended before it could put it back.
+// A file that a step replacing a file kept beside it holds the user's bytes, and a file that a
+// write left beside the one it was to replace holds what it wrote: the step ended before it could
+// put the one back or the other in place. Each is named at the end of the location's scan. A kept
+// file that is still the very file at its path was kept by a step that ended before it replaced
+// anything: it holds nothing that is not there, and goes.
 void LibraryData::noteKeptFile(const QFileInfo& entry)
 {
     if (!entry.isFile())
     {
         return;
     }
-    const QString original = FileRestorePoint::keptFrom(entry.absoluteFilePath());
-    if (!original.isEmpty())
+    const QString path = entry.absoluteFilePath();
+    const QString original = FileRestorePoint::keptFrom(path);
+    if (!original.isEmpty() && !FileRestorePoint::dropUnreplaced(path))
     {
         keptFileMessages_.append(tr("File %1 holds the earlier content of %2, kept aside by a run of the program that "
-                             "ended before it was done.").arg(entry.absoluteFilePath(), original));
+                             "ended before it was done.").arg(path, original));
+    }
+    const QString unfinished = SafeFileWriter::unfinishedFor(path);
+    if (!unfinished.isEmpty())
+    {
+        keptFileMessages_.append(tr("File %1 holds content written for %2 by a run of the program that ended before "
+                                    "it was done.").arg(path, unfinished));
     }
 }
 

@@ -128,15 +128,11 @@ bool LibraryFileWriter::mayReplaceFile(const VLNV& vlnv, const QString& path, co
     return userReplaces(question, vlnv, path);
 }
 
-// Where a save to the path really writes: through links to their final target, as QSaveFile
-// follows them, in a folder whose own links are resolved.
+// Where a save to the path really writes: through links to their final target, as the safe file
+// writer follows them, in a folder whose own links are resolved.
 QString LibraryFileWriter::writtenPath(const QString& path)
 {
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 128; ++hops)
-    {
-        info.setFile(info.symLinkTarget());
-    }
+    const QFileInfo info(SafeFileWriter::finalTarget(path));
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? cleanAbsolute(info.filePath()) : folder + QLatin1Char('/') + info.fileName();
 }

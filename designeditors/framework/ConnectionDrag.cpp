@@ -256,8 +256,10 @@ void ConnectionDrag::releaseEnd()
     if (connection_->endpoint1_ != endpoint1BeforeMove_ || connection_->endpoint2_ != endpoint2BeforeMove_ ||
         !sameRoute(route, routeBeforeMove_) || connection_->name_ != nameBeforeMove_)
     {
-        recordMove(new ConnectionMoveCommand(connection_, routeBeforeMove_, endpoint1BeforeMove_,
-            endpoint2BeforeMove_, nameBeforeMove_));
+        auto* command = new ConnectionMoveCommand(connection_, routeBeforeMove_, endpoint1BeforeMove_,
+            endpoint2BeforeMove_, nameBeforeMove_);
+        connection_->recordAttachChanges(command);
+        recordMove(command);
     }
 }
 

@@ -22,11 +22,13 @@ ConnectionMoveCommand::ConnectionMoveCommand(GraphicsConnection* connection, con
 
 void ConnectionMoveCommand::undo()
 {
+    QUndoCommand::undo();
     apply(oldState_);
 }
 
 void ConnectionMoveCommand::redo()
 {
+    QUndoCommand::redo();
     apply(newState_);
 }
 

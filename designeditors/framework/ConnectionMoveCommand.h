@@ -10,7 +10,8 @@ class ConnectionEndpoint;
 class GraphicsConnection;
 
 // A connection's route before and after a drag. After an end drag that attached the connection
-// elsewhere it also brings back the former ends and name.
+// elsewhere it also brings back the former ends and name. Its children, what the attach changed
+// in the design's records, run first both ways, so that the name it compares is the records'.
 class ConnectionMoveCommand : public QUndoCommand
 {
 public:

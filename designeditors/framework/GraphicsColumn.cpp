@@ -1,5 +1,6 @@
 #include "GraphicsColumn.h"
 
+#include "ConnectionEndpoint.h"
 #include "DesignDiagram.h"
 #include "GraphicsColumnLayout.h"
 #include "GraphicsColumnMoveCommand.h"
@@ -155,6 +156,11 @@ bool GraphicsColumn::isAllowedItemsValid(unsigned int allowedItems) const
 
 void GraphicsColumn::addItem(QGraphicsItem* item, bool load)
 {
+    if (!load)
+    {
+        stackItem(item, true);
+        return;
+    }
     if (auto* oldStack = dynamic_cast<IGraphicsItemStack*>(item->parentItem()))
     {
         oldStack->removeItem(item);
@@ -167,18 +173,58 @@ void GraphicsColumn::addItem(QGraphicsItem* item, bool load)
     item->setPos(newPos);
     item->setFlag(ItemStacksBehindParent);
 
-    if (load)
+    auto later = std::find_if(
+        items_.begin(), items_.end(), [item](QGraphicsItem* stacked) { return stacked->y() > item->y(); });
+    items_.insert(later, item);
+}
+
+void GraphicsColumn::addItems(const QList<QGraphicsItem*>& items)
+{
+    QList<QGraphicsItem*> joining;
+    for (QGraphicsItem* item : items)
     {
-        auto later = std::find_if(items_.begin(), items_.end(),
-            [item](QGraphicsItem* stacked) { return stacked->y() > item->y(); });
-        items_.insert(later, item);
+        const bool laidOutside = !item->parentItem() && dynamic_cast<ConnectionEndpoint*>(item);
+        if (laidOutside && item->scene())
+        {
+            item->scene()->removeItem(item);
+        }
+        stackItem(item, !laidOutside);
+        if (laidOutside)
+        {
+            joining.append(item);
+        }
     }
-    else
+    for (QGraphicsItem* item : joining)
     {
-        items_.append(item);
-        itemLayout_->updateItemMove(items_, item, MIN_Y_PLACEMENT);
-        itemLayout_->setItemPos(items_, item, halfWidth(), MIN_Y_PLACEMENT);
+        item->setParentItem(this);
+        item->setFlag(ItemStacksBehindParent);
+        static_cast<ConnectionEndpoint*>(item)->notifyScenePositionChanged();
     }
+}
+
+void GraphicsColumn::stackItem(QGraphicsItem* item, bool joinNow)
+{
+    if (auto* oldStack = dynamic_cast<IGraphicsItemStack*>(item->parentItem()))
+    {
+        oldStack->removeItem(item);
+    }
+
+    QPointF newPos = mapFromScene(item->scenePos());
+    newPos.setX(desc_->getWidth() * 0.5);
+
+    if (joinNow)
+    {
+        item->setParentItem(this);
+    }
+    item->setPos(newPos);
+    if (joinNow)
+    {
+        item->setFlag(ItemStacksBehindParent);
+    }
+
+    items_.append(item);
+    itemLayout_->updateItemMove(items_, item, MIN_Y_PLACEMENT);
+    itemLayout_->setItemPos(items_, item, halfWidth(), MIN_Y_PLACEMENT);
 }
 
 void GraphicsColumn::restoreItem(QGraphicsItem* item)

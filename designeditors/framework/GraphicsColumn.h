@@ -48,6 +48,11 @@ public:
     bool isAllowedItemsValid(unsigned int allowedItems) const;
 
     void addItem(QGraphicsItem* item, bool load = false) override;
+    // Takes each item in turn as addItem without load does, each to the place that gives it. Items
+    // of the top level that no stack holds yet are laid out before they join the column: in the
+    // scene, every move of an item tells its lines, labels and records, so that adding them one at
+    // a time to a column where each new one pushes the others down cost the square of the items.
+    void addItems(const QList<QGraphicsItem*>& items);
     // Takes back an item that an undo command returns to the place it recorded. Where the items keep
     // the places the user gives them, the item takes its place without pushing the others aside:
     // the command gives every item that moved its own place. Where the column packs its items, it
@@ -87,6 +92,9 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // The item joins the list and the layout places it; it becomes a child of the column only when
+    // joinNow is set.
+    void stackItem(QGraphicsItem* item, bool joinNow);
     void updateNameLabel();
     void setStackedItemsX();
     void moveItemToColumn(QGraphicsItem* item, GraphicsColumn* column);

@@ -4,6 +4,7 @@
 #include "HStackedLayout.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 
 #include <algorithm>
 
@@ -57,14 +58,42 @@ void GraphicsColumnLayout::removeColumn(GraphicsColumn* column)
 
 void GraphicsColumnLayout::addItem(QGraphicsItem* item)
 {
+    if (GraphicsColumn* column = firstColumnTaking(item))
+    {
+        column->addItem(item, false);
+    }
+}
+
+void GraphicsColumnLayout::addItems(const QList<QGraphicsItem*>& items)
+{
+    // Columns do not meet: each takes its items in their order.
+    QHash<GraphicsColumn*, QList<QGraphicsItem*>> byColumn;
+    for (QGraphicsItem* item : items)
+    {
+        if (GraphicsColumn* column = firstColumnTaking(item))
+        {
+            byColumn[column].append(item);
+        }
+    }
+    for (GraphicsColumn* column : columns_)
+    {
+        if (byColumn.contains(column))
+        {
+            column->addItems(byColumn.value(column));
+        }
+    }
+}
+
+GraphicsColumn* GraphicsColumnLayout::firstColumnTaking(QGraphicsItem* item) const
+{
     for (GraphicsColumn* column : columns_)
     {
         if (column->isItemAllowed(item))
         {
-            column->addItem(item, false);
-            return;
+            return column;
         }
     }
+    return nullptr;
 }
 
 GraphicsColumn* GraphicsColumnLayout::findColumnAt(const QPointF& scenePoint) const

@@ -28,6 +28,11 @@ public:
     void removeColumn(GraphicsColumn* column);
     // Into the first column that accepts the item; otherwise the item stays where it is.
     void addItem(QGraphicsItem* item);
+    // Each into the first column that accepts it, at the places adding one after the other gives
+    // (GraphicsColumn::addItems).
+    void addItems(const QList<QGraphicsItem*>& items);
+    // The first column that accepts the item, or null.
+    GraphicsColumn* firstColumnTaking(QGraphicsItem* item) const;
     // The column whose scene rectangle spans the point's x, or null.
     GraphicsColumn* findColumnAt(const QPointF& scenePoint) const;
     // A drag step of the column: clamped to the diagram's width and reordered.

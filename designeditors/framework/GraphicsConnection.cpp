@@ -140,8 +140,17 @@ bool GraphicsConnection::connectEnds()
     simplifyPath();
     setRoute(route_);
     updatePosition();
-    setName(createDefaultName());
+    nameAfterEnds();
     return true;
+}
+
+void GraphicsConnection::recordAttachChanges(QUndoCommand*)
+{
+}
+
+void GraphicsConnection::nameAfterEnds()
+{
+    setName(createDefaultName());
 }
 
 void GraphicsConnection::toggleOffPage()

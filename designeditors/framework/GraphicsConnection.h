@@ -43,6 +43,10 @@ public:
 
     // Attaches the connection to the endpoints under its route's ends.
     virtual bool connectEnds();
+    // After connectEnds attached the connection anew at the end of a drag: adds under the drag's
+    // command what the attach changed besides the ends, the route and the name, so that the
+    // command's undo and redo take that back and bring it again too; nothing here.
+    virtual void recordAttachChanges(QUndoCommand* command);
     // Moves both ends between the endpoints and their off-page connectors.
     virtual void toggleOffPage();
     // Fewer than two points are ignored.
@@ -114,6 +118,8 @@ protected:
     // Follows every change of the route, whichever operation made it: the subclasses keep the
     // drawn route in their design records.
     virtual void routeChanged();
+    // The last step of connectEnds: a connection attached anew takes the default name of its ends.
+    virtual void nameAfterEnds();
 
 private:
     // The drag reads and moves the route and the ends as the connection's own code does.

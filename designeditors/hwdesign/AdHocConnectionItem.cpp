@@ -5,10 +5,15 @@
 
 #include <designeditors/framework/ComponentItem.h>
 
+#include <common/UserDialogs.h>
 #include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/Design.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPen>
 
 #include <algorithm>
@@ -45,12 +50,57 @@ int AdHocConnectionItem::type() const
 
 bool AdHocConnectionItem::connectEnds()
 {
+    dropRefused_ = false;
     if (!GraphicsConnection::connectEnds())
     {
         return false;
     }
-    nameEndsInRecord();
-    return true;
+    if (!dropRefused_)
+    {
+        return true;
+    }
+    dropRefused_ = false;
+    UserDialogs::Message refusal;
+    refusal.icon = QMessageBox::Information;
+    refusal.title = QCoreApplication::applicationName();
+    refusal.text = QObject::tr("The line's end stays where it was: %1 joins each of its ports of the top level to "
+                               "each of its other ports, so one of its lines cannot end elsewhere alone.")
+                       .arg(name());
+    refusal.parent = scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
+    UserDialogs::instance().showMessage(refusal);
+    return false;
+}
+
+void AdHocConnectionItem::standFor(QSharedPointer<NameGroup> element)
+{
+    connection_ = element.dynamicCast<AdHocConnection>();
+    RecordedConnection::standFor(element);
+}
+
+void AdHocConnectionItem::recordEnds(QSharedPointer<Design> design)
+{
+    const QList<ConnectionEndpoint*> ends {endpoint1(), endpoint2()};
+    const QList<Reference> all = references();
+    auto named = [&all](const ConnectionEndpoint* end) {
+        return std::any_of(all.cbegin(), all.cend(),
+            [end](const Reference& entry) { return names(entry.reference, entry.internal, end); });
+    };
+    const bool leftSharedEnd = std::any_of(ends.cbegin(), ends.cend(), [&named](const ConnectionEndpoint* end) {
+        return !named(end);
+    }) && staleReferences().isEmpty();
+    if (!design || !leftSharedEnd)
+    {
+        GraphicsConnection::nameAfterEnds();
+        nameEndsInRecord();
+        return;
+    }
+    ConnectionEndpoint* kept = named(ends.first()) ? ends.first() : ends.last();
+    if (endsAnotherLineAt(kept))
+    {
+        dropRefused_ = true;
+        return;
+    }
+    takeOutOfConnection(*design, kept);
 }
 
 void AdHocConnectionItem::changeConnectionComponentReference(const QString& oldName, const QString& newName)
@@ -136,44 +186,55 @@ bool AdHocConnectionItem::endsAnotherLineAt(const ConnectionEndpoint* end) const
     });
 }
 
-void AdHocConnectionItem::nameEndsInRecord()
+QList<AdHocConnectionItem::Reference> AdHocConnectionItem::references() const
 {
-    struct Reference
-    {
-        QSharedPointer<PortReference> reference;
-        bool internal;
-    };
-    QList<Reference> references;
+    QList<Reference> result;
     for (const QSharedPointer<PortReference>& reference : *connection_->getInternalPortReferences())
     {
-        references.append({reference, true});
+        result.append({reference, true});
     }
     for (const QSharedPointer<PortReference>& reference : *connection_->getExternalPortReferences())
     {
-        references.append({reference, false});
+        result.append({reference, false});
     }
+    return result;
+}
 
-    const QList<ConnectionEndpoint*> ends({endpoint1(), endpoint2()});
-    QList<ConnectionEndpoint*> unnamedEnds;
-    for (ConnectionEndpoint* end : ends)
+QList<AdHocConnectionItem::Reference> AdHocConnectionItem::staleReferences() const
+{
+    QList<const ConnectionEndpoint*> ends {endpoint1(), endpoint2()};
+    for (const RecordedConnection* other : otherLines())
     {
-        if (std::none_of(references.cbegin(), references.cend(),
+        ends.append({other->endpoint1(), other->endpoint2()});
+    }
+    QList<Reference> stale;
+    for (const Reference& entry : references())
+    {
+        if (std::none_of(ends.cbegin(), ends.cend(),
+                [&entry](const ConnectionEndpoint* end) { return end && names(entry.reference, entry.internal, end); }))
+        {
+            stale.append(entry);
+        }
+    }
+    return stale;
+}
+
+void AdHocConnectionItem::nameEndsInRecord()
+{
+    QList<ConnectionEndpoint*> unnamedEnds;
+    const QList<Reference> all = references();
+    for (ConnectionEndpoint* end : {endpoint1(), endpoint2()})
+    {
+        if (std::none_of(all.cbegin(), all.cend(),
                 [end](const Reference& entry) { return names(entry.reference, entry.internal, end); }))
         {
             unnamedEnds.append(end);
         }
     }
-    QList<Reference> staleReferences;
-    for (const Reference& entry : references)
-    {
-        if (!names(entry.reference, entry.internal, ends.first()) &&
-            !names(entry.reference, entry.internal, ends.last()))
-        {
-            staleReferences.append(entry);
-        }
-    }
-    // A record shared with further connections names ports this line does not end at: left alone.
-    if (unnamedEnds.isEmpty() || staleReferences.size() != unnamedEnds.size())
+    // Only a reference that stood for a former end is renamed; a record naming further ports the
+    // picture does not show is left as it is.
+    const QList<Reference> stale = staleReferences();
+    if (unnamedEnds.isEmpty() || stale.size() != unnamedEnds.size())
     {
         return;
     }
@@ -181,16 +242,50 @@ void AdHocConnectionItem::nameEndsInRecord()
     for (int i = 0; i < unnamedEnds.size(); ++i)
     {
         ConnectionEndpoint* end = unnamedEnds.at(i);
-        const Reference& stale = staleReferences.at(i);
+        const Reference& entry = stale.at(i);
         const bool internal = !end->isHierarchical();
-        stale.reference->setPortRef(end->name());
-        stale.reference->setComponentRef(internal ? ownerName(end) : QString());
-        if (stale.internal != internal)
+        entry.reference->setPortRef(end->name());
+        entry.reference->setComponentRef(internal ? ownerName(end) : QString());
+        if (entry.internal != internal)
         {
-            (stale.internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
-                ->removeAll(stale.reference);
+            (entry.internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
+                ->removeAll(entry.reference);
             (internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
-                ->append(stale.reference);
+                ->append(entry.reference);
         }
     }
+}
+
+void AdHocConnectionItem::takeOutOfConnection(Design& design, ConnectionEndpoint* kept)
+{
+    auto own = QSharedPointer<AdHocConnection>::create(freeDefaultName(design));
+    // The reference of the end the line keeps goes with it; the new end gets one of its own. The
+    // first end on an instance comes first, as for a line drawn between the ends.
+    for (ConnectionEndpoint* end : {endpoint1(), endpoint2()})
+    {
+        const bool internal = !end->isHierarchical();
+        QSharedPointer<PortReference> reference;
+        if (end == kept)
+        {
+            for (const Reference& entry : references())
+            {
+                if (names(entry.reference, entry.internal, end))
+                {
+                    reference = entry.reference;
+                    (internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
+                        ->removeAll(reference);
+                    break;
+                }
+            }
+        }
+        if (!reference)
+        {
+            reference = QSharedPointer<PortReference>::create(end->name(), internal ? ownerName(end) : QString());
+        }
+        (internal ? own->getInternalPortReferences() : own->getExternalPortReferences())->append(reference);
+    }
+    design.getAdHocConnections()->append(own);
+    keepsOwnRoute_ = false;
+    standFor(own);
+    setName(own->name());
 }

@@ -25,9 +25,11 @@ public:
 
     int type() const override;
 
-    // An end dropped on another port is named anew in the record.
+    // False, after telling the user, for a drop the records cannot follow (recordEnds): the caller
+    // puts the line back.
     bool connectEnds() override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
+    void standFor(QSharedPointer<NameGroup> element) override;
 
     QSharedPointer<AdHocConnection> getInterconnection() const;
 
@@ -45,12 +47,30 @@ public:
 
 protected:
     void routeChanged() override;
+    // An end dropped on another port is named anew in the record. The line whose end left a port
+    // that other lines of the connection still end at leaves the connection with the port of its
+    // other end: it becomes a connection of its own, as a line drawn between its new ends is. A
+    // connection that joins several ports of the top level to several ports of instances draws a
+    // line between each two; no record keeps one of them ending elsewhere, and the drop is refused.
+    void recordEnds(QSharedPointer<Design> design) override;
 
 private:
+    struct Reference
+    {
+        QSharedPointer<PortReference> reference;
+        bool internal;
+    };
+
     // Whether another line of the connection in this line's scene ends at the port of that end.
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
+    QList<Reference> references() const;
+    // The references that name an end of neither this line nor another line of the connection:
+    // those of a former end of this line.
+    QList<Reference> staleReferences() const;
     void nameEndsInRecord();
+    void takeOutOfConnection(Design& design, ConnectionEndpoint* kept);
 
     QSharedPointer<AdHocConnection> connection_;
     bool keepsOwnRoute_ = false;
+    bool dropRefused_ = false;
 };

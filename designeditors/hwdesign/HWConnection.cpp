@@ -6,6 +6,7 @@
 #include <designeditors/framework/ConnectionEndpoint.h>
 
 #include <docmodel/design/ActiveInterface.h>
+#include <docmodel/design/Design.h>
 #include <docmodel/design/HierInterface.h>
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
@@ -43,14 +44,15 @@ int HWConnection::type() const
     return TYPE;
 }
 
-bool HWConnection::connectEnds()
+void HWConnection::recordEnds(QSharedPointer<Design> design)
 {
-    if (!GraphicsConnection::connectEnds())
+    if (design && leftSharedStart())
     {
-        return false;
+        takeOutOfInterconnection(*design);
+        return;
     }
+    GraphicsConnection::nameAfterEnds();
     nameEndsInRecord();
-    return true;
 }
 
 void HWConnection::changeConnectionComponentReference(const QString& oldName, const QString& newName)
@@ -61,6 +63,12 @@ void HWConnection::changeConnectionComponentReference(const QString& oldName, co
 QSharedPointer<Interconnection> HWConnection::getInterconnection() const
 {
     return interconnection_;
+}
+
+void HWConnection::standFor(QSharedPointer<NameGroup> element)
+{
+    interconnection_ = element.dynamicCast<Interconnection>();
+    RecordedConnection::standFor(element);
 }
 
 QList<QSharedPointer<HierInterface>> HWConnection::interfacesOfThisLineAlone() const
@@ -105,6 +113,66 @@ bool HWConnection::endsAnotherLineAt(const ConnectionEndpoint* end) const
     return std::any_of(others.cbegin(), others.cend(), [&portOf, port](const RecordedConnection* other) {
         return portOf(other->endpoint1()) == port || portOf(other->endpoint2()) == port;
     });
+}
+
+bool HWConnection::leftSharedStart() const
+{
+    const QSharedPointer<ActiveInterface> start = interconnection_->getStartInterface();
+    if (isEmpty(start) || names(start, endpoint1()) || names(start, endpoint2()))
+    {
+        return false;
+    }
+    const QList<RecordedConnection*> others = otherLines();
+    return std::any_of(others.cbegin(), others.cend(), [&start](const RecordedConnection* other) {
+        return names(start, other->endpoint1()) || names(start, other->endpoint2());
+    });
+}
+
+void HWConnection::takeOutOfInterconnection(Design& design)
+{
+    // The interfaces that stood for this line alone go with it; those of the other lines stay.
+    const QList<QSharedPointer<HierInterface>> alone = interfacesOfThisLineAlone();
+    for (const QSharedPointer<HierInterface>& reference : alone)
+    {
+        if (const auto active = reference.dynamicCast<ActiveInterface>())
+        {
+            interconnection_->getActiveInterfaces()->removeAll(active);
+        }
+        else
+        {
+            interconnection_->getHierInterfaces()->removeAll(reference);
+        }
+    }
+
+    auto own = QSharedPointer<Interconnection>::create(freeDefaultName(design), QSharedPointer<ActiveInterface>());
+    // As for a line drawn between the ends: the end on an instance starts it, the other is a
+    // further interface of an instance or one of the top. A reference that went along keeps what
+    // else it held.
+    for (ConnectionEndpoint* end : {endpoint1(), endpoint2()})
+    {
+        const auto reference = std::find_if(alone.cbegin(), alone.cend(),
+            [end](const QSharedPointer<HierInterface>& candidate) { return names(candidate, end); });
+        if (end->isHierarchical())
+        {
+            own->getHierInterfaces()->append(
+                reference != alone.cend() ? *reference : QSharedPointer<HierInterface>::create(end->name()));
+            continue;
+        }
+        const QSharedPointer<ActiveInterface> active = reference != alone.cend()
+            ? reference->dynamicCast<ActiveInterface>()
+            : QSharedPointer<ActiveInterface>::create(ownerName(end), end->name());
+        if (isEmpty(own->getStartInterface()))
+        {
+            own->setStartInterface(active);
+        }
+        else
+        {
+            own->getActiveInterfaces()->append(active);
+        }
+    }
+    design.getInterconnections()->append(own);
+    standFor(own);
+    setName(own->name());
 }
 
 void HWConnection::nameEndsInRecord()

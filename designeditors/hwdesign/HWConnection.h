@@ -25,9 +25,8 @@ public:
 
     int type() const override;
 
-    // An end dropped on another interface is named anew in the interconnection.
-    bool connectEnds() override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
+    void standFor(QSharedPointer<NameGroup> element) override;
 
     QSharedPointer<Interconnection> getInterconnection() const;
     // The further interfaces of the interconnection at an end of this line that no other of its
@@ -35,9 +34,18 @@ public:
     // interfaces is drawn as a line from the start interface to each further one.
     QList<QSharedPointer<HierInterface>> interfacesOfThisLineAlone() const;
 
+protected:
+    // An end dropped on another interface is named anew in the interconnection. The line whose
+    // start end left the start interface that its interconnection's other lines still end at
+    // leaves the interconnection: it becomes an interconnection of its own, as a line drawn between
+    // its new ends is, so that the design holds what the picture shows.
+    void recordEnds(QSharedPointer<Design> design) override;
+
 private:
     void nameEndsInRecord();
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
+    bool leftSharedStart() const;
+    void takeOutOfInterconnection(Design& design);
 
     QSharedPointer<Interconnection> interconnection_;
 };

@@ -19,6 +19,7 @@
 #include "PortAddCommand.h"
 #include "PortMoveCommand.h"
 #include "ReplaceComponentCommand.h"
+#include "UniqueName.h"
 
 #include <common/UserDialogs.h>
 #include <designeditors/docks/ColumnEditDialog.h>
@@ -47,7 +48,7 @@
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QGraphicsSceneMouseEvent>
-#include <QRegularExpression>
+#include <QHash>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -248,28 +249,34 @@ void HWDesignDiagram::loadTopBusInterfaces(QSharedPointer<Design> design)
     {
         return;
     }
+    // Each into the column at its place when that column takes it, else into the first that does;
+    // those of a column in one go: added one at a time, each without a stored place goes on top
+    // and moves every interface below.
+    QHash<GraphicsColumn*, QList<QGraphicsItem*>> byColumn;
     for (const QSharedPointer<BusInterface>& busInterface : *top->getBusInterfaces())
     {
         auto* item = new BusInterfaceItem(top, busInterface,
             findOrCreateInterfaceGraphicsData(design, busInterface->name()));
-        placeItem(item, false);
-    }
-}
-
-void HWDesignDiagram::placeItem(QGraphicsItem* item, bool keepPosition)
-{
-    GraphicsColumn* column = getLayout()->findColumnAt(item->scenePos());
-    if (column && column->isItemAllowed(item))
-    {
-        column->addItem(item, keepPosition);
-    }
-    else
-    {
-        if (!item->scene())
+        GraphicsColumn* column = getLayout()->findColumnAt(item->scenePos());
+        if (!column || !column->isItemAllowed(item))
+        {
+            column = getLayout()->firstColumnTaking(item);
+        }
+        if (column)
+        {
+            byColumn[column].append(item);
+        }
+        else
         {
             addItem(item);
         }
-        getLayout()->addItem(item);
+    }
+    for (GraphicsColumn* column : getLayout()->getColumns())
+    {
+        if (byColumn.contains(column))
+        {
+            column->addItems(byColumn.value(column));
+        }
     }
 }
 
@@ -334,7 +341,10 @@ void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool vis
         findOrCreateAdHocGroup()->addToGroup(placeholder);
         AdHocInterfaceItem* item = createTopAdHocItem(portName, placeholder);
         addItem(item);
-        getLayout()->addItem(item);
+        if (!loader_->noteShownTopAdHocPort(item))
+        {
+            getLayout()->addItem(item);
+        }
     }
     else
     {
@@ -354,15 +364,7 @@ void HWDesignDiagram::onAdHocVisibilityChanged(const QString& portName, bool vis
 
 HWConnectionEndpoint* HWDesignDiagram::getDiagramAdHocPort(const QString& portName)
 {
-    for (QGraphicsItem* item : items(Qt::DescendingOrder))
-    {
-        auto* port = itemAs<AdHocInterfaceItem>(item);
-        if (port && port->name() == portName)
-        {
-            return port;
-        }
-    }
-    return nullptr;
+    return loader_->topAdHocPort(portName);
 }
 
 HWConnectionEndpoint* HWDesignDiagram::createAdhocItem(const QString& portName)
@@ -406,19 +408,7 @@ void HWDesignDiagram::removeAdHocPlaceholders(const QString& portName)
 
 QString HWDesignDiagram::createUniqueName(const QString& name, const QStringList& usedNames)
 {
-    if (!usedNames.contains(name))
-    {
-        return name;
-    }
-    QString base = name;
-    base.remove(QRegularExpression(QStringLiteral("_\\d+$")));
-    QString candidate;
-    int counter = 1;
-    do
-    {
-        candidate = base + QLatin1Char('_') + QString::number(counter++);
-    } while (usedNames.contains(candidate));
-    return candidate;
+    return UniqueName::among(name, usedNames);
 }
 
 QStringList HWDesignDiagram::getTopInterfaceNames() const

@@ -171,8 +171,6 @@ private:
 
     void loadColumns(QSharedPointer<Design> design);
     void loadTopBusInterfaces(QSharedPointer<Design> design);
-    // Into the column under the item when it takes the item, else the first one that does.
-    void placeItem(QGraphicsItem* item, bool keepPosition);
 
     QSharedPointer<CorvenaGroup> findOrCreateAdHocGroup();
     AdHocInterfaceItem* createTopAdHocItem(const QString& portName, QSharedPointer<CorvenaPlaceholder> placeholder);

@@ -288,6 +288,9 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesByName_.clear();
     takenRoutes_.clear();
     topBusItems_.clear();
+    topAdHocItems_.clear();
+    topAdHocItemsFound_ = false;
+    shownTopAdHocPorts_.clear();
     loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
     for (auto route = routes.crbegin(); route != routes.crend(); ++route)
@@ -298,10 +301,14 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
 
 void HWDesignLoader::endConnections()
 {
+    diagram_.getLayout()->addItems(shownTopAdHocPorts_);
+    shownTopAdHocPorts_.clear();
     routesDesign_ = nullptr;
     routesByName_.clear();
     takenRoutes_.clear();
     topBusItems_.clear();
+    topAdHocItems_.clear();
+    topAdHocItemsFound_ = false;
 }
 
 QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
@@ -588,6 +595,8 @@ HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QStr
 void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
 {
     releaseUnplacedItems();
+    topAdHocItems_.clear();
+    topAdHocItemsFound_ = false;
     const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
     const QSharedPointer<Component> top = diagram_.getEditedComponent();
 
@@ -613,6 +622,8 @@ void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
         placeByStoredPosition(item);
     }
 
+    // Into their columns together, as the lines' ports are.
+    QList<QGraphicsItem*> laidOut;
     for (const QSharedPointer<Port>& port : *top->getPorts())
     {
         if (!port->isAdHocVisible() || shown.contains(port->name()))
@@ -622,8 +633,12 @@ void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
         auto record = QSharedPointer<CorvenaPlaceholder>::create(VISIBILITY_RECORD);
         record->setAttribute(PORT_NAME, port->name());
         group->addToGroup(record);
-        placeByLayout(new AdHocInterfaceItem(top, port, record));
+        auto* item = new AdHocInterfaceItem(top, port, record);
+        // In the scene first: when no column takes the item, it stays where it is, drawn and owned.
+        diagram_.addItem(item);
+        laidOut.append(item);
     }
+    diagram_.getLayout()->addItems(laidOut);
 }
 
 AdHocItem* HWDesignLoader::createMissingTopAdHocItem(const QString& portName,
@@ -685,7 +700,7 @@ QList<HWDesignLoader::Line> HWDesignLoader::adHocLinesOf(const AdHocConnection& 
     for (const QSharedPointer<PortReference>& external : *externals)
     {
         const QString portName = external->getPortRef();
-        HWConnectionEndpoint* topEnd = diagram_.getDiagramAdHocPort(portName);
+        HWConnectionEndpoint* topEnd = topAdHocPort(portName);
         if (!topEnd)
         {
             if (!diagram_.getEditedComponent()->hasPort(portName))
@@ -694,7 +709,7 @@ QList<HWDesignLoader::Line> HWDesignLoader::adHocLinesOf(const AdHocConnection& 
                 return lines;
             }
             diagram_.showAdHocPort(portName);
-            topEnd = diagram_.getDiagramAdHocPort(portName);
+            topEnd = topAdHocPort(portName);
             if (!topEnd)
             {
                 return lines;
@@ -745,7 +760,7 @@ void HWDesignLoader::applyTieOffs(QSharedPointer<AdHocConnection> connection, QS
 
     for (const QSharedPointer<PortReference>& external : *connection->getExternalPortReferences())
     {
-        auto* port = dynamic_cast<AdHocItem*>(diagram_.getDiagramAdHocPort(external->getPortRef()));
+        auto* port = dynamic_cast<AdHocItem*>(topAdHocPort(external->getPortRef()));
         if (!port)
         {
             port = createAdHocPortItem(external->getPortRef(), design);
@@ -908,6 +923,66 @@ void HWDesignLoader::placeByLayout(QGraphicsItem* item)
         diagram_.addItem(item);
     }
     diagram_.getLayout()->addItem(item);
+}
+
+HWConnectionEndpoint* HWDesignLoader::topAdHocPort(const QString& portName)
+{
+    if (!routesDesign_)
+    {
+        return findTopAdHocPort(portName);
+    }
+    if (!topAdHocItemsFound_)
+    {
+        // The topmost of each name, as a look through the scene answers.
+        for (QGraphicsItem* item : diagram_.items(Qt::DescendingOrder))
+        {
+            if (item->type() == AdHocInterfaceItem::TYPE)
+            {
+                auto* port = static_cast<AdHocInterfaceItem*>(item);
+                if (!topAdHocItems_.contains(port->name()))
+                {
+                    topAdHocItems_.insert(port->name(), port);
+                }
+            }
+        }
+        topAdHocItemsFound_ = true;
+    }
+    if (!topAdHocItems_.contains(portName))
+    {
+        return nullptr;
+    }
+    HWConnectionEndpoint* port = topAdHocItems_.value(portName);
+    if (port && port->scene() == &diagram_ && port->name() == portName)
+    {
+        return port;
+    }
+    return findTopAdHocPort(portName);
+}
+
+bool HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)
+{
+    if (!routesDesign_)
+    {
+        return false;
+    }
+    if (topAdHocItemsFound_ && !topAdHocItems_.value(port->name()))
+    {
+        topAdHocItems_.insert(port->name(), port);
+    }
+    shownTopAdHocPorts_.append(port);
+    return true;
+}
+
+HWConnectionEndpoint* HWDesignLoader::findTopAdHocPort(const QString& portName) const
+{
+    for (QGraphicsItem* item : diagram_.items(Qt::DescendingOrder))
+    {
+        if (item->type() == AdHocInterfaceItem::TYPE && static_cast<AdHocInterfaceItem*>(item)->name() == portName)
+        {
+            return static_cast<AdHocInterfaceItem*>(item);
+        }
+    }
+    return nullptr;
 }
 
 HWConnectionEndpoint* HWDesignLoader::offPageEnd(HWConnectionEndpoint* end)

@@ -92,6 +92,17 @@ public:
 
     static QSharedPointer<CorvenaGroup> findOrCreateVisibilityGroup(QSharedPointer<Design> design);
 
+    // The scene's topmost top-level ad-hoc item of the port, or null: during the connections of a
+    // load through an index of the scene's items made at the first look, which the diagram tells
+    // of each port it shows meanwhile. A look through the scene for each line to a port of the top
+    // made large designs slow to open.
+    HWConnectionEndpoint* topAdHocPort(const QString& portName);
+    // A top-level ad-hoc port the diagram just showed. During the connections of a load, the ports
+    // that lines show join their columns together once the connections are loaded, at the places
+    // one after the other would give them: each new one goes on top of its column and would move
+    // every port below, and the lines on them. True when the port waits for that.
+    bool noteShownTopAdHocPort(HWConnectionEndpoint* port);
+
 private:
     // The ends of one line: an ad-hoc connection with more than two ends, and an interconnection
     // of more than two interfaces, are drawn as several lines.
@@ -153,6 +164,8 @@ private:
     // column that does.
     void placeByStoredPosition(QGraphicsItem* item);
     void placeByLayout(QGraphicsItem* item);
+    // The scene's topmost top-level ad-hoc item of the port, or null.
+    HWConnectionEndpoint* findTopAdHocPort(const QString& portName) const;
     // The end when it is an off-page connector already, else its connector.
     static HWConnectionEndpoint* offPageEnd(HWConnectionEndpoint* end);
     // The instance's ad-hoc port item of the name, created and shown when its component has the
@@ -190,6 +203,11 @@ private:
     // scene at the first hierarchical interconnection of a load and kept to its end: a look in the
     // scene for each would cost the square of the interconnections.
     QHash<const BusInterface*, BusInterfaceItem*> topBusItems_;
+    // The same for the top-level ad-hoc items by port name, for the ad-hoc connections of a load.
+    QHash<QString, QPointer<HWConnectionEndpoint>> topAdHocItems_;
+    bool topAdHocItemsFound_ = false;
+    // The top-level ad-hoc ports that lines showed during the load, waiting for their columns.
+    QList<QGraphicsItem*> shownTopAdHocPorts_;
     // Items made only to carry a tie-off label; the scene never took them.
     QList<QPointer<AdHocItem>> unplacedItems_;
 };

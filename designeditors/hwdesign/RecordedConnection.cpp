@@ -1,9 +1,16 @@
 #include "RecordedConnection.h"
 
+#include "RecordsRestoreCommand.h"
+#include "UniqueName.h"
+
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
+#include <designeditors/framework/DesignDiagram.h>
 
 #include <docmodel/common/NameGroup.h>
+#include <docmodel/design/AdHocConnection.h>
+#include <docmodel/design/Design.h>
+#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
 #include <QMultiHash>
@@ -49,6 +56,68 @@ bool RecordedConnection::restorePlacement(const Placement& placement)
     setRoute(placement.route);
     updatePosition();
     return true;
+}
+
+QSharedPointer<NameGroup> RecordedConnection::element() const
+{
+    return element_;
+}
+
+void RecordedConnection::standFor(QSharedPointer<NameGroup> element)
+{
+    linesOf().remove(element_.data(), this);
+    element_ = element;
+    linesOf().insert(element_.data(), this);
+    GraphicsConnection::setName(element_->name());
+}
+
+void RecordedConnection::recordAttachChanges(QUndoCommand* command)
+{
+    if (attachNoted_)
+    {
+        new RecordsRestoreCommand<ConnectionRecords>(beforeAttach_, afterAttach_, command);
+    }
+    attachNoted_ = false;
+}
+
+void RecordedConnection::nameAfterEnds()
+{
+    const QSharedPointer<NameGroup> former = element_;
+    const QList<QSharedPointer<ConnectionRoute>> routes = routesOfTheLines();
+    const QSharedPointer<Design> design = getDiagram() ? getDiagram()->getDesign() : QSharedPointer<Design>();
+    beforeAttach_ = ConnectionRecords(this, {former}, routes, design);
+    recordEnds(design);
+    QList<QSharedPointer<NameGroup>> elements {former};
+    if (element_ != former)
+    {
+        elements.append(element_);
+    }
+    afterAttach_ = ConnectionRecords(this, elements, routes, design);
+    attachNoted_ = true;
+}
+
+QString RecordedConnection::freeDefaultName(const Design& design) const
+{
+    QStringList taken;
+    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
+    {
+        taken.append(interconnection->name());
+    }
+    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
+    {
+        taken.append(connection->name());
+    }
+    return UniqueName::among(createDefaultName(), taken);
+}
+
+QList<QSharedPointer<ConnectionRoute>> RecordedConnection::routesOfTheLines() const
+{
+    QList<QSharedPointer<ConnectionRoute>> routes {route_};
+    for (RecordedConnection* other : otherLines())
+    {
+        routes.append(other->route_);
+    }
+    return routes;
 }
 
 void RecordedConnection::toggleOffPage()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConnectionRecords.h"
+
 #include <designeditors/framework/GraphicsConnection.h>
 
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QSharedPointer>
 
 class ConnectionRoute;
+class Design;
 class NameGroup;
 
 // A connection of a HW design that writes its name, description, route and off-page state
@@ -41,6 +44,13 @@ public:
     QString description() const override;
 
     QSharedPointer<ConnectionRoute> getConnectionRoute() const;
+    // The design element the line stands for.
+    QSharedPointer<NameGroup> element() const;
+    // The line stands for that design element from now on, and shows its name; the records keep
+    // their names.
+    virtual void standFor(QSharedPointer<NameGroup> element);
+    // What the last attach changed in the design's records, as one command with the drag's.
+    void recordAttachChanges(QUndoCommand* command) override;
     // The other lines drawn for the same design element in this line's scene: an ad-hoc
     // connection with more than two ends, and an interconnection of more than two interfaces, are
     // drawn as several lines, each with a route record of its own.
@@ -59,8 +69,22 @@ protected:
     // routed anew or adapted after an end moved, and one moved off the other lines. A route of
     // fewer than two points given to setRoute draws nothing new and leaves the record as it is.
     void routeChanged() override;
+    // Notes the design's records before and after the subclass names the ends anew.
+    void nameAfterEnds() final;
+    // The records follow the ends that the line was attached to anew: the design, which may be
+    // null, holds what the picture shows.
+    virtual void recordEnds(QSharedPointer<Design> design) = 0;
+    // The line's default name, made unique among the names of the design's connections.
+    QString freeDefaultName(const Design& design) const;
 
 private:
+    // The route records of this line and of the element's other lines.
+    QList<QSharedPointer<ConnectionRoute>> routesOfTheLines() const;
+
     QSharedPointer<NameGroup> element_;
     QSharedPointer<ConnectionRoute> route_;
+    // The records before and after the last attach, until a drag's command takes them.
+    ConnectionRecords beforeAttach_;
+    ConnectionRecords afterAttach_;
+    bool attachNoted_ = false;
 };

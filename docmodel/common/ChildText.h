@@ -1,5 +1,8 @@
 #pragma once
 
+#include "XmlUtils.h"
+
+#include <QDomElement>
 #include <QDomNode>
 #include <QString>
 
@@ -36,4 +39,26 @@ inline QString elementText(const QDomNode& element)
 inline QString childText(const QDomNode& node, const QString& elementName)
 {
     return elementText(node.firstChildElement(elementName));
+}
+
+// The text of an element whose type takes one of a few fixed words (an enumeration's word, a
+// boolean) as the schema reads it: with its white space collapsed, so that blanks and line breaks
+// around the word, also beside a comment, are no part of it. Texts of other types (names,
+// descriptions, values, expressions) keep their blanks.
+inline QString elementWord(const QDomNode& element)
+{
+    return XmlUtils::collapseWhiteSpace(elementText(element));
+}
+
+// The fixed word of the first child element of the given name; empty when it is missing.
+inline QString childWord(const QDomNode& node, const QString& elementName)
+{
+    return elementWord(node.firstChildElement(elementName));
+}
+
+// The value of an attribute whose type takes fixed words, its white space collapsed; empty when
+// the attribute is missing.
+inline QString attributeWord(const QDomElement& element, const QString& name)
+{
+    return XmlUtils::collapseWhiteSpace(element.attribute(name));
 }

@@ -119,17 +119,17 @@ void DocumentReader::parseCorvenaAttributes(const QDomNode& attributesNode, QSha
     const QDomElement hierarchy = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_productHier"));
     if (!hierarchy.isNull())
     {
-        document->setHierarchy(CorvenaAttribute::hierarchyFrom(elementText(hierarchy)));
+        document->setHierarchy(CorvenaAttribute::hierarchyFrom(elementWord(hierarchy)));
     }
     const QDomElement implementation = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_implementation"));
     if (!implementation.isNull())
     {
-        document->setImplementation(CorvenaAttribute::implementationFrom(elementText(implementation)));
+        document->setImplementation(CorvenaAttribute::implementationFrom(elementWord(implementation)));
     }
     const QDomElement firmness = attributesNode.firstChildElement(QStringLiteral("corvena:cvn_firmness"));
     if (!firmness.isNull())
     {
-        document->setFirmness(CorvenaAttribute::firmnessFrom(elementText(firmness)));
+        document->setFirmness(CorvenaAttribute::firmnessFrom(elementWord(firmness)));
     }
 }
 

@@ -20,6 +20,13 @@ namespace
 const QString USAGE_COUNT = QStringLiteral("usageCount");
 const QString WRITTEN_USAGE_COUNT = QStringLiteral("corvena:usageCount");
 
+// The value type, its sign and the resolve mode take fixed words, read as the schema reads them.
+bool takesFixedWords(const QString& attribute)
+{
+    return attribute == QLatin1String("type") || attribute == QLatin1String("resolve") ||
+        attribute == QLatin1String("sign");
+}
+
 // Only element children give bounds: a comment must not turn into an empty pair.
 template <typename Bounds>
 void parseBounds(const QDomNode& parameterNode, const QString& listName, QList<QSharedPointer<Bounds>>& list)
@@ -62,7 +69,8 @@ void ParameterReader::parseAttributes(const QDomNode& parameterNode, QSharedPoin
     {
         if (!attribute.second.isEmpty() && attribute.first != WRITTEN_USAGE_COUNT)
         {
-            parameter->setAttribute(attribute.first, attribute.second);
+            parameter->setAttribute(attribute.first,
+                takesFixedWords(attribute.first) ? XmlUtils::collapseWhiteSpace(attribute.second) : attribute.second);
         }
     }
     // The namespaced count wins over a plain one beside it.

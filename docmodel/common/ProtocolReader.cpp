@@ -41,10 +41,9 @@ void ProtocolReader::parsePayload(const QDomElement& payloadElement,
 
     const QDomElement extension =
         payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
-    protocol->setPayloadExtension(elementText(extension),
-        extension.attribute(QStringLiteral("mandatory")) == QLatin1String("true"));
-    protocol->setPayloadExtensionMandatoryStated(
-        extension.attribute(QStringLiteral("mandatory")) == QLatin1String("false"));
+    const QString mandatory = attributeWord(extension, QStringLiteral("mandatory"));
+    protocol->setPayloadExtension(elementText(extension), mandatory == QLatin1String("true"));
+    protocol->setPayloadExtensionMandatoryStated(mandatory == QLatin1String("false"));
 
     const QDomElement extensions =
         payloadElement.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));

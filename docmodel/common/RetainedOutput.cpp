@@ -1,6 +1,7 @@
 #include "RetainedOutput.h"
 
 #include "RetainedContent.h"
+#include "XmlMarkupWalk.h"
 #include "XmlUtils.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -114,13 +117,13 @@ public:
             }
             if (placed.textOffset > written && placed.textOffset <= text.size() && placed.text == text)
             {
-                writer.writeCharacters(text.mid(written, placed.textOffset - written));
+                XmlUtils::writeCharacters(writer, text.mid(written, placed.textOffset - written));
                 written = placed.textOffset;
             }
             writeEntry(writer, i, true);
         }
         // Also when nothing is left, so that the text goes on to the end tag.
-        writer.writeCharacters(text.mid(written));
+        XmlUtils::writeCharacters(writer, text.mid(written));
     }
 
     void writeBefore(QXmlStreamWriter& writer, const QString& parentPath, const QString& name, int index, bool inText)
@@ -264,6 +267,54 @@ bool readsBack(const QString& text, std::vector<bool>& inText)
     return !reader.hasError();
 }
 
+// Searched for byte by byte, which takes a fraction of the time of a search character by character:
+// a byte of a carriage return is found in no other character of the texts a document usually holds.
+bool holdsCarriageReturn(const QString& text)
+{
+    const char* const bytes = reinterpret_cast<const char*>(text.constData());
+    const size_t size = size_t(text.size()) * sizeof(QChar);
+    for (const char* at = bytes; (at = static_cast<const char*>(std::memchr(at, '\r', size - size_t(at - bytes))));
+         ++at)
+    {
+        if (text.at(int((at - bytes) / 2)) == QLatin1Char('\r'))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the buffer holds a carriage return, which every reader reads as a line feed where it
+// stands as the character: those in texts, where the writers wrote them, become references, which
+// the copy reads as the character and writes as a reference again. Inside comments, processing
+// instructions and CDATA sections no reference can stand, and the copy reads each as the line
+// feed that any reader reads.
+bool referToCarriageReturns(QString& text)
+{
+    if (!holdsCarriageReturn(text))
+    {
+        return false;
+    }
+    const ushort* const begin = text.utf16();
+    QString referred;
+    referred.reserve(text.size() + 64);
+    const ushort* const end = begin + text.size();
+    const ushort* copied = begin;
+    const auto referInText = [&copied, &referred](const ushort* from, const ushort* to) {
+        const ushort carriageReturn = '\r';
+        for (const ushort* at = std::find(from, to, carriageReturn); at != to;
+             at = std::find(at + 1, to, carriageReturn))
+        {
+            referred.append(QStringView(copied, at - copied)).append(QLatin1String("&#13;"));
+            copied = at + 1;
+        }
+    };
+    XmlMarkupWalk::walk(begin, end, referInText, [](const ushort*, const ushort*) {});
+    referred.append(QStringView(copied, end - copied));
+    text = referred;
+    return true;
+}
+
 // Copies the buffer to the writer, putting the attached contents back.
 class Copy
 {
@@ -318,7 +369,7 @@ public:
                 }
                 else
                 {
-                    writer_.writeCharacters(reader_.text().toString());
+                    XmlUtils::writeCharacters(writer_, reader_.text().toString());
                     noteText();
                 }
                 break;
@@ -551,13 +602,14 @@ void RetainedOutput::write(QXmlStreamWriter& writer, const std::function<void(QX
     // them where the writer does not check) are dropped here, so only the copy reaches the writer.
     const bool removed = XmlUtils::removeForbiddenCharacters(text);
     const bool dropped = removed || buffer.hasError();
+    const bool carriageReturns = referToCarriageReturns(text);
 
-    // Without anything to put back or drop, writing the document again is cheaper than copying
-    // it. A buffer that does not read back (it refers to entities without their declarations, or
-    // a writer wrote malformed XML) would end the copy where it stops reading: it is written as
-    // it stands instead, whole, and left to the reader to refuse.
+    // Without anything to put back, drop or refer to, writing the document again is cheaper than
+    // copying it. A buffer that does not read back (it refers to entities without their
+    // declarations, or a writer wrote malformed XML) would end the copy where it stops reading:
+    // it is written as it stands instead, whole, and left to the reader to refuse.
     std::vector<bool> inText;
-    if ((output.attached.isEmpty() && !dropped) || !readsBack(text, inText))
+    if ((output.attached.isEmpty() && !dropped && !carriageReturns) || !readsBack(text, inText))
     {
         writeDocument(writer);
     }

@@ -22,10 +22,12 @@ struct RetainedContent;
 // A writer that lays out its output does so only between the children of elements that hold no
 // text, so that no text gains a character.
 // The characters XML 1.0 forbids are dropped from everything the document writes, the copy being
-// what reaches the writer when the buffer held any. When nothing was attached or dropped, or the
-// buffer would not read back as XML (it refers to entities without their declarations, or a
-// writer wrote malformed XML), the document is written once more, straight to the writer, so it
-// never comes out cut short.
+// what reaches the writer when the buffer held any. A carriage return written as it stands reads
+// as a line feed: the copy, which reaches the writer whenever the buffer held one, writes each of
+// a text as a reference, and those inside comments and instructions as the line feeds they read
+// as. When nothing was attached, dropped or referred to, or the buffer would not read back as XML
+// (it refers to entities without their declarations, or a writer wrote malformed XML), the
+// document is written once more, straight to the writer, so it never comes out cut short.
 class DOCMODEL_EXPORT RetainedOutput
 {
 public:

@@ -302,6 +302,11 @@ bool XmlLimitCheck::blanksInTexts() const
     return blanksInTexts_;
 }
 
+bool XmlLimitCheck::valuesMayHoldBlanks() const
+{
+    return valuesMayHoldBlanks_;
+}
+
 // Follows the markup byte by byte. In well-formed XML without a document type declaration a
 // "<" only ever opens markup, and only comments, processing instructions, character data
 // sections and quoted attribute values can hide one, so the depth found is exact; in a malformed
@@ -318,6 +323,9 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
     const char* at = begin;
     int depth = 0;
     BlanksInTexts blanks;
+    // Any control character: the only ones XML allows are the tab, the line feed and the carriage
+    // return.
+    bool controlsInValues = false;
     while (at < end)
     {
         const char* const text = at;
@@ -375,6 +383,7 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
                 if (quote)
                 {
                     quote = c == quote ? 0 : quote;
+                    controlsInValues |= uchar(c) < 0x20;
                 }
                 else if (c == '"' || c == '\'')
                 {
@@ -415,6 +424,7 @@ XmlLimitCheck::ByteScan XmlLimitCheck::scanBytes(qint64& position)
         }
     }
     blanksInTexts_ = blanks.found();
+    valuesMayHoldBlanks_ = controlsInValues;
     return ByteScan::Within;
 }
 

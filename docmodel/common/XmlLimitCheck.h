@@ -32,6 +32,10 @@ public:
     // a run, never false for one with it, but for a document with a document type declaration,
     // for which it is always false.
     bool blanksInTexts() const;
+    // Whether an attribute value may hold a tab, a line feed or a carriage return as it stands,
+    // not as a reference: never false for a document with one, always true for a document the
+    // stream reader measured.
+    bool valuesMayHoldBlanks() const;
 
 private:
     enum class ByteScan { Within, TooDeep, NeedsReader };
@@ -52,4 +56,5 @@ private:
     QSet<QString> expanding_;
     int widestTag_ = 0;
     bool blanksInTexts_ = false;
+    bool valuesMayHoldBlanks_ = true;
 };

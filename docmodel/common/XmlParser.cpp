@@ -3,6 +3,7 @@
 #include "NodeIdentity.h"
 #include "UnreadEntities.h"
 #include "XmlLimitCheck.h"
+#include "XmlNormalization.h"
 #include "XmlUtils.h"
 
 #include <QBuffer>
@@ -134,14 +135,16 @@ bool XmlParser::parse(const QByteArray& content, QDomDocument& document, Error* 
         return false;
     }
 
+    // The tree's parse would keep line ends and the blanks of attribute values as the file has them.
+    const QByteArray input = XmlNormalization::normalized(content, check.valuesMayHoldBlanks());
     QString message;
     int line = 0;
     int column = 0;
-    const bool parsed = check.blanksInTexts() ? parseKeepingBlanks(content, document, message, line, column)
-                                              : document.setContent(content, false, &message, &line, &column);
+    const bool parsed = check.blanksInTexts() ? parseKeepingBlanks(input, document, message, line, column)
+                                              : document.setContent(input, false, &message, &line, &column);
     if (parsed)
     {
-        lastDeclarations = {NodeIdentity::of(document.documentElement()), declarationsOfDocumentElement(content)};
+        lastDeclarations = {NodeIdentity::of(document.documentElement()), declarationsOfDocumentElement(input)};
         if (unreadEntities)
         {
             *unreadEntities = UnreadEntities::of(document, source);

@@ -14,7 +14,10 @@ class QDomElement;
 // out are dropped: those between the child elements of an element without text, and those that
 // are all an element holds. Those inside a text, beside a comment, a processing instruction or a
 // CDATA section, are kept as part of it, except in a document with a document type declaration,
-// which is read as the tree's own parse reads it.
+// which is read as the tree's own parse reads it. Line ends and the blanks of attribute values
+// are read as XML defines them, which the tree's parse does not do: a text holds a carriage
+// return, and an attribute value a tab or a line break, only where the file gives a reference to
+// one.
 //
 // A document must stay within two limits before it is parsed, since the tree is built, copied,
 // written and freed by recursion and entity references expand in memory: a file nested too deep

@@ -71,6 +71,40 @@ QString XmlUtils::removeWhiteSpace(const QString& text)
     return text.simplified().replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+QString XmlUtils::collapseWhiteSpace(const QString& text)
+{
+    const int size = text.size();
+    bool collapses = size > 0 && (isBlank(text.front()) || isBlank(text.back()));
+    for (int i = 0; i < size && !collapses; ++i)
+    {
+        const QChar c = text.at(i);
+        collapses = isBlank(c) && (c != QLatin1Char(' ') || isBlank(text.at(i + 1)));
+    }
+    if (!collapses)
+    {
+        return text;
+    }
+
+    QString collapsed;
+    collapsed.reserve(size);
+    bool afterBlank = false;
+    for (const QChar c : text)
+    {
+        if (isBlank(c))
+        {
+            afterBlank = !collapsed.isEmpty();
+            continue;
+        }
+        if (afterBlank)
+        {
+            collapsed += QLatin1Char(' ');
+            afterBlank = false;
+        }
+        collapsed += c;
+    }
+    return collapsed;
+}
+
 QPointF XmlUtils::parsePoint(const QDomNode& node)
 {
     const QDomNamedNodeMap attributes = node.attributes();
@@ -233,6 +267,19 @@ void XmlUtils::writeComment(QXmlStreamWriter& writer, const QString& text)
         comment.append(QLatin1Char(' '));
     }
     writer.writeComment(comment);
+}
+
+void XmlUtils::writeCharacters(QXmlStreamWriter& writer, const QString& text)
+{
+    const QLatin1Char carriageReturn('\r');
+    int from = 0;
+    for (int at = text.indexOf(carriageReturn); at >= 0; at = text.indexOf(carriageReturn, from))
+    {
+        writer.writeCharacters(text.mid(from, at - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        from = at + 1;
+    }
+    writer.writeCharacters(from == 0 ? text : text.mid(from));
 }
 
 void XmlUtils::continueText(QXmlStreamWriter& writer)

@@ -18,6 +18,13 @@ namespace XmlUtils
 // The text simplified, then every space replaced by "_".
 DOCMODEL_EXPORT QString removeWhiteSpace(const QString& text);
 
+// The text with its white space collapsed, as the schema takes a value of a type that collapses
+// it (tokens, names, booleans and the words of their enumerations): the blanks at both ends
+// dropped and each run of blanks inside made one space. Blanks are space, tab, line feed and
+// carriage return only; other white space, the no-break space among it, is part of the text. A
+// text with nothing to collapse comes back as it is, not copied.
+DOCMODEL_EXPORT QString collapseWhiteSpace(const QString& text);
+
 // Whether the text is nothing but blanks as the tree's parse takes them: every character that
 // Unicode counts as a space, the no-break space among them. True for an empty text.
 DOCMODEL_EXPORT bool isBlankText(QStringView text);
@@ -55,6 +62,10 @@ DOCMODEL_EXPORT QString withoutForbiddenCharacters(const QString& text);
 // allow are dropped, and a blank goes between two hyphens and after a final one, which a
 // comment may not hold.
 DOCMODEL_EXPORT void writeComment(QXmlStreamWriter& writer, const QString& text);
+
+// Writes the text as character data that every reader reads back as it stands: a carriage return
+// goes as a character reference, since one written as it is reads as a line feed.
+DOCMODEL_EXPORT void writeCharacters(QXmlStreamWriter& writer, const QString& text);
 
 // Tells a writer that lays out what it writes that the next node or end tag continues the text of
 // the element being written: the writer puts a line break and indentation before a node that

@@ -85,7 +85,7 @@ void AddressBlockReader::parseUsage(const QDomElement& element,
 {
     const QDomElement usage = element.firstChildElement(QStringLiteral("ipxact:usage"));
     if (!usage.isNull())
-        block->setUsage(General::str2Usage(elementText(usage), General::USAGE_COUNT));
+        block->setUsage(General::str2Usage(elementWord(usage), General::USAGE_COUNT));
 }
 
 void AddressBlockReader::parseVolatile(const QDomElement& element,
@@ -95,7 +95,7 @@ void AddressBlockReader::parseVolatile(const QDomElement& element,
     if (volatileElement.isNull())
         return;
 
-    const QString text = elementText(volatileElement);
+    const QString text = elementWord(volatileElement);
     if (text == QLatin1String("true"))
         block->setVolatile(true);
     else if (text == QLatin1String("false"))
@@ -108,7 +108,7 @@ void AddressBlockReader::parseAccess(const QDomElement& element,
     const QDomElement access = element.firstChildElement(QStringLiteral("ipxact:access"));
     if (!access.isNull())
     {
-        block->setAccess(AccessTypes::str2Access(elementText(access),
+        block->setAccess(AccessTypes::str2Access(elementWord(access),
                                                  AccessTypes::ACCESS_COUNT));
     }
 }

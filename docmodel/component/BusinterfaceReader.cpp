@@ -168,7 +168,7 @@ QSharedPointer<PortMap> BusinterfaceReader::readPortMap(const QDomElement& portM
 
     const QDomElement informativeElement = portMapElement.firstChildElement(QStringLiteral("ipxact:isInformative"));
     if (!informativeElement.isNull()) {
-        portMap->setIsInformative(booleanFrom(elementText(informativeElement)));
+        portMap->setIsInformative(booleanFrom(elementWord(informativeElement)));
     }
     return portMap;
 }
@@ -352,7 +352,7 @@ void BusinterfaceReader::parseConnectionRequired(const QDomElement& busInterface
 {
     const QDomElement element = busInterfaceElement.firstChildElement(QStringLiteral("ipxact:connectionRequired"));
     if (!element.isNull()) {
-        busInterface->setConnectionRequired(booleanFrom(elementText(element)));
+        busInterface->setConnectionRequired(booleanFrom(elementWord(element)));
     }
 }
 

@@ -52,7 +52,7 @@ void ComponentGeneratorReader::readAttributes(const QDomNode& generatorNode,
 {
     const QDomElement element = generatorNode.toElement();
 
-    const QString hidden = element.attribute(QStringLiteral("hidden"));
+    const QString hidden = attributeWord(element, QStringLiteral("hidden"));
     if (hidden == QLatin1String("true"))
     {
         generator->setHidden(true);
@@ -95,7 +95,7 @@ void ComponentGeneratorReader::readApiType(const QDomNode& generatorNode,
         return;
     }
 
-    const QString apiType = elementText(element);
+    const QString apiType = elementWord(element);
     if (apiType == QLatin1String("TGI_2014_BASE"))
     {
         generator->setApiType(ComponentGenerator::TGI_2014_BASE);
@@ -127,7 +127,7 @@ void ComponentGeneratorReader::readTransportMethods(const QDomNode& generatorNod
     for (QDomElement method = list.firstChildElement(QStringLiteral("ipxact:transportMethod")); !method.isNull();
          method = method.nextSiblingElement(QStringLiteral("ipxact:transportMethod")))
     {
-        methods.append(elementText(method));
+        methods.append(elementWord(method));
     }
     generator->setTransportMethods(methods);
 }

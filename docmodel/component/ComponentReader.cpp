@@ -93,7 +93,7 @@ QList<QSharedPointer<T>> readItems(const QDomNode& groupNode, const std::functio
 
 bool isTrue(const QDomElement& element, const QString& attribute)
 {
-    return element.attribute(attribute) == QLatin1String("true");
+    return attributeWord(element, attribute) == QLatin1String("true");
 }
 
 QStringList childTexts(const QDomNode& groupNode)
@@ -395,7 +395,7 @@ void ComponentReader::parseComInterfaces(const QDomNode& groupNode, QSharedPoint
         if (!direction.isNull())
         {
             com->setDirection(
-                DirectionTypes::str2Direction(elementText(direction), DirectionTypes::DIRECTION_INVALID));
+                DirectionTypes::str2Direction(elementWord(direction), DirectionTypes::DIRECTION_INVALID));
         }
         const QDomElement propertyValues = element.firstChildElement(QStringLiteral("corvena:propertyValues"));
         if (!propertyValues.isNull())
@@ -434,7 +434,7 @@ void ComponentReader::parseApiInterfaces(const QDomNode& groupNode, QSharedPoint
         const QDomElement direction = element.firstChildElement(QStringLiteral("corvena:dependencyDirection"));
         if (!direction.isNull())
         {
-            api->setDependencyDirection(str2DependencyDirection(elementText(direction), DEPENDENCY_PROVIDER));
+            api->setDependencyDirection(str2DependencyDirection(elementWord(direction), DEPENDENCY_PROVIDER));
         }
         const QDomElement position = element.firstChildElement(QStringLiteral("corvena:position"));
         if (!position.isNull())

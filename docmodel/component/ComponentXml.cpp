@@ -2,6 +2,7 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QDomElement>
 
@@ -27,7 +28,7 @@ QStringList childTexts(const QDomNode& node, const QString& elementName)
 
 bool toFlag(const QString& text, bool otherwise)
 {
-    const QString value = text.trimmed();
+    const QString value = XmlUtils::collapseWhiteSpace(text);
     if (value == QLatin1String("true") || value == QLatin1String("1"))
         return true;
     if (statesFalse(value))
@@ -37,7 +38,7 @@ bool toFlag(const QString& text, bool otherwise)
 
 bool statesFalse(const QString& text)
 {
-    const QString value = text.trimmed();
+    const QString value = XmlUtils::collapseWhiteSpace(text);
     return value == QLatin1String("false") || value == QLatin1String("0");
 }
 

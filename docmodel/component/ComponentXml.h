@@ -15,10 +15,10 @@ DOCMODEL_EXPORT QStringList textsBelow(const QDomNode& node, const QString& elem
 // The texts of the node's own child elements of that name, in document order.
 DOCMODEL_EXPORT QStringList childTexts(const QDomNode& node, const QString& elementName);
 
-// Reads an XML boolean: "true" or "1" and "false" or "0" (white space around allowed);
-// any other text gives otherwise.
+// Reads an XML boolean: "true" or "1" and "false" or "0", its white space collapsed as the
+// schema does; any other text gives otherwise.
 DOCMODEL_EXPORT bool toFlag(const QString& text, bool otherwise);
 
-// True when the text states the XML boolean false.
+// True when the text states the XML boolean false, its white space collapsed.
 DOCMODEL_EXPORT bool statesFalse(const QString& text);
 }

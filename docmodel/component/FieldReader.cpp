@@ -109,7 +109,7 @@ void FieldReader::parseVolatile(const QDomElement& fieldElement, QSharedPointer<
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!element.isNull())
-        field->setVolatile(elementText(element) == QLatin1String("true"));
+        field->setVolatile(elementWord(element) == QLatin1String("true"));
 }
 
 void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -117,7 +117,7 @@ void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Fi
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:access"));
     if (!element.isNull())
     {
-        field->setAccess(AccessTypes::str2Access(elementText(element),
+        field->setAccess(AccessTypes::str2Access(elementWord(element),
                                                  AccessTypes::ACCESS_COUNT));
     }
 }
@@ -143,7 +143,7 @@ void FieldReader::parseModifiedWriteValue(const QDomElement& fieldElement,
     if (element.isNull())
         return;
 
-    field->setModifiedWrite(General::str2ModifiedWrite(elementText(element)));
+    field->setModifiedWrite(General::str2ModifiedWrite(elementWord(element)));
     if (element.hasAttribute(QStringLiteral("modify")))
         field->setModifiedWriteModify(element.attribute(QStringLiteral("modify")));
 }
@@ -179,7 +179,7 @@ void FieldReader::parseReadAction(const QDomElement& fieldElement, QSharedPointe
     if (element.isNull())
         return;
 
-    field->setReadAction(General::str2ReadAction(elementText(element)));
+    field->setReadAction(General::str2ReadAction(elementWord(element)));
     if (element.hasAttribute(QStringLiteral("modify")))
         field->setReadActionModify(element.attribute(QStringLiteral("modify")));
 }
@@ -190,7 +190,7 @@ void FieldReader::parseTestable(const QDomElement& fieldElement, QSharedPointer<
     if (element.isNull())
         return;
 
-    field->setTestable(elementText(element) == QLatin1String("true"));
+    field->setTestable(elementWord(element) == QLatin1String("true"));
     if (element.hasAttribute(QStringLiteral("testConstraint")))
     {
         field->setTestConstraint(

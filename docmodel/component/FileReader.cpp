@@ -55,20 +55,6 @@ QSharedPointer<File> FileReader::createFileFrom(const QDomNode& fileNode) const
     return file;
 }
 
-bool FileReader::parseBoolean(const QString& text, bool otherwise)
-{
-    const QString value = text.trimmed();
-    if (value == QLatin1String("true") || value == QLatin1String("1"))
-    {
-        return true;
-    }
-    if (value == QLatin1String("false") || value == QLatin1String("0"))
-    {
-        return false;
-    }
-    return otherwise;
-}
-
 QString FileReader::parseFileType(const QDomElement& fileTypeElement)
 {
     const QString fileType = elementText(fileTypeElement);
@@ -115,7 +101,7 @@ void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointe
     const QDomElement structural = fileElement.firstChildElement(QStringLiteral("ipxact:isStructural"));
     if (!structural.isNull())
     {
-        file->setStructural(parseBoolean(elementText(structural), true));
+        file->setStructural(ComponentXml::toFlag(elementText(structural), true));
         file->setStructuralStated(ComponentXml::statesFalse(elementText(structural)));
     }
 }
@@ -128,11 +114,12 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
         return;
     }
 
-    file->setIncludeFile(parseBoolean(elementText(include), true));
+    file->setIncludeFile(ComponentXml::toFlag(elementText(include), true));
     file->setIncludeFileStated(ComponentXml::statesFalse(elementText(include)));
     if (include.hasAttribute(QStringLiteral("externalDeclarations")))
     {
-        file->setExternalDeclarations(parseBoolean(include.attribute(QStringLiteral("externalDeclarations")), true));
+        file->setExternalDeclarations(
+            ComponentXml::toFlag(include.attribute(QStringLiteral("externalDeclarations")), true));
         file->setExternalDeclarationsStated(
             ComponentXml::statesFalse(include.attribute(QStringLiteral("externalDeclarations"))));
     }
@@ -144,7 +131,7 @@ void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer
     file->setLogicalName(elementText(logicalName));
     if (logicalName.hasAttribute(QStringLiteral("default")))
     {
-        file->setLogicalNameDefault(parseBoolean(logicalName.attribute(QStringLiteral("default")), true));
+        file->setLogicalNameDefault(ComponentXml::toFlag(logicalName.attribute(QStringLiteral("default")), true));
         file->setLogicalNameDefaultStated(ComponentXml::statesFalse(logicalName.attribute(QStringLiteral("default"))));
     }
 }
@@ -183,7 +170,7 @@ void FileReader::parseBuildCommandFlags(const QDomElement& commandElement,
     command->setFlags(elementText(flags));
     if (flags.hasAttribute(QStringLiteral("append")))
     {
-        command->setFlagsAppend(parseBoolean(flags.attribute(QStringLiteral("append")), false));
+        command->setFlagsAppend(ComponentXml::toFlag(flags.attribute(QStringLiteral("append")), false));
     }
 }
 

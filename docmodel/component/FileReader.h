@@ -12,8 +12,8 @@ class BuildCommand;
 class File;
 class NameValuePair;
 
-// Reads one "ipxact:file" element. The forms that file sets share with files (element texts,
-// flags, file types, name-value pairs) are public for the file set reader.
+// Reads one "ipxact:file" element. The forms that file sets share with files (file types,
+// name-value pairs) are public for the file set reader.
 class DOCMODEL_EXPORT FileReader : public CommonItemsReader
 {
     Q_OBJECT
@@ -24,8 +24,6 @@ public:
     // Never null, whatever the node holds.
     QSharedPointer<File> createFileFrom(const QDomNode& fileNode) const;
 
-    // An XML boolean: "true" or "1", "false" or "0"; any other text gives otherwise.
-    static bool parseBoolean(const QString& text, bool otherwise);
     // The text of an "ipxact:fileType", or its attribute "user" when the text is "user".
     static QString parseFileType(const QDomElement& fileTypeElement);
     // Name group, "ipxact:value" and vendor extensions of a define or argument element.

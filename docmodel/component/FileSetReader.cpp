@@ -89,7 +89,7 @@ void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPoi
         if (functionElement.hasAttribute(QStringLiteral("replicate")))
         {
             function->setReplicate(
-                FileReader::parseBoolean(functionElement.attribute(QStringLiteral("replicate")), true));
+                ComponentXml::toFlag(functionElement.attribute(QStringLiteral("replicate")), true));
             function->setReplicateStated(
                 ComponentXml::statesFalse(functionElement.attribute(QStringLiteral("replicate"))));
         }

@@ -54,7 +54,7 @@ void MemoryMapReader::parseAddressUnitBits(const QDomNode& memoryMapNode,
 void MemoryMapReader::parseShared(const QDomNode& memoryMapNode,
                                   QSharedPointer<MemoryMap> target) const
 {
-    const QString text = childText(memoryMapNode, QStringLiteral("ipxact:shared"));
+    const QString text = childWord(memoryMapNode, QStringLiteral("ipxact:shared"));
     if (text == QLatin1String("yes"))
         target->setShared(true);
     else if (text == QLatin1String("no"))

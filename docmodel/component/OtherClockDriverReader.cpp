@@ -45,7 +45,7 @@ QSharedPointer<ClockUnit> OtherClockDriverReader::parseClockUnit(const QDomNode&
     QSharedPointer<ClockUnit> unit(new ClockUnit(elementText(element)));
     if (element.hasAttribute(QStringLiteral("units")))
     {
-        unit->setTimeUnit(element.attribute(QStringLiteral("units")));
+        unit->setTimeUnit(attributeWord(element, QStringLiteral("units")));
     }
     return unit;
 }

@@ -85,7 +85,7 @@ QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) 
     wire->setAllLogicalDirectionsAllowedStated(
         ComponentXml::statesFalse(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))));
     wire->setDirection(DirectionTypes::str2Direction(
-        elementText(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
+        elementWord(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
     parseWireVectors(children.first(QStringLiteral("ipxact:vectors")), wire);
 

@@ -110,7 +110,7 @@ void RegisterReader::parseVolatile(const QDomElement& element,
 {
     const QDomElement volatileElement = element.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!volatileElement.isNull())
-        target->setVolatile(elementText(volatileElement) == QLatin1String("true"));
+        target->setVolatile(elementWord(volatileElement) == QLatin1String("true"));
 }
 
 void RegisterReader::parseAccess(const QDomElement& element,
@@ -119,7 +119,7 @@ void RegisterReader::parseAccess(const QDomElement& element,
     const QDomElement accessElement = element.firstChildElement(QStringLiteral("ipxact:access"));
     if (!accessElement.isNull())
     {
-        target->setAccess(AccessTypes::str2Access(elementText(accessElement),
+        target->setAccess(AccessTypes::str2Access(elementWord(accessElement),
                                                   AccessTypes::ACCESS_COUNT));
     }
 }

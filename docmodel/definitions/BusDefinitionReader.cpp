@@ -10,7 +10,7 @@ namespace
 // True exactly when the element exists and holds "true"; a missing element reads as false.
 bool isTrue(const QDomNode& root, const QString& elementName)
 {
-    return childText(root, elementName) == QLatin1String("true");
+    return childWord(root, elementName) == QLatin1String("true");
 }
 }
 

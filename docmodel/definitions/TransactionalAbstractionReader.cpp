@@ -44,8 +44,8 @@ void TransactionalAbstractionReader::parseQualifier(const QDomElement& transacti
     QSharedPointer<TransactionalAbstraction> transactional) const
 {
     const QDomElement qualifierElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:qualifier"));
-    const bool isData = childText(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
-    const bool isAddress = childText(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
+    const bool isData = childWord(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
+    const bool isAddress = childWord(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
     if (isData && isAddress)
     {
         transactional->setQualifier(Qualifier::DATA_ADDRESS);

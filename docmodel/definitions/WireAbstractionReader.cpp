@@ -79,8 +79,8 @@ void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QShar
         return;
     }
 
-    const bool isData = childText(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
-    const bool isAddress = childText(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
+    const bool isData = childWord(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
+    const bool isAddress = childWord(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
     if (isData && isAddress)
     {
         wire->setQualifier(Qualifier::DATA_ADDRESS);
@@ -95,11 +95,11 @@ void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QShar
     }
 
     // A clock or a reset replaces data and address.
-    if (childText(qualifierElement, QStringLiteral("ipxact:isClock")) == QLatin1String("true"))
+    if (childWord(qualifierElement, QStringLiteral("ipxact:isClock")) == QLatin1String("true"))
     {
         wire->setQualifier(Qualifier::CLOCK);
     }
-    else if (childText(qualifierElement, QStringLiteral("ipxact:isReset")) == QLatin1String("true"))
+    else if (childWord(qualifierElement, QStringLiteral("ipxact:isReset")) == QLatin1String("true"))
     {
         wire->setQualifier(Qualifier::RESET);
     }
@@ -108,9 +108,9 @@ void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QShar
 void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
 {
     const QDomElement driverElement = wireElement.firstChildElement(QStringLiteral("ipxact:requiresDriver"));
-    if (elementText(driverElement) == QLatin1String("true"))
+    if (elementWord(driverElement) == QLatin1String("true"))
     {
-        wire->setDriverType(General::str2DriverType(driverElement.attribute(QStringLiteral("driverType")),
+        wire->setDriverType(General::str2DriverType(attributeWord(driverElement, QStringLiteral("driverType")),
             General::ANY));
         wire->setDriverTypeStated(driverElement.hasAttribute(QStringLiteral("driverType")));
     }
@@ -123,7 +123,7 @@ QSharedPointer<WirePort> WireAbstractionReader::parseWirePort(const QDomElement&
     port->setPresence(PresenceTypes::str2Presence(childText(portElement, QStringLiteral("ipxact:presence")),
         PresenceTypes::UNSPECIFIED));
     port->setWidth(childText(portElement, QStringLiteral("ipxact:width")));
-    port->setDirection(DirectionTypes::str2Direction(childText(portElement, QStringLiteral("ipxact:direction")),
+    port->setDirection(DirectionTypes::str2Direction(childWord(portElement, QStringLiteral("ipxact:direction")),
         DirectionTypes::DIRECTION_INVALID));
 
     parseConstraints(portElement, port);
@@ -169,8 +169,8 @@ QSharedPointer<TimingConstraint> WireAbstractionReader::parseTimingConstraint(co
     }
 
     QSharedPointer<TimingConstraint> constraint(new TimingConstraint());
-    constraint->setClockEdge(clockEdgeFrom(constraintElement.attribute(QStringLiteral("clockEdge"))));
-    constraint->setDelayType(delayTypeFrom(constraintElement.attribute(QStringLiteral("delayType"))));
+    constraint->setClockEdge(clockEdgeFrom(attributeWord(constraintElement, QStringLiteral("clockEdge"))));
+    constraint->setDelayType(delayTypeFrom(attributeWord(constraintElement, QStringLiteral("delayType"))));
     constraint->setClockName(constraintElement.attribute(QStringLiteral("clockName")));
     // A text that is no number gives 0.
     constraint->setValue(elementText(constraintElement).toDouble());
@@ -187,17 +187,22 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
     // The cell specification is the constraint's first child element, whatever its name.
     const QDomElement cellElement = constraintElement.firstChildElement();
     QSharedPointer<CellSpecification> cell(new CellSpecification());
-    cell->setCellStrength(cellStrengthFrom(cellElement.attribute(QStringLiteral("cellStrength"))));
+    cell->setCellStrength(cellStrengthFrom(attributeWord(cellElement, QStringLiteral("cellStrength"))));
 
     const QDomElement functionElement = cellElement.firstChildElement(QStringLiteral("ipxact:cellFunction"));
-    QString function = elementText(functionElement);
+    QString function = elementWord(functionElement);
     if (function == QLatin1String("other"))
     {
         function = functionElement.attribute(QStringLiteral("other"));
     }
+    else if (function == QLatin1String("nand2"))
+    {
+        // The schema's word for the function the model names nd2.
+        function = QStringLiteral("nd2");
+    }
     cell->setCellFunction(function);
 
-    const QString cellClass = childText(cellElement, QStringLiteral("ipxact:cellClass"));
+    const QString cellClass = childWord(cellElement, QStringLiteral("ipxact:cellClass"));
     if (cellClass == QLatin1String("sequential"))
     {
         cell->setCellClass(CellSpecification::SEQUENTIAL);

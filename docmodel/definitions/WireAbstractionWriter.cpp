@@ -39,11 +39,17 @@ QString cellClassText(int cellClass)
     return cellClass == CellSpecification::SEQUENTIAL ? QStringLiteral("sequential") : QString();
 }
 
-bool isStandardCellFunction(const QString& function)
+// The schema's word for one of the standard cell functions, or an empty text for any other. The
+// model names the two-input nand "nd2", which the schema calls "nand2".
+QString standardCellFunctionWord(const QString& function)
 {
-    static const QStringList functions{QStringLiteral("nd2"), QStringLiteral("buf"), QStringLiteral("inv"),
+    static const QStringList functions{QStringLiteral("nand2"), QStringLiteral("buf"), QStringLiteral("inv"),
         QStringLiteral("mux21"), QStringLiteral("dff"), QStringLiteral("latch"), QStringLiteral("xor2")};
-    return functions.contains(function);
+    if (function == QLatin1String("nd2"))
+    {
+        return QStringLiteral("nand2");
+    }
+    return functions.contains(function) ? function : QString();
 }
 }
 
@@ -204,9 +210,10 @@ void WireAbstractionWriter::writeCellConstraint(QXmlStreamWriter& writer, const 
     }
 
     const QString function = cell->getCellFunction();
-    if (isStandardCellFunction(function))
+    const QString standardWord = standardCellFunctionWord(function);
+    if (!standardWord.isEmpty())
     {
-        writer.writeTextElement(QStringLiteral("ipxact:cellFunction"), function);
+        writer.writeTextElement(QStringLiteral("ipxact:cellFunction"), standardWord);
     }
     else if (!function.isEmpty())
     {

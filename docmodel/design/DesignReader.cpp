@@ -74,7 +74,7 @@ QSharedPointer<ColumnDesc> createColumn(const QDomElement& columnElement)
 QSharedPointer<ConnectionRoute> createRoute(const QDomElement& routeElement)
 {
     QSharedPointer<ConnectionRoute> route(new ConnectionRoute(routeElement.attribute(QStringLiteral("corvena:connRef"))));
-    route->setOffpage(routeElement.attribute(QStringLiteral("corvena:offPage")) == QLatin1String("true"));
+    route->setOffpage(attributeWord(routeElement, QStringLiteral("corvena:offPage")) == QLatin1String("true"));
     for (const QDomElement& position : ItemElements::find(routeElement, QStringLiteral("corvena:position")))
     {
         route->addPoint(CoordinateText::parsePoint(position));

@@ -1,6 +1,7 @@
 #include "ApiFunctionParameter.h"
 
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
@@ -19,7 +20,8 @@ ApiFunctionParameter::ApiFunctionParameter(const QDomNode& node)
     name_ = attribute("name");
     type_ = attribute("type");
     comTransferType_ = attribute("transferType");
-    comDirection_ = DirectionTypes::str2Direction(attribute("comDirection"), DirectionTypes::DIRECTION_INVALID);
+    comDirection_ = DirectionTypes::str2Direction(XmlUtils::collapseWhiteSpace(attribute("comDirection")),
+        DirectionTypes::DIRECTION_INVALID);
     contentSource_ = attribute("contentSource");
 
     // A missing index means no dependency, not a dependency on the first parameter.

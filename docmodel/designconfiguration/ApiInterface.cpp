@@ -35,7 +35,7 @@ ApiInterface::ApiInterface(const QDomNode& node)
         }
         else if (name == QLatin1String("corvena:dependencyDirection"))
         {
-            dependencyDirection_ = str2DependencyDirection(text, DEPENDENCY_PROVIDER);
+            dependencyDirection_ = str2DependencyDirection(XmlUtils::collapseWhiteSpace(text), DEPENDENCY_PROVIDER);
         }
         else if (name == QLatin1String("corvena:position"))
         {

@@ -41,7 +41,7 @@ ComInterface::ComInterface(const QDomNode& node)
         }
         else if (name == QLatin1String("corvena:comDirection"))
         {
-            direction_ = DirectionTypes::str2Direction(text, DirectionTypes::INOUT);
+            direction_ = DirectionTypes::str2Direction(XmlUtils::collapseWhiteSpace(text), DirectionTypes::INOUT);
         }
         else if (name == QLatin1String("corvena:propertyValues"))
         {

@@ -2,6 +2,7 @@
 
 #include <docmodel/common/General.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
@@ -15,7 +16,8 @@ ComProperty::ComProperty(const QDomNode& node)
     const RetentionScope retention(node.toElement(), retained_);
     const QDomNamedNodeMap attributes = node.attributes();
     name_ = attributes.namedItem(QStringLiteral("name")).nodeValue();
-    required_ = General::str2Bool(attributes.namedItem(QStringLiteral("required")).nodeValue(), false);
+    required_ = General::str2Bool(
+        XmlUtils::collapseWhiteSpace(attributes.namedItem(QStringLiteral("required")).nodeValue()), false);
     type_ = attributes.namedItem(QStringLiteral("propertyType")).nodeValue();
     defaultValue_ = attributes.namedItem(QStringLiteral("defaultValue")).nodeValue();
     description_ = attributes.namedItem(QStringLiteral("description")).nodeValue();

@@ -11,7 +11,8 @@ namespace
 {
 bool isTrue(const QDomNamedNodeMap& attributes, const char* name)
 {
-    return attributes.namedItem(QLatin1String(name)).nodeValue() == QLatin1String("true");
+    return XmlUtils::collapseWhiteSpace(attributes.namedItem(QLatin1String(name)).nodeValue()) ==
+        QLatin1String("true");
 }
 }
 

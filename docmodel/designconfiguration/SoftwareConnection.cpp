@@ -105,7 +105,7 @@ SoftwareConnection::HierData SoftwareConnection::readHierConnection(const QDomNo
     const QDomElement route = node.firstChildElement(QStringLiteral("corvena:route"));
     if (!route.isNull())
     {
-        connection.setOffPage(attribute(route, QStringLiteral("corvena:offPage")) == QLatin1String("true"));
+        connection.setOffPage(attributeWord(route, QStringLiteral("corvena:offPage")) == QLatin1String("true"));
         QList<QPointF> points;
         for (QDomElement point = route.firstChildElement(); !point.isNull(); point = point.nextSiblingElement())
         {

@@ -189,8 +189,9 @@ int lastModuleEnd(const QString& code, int headerEnd)
 }
 
 // The text after the module's end, less what the writer puts back itself: the line break after
-// "endmodule", with the blanks before it, and the white space at the very end of the file. The
-// user's blank lines and indentation stay.
+// "endmodule", with the blanks before it. The user's blank lines, indentation and line ends stay,
+// the last ones too, so that the file ends as the user's text did; blank lines alone are no text,
+// and the file ends with the module.
 QString textAfterModule(const QString& text, int from)
 {
     int lineEnd = from;
@@ -199,12 +200,8 @@ QString textAfterModule(const QString& text, int from)
         ++lineEnd;
     }
     const int start = lineEnd < text.size() && text.at(lineEnd) == QLatin1Char('\n') ? lineEnd + 1 : from;
-    int end = text.size();
-    while (end > start && text.at(end - 1).isSpace())
-    {
-        --end;
-    }
-    return text.mid(start, end - start);
+    const QString after = text.mid(start);
+    return after.trimmed().isEmpty() ? QString() : after;
 }
 
 // The module header of the code, as locateModuleHeader gives it.

@@ -36,7 +36,8 @@ bool isWarningLine(const QStringRef& line);
 bool locateUserText(const QString& text, int& userTextStart, int& moduleEnd, QString& error);
 
 // The module body after the generated part up to the last "endmodule", and the text after that,
-// without the line break that ends its line and the white space at the end.
+// without the line break that ends its line, which the writer writes itself; empty where only
+// blank lines follow.
 bool extractUserText(const QString& text, QString& implementation, QString& postModule,
                      QString& error);
 

@@ -1,5 +1,6 @@
 #include <common/SafeFileWriter.h>
 
+#include <FailingSync.h>
 #include <SmallDisk.h>
 
 #include <QDir>
@@ -7,13 +8,53 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstdarg>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+
+namespace
+{
+// Set where the writer is to meet a file system without unnamed files.
+bool unnamedFilesRefused = false;
+}
+
+// The test program's own open stands in for the system's, in the program's code only, to refuse
+// unnamed files as such a file system does.
+extern "C" int open(const char* path, int flags, ...)
+{
+    unsigned int mode = 0;
+    if ((flags & O_CREAT) == O_CREAT || (flags & O_TMPFILE) == O_TMPFILE)
+    {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, unsigned int);
+        va_end(arguments);
+    }
+    if (unnamedFilesRefused && (flags & O_TMPFILE) == O_TMPFILE)
+    {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    using Open = int (*)(const char*, int, ...);
+    static const auto systemOpen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    return systemOpen(path, flags, mode);
+}
+
 class tst_SafeFileWriter : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void failedWriteSaysWhyAndKeepsTheOldFile_data();
     void failedWriteSaysWhyAndKeepsTheOldFile();
+    void failedSyncIsAFailedWrite_data();
+    void failedSyncIsAFailedWrite();
+    void fileBeingWrittenIsUnnamedOrNamedForItsFile_data();
+    void fileBeingWrittenIsUnnamedOrNamedForItsFile();
 };
 
 namespace
@@ -23,6 +64,16 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+}
+
+void tst_SafeFileWriter::cleanup()
+{
+    unnamedFilesRefused = false;
 }
 
 void tst_SafeFileWriter::failedWriteSaysWhyAndKeepsTheOldFile_data()
@@ -95,6 +146,114 @@ void tst_SafeFileWriter::failedWriteSaysWhyAndKeepsTheOldFile()
         QCOMPARE(file.reason(), reason);
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+void tst_SafeFileWriter::failedSyncIsAFailedWrite_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("replacing");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("reason");
+
+    const QList<QPair<int, QString>> errors{{EIO, "Input/output error."}, {ENOSPC, "No space left on device."},
+        {EINVAL, ""}, {ENOTSUP, ""}};
+    for (const auto& error : errors)
+    {
+        for (const bool replacing : {true, false})
+        {
+            for (const bool named : {false, true})
+            {
+                // Mended: a sync that failed went unseen, and the write took the old file's place.
+                const char* mended = error.second.isEmpty() ? "" : "mended: ";
+                QTest::addRow("%s%s at the sync, %s, %s", mended, qPrintable(qt_error_string(error.first)),
+                    replacing ? "over a file" : "a new file", named ? "written under a name" : "written unnamed")
+                    << error.first << replacing << named << error.second;
+            }
+        }
+    }
+}
+
+// A disk reports a write-back error at the sync; a file system that cannot sync at all says so
+// with EINVAL or ENOTSUP, and its files are written as it takes them.
+void tst_SafeFileWriter::failedSyncIsAFailedWrite()
+{
+    QFETCH(int, error);
+    QFETCH(bool, replacing);
+    QFETCH(bool, named);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/kept.txt";
+    const QByteArray old("the old content\n");
+    if (replacing)
+    {
+        QFile oldFile(path);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly));
+        oldFile.write(old);
+    }
+    const QStringList before = entriesOf(folder.path());
+    unnamedFilesRefused = named;
+    FailingSync sync(folder.path(), error);
+
+    const QByteArray content(10000, 'c');
+    SafeFileWriter file(path);
+    const bool written = file.open() && file.write(content) && file.commit();
+
+    QCOMPARE(sync.failures(), 1);
+    QCOMPARE(written, reason.isEmpty());
+    if (written)
+    {
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(entriesOf(folder.path()), QStringList{"kept.txt"});
+        return;
+    }
+    QCOMPARE(file.reason(), reason);
+    QCOMPARE(QFileInfo::exists(path), replacing);
+    QCOMPARE(readFile(path), replacing ? old : QByteArray());
+    QCOMPARE(entriesOf(folder.path()), before);
+}
+
+void tst_SafeFileWriter::fileBeingWrittenIsUnnamedOrNamedForItsFile_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("a file system with unnamed files") << false;
+    QTest::newRow("a file system without them") << true;
+}
+
+// What stands beside the file while it is written is what a run ended then leaves: nothing, or a
+// hidden file whose name tells which file it was written for.
+void tst_SafeFileWriter::fileBeingWrittenIsUnnamedOrNamedForItsFile()
+{
+    QFETCH(bool, named);
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/design.xml";
+    QFile oldFile(path);
+    QVERIFY(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write("the old content\n");
+    oldFile.close();
+    QVERIFY(oldFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    unnamedFilesRefused = named;
+
+    SafeFileWriter file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("the new content\n"));
+
+    QStringList beside = entriesOf(folder.path());
+    beside.removeOne("design.xml");
+    QCOMPARE(beside.size(), named ? 1 : 0);
+    for (const QString& name : beside)
+    {
+        QVERIFY2(name.startsWith('.'), qPrintable(name));
+        QCOMPARE(SafeFileWriter::unfinishedFor(folder.path() + "/" + name), path);
+    }
+    QCOMPARE(readFile(path), QByteArray("the old content\n"));
+
+    QVERIFY(file.commit());
+    QCOMPARE(readFile(path), QByteArray("the new content\n"));
+    // The old file's permissions, which keep others out.
+    QCOMPARE(QFileInfo(path).permissions() & QFile::Permissions(0x7077),
+        QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QCOMPARE(entriesOf(folder.path()), QStringList{"design.xml"});
 }
 
 QTEST_MAIN(tst_SafeFileWriter)

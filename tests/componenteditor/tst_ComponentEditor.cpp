@@ -1,3 +1,4 @@
+#include "support/CarriageReturns.h"
 #include "support/MixedTexts.h"
 #include "support/NamedPipe.h"
 #include "support/ScriptedUserDialogs.h"
@@ -146,6 +147,12 @@ private slots:
     void saveWritesOrReports();
     void saveWritesTextsWholeWithTheirComments_data();
     void saveWritesTextsWholeWithTheirComments();
+    void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
+    void saveWritesCarriageReturnsAsOtherReadersReadThem();
+    // A file whose port direction stands with blanks, line breaks or a comment around the word:
+    // the tab's ports page shows the port as the word says.
+    void portsPageShowsTheDirectionAWordWithBlanksGives_data();
+    void portsPageShowsTheDirectionAWordWithBlanksGives();
     void saveKeepsAFileEditedOnDiskUnlessTold_data();
     void saveKeepsAFileEditedOnDiskUnlessTold();
     void saveAsCopiesTheFiles();
@@ -166,6 +173,7 @@ private slots:
 private:
     ComponentEditor* open(const QSharedPointer<Component>& component);
     QSharedPointer<Component> timer(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW);
+    void saveWithAnEditedAuthor(const QString& path, QByteArray& saved);
 
     QScopedPointer<TestLibrary> library_;
     PluginManager plugins_;
@@ -198,6 +206,30 @@ QSharedPointer<Component> tst_ComponentEditor::timer(CorvenaAttribute::Implement
     component->setImplementation(implementation);
     component->setHierarchy(CorvenaAttribute::IP);
     return component;
+}
+
+// Opens the tab on the copy in edited_, types an author on its general page, saves through the
+// tab and closes it; saved receives what the save wrote to the path.
+void tst_ComponentEditor::saveWithAnEditedAuthor(const QString& path, QByteArray& saved)
+{
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
+    editor_->setProtection(false);
+    editor_->show();
+    QLineEdit* author = nullptr;
+    for (QGroupBox* box : editor_->findChild<GeneralEditor*>()->findChildren<QGroupBox*>())
+    {
+        author = box->title() == "Copyright information" ? box->findChild<QLineEdit*>() : author;
+    }
+    QVERIFY(author);
+    QTest::keySequence(author, QKeySequence::SelectAll);
+    QTest::keyClicks(author, "Ann Author");
+    QCOMPARE(edited_->getAuthor(), QString("Ann Author"));
+    QVERIFY(editor_->isModified());
+    QVERIFY(editor_->save());
+    QCOMPARE(errors.count(), 0);
+    saved = readFile(path);
+    editor_.reset();
 }
 
 ComponentEditor* tst_ComponentEditor::open(const QSharedPointer<Component>& component)
@@ -534,24 +566,11 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
         edited_ = library_->handler()->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
         QVERIFY(edited_);
         QCOMPARE(MixedTexts::valueOf(edited_, field), value);
-        editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
-        QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
-        editor_->setProtection(false);
-        editor_->show();
-        QLineEdit* author = nullptr;
-        for (QGroupBox* box : editor_->findChild<GeneralEditor*>()->findChildren<QGroupBox*>())
+        saveWithAnEditedAuthor(path, saved);
+        if (QTest::currentTestFailed())
         {
-            author = box->title() == "Copyright information" ? box->findChild<QLineEdit*>() : author;
+            return;
         }
-        QVERIFY(author);
-        QTest::keySequence(author, QKeySequence::SelectAll);
-        QTest::keyClicks(author, "Ann Author");
-        QCOMPARE(edited_->getAuthor(), QString("Ann Author"));
-        QVERIFY(editor_->isModified());
-        QVERIFY(editor_->save());
-        QCOMPARE(errors.count(), 0);
-        saved = readFile(path);
-        editor_.reset();
     }
     QVERIFY2(QString::fromUtf8(saves[0]).contains(written), saves[0].constData());
     QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
@@ -559,6 +578,64 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
     const QStringList changed =
         XmlLeaves::missing(XmlTexts::of(MixedTexts::component(field, text)), XmlTexts::of(saves[0]));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem_data()
+{
+    CarriageReturns::addRows({{"", CarriageReturns::Shape::Plain}});
+}
+
+// A file written on another system opened, edited in another field and saved through the tab,
+// twice.
+void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, form);
+    const QString path = library_->path() + "/acme/returns.xml";
+    const QByteArray original = CarriageReturns::component(place, form);
+    writeFile(path, original);
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+
+    QByteArray saves[2];
+    for (QByteArray& saved : saves)
+    {
+        edited_ = library_->handler()->getModel(CarriageReturns::vlnv()).dynamicCast<Component>();
+        QVERIFY(edited_);
+        saveWithAnEditedAuthor(path, saved);
+        if (QTest::currentTestFailed())
+        {
+            return;
+        }
+    }
+    CarriageReturns::verifyReadAlike(original, saves[0], place);
+    QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+}
+
+void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives_data()
+{
+    MixedTexts::addDirectionShapes();
+}
+
+void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives()
+{
+    QFETCH(QByteArray, direction);
+    writeFile(library_->path() + "/acme/texts.xml", MixedTexts::component("port direction", direction));
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+    edited_ = library_->handler()->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
+    QVERIFY(edited_);
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    editor_->show();
+
+    auto tree = editor_->findChild<ComponentTreeView*>();
+    tree->setCurrentIndex(rowOf(tree->model(), "Ports"));
+    auto* page = qobject_cast<PortsEditor*>(editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
+    QVERIFY(page);
+    const QAbstractItemModel* ports = page->findChild<QTableView*>()->model();
+    QCOMPARE(ports->rowCount(), 1);
+    QCOMPARE(ports->index(0, PortsModel::NAME).data().toString(), QString("clk"));
+    QCOMPARE(ports->index(0, PortsModel::DIRECTION).data().toString(), QString("out"));
 }
 
 void tst_ComponentEditor::saveKeepsAFileEditedOnDiskUnlessTold_data()

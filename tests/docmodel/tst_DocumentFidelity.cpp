@@ -2,6 +2,7 @@
 
 #include <docmodel/common/DomNodeWriter.h>
 
+#include <CarriageReturns.h>
 #include <MixedTexts.h>
 #include <SchemaCheck.h>
 #include <XmlLeaves.h>
@@ -33,6 +34,11 @@ private slots:
     // written as it took the text read.
     void textsAreReadWholeAndWrittenAsRead_data();
     void textsAreReadWholeAndWrittenAsRead();
+    // Carriage returns as references, as line ends and alone, in texts, attribute values and a
+    // comment, of the model and of another tool, through every road of the parse: other readers
+    // read the written document as they read the file, and a second save gives the same bytes.
+    void carriageReturnsReadAsOtherReadersReadThem_data();
+    void carriageReturnsReadAsOtherReadersReadThem();
     // Per reader, another tool's extension holding the items the reader collects at any depth:
     // kept as it stands, read as no item.
     void foreignExtensionsHoldNoItems_data();
@@ -536,6 +542,30 @@ void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead()
     if (!value.isEmpty() && !(isName && value.contains(QRegularExpression(QStringLiteral("\\s")))))
     {
         verifySchemaValid(first);
+    }
+}
+
+void tst_DocumentFidelity::carriageReturnsReadAsOtherReadersReadThem_data()
+{
+    using Shape = CarriageReturns::Shape;
+    CarriageReturns::addRows({{"", Shape::Plain}, {", where texts keep their blanks", Shape::KeepingBlanks},
+        {", with a document type", Shape::DocumentType}, {", in UTF-16", Shape::Utf16}});
+}
+
+void tst_DocumentFidelity::carriageReturnsReadAsOtherReadersReadThem()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, form);
+    QFETCH(int, shape);
+
+    const QByteArray input = CarriageReturns::component(place, form, CarriageReturns::Shape(shape));
+    const QSharedPointer<Document> read = DocumentKinds::read(input);
+    QVERIFY(read);
+    const QByteArray first = DocumentKinds::write(read);
+    CarriageReturns::verifyReadAlike(input, first, place);
+    if (!QTest::currentTestFailed())
+    {
+        QCOMPARE(QString::fromUtf8(DocumentKinds::write(DocumentKinds::read(first))), QString::fromUtf8(first));
     }
 }
 

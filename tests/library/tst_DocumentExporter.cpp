@@ -2,6 +2,7 @@
 
 #include <library/LibraryHandler.h>
 
+#include "support/FailingSync.h"
 #include "support/ImmutableFlag.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/SmallDisk.h"
@@ -283,6 +284,12 @@ void tst_DocumentExporter::failedCopySaysWhy_data()
     QTest::newRow("a read-only file system holding the document's folder") << "read-only below"
         << QStringList{compFile.arg("Read-only file system."),
                "Could not create directory structure for file comp.v: Read-only file system."};
+    // Mended: the disk's write error at the sync went unseen, and the copies took the earlier
+    // files' places.
+    QTest::newRow("mended: a failed sync over the earlier files") << "failed sync over earlier files"
+        << QStringList{compFile.arg("Input/output error."), sourceFile.arg("Input/output error.")};
+    QTest::newRow("mended: a failed sync of new files") << "failed sync"
+        << QStringList{compFile.arg("Input/output error."), sourceFile.arg("Input/output error.")};
 }
 
 // Each failure binds the superuser too, who runs the tests on the build machines. An earlier
@@ -295,7 +302,8 @@ void tst_DocumentExporter::failedCopySaysWhy()
     const QString document = out_ + "/acme/ip/comp/1.0/comp.1.0.xml";
     const QString target = out_ + "/acme/ip/comp/1.0/src/comp.v";
     SmallDisk disk;
-    if (failure != "immutable" && !disk.mount(out_, 64))
+    const bool onDisk = failure == "full disk" || failure.startsWith("read-only");
+    if (onDisk && !disk.mount(out_, 64))
     {
         QSKIP("Only the superuser can mount the small file system.");
     }
@@ -305,7 +313,15 @@ void tst_DocumentExporter::failedCopySaysWhy()
     }
     // The earlier export's files that must stay as they are.
     const QStringList earlier = failure == "immutable" ? QStringList{target}
-        : failure == "full disk" ? QStringList{document, target} : QStringList();
+        : failure == "full disk" || failure == "failed sync over earlier files" ? QStringList{document, target}
+                                                                               : QStringList();
+    QScopedPointer<FailingSync> documentSync;
+    QScopedPointer<FailingSync> sourceSync;
+    if (failure.startsWith("failed sync"))
+    {
+        documentSync.reset(new FailingSync(out_ + "/acme/ip/comp/1.0", EIO));
+        sourceSync.reset(new FailingSync(out_ + "/acme/ip/comp/1.0/src", EIO));
+    }
     for (const QString& path : earlier)
     {
         writeFile(path, OLD);

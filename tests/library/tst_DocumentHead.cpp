@@ -64,6 +64,10 @@ void tst_DocumentHead::agreesWithTheDocumentTree_data()
         << head + "<ipxact:vendor>a<!--c-->b<?p d?>c</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "abc:l:n:1";
+    QTest::newRow("carriage returns as references, as line ends and between two comments")
+        << head + "<ipxact:vendor>a&#13;b\r\nc\rd<!--e-->\r\n<!--f-->g</ipxact:vendor>"
+        "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
+        "</ipxact:component>" << "a b c d g:l:n:1";
     QTest::newRow("entities in text") << head + "<ipxact:vendor>a&amp;b</ipxact:vendor>"
         "<ipxact:library>l</ipxact:library><ipxact:name>n</ipxact:name><ipxact:version>1</ipxact:version>"
         "</ipxact:component>" << "a&b:l:n:1";

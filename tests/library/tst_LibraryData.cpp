@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace LibraryFixture;
 
 class tst_LibraryData : public QObject
@@ -35,6 +37,8 @@ private slots:
     void emptyLocationsStillResetTheViews();
     void cancelAfterTheFirstOfThreeLocationsKeepsWhatWasFound();
     void symbolicLinkLoopEnds();
+    void filesARunEndedEarlyLeftAreNamed_data();
+    void filesARunEndedEarlyLeftAreNamed();
     void typeComesFromTheRootElement();
     void addVLNV_data();
     void addVLNV();
@@ -192,6 +196,73 @@ void tst_LibraryData::cancelAfterTheFirstOfThreeLocationsKeepsWhatWasFound()
     QCOMPARE(resets.count(), 1);
     QVERIFY(!notices_.contains("========== Library integrity check complete =========="));
     QCOMPARE(handler->treeModel()->rowCount(), 1);
+}
+
+void tst_LibraryData::filesARunEndedEarlyLeftAreNamed_data()
+{
+    // The entry beside the library's a.xml.
+    QTest::addColumn<QString>("name");
+    // What it holds: "a link" is a second link to a.xml itself, "a copy" a copy of a.xml with its
+    // bytes, "notes" bytes of its own.
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stays");
+
+    const QString kept = "File %1 holds the earlier content of %2, kept aside by a run of the program that ended "
+                         "before it was done.";
+    const QString written = "File %1 holds content written for %2 by a run of the program that ended before it was "
+                            "done.";
+    QTest::newRow("the earlier content kept aside") << ".a.xml.kept-0c1d2e3f4a5b" << "notes" << kept << true;
+    QTest::newRow("a copy with the bytes of the file kept aside") << ".a.xml.kept-0c1d2e3f4a5b" << "a copy" << kept
+                                                                  << true;
+    QTest::newRow("kept aside, of a file no longer there") << ".b.xml.kept-0c1d2e3f4a5b" << "notes" << kept << true;
+    // Mended: every start said the file held the earlier content of a file never replaced.
+    QTest::newRow("mended: kept aside, the file itself") << ".a.xml.kept-0c1d2e3f4a5b" << "a link" << "" << false;
+    // Mended: nothing named the file a write left.
+    QTest::newRow("mended: written to take the file's place") << ".a.xml.writing-0c1d2e3f4a5b" << "notes" << written
+                                                              << true;
+    QTest::newRow("mended: written to take the place of a file not there")
+        << ".b.xml.writing-0c1d2e3f4a5b" << "notes" << written << true;
+    // The user's own files of like names.
+    QTest::newRow("a file with a suffix of six letters") << "a.xml.backup" << "notes" << "" << true;
+    QTest::newRow("a hidden file of the same name") << ".a.xml" << "a copy" << "" << true;
+    QTest::newRow("an editor's hidden file") << ".a.xml.swp" << "notes" << "" << true;
+    QTest::newRow("the mark without a hidden name") << "a.xml.writing-0c1d2e3f4a5b" << "notes" << "" << true;
+    QTest::newRow("the mark with capital digits") << ".a.xml.writing-0C1D2E3F4A5B" << "notes" << "" << true;
+    QTest::newRow("the mark with a digit too few") << ".a.xml.kept-0c1d2e3f4a5" << "notes" << "" << true;
+    QTest::newRow("the mark with a digit too many") << ".a.xml.writing-0c1d2e3f4a5b6" << "notes" << "" << true;
+    QTest::newRow("the mark without a name before it") << ".writing-0c1d2e3f4a5b" << "notes" << "" << true;
+}
+
+// The scan names what a step that replaces files left beside them, and only that.
+void tst_LibraryData::filesARunEndedEarlyLeftAreNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, made);
+    QFETCH(QString, message);
+    QFETCH(bool, stays);
+    const QString location = root_ + "/lib";
+    const QString file = location + "/a.xml";
+    const QString entry = location + "/" + name;
+    const QByteArray content = comDefinition("acme", "ip", "uart", "1.0");
+    writeFile(file, content);
+    if (made == "a link")
+    {
+        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(entry).constData()) == 0);
+    }
+    else
+    {
+        writeFile(entry, made == "a copy" ? content : QByteArray("The user's own notes.\n"));
+    }
+    setActiveLocations({location});
+
+    makeHandler()->rescanLibrary();
+
+    const QString original = location + "/" + (name.contains("b.xml") ? "b.xml" : "a.xml");
+    QCOMPARE(errors_, message.isEmpty() ? QStringList() : QStringList{message.arg(entry, original)});
+    QCOMPARE(QFileInfo::exists(entry), stays);
+    QCOMPARE(readFile(file), content);
+    QCOMPARE(handler_->libraryData()->getItems().size(), 1);
 }
 
 void tst_LibraryData::symbolicLinkLoopEnds()

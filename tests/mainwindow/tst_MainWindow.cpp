@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <FailingSync.h>
 #include <ImmutableFlag.h>
 
 #include <mainwindow/DrawingBoard.h>
@@ -10,6 +11,7 @@
 
 #include <common/TabDocument.h>
 #include <common/ListSelectDialog.h>
+#include <componenteditor/general/GeneralEditor.h>
 #include <definitioneditors/CSourceWidget.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <designeditors/systemdesign/SWComponentItem.h>
@@ -40,6 +42,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -48,6 +51,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace MainWindowFixture;
 
@@ -83,6 +88,8 @@ private slots:
     void documentsOpenUnderTheWaitCursor();
     void refusedCloseKeepsWindowAndDockChoices();
     void failedSaveSaysWhyOnce();
+    void failedSyncLeavesTheFileAndSaysWhy_data();
+    void failedSyncLeavesTheFileAndSaysWhy();
     void closeWithoutExitScreenSavesWorkspace();
     void saveAllWithNothingModifiedKeepsSaveDisabled();
     void unlockAsksOncePerDocument();
@@ -794,6 +801,67 @@ void tst_MainWindow::failedSaveSaysWhyOnce()
     QCOMPARE(console.count("Could not open file " + path + " for writing. Operation not permitted."), 1);
     QCOMPARE(console.count("Component was not saved to disk."), 1);
     QVERIFY(currentTab(window)->isModified());
+}
+
+void tst_MainWindow::failedSyncLeavesTheFileAndSaysWhy_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    // Mended: the save put the edited component over the file and took it for saved.
+    QTest::newRow("mended: a write-back error at the sync") << EIO << "Input/output error.";
+    QTest::newRow("mended: a full disk at the sync") << ENOSPC << "No space left on device.";
+    QTest::newRow("a file system that cannot sync") << EINVAL << "";
+}
+
+// The disk reports its write error only at the sync of the saved file, whose tab the user edited.
+void tst_MainWindow::failedSyncLeavesTheFileAndSaysWhy()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    static int row = 0;
+    const QString name = "synced" + QString::number(++row);
+    const VLNV vlnv = TestLibrary::component("acme:ip:" + name + ":1.0");
+    QVERIFY(library_->add(QSharedPointer<Component>::create(vlnv), name));
+    MainWindow window;
+    window.onLibrarySearch();
+    window.show();
+    window.openComponent(vlnv);
+    const QString path = window.library()->getPath(vlnv);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    TabDocument* tab = currentTab(window);
+    tab->setProtection(false);
+    QLineEdit* author = nullptr;
+    for (QGroupBox* box : tab->findChild<GeneralEditor*>()->findChildren<QGroupBox*>())
+    {
+        author = box->title() == "Copyright information" ? box->findChild<QLineEdit*>() : author;
+    }
+    QVERIFY(author);
+    QTest::keyClicks(author, "Ann Author");
+    QVERIFY(tab->isModified());
+    FailingSync sync(QFileInfo(path).absolutePath(), error);
+
+    actionNamed(window, "Save (Ctrl+S)")->trigger();
+
+    QCOMPARE(sync.failures(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    const QString console = window.messageConsole()->toPlainText();
+    if (reason.isEmpty())
+    {
+        QVERIFY(after.contains("Ann Author"));
+        QVERIFY(!console.contains("Could not write file"));
+        QVERIFY(!tab->isModified());
+        return;
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(console.count("Could not write file " + path + ". " + reason), 1);
+    QCOMPARE(console.count("Component was not saved to disk."), 1);
+    QVERIFY(tab->isModified());
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QFileInfo(path).fileName()});
 }
 
 void tst_MainWindow::refusedCloseKeepsWindowAndDockChoices()

@@ -37,10 +37,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using MainWindowFixture::currentTab;
 using MainWindowFixture::dialogs;
@@ -54,6 +57,16 @@ bool writeUsersFile(const QString& path, const QByteArray& content)
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
         && file.write(content) == content.size();
+}
+
+// Both names lead to one file, not to two of equal bytes.
+bool sameFile(const QString& one, const QString& other)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0
+        && ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 
 // Finish on the wizard's first page: the component as it was written.
@@ -86,6 +99,8 @@ private slots:
     void usersFileIsReplacedOnlyByAFinishedWizard();
     void usersFileStaysWhereverTheRunIsKilled_data();
     void usersFileStaysWhereverTheRunIsKilled();
+    void nextStartNamesWhatAKilledFileStepLeft_data();
+    void nextStartNamesWhatAKilledFileStepLeft();
     void keptFileOfAnEarlierRunIsNamedAtTheNextStart();
     void createdDocumentShowsItsLockOnTheRibbon_data();
     void createdDocumentShowsItsLockOnTheRibbon();
@@ -99,6 +114,9 @@ private slots:
     void failedWriteOpensNothing();
     void writesComeInTheSlotsOrder_data();
     void writesComeInTheSlotsOrder();
+
+private:
+    void killRunAt(int page, const VLNV& vlnv, const QString& moment);
 };
 
 void tst_MainWindowCreation::initTestCase()
@@ -374,27 +392,11 @@ void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
     const QString path = directory + "/" + name + ".1.0.xml";
     const QByteArray usersContent = "<notes>The user's own notes, in no document of the library.</notes>\n";
     QVERIFY(writeUsersFile(path, usersContent));
-    // The run gets settings of its own, a copy of this test's.
-    QSettings().sync();
-    QTemporaryDir runSettings;
-    const QFileInfo settingsFile(QSettings().fileName());
-    const QString runSettingsFile =
-        runSettings.path() + "/" + settingsFile.dir().dirName() + "/" + settingsFile.fileName();
-    QVERIFY(QDir().mkpath(QFileInfo(runSettingsFile).absolutePath()));
-    QVERIFY(QFile::copy(settingsFile.filePath(), runSettingsFile));
-
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(NEW_COMPONENT_RUN, {runSettings.path(), QString::number(page), vlnv.toString(":"), moment});
-    QByteArray told;
-    while (!told.contains('\n') && process.waitForReadyRead(60000))
+    killRunAt(page, vlnv, moment);
+    if (QTest::currentTestFailed())
     {
-        told += process.readAllStandardOutput();
+        return;
     }
-    QCOMPARE(QString::fromUtf8(told.trimmed()), moment);
-    process.kill();
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
 
     // At every moment the file at the path is the user's or the whole new component.
     const QByteArray now = [&path] {
@@ -430,6 +432,130 @@ void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
     {
         QVERIFY2(!error.first().toString().contains(name), qPrintable(error.first().toString()));
     }
+}
+
+// The New path of the page in a process of its own, over this test's library and a copy of its
+// settings, killed at the moment.
+void tst_MainWindowCreation::killRunAt(int page, const VLNV& vlnv, const QString& moment)
+{
+    // The run gets settings of its own, a copy of this test's.
+    QSettings().sync();
+    QTemporaryDir runSettings;
+    const QFileInfo settingsFile(QSettings().fileName());
+    const QString runSettingsFile =
+        runSettings.path() + "/" + settingsFile.dir().dirName() + "/" + settingsFile.fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(runSettingsFile).absolutePath()));
+    QVERIFY(QFile::copy(settingsFile.filePath(), runSettingsFile));
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(NEW_COMPONENT_RUN, {runSettings.path(), QString::number(page), vlnv.toString(":"), moment});
+    QByteArray told;
+    while (!told.contains('\n') && process.waitForReadyRead(60000))
+    {
+        told += process.readAllStandardOutput();
+    }
+    QCOMPARE(QString::fromUtf8(told.trimmed()), moment);
+    process.kill();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+}
+
+void tst_MainWindowCreation::nextStartNamesWhatAKilledFileStepLeft_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("moment");
+    // How many second links to the user's file, and how many files of their own, the run leaves
+    // beside it.
+    QTest::addColumn<int>("links");
+    QTest::addColumn<int>("written");
+    // Mended: every later start said that the kept file held the earlier content of a file that
+    // was never replaced.
+    QTest::newRow("mended: bus definition, the user's file just kept aside") << 0 << "kept aside" << 1 << 0;
+    // Mended: the file written to take the user's file's place was left, named by nothing.
+    QTest::newRow("mended: bus definition, its file about to take the place") << 0 << "written aside" << 1 << 1;
+    QTest::newRow("mended: HW component at Finish, its file about to take the place") << 2 << "written aside" << 0
+                                                                                     << 1;
+    QTest::newRow("mended: SW component at Finish, its file about to take the place") << 4 << "written aside" << 0
+                                                                                     << 1;
+}
+
+// A run killed in the file steps of a New document over a file of the user's, which it has not
+// replaced yet; the next start says what it left, and drops what holds nothing of its own.
+void tst_MainWindowCreation::nextStartNamesWhatAKilledFileStepLeft()
+{
+    QFETCH(int, page);
+    QFETCH(QString, moment);
+    QFETCH(int, links);
+    QFETCH(int, written);
+    static int run = 0;
+    const QString name = "cut" + QString::number(++run);
+    const VLNV vlnv = vlnvOf(page == 0 ? VLNV::BUSDEFINITION : VLNV::COMPONENT, "acme:users:" + name + ":1.0");
+    const QString directory = library().path() + "/acme/users/" + name + "/1.0";
+    const QString path = directory + "/" + name + ".1.0.xml";
+    const QByteArray usersContent = "<notes>The user's own notes, in no document of the library.</notes>\n";
+    QVERIFY(writeUsersFile(path, usersContent));
+    // What the run left would be named at every later start of the other tests.
+    const auto removeLeft = qScopeGuard([&] { QDir(library().path() + "/acme/users/" + name).removeRecursively(); });
+
+    killRunAt(page, vlnv, moment);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+
+    QStringList linksLeft;
+    QStringList writtenLeft;
+    for (const QString& entry : QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    {
+        const QString left = directory + "/" + entry;
+        if (left == path)
+        {
+            continue;
+        }
+        QVERIFY2(QFileInfo(left).isHidden(), qPrintable(left));
+        (sameFile(left, path) ? linksLeft : writtenLeft).append(left);
+    }
+    QCOMPARE(linksLeft.size(), links);
+    QCOMPARE(writtenLeft.size(), written);
+    for (const QString& left : writtenLeft)
+    {
+        QFile file(left);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith("<?xml"), qPrintable(left));
+    }
+
+    MainWindow next;
+    QSignalSpy nextErrors(next.library(), &LibraryHandler::errorMessage);
+    next.onLibrarySearch();
+
+    QStringList told;
+    for (const QList<QVariant>& error : nextErrors)
+    {
+        if (error.first().toString().contains(name))
+        {
+            told.append(error.first().toString());
+        }
+    }
+    QStringList expected;
+    for (const QString& left : writtenLeft)
+    {
+        expected.append("File " + left + " holds content written for " + path
+            + " by a run of the program that ended before it was done.");
+    }
+    QCOMPARE(told, expected);
+    for (const QString& left : linksLeft)
+    {
+        QVERIFY2(!QFileInfo::exists(left), qPrintable(left));
+    }
+    for (const QString& left : writtenLeft)
+    {
+        QVERIFY2(QFileInfo::exists(left), qPrintable(left));
+    }
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), usersContent);
+    QVERIFY(!next.library()->contains(vlnv));
 }
 
 // A run of an earlier release, killed while its wizard was open, left the user's file hidden

@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 
+#include "support/FailingSync.h"
 #include "support/SmallDisk.h"
 
 #include <mainwindow/DrawingBoard.h>
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+
 using MainWindowFixture::dialogs;
 
 namespace
@@ -47,7 +50,8 @@ const QList<Kind> KINDS{{"bus definition", 2, 0, false}, {"HW design", 3, 3, fal
     {"system", 3, 6, false}, {"system on a HW component", 3, 6, true}, {"HW design of a component", 3, -1, true},
     {"SW design of a component", 3, -1, true}, {"system design of a component", 3, -1, true}};
 
-const QStringList FAILURES{"a folder in its place", "a full disk", "a read-only file system"};
+const QStringList FAILURES{"a folder in its place", "a full disk", "a read-only file system",
+    "a write-back error at the sync"};
 
 const Kind& kindNamed(const QString& name)
 {
@@ -129,6 +133,8 @@ private:
         const QList<VLNV>& asked) const;
     // The users' files at the places, and the one place that cannot be written.
     void prepare(const Plan& plan, int failing, const QString& failure, const QString& diskFolder);
+    // The sync that fails: the one of the failing place's file, among those of its folder.
+    static FailingSync* failingSyncOf(const Plan& plan, int failing);
 
     // What the places held before the New document: a user's file, or nothing.
     QMap<QString, QByteArray> before_;
@@ -159,7 +165,8 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
     QTest::addColumn<QString>("failure");
     const QStringList ordinals{"first", "second", "third"};
     // Mended: the files written before the failure stayed, a user's file replaced by a half-made
-    // New document among them.
+    // New document among them. Mended too: a failed sync went unseen, and the New document took
+    // the user's file's place, the others' too.
     for (const Kind& kind : KINDS)
     {
         for (int failing = 0; failing < kind.files; ++failing)
@@ -181,7 +188,8 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     QFETCH(int, failing);
     QFETCH(QString, failure);
     const Kind& made = kindNamed(kind);
-    const bool onDisk = failure != FAILURES.first();
+    const bool onDisk = failure == FAILURES.at(1) || failure == FAILURES.at(2);
+    const bool failedSync = failure == FAILURES.at(3);
     QTemporaryDir outside;
     const QString diskFolder = outside.path() + "/disk";
     SmallDisk disk;
@@ -218,12 +226,17 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
 
     Plan plan;
     QString directory;
+    QScopedPointer<FailingSync> sync;
     // The places are known once the dialog has named the folder; the questions come after it.
     const auto prepareFor = [&](const VLNV& asked, const QString& folder) {
         directory = folder;
         plan = planFor(made, asked, folder, existingPath, plan.created);
         prepare(plan, failing, failure, diskFolder);
-        if (failure == FAILURES.at(1))
+        if (failedSync)
+        {
+            sync.reset(failingSyncOf(plan, failing));
+        }
+        else if (failure == FAILURES.at(1))
         {
             disk.fill(diskFolder + "/filler");
         }
@@ -291,7 +304,12 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     // The failed file is named with the system's reason.
     const QString failed = plan.places.at(failing);
     const QString reason = failure == FAILURES.at(0) ? "Filename refers to a directory."
-        : failure == FAILURES.at(1) ? "No space left on device." : "Read-only file system.";
+        : failure == FAILURES.at(1) ? "No space left on device."
+        : failure == FAILURES.at(2) ? "Read-only file system." : "Input/output error.";
+    if (failedSync)
+    {
+        QCOMPARE(sync->failures(), 1);
+    }
     QVERIFY2(!messages.filter(failed).filter(reason).isEmpty(), qPrintable(messages.join('\n')));
     QCOMPARE(window.drawingBoard()->count(), tabs);
 
@@ -301,7 +319,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     {
         const QString& place = plan.places.at(i);
         const QFileInfo now(place);
-        if (before_.contains(place) && !(i == failing && place == existingPath && !onDisk))
+        if (before_.contains(place) && !(i == failing && place == existingPath && failure == FAILURES.first()))
         {
             QVERIFY2(!now.isSymLink() && now.isFile(), qPrintable(place));
             QCOMPARE(readFile(place), before_.value(place));
@@ -389,19 +407,22 @@ void tst_MainWindowFailedCreation::prepare(const Plan& plan, int failing, const 
     {
         const QString& place = plan.places.at(i);
         const bool existingComponent = i >= plan.created.size();
+        const bool syncFails = i == failing && failure == FAILURES.at(3);
         if (i == failing && failure == FAILURES.first())
         {
             QVERIFY(!existingComponent || QFile::remove(place));
             QVERIFY(QDir().mkpath(place));
         }
-        else if (i == failing && !existingComponent)
+        else if (i == failing && !syncFails && !existingComponent)
         {
             // The link leads onto the small disk, to where the file is not yet.
             QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
             QVERIFY(QFile::link(diskFolder + "/" + QFileInfo(place).fileName(), place));
             ++questions_;
         }
-        else if (!existingComponent && (i + failing) % 2 == 1)
+        // Where the sync fails, a user's file or the component's own, which the write must not
+        // replace.
+        else if (!existingComponent && (syncFails || (i + failing) % 2 == 1))
         {
             const QByteArray notes = "The user's own notes " + QByteArray::number(i) + ", in no document.\n";
             writeFile(place, notes);
@@ -409,6 +430,17 @@ void tst_MainWindowFailedCreation::prepare(const Plan& plan, int failing, const 
             ++questions_;
         }
     }
+}
+
+FailingSync* tst_MainWindowFailedCreation::failingSyncOf(const Plan& plan, int failing)
+{
+    const QString folder = QFileInfo(plan.places.at(failing)).absolutePath();
+    int before = 0;
+    for (int i = 0; i < failing; ++i)
+    {
+        before += QFileInfo(plan.places.at(i)).absolutePath() == folder ? 1 : 0;
+    }
+    return new FailingSync(folder, EIO, before, 1);
 }
 
 QTEST_MAIN(tst_MainWindowFailedCreation)

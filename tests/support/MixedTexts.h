@@ -1,6 +1,7 @@
 #pragma once
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/DirectionTypes.h>
 #include <docmodel/common/GenericVendorExtension.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/component/Component.h>
@@ -28,7 +29,7 @@ inline QByteArray component(const QString& field, const QByteArray& text)
 {
     QMap<QString, QByteArray> texts = {{"name", "texts"}, {"port name", "clk"}, {"port display name", "Clock"},
         {"description", "The timer."}, {"parameter name", "width"}, {"parameter description", "Bits."},
-        {"parameter value", "8"}, {"extension", "corvena.org"}};
+        {"parameter value", "8"}, {"extension", "corvena.org"}, {"port direction", "in"}};
     texts[field] = text;
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<ipxact:component xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
@@ -39,7 +40,8 @@ inline QByteArray component(const QString& field, const QByteArray& text)
            "<ipxact:name>" + texts["name"] + "</ipxact:name><ipxact:version>1.0</ipxact:version>"
            "<ipxact:model><ipxact:ports><ipxact:port><ipxact:name>" + texts["port name"] + "</ipxact:name>"
            "<ipxact:displayName>" + texts["port display name"] + "</ipxact:displayName>"
-           "<ipxact:wire><ipxact:direction>in</ipxact:direction></ipxact:wire></ipxact:port></ipxact:ports>"
+           "<ipxact:wire><ipxact:direction>" + texts["port direction"] + "</ipxact:direction></ipxact:wire>"
+           "</ipxact:port></ipxact:ports>"
            "</ipxact:model><ipxact:description>" + texts["description"] + "</ipxact:description>"
            "<ipxact:parameters><ipxact:parameter parameterId=\"width\" resolve=\"user\" type=\"int\">"
            "<ipxact:name>" + texts["parameter name"] + "</ipxact:name>"
@@ -69,7 +71,7 @@ inline QString valueOf(const QSharedPointer<Component>& component, const QString
         {"port name", port->name()}, {"port display name", port->displayName()},
         {"description", component->getDescription()}, {"parameter name", parameter->name()},
         {"parameter description", parameter->description()}, {"parameter value", parameter->getValue()},
-        {"extension", origin}};
+        {"extension", origin}, {"port direction", DirectionTypes::direction2Str(port->getDirection())}};
     return values.value(field, QStringLiteral("(no such field)"));
 }
 
@@ -137,6 +139,63 @@ inline void addBlankRows()
             ++turn;
         }
     }
+}
+
+// A port's direction, a word of a type whose white space the schema collapses, with blanks and
+// line breaks around it, a comment or an instruction with a blank before or after it, before or
+// after the word, and a CDATA section with a blank beside it: it reads as the word and is written
+// as the word, a comment or instruction that stood inside its text before it, as before any text
+// that was changed.
+inline void addFixedWordRows()
+{
+    struct Shape
+    {
+        QString name;
+        QByteArray text;
+        // The element as written: a comment or instruction after the word stays there while no
+        // blank follows it, as at the end of any element.
+        QByteArray written;
+    };
+    const QByteArray word = "out";
+    QVector<Shape> shapes = {{QStringLiteral("blanks before and after"), " " + word + " ", word},
+        {QStringLiteral("a line break and tabs around"), "\n\t\t" + word + "\n\t", word},
+        {QStringLiteral("a CDATA section with a blank after it"), "<![CDATA[" + word + "]]> ", word},
+        {QStringLiteral("a blank and a CDATA section"), " <![CDATA[" + word + "]]>", word}};
+    int turn = 0;
+    for (const QByteArray& node : {QByteArray("<!--c-->"), QByteArray("<?p q?>")})
+    {
+        for (const bool beforeWord : {true, false})
+        {
+            for (const bool blankFirst : {true, false})
+            {
+                const QByteArray blank = turn++ % 2 == 0 ? " " : "\n\t";
+                const QByteArray around = blankFirst ? blank + node : node + blank;
+                shapes.append({QStringLiteral("%1 %2 the word, %3 %4 it")
+                                   .arg(node.startsWith("<!") ? "a comment" : "an instruction",
+                                       beforeWord ? "before" : "after", blank == " " ? "a blank" : "a line break",
+                                       blankFirst ? "before" : "after"),
+                    beforeWord ? around + word : word + around, !beforeWord && blankFirst ? word + node : node + word});
+            }
+        }
+    }
+    for (const Shape& shape : shapes)
+    {
+        QTest::newRow(qPrintable(QStringLiteral("a port's direction: ") + shape.name))
+            << "port direction" << shape.text << QString::fromUtf8(word)
+            << QString::fromUtf8("<ipxact:direction>" + shape.written + "</ipxact:direction>");
+    }
+}
+
+// The text of a port's direction that the word "out" gives, in the shapes other tools and hands
+// format it: the column "direction", for the component's "port direction".
+inline void addDirectionShapes()
+{
+    QTest::addColumn<QByteArray>("direction");
+    QTest::newRow("blanks around") << QByteArray(" out ");
+    QTest::newRow("line breaks and tabs around") << QByteArray("\n\t\tout\n\t");
+    QTest::newRow("a line break, a tab and a comment before") << QByteArray("\n\t<!--c-->out");
+    QTest::newRow("an instruction and a blank after") << QByteArray("out<?p q?> ");
+    QTest::newRow("a CDATA section and a blank") << QByteArray("<![CDATA[out]]> ");
 }
 
 // The field, its text as the file gives it, the value read and the element as it is written.
@@ -214,5 +273,6 @@ inline void addRows()
         << "<x:origin xmlns:x=\"urn:vendor.test:origin\"><!--a--><?p q?><!--b--></x:origin>";
 
     addBlankRows();
+    addFixedWordRows();
 }
 }

@@ -1,6 +1,7 @@
 #include "designeditors/diagramkit/ColumnScene.h"
 #include "designeditors/diagramkit/SceneMouse.h"
 #include "designeditors/diagramkit/TestBox.h"
+#include "designeditors/diagramkit/TestEndpoint.h"
 #include "designeditors/diagramkit/TestStackBox.h"
 
 #include <common/GenericEditProvider.h>
@@ -31,6 +32,100 @@ QGraphicsRectItem* interfaceItem()
     item->setPen(Qt::NoPen);
     return item;
 }
+
+// A top-level interface as the design editors draw one: it rounds its place to the grid and notes
+// where the scene last told it that it stands, as its record does.
+class PlacedInterface : public TestEndpoint
+{
+public:
+    explicit PlacedInterface(qreal height) : TestEndpoint(QStringLiteral("p"))
+    {
+        setPolygon(QPolygonF(QRectF(-10, -height / 2, 20, height)));
+        setFlag(ItemSendsGeometryChanges);
+        setFlag(ItemSendsScenePositionChanges);
+    }
+
+    QPointF noticed;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemPositionChange)
+        {
+            const QPointF position = value.toPointF();
+            return QPointF(qRound(position.x() / 10) * 10, qRound(position.y() / 10) * 10);
+        }
+        if (change == ItemScenePositionHasChanged)
+        {
+            noticed = value.toPointF();
+        }
+        return TestEndpoint::itemChange(change, value);
+    }
+};
+
+// A column of the kind holding items at the given places, and new items at theirs, of the given
+// heights and turns; a negative height makes an item that is no endpoint.
+struct Batch
+{
+    Batch(ColumnTypes::ColumnContentType type, const QList<qreal>& held, const QList<QPointF>& newcomers,
+        const QList<qreal>& heights, const QList<qreal>& turns)
+    {
+        scene.addColumn("Left", ColumnTypes::COMPONENTS, 199);
+        column = scene.addColumn("Ports", type, 119);
+        column->getColumnDesc()->setAllowedItems(ColumnTypes::INTERFACE);
+        for (const qreal y : held)
+        {
+            auto* item = new PlacedInterface(20);
+            scene.diagram.addItem(item);
+            item->setPos(column->mapToScene(60, y));
+            column->addItem(item, true);
+            items.append(item);
+        }
+        for (int i = 0; i < newcomers.size(); ++i)
+        {
+            QGraphicsItem* item = nullptr;
+            if (heights.at(i) < 0)
+            {
+                item = interfaceItem();
+            }
+            else
+            {
+                item = new PlacedInterface(heights.at(i));
+            }
+            item->setRotation(turns.at(i));
+            item->setPos(newcomers.at(i));
+            // As the load leaves them: some in the scene already, none in a column.
+            if (i % 2 == 1)
+            {
+                scene.diagram.addItem(item);
+            }
+            items.append(item);
+            added.append(item);
+        }
+    }
+
+    // Each item's place, its column and the column's order, and where it was last told it stands.
+    QStringList places() const
+    {
+        QStringList result;
+        for (QGraphicsItem* item : items)
+        {
+            auto* placed = dynamic_cast<PlacedInterface*>(item);
+            result.append(QStringLiteral("%1,%2 at %3 in %4, noticed %5")
+                              .arg(item->scenePos().x())
+                              .arg(item->scenePos().y())
+                              .arg(column->getItems().indexOf(item))
+                              .arg(item->parentItem() == column)
+                              .arg(placed && placed->noticed == item->scenePos()));
+        }
+        return result;
+    }
+
+    ColumnScene scene;
+    TestColumn* column;
+    QList<QGraphicsItem*> items;
+    QList<QGraphicsItem*> added;
+};
 }
 
 class tst_GraphicsColumn : public QObject
@@ -44,6 +139,8 @@ private slots:
     void descriptionSetsAllowedItems();
     void layoutFollowsContentType();
     void addsAndLoadsItems();
+    void addingInOneGoPlacesAsOneAtATime_data();
+    void addingInOneGoPlacesAsOneAtATime();
     void childLeavingLeavesList();
     void resizesWithMouse();
     void movesWithMouse();
@@ -200,6 +297,72 @@ void tst_GraphicsColumn::addsAndLoadsItems()
     QCOMPARE(outside->parentItem(), nullptr);
     scene.layout->addItem(outside);
     QCOMPARE(outside->parentItem(), first);
+}
+
+void tst_GraphicsColumn::addingInOneGoPlacesAsOneAtATime_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<qreal>>("held");
+    QTest::addColumn<QList<QPointF>>("newcomers");
+    QTest::addColumn<QList<qreal>>("heights");
+    QTest::addColumn<QList<qreal>>("turns");
+
+    const QList<QPointF> oneSpot {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    const QList<qreal> same {20, 20, 20, 20, 20, 20};
+    const QList<qreal> straight {0, 0, 0, 0, 0, 0};
+    QTest::newRow("ports column, all at one spot") << int(ColumnTypes::IO) << QList<qreal>() << oneSpot << same
+                                                   << straight;
+    QTest::newRow("ports column, places that overlap")
+        << int(ColumnTypes::IO) << QList<qreal>()
+        << QList<QPointF> {{300, 300}, {300, 310}, {300, 100}, {300, 320}, {300, 90}, {300, 600}} << same << straight;
+    QTest::newRow("ports column, beside ports it holds, of other heights and turns")
+        << int(ColumnTypes::IO) << QList<qreal> {60, 200, 205}
+        << QList<QPointF> {{0, 0}, {300, 210}, {300, 190}, {0, 0}, {300, 75}, {300, 900}}
+        << QList<qreal> {20, 45, 5, 33, 20, 20} << QList<qreal> {0, 90, 180, -90, 0, 90};
+    QTest::newRow("ports column, with an item that is no endpoint")
+        << int(ColumnTypes::IO) << QList<qreal> {100} << oneSpot << QList<qreal> {20, -1, 20, 20, -1, 20}
+        << straight;
+    QTest::newRow("stacked column") << int(ColumnTypes::CUSTOM) << QList<qreal> {100}
+                                    << QList<QPointF> {{0, 0}, {300, 500}, {300, 30}, {0, 0}, {300, 75}, {300, 90}}
+                                    << QList<qreal> {20, 45, 5, 33, 20, -1} << straight;
+}
+
+// A load adds many top-level items at once: together they stand where adding one after the other
+// puts them, in the column's order, each told where it stands.
+void tst_GraphicsColumn::addingInOneGoPlacesAsOneAtATime()
+{
+    QFETCH(int, type);
+    QFETCH(QList<qreal>, held);
+    QFETCH(QList<QPointF>, newcomers);
+    QFETCH(QList<qreal>, heights);
+    QFETCH(QList<qreal>, turns);
+    const auto contentType = ColumnTypes::ColumnContentType(type);
+
+    Batch oneByOne(contentType, held, newcomers, heights, turns);
+    for (QGraphicsItem* item : oneByOne.added)
+    {
+        if (!item->scene())
+        {
+            oneByOne.scene.diagram.addItem(item);
+        }
+        oneByOne.column->addItem(item, false);
+    }
+    Batch together(contentType, held, newcomers, heights, turns);
+    together.column->addItems(together.added);
+
+    const QStringList places = oneByOne.places();
+    QCOMPARE(together.places(), places);
+    QVERIFY(!places.join('\n').contains("in 0"));
+    for (QGraphicsItem* item : together.added)
+    {
+        QCOMPARE(item->scene(), &together.scene.diagram);
+        QVERIFY(item->flags() & QGraphicsItem::ItemStacksBehindParent);
+    }
+
+    // The layout finds each item's column.
+    Batch byLayout(contentType, held, newcomers, heights, turns);
+    byLayout.scene.layout->addItems(byLayout.added);
+    QCOMPARE(byLayout.places(), places);
 }
 
 void tst_GraphicsColumn::childLeavingLeavesList()

@@ -126,6 +126,27 @@ inline QSharedPointer<AdHocConnection> adHocConnection(const QString& name, cons
     return result;
 }
 
+// Each ad-hoc connection of the design with its ends, in the design's order: "instance.port" for
+// an instance's port, "top:port" for one of the top.
+inline QStringList adHocEnds(const Design& design)
+{
+    QStringList connections;
+    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
+    {
+        QStringList ends;
+        for (const QSharedPointer<PortReference>& internal : *connection->getInternalPortReferences())
+        {
+            ends.append(internal->getComponentRef() + "." + internal->getPortRef());
+        }
+        for (const QSharedPointer<PortReference>& external : *connection->getExternalPortReferences())
+        {
+            ends.append("top:" + external->getPortRef());
+        }
+        connections.append(connection->name() + ": " + ends.join(' '));
+    }
+    return connections;
+}
+
 // leaf_0 and leaf_1 joined by c0 (m to s) and by the ad-hoc wire w0 (a to a); c1 joins leaf_1's m
 // to the top interface up; t0 and t1 both end at leaf_0's tmp, a port only the design knows.
 inline QSharedPointer<Design> sampleDesign()

@@ -32,26 +32,6 @@ bool addSoc(TestLibrary& library, Soc soc)
     return SocFixture::addTo(library, design);
 }
 
-// Each ad-hoc connection of the design with its ends, in the design's order.
-QStringList adHocEnds(const QSharedPointer<Design>& design)
-{
-    QStringList connections;
-    for (const QSharedPointer<AdHocConnection>& connection : *design->getAdHocConnections())
-    {
-        QStringList ends;
-        for (const QSharedPointer<PortReference>& internal : *connection->getInternalPortReferences())
-        {
-            ends.append(internal->getComponentRef() + "." + internal->getPortRef());
-        }
-        for (const QSharedPointer<PortReference>& external : *connection->getExternalPortReferences())
-        {
-            ends.append("top:" + external->getPortRef());
-        }
-        connections.append(connection->name() + ": " + ends.join(' '));
-    }
-    return connections;
-}
-
 // The design as written, its ad-hoc connections in their order with their ends in theirs, every
 // line with its ends and route, and the picture, with nothing selected.
 struct Drawn
@@ -66,7 +46,7 @@ Drawn drawnBy(const HWDesignWidget& tab)
 {
     HWDesignDiagram* diagram = ExampleSoc::diagram(tab);
     diagram->clearSelection();
-    return Drawn {canonicalDesign(diagram->getDesign()), adHocEnds(diagram->getDesign()),
+    return Drawn {canonicalDesign(diagram->getDesign()), HWDeletionFixture::adHocEnds(*diagram->getDesign()),
         SocFixture::lines(*diagram), ShownDrawing::picture(*diagram)};
 }
 
@@ -175,7 +155,7 @@ void tst_AdHocConnectionDeleteCommand::deletedLineLeavesTheOthers()
     const Drawn reopened = drawnBy(*tab);
     QCOMPARE(reopened.lines, deleted.lines);
     QCOMPARE(reopened.picture, deleted.picture);
-    QCOMPARE(adHocEnds(ExampleSoc::diagram(*tab)->getDesign()), adHocLeft);
+    QCOMPARE(HWDeletionFixture::adHocEnds(*ExampleSoc::diagram(*tab)->getDesign()), adHocLeft);
 }
 
 QTEST_MAIN(tst_AdHocConnectionDeleteCommand)

@@ -1,7 +1,13 @@
+#include "ExampleSoc.h"
 #include "HWDesignScene.h"
+#include "SavedRoutes.h"
+#include "SocFixture.h"
+#include "WiredDesigns.h"
 
 #include "designeditors/framework/DesignText.h"
+#include "support/ScriptedUserDialogs.h"
 
+#include <common/IEditProvider.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
 #include <designeditors/hwdesign/AdHocPortItem.h>
 #include <designeditors/hwdesign/BusInterfaceItem.h>
@@ -20,6 +26,7 @@
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
 #include <QDomDocument>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsRectItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,6 +66,74 @@ bool dropSecondEnd(GraphicsConnection* connection, ConnectionEndpoint* endpoint)
     connection->GraphicsConnection::setRoute(route);
     return connection->connectEnds();
 }
+
+const VLNV DROPS = TestLibrary::component("acme.example:drops:drops:1.0");
+const VLNV DROPS_DESIGN = TestLibrary::design("acme.example:drops:drops.design:1.0");
+
+// The hub's master joined by the interconnection net to the slaves of leaf_1, leaf_2 and, with
+// three lines, leaf_3, and its output b by the ad-hoc connection wire to their inputs a; the mesh
+// joins the top's outputs x and y to the outputs b of leaf_1 and leaf_2, a line between each two.
+// The ad-hoc connection of leaf_4's b and leaf_3's a bears the name the line from leaf_4's master
+// to leaf_1 would take.
+bool addDrops(TestLibrary& library, int lines)
+{
+    auto design = QSharedPointer<Design>::create(DROPS_DESIGN);
+    for (const QString& name : {"hub", "leaf_1", "leaf_2", "leaf_3", "leaf_4"})
+    {
+        design->getComponentInstances()->append(WiredDesigns::instance(name, HWDeletionFixture::LEAF));
+    }
+    auto net = HWDeletionFixture::connection("net", "hub.m", "leaf_1.s");
+    QStringList wired {"hub.b"};
+    for (int i = 1; i <= lines; ++i)
+    {
+        if (i > 1)
+        {
+            net->getActiveInterfaces()->append(
+                QSharedPointer<ActiveInterface>::create(QStringLiteral("leaf_%1").arg(i), "s"));
+        }
+        wired.append(QStringLiteral("leaf_%1.a").arg(i));
+    }
+    design->getInterconnections()->append(net);
+    design->getAdHocConnections()->append({HWDeletionFixture::adHocConnection("wire", wired),
+        HWDeletionFixture::adHocConnection("mesh", {"leaf_1.b", "leaf_2.b"}, {"x", "y"}),
+        HWDeletionFixture::adHocConnection("leaf_4_m_to_leaf_1_s", {"leaf_4.b", "leaf_3.a"})});
+    QSharedPointer<Component> top = WiredDesigns::top(DROPS, DROPS_DESIGN);
+    top->getPorts()->append({HWDeletionFixture::port("x", DirectionTypes::OUT),
+        HWDeletionFixture::port("y", DirectionTypes::OUT)});
+    return library.add(HWDeletionFixture::leafComponent()) && library.add(top) && library.add(design);
+}
+
+// Each connection of the design with its ends, one line of text each, sorted.
+QStringList connectionsOf(const Design& design)
+{
+    QStringList result;
+    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
+    {
+        result.append(interconnection->name() + ": " + activeReferences(interconnection).join(' '));
+    }
+    result.append(HWDeletionFixture::adHocEnds(design));
+    result.sort();
+    return result;
+}
+
+// The line's own press on its end, a move and a release on the endpoint: the end drag of the line.
+// A press of the view's mouse on a line's end takes the port that lies over it.
+void dragEnd(GraphicsConnection* line, bool startEnd, ConnectionEndpoint* endpoint)
+{
+    const QPointF end = startEnd ? line->route().first() : line->route().last();
+    const QPointF target = endpoint->scenePos();
+    QGraphicsScene* scene = line->scene();
+    for (const auto& step : {qMakePair(QEvent::GraphicsSceneMousePress, end),
+             qMakePair(QEvent::GraphicsSceneMouseMove, (end + target) / 2),
+             qMakePair(QEvent::GraphicsSceneMouseMove, target), qMakePair(QEvent::GraphicsSceneMouseRelease, target)})
+    {
+        QGraphicsSceneMouseEvent event(step.first);
+        event.setScenePos(step.second);
+        event.setButton(step.first == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(step.first == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        scene->sendEvent(line, &event);
+    }
+}
 }
 
 class tst_HWConnection : public QObject
@@ -74,6 +149,8 @@ private slots:
     void endDroppedElsewhereIsSaved();
     void connectionFollowsItsPortAndBox_data();
     void connectionFollowsItsPortAndBox();
+    void droppedEndIsWhatTheFileHolds_data();
+    void droppedEndIsWhatTheFileHolds();
 };
 
 void tst_HWConnection::builtUnjoinedOrJoined()
@@ -248,6 +325,126 @@ void tst_HWConnection::connectionFollowsItsPortAndBox()
     new BusPortItem(HWFixtures::bus("late", General::MASTER), nullptr, fixture.u1);
     holder->setPos(holder->pos() + QPointF(30, 30));
     QCOMPARE(connection->route().first(), start->scenePos());
+}
+
+void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
+{
+    QTest::addColumn<int>("lines");
+    // The line that ends at that port, its end on the hub's side (or the top's) or its other one.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("sharedEnd");
+    QTest::addColumn<QString>("target");
+    // The connections that differ from the design's, each by its name, or the empty list for a
+    // drop put back.
+    QTest::addColumn<QStringList>("changed");
+
+    QTest::newRow("the start end of one of two bus lines: an interconnection of its own, its name numbered")
+        << 2 << "leaf_1.s" << true << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s", "net: hub.m leaf_2.s"};
+    QTest::newRow("the start end of one of three bus lines: an interconnection of its own")
+        << 3 << "leaf_2.s" << true << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_2_s: leaf_4.m leaf_2.s", "net: hub.m leaf_1.s leaf_3.s"};
+    QTest::newRow("the far end of one of two bus lines: the interface it stood for renamed")
+        << 2 << "leaf_1.s" << false << "leaf_4.s" << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"};
+    QTest::newRow("the start end of an only bus line: the start renamed")
+        << 1 << "leaf_1.s" << true << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s: leaf_4.m leaf_1.s"};
+    QTest::newRow("the shared end of one of three ad-hoc lines: a connection of its own")
+        << 3 << "leaf_2.a" << true << "leaf_4.b"
+        << QStringList {"leaf_4_b_to_leaf_2_a: leaf_4.b leaf_2.a", "wire: hub.b leaf_1.a leaf_3.a"};
+    QTest::newRow("the far end of one of two ad-hoc lines: the port it stood for renamed")
+        << 2 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a leaf_2.a"};
+    QTest::newRow("the far end of an only ad-hoc line: the port renamed")
+        << 1 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a"};
+    QTest::newRow("an end of a line between two of the top's ports and two others: put back")
+        << 2 << "leaf_1.b" << false << "leaf_4.b" << QStringList();
+}
+
+// A dragged end of a line of a connection drawn as several lines is dropped on another port: the
+// design holds what the picture then shows, undo gives back the design and the lines exactly in
+// one step and redo the drop, and the saved design opens drawing the same lines. A drop no record
+// can follow is put back, with a message.
+void tst_HWConnection::droppedEndIsWhatTheFileHolds()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, line);
+    QFETCH(bool, sharedEnd);
+    QFETCH(QString, target);
+    QFETCH(QStringList, changed);
+
+    ScriptedUserDialogs::current().reset();
+    TestLibrary library;
+    QVERIFY(addDrops(library, lines));
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, DROPS);
+    QVERIFY(tab);
+    HWDesignDiagram* diagram = ExampleSoc::diagram(*tab);
+    const QSharedPointer<Design> design = diagram->getDesign();
+    const QString designBefore = designText(design);
+    const QStringList linesBefore = SocFixture::lines(*diagram);
+    const QStringList connectionsBefore = connectionsOf(*design);
+
+    auto* moved = static_cast<RecordedConnection*>(ExampleSoc::line(*tab, line));
+    QVERIFY(moved);
+    const QStringList targetEnd = target.split('.');
+    HWComponentItem* targetInstance = ExampleSoc::instance(*tab, targetEnd.first());
+    ConnectionEndpoint* endpoint = targetInstance->getBusPort(targetEnd.last());
+    if (!endpoint)
+    {
+        endpoint = targetInstance->getAdHocPort(targetEnd.last());
+    }
+    QVERIFY(endpoint);
+    const QString former = moved->name();
+    const bool lineStartsThere = RecordedConnection::ownerName(moved->endpoint2()) == line.section('.', 0, 0);
+    const bool firstEnd = sharedEnd == lineStartsThere;
+    if (changed.isEmpty())
+    {
+        ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
+    }
+    dragEnd(moved, firstEnd, endpoint);
+
+    if (changed.isEmpty())
+    {
+        QStringList told;
+        for (const ScriptedUserDialogs::Request& request : ScriptedUserDialogs::current().requests())
+        {
+            if (request.kind == ScriptedUserDialogs::MessageBox)
+            {
+                told.append(request.message.text);
+                QVERIFY(request.message.parent);
+            }
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("mesh"), qPrintable(told.first()));
+        QCOMPARE(designText(design), designBefore);
+        QCOMPARE(SocFixture::lines(*diagram), linesBefore);
+        QVERIFY(!tab->getEditProvider()->canUndo());
+        return;
+    }
+    QVERIFY(moved->endpoint1() == endpoint || moved->endpoint2() == endpoint);
+    QStringList expected = changed;
+    for (const QString& connection : connectionsBefore)
+    {
+        if (connection.section(':', 0, 0) != former)
+        {
+            expected.append(connection);
+        }
+    }
+    expected.sort();
+    QCOMPARE(connectionsOf(*design), expected);
+    const QString designAfter = designText(design);
+    const QStringList linesAfter = SocFixture::lines(*diagram);
+    QCOMPARE(ExampleSoc::unrecordedRoutes(*tab), QStringList());
+
+    tab->getEditProvider()->undo();
+    QVERIFY(!tab->getEditProvider()->canUndo());
+    QCOMPARE(designText(design), designBefore);
+    QCOMPARE(SocFixture::lines(*diagram), linesBefore);
+    tab->getEditProvider()->redo();
+    QCOMPARE(designText(design), designAfter);
+    QCOMPARE(SocFixture::lines(*diagram), linesAfter);
+
+    SavedRoutes::saveAndReopen(tab, library, DROPS, DROPS_DESIGN);
+    QCOMPARE(SocFixture::lines(*ExampleSoc::diagram(*tab)), linesAfter);
+    QCOMPARE(connectionsOf(*ExampleSoc::diagram(*tab)->getDesign()), connectionsOf(*design));
 }
 
 QTEST_MAIN(tst_HWConnection)

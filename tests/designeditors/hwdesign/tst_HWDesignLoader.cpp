@@ -267,6 +267,7 @@ private slots:
     void storedRoutesGoToTheLinesTheyRunBetween_data();
     void storedRoutesGoToTheLinesTheyRunBetween();
     void topAdHocPortsAndTheirRecords();
+    void manyTopItemsStandWhereTheirRecordsAndLinesSay();
     void tieOffsLabelPortsAndDrawNoConnection();
     void hidingTheLastTopPortDropsTheGroup();
 
@@ -879,6 +880,64 @@ void tst_HWDesignLoader::topAdHocPortsAndTheirRecords()
     }
     shown.sort();
     QCOMPARE(shown, (QStringList{"ext_in", "vanished"}));
+}
+
+// A top level as other tools write it: bus interfaces without a place, ports shown by their own
+// flag and ports that only their lines show. Each item joins a column where it stands apart from
+// the others, its record holds where it stands and its lines end at it.
+void tst_HWDesignLoader::manyTopItemsStandWhereTheirRecordsAndLinesSay()
+{
+    load(QSharedPointer<Design>::create(TestLibrary::design("acme:ip:top.design:1.0")));
+    auto top = QSharedPointer<Component>::create(TOP);
+    top->setImplementation(CorvenaAttribute::HW);
+    const QSharedPointer<Design> design = threeLeaves();
+    for (int i = 0; i < 4; ++i)
+    {
+        top->getBusInterfaces()->append(busInterface(QStringLiteral("up_%1").arg(i), General::MIRROREDSLAVE));
+        auto toTop = busConnection(QStringLiteral("c%1").arg(i), QStringLiteral("leaf_%1").arg(i % 3), "s");
+        toTop->getHierInterfaces()->append(QSharedPointer<HierInterface>::create(QStringLiteral("up_%1").arg(i)));
+        design->getInterconnections()->append(toTop);
+
+        auto flagged = QSharedPointer<Port>::create(QStringLiteral("shown_%1").arg(i), DirectionTypes::IN);
+        flagged->setAdHocVisible(true);
+        top->getPorts()->append({flagged, QSharedPointer<Port>::create(QStringLiteral("wired_%1").arg(i))});
+        design->getAdHocConnections()->append(adHocConnection(QStringLiteral("w%1").arg(i),
+            {QStringLiteral("leaf_%1.b").arg(i % 3)}, {QStringLiteral("wired_%1").arg(i)}));
+    }
+    QVERIFY(diagram_->setDesign(top, design, QSharedPointer<DesignConfiguration>()));
+
+    const QList<BusInterfaceItem*> interfaces = itemsOf<BusInterfaceItem>(*diagram_);
+    const QList<AdHocInterfaceItem*> ports = itemsOf<AdHocInterfaceItem>(*diagram_);
+    QCOMPARE(interfaces.size(), 4);
+    QCOMPARE(ports.size(), 8);
+    QList<ConnectionEndpoint*> tops(interfaces.cbegin(), interfaces.cend());
+    for (AdHocInterfaceItem* port : ports)
+    {
+        tops.append(port);
+        const QSharedPointer<CorvenaPlaceholder> record = port->getDataGroup();
+        QCOMPARE(QPointF(record->getAttributeValue("x").toDouble(), record->getAttributeValue("y").toDouble()),
+            port->scenePos());
+    }
+    for (BusInterfaceItem* interface : interfaces)
+    {
+        QCOMPARE(diagram_->findOrCreateInterfaceGraphicsData(design, interface->name())->getPosition(),
+            interface->scenePos());
+    }
+    for (ConnectionEndpoint* end : tops)
+    {
+        auto* column = dynamic_cast<GraphicsColumn*>(end->parentItem());
+        QVERIFY2(column && column->getItems().contains(end), qPrintable(end->name()));
+        for (ConnectionEndpoint* other : tops)
+        {
+            QVERIFY2(other == end || !end->sceneBoundingRect().intersects(other->sceneBoundingRect()),
+                qPrintable(end->name() + " over " + other->name()));
+        }
+        for (GraphicsConnection* line : end->getConnections())
+        {
+            QVERIFY(line->route().first() == end->scenePos() || line->route().last() == end->scenePos());
+        }
+    }
+    QCOMPARE(itemsOf<AdHocConnectionItem>(*diagram_).size() + itemsOf<HWConnection>(*diagram_).size(), 8);
 }
 
 void tst_HWDesignLoader::tieOffsLabelPortsAndDrawNoConnection()

@@ -258,8 +258,11 @@ void tst_DocumentReader::documentAttributes_data()
                       "<corvena:cvn_implementation>SYS</corvena:cvn_implementation>"
                       "<corvena:cvn_firmness>Template</corvena:cvn_firmness>")
         << "111" << int(CorvenaAttribute::IP) << int(CorvenaAttribute::TEMPLATE) << int(CorvenaAttribute::SYSTEM);
-    QTest::newRow("padded text matches nothing")
-        << QByteArray("<corvena:cvn_productHier>Board </corvena:cvn_productHier>") << "000"
+    QTest::newRow("blanks and a comment around a word")
+        << QByteArray("<corvena:cvn_productHier>\n\t<!-- the board -->Board </corvena:cvn_productHier>") << "100"
+        << int(CorvenaAttribute::BOARD) << int(CorvenaAttribute::FIRMNESS_COUNT) << int(CorvenaAttribute::HW);
+    QTest::newRow("a no-break space is no blank: the text matches nothing")
+        << QByteArray("<corvena:cvn_productHier>Board\xc2\xa0</corvena:cvn_productHier>") << "000"
         << int(CorvenaAttribute::HIERARCHY_COUNT) << int(CorvenaAttribute::FIRMNESS_COUNT) << int(CorvenaAttribute::HW);
     QTest::newRow("empty child") << QByteArray("<corvena:cvn_firmness/>") << "000"
         << int(CorvenaAttribute::HIERARCHY_COUNT) << int(CorvenaAttribute::FIRMNESS_COUNT) << int(CorvenaAttribute::HW);

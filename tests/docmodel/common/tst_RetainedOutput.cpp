@@ -3,6 +3,7 @@
 #include <docmodel/common/RetainedOutput.h>
 #include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlParser.h>
+#include <docmodel/common/XmlUtils.h>
 
 #include <XmlTexts.h>
 
@@ -206,6 +207,43 @@ void tst_RetainedOutput::putsBackWhatWasGathered_data()
                DomNodeWriter::write(writer, keptDocument->documentElement());
            })
         << QString("<ipxact:r><!--a--><ipxact:name>n</ipxact:name>" + sortedCells + "/></ipxact:r>");
+    // Other readers read a carriage return written as it stands as a line feed.
+    QTest::newRow("mended: carriage returns in texts are written as references")
+        << QByteArray("<ipxact:r/>")
+        << root([](QXmlStreamWriter& writer) {
+               writer.writeTextElement(QStringLiteral("ipxact:name"), QStringLiteral("a\rb\r\nc"));
+               writer.writeStartElement(QStringLiteral("ipxact:value"));
+               writer.writeAttribute(QStringLiteral("x:a"), QStringLiteral("d\re"));
+               writer.writeCharacters(QStringLiteral("\r"));
+               writer.writeEndElement();
+           })
+        << QString("<ipxact:r><ipxact:name>a&#13;b&#13;\nc</ipxact:name>"
+                   "<ipxact:value x:a=\"d&#13;e\">&#13;</ipxact:value></ipxact:r>");
+    QTest::newRow("mended: a carriage return in a text with a comment inside stays beside it")
+        << QByteArray("<ipxact:r><ipxact:name>a&#13;<!--1-->b</ipxact:name></ipxact:r>")
+        << root([](QXmlStreamWriter& writer) { writer.writeTextElement(QStringLiteral("ipxact:name"), "a\rb"); })
+        << QString("<ipxact:r><ipxact:name>a&#13;<!--1-->b</ipxact:name></ipxact:r>");
+    const auto keptReturnsDocument = QSharedPointer<QDomDocument>::create();
+    XmlParser::parse("<x:o xmlns:x=\"urn:x\" x:a=\"1&#13;2\">3&#13;4<!--5\r\n6--><![CDATA[7\r\n8]]></x:o>",
+        *keptReturnsDocument);
+    QTest::newRow("mended: carriage returns in a kept element")
+        << QByteArray("<ipxact:r/>")
+        << root([keptReturnsDocument](QXmlStreamWriter& writer) {
+               DomNodeWriter::write(writer, keptReturnsDocument->documentElement());
+           })
+        << QString("<ipxact:r><x:o xmlns:x=\"urn:x\" x:a=\"1&#13;2\">3&#13;4<!--5\n6--><![CDATA[7\n8]]></x:o>"
+                   "</ipxact:r>");
+    // No reference can stand in a comment, an instruction or a CDATA section.
+    QTest::newRow("mended: carriage returns in comments, instructions and CDATA are written as the line feeds read")
+        << QByteArray("<ipxact:r/>")
+        << root([](QXmlStreamWriter& writer) {
+               XmlUtils::writeComment(writer, QStringLiteral("a\r\nb\rc"));
+               XmlUtils::writeProcessingInstruction(writer, QStringLiteral("t"), QStringLiteral("d\r\ne"));
+               writer.writeStartElement(QStringLiteral("ipxact:name"));
+               writer.writeCDATA(QStringLiteral("f\r\ng"));
+               writer.writeEndElement();
+           })
+        << QString("<ipxact:r><!--a\nb\nc--><?t d\ne?><ipxact:name><![CDATA[f\ng]]></ipxact:name></ipxact:r>");
     QTest::newRow("characters XML forbids are dropped, from what was kept too")
         << QByteArray("<ipxact:r xml:id=\"r&#12;\"><!--a\x0c--><ipxact:name>n</ipxact:name><?t d\x05?>"
                       "<ipxact:value>v</ipxact:value></ipxact:r>")

@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QUrl>
 #include <QXmlStreamWriter>
 #include <QtTest>
@@ -26,6 +27,11 @@ private slots:
     // element holds, are not.
     void blanksInsideTextsAreKeptLayoutIsNot_data();
     void blanksInsideTextsAreKeptLayoutIsNot();
+    // Line ends and blanks in every form, in a text, an attribute value, comments, an instruction
+    // and a CDATA section, through every road of the parse and in every encoding: the tree holds
+    // what a stream reader reads, a carriage return only where a reference gives one.
+    void lineEndsAndBlanksOfValuesReadAsXmlDefinesThem_data();
+    void lineEndsAndBlanksOfValuesReadAsXmlDefinesThem();
 };
 
 namespace
@@ -52,6 +58,135 @@ QByteArray utf16WithMark(const QByteArray& utf8)
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bytes;
+}
+
+QByteArray utf16BigEndianWithMark(const QByteArray& utf8)
+{
+    QByteArray bytes("\xFE\xFF");
+    for (const QChar c : QString::fromUtf8(utf8))
+    {
+        bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+QByteArray utf16WithoutMark(const QByteArray& utf8)
+{
+    return utf16WithMark(utf8).mid(2);
+}
+
+// The texts, attribute values, comments, instructions and CDATA sections of a document, in order,
+// as a stream reader reads them; text beside a CDATA section is a text of its own, and the blanks
+// outside the document element are none.
+QStringList readByStream(const QByteArray& content)
+{
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    QStringList read;
+    int depth = 0;
+    while (!reader.atEnd())
+    {
+        switch (reader.readNext())
+        {
+        case QXmlStreamReader::StartElement:
+        {
+            ++depth;
+            QStringList attributes;
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+            {
+                attributes.append("@" + attribute.qualifiedName().toString() + "=" + attribute.value().toString());
+            }
+            attributes.sort();
+            read += attributes;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+            {
+                read.append("cdata:" + reader.text().toString());
+            }
+            else if (depth > 0 && !read.isEmpty() && read.last().startsWith("text:"))
+            {
+                read.last() += reader.text();
+            }
+            else if (depth > 0)
+            {
+                read.append("text:" + reader.text().toString());
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            read.append("comment:" + reader.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            read.append("instruction:" + reader.processingInstructionData().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    return reader.hasError() ? QStringList{"(not well-formed: " + reader.errorString() + ")"} : read;
+}
+
+// The same, as the tree holds them.
+QStringList readByTree(const QDomDocument& document)
+{
+    QStringList read;
+    QVector<QDomNode> nodes;
+    for (QDomNode child = document.lastChild(); !child.isNull(); child = child.previousSibling())
+    {
+        nodes.append(child);
+    }
+    while (!nodes.isEmpty())
+    {
+        const QDomNode node = nodes.takeLast();
+        if (node.isEntityReference())
+        {
+            for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            {
+                nodes.append(child);
+            }
+        }
+        else if (node.isElement())
+        {
+            QStringList attributes;
+            const QDomNamedNodeMap map = node.attributes();
+            for (int i = 0; i < map.count(); ++i)
+            {
+                attributes.append("@" + map.item(i).nodeName() + "=" + map.item(i).nodeValue());
+            }
+            attributes.sort();
+            read += attributes;
+            for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            {
+                nodes.append(child);
+            }
+        }
+        else if (node.isCDATASection())
+        {
+            read.append("cdata:" + node.nodeValue());
+        }
+        else if (node.isText())
+        {
+            read.append("text:" + node.nodeValue());
+        }
+        else if (node.isComment())
+        {
+            read.append("comment:" + node.nodeValue());
+        }
+        else if (node.isProcessingInstruction() && node.nodeName() != "xml")
+        {
+            read.append("instruction:" + node.nodeValue());
+        }
+    }
+    return read;
+}
+
+QString shown(QString text)
+{
+    return text.replace('\r', "\\r").replace('\n', "\\n").replace('\t', "\\t");
 }
 
 // Each entity holds ten of the one before: the last expands to ten billion characters.
@@ -290,6 +425,61 @@ void tst_XmlParser::blanksInsideTextsAreKeptLayoutIsNot()
     QXmlStreamWriter writer(&written);
     DomNodeWriter::write(writer, document.documentElement());
     QCOMPARE(written, tree);
+}
+
+void tst_XmlParser::lineEndsAndBlanksOfValuesReadAsXmlDefinesThem_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QVector<QPair<const char*, QByteArray>> forms = {{"&#13;", "&#13;"}, {"&#xD;", "&#xD;"},
+        {"&#13;&#10;", "&#13;&#10;"}, {"&#9;", "&#9;"}, {"a line end as it stands", "\r\n"},
+        {"a carriage return alone", "\r"}, {"a carriage return before a line end", "\r\r\n"},
+        {"a line feed", "\n"}, {"a tab", "\t"}, {"&#13;&#10; beside a line end as it stands", "&#13;&#10;\r\n"}};
+    // Every blank of an attribute value stands between its other characters, every line end of a
+    // text as well as at its end; the instruction's data starts after the blanks behind its target.
+    const QByteArray element = "<!--p%1q--><r a=\"%1A%1B%1\" b='%1'><t>T%1U%1</t><!--C%1D--><?p P%1Q?>"
+                               "<c><![CDATA[X%1Y]]></c>%2</r>\r\n";
+    struct Road
+    {
+        const char* name;
+        QByteArray prologue;
+        // Inside the document element, after the others.
+        QByteArray more;
+        std::function<QByteArray(const QByteArray&)> encoded;
+    };
+    const auto asItStands = [](const QByteArray& utf8) { return utf8; };
+    const QVector<Road> roads = {{"", "<?xml version=\"1.0\"?>\r\n", "", asItStands},
+        {", with blanks kept inside a text", "", "<k>W<!--x--> <!--y-->W</k>", asItStands},
+        {", with a document type", "<!DOCTYPE r [<!-- it's > --><!ENTITY e \"a>'\r\nb\"><?p ]>?>]>\r\n",
+            "<e>&e;</e>", asItStands},
+        {", in ISO 8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n", "<l>\xe9\r\n\xe9</l>",
+            asItStands},
+        {", in UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n", "<k>W<!--x-->\r\n<!--y-->W</k>",
+            utf16WithMark},
+        {", in UTF-16 with the high byte first", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n", "",
+            utf16BigEndianWithMark},
+        {", in UTF-16 without a byte order mark", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n", "",
+            utf16WithoutMark}};
+    for (const Road& road : roads)
+    {
+        for (const auto& form : forms)
+        {
+            QByteArray document = road.prologue + element;
+            document.replace("%1", form.second).replace("%2", road.more);
+            QTest::newRow(qPrintable(QString("%1%2").arg(form.first, road.name))) << road.encoded(document);
+        }
+    }
+}
+
+void tst_XmlParser::lineEndsAndBlanksOfValuesReadAsXmlDefinesThem()
+{
+    QFETCH(QByteArray, content);
+
+    QDomDocument document;
+    QVERIFY(XmlParser::parse(content, document));
+    const QStringList expected = readByStream(content);
+    QVERIFY2(!expected.isEmpty() && !expected.first().startsWith("(not"), qPrintable(expected.value(0)));
+    QCOMPARE(shown(readByTree(document).join(" | ")), shown(expected.join(" | ")));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlParser)

@@ -13,6 +13,9 @@ class tst_XmlUtils : public QObject
 private slots:
     void removeWhiteSpace_data();
     void removeWhiteSpace();
+    // As the schema collapses a token's white space: XML's four blanks only.
+    void collapseWhiteSpace_data();
+    void collapseWhiteSpace();
     void parsePoint_data();
     void parsePoint();
     void attributesRoundTrip();
@@ -43,6 +46,31 @@ void tst_XmlUtils::removeWhiteSpace()
     QFETCH(QString, expected);
 
     QCOMPARE(XmlUtils::removeWhiteSpace(text), expected);
+}
+
+void tst_XmlUtils::collapseWhiteSpace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a word alone") << "out" << "out";
+    QTest::newRow("blanks around") << "  out " << "out";
+    QTest::newRow("tabs, line feeds and carriage returns around") << "\t\r\n out\r\n\t" << "out";
+    QTest::newRow("a run inside made one space") << "a \t\n b  c" << "a b c";
+    QTest::newRow("one space inside kept") << "a b" << "a b";
+    QTest::newRow("blanks only") << " \t\n" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("a no-break space is no blank") << QString::fromUtf8("\xc2\xa0out ")
+                                                  << QString::fromUtf8("\xc2\xa0out");
+    QTest::newRow("a form feed is no blank") << "\fout" << "\fout";
+}
+
+void tst_XmlUtils::collapseWhiteSpace()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QCOMPARE(XmlUtils::collapseWhiteSpace(text), expected);
 }
 
 void tst_XmlUtils::parsePoint_data()

@@ -136,7 +136,8 @@ void tst_BusinterfaceReader::booleans_data()
     QTest::newRow("1") << "<ipxact:connectionRequired>1</ipxact:connectionRequired>" << "true";
     QTest::newRow("0") << "<ipxact:connectionRequired>0</ipxact:connectionRequired>" << "false";
     QTest::newRow("capital True") << "<ipxact:connectionRequired>True</ipxact:connectionRequired>" << "false";
-    QTest::newRow("blanks") << "<ipxact:connectionRequired> true </ipxact:connectionRequired>" << "false";
+    QTest::newRow("blanks around the word") << "<ipxact:connectionRequired> true </ipxact:connectionRequired>" << "true";
+    QTest::newRow("a blank inside the word") << "<ipxact:connectionRequired>tr ue</ipxact:connectionRequired>" << "false";
     QTest::newRow("empty") << "<ipxact:connectionRequired/>" << "false";
     QTest::newRow("absent") << "" << "";
 }

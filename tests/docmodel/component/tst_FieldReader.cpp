@@ -138,9 +138,9 @@ void tst_FieldReader::writtenBack_data()
     QTest::newRow("volatile in capitals reads as false")
         << field("<ipxact:name>f</ipxact:name><ipxact:volatile>TRUE</ipxact:volatile>")
         << field(bare + "<ipxact:volatile>false</ipxact:volatile>");
-    QTest::newRow("volatile with a leading blank reads as false")
+    QTest::newRow("volatile with a leading blank reads as the word")
         << field("<ipxact:name>f</ipxact:name><ipxact:volatile> true</ipxact:volatile>")
-        << field(bare + "<ipxact:volatile>false</ipxact:volatile>");
+        << field(bare + "<ipxact:volatile>true</ipxact:volatile>");
     QTest::newRow("an unknown access is dropped")
         << field("<ipxact:name>f</ipxact:name><ipxact:access>Read-Write</ipxact:access>") << field(bare);
     QTest::newRow("a modify of an unknown modified write value is dropped with it")

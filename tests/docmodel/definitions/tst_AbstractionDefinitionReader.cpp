@@ -330,9 +330,17 @@ void tst_AbstractionDefinitionReader::cellSpecifications_data()
     QTest::addColumn<int>("cellClass");
 
     QTest::newRow("standard function")
-        << QByteArray(R"(<ipxact:cellSpecification cellStrength="high"><ipxact:cellFunction>nd2</ipxact:cellFunction>
+        << QByteArray(R"(<ipxact:cellSpecification cellStrength="high"><ipxact:cellFunction>buf</ipxact:cellFunction>
                          </ipxact:cellSpecification>)")
-        << int(CellSpecification::HIGH) << "nd2" << int(CellSpecification::CLASS_UNSPECIFIED);
+        << int(CellSpecification::HIGH) << "buf" << int(CellSpecification::CLASS_UNSPECIFIED);
+    QTest::newRow("the schema's nand2 is the function nd2")
+        << QByteArray(R"(<ipxact:cellSpecification><ipxact:cellFunction>nand2</ipxact:cellFunction>
+                         </ipxact:cellSpecification>)")
+        << int(CellSpecification::STRENGTH_UNSPECIFIED) << "nd2" << int(CellSpecification::CLASS_UNSPECIFIED);
+    QTest::newRow("nd2 as earlier releases wrote it")
+        << QByteArray(R"(<ipxact:cellSpecification><ipxact:cellFunction>nd2</ipxact:cellFunction>
+                         </ipxact:cellSpecification>)")
+        << int(CellSpecification::STRENGTH_UNSPECIFIED) << "nd2" << int(CellSpecification::CLASS_UNSPECIFIED);
     QTest::newRow("other function by its name")
         << QByteArray(R"(<ipxact:cellSpecification cellStrength="low">
                          <ipxact:cellFunction other="myCell">other</ipxact:cellFunction></ipxact:cellSpecification>)")

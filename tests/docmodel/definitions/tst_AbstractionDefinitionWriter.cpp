@@ -378,7 +378,7 @@ void tst_AbstractionDefinitionWriter::cellFunctions()
 
     const QByteArray text = write(definitionWithPort(wirePortWith(wire)));
     QVERIFY(text.contains(R"(<ipxact:cellFunction other="myCell">other</ipxact:cellFunction>)"));
-    QVERIFY(text.contains("<ipxact:cellFunction>nd2</ipxact:cellFunction>"));
+    QVERIFY(text.contains("<ipxact:cellFunction>nand2</ipxact:cellFunction>"));
     QVERIFY(text.contains("<ipxact:cellSpecification/>"));
 
     const QSharedPointer<WirePort> back = read(text)->getLogicalPorts()->first()->getWire()->getMasterPort();

@@ -44,8 +44,12 @@ void tst_BusDefinitionReader::flags_data()
                                                   << "false" << false;
     QTest::newRow("exact words only")
         << QByteArray("<ipxact:directConnection>True</ipxact:directConnection><ipxact:broadcast>1</ipxact:broadcast>"
-                      "<ipxact:isAddressable> true</ipxact:isAddressable>")
+                      "<ipxact:isAddressable>yes</ipxact:isAddressable>")
         << false << "false" << false;
+    QTest::newRow("blanks around the words")
+        << QByteArray("<ipxact:directConnection> true</ipxact:directConnection><ipxact:broadcast>\n\ttrue\n"
+                      "</ipxact:broadcast><ipxact:isAddressable>true <!-- addressed --></ipxact:isAddressable>")
+        << true << "true" << true;
     QTest::newRow("empty broadcast is specified false") << QByteArray("<ipxact:broadcast/>") << false << "false"
                                                         << false;
 }

@@ -22,6 +22,7 @@ private slots:
     void hierarchicalElement_data();
     void hierarchicalElement();
     void hierarchicalCopies();
+    void offPageMarkWithBlanksReadsAsTheWord();
 };
 
 namespace
@@ -211,6 +212,15 @@ void tst_ApiInterconnection::hierarchicalCopies()
         {QPointF(1, 1)});
     QVERIFY(noInterface.getRoute().isEmpty());
     QVERIFY(written(noInterface).contains(R"(componentRef="" comRef="")"));
+}
+
+void tst_ApiInterconnection::offPageMarkWithBlanksReadsAsTheWord()
+{
+    const auto connection = read<HierApiInterconnection>(R"(<corvena:hierApiDependency interfaceRef="ext">)"
+        R"(<corvena:activeApiInterface componentRef="a" apiRef="1"/><corvena:route corvena:offPage=" true ">)"
+        R"(<corvena:position x="1" y="2"/></corvena:route></corvena:hierApiDependency>)");
+    QVERIFY(connection.isOffPage());
+    QCOMPARE(connection.getRoute(), QList<QPointF>({QPointF(1, 2)}));
 }
 
 QTEST_GUILESS_MAIN(tst_ApiInterconnection)

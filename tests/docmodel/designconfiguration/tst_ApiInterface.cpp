@@ -78,6 +78,9 @@ void tst_ApiInterface::reading_data()
                                             << int(DEPENDENCY_PROVIDER) << QPointF() << "";
     QTest::newRow("empty direction") << "<a><corvena:dependencyDirection/></a>" << int(DEPENDENCY_PROVIDER)
                                      << QPointF() << "";
+    QTest::newRow("direction with blanks and a comment around the word")
+        << "<a><corvena:dependencyDirection>\n\t<!-- uses -->requester </corvena:dependencyDirection></a>"
+        << int(DEPENDENCY_REQUESTER) << QPointF() << "";
     QTest::newRow("fraction in position") << R"(<a><corvena:position x="12.5" y="7"/></a>)"
                                           << int(DEPENDENCY_PROVIDER) << QPointF(0, 7) << "";
     QTest::newRow("incomplete API type kept")

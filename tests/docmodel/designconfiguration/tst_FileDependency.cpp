@@ -54,6 +54,7 @@ void tst_FileDependency::flags_data()
     QTest::newRow("capital T") << "True" << false;
     QTest::newRow("digit") << "1" << false;
     QTest::newRow("false") << "false" << false;
+    QTest::newRow("blanks around the word") << " true\t" << true;
 }
 
 void tst_FileDependency::flags()

@@ -1,6 +1,8 @@
 #include "VhdlDocuments.h"
 #include "VhdlFixture.h"
 
+#include <MixedTexts.h>
+
 #include <generators/vhdl/VhdlGenerationQuestions.h>
 #include <generators/vhdl/VhdlGenerationRun.h>
 #include <generators/vhdl/VhdlGenerator2.h>
@@ -108,6 +110,8 @@ private slots:
     void genericValues();
     void namesVhdlRefusesAreRenamedOrReported();
     void textsAreWrittenInLatin1();
+    void directionOfAWordWithBlanksIsWritten_data();
+    void directionOfAWordWithBlanksIsWritten();
     void transactionalComponentWritesNoFile();
     void typeDefinitionOfAFileGivesNoUseClause();
     void recordingAddsFileSetViewAndInstantiation();
@@ -796,6 +800,30 @@ void tst_VhdlGenerator2::textsAreWrittenInLatin1()
     QVERIFY(text.contains("-- caf\xe9\n"));
     QVERIFY(text.contains("-- Created by   : two lines\n"));
     QVERIFY(text.contains("    b                : out std_logic_vector(0 downto 0)\n"));
+}
+
+void tst_VhdlGenerator2::directionOfAWordWithBlanksIsWritten_data()
+{
+    MixedTexts::addDirectionShapes();
+}
+
+// A file whose port direction stands with blanks or a comment around the word, as other tools
+// format it: the entity's port has the direction the word gives.
+void tst_VhdlGenerator2::directionOfAWordWithBlanksIsWritten()
+{
+    QFETCH(QByteArray, direction);
+    QDir().mkpath(folder_.path() + "/lib/texts");
+    writeAll(folder_.path() + "/lib/texts/texts.xml", MixedTexts::component("port direction", direction));
+    library_->rescanLibrary();
+    const QSharedPointer<Component> top = library_->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
+    QVERIFY(top);
+
+    VhdlGenerator2 generator(QSharedPointer<SystemVerilogExpressionParser>::create(), library_.data());
+    const QString path = folder_.path() + "/texts.vhd";
+    QVERIFY(generator.parse(top, QString()));
+    QVERIFY(generator.generate(path));
+    const QString text = QString::fromLatin1(readAll(path));
+    QVERIFY2(QRegularExpression("\\n\\s*clk\\s*: out std_logic;?\\n").match(text).hasMatch(), qPrintable(text));
 }
 
 void tst_VhdlGenerator2::transactionalComponentWritesNoFile()

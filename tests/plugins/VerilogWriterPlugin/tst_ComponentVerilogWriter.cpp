@@ -244,8 +244,8 @@ void tst_ComponentVerilogWriter::keptTextSurvivesRegeneration()
     QString tail;
     QString text = fullText(model, body, tail);
     const QString addedBody = "    assign data_out = data_in;\n\n    // end of body  \n";
-    const QString addedTail = "// after the module\n\n  // more";
-    text.replace(warningLine() + "endmodule\n", warningLine() + addedBody + "endmodule\n" + addedTail + "\n\n  ");
+    const QString addedTail = "// after the module\n\n  // more\n\n  ";
+    text.replace(warningLine() + "endmodule\n", warningLine() + addedBody + "endmodule\n" + addedTail);
 
     for (int round = 0; round < 2; ++round)
     {

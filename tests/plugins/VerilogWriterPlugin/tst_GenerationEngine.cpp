@@ -2,6 +2,7 @@
 #include "VerilogTools.h"
 #include "library/LibraryFixture.h"
 #include "support/FakeLibrary.h"
+#include "support/MixedTexts.h"
 #include "support/SchemaCheck.h"
 #include "support/TestExpressionParser.h"
 
@@ -118,6 +119,8 @@ private slots:
     void offeredViews_data();
     void offeredViews();
     void defaultFolderAndNotices();
+    void directionOfAWordWithBlanksIsWritten_data();
+    void directionOfAWordWithBlanksIsWritten();
     void validateMessages_data();
     void validateMessages();
     void changeFileName();
@@ -256,6 +259,29 @@ void tst_GenerationEngine::defaultFolderAndNotices()
     QVERIFY(notices_.at(0).startsWith("Formatting component "));
     QVERIFY(notices_.at(1).startsWith("Writing content "));
     QVERIFY(errors_.isEmpty());
+}
+
+void tst_GenerationEngine::directionOfAWordWithBlanksIsWritten_data()
+{
+    MixedTexts::addDirectionShapes();
+}
+
+// A file whose port direction stands with blanks or a comment around the word, as other tools
+// format it: the module's port has the direction the word gives.
+void tst_GenerationEngine::directionOfAWordWithBlanksIsWritten()
+{
+    QFETCH(QByteArray, direction);
+    LibraryFixture::writeFile(library_.path() + "/texts/texts.xml", MixedTexts::component("port direction", direction));
+    handler_->rescanLibrary();
+    const QSharedPointer<Component> texts = handler_->getModel(MixedTexts::vlnv()).dynamicCast<Component>();
+    QVERIFY(texts);
+
+    VerilogWriterFactory factory(handler_.data(), &messages_, &generatorSettings_.writerFlag, "1.0", "2.0d");
+    GenerationEngine engine(handler_.data(), &factory, input(texts), &generatorSettings_);
+    engine.parseDocuments();
+    QCOMPARE(engine.getOutputFileList()->getOutputs()->size(), 1);
+    const QString content = engine.getOutputFileList()->getOutputs()->first()->content;
+    QVERIFY2(QRegularExpression("\\n\\s*output\\s+clk\\b").match(content).hasMatch(), qPrintable(content));
 }
 
 void tst_GenerationEngine::validateMessages_data()

@@ -83,9 +83,10 @@ void tst_VerilogSyntax::userText_data()
     QTest::addColumn<QString>("postModule");
 
     const QString warning = "// " + overwriteWarningLine + "\n";
-    QTest::newRow("after the warning line")
+    // Mended: the text after the module lost its last line break.
+    QTest::newRow("mended: after the warning line")
         << "module m(a);\n\n" + warning + "  assign a = 1;\nendmodule\n// tail\n"
-        << "  assign a = 1;\n" << "// tail";
+        << "  assign a = 1;\n" << "// tail\n";
     QTest::newRow("hand-written file split after the header")
         << "module m(\n  input a);\nwire w;\nendmodule" << "wire w;\n" << "";
     QTest::newRow("blank post-module text is empty")
@@ -124,7 +125,7 @@ void tst_VerilogSyntax::userText_data()
     QTest::newRow("mended: the warning text after code is the user's")
         << "module m(a);\n" + warning + "wire w; " + warning + "endmodule\n" << "wire w; " + warning << "";
     QTest::newRow("mended: the warning line after the module is no warning line")
-        << "module m(a);\nwire w;\nendmodule\n" + warning << "wire w;\n" << warning.trimmed();
+        << "module m(a);\nwire w;\nendmodule\n" + warning << "wire w;\n" << warning;
     QTest::newRow("mended: an instance of a module whose name ends in module")
         << "module m(a);\n" + warning + "fifo_module u_fifo (.a(a));\nendmodule\n" << "fifo_module u_fifo (.a(a));\n"
         << "";

@@ -105,7 +105,7 @@ void tst_VerilogWriterFactory::newComponentAlone()
     QVERIFY(output(chip)->content.contains("// Created by    : \n"));
 }
 
-// Mended: the text after the module lost the blank line above it.
+// Mended: the text after the module lost the blank line above it, and the line breaks at its end.
 void tst_VerilogWriterFactory::keptTextSurvivesRegeneration()
 {
     QSharedPointer<Component> chip = component("chip");
@@ -118,7 +118,7 @@ void tst_VerilogWriterFactory::keptTextSurvivesRegeneration()
     LibraryFixture::writeFile(folder_.filePath("chip.v"), edited.toLocal8Bit());
 
     const QString regenerated = output(chip)->content;
-    QVERIFY(regenerated.endsWith("CORVENA!!!\n" + body + "endmodule\n\n// after the module"));
+    QVERIFY(regenerated.endsWith("CORVENA!!!\n" + body + "endmodule\n\n// after the module\n\n"));
     LibraryFixture::writeFile(folder_.filePath("chip.v"), regenerated.toLocal8Bit());
     QCOMPARE(output(chip)->content.section('\n', 5), regenerated.section('\n', 5));
     QVERIFY(QFile::remove(folder_.filePath("chip.v")));

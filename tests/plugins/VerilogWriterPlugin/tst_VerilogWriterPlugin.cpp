@@ -844,7 +844,8 @@ void tst_VerilogWriterPlugin::generatingAgainOverEditedFiles()
 void tst_VerilogWriterPlugin::keptTextComesBackByteForByte_data()
 {
     QTest::addColumn<QString>("body");
-    // What the user put after the module's end, and what comes back after "endmodule\n".
+    // What the user put after the module's end, and what comes back after "endmodule\n": the
+    // same, where it holds more than blank lines.
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("keptAfter");
 
@@ -856,15 +857,27 @@ void tst_VerilogWriterPlugin::keptTextComesBackByteForByte_data()
     QTest::newRow("endmodule in a string and in comments")
         << "\tinitial $display(\"endmodule\");\n\n\t// endmodule\n\t/* endmodule */\n" + assignment << "" << "";
     QTest::newRow("CR LF line ends") << "\t// by hand\r\n\r\n\tassign q = d;\r\n  \r\n" << "" << "";
-    QTest::newRow("all of it with CR LF")
+    // Mended: the text after the module lost the line breaks and blanks at its end, and the file
+    // its last line break.
+    QTest::newRow("mended: all of it with CR LF")
         << "`define CLOSE endmodule\r\n\r\n\tinitial $display(\"endmodule\");\r\n`ifdef CORVENA_NEVER_DEFINED\r\n"
            "endmodule\r\n`endif\r\n\t\r\n\tassign q = d;\r\n"
-        << "\r\n\r\n\t// after the module\r\n" << "\r\n\r\n\t// after the module";
-    QTest::newRow("blank lines and tabs after the module") << assignment
-        << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n"
-        << "\n\n\t// after the module\n\n    `define AFTER 1";
-    QTest::newRow("endmodule in a macro after the module") << assignment
-        << "\n`define CLOSE endmodule\n\n\t// after the macro\n" << "\n`define CLOSE endmodule\n\n\t// after the macro";
+        << "\r\n\r\n\t// after the module\r\n" << "\r\n\r\n\t// after the module\r\n";
+    QTest::newRow("mended: blank lines and tabs after the module") << assignment
+        << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n" << "\n\n\t// after the module\n\n    `define AFTER 1\n\n\n";
+    QTest::newRow("mended: endmodule in a macro after the module") << assignment
+        << "\n`define CLOSE endmodule\n\n\t// after the macro\n" << "\n`define CLOSE endmodule\n\n\t// after the macro\n";
+    QTest::newRow("mended: text after the module ending in a line break") << assignment
+        << "// after the module\n" << "// after the module\n";
+    QTest::newRow("mended: text after the module ending in three line breaks") << assignment
+        << "// after the module\n\n\n" << "// after the module\n\n\n";
+    QTest::newRow("mended: text after the module ending in CR LF") << assignment
+        << "// after the module\r\n" << "// after the module\r\n";
+    QTest::newRow("mended: text after the module ending in blanks after its line break") << assignment
+        << "// after the module\n  \t" << "// after the module\n  \t";
+    QTest::newRow("text after the module ending without a line break") << assignment
+        << "// after the module" << "// after the module";
+    QTest::newRow("blank lines alone after the module") << assignment << "\n\t\n  \r\n\n" << "";
 }
 
 void tst_VerilogWriterPlugin::keptTextComesBackByteForByte()
