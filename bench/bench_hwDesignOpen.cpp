@@ -20,14 +20,14 @@
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
 // column to K interfaces of the top level; "ports:K" is the wired design with K ad-hoc lines from
 // the q ports of instances spread over the column to K ports of the top level, which only their
-// lines show. Any of these kinds followed by "+saved" is opened in the tab and saved once before the
-// runs, as "saved" is the wired design, so that the runs time its reopening.
+// lines show. Any of these kinds followed by "+saved" is opened in the tab and saved once before
+// the runs, as "saved" is the wired design, so that the runs time its reopening.
 // Three top levels of the tests' generator store their instances' places, as scripts write them,
 // and crowd the lines: "across" stacks two tall columns, each instance of the left one driving four
 // lines to instances far down the right one; "heights" has boxes of 2 to 40 ports in two columns,
 // each output driving an input far off; "column" has each instance of one column driven by a
-// top-level input of its own. With ":unplaced" the same nets store no place. For these the bench then saves
-// the last opened tab and also times its reopening, which draws the stored routes.
+// top-level input of its own. With ":unplaced" the same nets store no place. For these the bench
+// then saves the last opened tab and also times its reopening, which draws the stored routes.
 //   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved|crowded|totop:K|
 //       ports:K][+saved]|across|heights|column[:unplaced]] [routes file]
 

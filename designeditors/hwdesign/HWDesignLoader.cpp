@@ -49,7 +49,7 @@ const QString PORT_NAME = QStringLiteral("portName");
 constexpr qreal BELOW_EVERY_SLOT = 1.0e7;
 }
 
-HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(*diagram)
+HWDesignLoader::HWDesignLoader(HWDesignDiagram* diagram) : diagram_(*diagram), topAdHocItems_(*diagram)
 {
 }
 
@@ -288,8 +288,7 @@ void HWDesignLoader::beginConnections(QSharedPointer<Design> design)
     routesByName_.clear();
     takenRoutes_.clear();
     topBusItems_.clear();
-    topAdHocItems_.clear();
-    topAdHocItemsFound_ = false;
+    topAdHocItems_.reset();
     shownTopAdHocPorts_.clear();
     loadedLines_.clear();
     const QList<QSharedPointer<ConnectionRoute>> routes = design->getRoutes();
@@ -307,8 +306,7 @@ void HWDesignLoader::endConnections()
     routesByName_.clear();
     takenRoutes_.clear();
     topBusItems_.clear();
-    topAdHocItems_.clear();
-    topAdHocItemsFound_ = false;
+    topAdHocItems_.reset();
 }
 
 QList<QSharedPointer<ConnectionRoute>> HWDesignLoader::findOrCreateLineRoutes(QSharedPointer<Design> design,
@@ -595,8 +593,7 @@ HWConnectionEndpoint* HWDesignLoader::findOrCreateTopBusInterfaceItem(const QStr
 void HWDesignLoader::loadTopAdHocInterfaces(QSharedPointer<Design> design)
 {
     releaseUnplacedItems();
-    topAdHocItems_.clear();
-    topAdHocItemsFound_ = false;
+    topAdHocItems_.reset();
     const QSharedPointer<CorvenaGroup> group = findOrCreateVisibilityGroup(design);
     const QSharedPointer<Component> top = diagram_.getEditedComponent();
 
@@ -927,36 +924,7 @@ void HWDesignLoader::placeByLayout(QGraphicsItem* item)
 
 HWConnectionEndpoint* HWDesignLoader::topAdHocPort(const QString& portName)
 {
-    if (!routesDesign_)
-    {
-        return findTopAdHocPort(portName);
-    }
-    if (!topAdHocItemsFound_)
-    {
-        // The topmost of each name, as a look through the scene answers.
-        for (QGraphicsItem* item : diagram_.items(Qt::DescendingOrder))
-        {
-            if (item->type() == AdHocInterfaceItem::TYPE)
-            {
-                auto* port = static_cast<AdHocInterfaceItem*>(item);
-                if (!topAdHocItems_.contains(port->name()))
-                {
-                    topAdHocItems_.insert(port->name(), port);
-                }
-            }
-        }
-        topAdHocItemsFound_ = true;
-    }
-    if (!topAdHocItems_.contains(portName))
-    {
-        return nullptr;
-    }
-    HWConnectionEndpoint* port = topAdHocItems_.value(portName);
-    if (port && port->scene() == &diagram_ && port->name() == portName)
-    {
-        return port;
-    }
-    return findTopAdHocPort(portName);
+    return routesDesign_ ? topAdHocItems_.find(portName) : TopAdHocPortIndex::lookUp(diagram_, portName);
 }
 
 bool HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)
@@ -965,24 +933,9 @@ bool HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)
     {
         return false;
     }
-    if (topAdHocItemsFound_ && !topAdHocItems_.value(port->name()))
-    {
-        topAdHocItems_.insert(port->name(), port);
-    }
+    topAdHocItems_.add(port);
     shownTopAdHocPorts_.append(port);
     return true;
-}
-
-HWConnectionEndpoint* HWDesignLoader::findTopAdHocPort(const QString& portName) const
-{
-    for (QGraphicsItem* item : diagram_.items(Qt::DescendingOrder))
-    {
-        if (item->type() == AdHocInterfaceItem::TYPE && static_cast<AdHocInterfaceItem*>(item)->name() == portName)
-        {
-            return static_cast<AdHocInterfaceItem*>(item);
-        }
-    }
-    return nullptr;
 }
 
 HWConnectionEndpoint* HWDesignLoader::offPageEnd(HWConnectionEndpoint* end)

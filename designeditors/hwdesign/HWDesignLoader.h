@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TopAdHocPortIndex.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -164,8 +166,6 @@ private:
     // column that does.
     void placeByStoredPosition(QGraphicsItem* item);
     void placeByLayout(QGraphicsItem* item);
-    // The scene's topmost top-level ad-hoc item of the port, or null.
-    HWConnectionEndpoint* findTopAdHocPort(const QString& portName) const;
     // The end when it is an off-page connector already, else its connector.
     static HWConnectionEndpoint* offPageEnd(HWConnectionEndpoint* end);
     // The instance's ad-hoc port item of the name, created and shown when its component has the
@@ -204,8 +204,7 @@ private:
     // scene for each would cost the square of the interconnections.
     QHash<const BusInterface*, BusInterfaceItem*> topBusItems_;
     // The same for the top-level ad-hoc items by port name, for the ad-hoc connections of a load.
-    QHash<QString, QPointer<HWConnectionEndpoint>> topAdHocItems_;
-    bool topAdHocItemsFound_ = false;
+    TopAdHocPortIndex topAdHocItems_;
     // The top-level ad-hoc ports that lines showed during the load, waiting for their columns.
     QList<QGraphicsItem*> shownTopAdHocPorts_;
     // Items made only to carry a tie-off label; the scene never took them.
