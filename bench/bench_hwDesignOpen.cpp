@@ -13,8 +13,9 @@
 // over another net's end, lines through a box their net does not end at. After each open it also
 // routes every line of the opened tab anew from where its ends stand, moves the lines off each
 // other (or, where the design stores places, routes them through the channels between the
-// columns) and clears them, as the first open of a design that stores no route does, and prints
-// the median times of the last two steps: the share of the open that the clearing takes.
+// columns) and clears them (through the channels after all where a line finds no way), as the
+// first open of a design that stores no route does, and prints the median times of the last two
+// steps: the share of the open that the clearing takes.
 // Two crowded top levels, wired by hand too: "crowded" has each instance drive four ad-hoc lines
 // to instances 20, 40, 60 and 80 places further on in the one column, so that the lines crowd the
 // gaps beside it; "totop:K" is the wired design with K bus lines from instances spread over the
@@ -393,18 +394,38 @@ int main(int argc, char* argv[])
 
         // The steps of the open that route the lines, once more on the opened tab: through the
         // channels where the design stores places other than those the layout gives, as each of
-        // the bench's placed kinds does.
+        // the bench's placed kinds does, else line by line, through the channels after all where
+        // a line finds no way.
         const QList<GraphicsConnection*> lines = SharedTracks::linesOf(*tab.getDiagram());
         for (GraphicsConnection* line : lines)
         {
             line->createRoute(line->endpoint1(), line->endpoint2());
         }
+        const auto throughChannels = [&tab, &lines]() {
+            const QList<GraphicsConnection*> unplanned = ChannelRoutes::route(*tab.getDiagram()->getLayout(), lines);
+            for (GraphicsConnection* line : unplanned)
+            {
+                line->createRoute(line->endpoint1(), line->endpoint2());
+            }
+            GraphicsConnection::fixOverlaps(unplanned, lines);
+        };
         timer.restart();
-        GraphicsConnection::fixOverlaps(
-            placesStored ? ChannelRoutes::route(*tab.getDiagram()->getLayout(), lines) : lines, lines);
+        if (placesStored)
+        {
+            throughChannels();
+        }
+        else
+        {
+            GraphicsConnection::fixOverlaps(lines, lines);
+        }
         overlapMs.append(timer.nsecsElapsed() / 1e6);
         timer.restart();
-        ClearRoutes::clear(lines, lines);
+        if (!ClearRoutes::clear(lines, lines, placesStored ? ClearRoutes::Unshaped::SEARCH
+                                                           : ClearRoutes::Unshaped::GIVE_UP))
+        {
+            throughChannels();
+            ClearRoutes::clear(lines, lines);
+        }
         clearMs.append(timer.nsecsElapsed() / 1e6);
     }
 
