@@ -27,6 +27,11 @@ const qreal NEAR_MARGIN = 100;
 const qreal WIDE_MARGIN = 400;
 // How many states each search over the grid looks at before it gives up.
 const int MAX_VISITS = 40000;
+// How many look-ups of the other lines the shapes of a clearing that may give up make, in all and
+// for each of its lines, before it does: the lines of a fan-out into a crowded gap each tried
+// every track of it, a cost that grew with the square of the lines.
+const long long BASE_LOOKUPS = 1000000;
+const long long LOOKUPS_PER_LINE = 5000;
 const qreal STUB = 20;
 const qreal STEP = 10;
 // How many steps beyond an end's stub the lines that leave it no way out may run.
@@ -237,9 +242,10 @@ enum class Search
 };
 
 // A route of the line that tells no wrong nets; empty when none is found. within holds what the
-// scene covers.
+// scene covers. With lookups, each look-up of the other lines takes one of them, and none is found
+// once they are spent.
 QList<QPointF> clearRoute(const GraphicsConnection& line, const Net& net, const ObstacleIndex& lines,
-    const SceneObstacles& scene, const QRectF& within, Search search)
+    const SceneObstacles& scene, const QRectF& within, Search search, long long* lookups)
 {
     const bool throughBoxes = search == Search::THROUGH_BOXES;
     const ConnectionEndpoint* first = line.endpoint1();
@@ -247,11 +253,12 @@ QList<QPointF> clearRoute(const GraphicsConnection& line, const Net& net, const 
     const QPointF p1 = first->scenePos();
     const QPointF p2 = second->scenePos();
     ClearRouteSearch::Obstacles obstacles;
+    const auto spent = [lookups]() { return lookups && --*lookups < 0; };
     obstacles.trackTaken = [&](bool vertical, qreal coordinate, qreal from, qreal to) {
-        return trackTaken(lines, net, vertical, coordinate, from, to);
+        return spent() || trackTaken(lines, net, vertical, coordinate, from, to);
     };
     obstacles.touched = [&](const QPointF& point) {
-        return lines.occupied(true, point.x(), point.y(), point.y(), net.lines, TRACK_REACH) ||
+        return spent() || lines.occupied(true, point.x(), point.y(), point.y(), net.lines, TRACK_REACH) ||
             lines.occupied(false, point.y(), point.x(), point.x(), net.lines, TRACK_REACH);
     };
     obstacles.blocked = [&](const QPointF& point) {
@@ -346,6 +353,8 @@ bool ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
         }
     }
     QSet<const GraphicsConnection*> madeWay;
+    long long lookups = BASE_LOOKUPS + LOOKUPS_PER_LINE * lines.size();
+    long long* shapeLookups = unshaped == Unshaped::GIVE_UP ? &lookups : nullptr;
     for (int i = 0; i < queue.size(); ++i)
     {
         GraphicsConnection* line = queue.at(i);
@@ -356,7 +365,7 @@ bool ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
             {
                 within = line->scene()->itemsBoundingRect();
             }
-            QList<QPointF> clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
+            QList<QPointF> clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES, shapeLookups);
             if (clear.isEmpty())
             {
                 for (const void* owner : linesAtTheEnds(*line, net, drawn))
@@ -369,7 +378,7 @@ bool ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
                         queue.append(other);
                     }
                 }
-                clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES);
+                clear = clearRoute(*line, net, drawn, scene, within, Search::SHAPES, shapeLookups);
             }
             if (clear.isEmpty() && unshaped == Unshaped::GIVE_UP)
             {
@@ -379,7 +388,7 @@ bool ClearRoutes::clear(const QList<GraphicsConnection*>& lines, const QList<Gra
             {
                 if (clear.isEmpty())
                 {
-                    clear = clearRoute(*line, net, drawn, scene, within, wider);
+                    clear = clearRoute(*line, net, drawn, scene, within, wider, nullptr);
                 }
             }
             if (!clear.isEmpty())

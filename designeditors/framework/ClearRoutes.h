@@ -13,7 +13,8 @@ class ClearRoutes
 {
 public:
     // Where none of the few shapes of a route keeps a line clear, even once the lines at its ends
-    // made way: search the grid around its ends, or give up.
+    // made way: search the grid around its ends, or give up. A clearing that may give up also does
+    // once its shapes have made a number of look-ups that grows as its lines do.
     enum class Unshaped
     {
         SEARCH,

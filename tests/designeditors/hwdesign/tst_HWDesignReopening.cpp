@@ -421,15 +421,18 @@ QList<QPair<QString, DesignGenerator::Shape>> crowdedShapes()
 
 // Top levels of the generator whose stored places crowd their lines, as scripts write large top
 // levels: two tall columns wired across, boxes of very different heights, one tall column wired to
-// the top; the last also with nothing placed.
+// the top; the last also with nothing placed, and once so tall that its lines leave the clearing
+// one by one for the channels.
 QList<DesignGenerator::Shape> placedCrowds()
 {
     using Crowding = DesignGenerator::Crowding;
     DesignGenerator::Shape unplaced = DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 204, COLUMN_TO_THE_TOP);
     unplaced.placed = false;
+    DesignGenerator::Shape tallUnplaced = DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 205, 500);
+    tallUnplaced.placed = false;
     return {DesignGenerator::crowded(Crowding::WIRED_ACROSS, 201, 80),
         DesignGenerator::crowded(Crowding::MIXED_HEIGHTS, 202, 24),
-        DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 203, COLUMN_TO_THE_TOP), unplaced};
+        DesignGenerator::crowded(Crowding::COLUMN_TO_TOP, 203, COLUMN_TO_THE_TOP), unplaced, tallUnplaced};
 }
 }
 
