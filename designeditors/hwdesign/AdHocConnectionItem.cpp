@@ -26,6 +26,12 @@ bool names(const QSharedPointer<PortReference>& reference, bool internal, const 
     return internal == !end->isHierarchical() && reference->getPortRef() == end->name() &&
         (!internal || reference->getComponentRef() == RecordedConnection::ownerName(end));
 }
+
+// The connection's references to instances' ports, or to the ports of the design's component.
+QSharedPointer<AdHocConnection::PortReferenceList> referencesOf(const AdHocConnection& connection, bool internal)
+{
+    return internal ? connection.getInternalPortReferences() : connection.getExternalPortReferences();
+}
 }
 
 AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConnectionEndpoint* endpoint2,
@@ -79,22 +85,16 @@ void AdHocConnectionItem::standFor(QSharedPointer<NameGroup> element)
 
 void AdHocConnectionItem::recordEnds(QSharedPointer<Design> design)
 {
-    const QList<ConnectionEndpoint*> ends {endpoint1(), endpoint2()};
-    const QList<Reference> all = references();
-    auto named = [&all](const ConnectionEndpoint* end) {
-        return std::any_of(all.cbegin(), all.cend(),
-            [end](const Reference& entry) { return names(entry.reference, entry.internal, end); });
-    };
-    const bool leftSharedEnd = std::any_of(ends.cbegin(), ends.cend(), [&named](const ConnectionEndpoint* end) {
-        return !named(end);
-    }) && staleReferences().isEmpty();
+    const bool firstNamed = !referenceNaming(endpoint1()).reference.isNull();
+    const bool leftSharedEnd =
+        (!firstNamed || referenceNaming(endpoint2()).reference.isNull()) && staleReferences().isEmpty();
     if (!design || !leftSharedEnd)
     {
         GraphicsConnection::nameAfterEnds();
         nameEndsInRecord();
         return;
     }
-    ConnectionEndpoint* kept = named(ends.first()) ? ends.first() : ends.last();
+    ConnectionEndpoint* kept = firstNamed ? endpoint1() : endpoint2();
     if (endsAnotherLineAt(kept))
     {
         dropRefused_ = true;
@@ -200,6 +200,18 @@ QList<AdHocConnectionItem::Reference> AdHocConnectionItem::references() const
     return result;
 }
 
+AdHocConnectionItem::Reference AdHocConnectionItem::referenceNaming(const ConnectionEndpoint* end) const
+{
+    for (const Reference& entry : references())
+    {
+        if (names(entry.reference, entry.internal, end))
+        {
+            return entry;
+        }
+    }
+    return Reference {};
+}
+
 QList<AdHocConnectionItem::Reference> AdHocConnectionItem::staleReferences() const
 {
     QList<const ConnectionEndpoint*> ends {endpoint1(), endpoint2()};
@@ -222,11 +234,9 @@ QList<AdHocConnectionItem::Reference> AdHocConnectionItem::staleReferences() con
 void AdHocConnectionItem::nameEndsInRecord()
 {
     QList<ConnectionEndpoint*> unnamedEnds;
-    const QList<Reference> all = references();
     for (ConnectionEndpoint* end : {endpoint1(), endpoint2()})
     {
-        if (std::none_of(all.cbegin(), all.cend(),
-                [end](const Reference& entry) { return names(entry.reference, entry.internal, end); }))
+        if (!referenceNaming(end).reference)
         {
             unnamedEnds.append(end);
         }
@@ -248,10 +258,8 @@ void AdHocConnectionItem::nameEndsInRecord()
         entry.reference->setComponentRef(internal ? ownerName(end) : QString());
         if (entry.internal != internal)
         {
-            (entry.internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
-                ->removeAll(entry.reference);
-            (internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
-                ->append(entry.reference);
+            referencesOf(*connection_, entry.internal)->removeAll(entry.reference);
+            referencesOf(*connection_, internal)->append(entry.reference);
         }
     }
 }
@@ -264,25 +272,16 @@ void AdHocConnectionItem::takeOutOfConnection(Design& design, ConnectionEndpoint
     for (ConnectionEndpoint* end : {endpoint1(), endpoint2()})
     {
         const bool internal = !end->isHierarchical();
-        QSharedPointer<PortReference> reference;
-        if (end == kept)
+        QSharedPointer<PortReference> reference = end == kept ? referenceNaming(end).reference : nullptr;
+        if (reference)
         {
-            for (const Reference& entry : references())
-            {
-                if (names(entry.reference, entry.internal, end))
-                {
-                    reference = entry.reference;
-                    (internal ? connection_->getInternalPortReferences() : connection_->getExternalPortReferences())
-                        ->removeAll(reference);
-                    break;
-                }
-            }
+            referencesOf(*connection_, internal)->removeAll(reference);
         }
-        if (!reference)
+        else
         {
             reference = QSharedPointer<PortReference>::create(end->name(), internal ? ownerName(end) : QString());
         }
-        (internal ? own->getInternalPortReferences() : own->getExternalPortReferences())->append(reference);
+        referencesOf(*own, internal)->append(reference);
     }
     design.getAdHocConnections()->append(own);
     keepsOwnRoute_ = false;

@@ -64,6 +64,8 @@ private:
     // Whether another line of the connection in this line's scene ends at the port of that end.
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
     QList<Reference> references() const;
+    // The first reference that names the end; a null one when none does.
+    Reference referenceNaming(const ConnectionEndpoint* end) const;
     // The references that name an end of neither this line nor another line of the connection:
     // those of a former end of this line.
     QList<Reference> staleReferences() const;
