@@ -117,15 +117,7 @@ void HWDesignLoader::endInstances()
     QList<GraphicsColumn*> targets;
     for (HWComponentItem* item : qAsConst(deferredItems_))
     {
-        GraphicsColumn* target = nullptr;
-        for (GraphicsColumn* column : diagram_.getLayout()->getColumns())
-        {
-            if (column->isItemAllowed(item))
-            {
-                target = column;
-                break;
-            }
-        }
+        GraphicsColumn* target = diagram_.getLayout()->firstColumnTaking(item);
         if (!target)
         {
             // No column takes it: it stays in the scene where it stands.
@@ -169,15 +161,7 @@ bool HWDesignLoader::standsAsUnplaced() const
     QHash<const GraphicsColumn*, QList<const QGraphicsItem*>> unplaced;
     for (auto item = loadOrder_.crbegin(); item != loadOrder_.crend(); ++item)
     {
-        const GraphicsColumn* first = nullptr;
-        for (const GraphicsColumn* column : diagram_.getLayout()->getColumns())
-        {
-            if (*item && column->isItemAllowed(*item))
-            {
-                first = column;
-                break;
-            }
-        }
+        const GraphicsColumn* first = *item ? diagram_.getLayout()->firstColumnTaking(*item) : nullptr;
         if (!first)
         {
             return false;
