@@ -190,17 +190,20 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
     cell->setCellStrength(cellStrengthFrom(attributeWord(cellElement, QStringLiteral("cellStrength"))));
 
     const QDomElement functionElement = cellElement.firstChildElement(QStringLiteral("ipxact:cellFunction"));
-    QString function = elementWord(functionElement);
+    const QString function = elementWord(functionElement);
     if (function == QLatin1String("other"))
     {
-        function = functionElement.attribute(QStringLiteral("other"));
+        cell->setOtherCellFunction(functionElement.attribute(QStringLiteral("other")));
     }
     else if (function == QLatin1String("nand2"))
     {
         // The schema's word for the function the model names nd2.
-        function = QStringLiteral("nd2");
+        cell->setCellFunction(QStringLiteral("nd2"));
     }
-    cell->setCellFunction(function);
+    else
+    {
+        cell->setCellFunction(function);
+    }
 
     const QString cellClass = childWord(cellElement, QStringLiteral("ipxact:cellClass"));
     if (cellClass == QLatin1String("sequential"))

@@ -209,16 +209,20 @@ void WireAbstractionWriter::writeCellConstraint(QXmlStreamWriter& writer, const 
         writer.writeTextElement(QStringLiteral("ipxact:cellClass"), cellClass);
     }
 
+    // A function the document named in the "other" attribute stays there, also a standard one.
     const QString function = cell->getCellFunction();
-    const QString standardWord = standardCellFunctionWord(function);
+    const QString standardWord = cell->isOtherCellFunction() ? QString() : standardCellFunctionWord(function);
     if (!standardWord.isEmpty())
     {
         writer.writeTextElement(QStringLiteral("ipxact:cellFunction"), standardWord);
     }
-    else if (!function.isEmpty())
+    else if (!function.isEmpty() || cell->isOtherCellFunction())
     {
         writer.writeStartElement(QStringLiteral("ipxact:cellFunction"));
-        writer.writeAttribute(QStringLiteral("other"), function);
+        if (!function.isEmpty())
+        {
+            writer.writeAttribute(QStringLiteral("other"), function);
+        }
         writer.writeCharacters(QStringLiteral("other"));
         writer.writeEndElement();
     }
