@@ -156,14 +156,21 @@ void FieldReader::parseWriteValueConstraint(const QDomElement& fieldElement,
     if (element.isNull())
         return;
 
+    // A flag stated false says that no such constraint holds; its word is kept all the same, so
+    // that the element is written back as it stood.
     QSharedPointer<WriteValueConstraint> constraint(new WriteValueConstraint());
-    if (!element.firstChildElement(QStringLiteral("ipxact:writeAsRead")).isNull())
+    const QDomElement writeAsRead = element.firstChildElement(QStringLiteral("ipxact:writeAsRead"));
+    const QDomElement useEnumeratedValues =
+        element.firstChildElement(QStringLiteral("ipxact:useEnumeratedValues"));
+    if (!writeAsRead.isNull())
     {
         constraint->setType(WriteValueConstraint::WRITE_AS_READ);
+        constraint->setFlagWord(elementWord(writeAsRead));
     }
-    else if (!element.firstChildElement(QStringLiteral("ipxact:useEnumeratedValues")).isNull())
+    else if (!useEnumeratedValues.isNull())
     {
         constraint->setType(WriteValueConstraint::USE_ENUMERATED_VALUES);
+        constraint->setFlagWord(elementWord(useEnumeratedValues));
     }
     else
     {

@@ -153,7 +153,7 @@ QByteArray design(const QByteArray& extensions)
 // A value that the readers take as a fixed word, in a document that holds it once.
 struct Place
 {
-    const char* name;
+    QByteArray name;
     QByteArray document;
     QByteArray word;
     // The element that holds the word, or carries it as the attribute.
@@ -166,7 +166,7 @@ struct Place
 QVector<Place> places()
 {
     const QByteArray w = WORD;
-    return {
+    QVector<Place> result = {
         // Ports, instantiations, files and file sets.
         {"a port's direction", ports("<ipxact:wire><ipxact:direction>" + w + "</ipxact:direction></ipxact:wire>"),
             "out", "ipxact:direction", "", true},
@@ -372,7 +372,27 @@ QVector<Place> places()
                 "<corvena:functionParameter name=\"event\" type=\"int\" transferType=\"event\" comDirection=\"" + w +
                 "\" contentSource=\"\" dependentParamIndex=\"-1\" description=\"\"/></corvena:function>"
                 "</corvena:functions>"), "out", "corvena:functionParameter", "comDirection", false},
+        // A function named in the attribute "other", the name a standard one: the word stays
+        // "other" and the name stays in the attribute.
+        {"a cell's cellFunction other naming nand2",
+            wire("", "<ipxact:modeConstraints><ipxact:loadConstraint><ipxact:cellSpecification>"
+                "<ipxact:cellFunction other=\"nand2\">" + w + "</ipxact:cellFunction></ipxact:cellSpecification>"
+                "</ipxact:loadConstraint></ipxact:modeConstraints>"),
+            "other", "ipxact:cellFunction", "", true},
     };
+    // A field's write value constraint flags in each word a boolean takes: false says that no
+    // such constraint holds, and every word is written back as the file gave it.
+    for (const QByteArray flag : {QByteArray("writeAsRead"), QByteArray("useEnumeratedValues")})
+    {
+        for (const QByteArray word : {QByteArray("true"), QByteArray("1"), QByteArray("false"), QByteArray("0")})
+        {
+            result.append({"a field's " + flag + " " + word,
+                memory("", "", "<ipxact:writeValueConstraint><ipxact:" + flag + ">" + w + "</ipxact:" + flag +
+                    "></ipxact:writeValueConstraint>"),
+                word, "ipxact:" + QString::fromLatin1(flag), "", true});
+        }
+    }
+    return result;
 }
 
 struct Shape
