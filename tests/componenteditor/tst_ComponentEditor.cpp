@@ -1,6 +1,8 @@
+#include "memoryMaps/PageProbe.h"
 #include "support/CarriageReturns.h"
 #include "support/MixedTexts.h"
 #include "support/NamedPipe.h"
+#include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/SmallDisk.h"
 #include "support/TestLibrary.h"
@@ -8,19 +10,24 @@
 #include "support/XmlTexts.h"
 
 #include <common/CorvenaAttributeEditor.h>
+#include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/general/GeneralEditor.h>
+#include <componenteditor/memoryMaps/SingleFieldEditor.h>
 #include <componenteditor/ports/PortsEditor.h>
 #include <componenteditor/ports/PortsModel.h>
 #include <componenteditor/treeStructure/ComponentTreeView.h>
 #include <docmodel/common/Parameter.h>
+#include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
+#include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/Port.h>
+#include <docmodel/component/Register.h>
 #include <docmodel/component/RemapPort.h>
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
@@ -147,6 +154,10 @@ private slots:
     void saveWritesOrReports();
     void saveWritesTextsWholeWithTheirComments_data();
     void saveWritesTextsWholeWithTheirComments();
+    // A field's write value constraint whose flag the file states false (or true) in a word of
+    // its own: the field's page shows what it means, and a save after an edit beside it keeps it.
+    void saveKeepsTheWordOfAWriteConstraintFlag_data();
+    void saveKeepsTheWordOfAWriteConstraintFlag();
     void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
     void saveWritesCarriageReturnsAsOtherReadersReadThem();
     // A file whose port direction stands with blanks, line breaks or a comment around the word:
@@ -578,6 +589,95 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
     const QStringList changed =
         XmlLeaves::missing(XmlTexts::of(MixedTexts::component(field, text)), XmlTexts::of(saves[0]));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void tst_ComponentEditor::saveKeepsTheWordOfAWriteConstraintFlag_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("write as read false") << QByteArray("writeAsRead") << QByteArray("false") << "No constraints";
+    QTest::newRow("write as read 0 with blanks") << QByteArray("writeAsRead") << QByteArray(" 0 ") << "No constraints";
+    QTest::newRow("use enumerated values false with line breaks") << QByteArray("useEnumeratedValues")
+        << QByteArray("\n\t\tfalse\n\t") << "No constraints";
+    QTest::newRow("use enumerated values 0") << QByteArray("useEnumeratedValues") << QByteArray("0")
+        << "No constraints";
+    QTest::newRow("write as read 1") << QByteArray("writeAsRead") << QByteArray("1") << "Write as read";
+    QTest::newRow("use enumerated values true with a comment") << QByteArray("useEnumeratedValues")
+        << QByteArray("<!--c-->true") << "Use enumerated values";
+}
+
+// A file of another tool opened, its field shown, the field's display name typed, saved, closed,
+// and all of it again.
+void tst_ComponentEditor::saveKeepsTheWordOfAWriteConstraintFlag()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    const VLNV vlnv(VLNV::COMPONENT, "acme", "ip", "flags", "1.0");
+    const QByteArray original = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<ipxact:component xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014 "
+        "http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd\">"
+        "<ipxact:vendor>acme</ipxact:vendor><ipxact:library>ip</ipxact:library><ipxact:name>flags</ipxact:name>"
+        "<ipxact:version>1.0</ipxact:version><ipxact:memoryMaps><ipxact:memoryMap><ipxact:name>map</ipxact:name>"
+        "<ipxact:addressBlock><ipxact:name>block</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>"
+        "<ipxact:range>4</ipxact:range><ipxact:width>32</ipxact:width><ipxact:register><ipxact:name>control"
+        "</ipxact:name><ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>32</ipxact:size><ipxact:field>"
+        "<ipxact:name>mode</ipxact:name><ipxact:bitOffset>0</ipxact:bitOffset><ipxact:bitWidth>2</ipxact:bitWidth>"
+        "<ipxact:access>read-write</ipxact:access><ipxact:enumeratedValues><ipxact:enumeratedValue usage=\"read-write\">"
+        "<ipxact:name>idle</ipxact:name><ipxact:value>0</ipxact:value></ipxact:enumeratedValue>"
+        "</ipxact:enumeratedValues><ipxact:writeValueConstraint><ipxact:" + flag + ">" + text + "</ipxact:" +
+        flag + "></ipxact:writeValueConstraint></ipxact:field></ipxact:register></ipxact:addressBlock>"
+        "<ipxact:addressUnitBits>8</ipxact:addressUnitBits></ipxact:memoryMap></ipxact:memoryMaps>"
+        "</ipxact:component>\n";
+    const QString path = library_->path() + "/acme/flags.xml";
+    writeFile(path, original);
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+
+    QByteArray saves[2];
+    for (QByteArray& saved : saves)
+    {
+        edited_ = library_->handler()->getModel(vlnv).dynamicCast<Component>();
+        QVERIFY(edited_);
+        editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+        QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
+        editor_->setProtection(false);
+        editor_->show();
+        auto tree = editor_->findChild<ComponentTreeView*>();
+        tree->setCurrentIndex(rowOf(tree->model(), "mode"));
+        auto* page =
+            qobject_cast<SingleFieldEditor*>(editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget());
+        QVERIFY(page);
+        QCOMPARE(formField<QComboBox>(page, "Write value constraint:")->currentText(), shown);
+        QVERIFY(!formField<QWidget>(page, "Write constraint minimum, f(x):")->isEnabled());
+
+        QLineEdit* displayName = page->findChild<NameGroupEditor*>()->findChildren<QLineEdit*>().at(1);
+        QTest::keySequence(displayName, QKeySequence::SelectAll);
+        QTest::keyClicks(displayName, "Mode");
+        QCOMPARE(edited_->getMemoryMaps()->first()->getMemoryBlocks()->first().dynamicCast<AddressBlock>()
+                     ->getRegisterData()->first().dynamicCast<Register>()->getFields()->first()->displayName(),
+            QString("Mode"));
+        QVERIFY(editor_->isModified());
+        QVERIFY(editor_->save());
+        QCOMPARE(errors.count(), 0);
+        saved = readFile(path);
+        editor_.reset();
+    }
+    const QString element = "<ipxact:" + flag + ">" + XmlTexts::collapsed(QString::fromUtf8(text)) + "</ipxact:" +
+        flag + ">";
+    QVERIFY2(QString::fromUtf8(saves[0]).contains(element), saves[0].constData());
+    QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+    const QStringList changed = XmlLeaves::missing(XmlTexts::of(original), XmlTexts::of(saves[0]));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(saves[0], &report), qPrintable(report));
+    }
 }
 
 void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem_data()
