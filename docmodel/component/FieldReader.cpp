@@ -7,6 +7,7 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 
 FieldReader::FieldReader(QObject* parent)
@@ -109,7 +110,7 @@ void FieldReader::parseVolatile(const QDomElement& fieldElement, QSharedPointer<
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!element.isNull())
-        field->setVolatile(elementWord(element) == QLatin1String("true"));
+        field->setVolatile(XmlBoolean::of(element).toBool(false));
 }
 
 void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -197,7 +198,7 @@ void FieldReader::parseTestable(const QDomElement& fieldElement, QSharedPointer<
     if (element.isNull())
         return;
 
-    field->setTestable(elementWord(element) == QLatin1String("true"));
+    field->setTestable(XmlBoolean::of(element).toBool(false));
     if (element.hasAttribute(QStringLiteral("testConstraint")))
     {
         field->setTestConstraint(

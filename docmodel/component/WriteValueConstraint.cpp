@@ -1,5 +1,8 @@
 #include "WriteValueConstraint.h"
 
+#include <docmodel/common/XmlBoolean.h>
+#include <docmodel/common/XmlUtils.h>
+
 WriteValueConstraint::~WriteValueConstraint() = default;
 
 WriteValueConstraint::Type WriteValueConstraint::getType() const
@@ -22,15 +25,13 @@ QString WriteValueConstraint::getFlagWord() const
 
 void WriteValueConstraint::setFlagWord(const QString& word)
 {
-    const bool isBooleanWord = word == QLatin1String("true") || word == QLatin1String("1") ||
-        word == QLatin1String("false") || word == QLatin1String("0");
-    flagWord_ = isBooleanWord ? word : QString();
+    const QString collapsed = XmlUtils::collapseWhiteSpace(word);
+    flagWord_ = XmlBoolean::fromText(collapsed).isStated() ? collapsed : QString();
 }
 
 bool WriteValueConstraint::isInForce() const
 {
-    const QString word = getFlagWord();
-    return word != QLatin1String("false") && word != QLatin1String("0");
+    return !XmlBoolean::fromText(getFlagWord()).isFalse();
 }
 
 bool WriteValueConstraint::hasFlag() const

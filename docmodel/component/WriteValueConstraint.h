@@ -31,7 +31,8 @@ public:
     // minimum-maximum type, which has no flag, and for a constraint chosen in the program, whose
     // flag is written "true".
     QString getFlagWord() const;
-    // Keeps the word when it is one of the four that a boolean takes; any other text keeps none.
+    // Keeps the word, its blanks collapsed, when it is one of the four that a boolean takes; any
+    // other text keeps none.
     void setFlagWord(const QString& word);
 
     // Whether the constraint limits what may be written. A document may state the flag false,
