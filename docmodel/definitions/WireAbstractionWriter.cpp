@@ -1,5 +1,7 @@
 #include "WireAbstractionWriter.h"
 
+#include <docmodel/definitions/QualifierXml.h>
+
 #include <QLocale>
 
 namespace
@@ -69,31 +71,7 @@ void WireAbstractionWriter::writeWire(QXmlStreamWriter& writer, QSharedPointer<W
 
 void WireAbstractionWriter::writeQualifier(QXmlStreamWriter& writer, const Qualifier& qualifier) const
 {
-    Qualifier flags(qualifier);
-    if (!flags.isSet())
-    {
-        return;
-    }
-
-    // The schema's sequence puts the address flag before the data flag.
-    writer.writeStartElement(QStringLiteral("ipxact:qualifier"));
-    if (flags.isAddress())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isAddress"), QStringLiteral("true"));
-    }
-    if (flags.isData())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isData"), QStringLiteral("true"));
-    }
-    if (flags.isClock())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isClock"), QStringLiteral("true"));
-    }
-    else if (flags.isReset())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isReset"), QStringLiteral("true"));
-    }
-    writer.writeEndElement();
+    QualifierXml::write(writer, qualifier, true);
 }
 
 void WireAbstractionWriter::writeSystemPort(QXmlStreamWriter& writer, QSharedPointer<WirePort> port) const
@@ -239,6 +217,10 @@ void WireAbstractionWriter::writeDriver(QXmlStreamWriter& writer, QSharedPointer
     }
     if (!wire->requiresDriver())
     {
+        if (wire->isDriverRequirementStated())
+        {
+            writer.writeTextElement(QStringLiteral("ipxact:requiresDriver"), QStringLiteral("false"));
+        }
         return;
     }
 
