@@ -280,7 +280,12 @@ void SingleFieldEditor::onWriteConstraintSelected(int newIndex)
     }
     if (newIndex == NO_CONSTRAINT_INDEX || newIndex < 0 || newIndex > NO_CONSTRAINT_INDEX)
     {
-        field_->setWriteConstraint(QSharedPointer<WriteValueConstraint>());
+        // A constraint whose flag the document states false is none already: it stays as the
+        // document has it.
+        if (constraint)
+        {
+            field_->setWriteConstraint(QSharedPointer<WriteValueConstraint>());
+        }
         enableLimits(false);
     }
     else

@@ -9,7 +9,16 @@ void CellSpecification::setCellFunction(const QString& function)
 {
     function_ = function;
     class_ = CLASS_UNSPECIFIED;
+    otherFunction_ = false;
 }
+
+void CellSpecification::setOtherCellFunction(const QString& function)
+{
+    setCellFunction(function);
+    otherFunction_ = true;
+}
+
+bool CellSpecification::isOtherCellFunction() const { return otherFunction_; }
 
 int CellSpecification::getCellClass() const { return class_; }
 
@@ -17,4 +26,5 @@ void CellSpecification::setCellClass(int cellClass)
 {
     class_ = cellClass;
     function_.clear();
+    otherFunction_ = false;
 }

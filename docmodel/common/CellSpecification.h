@@ -31,6 +31,12 @@ public:
     QString getCellFunction() const;
     // Also clears the class.
     void setCellFunction(const QString& function);
+    // A function that a document names in the "other" attribute, as it may name any, a standard
+    // one too: it is written back there. Also clears the class.
+    void setOtherCellFunction(const QString& function);
+    // Whether the function was named in the "other" attribute; setting a function or a class
+    // clears it.
+    bool isOtherCellFunction() const;
 
     int getCellClass() const;
     // Also clears the function.
@@ -40,4 +46,5 @@ private:
     int strength_ = STRENGTH_UNSPECIFIED;
     QString function_;
     int class_ = CLASS_UNSPECIFIED;
+    bool otherFunction_ = false;
 };

@@ -3,6 +3,7 @@
 #include "GenericVendorExtension.h"
 
 #include <docmodel/common/ChildText.h>
+#include <docmodel/common/XmlBoolean.h>
 
 #include <QDomElement>
 #include <QDomNode>
@@ -41,9 +42,9 @@ void ProtocolReader::parsePayload(const QDomElement& payloadElement,
 
     const QDomElement extension =
         payloadElement.firstChildElement(QStringLiteral("ipxact:extension"));
-    const QString mandatory = attributeWord(extension, QStringLiteral("mandatory"));
-    protocol->setPayloadExtension(elementText(extension), mandatory == QLatin1String("true"));
-    protocol->setPayloadExtensionMandatoryStated(mandatory == QLatin1String("false"));
+    const XmlBoolean mandatory = XmlBoolean::of(extension, QStringLiteral("mandatory"));
+    protocol->setPayloadExtension(elementText(extension), mandatory.isTrue());
+    protocol->setPayloadExtensionMandatoryStated(mandatory.isFalse());
 
     const QDomElement extensions =
         payloadElement.firstChildElement(QStringLiteral("ipxact:vendorExtensions"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BooleanValue.h"
 #include "DocmodelExport.h"
 
 // What a logical signal carries: address, data, clock, reset.
@@ -16,6 +17,15 @@ public:
         NONE
     };
 
+    // The four flags of a document's qualifier.
+    enum class Flag
+    {
+        ADDRESS,
+        DATA,
+        CLOCK,
+        RESET
+    };
+
     Qualifier() = default;
     Qualifier(const Qualifier& other) = default;
     Qualifier& operator=(const Qualifier& other) = default;
@@ -27,12 +37,24 @@ public:
     bool isReset() const;
     bool isSet() const;
 
-    // Overwrites all four flags with the combination of the type.
+    // Overwrites all four flags with the combination of the type. What the document stated false
+    // stays noted.
     void setType(Type type);
+
+    // Whether the document stated the flag false: it is written back so while the flag is unset
+    // and the flags set leave room for it (address and data go together, clock and reset alone).
+    void setStatedFalse(Flag flag, bool stated);
+    // The flag as it is written: true when set, false when stated false and written back,
+    // unspecified otherwise.
+    BooleanValue written(Flag flag) const;
 
 private:
     bool isAddress_ = false;
     bool isData_ = false;
     bool isClock_ = false;
     bool isReset_ = false;
+    bool addressStatedFalse_ = false;
+    bool dataStatedFalse_ = false;
+    bool clockStatedFalse_ = false;
+    bool resetStatedFalse_ = false;
 };

@@ -5,10 +5,10 @@
 #include <QVector>
 
 // What an element held when read that its model has no field for, apart from whole elements:
-// attributes of the element and of the child elements its model writes itself, and comments
-// and processing instructions inside them. Places are paths below the element, each step a
-// tag name with the element's index among its siblings of that name ("ipxact:wire[0]"); the
-// element itself has the empty path.
+// attributes of the element and of the child elements its model writes itself, comments and
+// processing instructions inside them, and the words its booleans were given in. Places are
+// paths below the element, each step a tag name with the element's index among its siblings of
+// that name ("ipxact:wire[0]"); the element itself has the empty path.
 struct RetainedContent
 {
     static constexpr int AT_END = -1;
@@ -61,16 +61,37 @@ struct RetainedContent
         }
     };
 
+    // A boolean of the element at path, its text or the attribute named, that the file gave in a
+    // word other than the one its writer writes ("1" for "true"): written in that word again
+    // while it states the same value.
+    struct Word
+    {
+        QString path;
+        // Empty for the element's text.
+        QString attribute;
+        QString word;
+
+        bool operator==(const Word& other) const
+        {
+            return path == other.path && attribute == other.attribute && word == other.word;
+        }
+    };
+
     // The nodes that stood right before the element itself.
     QVector<Node> leading;
     QVector<Attributes> attributes;
     QVector<PlacedNodes> placedNodes;
+    QVector<Word> words;
 
-    bool isEmpty() const { return leading.isEmpty() && attributes.isEmpty() && placedNodes.isEmpty(); }
+    bool isEmpty() const
+    {
+        return leading.isEmpty() && attributes.isEmpty() && placedNodes.isEmpty() && words.isEmpty();
+    }
 
     bool operator==(const RetainedContent& other) const
     {
-        return leading == other.leading && attributes == other.attributes && placedNodes == other.placedNodes;
+        return leading == other.leading && attributes == other.attributes && placedNodes == other.placedNodes &&
+            words == other.words;
     }
 
     static QString childPath(const QString& parentPath, const QString& name, int index)

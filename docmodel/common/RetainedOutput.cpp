@@ -1,6 +1,7 @@
 #include "RetainedOutput.h"
 
 #include "RetainedContent.h"
+#include "XmlBoolean.h"
 #include "XmlMarkupWalk.h"
 #include "XmlUtils.h"
 
@@ -68,12 +69,34 @@ public:
         {
             nodesByParent_[content.placedNodes.at(i).parentPath].append(i);
         }
+        for (const RetainedContent::Word& word : content.words)
+        {
+            words_.insert(wordKey(word.path, word.attribute), word.word);
+            wordsInside_ = wordsInside_ || !word.path.isEmpty() || word.attribute.isEmpty();
+        }
     }
 
     // Whether anything goes inside the element or below it, apart from its own attributes.
     bool reachesChildren() const
     {
-        return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0);
+        return !content_.placedNodes.isEmpty() || attributes_.size() > (ownAttributes() ? 1 : 0) || wordsInside_;
+    }
+
+    // The word a boolean at path, its text or the attribute, is written in: the one it was read
+    // in while that states the value written, the written one otherwise.
+    QString word(const QString& path, const QString& attribute, const QString& written) const
+    {
+        if (words_.isEmpty())
+        {
+            return written;
+        }
+        const auto found = words_.constFind(wordKey(path, attribute));
+        if (found == words_.cend())
+        {
+            return written;
+        }
+        const XmlBoolean value = XmlBoolean::fromText(written);
+        return value.isStated() && XmlBoolean::fromText(found.value()) == value ? found.value() : written;
     }
 
     // In the writing operations below, inText tells whether the element written into holds a
@@ -181,6 +204,11 @@ public:
 private:
     bool ownAttributes() const { return attributes_.contains(QString()); }
 
+    static QString wordKey(const QString& path, const QString& attribute)
+    {
+        return path + QLatin1Char('@') + attribute;
+    }
+
     void writeEntry(QXmlStreamWriter& writer, int i, bool inText)
     {
         written_[i] = true;
@@ -191,6 +219,9 @@ private:
     QVector<bool> written_;
     QHash<QString, int> attributes_;
     QHash<QString, QVector<int>> nodesByParent_;
+    QHash<QString, QString> words_;
+    // Whether a word is kept for anything but the element's own attributes.
+    bool wordsInside_ = false;
 };
 
 struct Frame
@@ -369,7 +400,7 @@ public:
                 }
                 else
                 {
-                    XmlUtils::writeCharacters(writer_, reader_.text().toString());
+                    XmlUtils::writeCharacters(writer_, textWord(reader_.text().toString()));
                     noteText();
                 }
                 break;
@@ -443,7 +474,7 @@ private:
             return;
         }
         const Frame& frame = frames_.last();
-        frame.placement->writeText(writer_, frame.path, gatheredText_);
+        frame.placement->writeText(writer_, frame.path, textWord(gatheredText_));
         noteText();
         gatheredText_.clear();
     }
@@ -514,22 +545,42 @@ private:
 
         beforeNode();
         writer_.writeStartElement(name);
+        const Placement* own = attached ? attached : frame.placement;
         // Attributes were deferred only without characters XML forbids.
         if (deferred)
         {
             for (const auto& attribute : *deferred)
             {
-                writer_.writeAttribute(attribute.first, attribute.second);
+                writer_.writeAttribute(
+                    attribute.first, attributeWord(own, frame.path, attribute.first, attribute.second));
             }
         }
         for (const QXmlStreamAttribute& attribute : attributes)
         {
-            writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            const QString attributeName = attribute.qualifiedName().toString();
+            writer_.writeAttribute(
+                attributeName, attributeWord(own, frame.path, attributeName, attribute.value().toString()));
         }
-        writeRetainedAttributes(attached ? attached : frame.placement, frame.path, attributes);
+        writeRetainedAttributes(own, frame.path, attributes);
         frame.hasTextNodes = frame.placement && frame.placement->hasTextNodes(frame.path);
         frame.startOffset = reader_.characterOffset();
         frames_.append(frame);
+    }
+
+    static QString attributeWord(const Placement* placement, const QString& path, const QString& name,
+        const QString& value)
+    {
+        return placement ? placement->word(path, name, value) : value;
+    }
+
+    // The text of the innermost element, or the word its boolean was read in.
+    QString textWord(const QString& text) const
+    {
+        if (frames_.isEmpty() || !frames_.last().placement)
+        {
+            return text;
+        }
+        return frames_.last().placement->word(frames_.last().path, QString(), text);
     }
 
     void writeRetainedAttributes(const Placement* placement, const QString& path,

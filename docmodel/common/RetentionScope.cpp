@@ -7,6 +7,7 @@
 #include "XmlUtils.h"
 
 #include <QDomProcessingInstruction>
+#include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
 #include <QVector>
@@ -22,6 +23,9 @@ struct Session
     QVector<const void*> inner;
     QSet<const void*> keptWhole;
     QSet<const void*> keptAttributes;
+    // The words of booleans noted by the readers, by element: the attribute (empty for the text)
+    // and the word.
+    QHash<const void*, QVector<QPair<QString, QString>>> words;
 };
 
 thread_local Session* session = nullptr;
@@ -249,6 +253,19 @@ RetainedContent::PlacedNodes placedInText(const QVarLengthArray<QDomElement, 16>
     }
     return placed;
 }
+
+// The words noted for the element, at its path.
+void addWords(RetainedContent& content, const QDomElement& element, const QString& path)
+{
+    const auto noted = session->words.constFind(NodeIdentity::of(element));
+    if (noted != session->words.cend())
+    {
+        for (const auto& word : noted.value())
+        {
+            content.words.append({path, word.first, word.second});
+        }
+    }
+}
 }
 
 RetentionScope::RetentionScope(const QDomElement& element, RetainedElements& retained) : RetentionScope(element)
@@ -307,6 +324,24 @@ void RetentionScope::keepAttributes(const QDomNode& element)
     }
 }
 
+void RetentionScope::keepWord(const QDomElement& element, const QString& attribute, const QString& word)
+{
+    if (session && !element.isNull())
+    {
+        QVector<QPair<QString, QString>>& words = session->words[NodeIdentity::of(element)];
+        const auto same = std::find_if(words.begin(), words.end(),
+            [&attribute](const QPair<QString, QString>& noted) { return noted.first == attribute; });
+        if (same == words.end())
+        {
+            words.append({attribute, word});
+        }
+        else
+        {
+            same->second = word;
+        }
+    }
+}
+
 void RetentionScope::gather() const
 {
     RetainedContent content;
@@ -331,6 +366,11 @@ void RetentionScope::gather() const
     if (!ownAttributes.isEmpty())
     {
         content.attributes.append({QString(), ownAttributes});
+    }
+    const bool wordsNoted = !session->words.isEmpty();
+    if (wordsNoted)
+    {
+        addWords(content, element_, QString());
     }
 
     // Walked without recursion: a deep document must not exhaust the stack. The comments seen
@@ -406,6 +446,10 @@ void RetentionScope::gather() const
         if (!attributes.isEmpty())
         {
             content.attributes.append({pathOf(walked), attributes});
+        }
+        if (wordsNoted && session->words.contains(NodeIdentity::of(element)))
+        {
+            addWords(content, element, pathOf(walked));
         }
         // Most elements hold one text and nothing else, which needs no walk.
         const QDomNode first = element.firstChild();

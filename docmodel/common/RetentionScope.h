@@ -3,13 +3,15 @@
 #include "DocmodelExport.h"
 
 #include <QDomElement>
+#include <QString>
 
 class RetainedElements;
 
 // Gathers, when it ends, what an element held that its model element has no field for: the
-// attributes no reader keeps, on the element and on the children its model writes itself, and
-// the comments and processing instructions inside them, each with its place. They go into the
-// model element's record, which its writer attaches to the element it writes.
+// attributes no reader keeps, on the element and on the children its model writes itself, the
+// comments and processing instructions inside them, each with its place, and the words that its
+// readers noted its booleans were given in. They go into the model element's record, which its
+// writer attaches to the element it writes.
 //
 // Every reader that reads a model element of its own from an element opens a scope on it, once
 // the model element exists. Scopes nest as the readers do: a scope takes nothing from inside the
@@ -34,6 +36,9 @@ public:
     static void keepAttributes(const QDomNode& element);
     // Whether the node was noted as kept whole in this thread's read.
     static bool isKeptWhole(const QDomNode& node);
+    // Notes the word a boolean of the element, its text (empty attribute) or the attribute, was
+    // read in, for the scope whose element holds the element.
+    static void keepWord(const QDomElement& element, const QString& attribute, const QString& word);
 
 private:
     void gather() const;

@@ -6,6 +6,7 @@
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/common/XmlUtils.h>
 
 AddressBlockReader::AddressBlockReader(QObject* parent)
@@ -95,11 +96,10 @@ void AddressBlockReader::parseVolatile(const QDomElement& element,
     if (volatileElement.isNull())
         return;
 
-    const QString text = elementWord(volatileElement);
-    if (text == QLatin1String("true"))
-        block->setVolatile(true);
-    else if (text == QLatin1String("false"))
-        block->setVolatile(false);
+    // Any other text leaves it not given.
+    const XmlBoolean flag = XmlBoolean::of(volatileElement);
+    if (flag.isStated())
+        block->setVolatile(flag.isTrue());
 }
 
 void AddressBlockReader::parseAccess(const QDomElement& element,

@@ -11,6 +11,7 @@
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/common/XmlUtils.h>
 
 #include <QDomNamedNodeMap>
@@ -22,7 +23,7 @@ QString normalisedChildText(const QDomNode& node, const QString& childName)
     return XmlUtils::removeWhiteSpace(childText(node, childName));
 }
 
-// Both the IP-XACT word and the XML Schema forms of a boolean are accepted.
+// The port map's invert, of no type in the schema: the word true and the digit 1 are true.
 bool booleanFrom(const QString& text)
 {
     return text == QLatin1String("true") || text == QLatin1String("1");
@@ -168,7 +169,7 @@ QSharedPointer<PortMap> BusinterfaceReader::readPortMap(const QDomElement& portM
 
     const QDomElement informativeElement = portMapElement.firstChildElement(QStringLiteral("ipxact:isInformative"));
     if (!informativeElement.isNull()) {
-        portMap->setIsInformative(booleanFrom(elementWord(informativeElement)));
+        portMap->setIsInformative(XmlBoolean::of(informativeElement).toBool(false));
     }
     return portMap;
 }
@@ -352,7 +353,7 @@ void BusinterfaceReader::parseConnectionRequired(const QDomElement& busInterface
 {
     const QDomElement element = busInterfaceElement.firstChildElement(QStringLiteral("ipxact:connectionRequired"));
     if (!element.isNull()) {
-        busInterface->setConnectionRequired(booleanFrom(elementWord(element)));
+        busInterface->setConnectionRequired(XmlBoolean::of(element).toBool(false));
     }
 }
 

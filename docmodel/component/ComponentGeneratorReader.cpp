@@ -8,6 +8,7 @@
 #include <docmodel/common/Parameter.h>
 #include <docmodel/common/ParameterReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 #include <QDomElement>
 
@@ -52,14 +53,11 @@ void ComponentGeneratorReader::readAttributes(const QDomNode& generatorNode,
 {
     const QDomElement element = generatorNode.toElement();
 
-    const QString hidden = attributeWord(element, QStringLiteral("hidden"));
-    if (hidden == QLatin1String("true"))
+    // Any other text leaves it not given.
+    const XmlBoolean hidden = XmlBoolean::of(element, QStringLiteral("hidden"));
+    if (hidden.isStated())
     {
-        generator->setHidden(true);
-    }
-    else if (hidden == QLatin1String("false"))
-    {
-        generator->setHidden(false);
+        generator->setHidden(hidden.isTrue());
     }
 
     const QString scope = element.attribute(QStringLiteral("scope"));

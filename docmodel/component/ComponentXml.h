@@ -14,11 +14,4 @@ namespace ComponentXml
 DOCMODEL_EXPORT QStringList textsBelow(const QDomNode& node, const QString& elementName);
 // The texts of the node's own child elements of that name, in document order.
 DOCMODEL_EXPORT QStringList childTexts(const QDomNode& node, const QString& elementName);
-
-// Reads an XML boolean: "true" or "1" and "false" or "0", its white space collapsed as the
-// schema does; any other text gives otherwise.
-DOCMODEL_EXPORT bool toFlag(const QString& text, bool otherwise);
-
-// True when the text states the XML boolean false, its white space collapsed.
-DOCMODEL_EXPORT bool statesFalse(const QString& text);
 }

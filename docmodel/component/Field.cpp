@@ -161,7 +161,14 @@ void Field::setModifiedWrite(const General::ModifiedWrite& modifiedWrite)
 QString Field::getModifiedWriteModify() const { return modifiedWriteModify_; }
 void Field::setModifiedWriteModify(const QString& modify) { modifiedWriteModify_ = modify; }
 
-QSharedPointer<WriteValueConstraint> Field::getWriteConstraint() const { return writeConstraint_; }
+QSharedPointer<WriteValueConstraint> Field::getWriteConstraint() const
+{
+    return writeConstraint_ && writeConstraint_->isInForce() ? writeConstraint_
+                                                             : QSharedPointer<WriteValueConstraint>();
+}
+
+QSharedPointer<WriteValueConstraint> Field::getStatedWriteConstraint() const { return writeConstraint_; }
+
 void Field::setWriteConstraint(QSharedPointer<WriteValueConstraint> constraint)
 {
     writeConstraint_ = constraint;

@@ -67,7 +67,12 @@ public:
     QString getModifiedWriteModify() const;
     void setModifiedWriteModify(const QString& modify);
 
+    // The write value constraint in force, null when the field has none. A document may hold the
+    // element with its flag stated false, which says that no such constraint holds: it is none.
     QSharedPointer<WriteValueConstraint> getWriteConstraint() const;
+    // The write value constraint as it was read or set, also one whose flag a document states
+    // false, so that the element is written back as it stood.
+    QSharedPointer<WriteValueConstraint> getStatedWriteConstraint() const;
     void setWriteConstraint(QSharedPointer<WriteValueConstraint> constraint);
 
     General::ReadAction getReadAction() const;

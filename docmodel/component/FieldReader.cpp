@@ -7,6 +7,7 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 
 FieldReader::FieldReader(QObject* parent)
@@ -109,7 +110,7 @@ void FieldReader::parseVolatile(const QDomElement& fieldElement, QSharedPointer<
 {
     const QDomElement element = fieldElement.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!element.isNull())
-        field->setVolatile(elementWord(element) == QLatin1String("true"));
+        field->setVolatile(XmlBoolean::of(element).toBool(false));
 }
 
 void FieldReader::parseAccess(const QDomElement& fieldElement, QSharedPointer<Field> field) const
@@ -156,14 +157,21 @@ void FieldReader::parseWriteValueConstraint(const QDomElement& fieldElement,
     if (element.isNull())
         return;
 
+    // A flag stated false says that no such constraint holds; its word is kept all the same, so
+    // that the element is written back as it stood.
     QSharedPointer<WriteValueConstraint> constraint(new WriteValueConstraint());
-    if (!element.firstChildElement(QStringLiteral("ipxact:writeAsRead")).isNull())
+    const QDomElement writeAsRead = element.firstChildElement(QStringLiteral("ipxact:writeAsRead"));
+    const QDomElement useEnumeratedValues =
+        element.firstChildElement(QStringLiteral("ipxact:useEnumeratedValues"));
+    if (!writeAsRead.isNull())
     {
         constraint->setType(WriteValueConstraint::WRITE_AS_READ);
+        constraint->setFlagWord(elementWord(writeAsRead));
     }
-    else if (!element.firstChildElement(QStringLiteral("ipxact:useEnumeratedValues")).isNull())
+    else if (!useEnumeratedValues.isNull())
     {
         constraint->setType(WriteValueConstraint::USE_ENUMERATED_VALUES);
+        constraint->setFlagWord(elementWord(useEnumeratedValues));
     }
     else
     {
@@ -190,7 +198,7 @@ void FieldReader::parseTestable(const QDomElement& fieldElement, QSharedPointer<
     if (element.isNull())
         return;
 
-    field->setTestable(elementWord(element) == QLatin1String("true"));
+    field->setTestable(XmlBoolean::of(element).toBool(false));
     if (element.hasAttribute(QStringLiteral("testConstraint")))
     {
         field->setTestConstraint(

@@ -26,7 +26,7 @@ void FieldWriter::writeField(QXmlStreamWriter& writer, QSharedPointer<Field> fie
     writeAccess(writer, field);
     writeEnumerations(writer, field);
     writeModifiedWriteValue(writer, field);
-    writeWriteValueConstraint(writer, field->getWriteConstraint());
+    writeWriteValueConstraint(writer, field->getStatedWriteConstraint());
     writeReadAction(writer, field);
     writeTestable(writer, field);
     writeReserved(writer, field);
@@ -129,14 +129,17 @@ void FieldWriter::writeWriteValueConstraint(QXmlStreamWriter& writer,
     if (!constraint)
         return;
 
+    // A flag keeps the word its document gave it, a false one too.
+    const QString flagWord =
+        constraint->getFlagWord().isEmpty() ? QStringLiteral("true") : constraint->getFlagWord();
     writer.writeStartElement(QStringLiteral("ipxact:writeValueConstraint"));
     switch (constraint->getType())
     {
     case WriteValueConstraint::WRITE_AS_READ:
-        writer.writeTextElement(QStringLiteral("ipxact:writeAsRead"), QStringLiteral("true"));
+        writer.writeTextElement(QStringLiteral("ipxact:writeAsRead"), flagWord);
         break;
     case WriteValueConstraint::USE_ENUMERATED_VALUES:
-        writer.writeTextElement(QStringLiteral("ipxact:useEnumeratedValues"), QStringLiteral("true"));
+        writer.writeTextElement(QStringLiteral("ipxact:useEnumeratedValues"), flagWord);
         break;
     case WriteValueConstraint::MINIMUM_MAXIMUM:
         writer.writeTextElement(QStringLiteral("ipxact:minimum"), constraint->getMinimum());

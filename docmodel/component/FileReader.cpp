@@ -1,7 +1,7 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetentionScope.h>
-#include <docmodel/component/ComponentXml.h>
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/component/FileReader.h>
 
 #include <docmodel/component/BuildCommand.h>
@@ -101,8 +101,9 @@ void FileReader::parseIsStructural(const QDomElement& fileElement, QSharedPointe
     const QDomElement structural = fileElement.firstChildElement(QStringLiteral("ipxact:isStructural"));
     if (!structural.isNull())
     {
-        file->setStructural(ComponentXml::toFlag(elementText(structural), true));
-        file->setStructuralStated(ComponentXml::statesFalse(elementText(structural)));
+        const XmlBoolean flag = XmlBoolean::of(structural);
+        file->setStructural(flag.toBool(true));
+        file->setStructuralStated(flag.isFalse());
     }
 }
 
@@ -114,14 +115,14 @@ void FileReader::parseIsIncludeFile(const QDomElement& fileElement, QSharedPoint
         return;
     }
 
-    file->setIncludeFile(ComponentXml::toFlag(elementText(include), true));
-    file->setIncludeFileStated(ComponentXml::statesFalse(elementText(include)));
+    const XmlBoolean flag = XmlBoolean::of(include);
+    file->setIncludeFile(flag.toBool(true));
+    file->setIncludeFileStated(flag.isFalse());
     if (include.hasAttribute(QStringLiteral("externalDeclarations")))
     {
-        file->setExternalDeclarations(
-            ComponentXml::toFlag(include.attribute(QStringLiteral("externalDeclarations")), true));
-        file->setExternalDeclarationsStated(
-            ComponentXml::statesFalse(include.attribute(QStringLiteral("externalDeclarations"))));
+        const XmlBoolean external = XmlBoolean::of(include, QStringLiteral("externalDeclarations"));
+        file->setExternalDeclarations(external.toBool(true));
+        file->setExternalDeclarationsStated(external.isFalse());
     }
 }
 
@@ -131,8 +132,9 @@ void FileReader::parseLogicalName(const QDomElement& fileElement, QSharedPointer
     file->setLogicalName(elementText(logicalName));
     if (logicalName.hasAttribute(QStringLiteral("default")))
     {
-        file->setLogicalNameDefault(ComponentXml::toFlag(logicalName.attribute(QStringLiteral("default")), true));
-        file->setLogicalNameDefaultStated(ComponentXml::statesFalse(logicalName.attribute(QStringLiteral("default"))));
+        const XmlBoolean flag = XmlBoolean::of(logicalName, QStringLiteral("default"));
+        file->setLogicalNameDefault(flag.toBool(true));
+        file->setLogicalNameDefaultStated(flag.isFalse());
     }
 }
 
@@ -170,7 +172,7 @@ void FileReader::parseBuildCommandFlags(const QDomElement& commandElement,
     command->setFlags(elementText(flags));
     if (flags.hasAttribute(QStringLiteral("append")))
     {
-        command->setFlagsAppend(ComponentXml::toFlag(flags.attribute(QStringLiteral("append")), false));
+        command->setFlagsAppend(XmlBoolean::of(flags, QStringLiteral("append")).toBool(false));
     }
 }
 

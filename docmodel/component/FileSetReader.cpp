@@ -1,7 +1,7 @@
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
-#include <docmodel/component/ComponentXml.h>
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/component/FileSetReader.h>
 
 #include <docmodel/component/File.h>
@@ -88,10 +88,9 @@ void FileSetReader::parseFunctions(const QDomElement& fileSetElement, QSharedPoi
 
         if (functionElement.hasAttribute(QStringLiteral("replicate")))
         {
-            function->setReplicate(
-                ComponentXml::toFlag(functionElement.attribute(QStringLiteral("replicate")), true));
-            function->setReplicateStated(
-                ComponentXml::statesFalse(functionElement.attribute(QStringLiteral("replicate"))));
+            const XmlBoolean replicate = XmlBoolean::of(functionElement, QStringLiteral("replicate"));
+            function->setReplicate(replicate.toBool(true));
+            function->setReplicateStated(replicate.isFalse());
         }
 
         parseFunctionEntryPoint(functionElement, function);

@@ -1,13 +1,12 @@
 #include "InstantiationsReader.h"
 
-#include "ComponentXml.h"
-
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/FileBuilderReader.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ModuleParameterReader.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 #include <QDomElement>
 
@@ -53,8 +52,9 @@ QSharedPointer<ComponentInstantiation> InstantiationsReader::createComponentInst
     const QDomElement isVirtual = node.firstChildElement(QStringLiteral("ipxact:isVirtual"));
     if (!isVirtual.isNull())
     {
-        instantiation->setVirtual(ComponentXml::toFlag(elementText(isVirtual), true));
-        instantiation->setVirtualStated(ComponentXml::statesFalse(elementText(isVirtual)));
+        const XmlBoolean flag = XmlBoolean::of(isVirtual);
+        instantiation->setVirtual(flag.toBool(true));
+        instantiation->setVirtualStated(flag.isFalse());
     }
 
     instantiation->setLanguage(parseLanguageFrom(node));
@@ -117,13 +117,13 @@ bool InstantiationsReader::parseLanguageStrictnessFrom(const QDomNode& node) con
     const QDomElement language = node.firstChildElement(QStringLiteral("ipxact:language"));
     if (!language.hasAttribute(QStringLiteral("strict")))
         return false;
-    return ComponentXml::toFlag(language.attribute(QStringLiteral("strict")), true);
+    return XmlBoolean::of(language, QStringLiteral("strict")).toBool(true);
 }
 
 bool InstantiationsReader::isLanguageStrictnessStatedFalse(const QDomNode& node) const
 {
     const QDomElement language = node.firstChildElement(QStringLiteral("ipxact:language"));
-    return ComponentXml::statesFalse(language.attribute(QStringLiteral("strict")));
+    return XmlBoolean::fromText(language.attribute(QStringLiteral("strict"))).isFalse();
 }
 
 void InstantiationsReader::parseNameReferences(const QDomNode& node,

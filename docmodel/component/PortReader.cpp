@@ -8,6 +8,7 @@
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/ProtocolReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 
 namespace
@@ -31,8 +32,7 @@ const QStringList TYPE_DEFINITION_CHILDREN = {
 // A flag attribute counts as set when it has a value, unless the value is the XML false.
 bool attributeFlag(const QDomElement& element, const QString& attribute)
 {
-    const QString value = element.attribute(attribute);
-    return ComponentXml::toFlag(value, !value.isEmpty());
+    return XmlBoolean::of(element, attribute).toBool(!element.attribute(attribute).isEmpty());
 }
 
 // A driver that holds nothing but one default value is what the wire models.
@@ -83,7 +83,7 @@ QSharedPointer<Wire> PortReader::createWireFrom(const QDomElement& wireElement) 
     auto wire = QSharedPointer<Wire>::create();
     wire->setAllLogicalDirectionsAllowed(attributeFlag(wireElement, QStringLiteral("allLogicalDirectionsAllowed")));
     wire->setAllLogicalDirectionsAllowedStated(
-        ComponentXml::statesFalse(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))));
+        XmlBoolean::fromText(wireElement.attribute(QStringLiteral("allLogicalDirectionsAllowed"))).isFalse());
     wire->setDirection(DirectionTypes::str2Direction(
         elementWord(children.first(QStringLiteral("ipxact:direction"))), DirectionTypes::IN));
 
@@ -135,7 +135,7 @@ QSharedPointer<WireTypeDef> PortReader::parseTypeDefinitions(const QDomElement& 
     const RetentionScope retention(entryElement, entry->getRetainedElements());
 
     entry->setConstrained(attributeFlag(typeNameElement, flagAttribute));
-    entry->setUnconstrainedStated(ComponentXml::statesFalse(typeNameElement.attribute(flagAttribute)));
+    entry->setUnconstrainedStated(XmlBoolean::fromText(typeNameElement.attribute(flagAttribute)).isFalse());
 
     // Only the entry's own definitions: those of its type parameters stay in the kept element.
     const QStringList definitions = ComponentXml::childTexts(entryElement, QStringLiteral("ipxact:typeDefinition"));
@@ -184,7 +184,8 @@ void PortReader::parseTransactional(const QDomElement& transactionalElement, QSh
     transactional->setAllLogicalInitiativesAllowed(
         attributeFlag(transactionalElement, QStringLiteral("allLogicalInitiativesAllowed")));
     transactional->setAllLogicalInitiativesAllowedStated(
-        ComponentXml::statesFalse(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed"))));
+        XmlBoolean::fromText(transactionalElement.attribute(QStringLiteral("allLogicalInitiativesAllowed")))
+            .isFalse());
     transactional->setInitiative(childText(transactionalElement, QStringLiteral("ipxact:initiative")));
 
     const QDomElement kindElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:kind"));

@@ -7,6 +7,7 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 
 namespace
@@ -110,7 +111,7 @@ void RegisterReader::parseVolatile(const QDomElement& element,
 {
     const QDomElement volatileElement = element.firstChildElement(QStringLiteral("ipxact:volatile"));
     if (!volatileElement.isNull())
-        target->setVolatile(elementWord(volatileElement) == QLatin1String("true"));
+        target->setVolatile(XmlBoolean::of(volatileElement).toBool(false));
 }
 
 void RegisterReader::parseAccess(const QDomElement& element,

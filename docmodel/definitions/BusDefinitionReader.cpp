@@ -2,15 +2,16 @@
 
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 
 #include <QDomElement>
 
 namespace
 {
-// True exactly when the element exists and holds "true"; a missing element reads as false.
+// True exactly when the element exists and states true; a missing element reads as false.
 bool isTrue(const QDomNode& root, const QString& elementName)
 {
-    return childWord(root, elementName) == QLatin1String("true");
+    return XmlBoolean::of(root.firstChildElement(elementName)).isTrue();
 }
 }
 

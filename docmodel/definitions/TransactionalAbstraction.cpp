@@ -38,6 +38,11 @@ void TransactionalAbstraction::setQualifier(Qualifier::Type type)
     qualifier_.setType(type);
 }
 
+void TransactionalAbstraction::setQualifier(const Qualifier& qualifier)
+{
+    qualifier_ = qualifier;
+}
+
 bool TransactionalAbstraction::hasMasterPort() const
 {
     return !onMaster_.isNull();

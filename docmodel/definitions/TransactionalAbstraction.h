@@ -16,7 +16,9 @@ public:
     TransactionalAbstraction& operator=(const TransactionalAbstraction& other);
 
     Qualifier getQualifier() const;
+    // Keeps what the document stated false.
     void setQualifier(Qualifier::Type type);
+    void setQualifier(const Qualifier& qualifier);
 
     bool hasMasterPort() const;
     QSharedPointer<TransactionalPort> getMasterPort() const;

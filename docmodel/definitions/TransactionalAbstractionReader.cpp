@@ -4,6 +4,7 @@
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/ProtocolReader.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/definitions/QualifierXml.h>
 
 #include <QDomElement>
 
@@ -43,21 +44,8 @@ QSharedPointer<TransactionalAbstraction> TransactionalAbstractionReader::createT
 void TransactionalAbstractionReader::parseQualifier(const QDomElement& transactionalElement,
     QSharedPointer<TransactionalAbstraction> transactional) const
 {
-    const QDomElement qualifierElement = transactionalElement.firstChildElement(QStringLiteral("ipxact:qualifier"));
-    const bool isData = childWord(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
-    const bool isAddress = childWord(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
-    if (isData && isAddress)
-    {
-        transactional->setQualifier(Qualifier::DATA_ADDRESS);
-    }
-    else if (isData)
-    {
-        transactional->setQualifier(Qualifier::DATA);
-    }
-    else if (isAddress)
-    {
-        transactional->setQualifier(Qualifier::ADDRESS);
-    }
+    transactional->setQualifier(
+        QualifierXml::read(transactionalElement.firstChildElement(QStringLiteral("ipxact:qualifier")), false));
 }
 
 QSharedPointer<TransactionalPort> TransactionalAbstractionReader::parseTransactionalPort(

@@ -1,6 +1,7 @@
 #include "TransactionalAbstractionWriter.h"
 
 #include <docmodel/common/ProtocolWriter.h>
+#include <docmodel/definitions/QualifierXml.h>
 
 TransactionalAbstractionWriter::TransactionalAbstractionWriter(QObject* parent):
     QObject(parent)
@@ -27,22 +28,8 @@ void TransactionalAbstractionWriter::writeTransactional(QXmlStreamWriter& writer
 
 void TransactionalAbstractionWriter::writeQualifier(QXmlStreamWriter& writer, const Qualifier& qualifier) const
 {
-    // Transactional ports carry data and address only; the schema wants the address flag first.
-    if (!qualifier.isData() && !qualifier.isAddress())
-    {
-        return;
-    }
-
-    writer.writeStartElement(QStringLiteral("ipxact:qualifier"));
-    if (qualifier.isAddress())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isAddress"), QStringLiteral("true"));
-    }
-    if (qualifier.isData())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isData"), QStringLiteral("true"));
-    }
-    writer.writeEndElement();
+    // Transactional ports carry data and address only.
+    QualifierXml::write(writer, qualifier, false);
 }
 
 void TransactionalAbstractionWriter::writeTransactionalPort(QXmlStreamWriter& writer, const QString& elementName,

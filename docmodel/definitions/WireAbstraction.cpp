@@ -22,6 +22,7 @@ WireAbstraction::WireAbstraction(const WireAbstraction& other):
     requiresDriver_(other.requiresDriver_),
     driverType_(other.driverType_),
     driverTypeStated_(other.driverTypeStated_),
+    driverRequirementStated_(other.driverRequirementStated_),
     onMaster_(ListCopy::copyOf(other.onMaster_)),
     onSlave_(ListCopy::copyOf(other.onSlave_)),
     onSystem_(new QList<QSharedPointer<WirePort>>())
@@ -38,6 +39,7 @@ WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
         requiresDriver_ = other.requiresDriver_;
         driverType_ = other.driverType_;
         driverTypeStated_ = other.driverTypeStated_;
+        driverRequirementStated_ = other.driverRequirementStated_;
         onMaster_ = ListCopy::copyOf(other.onMaster_);
         onSlave_ = ListCopy::copyOf(other.onSlave_);
         ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
@@ -53,6 +55,11 @@ Qualifier WireAbstraction::getQualifier() const
 void WireAbstraction::setQualifier(Qualifier::Type type)
 {
     qualifier_.setType(type);
+}
+
+void WireAbstraction::setQualifier(const Qualifier& qualifier)
+{
+    qualifier_ = qualifier;
 }
 
 QString WireAbstraction::getDefaultValue() const
@@ -105,6 +112,16 @@ bool WireAbstraction::isDriverTypeStated() const
 void WireAbstraction::setDriverTypeStated(bool stated)
 {
     driverTypeStated_ = stated;
+}
+
+bool WireAbstraction::isDriverRequirementStated() const
+{
+    return driverRequirementStated_;
+}
+
+void WireAbstraction::setDriverRequirementStated(bool stated)
+{
+    driverRequirementStated_ = stated;
 }
 
 bool WireAbstraction::hasMasterPort() const

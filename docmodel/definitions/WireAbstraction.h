@@ -21,7 +21,9 @@ public:
     WireAbstraction& operator=(const WireAbstraction& other);
 
     Qualifier getQualifier() const;
+    // Keeps what the document stated false.
     void setQualifier(Qualifier::Type type);
+    void setQualifier(const Qualifier& qualifier);
 
     QString getDefaultValue() const;
     // Also drops the driver requirement.
@@ -39,6 +41,10 @@ public:
     // schema's default, is written with its name only then.
     bool isDriverTypeStated() const;
     void setDriverTypeStated(bool stated);
+    // Whether the file stated that the wire requires no driver: it is written back so while the
+    // wire requires none and holds no default value.
+    bool isDriverRequirementStated() const;
+    void setDriverRequirementStated(bool stated);
 
     bool hasMasterPort() const;
     QSharedPointer<WirePort> getMasterPort() const;
@@ -65,6 +71,7 @@ private:
     bool requiresDriver_ = false;
     General::DriverType driverType_ = General::NO_DRIVER;
     bool driverTypeStated_ = false;
+    bool driverRequirementStated_ = false;
     QSharedPointer<WirePort> onMaster_;
     QSharedPointer<WirePort> onSlave_;
     QSharedPointer<QList<QSharedPointer<WirePort>>> onSystem_;

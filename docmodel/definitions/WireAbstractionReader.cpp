@@ -3,6 +3,8 @@
 #include <docmodel/common/ChildText.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
+#include <docmodel/definitions/QualifierXml.h>
 
 #include <QDomElement>
 
@@ -73,47 +75,20 @@ QSharedPointer<WireAbstraction> WireAbstractionReader::createWireAbstractionFrom
 
 void WireAbstractionReader::parseQualifier(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
 {
-    const QDomElement qualifierElement = wireElement.firstChildElement(QStringLiteral("ipxact:qualifier"));
-    if (qualifierElement.isNull())
-    {
-        return;
-    }
-
-    const bool isData = childWord(qualifierElement, QStringLiteral("ipxact:isData")) == QLatin1String("true");
-    const bool isAddress = childWord(qualifierElement, QStringLiteral("ipxact:isAddress")) == QLatin1String("true");
-    if (isData && isAddress)
-    {
-        wire->setQualifier(Qualifier::DATA_ADDRESS);
-    }
-    else if (isData)
-    {
-        wire->setQualifier(Qualifier::DATA);
-    }
-    else if (isAddress)
-    {
-        wire->setQualifier(Qualifier::ADDRESS);
-    }
-
-    // A clock or a reset replaces data and address.
-    if (childWord(qualifierElement, QStringLiteral("ipxact:isClock")) == QLatin1String("true"))
-    {
-        wire->setQualifier(Qualifier::CLOCK);
-    }
-    else if (childWord(qualifierElement, QStringLiteral("ipxact:isReset")) == QLatin1String("true"))
-    {
-        wire->setQualifier(Qualifier::RESET);
-    }
+    wire->setQualifier(QualifierXml::read(wireElement.firstChildElement(QStringLiteral("ipxact:qualifier")), true));
 }
 
 void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedPointer<WireAbstraction> wire) const
 {
     const QDomElement driverElement = wireElement.firstChildElement(QStringLiteral("ipxact:requiresDriver"));
-    if (elementWord(driverElement) == QLatin1String("true"))
+    const XmlBoolean required = XmlBoolean::of(driverElement);
+    if (required.isTrue())
     {
         wire->setDriverType(General::str2DriverType(attributeWord(driverElement, QStringLiteral("driverType")),
             General::ANY));
         wire->setDriverTypeStated(driverElement.hasAttribute(QStringLiteral("driverType")));
     }
+    wire->setDriverRequirementStated(required.isFalse());
 }
 
 QSharedPointer<WirePort> WireAbstractionReader::parseWirePort(const QDomElement& portElement) const
@@ -190,17 +165,20 @@ QSharedPointer<CellSpecification> WireAbstractionReader::parseCellSpecification(
     cell->setCellStrength(cellStrengthFrom(attributeWord(cellElement, QStringLiteral("cellStrength"))));
 
     const QDomElement functionElement = cellElement.firstChildElement(QStringLiteral("ipxact:cellFunction"));
-    QString function = elementWord(functionElement);
+    const QString function = elementWord(functionElement);
     if (function == QLatin1String("other"))
     {
-        function = functionElement.attribute(QStringLiteral("other"));
+        cell->setOtherCellFunction(functionElement.attribute(QStringLiteral("other")));
     }
     else if (function == QLatin1String("nand2"))
     {
         // The schema's word for the function the model names nd2.
-        function = QStringLiteral("nd2");
+        cell->setCellFunction(QStringLiteral("nd2"));
     }
-    cell->setCellFunction(function);
+    else
+    {
+        cell->setCellFunction(function);
+    }
 
     const QString cellClass = childWord(cellElement, QStringLiteral("ipxact:cellClass"));
     if (cellClass == QLatin1String("sequential"))

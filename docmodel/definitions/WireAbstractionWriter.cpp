@@ -1,5 +1,7 @@
 #include "WireAbstractionWriter.h"
 
+#include <docmodel/definitions/QualifierXml.h>
+
 #include <QLocale>
 
 namespace
@@ -69,31 +71,7 @@ void WireAbstractionWriter::writeWire(QXmlStreamWriter& writer, QSharedPointer<W
 
 void WireAbstractionWriter::writeQualifier(QXmlStreamWriter& writer, const Qualifier& qualifier) const
 {
-    Qualifier flags(qualifier);
-    if (!flags.isSet())
-    {
-        return;
-    }
-
-    // The schema's sequence puts the address flag before the data flag.
-    writer.writeStartElement(QStringLiteral("ipxact:qualifier"));
-    if (flags.isAddress())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isAddress"), QStringLiteral("true"));
-    }
-    if (flags.isData())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isData"), QStringLiteral("true"));
-    }
-    if (flags.isClock())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isClock"), QStringLiteral("true"));
-    }
-    else if (flags.isReset())
-    {
-        writer.writeTextElement(QStringLiteral("ipxact:isReset"), QStringLiteral("true"));
-    }
-    writer.writeEndElement();
+    QualifierXml::write(writer, qualifier, true);
 }
 
 void WireAbstractionWriter::writeSystemPort(QXmlStreamWriter& writer, QSharedPointer<WirePort> port) const
@@ -209,16 +187,20 @@ void WireAbstractionWriter::writeCellConstraint(QXmlStreamWriter& writer, const 
         writer.writeTextElement(QStringLiteral("ipxact:cellClass"), cellClass);
     }
 
+    // A function the document named in the "other" attribute stays there, also a standard one.
     const QString function = cell->getCellFunction();
-    const QString standardWord = standardCellFunctionWord(function);
+    const QString standardWord = cell->isOtherCellFunction() ? QString() : standardCellFunctionWord(function);
     if (!standardWord.isEmpty())
     {
         writer.writeTextElement(QStringLiteral("ipxact:cellFunction"), standardWord);
     }
-    else if (!function.isEmpty())
+    else if (!function.isEmpty() || cell->isOtherCellFunction())
     {
         writer.writeStartElement(QStringLiteral("ipxact:cellFunction"));
-        writer.writeAttribute(QStringLiteral("other"), function);
+        if (!function.isEmpty())
+        {
+            writer.writeAttribute(QStringLiteral("other"), function);
+        }
         writer.writeCharacters(QStringLiteral("other"));
         writer.writeEndElement();
     }
@@ -235,6 +217,10 @@ void WireAbstractionWriter::writeDriver(QXmlStreamWriter& writer, QSharedPointer
     }
     if (!wire->requiresDriver())
     {
+        if (wire->isDriverRequirementStated())
+        {
+            writer.writeTextElement(QStringLiteral("ipxact:requiresDriver"), QStringLiteral("false"));
+        }
         return;
     }
 

@@ -1,6 +1,8 @@
+#include "memoryMaps/PageProbe.h"
 #include "support/CarriageReturns.h"
 #include "support/MixedTexts.h"
 #include "support/NamedPipe.h"
+#include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/SmallDisk.h"
 #include "support/TestLibrary.h"
@@ -8,19 +10,24 @@
 #include "support/XmlTexts.h"
 
 #include <common/CorvenaAttributeEditor.h>
+#include <common/NameGroupEditor.h>
 #include <common/VLNVEditor.h>
 #include <componenteditor/ComponentEditor.h>
 #include <componenteditor/ComponentEditorGroupSlot.h>
 #include <componenteditor/general/GeneralEditor.h>
+#include <componenteditor/memoryMaps/SingleFieldEditor.h>
 #include <componenteditor/ports/PortsEditor.h>
 #include <componenteditor/ports/PortsModel.h>
 #include <componenteditor/treeStructure/ComponentTreeView.h>
 #include <docmodel/common/Parameter.h>
+#include <docmodel/component/AddressBlock.h>
 #include <docmodel/component/BusInterface.h>
 #include <docmodel/component/Component.h>
 #include <docmodel/component/File.h>
 #include <docmodel/component/FileSet.h>
+#include <docmodel/component/MemoryMap.h>
 #include <docmodel/component/Port.h>
+#include <docmodel/component/Register.h>
 #include <docmodel/component/RemapPort.h>
 #include <docmodel/component/RemapState.h>
 #include <docmodel/component/View.h>
@@ -45,6 +52,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QtTest>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(CorvenaAttribute::Implementation)
 
@@ -118,6 +127,26 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A component of another tool with the memory map "map" of the block "block", its register
+// "control" and the register's field "mode"; the content of each goes after its size.
+QByteArray memoryComponent(const QByteArray& block, const QByteArray& reg, const QByteArray& field)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<ipxact:component xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014 "
+        "http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd\">"
+        "<ipxact:vendor>acme</ipxact:vendor><ipxact:library>ip</ipxact:library><ipxact:name>flags</ipxact:name>"
+        "<ipxact:version>1.0</ipxact:version><ipxact:memoryMaps><ipxact:memoryMap><ipxact:name>map</ipxact:name>"
+        "<ipxact:addressBlock><ipxact:name>block</ipxact:name><ipxact:baseAddress>0</ipxact:baseAddress>"
+        "<ipxact:range>4</ipxact:range><ipxact:width>32</ipxact:width>" + block + "<ipxact:register><ipxact:name>"
+        "control</ipxact:name><ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>32</ipxact:size>" + reg +
+        "<ipxact:field><ipxact:name>mode</ipxact:name><ipxact:bitOffset>0</ipxact:bitOffset><ipxact:bitWidth>2"
+        "</ipxact:bitWidth>" + field + "</ipxact:field></ipxact:register></ipxact:addressBlock>"
+        "<ipxact:addressUnitBits>8</ipxact:addressUnitBits></ipxact:memoryMap></ipxact:memoryMaps>"
+        "</ipxact:component>\n";
+}
+
 QString filterKey(const QString& group, const QString& row)
 {
     return "Workspaces/Default/ComponentEditorFilters/" + group + "/" + row;
@@ -147,6 +176,14 @@ private slots:
     void saveWritesOrReports();
     void saveWritesTextsWholeWithTheirComments_data();
     void saveWritesTextsWholeWithTheirComments();
+    // A field's write value constraint whose flag the file states false (or true) in a word of
+    // its own: the field's page shows what it means, and a save after an edit beside it keeps it.
+    void saveKeepsTheWordOfAWriteConstraintFlag_data();
+    void saveKeepsTheWordOfAWriteConstraintFlag();
+    // A block's, register's or field's flag that the file states in a boolean's word: the page
+    // shows its value, and a save after an edit beside it keeps the word.
+    void saveKeepsTheWordsOfMemoryFlags_data();
+    void saveKeepsTheWordsOfMemoryFlags();
     void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
     void saveWritesCarriageReturnsAsOtherReadersReadThem();
     // A file whose port direction stands with blanks, line breaks or a comment around the word:
@@ -174,6 +211,8 @@ private:
     ComponentEditor* open(const QSharedPointer<Component>& component);
     QSharedPointer<Component> timer(CorvenaAttribute::Implementation implementation = CorvenaAttribute::HW);
     void saveWithAnEditedAuthor(const QString& path, QByteArray& saved);
+    void saveTwiceAfterADisplayName(const QByteArray& original, const QString& row,
+        const std::function<void(QWidget*)>& look, QByteArray& saved);
 
     QScopedPointer<TestLibrary> library_;
     PluginManager plugins_;
@@ -230,6 +269,55 @@ void tst_ComponentEditor::saveWithAnEditedAuthor(const QString& path, QByteArray
     QCOMPARE(errors.count(), 0);
     saved = readFile(path);
     editor_.reset();
+}
+
+// Writes the file of another tool into the library; then, twice, opens the tab on the library's
+// copy of it, shows the page of the row, hands the page to look, types the element's display name
+// on it, saves through the tab and closes it. The saves must be the same, keep every text as other
+// readers read it and validate; saved receives the first.
+void tst_ComponentEditor::saveTwiceAfterADisplayName(const QByteArray& original, const QString& row,
+    const std::function<void(QWidget*)>& look, QByteArray& saved)
+{
+    const VLNV vlnv(VLNV::COMPONENT, "acme", "ip", "flags", "1.0");
+    const QString path = library_->path() + "/acme/flags.xml";
+    writeFile(path, original);
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+
+    QByteArray saves[2];
+    for (QByteArray& save : saves)
+    {
+        edited_ = library_->handler()->getModel(vlnv).dynamicCast<Component>();
+        QVERIFY(edited_);
+        editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+        QSignalSpy errors(editor_.data(), &TabDocument::errorMessage);
+        editor_->setProtection(false);
+        editor_->show();
+        auto tree = editor_->findChild<ComponentTreeView*>();
+        tree->setCurrentIndex(rowOf(tree->model(), row));
+        QWidget* page = editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget();
+        look(page);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QLineEdit* displayName = page->findChild<NameGroupEditor*>()->findChildren<QLineEdit*>().at(1);
+        QTest::keySequence(displayName, QKeySequence::SelectAll);
+        QTest::keyClicks(displayName, "Shown");
+        QVERIFY(editor_->isModified());
+        QVERIFY(editor_->save());
+        QCOMPARE(errors.count(), 0);
+        save = readFile(path);
+        editor_.reset();
+    }
+    QVERIFY2(saves[0].contains("<ipxact:displayName>Shown</ipxact:displayName>"), saves[0].constData());
+    QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+    const QStringList changed = XmlLeaves::missing(XmlTexts::of(original), XmlTexts::of(saves[0]));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(saves[0], &report), qPrintable(report));
+    }
+    saved = saves[0];
 }
 
 ComponentEditor* tst_ComponentEditor::open(const QSharedPointer<Component>& component)
@@ -578,6 +666,107 @@ void tst_ComponentEditor::saveWritesTextsWholeWithTheirComments()
     const QStringList changed =
         XmlLeaves::missing(XmlTexts::of(MixedTexts::component(field, text)), XmlTexts::of(saves[0]));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void tst_ComponentEditor::saveKeepsTheWordOfAWriteConstraintFlag_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("write as read false") << QByteArray("writeAsRead") << QByteArray("false") << "No constraints";
+    QTest::newRow("write as read 0 with blanks") << QByteArray("writeAsRead") << QByteArray(" 0 ") << "No constraints";
+    QTest::newRow("use enumerated values false with line breaks") << QByteArray("useEnumeratedValues")
+        << QByteArray("\n\t\tfalse\n\t") << "No constraints";
+    QTest::newRow("use enumerated values 0") << QByteArray("useEnumeratedValues") << QByteArray("0")
+        << "No constraints";
+    QTest::newRow("write as read 1") << QByteArray("writeAsRead") << QByteArray("1") << "Write as read";
+    QTest::newRow("use enumerated values true with a comment") << QByteArray("useEnumeratedValues")
+        << QByteArray("<!--c-->true") << "Use enumerated values";
+}
+
+// A file of another tool opened, its field shown, the field's display name typed, saved, closed,
+// and all of it again.
+void tst_ComponentEditor::saveKeepsTheWordOfAWriteConstraintFlag()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    const QByteArray original = memoryComponent("", "",
+        "<ipxact:access>read-write</ipxact:access><ipxact:enumeratedValues><ipxact:enumeratedValue "
+        "usage=\"read-write\"><ipxact:name>idle</ipxact:name><ipxact:value>0</ipxact:value>"
+        "</ipxact:enumeratedValue></ipxact:enumeratedValues><ipxact:writeValueConstraint><ipxact:" + flag + ">" +
+        text + "</ipxact:" + flag + "></ipxact:writeValueConstraint>");
+
+    QByteArray saved;
+    saveTwiceAfterADisplayName(original, "mode", [&shown](QWidget* page) {
+        QVERIFY(qobject_cast<SingleFieldEditor*>(page));
+        QCOMPARE(formField<QComboBox>(page, "Write value constraint:")->currentText(), shown);
+        QVERIFY(!formField<QWidget>(page, "Write constraint minimum, f(x):")->isEnabled());
+    }, saved);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    const QString element = "<ipxact:" + flag + ">" + XmlTexts::collapsed(QString::fromUtf8(text)) + "</ipxact:" +
+        flag + ">";
+    QVERIFY2(QString::fromUtf8(saved).contains(element), saved.constData());
+}
+
+void tst_ComponentEditor::saveKeepsTheWordsOfMemoryFlags_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("reg");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("element");
+
+    struct Flag
+    {
+        const char* name;
+        const char* row;
+        const char* label;
+        const char* element;
+    };
+    const Flag flags[] = {{"a block's volatile", "block", "Volatile:", "ipxact:volatile"},
+        {"a register's volatile", "control", "Volatile:", "ipxact:volatile"},
+        {"a field's volatile", "mode", "Volatile:", "ipxact:volatile"},
+        {"a field's testable", "mode", "Testable:", "ipxact:testable"}};
+    for (const Flag& flag : flags)
+    {
+        for (const QByteArray& word : {QByteArray("1"), QByteArray("0"), QByteArray("true"), QByteArray("false")})
+        {
+            const QByteArray element = "<" + QByteArray(flag.element) + ">" + word + "</" + flag.element + ">";
+            const int place = flag.row == QLatin1String("block") ? 0 : flag.row == QLatin1String("control") ? 1 : 2;
+            QTest::newRow(qPrintable(QString("%1 %2").arg(flag.name, QString::fromUtf8(word))))
+                << (place == 0 ? element : QByteArray()) << (place == 1 ? element : QByteArray())
+                << (place == 2 ? element : QByteArray()) << flag.row << flag.label << element;
+        }
+    }
+}
+
+// A file of another tool opened, the element's page shown, its display name typed, saved, closed,
+// and all of it again: the page shows the flag's value, and the file keeps the flag's word.
+void tst_ComponentEditor::saveKeepsTheWordsOfMemoryFlags()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, reg);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, row);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, element);
+    const bool isTrue = element.contains(">1<") || element.contains(">true<");
+
+    QByteArray saved;
+    saveTwiceAfterADisplayName(memoryComponent(block, reg, field), row, [&label, isTrue](QWidget* page) {
+        QCOMPARE(formField<QComboBox>(page, label)->currentText(), QString(isTrue ? "true" : "false"));
+    }, saved);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    QVERIFY2(saved.contains(element), saved.constData());
 }
 
 void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem_data()

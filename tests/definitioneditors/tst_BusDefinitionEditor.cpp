@@ -2,6 +2,8 @@
 #include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 #include "support/TestLibrary.h"
+#include "support/XmlLeaves.h"
+#include "support/XmlTexts.h"
 
 #include <common/ListManager.h>
 #include <common/ListManagerModel.h>
@@ -126,6 +128,8 @@ private slots:
     void shiftReturnAddsASignal_data();
     void shiftReturnAddsASignal();
     void saveWritesBothDocuments();
+    void saveKeepsTheWordsOfTheFlags_data();
+    void saveKeepsTheWordsOfTheFlags();
     void failedSaveKeepsTheEdits();
     void validate_data();
     void validate();
@@ -486,6 +490,99 @@ void tst_BusDefinitionEditor::saveWritesBothDocuments()
     QString report;
     QVERIFY2(SchemaCheck::validate(fileText(absPath), &report), qPrintable(report));
     QVERIFY2(SchemaCheck::validate(fileText(library_->handler()->getPath(BUS)), &report), qPrintable(report));
+}
+
+void tst_BusDefinitionEditor::saveKeepsTheWordsOfTheFlags_data()
+{
+    // The bus's directConnection, broadcast and isAddressable; the address signal's isAddress and
+    // isData; the clock signal's isClock and requiresDriver.
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("digits") << QStringList({"1", "0", "1", "0", "1", "1", "0"});
+    QTest::newRow("digits the other way") << QStringList({"0", "1", "0", "1", "0", "0", "1"});
+    QTest::newRow("words") << QStringList({"true", "false", "true", "false", "true", "true", "false"});
+    QTest::newRow("words the other way") << QStringList({"false", "true", "false", "true", "false", "false", "true"});
+}
+
+// Files of another tool opened, shown, the bus's description typed, saved: the tab shows what the
+// flags say, and the files keep their words.
+void tst_BusDefinitionEditor::saveKeepsTheWordsOfTheFlags()
+{
+    QFETCH(QStringList, words);
+    const auto isTrue = [&words](int index) { return words.at(index) == "1" || words.at(index) == "true"; };
+    const QByteArray frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ipxact:%1 "
+        "xmlns:ipxact=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"http://www.accellera.org/XMLSchema/IPXACT/1685-2014 "
+        "http://www.accellera.org/XMLSchema/IPXACT/1685-2014/index.xsd\"><ipxact:vendor>acme</ipxact:vendor>"
+        "<ipxact:library>buses</ipxact:library><ipxact:name>%2</ipxact:name><ipxact:version>draft</ipxact:version>"
+        "%3</ipxact:%1>\n";
+    const auto document = [&frame](const char* kind, const char* name, const QString& content) {
+        return QString::fromUtf8(frame).arg(QLatin1String(kind), QLatin1String(name), content).toUtf8();
+    };
+    const QByteArray bus = document("busDefinition", "words",
+        QString("<ipxact:directConnection>%1</ipxact:directConnection><ipxact:broadcast>%2</ipxact:broadcast>"
+                "<ipxact:isAddressable>%3</ipxact:isAddressable>")
+            .arg(words.at(0), words.at(1), words.at(2)));
+    const QString port = "<ipxact:port><ipxact:logicalName>%1</ipxact:logicalName><ipxact:wire><ipxact:qualifier>"
+                         "%2</ipxact:qualifier><ipxact:onMaster><ipxact:presence>required</ipxact:presence>"
+                         "</ipxact:onMaster>%3</ipxact:wire></ipxact:port>";
+    const QByteArray abstraction = document("abstractionDefinition", "words.absDef",
+        "<ipxact:busType vendor=\"acme\" library=\"buses\" name=\"words\" version=\"draft\"/><ipxact:ports>" +
+            port.arg("ADDR",
+                QString("<ipxact:isAddress>%1</ipxact:isAddress><ipxact:isData>%2</ipxact:isData>")
+                    .arg(words.at(3), words.at(4)),
+                QString()) +
+            port.arg("CLK", QString("<ipxact:isClock>%1</ipxact:isClock>").arg(words.at(5)),
+                QString("<ipxact:requiresDriver>%1</ipxact:requiresDriver>").arg(words.at(6))) +
+            "</ipxact:ports>");
+    const QString busPath = libraryFile("acme/words.xml");
+    const QString absPath = libraryFile("acme/words.absDef.xml");
+    QVERIFY(QDir().mkpath(libraryFile("acme")));
+    for (const auto& file : {qMakePair(busPath, bus), qMakePair(absPath, abstraction)})
+    {
+        QFile out(file.first);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.second);
+    }
+    library_->handler()->rescanLibrary();
+    ScriptedUserDialogs::current().reset();
+
+    BusDefinitionEditor* editor = open(VLNV(VLNV::BUSDEFINITION, "acme", "buses", "words", "draft"),
+        VLNV(VLNV::ABSTRACTIONDEFINITION, "acme", "buses", "words.absDef", "draft"));
+    editor->setProtection(false);
+    showActive(editor);
+    QCOMPARE(checkBox(editor, "Allow direct master-slave connection")->isChecked(), isTrue(0));
+    QCOMPARE(checkBox(editor, "Support broadcast")->isChecked(), isTrue(1));
+    QCOMPARE(checkBox(editor, "Addressable bus")->isChecked(), isTrue(2));
+    BusPortsModel* signalTable = editor->findChild<AbsDefGroup*>()->model();
+    QStringList qualifiers;
+    for (int row = 0; row < signalTable->rowCount(); ++row)
+    {
+        qualifiers << signalTable->index(row, BusPortsModel::NAME).data().toString() + " " +
+                signalTable->index(row, BusPortsModel::QUALIFIER).data().toString();
+    }
+    QCOMPARE(qualifiers, QStringList({QString("ADDR ") + (isTrue(3) ? "address" : "data"),
+                             QString("CLK ") + (isTrue(5) ? "clock" : "")}));
+
+    auto* description = editor->findChild<BusDefGroup*>()->findChild<QPlainTextEdit*>();
+    description->setFocus();
+    QTest::keyClicks(description, "Words");
+    QVERIFY(editor->isModified());
+    QVERIFY(editor->save());
+
+    for (const auto& file : {qMakePair(busPath, bus), qMakePair(absPath, abstraction)})
+    {
+        const QByteArray saved = fileText(file.first);
+        const QStringList changed = XmlLeaves::missing(XmlTexts::of(file.second), XmlTexts::of(saved));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join('\n') + "\n" + QString::fromUtf8(saved)));
+        if (SchemaCheck::isAvailable())
+        {
+            QString report;
+            QVERIFY2(SchemaCheck::validate(saved, &report), qPrintable(report));
+        }
+    }
+    QVERIFY(fileText(busPath).contains("<ipxact:description>Words</ipxact:description>"));
 }
 
 void tst_BusDefinitionEditor::failedSaveKeepsTheEdits()

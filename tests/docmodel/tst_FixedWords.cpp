@@ -15,7 +15,8 @@
 // own fixed words in its extensions), written as other tools and hands format it: with blanks
 // and line breaks around the word, a comment or an instruction beside it, or a CDATA section.
 // Each reads as the plain word does, is written back as the word with the comment or instruction
-// kept beside it, and the saved file validates where the file read did.
+// kept beside it, and the saved file validates where the file read did. A boolean stands in each
+// word it takes.
 class tst_FixedWords : public QObject
 {
     Q_OBJECT
@@ -153,7 +154,7 @@ QByteArray design(const QByteArray& extensions)
 // A value that the readers take as a fixed word, in a document that holds it once.
 struct Place
 {
-    const char* name;
+    QByteArray name;
     QByteArray document;
     QByteArray word;
     // The element that holds the word, or carries it as the attribute.
@@ -163,65 +164,152 @@ struct Place
     bool schemaValid;
 };
 
-QVector<Place> places()
+// A boolean, in a document that holds it once.
+struct Flag
+{
+    QByteArray name;
+    QByteArray document;
+    QString element;
+    QString attribute;
+    bool schemaValid;
+    // The standard's booleans take "1" and "0" too; the system's own flags, which it writes
+    // "true" or "false", take those two.
+    bool isStandard;
+};
+
+QVector<Flag> flags()
 {
     const QByteArray w = WORD;
-    return {
+    const QByteArray fileDependency = "\"><corvena:fileRef1>a.v</corvena:fileRef1><corvena:fileRef2>b.v"
+        "</corvena:fileRef2></corvena:fileDependency></corvena:fileDependencies>";
+    QVector<Flag> result = {
         // Ports, instantiations, files and file sets.
-        {"a port's direction", ports("<ipxact:wire><ipxact:direction>" + w + "</ipxact:direction></ipxact:wire>"),
-            "out", "ipxact:direction", "", true},
         {"a wire's allLogicalDirectionsAllowed",
             ports("<ipxact:wire allLogicalDirectionsAllowed=\"" + w + "\"><ipxact:direction>in</ipxact:direction>"
-                  "</ipxact:wire>"), "false", "ipxact:wire", "allLogicalDirectionsAllowed", true},
+                  "</ipxact:wire>"), "ipxact:wire", "allLogicalDirectionsAllowed", true, true},
         {"a wire type's constrained",
             ports("<ipxact:wire><ipxact:direction>in</ipxact:direction><ipxact:wireTypeDefs><ipxact:wireTypeDef>"
                   "<ipxact:typeName constrained=\"" + w + "\">logic</ipxact:typeName>"
                   "<ipxact:viewRef>rtl</ipxact:viewRef></ipxact:wireTypeDef></ipxact:wireTypeDefs></ipxact:wire>"),
-            "false", "ipxact:typeName", "constrained", true},
+            "ipxact:typeName", "constrained", true, true},
         {"a transactional port's allLogicalInitiativesAllowed",
-            transactional(" allLogicalInitiativesAllowed=\"" + w + "\"", ""), "false", "ipxact:transactional",
-            "allLogicalInitiativesAllowed", true},
+            transactional(" allLogicalInitiativesAllowed=\"" + w + "\"", ""), "ipxact:transactional",
+            "allLogicalInitiativesAllowed", true, true},
         {"a transaction type's exact",
             transactional("", "<ipxact:transTypeDefs><ipxact:transTypeDef><ipxact:typeName exact=\"" + w +
                 "\">payload</ipxact:typeName><ipxact:viewRef>tlm</ipxact:viewRef></ipxact:transTypeDef>"
-                "</ipxact:transTypeDefs>"), "false", "ipxact:typeName", "exact", true},
+                "</ipxact:transTypeDefs>"), "ipxact:typeName", "exact", true, true},
         {"a payload extension's mandatory",
             transactional("", "<ipxact:protocol><ipxact:protocolType>tlm</ipxact:protocolType><ipxact:payload>"
                 "<ipxact:name>load</ipxact:name><ipxact:type>generic</ipxact:type><ipxact:extension mandatory=\"" + w +
                 "\">ext</ipxact:extension></ipxact:payload></ipxact:protocol>"),
-            "true", "ipxact:extension", "mandatory", true},
-        {"an instantiation's isVirtual", instantiation("<ipxact:isVirtual>" + w + "</ipxact:isVirtual>"), "false",
-            "ipxact:isVirtual", "", true},
+            "ipxact:extension", "mandatory", true, true},
+        {"an instantiation's isVirtual", instantiation("<ipxact:isVirtual>" + w + "</ipxact:isVirtual>"),
+            "ipxact:isVirtual", "", true, true},
         {"a language's strict", instantiation("<ipxact:language strict=\"" + w + "\">vhdl</ipxact:language>"),
-            "false", "ipxact:language", "strict", true},
-        {"a file's isStructural", file("<ipxact:isStructural>" + w + "</ipxact:isStructural>"), "false",
-            "ipxact:isStructural", "", true},
-        {"a file's isIncludeFile", file("<ipxact:isIncludeFile>" + w + "</ipxact:isIncludeFile>"), "false",
-            "ipxact:isIncludeFile", "", true},
+            "ipxact:language", "strict", true, true},
+        {"a file's isStructural", file("<ipxact:isStructural>" + w + "</ipxact:isStructural>"), "ipxact:isStructural",
+            "", true, true},
+        {"a file's isIncludeFile", file("<ipxact:isIncludeFile>" + w + "</ipxact:isIncludeFile>"),
+            "ipxact:isIncludeFile", "", true, true},
         {"an include file's externalDeclarations",
-            file("<ipxact:isIncludeFile externalDeclarations=\"" + w + "\">true</ipxact:isIncludeFile>"), "false",
-            "ipxact:isIncludeFile", "externalDeclarations", true},
+            file("<ipxact:isIncludeFile externalDeclarations=\"" + w + "\">true</ipxact:isIncludeFile>"),
+            "ipxact:isIncludeFile", "externalDeclarations", true, true},
         {"a logical name's default", file("<ipxact:logicalName default=\"" + w + "\">work</ipxact:logicalName>"),
-            "false", "ipxact:logicalName", "default", true},
+            "ipxact:logicalName", "default", true, true},
         {"build flags' append",
             file("<ipxact:buildCommand><ipxact:flags append=\"" + w + "\">-g</ipxact:flags></ipxact:buildCommand>"),
-            "true", "ipxact:flags", "append", true},
+            "ipxact:flags", "append", true, true},
         {"a function's replicate",
             file("", "<ipxact:function replicate=\"" + w + "\"><ipxact:fileRef>a</ipxact:fileRef></ipxact:function>"),
-            "false", "ipxact:function", "replicate", true},
+            "ipxact:function", "replicate", true, true},
+        // Memory.
+        {"a block's volatile", memory("<ipxact:volatile>" + w + "</ipxact:volatile>", "", ""), "ipxact:volatile", "",
+            true, true},
+        {"a register's volatile", memory("", "<ipxact:volatile>" + w + "</ipxact:volatile>", ""), "ipxact:volatile",
+            "", true, true},
+        {"a field's volatile", memory("", "", "<ipxact:volatile>" + w + "</ipxact:volatile>"), "ipxact:volatile", "",
+            true, true},
+        {"a field's testable", memory("", "", "<ipxact:testable>" + w + "</ipxact:testable>"), "ipxact:testable", "",
+            true, true},
+        // A field's write value constraint: a flag stated false says that no such constraint holds.
+        {"a field's writeAsRead",
+            memory("", "", "<ipxact:writeValueConstraint><ipxact:writeAsRead>" + w +
+                "</ipxact:writeAsRead></ipxact:writeValueConstraint>"), "ipxact:writeAsRead", "", true, true},
+        {"a field's useEnumeratedValues",
+            memory("", "", "<ipxact:writeValueConstraint><ipxact:useEnumeratedValues>" + w +
+                "</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>"), "ipxact:useEnumeratedValues", "",
+            true, true},
+        // Generators and bus interfaces.
+        {"a generator's hidden", generator(" hidden=\"" + w + "\"", ""), "ipxact:componentGenerator", "hidden", true,
+            true},
+        {"a bus interface's connectionRequired",
+            busInterface("<ipxact:slave/>", "", "<ipxact:connectionRequired>" + w + "</ipxact:connectionRequired>"),
+            "ipxact:connectionRequired", "", true, true},
+        {"a port map's isInformative",
+            busInterface("<ipxact:slave/>", "<ipxact:isInformative>" + w + "</ipxact:isInformative>"),
+            "ipxact:isInformative", "", true, true},
+        // Abstraction and bus definitions.
+        {"a wire's isAddress",
+            wire("<ipxact:qualifier><ipxact:isAddress>" + w + "</ipxact:isAddress></ipxact:qualifier>", ""),
+            "ipxact:isAddress", "", true, true},
+        {"a wire's isData", wire("<ipxact:qualifier><ipxact:isData>" + w + "</ipxact:isData></ipxact:qualifier>", ""),
+            "ipxact:isData", "", true, true},
+        {"a wire's isClock", wire("<ipxact:qualifier><ipxact:isClock>" + w + "</ipxact:isClock></ipxact:qualifier>",
+            ""), "ipxact:isClock", "", true, true},
+        {"a wire's isReset", wire("<ipxact:qualifier><ipxact:isReset>" + w + "</ipxact:isReset></ipxact:qualifier>",
+            ""), "ipxact:isReset", "", true, true},
+        {"a transactional port's isAddress",
+            transactionalPort("<ipxact:qualifier><ipxact:isAddress>" + w + "</ipxact:isAddress></ipxact:qualifier>"),
+            "ipxact:isAddress", "", true, true},
+        {"a transactional port's isData",
+            transactionalPort("<ipxact:qualifier><ipxact:isData>" + w + "</ipxact:isData></ipxact:qualifier>"),
+            "ipxact:isData", "", true, true},
+        {"a wire's requiresDriver", wire("", "", "<ipxact:requiresDriver>" + w + "</ipxact:requiresDriver>"),
+            "ipxact:requiresDriver", "", true, true},
+        {"a bus's directConnection", busDefinition(w, "false", "false"), "ipxact:directConnection", "", true, true},
+        {"a bus's broadcast", busDefinition("false", w, "false"), "ipxact:broadcast", "", true, true},
+        {"a bus's isAddressable", busDefinition("false", "false", w), "ipxact:isAddressable", "", true, true},
+        // The system's own extensions.
+        {"a software property's required",
+            componentExtensions("<corvena:properties><corvena:property name=\"depth\" required=\"" + w +
+                "\" propertyType=\"integer\" defaultValue=\"4\" description=\"\"/></corvena:properties>"),
+            "corvena:property", "required", true, false},
+        {"a file dependency's locked",
+            componentExtensions("<corvena:fileDependencies><corvena:fileDependency locked=\"" + w + fileDependency),
+            "corvena:fileDependency", "locked", true, false},
+        {"a file dependency's bidirectional",
+            componentExtensions("<corvena:fileDependencies><corvena:fileDependency bidirectional=\"" + w +
+                fileDependency), "corvena:fileDependency", "bidirectional", true, false},
+        {"a file dependency's manual",
+            componentExtensions("<corvena:fileDependencies><corvena:fileDependency manual=\"" + w + fileDependency),
+            "corvena:fileDependency", "manual", true, false},
+        {"a route's offPage",
+            design("<corvena:routes><corvena:route corvena:connRef=\"c\" corvena:offPage=\"" + w +
+                "\"><corvena:position x=\"0\" y=\"0\"/><corvena:position x=\"20\" y=\"0\"/></corvena:route>"
+                "</corvena:routes>"), "corvena:route", "corvena:offPage", true, false},
+        {"a COM definition property's required",
+            document("corvena:comDefinition", "<corvena:transferTypes/><corvena:properties><corvena:property "
+                "name=\"depth\" required=\"" + w + "\" propertyType=\"integer\" defaultValue=\"4\" description=\"\"/>"
+                "</corvena:properties>"), "corvena:property", "required", false, false},
+    };
+    return result;
+}
+
+QVector<Place> places()
+{
+    const QByteArray w = WORD;
+    QVector<Place> result = {
+        // Ports, instantiations, files and file sets.
+        {"a port's direction", ports("<ipxact:wire><ipxact:direction>" + w + "</ipxact:direction></ipxact:wire>"),
+            "out", "ipxact:direction", "", true},
         // Memory.
         {"a block's usage", memory("<ipxact:usage>" + w + "</ipxact:usage>", "", ""), "register", "ipxact:usage", "",
             true},
-        {"a block's volatile", memory("<ipxact:volatile>" + w + "</ipxact:volatile>", "", ""), "false",
-            "ipxact:volatile", "", true},
         {"a block's access", memory("<ipxact:access>" + w + "</ipxact:access>", "", ""), "read-writeOnce",
             "ipxact:access", "", true},
-        {"a register's volatile", memory("", "<ipxact:volatile>" + w + "</ipxact:volatile>", ""), "true",
-            "ipxact:volatile", "", true},
         {"a register's access", memory("", "<ipxact:access>" + w + "</ipxact:access>", ""), "write-only",
             "ipxact:access", "", true},
-        {"a field's volatile", memory("", "", "<ipxact:volatile>" + w + "</ipxact:volatile>"), "true",
-            "ipxact:volatile", "", true},
         {"a field's access", memory("", "", "<ipxact:access>" + w + "</ipxact:access>"), "read-only",
             "ipxact:access", "", true},
         {"a field's modifiedWriteValue",
@@ -229,13 +317,9 @@ QVector<Place> places()
             "ipxact:modifiedWriteValue", "", true},
         {"a field's readAction", memory("", "", "<ipxact:readAction>" + w + "</ipxact:readAction>"), "clear",
             "ipxact:readAction", "", true},
-        {"a field's testable", memory("", "", "<ipxact:testable>" + w + "</ipxact:testable>"), "true",
-            "ipxact:testable", "", true},
         {"a map's shared", memory("", "", "", "<ipxact:shared>" + w + "</ipxact:shared>"), "no", "ipxact:shared", "",
             true},
         // Generators, clocks, bus interfaces and parameters.
-        {"a generator's hidden", generator(" hidden=\"" + w + "\"", ""), "true", "ipxact:componentGenerator",
-            "hidden", true},
         {"a generator's apiType", generator("", "<ipxact:apiType>" + w + "</ipxact:apiType>"), "TGI_2009",
             "ipxact:apiType", "", true},
         {"a generator's transportMethod",
@@ -247,12 +331,6 @@ QVector<Place> places()
                 "<ipxact:clockPulseValue>1</ipxact:clockPulseValue><ipxact:clockPulseDuration>5"
                 "</ipxact:clockPulseDuration></ipxact:otherClockDriver></ipxact:otherClockDrivers>"),
             "ps", "ipxact:clockPeriod", "units", true},
-        {"a bus interface's connectionRequired",
-            busInterface("<ipxact:slave/>", "", "<ipxact:connectionRequired>" + w + "</ipxact:connectionRequired>"),
-            "true", "ipxact:connectionRequired", "", true},
-        {"a port map's isInformative",
-            busInterface("<ipxact:slave/>", "<ipxact:isInformative>" + w + "</ipxact:isInformative>"), "true",
-            "ipxact:isInformative", "", true},
         {"a monitor's interfaceMode", busInterface("<ipxact:monitor interfaceMode=\"" + w + "\"/>", ""),
             "mirroredMaster", "ipxact:monitor", "interfaceMode", true},
         {"a parameter's resolve", parameter(" resolve=\"" + w + "\""), "user", "ipxact:parameter", "resolve", true},
@@ -260,23 +338,6 @@ QVector<Place> places()
         {"a parameter's sign", parameter(" type=\"int\" sign=\"" + w + "\""), "unsigned", "ipxact:parameter", "sign",
             true},
         // Abstraction and bus definitions.
-        {"a wire's isAddress",
-            wire("<ipxact:qualifier><ipxact:isAddress>" + w + "</ipxact:isAddress></ipxact:qualifier>", ""), "true",
-            "ipxact:isAddress", "", true},
-        {"a wire's isData", wire("<ipxact:qualifier><ipxact:isData>" + w + "</ipxact:isData></ipxact:qualifier>", ""),
-            "true", "ipxact:isData", "", true},
-        {"a wire's isClock", wire("<ipxact:qualifier><ipxact:isClock>" + w + "</ipxact:isClock></ipxact:qualifier>",
-            ""), "true", "ipxact:isClock", "", true},
-        {"a wire's isReset", wire("<ipxact:qualifier><ipxact:isReset>" + w + "</ipxact:isReset></ipxact:qualifier>",
-            ""), "true", "ipxact:isReset", "", true},
-        {"a transactional port's isAddress",
-            transactionalPort("<ipxact:qualifier><ipxact:isAddress>" + w + "</ipxact:isAddress></ipxact:qualifier>"),
-            "true", "ipxact:isAddress", "", true},
-        {"a transactional port's isData",
-            transactionalPort("<ipxact:qualifier><ipxact:isData>" + w + "</ipxact:isData></ipxact:qualifier>"), "true",
-            "ipxact:isData", "", true},
-        {"a wire's requiresDriver", wire("", "", "<ipxact:requiresDriver>" + w + "</ipxact:requiresDriver>"), "true",
-            "ipxact:requiresDriver", "", true},
         {"a driver's driverType",
             wire("", "", "<ipxact:requiresDriver driverType=\"" + w + "\">true</ipxact:requiresDriver>"), "clock",
             "ipxact:requiresDriver", "driverType", true},
@@ -308,9 +369,6 @@ QVector<Place> places()
             wire("", "<ipxact:modeConstraints><ipxact:loadConstraint><ipxact:cellSpecification><ipxact:cellClass>" + w +
                 "</ipxact:cellClass></ipxact:cellSpecification></ipxact:loadConstraint></ipxact:modeConstraints>"),
             "sequential", "ipxact:cellClass", "", true},
-        {"a bus's directConnection", busDefinition(w, "false", "false"), "true", "ipxact:directConnection", "", true},
-        {"a bus's broadcast", busDefinition("false", w, "false"), "true", "ipxact:broadcast", "", true},
-        {"a bus's isAddressable", busDefinition("false", "false", w), "true", "ipxact:isAddressable", "", true},
         // The system's own extensions.
         {"a document's product hierarchy",
             componentExtensions("<corvena:cvn_attributes><corvena:cvn_productHier>" + w +
@@ -331,29 +389,6 @@ QVector<Place> places()
             componentExtensions("<corvena:apiInterfaces><corvena:apiInterface><ipxact:name>api</ipxact:name>"
                 "<corvena:dependencyDirection>" + w + "</corvena:dependencyDirection></corvena:apiInterface>"
                 "</corvena:apiInterfaces>"), "requester", "corvena:dependencyDirection", "", true},
-        {"a software property's required",
-            componentExtensions("<corvena:properties><corvena:property name=\"depth\" required=\"" + w +
-                "\" propertyType=\"integer\" defaultValue=\"4\" description=\"\"/></corvena:properties>"),
-            "true", "corvena:property", "required", true},
-        {"a file dependency's locked",
-            componentExtensions("<corvena:fileDependencies><corvena:fileDependency locked=\"" + w +
-                "\"><corvena:fileRef1>a.v</corvena:fileRef1><corvena:fileRef2>b.v</corvena:fileRef2>"
-                "</corvena:fileDependency></corvena:fileDependencies>"), "true", "corvena:fileDependency", "locked",
-            true},
-        {"a file dependency's bidirectional",
-            componentExtensions("<corvena:fileDependencies><corvena:fileDependency bidirectional=\"" + w +
-                "\"><corvena:fileRef1>a.v</corvena:fileRef1><corvena:fileRef2>b.v</corvena:fileRef2>"
-                "</corvena:fileDependency></corvena:fileDependencies>"), "true", "corvena:fileDependency",
-            "bidirectional", true},
-        {"a file dependency's manual",
-            componentExtensions("<corvena:fileDependencies><corvena:fileDependency manual=\"" + w +
-                "\"><corvena:fileRef1>a.v</corvena:fileRef1><corvena:fileRef2>b.v</corvena:fileRef2>"
-                "</corvena:fileDependency></corvena:fileDependencies>"), "true", "corvena:fileDependency", "manual",
-            true},
-        {"a route's offPage",
-            design("<corvena:routes><corvena:route corvena:connRef=\"c\" corvena:offPage=\"" + w +
-                "\"><corvena:position x=\"0\" y=\"0\"/><corvena:position x=\"20\" y=\"0\"/></corvena:route>"
-                "</corvena:routes>"), "true", "corvena:route", "corvena:offPage", true},
         {"a software instance's COM direction",
             design("<corvena:swInstances><corvena:swInstance><corvena:instanceName>sw</corvena:instanceName>"
                 "<corvena:componentRef vendor=\"corvena.org\" library=\"sw\" name=\"ticker\" version=\"1.0\"/>"
@@ -361,10 +396,6 @@ QVector<Place> places()
                 "<corvena:comDirection>" + w +
                 "</corvena:comDirection></corvena:comInterface></corvena:comInterfaces></corvena:swInstance>"
                 "</corvena:swInstances>"), "out", "corvena:comDirection", "", true},
-        {"a COM definition property's required",
-            document("corvena:comDefinition", "<corvena:transferTypes/><corvena:properties><corvena:property "
-                "name=\"depth\" required=\"" + w + "\" propertyType=\"integer\" defaultValue=\"4\" description=\"\"/>"
-                "</corvena:properties>"), "true", "corvena:property", "required", false},
         {"an API function parameter's COM direction",
             document("corvena:apiDefinition", "<corvena:language>C</corvena:language><corvena:comDefinitionRef "
                 "vendor=\"\" library=\"\" name=\"\" version=\"\"/><corvena:dataTypes/><corvena:functions>"
@@ -372,7 +403,26 @@ QVector<Place> places()
                 "<corvena:functionParameter name=\"event\" type=\"int\" transferType=\"event\" comDirection=\"" + w +
                 "\" contentSource=\"\" dependentParamIndex=\"-1\" description=\"\"/></corvena:function>"
                 "</corvena:functions>"), "out", "corvena:functionParameter", "comDirection", false},
+        // A function named in the attribute "other", the name a standard one: the word stays
+        // "other" and the name stays in the attribute.
+        {"a cell's cellFunction other naming nand2",
+            wire("", "<ipxact:modeConstraints><ipxact:loadConstraint><ipxact:cellSpecification>"
+                "<ipxact:cellFunction other=\"nand2\">" + w + "</ipxact:cellFunction></ipxact:cellSpecification>"
+                "</ipxact:loadConstraint></ipxact:modeConstraints>"),
+            "other", "ipxact:cellFunction", "", true},
     };
+    // Each boolean in each word it takes, written back in that word.
+    const QVector<QByteArray> standardWords = {"true", "1", "false", "0"};
+    const QVector<QByteArray> ownWords = {"true", "false"};
+    for (const Flag& flag : flags())
+    {
+        for (const QByteArray& word : flag.isStandard ? standardWords : ownWords)
+        {
+            result.append(
+                {flag.name + " " + word, flag.document, word, flag.element, flag.attribute, flag.schemaValid});
+        }
+    }
+    return result;
 }
 
 struct Shape

@@ -7,6 +7,7 @@
 #include <docmodel/component/WriteValueConstraint.h>
 #include <expressions/editors/ExpressionEditor.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QtTest>
 
@@ -65,6 +66,8 @@ QSharedPointer<WriteValueConstraint> constraintOf(int type, const QString& minim
 }
 }
 
+const int NO_CONSTRAINT = 3;
+
 Q_DECLARE_METATYPE(QSharedPointer<WriteValueConstraint>)
 
 class tst_SingleFieldEditor : public QObject
@@ -76,6 +79,8 @@ private slots:
     void constraintTransitions_data();
     void constraintTransitions();
     void limitEditCreatesARangeConstraint();
+    void aFlagStatedFalseShowsNoConstraint_data();
+    void aFlagStatedFalseShowsNoConstraint();
     void emptiedResetValueReleasesTheMask();
     void onlyTheBitsRedraw_data();
     void onlyTheBitsRedraw();
@@ -167,6 +172,76 @@ void tst_SingleFieldEditor::limitEditCreatesARangeConstraint()
     t.finish("Write constraint maximum, f(x):", "64");
     QCOMPARE(t.field->getWriteConstraint(), constraint);
     QCOMPARE(constraint->getMaximum(), QStringLiteral("64"));
+}
+
+void tst_SingleFieldEditor::aFlagStatedFalseShowsNoConstraint_data()
+{
+    QTest::addColumn<int>("statedType");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("chosen");
+
+    const QVector<QPair<int, QString>> stated = {{WriteValueConstraint::WRITE_AS_READ, "false"},
+        {WriteValueConstraint::USE_ENUMERATED_VALUES, "0"}};
+    const QStringList choices = {"write as read", "use enumerated values", "limits", "no constraints again"};
+    for (const auto& flag : stated)
+    {
+        for (int chosen = 0; chosen < choices.size(); ++chosen)
+        {
+            QTest::newRow(qPrintable(QStringLiteral("%1 stated %2, then %3")
+                                         .arg(flag.first == WriteValueConstraint::WRITE_AS_READ ? "write as read"
+                                                                                              : "use enumerated values",
+                                             flag.second, choices.at(chosen))))
+                << flag.first << flag.second << chosen;
+        }
+    }
+}
+
+// A document's constraint whose flag it states false, as the field's page shows it and as the
+// user's choice in the combo's list changes it.
+void tst_SingleFieldEditor::aFlagStatedFalseShowsNoConstraint()
+{
+    QFETCH(int, statedType);
+    QFETCH(QString, word);
+    QFETCH(int, chosen);
+    auto stated = QSharedPointer<WriteValueConstraint>::create();
+    stated->setType(static_cast<WriteValueConstraint::Type>(statedType));
+    stated->setFlagWord(word);
+    FieldPage t(stated);
+    t.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.page.data()));
+
+    QComboBox* combo = t.constraintCombo();
+    QCOMPARE(combo->currentText(), QStringLiteral("No constraints"));
+    QVERIFY(!t.minimum()->isEnabled() && !t.maximum()->isEnabled());
+
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int step = combo->currentIndex(); step > chosen; --step)
+    {
+        QTest::keyClick(list, Qt::Key_Up);
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentIndex(), chosen);
+    QCOMPARE(t.probe->events, QStringList({"content"}));
+
+    if (chosen == NO_CONSTRAINT)
+    {
+        // No constraint was shown and none is chosen: the document's element stays as it was.
+        QCOMPARE(t.field->getStatedWriteConstraint(), stated);
+        QCOMPARE(stated->getFlagWord(), word);
+        QVERIFY(!t.field->getWriteConstraint());
+    }
+    else
+    {
+        const QSharedPointer<WriteValueConstraint> chosenConstraint = t.field->getWriteConstraint();
+        QVERIFY(chosenConstraint);
+        QCOMPARE(t.field->getStatedWriteConstraint(), chosenConstraint);
+        QCOMPARE(int(chosenConstraint->getType()), chosen);
+        QCOMPARE(chosenConstraint->getFlagWord(), QString());
+    }
+    QCOMPARE(t.minimum()->isEnabled(), chosen == WriteValueConstraint::MINIMUM_MAXIMUM);
 }
 
 void tst_SingleFieldEditor::emptiedResetValueReleasesTheMask()

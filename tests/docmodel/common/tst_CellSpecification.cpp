@@ -29,6 +29,19 @@ void tst_CellSpecification::functionAndClassExcludeEachOther()
     const CellSpecification copy(cell);
     QCOMPARE(copy.getCellStrength(), 1);
     QCOMPARE(copy.getCellClass(), 0);
+
+    // A function named in the attribute "other" is one like any other, and a new function or a
+    // class is the program's choice.
+    cell.setOtherCellFunction("buf");
+    QVERIFY(cell.isOtherCellFunction());
+    QCOMPARE(cell.getCellFunction(), QString("buf"));
+    QCOMPARE(cell.getCellClass(), 2);
+    QVERIFY(CellSpecification(cell).isOtherCellFunction());
+    cell.setCellFunction("buf");
+    QVERIFY(!cell.isOtherCellFunction());
+    cell.setOtherCellFunction("inv");
+    cell.setCellClass(1);
+    QVERIFY(!cell.isOtherCellFunction());
 }
 
 QTEST_GUILESS_MAIN(tst_CellSpecification)

@@ -52,8 +52,12 @@ void tst_ProtocolReader::readsFields_data()
         << "<p><ipxact:payload><ipxact:extension mandatory=\"true\">e</ipxact:extension>"
            "</ipxact:payload></p>"
         << "custom" << "" << "" << "" << "e" << true;
-    QTest::newRow("mandatory 1")
+    QTest::newRow("mandatory 1 is true")
         << "<p><ipxact:payload><ipxact:extension mandatory=\"1\">e</ipxact:extension>"
+           "</ipxact:payload></p>"
+        << "custom" << "" << "" << "" << "e" << true;
+    QTest::newRow("mandatory in capitals is false")
+        << "<p><ipxact:payload><ipxact:extension mandatory=\"TRUE\">e</ipxact:extension>"
            "</ipxact:payload></p>"
         << "custom" << "" << "" << "" << "e" << false;
     QTest::newRow("texts not trimmed")

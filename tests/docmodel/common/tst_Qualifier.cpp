@@ -9,6 +9,8 @@ class tst_Qualifier : public QObject
 private slots:
     void setTypeOverwritesAllFlags_data();
     void setTypeOverwritesAllFlags();
+    void flagsStatedFalseAreWrittenWhereTheyFit_data();
+    void flagsStatedFalseAreWrittenWhereTheyFit();
 };
 
 void tst_Qualifier::setTypeOverwritesAllFlags_data()
@@ -44,6 +46,54 @@ void tst_Qualifier::setTypeOverwritesAllFlags()
     }
     QCOMPARE(actual, flags);
     QCOMPARE(qualifier.isSet(), flags != "0000");
+}
+
+void tst_Qualifier::flagsStatedFalseAreWrittenWhereTheyFit_data()
+{
+    QTest::addColumn<int>("type");
+    // Address, data, clock and reset: "0" for a flag stated false.
+    QTest::addColumn<QString>("statedFalse");
+    // As written: "1" true, "0" false, "-" not written.
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("nothing stated") << int(Qualifier::DATA) << "----" << "-1--";
+    QTest::newRow("address stated false beside data") << int(Qualifier::DATA) << "0---" << "01--";
+    QTest::newRow("both stated false, neither set") << int(Qualifier::NONE) << "00--" << "00--";
+    QTest::newRow("clock stated false alone") << int(Qualifier::NONE) << "--0-" << "--0-";
+    QTest::newRow("reset stated false alone") << int(Qualifier::NONE) << "---0" << "---0";
+    QTest::newRow("a flag set again is true") << int(Qualifier::ADDRESS) << "0---" << "1---";
+    // The schema takes address and data, a clock or a reset: a false flag that does not fit
+    // beside what is set is left out.
+    QTest::newRow("clock stated false beside data") << int(Qualifier::DATA) << "--0-" << "-1--";
+    QTest::newRow("address stated false beside a clock") << int(Qualifier::CLOCK) << "0---" << "--1-";
+    QTest::newRow("reset stated false beside a clock") << int(Qualifier::CLOCK) << "---0" << "--1-";
+    QTest::newRow("data stated false and a clock stated false") << int(Qualifier::NONE) << "-00-" << "-0--";
+    QTest::newRow("clock and reset stated false") << int(Qualifier::NONE) << "--00" << "--0-";
+}
+
+void tst_Qualifier::flagsStatedFalseAreWrittenWhereTheyFit()
+{
+    QFETCH(int, type);
+    QFETCH(QString, statedFalse);
+    QFETCH(QString, written);
+
+    const Qualifier::Flag flags[] = {
+        Qualifier::Flag::ADDRESS, Qualifier::Flag::DATA, Qualifier::Flag::CLOCK, Qualifier::Flag::RESET};
+    Qualifier qualifier;
+    for (int i = 0; i < 4; ++i)
+    {
+        qualifier.setStatedFalse(flags[i], statedFalse.at(i) == '0');
+    }
+    qualifier.setType(static_cast<Qualifier::Type>(type));
+
+    const Qualifier copy(qualifier);
+    QString actual;
+    for (const Qualifier::Flag flag : flags)
+    {
+        const QString word = copy.written(flag).toString();
+        actual += word.isEmpty() ? '-' : (word == "true" ? '1' : '0');
+    }
+    QCOMPARE(actual, written);
 }
 
 QTEST_GUILESS_MAIN(tst_Qualifier)

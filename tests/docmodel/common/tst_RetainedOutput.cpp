@@ -2,6 +2,7 @@
 #include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/RetainedOutput.h>
 #include <docmodel/common/RetentionScope.h>
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/common/XmlParser.h>
 #include <docmodel/common/XmlUtils.h>
 
@@ -22,6 +23,8 @@ private slots:
     void putsBackWhatWasGathered_data();
     void putsBackWhatWasGathered();
     void innerScopesAndKeptElementsAreLeftToThemselves();
+    void booleansComeBackInTheirWordsWhileTheirValuesStay_data();
+    void booleansComeBackInTheirWordsWhileTheirValuesStay();
     void writersOutsideAnOutputWriteNothingRetained();
     void forbiddenCharactersAmongManyKeptAttributesLeaveTheWriterClean();
     void outputThatDoesNotReadBackIsWrittenAsItStands_data();
@@ -267,6 +270,71 @@ void tst_RetainedOutput::putsBackWhatWasGathered()
     // The layout goes between elements only: another reader takes every text as it stands above.
     const QString laidOut = output(content, true);
     QVERIFY2(XmlTexts::of(laidOut.toUtf8()) == XmlTexts::of(expected.toUtf8()), qPrintable(laidOut));
+}
+
+void tst_RetainedOutput::booleansComeBackInTheirWordsWhileTheirValuesStay_data()
+{
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("expected");
+
+    // What the writer writes for the root's flag, the two flags, the one in the list and the one
+    // beside a comment; an empty text leaves the element out.
+    QTest::newRow("the values read come back in the file's words")
+        << QStringList({"true", "false", "true", "true", "false"})
+        << "<ipxact:r flag=\"1\"><ipxact:f>0</ipxact:f><ipxact:f>true</ipxact:f><ipxact:list><ipxact:f>1</ipxact:f>"
+           "</ipxact:list><ipxact:g><!--c-->0</ipxact:g></ipxact:r>";
+    QTest::newRow("changed values are written as the writer writes them")
+        << QStringList({"false", "true", "false", "false", "true"})
+        << "<ipxact:r flag=\"false\"><ipxact:f>true</ipxact:f><ipxact:f>false</ipxact:f><ipxact:list><ipxact:f>false"
+           "</ipxact:f></ipxact:list><ipxact:g><!--c-->true</ipxact:g></ipxact:r>";
+    QTest::newRow("texts other than a boolean's are written as they are")
+        << QStringList({"yes", "", "", "on", "x"})
+        << "<ipxact:r flag=\"yes\"><ipxact:list><ipxact:f>on</ipxact:f></ipxact:list><ipxact:g><!--c-->x</ipxact:g>"
+           "</ipxact:r>";
+}
+
+// The reader notes the words the booleans were read in; the writer writes "true" or "false".
+void tst_RetainedOutput::booleansComeBackInTheirWordsWhileTheirValuesStay()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QString, expected);
+
+    QDomDocument document;
+    QVERIFY(XmlParser::parse("<ipxact:r flag=\" 1 \"><ipxact:f>0</ipxact:f><ipxact:f>true</ipxact:f><ipxact:list>"
+                             "<ipxact:f>1</ipxact:f></ipxact:list><ipxact:g><!--c--> 0</ipxact:g></ipxact:r>",
+        document));
+    const QDomElement rootElement = document.documentElement();
+    RetainedElements retained;
+    {
+        const RetentionScope scope(rootElement, retained);
+        QVERIFY(XmlBoolean::of(rootElement, QStringLiteral("flag")).isTrue());
+        const QDomNodeList flags = rootElement.elementsByTagName(QStringLiteral("ipxact:f"));
+        for (int i = 0; i < flags.size(); ++i)
+        {
+            QVERIFY(XmlBoolean::of(flags.at(i).toElement()).isStated());
+        }
+        QVERIFY(XmlBoolean::of(rootElement.firstChildElement(QStringLiteral("ipxact:g"))).isFalse());
+    }
+
+    const auto text = [&written](QXmlStreamWriter& writer, const char* name, int index) {
+        if (!written.at(index).isEmpty())
+        {
+            writer.writeTextElement(QLatin1String(name), written.at(index));
+        }
+    };
+    const QString result = output([&](QXmlStreamWriter& writer) {
+        writer.writeStartElement(QStringLiteral("ipxact:r"));
+        writer.writeAttribute(QStringLiteral("flag"), written.at(0));
+        retained.attachTo(writer);
+        text(writer, "ipxact:f", 1);
+        text(writer, "ipxact:f", 2);
+        writer.writeStartElement(QStringLiteral("ipxact:list"));
+        text(writer, "ipxact:f", 3);
+        writer.writeEndElement();
+        text(writer, "ipxact:g", 4);
+        writer.writeEndElement();
+    });
+    QCOMPARE(result, expected);
 }
 
 void tst_RetainedOutput::innerScopesAndKeptElementsAreLeftToThemselves()

@@ -54,10 +54,10 @@ void tst_AddressBlockReader::writtenBack_data()
         << block("") << block("<ipxact:baseAddress/><ipxact:range/><ipxact:width/>");
     QTest::newRow("usage, volatile and access not given stay out")
         << block(size) << block(size);
-    QTest::newRow("volatile in capitals or as a digit is not given")
+    QTest::newRow("volatile in capitals is not given")
         << block(size + "<ipxact:volatile>TRUE</ipxact:volatile>") << block(size);
-    QTest::newRow("volatile as a digit is not given")
-        << block(size + "<ipxact:volatile>1</ipxact:volatile>") << block(size);
+    QTest::newRow("volatile as a digit is given")
+        << block(size + "<ipxact:volatile>0</ipxact:volatile>") << block(size + "<ipxact:volatile>false</ipxact:volatile>");
     QTest::newRow("an unknown usage disappears")
         << block(size + "<ipxact:usage>Memory</ipxact:usage>") << block(size);
     QTest::newRow("attributes of range and width come back")

@@ -12,6 +12,8 @@ class tst_FieldReader : public QObject
 private slots:
     void readsEveryPart();
     void keepsEveryReset();
+    void flagsStatedFalseHoldNoConstraint_data();
+    void flagsStatedFalseHoldNoConstraint();
 
     void writtenBack_data();
     void writtenBack();
@@ -116,6 +118,72 @@ void tst_FieldReader::keepsEveryReset()
              MemoryTestXml::canonical(MemoryTestXml::document("ipxact:register", fieldXml)));
 }
 
+void tst_FieldReader::flagsStatedFalseHoldNoConstraint_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("inForce");
+
+    const QVector<QPair<QString, int>> flags = {{"ipxact:writeAsRead", WriteValueConstraint::WRITE_AS_READ},
+        {"ipxact:useEnumeratedValues", WriteValueConstraint::USE_ENUMERATED_VALUES}};
+    struct Text
+    {
+        const char* name;
+        QByteArray text;
+        bool inForce;
+    };
+    const QVector<Text> texts = {{"true", "true", true}, {"1", "1", true}, {"1 with blanks", " 1 ", true},
+        {"false", "false", false}, {"0", "0", false}, {"false with blanks", " false ", false},
+        {"0 with line breaks and a tab", "\n\t0\n", false}};
+    for (const auto& flag : flags)
+    {
+        for (const Text& text : texts)
+        {
+            QTest::newRow(qPrintable(flag.first + " " + QLatin1String(text.name)))
+                << flag.first << flag.second << text.text << QString::fromUtf8(text.text).trimmed() << text.inForce;
+        }
+    }
+}
+
+// The element stays with the field as the file gave it; what the field offers its readers, the
+// validators and editors among them, is the constraint in force, and a false flag is none.
+void tst_FieldReader::flagsStatedFalseHoldNoConstraint()
+{
+    QFETCH(QString, flag);
+    QFETCH(int, type);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, word);
+    QFETCH(bool, inForce);
+
+    const QByteArray element = "<" + flag.toUtf8() + ">" + text + "</" + flag.toUtf8() + ">";
+    const QSharedPointer<Field> field = read("<ipxact:field><ipxact:name>f</ipxact:name><ipxact:bitOffset>0"
+        "</ipxact:bitOffset><ipxact:bitWidth>1</ipxact:bitWidth><ipxact:writeValueConstraint>" + element +
+        "</ipxact:writeValueConstraint></ipxact:field>");
+
+    const QSharedPointer<WriteValueConstraint> stated = field->getStatedWriteConstraint();
+    QVERIFY(stated);
+    QCOMPARE(int(stated->getType()), type);
+    QCOMPARE(stated->getFlagWord(), word);
+    QCOMPARE(stated->isInForce(), inForce);
+    QCOMPARE(field->getWriteConstraint(), inForce ? stated : QSharedPointer<WriteValueConstraint>());
+
+    const QByteArray written = write(field);
+    const QByteArray writtenElement = "<" + flag.toUtf8() + ">" + word.toUtf8() + "</" + flag.toUtf8() + ">";
+    QVERIFY2(written.contains(writtenElement), written.constData());
+
+    // A copy is the field as it was read.
+    const Field copy(*field);
+    QCOMPARE(copy.getStatedWriteConstraint()->getFlagWord(), word);
+    QCOMPARE(copy.getWriteConstraint().isNull(), !inForce);
+
+    // Choosing the type again is the program's choice: it is in force and written true.
+    stated->setType(stated->getType());
+    QCOMPARE(field->getWriteConstraint(), stated);
+    QVERIFY(write(field).contains("<" + flag.toUtf8() + ">true</" + flag.toUtf8() + ">"));
+}
+
 void tst_FieldReader::writtenBack_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -155,9 +223,12 @@ void tst_FieldReader::writtenBack_data()
     QTest::newRow("testable other than true is false, its constraint kept")
         << field("<ipxact:name>f</ipxact:name><ipxact:testable testConstraint=\"readOnly\">yes</ipxact:testable>")
         << field(bare + "<ipxact:testable testConstraint=\"readOnly\">false</ipxact:testable>");
-    QTest::newRow("write as read holding false is still write as read")
+    QTest::newRow("write as read stated false keeps its word")
         << field("<ipxact:name>f</ipxact:name><ipxact:writeValueConstraint><ipxact:writeAsRead>false</ipxact:writeAsRead></ipxact:writeValueConstraint>")
-        << field(bare + "<ipxact:writeValueConstraint><ipxact:writeAsRead>true</ipxact:writeAsRead></ipxact:writeValueConstraint>");
+        << field(bare + "<ipxact:writeValueConstraint><ipxact:writeAsRead>false</ipxact:writeAsRead></ipxact:writeValueConstraint>");
+    QTest::newRow("a flag of a word no boolean takes is written true")
+        << field("<ipxact:name>f</ipxact:name><ipxact:writeValueConstraint><ipxact:useEnumeratedValues>no</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>")
+        << field(bare + "<ipxact:writeValueConstraint><ipxact:useEnumeratedValues>true</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>");
     QTest::newRow("write as read wins over a minimum")
         << field("<ipxact:name>f</ipxact:name><ipxact:writeValueConstraint><ipxact:minimum>1</ipxact:minimum><ipxact:writeAsRead>true</ipxact:writeAsRead></ipxact:writeValueConstraint>")
         << field(bare + "<ipxact:writeValueConstraint><ipxact:writeAsRead>true</ipxact:writeAsRead></ipxact:writeValueConstraint>");

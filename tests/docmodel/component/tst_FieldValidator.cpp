@@ -115,6 +115,15 @@ void tst_FieldValidator::findErrorsIn_data()
         << named("<ipxact:enumeratedValues>" + enumerated("a", "1", "read-write") + "</ipxact:enumeratedValues>"
                  "<ipxact:writeValueConstraint><ipxact:useEnumeratedValues>true</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>")
         << QVector<QString>();
+    // A flag stated false says that no such constraint holds: nothing is asked of the values.
+    for (const QByteArray& word : {QByteArray("false"), QByteArray(" 0 ")})
+    {
+        QTest::newRow(qPrintable("use enumerated values stated " + word.trimmed() + " without a writable one"))
+            << named("<ipxact:enumeratedValues>" + enumerated("a", "1", "read") + "</ipxact:enumeratedValues>"
+                     "<ipxact:writeValueConstraint><ipxact:useEnumeratedValues>" + word +
+                     "</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>")
+            << QVector<QString>();
+    }
     QTest::newRow("use enumerated values without any")
         << named("<ipxact:writeValueConstraint><ipxact:useEnumeratedValues>true</ipxact:useEnumeratedValues></ipxact:writeValueConstraint>")
         << QVector<QString>();

@@ -149,9 +149,12 @@ void tst_RegisterReader::writtenBack_data()
     QTest::newRow("second and later dimensions kept in place")
         << reg("<ipxact:dim>2</ipxact:dim><ipxact:dim>3</ipxact:dim><ipxact:dim>4</ipxact:dim><ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size>" + f)
         << reg("<ipxact:dim>2</ipxact:dim><ipxact:dim>3</ipxact:dim><ipxact:dim>4</ipxact:dim><ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size>" + f);
-    QTest::newRow("volatile other than true reads as false")
-        << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:volatile>1</ipxact:volatile>" + f)
+    QTest::newRow("volatile other than a boolean's word reads as false")
+        << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:volatile>yes</ipxact:volatile>" + f)
         << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:volatile>false</ipxact:volatile>" + f);
+    QTest::newRow("volatile as a digit is the boolean")
+        << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:volatile>1</ipxact:volatile>" + f)
+        << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:volatile>true</ipxact:volatile>" + f);
     QTest::newRow("an unknown access disappears")
         << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size><ipxact:access>rw</ipxact:access>" + f)
         << reg("<ipxact:addressOffset>0</ipxact:addressOffset><ipxact:size>8</ipxact:size>" + f);

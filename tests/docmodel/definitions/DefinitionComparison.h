@@ -105,6 +105,8 @@ inline void compareCell(const QSharedPointer<CellSpecification>& first, const QS
             differences);
         compareValue(first->getCellFunction(), second->getCellFunction(), field + QStringLiteral(" function"),
             differences);
+        compareValue(first->isOtherCellFunction(), second->isOtherCellFunction(),
+            field + QStringLiteral(" function named as other"), differences);
         compareValue(first->getCellClass(), second->getCellClass(), field + QStringLiteral(" class"), differences);
     }
 }

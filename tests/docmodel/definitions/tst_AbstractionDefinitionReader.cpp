@@ -188,6 +188,9 @@ void tst_AbstractionDefinitionReader::wireQualifier_data()
     QTest::newRow("clock wins over reset")
         << QByteArray("<ipxact:isReset>true</ipxact:isReset><ipxact:isClock>true</ipxact:isClock>") << "clock";
     QTest::newRow("True is no flag") << QByteArray("<ipxact:isData>True</ipxact:isData>") << "";
+    QTest::newRow("digits are flags")
+        << QByteArray("<ipxact:isAddress> 0 </ipxact:isAddress><ipxact:isData>1</ipxact:isData>") << "data";
+    QTest::newRow("a clock as a digit") << QByteArray("<ipxact:isClock>1</ipxact:isClock>") << "clock";
     QTest::newRow("false flags") << QByteArray("<ipxact:isClock>false</ipxact:isClock>") << "";
 }
 

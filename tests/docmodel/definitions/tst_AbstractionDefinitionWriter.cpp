@@ -21,6 +21,8 @@ private slots:
     void timingValue();
     void timingAttributes();
     void cellFunctions();
+    void cellFunctionsComeBackAsGiven_data();
+    void cellFunctionsComeBackAsGiven();
     void transactionalKinds_data();
     void transactionalKinds();
     void driverTypeNoneHasNoAttribute();
@@ -385,6 +387,42 @@ void tst_AbstractionDefinitionWriter::cellFunctions()
     QCOMPARE(back->getDriveConstraint()->getCellFunction(), QString("myCell"));
     QCOMPARE(back->getLoadConstraint()->getCellFunction(), QString("nd2"));
     QCOMPARE(back->getMirroredLoadConstraint()->getCellStrength(), int(CellSpecification::STRENGTH_UNSPECIFIED));
+}
+
+void tst_AbstractionDefinitionWriter::cellFunctionsComeBackAsGiven_data()
+{
+    QTest::addColumn<QByteArray>("element");
+
+    const QList<QByteArray> standard = {"nand2", "buf", "inv", "mux21", "dff", "latch", "xor2"};
+    for (const QByteArray& function : standard)
+    {
+        QTest::newRow(function) << "<ipxact:cellFunction>" + function + "</ipxact:cellFunction>";
+    }
+    // The attribute may name any function: a standard one, the model's own nd2, or other itself.
+    for (const QByteArray& function : standard + QList<QByteArray>{"nd2", "other", "myCell"})
+    {
+        QTest::newRow("other naming " + function)
+            << "<ipxact:cellFunction other=\"" + function + "\">other</ipxact:cellFunction>";
+    }
+    QTest::newRow("other naming none") << QByteArray("<ipxact:cellFunction>other</ipxact:cellFunction>");
+}
+
+// A definition of another tool read and written: each cell function is the element it was.
+void tst_AbstractionDefinitionWriter::cellFunctionsComeBackAsGiven()
+{
+    QFETCH(QByteArray, element);
+    const QByteArray given = QByteArray(FULL_DEFINITION).replace(
+        R"(<ipxact:cellFunction other="myCell">other</ipxact:cellFunction>)", element);
+    QVERIFY(given.contains(element));
+
+    const QByteArray written = write(read(given));
+    QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(given));
+    QCOMPARE(QString::fromUtf8(write(read(written))), QString::fromUtf8(written));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(written, &report), qPrintable(report));
+    }
 }
 
 void tst_AbstractionDefinitionWriter::transactionalKinds_data()

@@ -42,10 +42,14 @@ void tst_BusDefinitionReader::flags_data()
         << true << "true" << true;
     QTest::newRow("broadcast false is specified") << QByteArray("<ipxact:broadcast>false</ipxact:broadcast>") << false
                                                   << "false" << false;
-    QTest::newRow("exact words only")
-        << QByteArray("<ipxact:directConnection>True</ipxact:directConnection><ipxact:broadcast>1</ipxact:broadcast>"
+    QTest::newRow("words other than a boolean's are false")
+        << QByteArray("<ipxact:directConnection>True</ipxact:directConnection><ipxact:broadcast>yes</ipxact:broadcast>"
                       "<ipxact:isAddressable>yes</ipxact:isAddressable>")
         << false << "false" << false;
+    QTest::newRow("digits are booleans")
+        << QByteArray("<ipxact:directConnection>1</ipxact:directConnection><ipxact:broadcast> 1 </ipxact:broadcast>"
+                      "<ipxact:isAddressable>0</ipxact:isAddressable>")
+        << true << "true" << false;
     QTest::newRow("blanks around the words")
         << QByteArray("<ipxact:directConnection> true</ipxact:directConnection><ipxact:broadcast>\n\ttrue\n"
                       "</ipxact:broadcast><ipxact:isAddressable>true <!-- addressed --></ipxact:isAddressable>")
