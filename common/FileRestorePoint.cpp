@@ -14,7 +14,7 @@
 
 namespace
 {
-const QLatin1String KEPT_MARK(".kept-");
+const SideFileName::Marks KEPT_MARKS{QLatin1String(".kept-"), QLatin1String("~k")};
 
 QByteArray encoded(const QString& path)
 {
@@ -60,11 +60,13 @@ FileRestorePoint::FileRestorePoint(const QString& path):
     {
         return;
     }
-    kept_ = SideFileName::beside(target_, KEPT_MARK);
-    if (::link(encoded(target_).constData(), encoded(kept_).constData()) != 0)
+    const QByteArray original = encoded(target_);
+    kept_ = SideFileName::make(target_, KEPT_MARKS, [&original](const QByteArray& name) {
+        return ::link(original.constData(), name.constData()) == 0;
+    });
+    if (kept_.isEmpty())
     {
         reason_ = tr("File %1 could not be kept to be put back: %2").arg(target_, SystemReason::of(errno));
-        kept_.clear();
         valid_ = false;
     }
 }
@@ -144,7 +146,7 @@ bool FileRestorePoint::removeMadeFile()
 
 QString FileRestorePoint::keptFrom(const QString& path)
 {
-    return SideFileName::fileOf(path, KEPT_MARK);
+    return SideFileName::fileOf(path, KEPT_MARKS);
 }
 
 bool FileRestorePoint::dropUnreplaced(const QString& path)

@@ -14,8 +14,7 @@
 
 namespace
 {
-const QLatin1String WRITING_MARK(".writing-");
-const int NAME_TRIES = 16;
+const SideFileName::Marks WRITING_MARKS{QLatin1String(".writing-"), QLatin1String("~w")};
 
 QByteArray encoded(const QString& path)
 {
@@ -49,8 +48,9 @@ QByteArray handleName(int descriptor)
 }
 }
 
-SafeFileWriter::SafeFileWriter(const QString& path):
-    path_(path)
+SafeFileWriter::SafeFileWriter(const QString& path, AtLink atLink):
+    path_(path),
+    atLink_(atLink)
 {
 }
 
@@ -69,39 +69,26 @@ QString SafeFileWriter::finalTarget(const QString& path)
     return info.filePath();
 }
 
-QString SafeFileWriter::temporaryPathFor(const QString& path)
-{
-    return SideFileName::beside(path, WRITING_MARK);
-}
-
 QString SafeFileWriter::unfinishedFor(const QString& path)
 {
-    return SideFileName::fileOf(path, WRITING_MARK);
+    return SideFileName::fileOf(path, WRITING_MARKS);
 }
 
-// The temporary file takes the old file's permissions, and no one else may read it until then.
+// The temporary file takes the old file's permissions, and no one else may read it until then. A
+// link that is replaced itself has no permissions of its own to give, and what it leads to is
+// not written.
 bool SafeFileWriter::open(QIODevice::OpenMode)
 {
-    reason_ = refusalOf(path_);
-    if (!reason_.isEmpty())
-    {
-        return false;
-    }
-    target_ = finalTarget(path_);
+    const bool overLink = atLink_ == AtLink::Replace && QFileInfo(path_).isSymLink();
+    target_ = overLink ? path_ : finalTarget(path_);
     struct stat standing;
-    replacing_ = ::stat(encoded(target_).constData(), &standing) == 0;
-    if (replacing_ && S_ISDIR(standing.st_mode))
+    replacing_ = overLink || ::stat(encoded(target_).constData(), &standing) == 0;
+    if (!overLink && !mayReplace(replacing_ && S_ISDIR(standing.st_mode)))
     {
-        reason_ = tr("Filename refers to a directory.");
-        return false;
-    }
-    if (replacing_ && !QFileInfo(target_).isWritable())
-    {
-        reason_ = tr("Existing file %1 is not writable.").arg(target_);
         return false;
     }
 
-    const unsigned int permissions = replacing_ ? 0600 : 0666;
+    const unsigned int permissions = replacing_ && !overLink ? 0600 : 0666;
     const QByteArray folder = encoded(QFileInfo(target_).absolutePath());
     descriptor_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
     // A file system without unnamed files says why only for the named one, as for any other
@@ -111,9 +98,29 @@ bool SafeFileWriter::open(QIODevice::OpenMode)
         return false;
     }
     // A file system without permissions keeps its own.
-    if (replacing_)
+    if (replacing_ && !overLink)
     {
         ::fchmod(descriptor_, standing.st_mode & 0777);
+    }
+    return true;
+}
+
+bool SafeFileWriter::mayReplace(bool folder)
+{
+    reason_ = refusalOf(path_);
+    if (!reason_.isEmpty())
+    {
+        return false;
+    }
+    if (replacing_ && folder)
+    {
+        reason_ = tr("Filename refers to a directory.");
+        return false;
+    }
+    if (replacing_ && !QFileInfo(target_).isWritable())
+    {
+        reason_ = tr("Existing file %1 is not writable.").arg(target_);
+        return false;
     }
     return true;
 }
@@ -126,24 +133,16 @@ bool SafeFileWriter::openNamed(unsigned int permissions)
     });
 }
 
-// A new temporary name is tried where another write took the one before.
+// A new temporary name is tried where another write took the one before, and a brief one where
+// the file's own name leaves no room for the full one.
 bool SafeFileWriter::takeName(const std::function<bool(const QByteArray&)>& make)
 {
-    for (int tries = 0; tries < NAME_TRIES; ++tries)
+    temporary_ = SideFileName::make(target_, WRITING_MARKS, make);
+    if (temporary_.isEmpty())
     {
-        const QString candidate = temporaryPathFor(target_);
-        if (make(encoded(candidate)))
-        {
-            temporary_ = candidate;
-            return true;
-        }
-        if (errno != EEXIST)
-        {
-            break;
-        }
+        fail(errno);
     }
-    fail(errno);
-    return false;
+    return !temporary_.isEmpty();
 }
 
 // A write that the file system takes only in part gives no reason: the rest is written again,

@@ -232,6 +232,16 @@ void tst_LibraryData::filesARunEndedEarlyLeftAreNamed_data()
     QTest::newRow("the mark with a digit too few") << ".a.xml.kept-0c1d2e3f4a5" << "notes" << "" << true;
     QTest::newRow("the mark with a digit too many") << ".a.xml.writing-0c1d2e3f4a5b6" << "notes" << "" << true;
     QTest::newRow("the mark without a name before it") << ".writing-0c1d2e3f4a5b" << "notes" << "" << true;
+    // Mended: beside a file whose name leaves no room for the full mark, the brief one was not
+    // made, and would not have been told.
+    QTest::newRow("mended: the earlier content kept aside, under the brief mark") << ".a.xml~k0c1d" << "notes"
+                                                                                  << kept << true;
+    QTest::newRow("mended: kept aside, the file itself, under the brief mark") << ".a.xml~k0c1d" << "a link" << ""
+                                                                               << false;
+    QTest::newRow("mended: written to take the file's place, under the brief mark") << ".a.xml~w0c1d" << "notes"
+                                                                                    << written << true;
+    QTest::newRow("the brief mark with a digit too many") << ".a.xml~w0c1d2" << "notes" << "" << true;
+    QTest::newRow("the brief mark without a hidden name") << "a.xml~k0c1d" << "notes" << "" << true;
 }
 
 // The scan names what a step that replaces files left beside them, and only that.
