@@ -9,6 +9,10 @@
 // it back is a rename, which needs no room on the disk and cannot stop half way. A link at the
 // path is kept too, with the file it leads to, which is where a write through it lands. Where no
 // file stood, putting back removes the file the step made.
+//
+// While it is kept, the file is held by a lock of the open file, which ends with the program
+// however it ends: a scan, of this program or of another one on the same folder, tells the kept
+// file of a running step from what a run that ended left.
 class FileRestorePoint
 {
     Q_DECLARE_TR_FUNCTIONS(FileRestorePoint)
@@ -33,12 +37,18 @@ public:
     // The path whose file the kept file at the given path holds, where a step that kept it
     // ended before it dropped it or put it back; empty when the path names no kept file.
     static QString keptFrom(const QString& path);
+    // Whether a step that is still running, in this program or another, holds the kept file at
+    // the given path: it may yet put the file back.
+    static bool isHeld(const QString& path);
     // Removes the kept file at the given path where it is still the very file at the path it was
-    // kept from: the step ended before it replaced that file, so nothing is kept that is not
-    // there. True when it was removed.
+    // kept from and no running step holds it: the step ended before it replaced that file, so
+    // nothing is kept that is not there. A file that cannot be told to be free of steps stays.
+    // True when it was removed.
     static bool dropUnreplaced(const QString& path);
 
 private:
+    void hold();
+    void release();
     void dropKept();
     bool stillStanding() const;
     bool removeMadeFile();
@@ -51,6 +61,8 @@ private:
     // The hidden name that holds the file until it is dropped or put back.
     QString kept_;
     QString reason_;
+    // The open file whose lock holds the kept file, while it is kept.
+    int holder_ = -1;
     bool valid_ = true;
     // Nothing stood where a write to the path lands: what stands there afterwards is the step's.
     bool nothingStood_ = false;

@@ -334,7 +334,8 @@ void LibraryData::walkDirectory(const QString& directoryPath, const QString& can
 // write left beside the one it was to replace holds what it wrote: the step ended before it could
 // put the one back or the other in place. Each is named at the end of the location's scan. A kept
 // file that is still the very file at its path was kept by a step that ended before it replaced
-// anything: it holds nothing that is not there, and goes.
+// anything: it holds nothing that is not there, and goes. A kept file that a running step holds,
+// this program's or another's on the same library, is that step's to put back or drop.
 void LibraryData::noteKeptFile(const QFileInfo& entry)
 {
     if (!entry.isFile())
@@ -343,7 +344,7 @@ void LibraryData::noteKeptFile(const QFileInfo& entry)
     }
     const QString path = entry.absoluteFilePath();
     const QString original = FileRestorePoint::keptFrom(path);
-    if (!original.isEmpty() && !FileRestorePoint::dropUnreplaced(path))
+    if (!original.isEmpty() && !FileRestorePoint::isHeld(path) && !FileRestorePoint::dropUnreplaced(path))
     {
         keptFileMessages_.append(tr("File %1 holds the earlier content of %2, kept aside by a run of the program that "
                              "ended before it was done.").arg(path, original));

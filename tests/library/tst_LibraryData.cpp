@@ -1,5 +1,7 @@
 #include "LibraryFixture.h"
 
+#include <common/FileRestorePoint.h>
+#include <common/SafeFileWriter.h>
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QUrl>
@@ -39,6 +43,8 @@ private slots:
     void symbolicLinkLoopEnds();
     void filesARunEndedEarlyLeftAreNamed_data();
     void filesARunEndedEarlyLeftAreNamed();
+    void keptFileOfARunningStepIsLeftToIt_data();
+    void keptFileOfARunningStepIsLeftToIt();
     void typeComesFromTheRootElement();
     void addVLNV_data();
     void addVLNV();
@@ -273,6 +279,68 @@ void tst_LibraryData::filesARunEndedEarlyLeftAreNamed()
     QCOMPARE(QFileInfo::exists(entry), stays);
     QCOMPARE(readFile(file), content);
     QCOMPARE(handler_->libraryData()->getItems().size(), 1);
+}
+
+void tst_LibraryData::keptFileOfARunningStepIsLeftToIt_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("otherProgram");
+    for (const bool otherProgram : {false, true})
+    {
+        const char* scanner = otherProgram ? "a scan of another program" : "a scan of this program";
+        // Mended: the scan removed the kept file, and the step could not put the user's file back.
+        QTest::addRow("mended: %s, before the step replaced the file", scanner) << false << otherProgram;
+        // Mended: the scan named the kept file as the leftover of a run that ended.
+        QTest::addRow("mended: %s, after the step replaced the file", scanner) << true << otherProgram;
+    }
+}
+
+// A step that replaces a file, a New document's, keeps it aside while it runs; a scan meanwhile,
+// of the same program or of a second one started on the same library, neither removes nor names
+// the kept file, which the step then puts back byte for byte.
+void tst_LibraryData::keptFileOfARunningStepIsLeftToIt()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, otherProgram);
+    const QString location = root_ + "/lib";
+    const QString file = location + "/a.xml";
+    const QByteArray users = comDefinition("acme", "ip", "uart", "1.0");
+    writeFile(file, users);
+    setActiveLocations({location});
+
+    FileRestorePoint earlier(file);
+    QVERIFY(earlier.isValid());
+    if (replaced)
+    {
+        SafeFileWriter next(file);
+        QVERIFY(next.open() && next.write(comDefinition("acme", "ip", "uart", "2.0")) && next.commit());
+    }
+    const QStringList during = QDir(location).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(during.size(), 2);
+
+    QStringList told;
+    if (otherProgram)
+    {
+        QSettings().sync();
+        QProcess scan;
+        scan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        scan.start(LIBRARY_SCAN_RUN, {QSettings().fileName()});
+        QVERIFY(scan.waitForFinished(60000));
+        QCOMPARE(scan.exitCode(), 0);
+        told = QString::fromLocal8Bit(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    else
+    {
+        makeHandler()->rescanLibrary();
+        QCOMPARE(handler_->libraryData()->getItems().size(), 1);
+        told = errors_;
+    }
+
+    QCOMPARE(told, QStringList());
+    QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), during);
+    QVERIFY2(earlier.restore(), qPrintable(earlier.reason()));
+    QCOMPARE(readFile(file), users);
+    QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xml"});
 }
 
 void tst_LibraryData::symbolicLinkLoopEnds()

@@ -21,16 +21,44 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 using MainWindowFixture::dialogs;
+
+namespace
+{
+// Runs with the file a link was just made to, while it is set.
+std::function<void(const QByteArray& from)> afterLink;
+}
+
+// The test program's own link stands in for the system's, in the program's code only: a step that
+// replaces a file keeps it aside as a second link to it, which another program's scan then meets.
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    using Link = int (*)(const char*, const char*);
+    static const auto systemLink = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    const int linked = systemLink(from, to);
+    if (linked == 0 && afterLink)
+    {
+        const int error = errno;
+        afterLink(QByteArray(from));
+        errno = error;
+    }
+    return linked;
+}
 
 namespace
 {
@@ -135,10 +163,15 @@ private:
     void prepare(const Plan& plan, int failing, const QString& failure, const QString& diskFolder);
     // The sync that fails: the one of the failing place's file, among those of its folder.
     static FailingSync* failingSyncOf(const Plan& plan, int failing);
+    // A second program scans the library once the file at the place has been kept aside; what
+    // it told goes to scans_.
+    void watchKeeping(const QString& place);
 
     // What the places held before the New document: a user's file, or nothing.
     QMap<QString, QByteArray> before_;
     int questions_ = 0;
+    // The error messages of each scan of the second program.
+    QList<QStringList> scans_;
 };
 
 void tst_MainWindowFailedCreation::initTestCase()
@@ -151,10 +184,12 @@ void tst_MainWindowFailedCreation::init()
     reset();
     before_.clear();
     questions_ = 0;
+    scans_.clear();
 }
 
 void tst_MainWindowFailedCreation::cleanup()
 {
+    afterLink = nullptr;
     checkAnswered();
 }
 
@@ -163,6 +198,9 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("failing");
     QTest::addColumn<QString>("failure");
+    // The place whose file, as it is kept aside, a second program's scan of the library meets;
+    // -1 for none.
+    QTest::addColumn<int>("scanned");
     const QStringList ordinals{"first", "second", "third"};
     // Mended: the files written before the failure stayed, a user's file replaced by a half-made
     // New document among them. Mended too: a failed sync went unseen, and the New document took
@@ -174,7 +212,25 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
             for (const QString& failure : FAILURES)
             {
                 QTest::addRow("%s, its %s file: %s", kind.name, qPrintable(ordinals.at(failing)),
-                    qPrintable(failure)) << QString::fromLatin1(kind.name) << failing << failure;
+                    qPrintable(failure)) << QString::fromLatin1(kind.name) << failing << failure << -1;
+            }
+        }
+    }
+    // Mended: the scan of a second instance started on the library removed a user's file kept
+    // aside, as the leftover of an ended run; the New document, failing at its last file, could
+    // not put it back, and the user's content was gone.
+    for (const Kind& kind : KINDS)
+    {
+        const int last = kind.files - 1;
+        for (int scanned = 0; scanned < kind.files; ++scanned)
+        {
+            // The places that hold a file of the user's or of the library's, as prepare leaves them.
+            if (scanned == last || (scanned + last) % 2 == 1)
+            {
+                QTest::addRow("mended: %s, its %s file: %s, another program scanning as its %s file is kept aside",
+                    kind.name, qPrintable(ordinals.at(last)), qPrintable(FAILURES.at(3)),
+                    qPrintable(ordinals.at(scanned))) << QString::fromLatin1(kind.name) << last << FAILURES.at(3)
+                                                      << scanned;
             }
         }
     }
@@ -187,6 +243,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     QFETCH(QString, kind);
     QFETCH(int, failing);
     QFETCH(QString, failure);
+    QFETCH(int, scanned);
     const Kind& made = kindNamed(kind);
     const bool onDisk = failure == FAILURES.at(1) || failure == FAILURES.at(2);
     const bool failedSync = failure == FAILURES.at(3);
@@ -248,6 +305,10 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
         {
             dialogs().answerButton(QMessageBox::Yes);
         }
+        if (scanned >= 0)
+        {
+            watchKeeping(plan.places.at(scanned));
+        }
     };
     if (made.page >= 0)
     {
@@ -299,6 +360,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
         window.createSystemDesign(existing);
     }
 
+    afterLink = nullptr;
     QCOMPARE(plan.places.size(), made.files);
     QCOMPARE(messages.value(messages.size() - 1), QStringLiteral("Error saving files to disk."));
     // The failed file is named with the system's reason.
@@ -342,6 +404,14 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     }
     standing.sort();
     QCOMPARE(entriesOf(directory), standing);
+    // The second program's scan named nothing that the New document kept aside, and left it to
+    // be put back.
+    if (scanned >= 0)
+    {
+        QCOMPARE(scans_.size(), 1);
+        QCOMPARE(scans_.first().filter("kept aside by a run"), QStringList());
+    }
+    QVERIFY2(messages.filter("could not be put back").isEmpty(), qPrintable(messages.join('\n')));
     if (made.onExisting)
     {
         QCOMPARE(entriesOf(QFileInfo(existingPath).absolutePath()), QStringList{QFileInfo(existingPath).fileName()});
@@ -441,6 +511,27 @@ FailingSync* tst_MainWindowFailedCreation::failingSyncOf(const Plan& plan, int f
         before += QFileInfo(plan.places.at(i)).absolutePath() == folder ? 1 : 0;
     }
     return new FailingSync(folder, EIO, before, 1);
+}
+
+void tst_MainWindowFailedCreation::watchKeeping(const QString& place)
+{
+    QSettings().sync();
+    const QByteArray watched = QFile::encodeName(place);
+    afterLink = [this, watched](const QByteArray& from) {
+        if (from != watched)
+        {
+            return;
+        }
+        QProcess scan;
+        scan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        scan.start(LIBRARY_SCAN_RUN, {QSettings().fileName()});
+        scan.waitForFinished(60000);
+        scans_.append(QString::fromLocal8Bit(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts));
+        if (scan.exitStatus() != QProcess::NormalExit || scan.exitCode() != 0)
+        {
+            scans_.last().append(QStringLiteral("the scan did not end as it should"));
+        }
+    };
 }
 
 QTEST_MAIN(tst_MainWindowFailedCreation)
