@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileHold.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,9 +12,9 @@
 // path is kept too, with the file it leads to, which is where a write through it lands. Where no
 // file stood, putting back removes the file the step made.
 //
-// While it is kept, the file is held by a lock of the open file, which ends with the program
-// however it ends: a scan, of this program or of another one on the same folder, tells the kept
-// file of a running step from what a run that ended left.
+// While it is kept, the file is held (FileHold), so that a scan, of this program or of another
+// one on the same folder, tells the kept file of a running step from what a run that ended left.
+// A kept file that could not be put back is never dropped: the user was told where it is.
 class FileRestorePoint
 {
     Q_DECLARE_TR_FUNCTIONS(FileRestorePoint)
@@ -20,7 +22,8 @@ class FileRestorePoint
 public:
     // Keeps what stands at the path now; where nothing stands, or a folder, nothing is kept.
     explicit FileRestorePoint(const QString& path);
-    // Drops what is kept, unless it was put back: the step stays.
+    // Drops what is kept, unless it was put back: the step stays. What could not be put back
+    // stays kept.
     ~FileRestorePoint();
     FileRestorePoint(const FileRestorePoint&) = delete;
     FileRestorePoint& operator=(const FileRestorePoint&) = delete;
@@ -37,9 +40,6 @@ public:
     // The path whose file the kept file at the given path holds, where a step that kept it
     // ended before it dropped it or put it back; empty when the path names no kept file.
     static QString keptFrom(const QString& path);
-    // Whether a step that is still running, in this program or another, holds the kept file at
-    // the given path: it may yet put the file back.
-    static bool isHeld(const QString& path);
     // Removes the kept file at the given path where it is still the very file at the path it was
     // kept from and no running step holds it: the step ended before it replaced that file, so
     // nothing is kept that is not there. A file that cannot be told to be free of steps stays.
@@ -47,9 +47,8 @@ public:
     static bool dropUnreplaced(const QString& path);
 
 private:
-    void hold();
-    void release();
     void dropKept();
+    bool putBack();
     bool stillStanding() const;
     bool removeMadeFile();
 
@@ -61,9 +60,11 @@ private:
     // The hidden name that holds the file until it is dropped or put back.
     QString kept_;
     QString reason_;
-    // The open file whose lock holds the kept file, while it is kept.
-    int holder_ = -1;
+    // Holds the file from before it is kept until it is dropped or put back.
+    FileHold hold_;
     bool valid_ = true;
     // Nothing stood where a write to the path lands: what stands there afterwards is the step's.
     bool nothingStood_ = false;
+    // The kept file could not be put back, and the reason named it.
+    bool putBackFailed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "ScanProgress.h"
 #include "UrlPattern.h"
 
+#include <common/FileHold.h>
 #include <common/FileRestorePoint.h>
 #include <common/RegularFile.h>
 #include <common/SafeFileWriter.h>
@@ -344,7 +345,7 @@ void LibraryData::noteKeptFile(const QFileInfo& entry)
     }
     const QString path = entry.absoluteFilePath();
     const QString original = FileRestorePoint::keptFrom(path);
-    if (!original.isEmpty() && !FileRestorePoint::isHeld(path) && !FileRestorePoint::dropUnreplaced(path))
+    if (!original.isEmpty() && !FileHold::isHeld(path) && !FileRestorePoint::dropUnreplaced(path))
     {
         keptFileMessages_.append(tr("File %1 holds the earlier content of %2, kept aside by a run of the program that "
                              "ended before it was done.").arg(path, original));

@@ -2,7 +2,9 @@
 #include <common/SafeFileWriter.h>
 
 #include <FolderFiles.h>
+#include <ImmutableFlag.h>
 #include <LongFileNames.h>
+#include <SmallDisk.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,8 @@ class tst_FileRestorePoint : public QObject
 private slots:
     void longNamesAreKeptAndPutBack_data();
     void longNamesAreKeptAndPutBack();
+    void keptFileThatCannotBePutBackStaysWhereTheReasonSays_data();
+    void keptFileThatCannotBePutBackStaysWhereTheReasonSays();
 };
 
 void tst_FileRestorePoint::longNamesAreKeptAndPutBack_data()
@@ -64,6 +68,72 @@ void tst_FileRestorePoint::longNamesAreKeptAndPutBack()
 
     QCOMPARE(FolderFiles::read(path), users);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
+}
+
+void tst_FileRestorePoint::keptFileThatCannotBePutBackStaysWhereTheReasonSays_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    // Mended: the kept file went with the restore point, the only copy of the user's file, which
+    // the reason said was kept.
+    QTest::newRow("mended: the new file in its place made immutable") << "immutable file"
+                                                                      << "Operation not permitted.";
+    QTest::newRow("its folder made immutable") << "immutable folder" << "Operation not permitted.";
+    QTest::newRow("its file system remounted read-only") << "read-only" << "Read-only file system.";
+}
+
+// The file is replaced, and then cannot be put back: the reason names where it is kept, and it
+// stays there, with the user's bytes, after the restore point is gone, which no scan's clean-up
+// of what an ended step left changes.
+void tst_FileRestorePoint::keptFileThatCannotBePutBackStaysWhereTheReasonSays()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    const bool onDisk = failure == "read-only";
+    const QString base = onDisk ? QDir::tempPath() : ImmutableFlag::capableFolder();
+    if (base.isEmpty())
+    {
+        QSKIP("No file system here keeps the immutable flag.");
+    }
+    QTemporaryDir outside(base + "/tst_FileRestorePoint-XXXXXX");
+    SmallDisk disk;
+    const QString folder = onDisk ? outside.path() + "/disk" : outside.path();
+    if (onDisk && !disk.mount(folder, 64))
+    {
+        QSKIP("Only the superuser can mount the small file system.");
+    }
+    const QString path = folder + "/a.xml";
+    const QByteArray users("The user's own notes.\n");
+    const QByteArray written("<the new document/>\n");
+    FolderFiles::write(path, users);
+    ImmutableFlag flag;
+    QString kept;
+    {
+        FileRestorePoint earlier(path);
+        QVERIFY(earlier.isValid());
+        SafeFileWriter file(path);
+        QVERIFY(file.open() && file.write(written) && file.commit());
+        QStringList beside = entriesOf(folder);
+        beside.removeOne("a.xml");
+        QCOMPARE(beside.size(), 1);
+        kept = folder + "/" + beside.first();
+        if (onDisk)
+        {
+            QVERIFY(disk.makeReadOnly());
+        }
+        else if (!flag.set(failure == "immutable file" ? path : folder))
+        {
+            QSKIP(qPrintable(flag.failure()));
+        }
+
+        QVERIFY(!earlier.restore());
+
+        QCOMPARE(earlier.reason(), "File " + path + " could not be put back; it is kept as " + kept + ": " + reason);
+    }
+    QCOMPARE(FolderFiles::read(kept), users);
+    QCOMPARE(FolderFiles::read(path), written);
+    QVERIFY(!FileRestorePoint::dropUnreplaced(kept));
+    QCOMPARE(FolderFiles::read(kept), users);
 }
 
 QTEST_GUILESS_MAIN(tst_FileRestorePoint)
