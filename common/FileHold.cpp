@@ -74,6 +74,18 @@ bool FileHold::take(const QString& path)
     return descriptor_ >= 0;
 }
 
+// The lock goes with the open file, which a second descriptor of it keeps open after the first
+// is closed.
+bool FileHold::take(int descriptor)
+{
+    release();
+    if (lock(descriptor))
+    {
+        descriptor_ = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    }
+    return descriptor_ >= 0;
+}
+
 void FileHold::release()
 {
     if (descriptor_ >= 0)

@@ -90,13 +90,16 @@ bool SafeFileWriter::open(QIODevice::OpenMode)
 
     const unsigned int permissions = replacing_ && !overLink ? 0600 : 0666;
     const QByteArray folder = encoded(QFileInfo(target_).absolutePath());
-    descriptor_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+    descriptor_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
     // A file system without unnamed files says why only for the named one, as for any other
     // failure: a folder that is not there, a full disk.
     if (descriptor_ < 0 && !openNamed(permissions))
     {
         return false;
     }
+    // Held from now until it takes the file's place or goes, before it has a name where it can:
+    // no scan names the hidden file of a write that is running as what an ended run left.
+    hold_.take(descriptor_);
     // A file system without permissions keeps its own.
     if (replacing_ && !overLink)
     {
@@ -128,7 +131,7 @@ bool SafeFileWriter::mayReplace(bool folder)
 bool SafeFileWriter::openNamed(unsigned int permissions)
 {
     return takeName([this, permissions](const QByteArray& name) {
-        descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        descriptor_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         return descriptor_ >= 0;
     });
 }
@@ -260,7 +263,8 @@ void SafeFileWriter::fail(int error)
     reason_ = SystemReason::of(error);
 }
 
-// A file linked in place where nothing stood is the write's own, and goes with it.
+// A file linked in place where nothing stood is the write's own, and goes with it. The hold ends
+// once no hidden name is left.
 void SafeFileWriter::discard()
 {
     if (descriptor_ >= 0)
@@ -278,6 +282,7 @@ void SafeFileWriter::discard()
         ::unlink(encoded(target_).constData());
         madeInPlace_ = false;
     }
+    hold_.release();
 }
 
 QString SafeFileWriter::reason() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileHold.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>
@@ -15,7 +17,8 @@
 //
 // Where the file system allows, the temporary file has no name until the commit, so that a run
 // ended while it writes leaves nothing; otherwise, and between its naming and its taking the
-// file's place, it is a hidden file beside the one it replaces, whose name tells which that is.
+// file's place, it is a hidden file beside the one it replaces, whose name tells which that is,
+// held (FileHold) while the write runs.
 class SafeFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
@@ -73,6 +76,8 @@ private:
     // The temporary file's name, once it has one.
     QString temporary_;
     int descriptor_ = -1;
+    // Holds the temporary file from its opening until it takes the file's place or goes.
+    FileHold hold_;
     // A file stood at the target when the write began.
     bool replacing_ = false;
     // The file was linked at the target, where nothing stood, before the commit was done.

@@ -13,6 +13,7 @@
 
 #include <HostileXml.h>
 #include <NamedPipe.h>
+#include <NoUnnamedFiles.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -43,8 +44,8 @@ private slots:
     void symbolicLinkLoopEnds();
     void filesARunEndedEarlyLeftAreNamed_data();
     void filesARunEndedEarlyLeftAreNamed();
-    void keptFileOfARunningStepIsLeftToIt_data();
-    void keptFileOfARunningStepIsLeftToIt();
+    void filesOfARunningStepAreLeftToIt_data();
+    void filesOfARunningStepAreLeftToIt();
     void typeComesFromTheRootElement();
     void addVLNV_data();
     void addVLNV();
@@ -281,39 +282,57 @@ void tst_LibraryData::filesARunEndedEarlyLeftAreNamed()
     QCOMPARE(handler_->libraryData()->getItems().size(), 1);
 }
 
-void tst_LibraryData::keptFileOfARunningStepIsLeftToIt_data()
+void tst_LibraryData::filesOfARunningStepAreLeftToIt_data()
 {
-    QTest::addColumn<bool>("replaced");
+    // What the step left beside the user's file when the scan meets it: the file kept aside, before
+    // or after the step replaced it, or the file written to take its place, on a file system
+    // without unnamed files, where it has its hidden name while it is written.
+    QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("otherProgram");
     for (const bool otherProgram : {false, true})
     {
         const char* scanner = otherProgram ? "a scan of another program" : "a scan of this program";
         // Mended: the scan removed the kept file, and the step could not put the user's file back.
-        QTest::addRow("mended: %s, before the step replaced the file", scanner) << false << otherProgram;
+        QTest::addRow("mended: %s, before the step replaced the file", scanner) << "kept" << otherProgram;
         // Mended: the scan named the kept file as the leftover of a run that ended.
-        QTest::addRow("mended: %s, after the step replaced the file", scanner) << true << otherProgram;
+        QTest::addRow("mended: %s, after the step replaced the file", scanner) << "replaced" << otherProgram;
+        // Mended: the scan named the file being written as the leftover of a run that ended.
+        QTest::addRow("mended: %s, while the file to take its place is written", scanner) << "written"
+                                                                                          << otherProgram;
     }
 }
 
-// A step that replaces a file, a New document's, keeps it aside while it runs; a scan meanwhile,
-// of the same program or of a second one started on the same library, neither removes nor names
-// the kept file, which the step then puts back byte for byte.
-void tst_LibraryData::keptFileOfARunningStepIsLeftToIt()
+// A step that replaces a file, a New document's, keeps it aside while it runs, and writes the
+// file to take its place beside it; a scan meanwhile, of the same program or of a second one
+// started on the same library, neither removes nor names what the step made, which the step then
+// puts back or in place.
+void tst_LibraryData::filesOfARunningStepAreLeftToIt()
 {
-    QFETCH(bool, replaced);
+    QFETCH(QString, step);
     QFETCH(bool, otherProgram);
     const QString location = root_ + "/lib";
     const QString file = location + "/a.xml";
     const QByteArray users = comDefinition("acme", "ip", "uart", "1.0");
+    const QByteArray next = comDefinition("acme", "ip", "uart", "2.0");
     writeFile(file, users);
     setActiveLocations({location});
 
-    FileRestorePoint earlier(file);
-    QVERIFY(earlier.isValid());
-    if (replaced)
+    QScopedPointer<FileRestorePoint> earlier;
+    SafeFileWriter writer(file);
+    if (step == "written")
     {
-        SafeFileWriter next(file);
-        QVERIFY(next.open() && next.write(comDefinition("acme", "ip", "uart", "2.0")) && next.commit());
+        const NoUnnamedFiles named(location);
+        QVERIFY(writer.open() && writer.write(next));
+        QCOMPARE(named.refusals(), 1);
+    }
+    else
+    {
+        earlier.reset(new FileRestorePoint(file));
+        QVERIFY(earlier->isValid());
+    }
+    if (step == "replaced")
+    {
+        QVERIFY(writer.open() && writer.write(next) && writer.commit());
     }
     const QStringList during = QDir(location).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(during.size(), 2);
@@ -338,8 +357,16 @@ void tst_LibraryData::keptFileOfARunningStepIsLeftToIt()
 
     QCOMPARE(told, QStringList());
     QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), during);
-    QVERIFY2(earlier.restore(), qPrintable(earlier.reason()));
-    QCOMPARE(readFile(file), users);
+    if (step == "written")
+    {
+        QVERIFY2(writer.commit(), qPrintable(writer.reason()));
+        QCOMPARE(readFile(file), next);
+    }
+    else
+    {
+        QVERIFY2(earlier->restore(), qPrintable(earlier->reason()));
+        QCOMPARE(readFile(file), users);
+    }
     QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xml"});
 }
 
