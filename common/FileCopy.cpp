@@ -8,9 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
-
 namespace
 {
 // Read and written a block at a time, so that a large file is never held whole.
@@ -24,9 +21,8 @@ bool failWith(QString* reason, const QString& text)
     }
     return false;
 }
-}
 
-bool FileCopy::copy(const QString& source, const QString& target, QString* reason)
+bool copyThrough(const QString& source, const QString& target, SafeFileWriter::AtLink atLink, QString* reason)
 {
     QFile input(source);
     const QString unread = RegularFile::openToRead(input);
@@ -34,7 +30,7 @@ bool FileCopy::copy(const QString& source, const QString& target, QString* reaso
     {
         return failWith(reason, unread);
     }
-    SafeFileWriter output(target);
+    SafeFileWriter output(target, atLink);
     if (!output.open())
     {
         return failWith(reason, output.reason());
@@ -57,28 +53,16 @@ bool FileCopy::copy(const QString& source, const QString& target, QString* reaso
     QFile::setPermissions(target, input.permissions());
     return true;
 }
+}
+
+bool FileCopy::copy(const QString& source, const QString& target, QString* reason)
+{
+    return copyThrough(source, target, SafeFileWriter::AtLink::WriteThrough, reason);
+}
 
 bool FileCopy::copyOverLink(const QString& source, const QString& target, QString* reason)
 {
-    const QFileInfo link(target);
-    if (!link.isSymLink())
-    {
-        return copy(source, target, reason);
-    }
-    // Under the writer's own temporary name, which no scan takes for a document, and which the
-    // next start names where a run ends before the copy takes the link's place.
-    const QString beside = SafeFileWriter::temporaryPathFor(target);
-    if (!copy(source, beside, reason))
-    {
-        return false;
-    }
-    if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(target).constData()) != 0)
-    {
-        const int error = errno;
-        QFile::remove(beside);
-        return failWith(reason, SystemReason::of(error));
-    }
-    return true;
+    return copyThrough(source, target, SafeFileWriter::AtLink::Replace, reason);
 }
 
 // The source is judged first, so that no folder is made for a copy that cannot be.

@@ -1,5 +1,6 @@
 #include "FileRestorePoint.h"
 
+#include "FileHold.h"
 #include "SafeFileWriter.h"
 #include "SideFileName.h"
 #include "SystemReason.h"
@@ -14,7 +15,7 @@
 
 namespace
 {
-const QLatin1String KEPT_MARK(".kept-");
+const SideFileName::Marks KEPT_MARKS{QLatin1String(".kept-"), QLatin1String("~k")};
 
 QByteArray encoded(const QString& path)
 {
@@ -60,17 +61,30 @@ FileRestorePoint::FileRestorePoint(const QString& path):
     {
         return;
     }
-    kept_ = SideFileName::beside(target_, KEPT_MARK);
-    if (::link(encoded(target_).constData(), encoded(kept_).constData()) != 0)
+    // Held from before it is kept, so that no scan ever meets the kept file free. A file that
+    // cannot be held is kept all the same: a scan that cannot open it either leaves it.
+    hold_.take(target_);
+    const QByteArray original = encoded(target_);
+    kept_ = SideFileName::make(target_, KEPT_MARKS, [&original](const QByteArray& name) {
+        return ::link(original.constData(), name.constData()) == 0;
+    });
+    if (kept_.isEmpty())
     {
         reason_ = tr("File %1 could not be kept to be put back: %2").arg(target_, SystemReason::of(errno));
-        kept_.clear();
         valid_ = false;
+        hold_.release();
     }
 }
 
+// A kept file that could not be put back stays where the user was told it is, held until the
+// program ends: it is the user's only copy of the file.
 FileRestorePoint::~FileRestorePoint()
 {
+    if (putBackFailed_ && !kept_.isEmpty())
+    {
+        hold_.keepForTheRun();
+        return;
+    }
     dropKept();
 }
 
@@ -81,6 +95,7 @@ void FileRestorePoint::dropKept()
         ::unlink(encoded(kept_).constData());
         kept_.clear();
     }
+    hold_.release();
 }
 
 // The file kept is still the one at its place, where no write replaced it: renaming one link of
@@ -101,15 +116,9 @@ bool FileRestorePoint::restore()
     {
         dropKept();
     }
-    else if (!kept_.isEmpty())
+    else if (!kept_.isEmpty() && !putBack())
     {
-        if (::rename(encoded(kept_).constData(), encoded(target_).constData()) != 0)
-        {
-            reason_ = tr("File %1 could not be put back; it is kept as %2: %3")
-                .arg(target_, kept_, SystemReason::of(errno));
-            return false;
-        }
-        kept_.clear();
+        return false;
     }
     else if (nothingStood_ && !removeMadeFile())
     {
@@ -121,6 +130,20 @@ bool FileRestorePoint::restore()
         reason_ = tr("The link %1 to %2 could not be put back: %3").arg(path_, link_, SystemReason::of(errno));
         return false;
     }
+    return true;
+}
+
+bool FileRestorePoint::putBack()
+{
+    if (::rename(encoded(kept_).constData(), encoded(target_).constData()) != 0)
+    {
+        reason_ = tr("File %1 could not be put back; it is kept as %2: %3")
+            .arg(target_, kept_, SystemReason::of(errno));
+        putBackFailed_ = true;
+        return false;
+    }
+    kept_.clear();
+    hold_.release();
     return true;
 }
 
@@ -144,11 +167,16 @@ bool FileRestorePoint::removeMadeFile()
 
 QString FileRestorePoint::keptFrom(const QString& path)
 {
-    return SideFileName::fileOf(path, KEPT_MARK);
+    return SideFileName::fileOf(path, KEPT_MARKS);
 }
 
+// The file asked about is the one judged, whatever another program renames meanwhile.
 bool FileRestorePoint::dropUnreplaced(const QString& path)
 {
     const QString original = keptFrom(path);
-    return !original.isEmpty() && sameFile(path, original) && ::unlink(encoded(path).constData()) == 0;
+    struct stat kept;
+    struct stat standing;
+    return !original.isEmpty() && FileHold::isFree(path, &kept)
+        && ::lstat(encoded(original).constData(), &standing) == 0 && kept.st_dev == standing.st_dev
+        && kept.st_ino == standing.st_ino && ::unlink(encoded(path).constData()) == 0;
 }

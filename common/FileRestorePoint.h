@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileHold.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,6 +11,10 @@
 // it back is a rename, which needs no room on the disk and cannot stop half way. A link at the
 // path is kept too, with the file it leads to, which is where a write through it lands. Where no
 // file stood, putting back removes the file the step made.
+//
+// While it is kept, the file is held (FileHold), so that a scan, of this program or of another
+// one on the same folder, tells the kept file of a running step from what a run that ended left.
+// A kept file that could not be put back is never dropped: the user was told where it is.
 class FileRestorePoint
 {
     Q_DECLARE_TR_FUNCTIONS(FileRestorePoint)
@@ -16,7 +22,8 @@ class FileRestorePoint
 public:
     // Keeps what stands at the path now; where nothing stands, or a folder, nothing is kept.
     explicit FileRestorePoint(const QString& path);
-    // Drops what is kept, unless it was put back: the step stays.
+    // Drops what is kept, unless it was put back: the step stays. What could not be put back
+    // stays kept.
     ~FileRestorePoint();
     FileRestorePoint(const FileRestorePoint&) = delete;
     FileRestorePoint& operator=(const FileRestorePoint&) = delete;
@@ -34,12 +41,14 @@ public:
     // ended before it dropped it or put it back; empty when the path names no kept file.
     static QString keptFrom(const QString& path);
     // Removes the kept file at the given path where it is still the very file at the path it was
-    // kept from: the step ended before it replaced that file, so nothing is kept that is not
-    // there. True when it was removed.
+    // kept from and no running step holds it: the step ended before it replaced that file, so
+    // nothing is kept that is not there. A file that cannot be told to be free of steps stays.
+    // True when it was removed.
     static bool dropUnreplaced(const QString& path);
 
 private:
     void dropKept();
+    bool putBack();
     bool stillStanding() const;
     bool removeMadeFile();
 
@@ -51,7 +60,11 @@ private:
     // The hidden name that holds the file until it is dropped or put back.
     QString kept_;
     QString reason_;
+    // Holds the file from before it is kept until it is dropped or put back.
+    FileHold hold_;
     bool valid_ = true;
     // Nothing stood where a write to the path lands: what stands there afterwards is the step's.
     bool nothingStood_ = false;
+    // The kept file could not be put back, and the reason named it.
+    bool putBackFailed_ = false;
 };

@@ -14,8 +14,7 @@
 
 namespace
 {
-const QLatin1String WRITING_MARK(".writing-");
-const int NAME_TRIES = 16;
+const SideFileName::Marks WRITING_MARKS{QLatin1String(".writing-"), QLatin1String("~w")};
 
 QByteArray encoded(const QString& path)
 {
@@ -49,8 +48,9 @@ QByteArray handleName(int descriptor)
 }
 }
 
-SafeFileWriter::SafeFileWriter(const QString& path):
-    path_(path)
+SafeFileWriter::SafeFileWriter(const QString& path, AtLink atLink):
+    path_(path),
+    atLink_(atLink)
 {
 }
 
@@ -69,28 +69,53 @@ QString SafeFileWriter::finalTarget(const QString& path)
     return info.filePath();
 }
 
-QString SafeFileWriter::temporaryPathFor(const QString& path)
-{
-    return SideFileName::beside(path, WRITING_MARK);
-}
-
 QString SafeFileWriter::unfinishedFor(const QString& path)
 {
-    return SideFileName::fileOf(path, WRITING_MARK);
+    return SideFileName::fileOf(path, WRITING_MARKS);
 }
 
-// The temporary file takes the old file's permissions, and no one else may read it until then.
+// The temporary file takes the old file's permissions, and no one else may read it until then. A
+// link that is replaced itself has no permissions of its own to give, and what it leads to is
+// not written.
 bool SafeFileWriter::open(QIODevice::OpenMode)
+{
+    const bool overLink = atLink_ == AtLink::Replace && QFileInfo(path_).isSymLink();
+    target_ = overLink ? path_ : finalTarget(path_);
+    struct stat standing;
+    replacing_ = overLink || ::stat(encoded(target_).constData(), &standing) == 0;
+    if (!overLink && !mayReplace(replacing_ && S_ISDIR(standing.st_mode)))
+    {
+        return false;
+    }
+
+    const unsigned int permissions = replacing_ && !overLink ? 0600 : 0666;
+    const QByteArray folder = encoded(QFileInfo(target_).absolutePath());
+    descriptor_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
+    // A file system without unnamed files says why only for the named one, as for any other
+    // failure: a folder that is not there, a full disk.
+    if (descriptor_ < 0 && !openNamed(permissions))
+    {
+        return false;
+    }
+    // Held from now until it takes the file's place or goes, before it has a name where it can:
+    // no scan names the hidden file of a write that is running as what an ended run left.
+    hold_.take(descriptor_);
+    // A file system without permissions keeps its own.
+    if (replacing_ && !overLink)
+    {
+        ::fchmod(descriptor_, standing.st_mode & 0777);
+    }
+    return true;
+}
+
+bool SafeFileWriter::mayReplace(bool folder)
 {
     reason_ = refusalOf(path_);
     if (!reason_.isEmpty())
     {
         return false;
     }
-    target_ = finalTarget(path_);
-    struct stat standing;
-    replacing_ = ::stat(encoded(target_).constData(), &standing) == 0;
-    if (replacing_ && S_ISDIR(standing.st_mode))
+    if (replacing_ && folder)
     {
         reason_ = tr("Filename refers to a directory.");
         return false;
@@ -100,50 +125,27 @@ bool SafeFileWriter::open(QIODevice::OpenMode)
         reason_ = tr("Existing file %1 is not writable.").arg(target_);
         return false;
     }
-
-    const unsigned int permissions = replacing_ ? 0600 : 0666;
-    const QByteArray folder = encoded(QFileInfo(target_).absolutePath());
-    descriptor_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
-    // A file system without unnamed files says why only for the named one, as for any other
-    // failure: a folder that is not there, a full disk.
-    if (descriptor_ < 0 && !openNamed(permissions))
-    {
-        return false;
-    }
-    // A file system without permissions keeps its own.
-    if (replacing_)
-    {
-        ::fchmod(descriptor_, standing.st_mode & 0777);
-    }
     return true;
 }
 
 bool SafeFileWriter::openNamed(unsigned int permissions)
 {
     return takeName([this, permissions](const QByteArray& name) {
-        descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        descriptor_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         return descriptor_ >= 0;
     });
 }
 
-// A new temporary name is tried where another write took the one before.
+// A new temporary name is tried where another write took the one before, and a brief one where
+// the file's own name leaves no room for the full one.
 bool SafeFileWriter::takeName(const std::function<bool(const QByteArray&)>& make)
 {
-    for (int tries = 0; tries < NAME_TRIES; ++tries)
+    temporary_ = SideFileName::make(target_, WRITING_MARKS, make);
+    if (temporary_.isEmpty())
     {
-        const QString candidate = temporaryPathFor(target_);
-        if (make(encoded(candidate)))
-        {
-            temporary_ = candidate;
-            return true;
-        }
-        if (errno != EEXIST)
-        {
-            break;
-        }
+        fail(errno);
     }
-    fail(errno);
-    return false;
+    return !temporary_.isEmpty();
 }
 
 // A write that the file system takes only in part gives no reason: the rest is written again,
@@ -261,7 +263,8 @@ void SafeFileWriter::fail(int error)
     reason_ = SystemReason::of(error);
 }
 
-// A file linked in place where nothing stood is the write's own, and goes with it.
+// A file linked in place where nothing stood is the write's own, and goes with it. The hold ends
+// once no hidden name is left.
 void SafeFileWriter::discard()
 {
     if (descriptor_ >= 0)
@@ -279,6 +282,7 @@ void SafeFileWriter::discard()
         ::unlink(encoded(target_).constData());
         madeInPlace_ = false;
     }
+    hold_.release();
 }
 
 QString SafeFileWriter::reason() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileHold.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>
@@ -15,13 +17,22 @@
 //
 // Where the file system allows, the temporary file has no name until the commit, so that a run
 // ended while it writes leaves nothing; otherwise, and between its naming and its taking the
-// file's place, it is a hidden file beside the one it replaces, whose name tells which that is.
+// file's place, it is a hidden file beside the one it replaces, whose name tells which that is,
+// held (FileHold) while the write runs.
 class SafeFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
 
 public:
-    explicit SafeFileWriter(const QString& path);
+    // What a write to a path where a symbolic link stands replaces: the file the link leads to,
+    // or the link itself.
+    enum class AtLink
+    {
+        WriteThrough,
+        Replace
+    };
+
+    explicit SafeFileWriter(const QString& path, AtLink atLink = AtLink::WriteThrough);
     // Removes the temporary file, unless the commit put it in place.
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -41,15 +52,13 @@ public:
     // Where a write to the path lands: through links to their last target.
     static QString finalTarget(const QString& path);
 
-    // A new hidden name for a file written to take the place of the one at the path, which the
-    // next start names as such if it is left.
-    static QString temporaryPathFor(const QString& path);
-
     // The path that the temporary file at the given path was written for, where the run that
     // wrote it ended before it took that file's place; empty when the path names no such file.
     static QString unfinishedFor(const QString& path);
 
 private:
+    // Whether what stands at the target, a folder or not, may be replaced; reason says why not.
+    bool mayReplace(bool folder);
     bool openNamed(unsigned int permissions);
     // Gives the temporary file a name of its own by the step, which fails where the name is taken.
     bool takeName(const std::function<bool(const QByteArray&)>& make);
@@ -61,11 +70,14 @@ private:
     void discard();
 
     QString path_;
+    AtLink atLink_;
     // The file the write replaces, the path itself unless a link stands there.
     QString target_;
     // The temporary file's name, once it has one.
     QString temporary_;
     int descriptor_ = -1;
+    // Holds the temporary file from its opening until it takes the file's place or goes.
+    FileHold hold_;
     // A file stood at the target when the write began.
     bool replacing_ = false;
     // The file was linked at the target, where nothing stood, before the commit was done.

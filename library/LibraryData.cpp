@@ -5,6 +5,7 @@
 #include "ScanProgress.h"
 #include "UrlPattern.h"
 
+#include <common/FileHold.h>
 #include <common/FileRestorePoint.h>
 #include <common/RegularFile.h>
 #include <common/SafeFileWriter.h>
@@ -334,7 +335,9 @@ void LibraryData::walkDirectory(const QString& directoryPath, const QString& can
 // write left beside the one it was to replace holds what it wrote: the step ended before it could
 // put the one back or the other in place. Each is named at the end of the location's scan. A kept
 // file that is still the very file at its path was kept by a step that ended before it replaced
-// anything: it holds nothing that is not there, and goes.
+// anything: it holds nothing that is not there, and goes. A file that a running step holds, of
+// this program or of another one on the same library, is left to it: the step puts it in place,
+// puts it back or drops it, or has told the user where it is.
 void LibraryData::noteKeptFile(const QFileInfo& entry)
 {
     if (!entry.isFile())
@@ -343,12 +346,16 @@ void LibraryData::noteKeptFile(const QFileInfo& entry)
     }
     const QString path = entry.absoluteFilePath();
     const QString original = FileRestorePoint::keptFrom(path);
+    const QString unfinished = SafeFileWriter::unfinishedFor(path);
+    if ((original.isEmpty() && unfinished.isEmpty()) || FileHold::isHeld(path))
+    {
+        return;
+    }
     if (!original.isEmpty() && !FileRestorePoint::dropUnreplaced(path))
     {
         keptFileMessages_.append(tr("File %1 holds the earlier content of %2, kept aside by a run of the program that "
                              "ended before it was done.").arg(path, original));
     }
-    const QString unfinished = SafeFileWriter::unfinishedFor(path);
     if (!unfinished.isEmpty())
     {
         keptFileMessages_.append(tr("File %1 holds content written for %2 by a run of the program that ended before "

@@ -1,6 +1,8 @@
 #include <common/FileCopy.h>
 
+#include <FolderFiles.h>
 #include <ImmutableFlag.h>
+#include <LongFileNames.h>
 #include <NamedPipe.h>
 
 #include <QDir>
@@ -21,16 +23,12 @@ class tst_FileCopy : public QObject
 private slots:
     void copiesOrSaysWhy_data();
     void copiesOrSaysWhy();
+    void linkUnderALongNameIsReplaced_data();
+    void linkUnderALongNameIsReplaced();
 };
 
 namespace
 {
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A socket's file, which stays after the socket is closed.
 bool makeSocket(const QString& path)
 {
@@ -42,13 +40,6 @@ bool makeSocket(const QString& path)
     const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     ::close(socket);
     return bound;
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 }
 
@@ -80,10 +71,10 @@ void tst_FileCopy::copiesOrSaysWhy()
     const QString target = folder + "/copy.sh";
     // More than one block of the copy, executable.
     const QByteArray content = QByteArray(3 * 1024 * 1024 + 5, 's');
-    writeFile(source, content);
+    FolderFiles::write(source, content);
     QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir().mkpath(folder));
-    writeFile(target, "the old target\n");
+    FolderFiles::write(target, "the old target\n");
 
     ImmutableFlag flag;
     if (failure.startsWith("immutable") && !flag.set(failure == "immutable file" ? target : folder))
@@ -116,13 +107,50 @@ void tst_FileCopy::copiesOrSaysWhy()
 
     QCOMPARE(copied, reason.isEmpty());
     QCOMPARE(why, reason);
-    QCOMPARE(readFile(target), copied ? content : QByteArray("the old target\n"));
+    QCOMPARE(FolderFiles::read(target), copied ? content : QByteArray("the old target\n"));
     if (copied)
     {
         QVERIFY(QFileInfo(target).permissions() & QFile::ExeOwner);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"copy.sh"}));
     QVERIFY(!pipe.wasOpened());
+}
+
+void tst_FileCopy::linkUnderALongNameIsReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("copied");
+
+    LongFileNames::forEach([](int bytes, int width, const QString& name) {
+        // Mended: the copy was written under a hidden name 22 bytes longer than the link's.
+        const char* mended = bytes >= 234 && bytes <= 248 ? "mended: " : "";
+        QTest::addRow("%s%d bytes of %d-byte characters", mended, bytes, width) << name << (bytes <= 248);
+    });
+}
+
+// Replaced where a save file's temporary name, seven bytes longer, would fit beside it.
+void tst_FileCopy::linkUnderALongNameIsReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, copied);
+    QTemporaryDir root;
+    const QString source = root.path() + "/source.xml";
+    const QString outside = root.path() + "/outside.xml";
+    const QString folder = root.path() + "/export";
+    const QString target = folder + "/" + name;
+    FolderFiles::write(source, "the copy\n");
+    FolderFiles::write(outside, "the file the link leads to\n");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::link(outside, target));
+
+    QString why;
+    QCOMPARE(FileCopy::copyOverLink(source, target, &why), copied);
+
+    QCOMPARE(why, copied ? QString() : QStringLiteral("File name too long."));
+    QCOMPARE(QFileInfo(target).isSymLink(), !copied);
+    QCOMPARE(FolderFiles::read(target), copied ? QByteArray("the copy\n") : QByteArray("the file the link leads to\n"));
+    QCOMPARE(FolderFiles::read(outside), QByteArray("the file the link leads to\n"));
+    QCOMPARE(FolderFiles::entriesOf(folder), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(tst_FileCopy)

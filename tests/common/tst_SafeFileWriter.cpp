@@ -1,6 +1,8 @@
 #include <common/SafeFileWriter.h>
 
 #include <FailingSync.h>
+#include <FolderFiles.h>
+#include <LongFileNames.h>
 #include <SmallDisk.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -55,21 +58,11 @@ private slots:
     void failedSyncIsAFailedWrite();
     void fileBeingWrittenIsUnnamedOrNamedForItsFile_data();
     void fileBeingWrittenIsUnnamedOrNamedForItsFile();
+    void longNamesAreWrittenWhereASaveFileWroteThem_data();
+    void longNamesAreWrittenWhereASaveFileWroteThem();
 };
 
-namespace
-{
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-}
+using FolderFiles::entriesOf;
 
 void tst_SafeFileWriter::cleanup()
 {
@@ -140,7 +133,7 @@ void tst_SafeFileWriter::failedWriteSaysWhyAndKeepsTheOldFile()
     const bool written = file.open() && file.write(content) && file.commit();
 
     QCOMPARE(written, reason.isEmpty());
-    QCOMPARE(readFile(folder + "/kept.txt"), reason.isEmpty() ? content : old);
+    QCOMPARE(FolderFiles::read(folder + "/kept.txt"), reason.isEmpty() ? content : old);
     if (!written)
     {
         QCOMPARE(file.reason(), reason);
@@ -187,9 +180,7 @@ void tst_SafeFileWriter::failedSyncIsAFailedWrite()
     const QByteArray old("the old content\n");
     if (replacing)
     {
-        QFile oldFile(path);
-        QVERIFY(oldFile.open(QIODevice::WriteOnly));
-        oldFile.write(old);
+        FolderFiles::write(path, old);
     }
     const QStringList before = entriesOf(folder.path());
     unnamedFilesRefused = named;
@@ -203,13 +194,13 @@ void tst_SafeFileWriter::failedSyncIsAFailedWrite()
     QCOMPARE(written, reason.isEmpty());
     if (written)
     {
-        QCOMPARE(readFile(path), content);
+        QCOMPARE(FolderFiles::read(path), content);
         QCOMPARE(entriesOf(folder.path()), QStringList{"kept.txt"});
         return;
     }
     QCOMPARE(file.reason(), reason);
     QCOMPARE(QFileInfo::exists(path), replacing);
-    QCOMPARE(readFile(path), replacing ? old : QByteArray());
+    QCOMPARE(FolderFiles::read(path), replacing ? old : QByteArray());
     QCOMPARE(entriesOf(folder.path()), before);
 }
 
@@ -246,14 +237,92 @@ void tst_SafeFileWriter::fileBeingWrittenIsUnnamedOrNamedForItsFile()
         QVERIFY2(name.startsWith('.'), qPrintable(name));
         QCOMPARE(SafeFileWriter::unfinishedFor(folder.path() + "/" + name), path);
     }
-    QCOMPARE(readFile(path), QByteArray("the old content\n"));
+    QCOMPARE(FolderFiles::read(path), QByteArray("the old content\n"));
 
     QVERIFY(file.commit());
-    QCOMPARE(readFile(path), QByteArray("the new content\n"));
+    QCOMPARE(FolderFiles::read(path), QByteArray("the new content\n"));
     // The old file's permissions, which keep others out.
     QCOMPARE(QFileInfo(path).permissions() & QFile::Permissions(0x7077),
         QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QCOMPARE(entriesOf(folder.path()), QStringList{"design.xml"});
+}
+
+void tst_SafeFileWriter::longNamesAreWrittenWhereASaveFileWroteThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replacing");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("written");
+
+    LongFileNames::forEach([](int bytes, int width, const QString& name) {
+        for (const bool replacing : {true, false})
+        {
+            for (const bool named : {false, true})
+            {
+                // A save file's temporary name added seven bytes to the file's; where the writer
+                // needs no name of its own, a new file may take all 255.
+                const bool hidden = replacing || named;
+                // Mended: the hidden name added 22 bytes, and a name of 234 bytes or more was too
+                // long.
+                const char* mended = hidden && bytes >= 234 && bytes <= 248 ? "mended: " : "";
+                QTest::addRow("%s%d bytes of %d-byte characters, %s, %s", mended, bytes, width,
+                    replacing ? "over a file" : "a new file", named ? "written under a name" : "written unnamed")
+                    << name << replacing << named << (bytes <= 248 || !hidden);
+            }
+        }
+    });
+}
+
+// While it is written under a name, the file is named for the file it replaces, which the next
+// start tells from that name.
+void tst_SafeFileWriter::longNamesAreWrittenWhereASaveFileWroteThem()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, replacing);
+    QFETCH(bool, named);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const int unnamed = ::open(QFile::encodeName(folder.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed < 0 && !named)
+    {
+        QSKIP("The file system makes no unnamed files.");
+    }
+    if (unnamed >= 0)
+    {
+        ::close(unnamed);
+    }
+    const QString path = folder.path() + "/" + name;
+    const QByteArray old("the old content\n");
+    if (replacing)
+    {
+        FolderFiles::write(path, old);
+    }
+    const QStringList before = entriesOf(folder.path());
+    unnamedFilesRefused = named;
+
+    const QByteArray content("the new content\n");
+    SafeFileWriter file(path);
+    const bool opened = file.open() && file.write(content);
+    QStringList beside = entriesOf(folder.path());
+    beside.removeOne(name);
+    for (const QString& side : beside)
+    {
+        QCOMPARE(SafeFileWriter::unfinishedFor(folder.path() + "/" + side), path);
+    }
+    const bool committed = opened && file.commit();
+
+    QCOMPARE(committed, written);
+    QCOMPARE(FolderFiles::read(path), written ? content : replacing ? old : QByteArray());
+    if (written)
+    {
+        QCOMPARE(beside.size(), named ? 1 : 0);
+        QCOMPARE(entriesOf(folder.path()), QStringList{name});
+    }
+    else
+    {
+        QCOMPARE(file.reason(), QStringLiteral("File name too long."));
+        QCOMPARE(entriesOf(folder.path()), before);
+    }
 }
 
 QTEST_MAIN(tst_SafeFileWriter)

@@ -1,5 +1,7 @@
 #include "LibraryFixture.h"
 
+#include <common/FileRestorePoint.h>
+#include <common/SafeFileWriter.h>
 #include <library/LibraryData.h>
 #include <library/LibraryHandler.h>
 #include <library/LibraryTreeModel.h>
@@ -11,9 +13,12 @@
 
 #include <HostileXml.h>
 #include <NamedPipe.h>
+#include <NoUnnamedFiles.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QUrl>
@@ -39,6 +44,8 @@ private slots:
     void symbolicLinkLoopEnds();
     void filesARunEndedEarlyLeftAreNamed_data();
     void filesARunEndedEarlyLeftAreNamed();
+    void filesOfARunningStepAreLeftToIt_data();
+    void filesOfARunningStepAreLeftToIt();
     void typeComesFromTheRootElement();
     void addVLNV_data();
     void addVLNV();
@@ -232,6 +239,16 @@ void tst_LibraryData::filesARunEndedEarlyLeftAreNamed_data()
     QTest::newRow("the mark with a digit too few") << ".a.xml.kept-0c1d2e3f4a5" << "notes" << "" << true;
     QTest::newRow("the mark with a digit too many") << ".a.xml.writing-0c1d2e3f4a5b6" << "notes" << "" << true;
     QTest::newRow("the mark without a name before it") << ".writing-0c1d2e3f4a5b" << "notes" << "" << true;
+    // Mended: beside a file whose name leaves no room for the full mark, the brief one was not
+    // made, and would not have been told.
+    QTest::newRow("mended: the earlier content kept aside, under the brief mark") << ".a.xml~k0c1d" << "notes"
+                                                                                  << kept << true;
+    QTest::newRow("mended: kept aside, the file itself, under the brief mark") << ".a.xml~k0c1d" << "a link" << ""
+                                                                               << false;
+    QTest::newRow("mended: written to take the file's place, under the brief mark") << ".a.xml~w0c1d" << "notes"
+                                                                                    << written << true;
+    QTest::newRow("the brief mark with a digit too many") << ".a.xml~w0c1d2" << "notes" << "" << true;
+    QTest::newRow("the brief mark without a hidden name") << "a.xml~k0c1d" << "notes" << "" << true;
 }
 
 // The scan names what a step that replaces files left beside them, and only that.
@@ -263,6 +280,94 @@ void tst_LibraryData::filesARunEndedEarlyLeftAreNamed()
     QCOMPARE(QFileInfo::exists(entry), stays);
     QCOMPARE(readFile(file), content);
     QCOMPARE(handler_->libraryData()->getItems().size(), 1);
+}
+
+void tst_LibraryData::filesOfARunningStepAreLeftToIt_data()
+{
+    // What the step left beside the user's file when the scan meets it: the file kept aside, before
+    // or after the step replaced it, or the file written to take its place, on a file system
+    // without unnamed files, where it has its hidden name while it is written.
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("otherProgram");
+    for (const bool otherProgram : {false, true})
+    {
+        const char* scanner = otherProgram ? "a scan of another program" : "a scan of this program";
+        // Mended: the scan removed the kept file, and the step could not put the user's file back.
+        QTest::addRow("mended: %s, before the step replaced the file", scanner) << "kept" << otherProgram;
+        // Mended: the scan named the kept file as the leftover of a run that ended.
+        QTest::addRow("mended: %s, after the step replaced the file", scanner) << "replaced" << otherProgram;
+        // Mended: the scan named the file being written as the leftover of a run that ended.
+        QTest::addRow("mended: %s, while the file to take its place is written", scanner) << "written"
+                                                                                          << otherProgram;
+    }
+}
+
+// A step that replaces a file, a New document's, keeps it aside while it runs, and writes the
+// file to take its place beside it; a scan meanwhile, of the same program or of a second one
+// started on the same library, neither removes nor names what the step made, which the step then
+// puts back or in place.
+void tst_LibraryData::filesOfARunningStepAreLeftToIt()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, otherProgram);
+    const QString location = root_ + "/lib";
+    const QString file = location + "/a.xml";
+    const QByteArray users = comDefinition("acme", "ip", "uart", "1.0");
+    const QByteArray next = comDefinition("acme", "ip", "uart", "2.0");
+    writeFile(file, users);
+    setActiveLocations({location});
+
+    QScopedPointer<FileRestorePoint> earlier;
+    SafeFileWriter writer(file);
+    if (step == "written")
+    {
+        const NoUnnamedFiles named(location);
+        QVERIFY(writer.open() && writer.write(next));
+        QCOMPARE(named.refusals(), 1);
+    }
+    else
+    {
+        earlier.reset(new FileRestorePoint(file));
+        QVERIFY(earlier->isValid());
+    }
+    if (step == "replaced")
+    {
+        QVERIFY(writer.open() && writer.write(next) && writer.commit());
+    }
+    const QStringList during = QDir(location).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(during.size(), 2);
+
+    QStringList told;
+    if (otherProgram)
+    {
+        QSettings().sync();
+        QProcess scan;
+        scan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        scan.start(LIBRARY_SCAN_RUN, {QSettings().fileName()});
+        QVERIFY(scan.waitForFinished(60000));
+        QCOMPARE(scan.exitCode(), 0);
+        told = QString::fromLocal8Bit(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    else
+    {
+        makeHandler()->rescanLibrary();
+        QCOMPARE(handler_->libraryData()->getItems().size(), 1);
+        told = errors_;
+    }
+
+    QCOMPARE(told, QStringList());
+    QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), during);
+    if (step == "written")
+    {
+        QVERIFY2(writer.commit(), qPrintable(writer.reason()));
+        QCOMPARE(readFile(file), next);
+    }
+    else
+    {
+        QVERIFY2(earlier->restore(), qPrintable(earlier->reason()));
+        QCOMPARE(readFile(file), users);
+    }
+    QCOMPARE(QDir(location).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xml"});
 }
 
 void tst_LibraryData::symbolicLinkLoopEnds()

@@ -43,6 +43,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using MainWindowFixture::currentTab;
@@ -116,7 +118,9 @@ private slots:
     void writesComeInTheSlotsOrder();
 
 private:
-    void killRunAt(int page, const VLNV& vlnv, const QString& moment);
+    // Meanwhile runs while the run waits at the moment, before it is killed.
+    void killRunAt(int page, const VLNV& vlnv, const QString& moment,
+        const std::function<void()>& meanwhile = std::function<void()>());
 };
 
 void tst_MainWindowCreation::initTestCase()
@@ -436,7 +440,8 @@ void tst_MainWindowCreation::usersFileStaysWhereverTheRunIsKilled()
 
 // The New path of the page in a process of its own, over this test's library and a copy of its
 // settings, killed at the moment.
-void tst_MainWindowCreation::killRunAt(int page, const VLNV& vlnv, const QString& moment)
+void tst_MainWindowCreation::killRunAt(int page, const VLNV& vlnv, const QString& moment,
+    const std::function<void()>& meanwhile)
 {
     // The run gets settings of its own, a copy of this test's.
     QSettings().sync();
@@ -456,6 +461,10 @@ void tst_MainWindowCreation::killRunAt(int page, const VLNV& vlnv, const QString
         told += process.readAllStandardOutput();
     }
     QCOMPARE(QString::fromUtf8(told.trimmed()), moment);
+    if (meanwhile)
+    {
+        meanwhile();
+    }
     process.kill();
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -469,25 +478,40 @@ void tst_MainWindowCreation::nextStartNamesWhatAKilledFileStepLeft_data()
     // beside it.
     QTest::addColumn<int>("links");
     QTest::addColumn<int>("written");
+    // This program scans the library while the run waits at the moment.
+    QTest::addColumn<bool>("scannedMeanwhile");
     // Mended: every later start said that the kept file held the earlier content of a file that
     // was never replaced.
-    QTest::newRow("mended: bus definition, the user's file just kept aside") << 0 << "kept aside" << 1 << 0;
+    QTest::newRow("mended: bus definition, the user's file just kept aside") << 0 << "kept aside" << 1 << 0
+                                                                            << false;
     // Mended: the file written to take the user's file's place was left, named by nothing.
-    QTest::newRow("mended: bus definition, its file about to take the place") << 0 << "written aside" << 1 << 1;
+    QTest::newRow("mended: bus definition, its file about to take the place") << 0 << "written aside" << 1 << 1
+                                                                             << false;
     QTest::newRow("mended: HW component at Finish, its file about to take the place") << 2 << "written aside" << 0
-                                                                                     << 1;
+                                                                                     << 1 << false;
     QTest::newRow("mended: SW component at Finish, its file about to take the place") << 4 << "written aside" << 0
-                                                                                     << 1;
+                                                                                     << 1 << false;
+    // Mended: a scan while the run was at work removed the user's file it kept aside, or named
+    // the file it was about to put in place as what a run that ended left.
+    QTest::newRow("mended: bus definition, the user's file just kept aside, scanned meanwhile")
+        << 0 << "kept aside" << 1 << 0 << true;
+    QTest::newRow("mended: bus definition, its file about to take the place, scanned meanwhile")
+        << 0 << "written aside" << 1 << 1 << true;
+    QTest::newRow("mended: HW component at Finish, its file about to take the place, scanned meanwhile")
+        << 2 << "written aside" << 0 << 1 << true;
 }
 
 // A run killed in the file steps of a New document over a file of the user's, which it has not
-// replaced yet; the next start says what it left, and drops what holds nothing of its own.
+// replaced yet; the next start says what it left, and drops what holds nothing of its own. A scan
+// of a second instance while the run is at work leaves what the run made alone, and names none
+// of it.
 void tst_MainWindowCreation::nextStartNamesWhatAKilledFileStepLeft()
 {
     QFETCH(int, page);
     QFETCH(QString, moment);
     QFETCH(int, links);
     QFETCH(int, written);
+    QFETCH(bool, scannedMeanwhile);
     static int run = 0;
     const QString name = "cut" + QString::number(++run);
     const VLNV vlnv = vlnvOf(page == 0 ? VLNV::BUSDEFINITION : VLNV::COMPONENT, "acme:users:" + name + ":1.0");
@@ -498,15 +522,33 @@ void tst_MainWindowCreation::nextStartNamesWhatAKilledFileStepLeft()
     // What the run left would be named at every later start of the other tests.
     const auto removeLeft = qScopeGuard([&] { QDir(library().path() + "/acme/users/" + name).removeRecursively(); });
 
-    killRunAt(page, vlnv, moment);
+    const auto entries = [&directory] { return QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    QStringList toldMeanwhile;
+    QStringList madeMeanwhile;
+    killRunAt(page, vlnv, moment, [&] {
+        if (!scannedMeanwhile)
+        {
+            return;
+        }
+        madeMeanwhile = entries();
+        MainWindow other;
+        QSignalSpy errors(other.library(), &LibraryHandler::errorMessage);
+        other.onLibrarySearch();
+        for (const QList<QVariant>& error : errors)
+        {
+            toldMeanwhile.append(error.first().toString());
+        }
+        QCOMPARE(entries(), madeMeanwhile);
+    });
     if (QTest::currentTestFailed())
     {
         return;
     }
+    QCOMPARE(toldMeanwhile.filter(name), QStringList());
 
     QStringList linksLeft;
     QStringList writtenLeft;
-    for (const QString& entry : QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString& entry : entries())
     {
         const QString left = directory + "/" + entry;
         if (left == path)

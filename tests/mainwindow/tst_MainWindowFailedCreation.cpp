@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 
 #include "support/FailingSync.h"
+#include "support/ImmutableFlag.h"
 #include "support/SmallDisk.h"
 
 #include <mainwindow/DrawingBoard.h>
@@ -21,16 +22,44 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 using MainWindowFixture::dialogs;
+
+namespace
+{
+// Runs with the file a link was just made to, while it is set.
+std::function<void(const QByteArray& from)> afterLink;
+}
+
+// The test program's own link stands in for the system's, in the program's code only: a step that
+// replaces a file keeps it aside as a second link to it, which another program's scan then meets.
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    using Link = int (*)(const char*, const char*);
+    static const auto systemLink = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    const int linked = systemLink(from, to);
+    if (linked == 0 && afterLink)
+    {
+        const int error = errno;
+        afterLink(QByteArray(from));
+        errno = error;
+    }
+    return linked;
+}
 
 namespace
 {
@@ -100,6 +129,22 @@ QTreeWidgetItem* findItem(QTreeWidget* tree, const VLNV& vlnv)
     return item;
 }
 
+// The error messages of a scan of the library by a second program on this test's settings.
+QStringList scanOfAnotherProgram()
+{
+    QSettings().sync();
+    QProcess scan;
+    scan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    scan.start(LIBRARY_SCAN_RUN, {QSettings().fileName()});
+    scan.waitForFinished(60000);
+    QStringList told = QString::fromLocal8Bit(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (scan.exitStatus() != QProcess::NormalExit || scan.exitCode() != 0)
+    {
+        told.append(QStringLiteral("the scan did not end as it should"));
+    }
+    return told;
+}
+
 // Everything in a folder, hidden entries too.
 QStringList entriesOf(const QString& folder)
 {
@@ -135,10 +180,18 @@ private:
     void prepare(const Plan& plan, int failing, const QString& failure, const QString& diskFolder);
     // The sync that fails: the one of the failing place's file, among those of its folder.
     static FailingSync* failingSyncOf(const Plan& plan, int failing);
+    // A second program scans the library once the file at the place has been kept aside; what
+    // it told goes to scans_.
+    void watchKeeping(const QString& place);
+    // Once the file at the last place has been kept aside, the file that the New document wrote
+    // at the given place is made immutable, so that the user's file cannot be put back there.
+    void lockAsTheLastIsKept(const Plan& plan, int place, ImmutableFlag& flag);
 
     // What the places held before the New document: a user's file, or nothing.
     QMap<QString, QByteArray> before_;
     int questions_ = 0;
+    // The error messages of each scan of the second program.
+    QList<QStringList> scans_;
 };
 
 void tst_MainWindowFailedCreation::initTestCase()
@@ -151,10 +204,12 @@ void tst_MainWindowFailedCreation::init()
     reset();
     before_.clear();
     questions_ = 0;
+    scans_.clear();
 }
 
 void tst_MainWindowFailedCreation::cleanup()
 {
+    afterLink = nullptr;
     checkAnswered();
 }
 
@@ -163,6 +218,12 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("failing");
     QTest::addColumn<QString>("failure");
+    // The place whose file, as it is kept aside, a second program's scan of the library meets;
+    // -1 for none.
+    QTest::addColumn<int>("scanned");
+    // The place whose file, once the New document has replaced it, cannot be replaced again, so
+    // that the user's file is not put back there; -1 for none.
+    QTest::addColumn<int>("unplaced");
     const QStringList ordinals{"first", "second", "third"};
     // Mended: the files written before the failure stayed, a user's file replaced by a half-made
     // New document among them. Mended too: a failed sync went unseen, and the New document took
@@ -174,9 +235,36 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone_data()
             for (const QString& failure : FAILURES)
             {
                 QTest::addRow("%s, its %s file: %s", kind.name, qPrintable(ordinals.at(failing)),
-                    qPrintable(failure)) << QString::fromLatin1(kind.name) << failing << failure;
+                    qPrintable(failure)) << QString::fromLatin1(kind.name) << failing << failure << -1 << -1;
             }
         }
+    }
+    // Mended: the scan of a second instance started on the library removed a user's file kept
+    // aside, as the leftover of an ended run; the New document, failing at its last file, could
+    // not put it back, and the user's content was gone.
+    for (const Kind& kind : KINDS)
+    {
+        const int last = kind.files - 1;
+        for (int scanned = 0; scanned < kind.files; ++scanned)
+        {
+            // The places that hold a file of the user's or of the library's, as prepare leaves them.
+            if (scanned == last || (scanned + last) % 2 == 1)
+            {
+                QTest::addRow("mended: %s, its %s file: %s, another program scanning as its %s file is kept aside",
+                    kind.name, qPrintable(ordinals.at(last)), qPrintable(FAILURES.at(3)),
+                    qPrintable(ordinals.at(scanned))) << QString::fromLatin1(kind.name) << last << FAILURES.at(3)
+                                                      << scanned << -1;
+            }
+        }
+    }
+    // Mended: the user's file that could not be put back was removed all the same, though the
+    // message said where it was kept.
+    for (const Kind& kind : KINDS)
+    {
+        const int last = kind.files - 1;
+        QTest::addRow("mended: %s, its %s file: %s, the user's %s file not put back", kind.name,
+            qPrintable(ordinals.at(last)), qPrintable(FAILURES.at(3)), qPrintable(ordinals.at(last - 1)))
+            << QString::fromLatin1(kind.name) << last << FAILURES.at(3) << -1 << last - 1;
     }
 }
 
@@ -187,6 +275,8 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     QFETCH(QString, kind);
     QFETCH(int, failing);
     QFETCH(QString, failure);
+    QFETCH(int, scanned);
+    QFETCH(int, unplaced);
     const Kind& made = kindNamed(kind);
     const bool onDisk = failure == FAILURES.at(1) || failure == FAILURES.at(2);
     const bool failedSync = failure == FAILURES.at(3);
@@ -196,6 +286,11 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     if (onDisk && !disk.mount(diskFolder, 64))
     {
         QSKIP("Only the superuser can mount the small file system.");
+    }
+    // The test's library is in the system's temporary folder.
+    if (unplaced >= 0 && ImmutableFlag::capableFolder() != QDir::tempPath())
+    {
+        QSKIP("The temporary folder's file system does not keep the immutable flag.");
     }
 
     QStringList messages;
@@ -227,6 +322,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     Plan plan;
     QString directory;
     QScopedPointer<FailingSync> sync;
+    QScopedPointer<ImmutableFlag> immutable(new ImmutableFlag);
     // The places are known once the dialog has named the folder; the questions come after it.
     const auto prepareFor = [&](const VLNV& asked, const QString& folder) {
         directory = folder;
@@ -247,6 +343,14 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
         for (int i = 0; i < questions_; ++i)
         {
             dialogs().answerButton(QMessageBox::Yes);
+        }
+        if (scanned >= 0)
+        {
+            watchKeeping(plan.places.at(scanned));
+        }
+        if (unplaced >= 0)
+        {
+            lockAsTheLastIsKept(plan, unplaced, *immutable);
         }
     };
     if (made.page >= 0)
@@ -299,6 +403,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
         window.createSystemDesign(existing);
     }
 
+    afterLink = nullptr;
     QCOMPARE(plan.places.size(), made.files);
     QCOMPARE(messages.value(messages.size() - 1), QStringLiteral("Error saving files to disk."));
     // The failed file is named with the system's reason.
@@ -319,7 +424,24 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     {
         const QString& place = plan.places.at(i);
         const QFileInfo now(place);
-        if (before_.contains(place) && !(i == failing && place == existingPath && failure == FAILURES.first()))
+        if (i == unplaced)
+        {
+            // The New document's file stays in the place, and the user's is where the message
+            // says it is kept.
+            const QStringList beside = entriesOf(now.absolutePath()).filter(QRegularExpression(
+                "^\\." + QRegularExpression::escape(now.fileName()) + "[.~]"));
+            QCOMPARE(beside.size(), 1);
+            const QString kept = now.absolutePath() + "/" + beside.first();
+            QCOMPARE(messages.filter("could not be put back"), QStringList{"File " + place
+                + " could not be put back; it is kept as " + kept + ": Operation not permitted."});
+            QCOMPARE(readFile(kept), before_.value(place));
+            QVERIFY(readFile(place).startsWith("<?xml"));
+            // A second program's scan neither removes it nor names it as what an ended run left.
+            QCOMPARE(scanOfAnotherProgram().filter(kept), QStringList());
+            QCOMPARE(readFile(kept), before_.value(place));
+            standing.append(beside.first());
+        }
+        else if (before_.contains(place) && !(i == failing && place == existingPath && failure == FAILURES.first()))
         {
             QVERIFY2(!now.isSymLink() && now.isFile(), qPrintable(place));
             QCOMPARE(readFile(place), before_.value(place));
@@ -342,6 +464,14 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     }
     standing.sort();
     QCOMPARE(entriesOf(directory), standing);
+    // The second program's scan named nothing that the New document kept aside, and left it to
+    // be put back.
+    if (scanned >= 0)
+    {
+        QCOMPARE(scans_.size(), 1);
+        QCOMPARE(scans_.first().filter("kept aside by a run"), QStringList());
+    }
+    QVERIFY2(unplaced >= 0 || messages.filter("could not be put back").isEmpty(), qPrintable(messages.join('\n')));
     if (made.onExisting)
     {
         QCOMPARE(entriesOf(QFileInfo(existingPath).absolutePath()), QStringList{QFileInfo(existingPath).fileName()});
@@ -360,6 +490,7 @@ void tst_MainWindowFailedCreation::newDocumentWritesAllItsFilesOrNone()
     }
     verifyNoBatchOpen(window);
 
+    immutable.reset();
     QDir(directory).removeRecursively();
     QDir(folder(name)).removeRecursively();
 }
@@ -441,6 +572,30 @@ FailingSync* tst_MainWindowFailedCreation::failingSyncOf(const Plan& plan, int f
         before += QFileInfo(plan.places.at(i)).absolutePath() == folder ? 1 : 0;
     }
     return new FailingSync(folder, EIO, before, 1);
+}
+
+void tst_MainWindowFailedCreation::watchKeeping(const QString& place)
+{
+    QSettings().sync();
+    const QByteArray watched = QFile::encodeName(place);
+    afterLink = [this, watched](const QByteArray& from) {
+        if (from == watched)
+        {
+            scans_.append(scanOfAnotherProgram());
+        }
+    };
+}
+
+void tst_MainWindowFailedCreation::lockAsTheLastIsKept(const Plan& plan, int place, ImmutableFlag& flag)
+{
+    const QByteArray last = QFile::encodeName(plan.places.last());
+    const QString locked = plan.places.at(place);
+    afterLink = [last, locked, &flag](const QByteArray& from) {
+        if (from == last)
+        {
+            flag.set(locked);
+        }
+    };
 }
 
 QTEST_MAIN(tst_MainWindowFailedCreation)
