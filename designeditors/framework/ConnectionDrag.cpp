@@ -122,6 +122,12 @@ void ConnectionDrag::release()
     endDragged_ = false;
 }
 
+bool ConnectionDrag::takesEndAt(const QPointF& position) const
+{
+    const QList<QPointF>& route = connection_->route_;
+    return !route.isEmpty() && (samePoint(position, route.first()) || samePoint(position, route.last()));
+}
+
 void ConnectionDrag::forgetPickedPart()
 {
     picked_ = -1;

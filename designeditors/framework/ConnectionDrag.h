@@ -21,6 +21,8 @@ public:
     void press(const QPointF& position);
     void move(const QPointF& position);
     void release();
+    // A press at the position, snapped to the grid, would pick an end of the route.
+    bool takesEndAt(const QPointF& position) const;
     // The route lost points: the picked segment may be gone.
     void forgetPickedPart();
 

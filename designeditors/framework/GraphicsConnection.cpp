@@ -309,6 +309,11 @@ QList<QPointF> GraphicsConnection::route() const
     return route_;
 }
 
+bool GraphicsConnection::takesEndAt(const QPointF& scenePoint) const
+{
+    return drag_.takesEndAt(snapPointToGrid(scenePoint));
+}
+
 bool GraphicsConnection::isInvalid() const
 {
     return invalid_;

@@ -66,6 +66,8 @@ public:
     ConnectionEndpoint* endpoint1() const;
     ConnectionEndpoint* endpoint2() const;
     QList<QPointF> route() const;
+    // A press at the point, snapped to the grid, would take one of the route's ends.
+    bool takesEndAt(const QPointF& scenePoint) const;
     bool isInvalid() const;
     int getConnectionType() const;
     RoutingMode getRoutingMode() const;
