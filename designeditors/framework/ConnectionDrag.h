@@ -23,6 +23,8 @@ public:
     void release();
     // A press at the position, snapped to the grid, would pick an end of the route.
     bool takesEndAt(const QPointF& position) const;
+    // While a release attaches the dragged end: the ends noted at the press. Empty otherwise.
+    QList<ConnectionEndpoint*> endsBeforeDrop() const;
     // The route lost points: the picked segment may be gone.
     void forgetPickedPart();
 
@@ -56,4 +58,5 @@ private:
     QPointer<ConnectionEndpoint> endpoint2BeforeMove_;
     QString nameBeforeMove_;
     bool endDragged_ = false;
+    bool dropping_ = false;
 };

@@ -314,6 +314,11 @@ bool GraphicsConnection::takesEndAt(const QPointF& scenePoint) const
     return drag_.takesEndAt(snapPointToGrid(scenePoint));
 }
 
+QList<ConnectionEndpoint*> GraphicsConnection::endsBeforeDrop() const
+{
+    return drag_.endsBeforeDrop();
+}
+
 bool GraphicsConnection::isInvalid() const
 {
     return invalid_;

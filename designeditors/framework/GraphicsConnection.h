@@ -122,6 +122,9 @@ protected:
     virtual void routeChanged();
     // The last step of connectEnds: a connection attached anew takes the default name of its ends.
     virtual void nameAfterEnds();
+    // While a dragged end is dropped and connectEnds attaches the line: the ends the line had when
+    // the drag began. Empty at any other attach.
+    QList<ConnectionEndpoint*> endsBeforeDrop() const;
 
 private:
     // The drag reads and moves the route and the ends as the connection's own code does.

@@ -467,6 +467,11 @@ void tst_HWConnection::endDroppedElsewhereIsSaved()
     QVERIFY(dropSecondEnd(bus, endpoint));
     QCOMPARE(activeReferences(bus->getInterconnection()), references);
 
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(designText(fixture.design).toUtf8(), &report), qPrintable(report));
+    }
     QSharedPointer<Design> reloaded = reread(fixture.design);
     QCOMPARE(reloaded->getInterconnections()->size(), 1);
     QCOMPARE(activeReferences(reloaded->getInterconnections()->first()), references);
@@ -552,6 +557,19 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
         << "";
     QTest::newRow("an end of a line between two of the top's ports and two others: put back")
         << 2 << "y leaf_2.b" << "leaf_2.b" << "leaf_4.b" << QStringList() << "mesh";
+    QTest::newRow("mended: the far end of a bus line on the port another of its lines ends at: put back")
+        << 2 << "hub.m leaf_2.s" << "leaf_2.s" << "leaf_1.s" << QStringList() << "net";
+    QTest::newRow("mended: the far end of an ad-hoc line on the port another of its lines ends at: put back")
+        << 2 << "hub.b leaf_2.a" << "leaf_2.a" << "leaf_1.a" << QStringList() << "wire";
+    QTest::newRow("mended: the top's end of a line of the mesh on the top's other port: put back")
+        << 2 << "y leaf_2.b" << "y" << "x" << QStringList() << "mesh";
+    QTest::newRow("mended: the far end of an ad-hoc line on the port of its other end: put back")
+        << 2 << "pad_0.p pad_2.p" << "pad_2.p" << "pad_0.p" << QStringList() << "";
+    QTest::newRow("mended: the far end of an ad-hoc line on the far port of another of its lines: put back")
+        << 2 << "pad_0.p pad_2.p" << "pad_2.p" << "pad_1.p" << QStringList() << "ring";
+    QTest::newRow("mended: the shared end of an ad-hoc line on the far port of another: a connection of its own")
+        << 2 << "pad_0.p pad_2.p" << "pad_0.p" << "pad_1.p"
+        << QStringList {"pad_1_p_to_pad_2_p: pad_1.p pad_2.p", "ring: pad_0.p pad_1.p"} << "";
 }
 
 // A dragged end of a line is dropped on another port with the mouse on the view: the design holds
