@@ -279,8 +279,8 @@ QPointF endAt(const GraphicsConnection& line, const ConnectionEndpoint* end)
 
 // A click on the line where nothing lies over it, along its first or last segment, which a press
 // never drags while their ends are attached. Lines of one connection share the segments at their
-// shared ends, where the last drawn lies on top.
-void selectLine(HWDesignWidget& tab, GraphicsConnection* line)
+// shared ends, where the last drawn lies on top. False when no such point selects it.
+bool selectLine(HWDesignWidget& tab, GraphicsConnection* line)
 {
     const QList<QPointF> route = line->route();
     for (int segment : {0, route.size() - 2})
@@ -293,12 +293,11 @@ void selectLine(HWDesignWidget& tab, GraphicsConnection* line)
             if (!under.isEmpty() && under.first() == line)
             {
                 SceneMouse(*tab.getView()).drag(point, point);
-                QVERIFY(line->isSelected());
-                return;
+                return line->isSelected();
             }
         }
     }
-    QFAIL(qPrintable("no free point on " + line->name()));
+    return false;
 }
 
 // A point near the scene point but farther than a drop's reach from every endpoint.
@@ -602,7 +601,7 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     ConnectionEndpoint* endpoint = endpointNamed(*diagram, target);
     QVERIFY(pressedEnd && endpoint);
     const QString former = moved->name();
-    selectLine(*tab, moved);
+    QVERIFY(selectLine(*tab, moved));
     if (!told.isEmpty())
     {
         ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
@@ -707,7 +706,7 @@ void tst_HWConnection::pressTakesEveryEndOfASelectedLine()
     const QPointF end = endAt(*taken, pressedEnd);
     const QPointF away = awayFromEndpoints(diagram, end);
     QVERIFY(away != end);
-    selectLine(*tab, taken);
+    QVERIFY(selectLine(*tab, taken));
 
     SceneMouse mouse(*tab->getView());
     QStringList missed;
@@ -765,7 +764,7 @@ void tst_HWConnection::pressMovesAPortWhoseLinesAreNotSelected()
     {
         RecordedConnection* line = lineBetween(*diagram, selected);
         QVERIFY(line);
-        selectLine(*tab, line);
+        QVERIFY(selectLine(*tab, line));
     }
     const QList<GraphicsConnection*> attached = endpoint->getConnections();
     QVERIFY(!attached.isEmpty());
