@@ -21,6 +21,8 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignReader.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/MonitorInterconnection.h>
+#include <docmodel/design/MonitorInterface.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
@@ -73,8 +75,9 @@ const VLNV DROPS_DESIGN = TestLibrary::design("acme.example:drops:drops.design:1
 // The hub's master joined by the interconnection net to the slaves of leaf_1, leaf_2 and, with
 // three lines, leaf_3, and its output b by the ad-hoc connection wire to their inputs a; the mesh
 // joins the top's outputs x and y to the outputs b of leaf_1 and leaf_2, a line between each two.
-// The ad-hoc connection of leaf_4's b and leaf_3's a bears the name the line from leaf_4's master
-// to leaf_1 would take.
+// The monitor interconnection of leaf_4's master, and the ad-hoc connection of leaf_4's b and
+// leaf_3's a, bear the name the line from leaf_4's master to leaf_1 would take: the ad-hoc
+// connection's name may stand beside an interconnection's, the monitor's may not.
 bool addDrops(TestLibrary& library, int lines)
 {
     auto design = QSharedPointer<Design>::create(DROPS_DESIGN);
@@ -94,6 +97,10 @@ bool addDrops(TestLibrary& library, int lines)
         wired.append(QStringLiteral("leaf_%1.a").arg(i));
     }
     design->getInterconnections()->append(net);
+    auto monitor = QSharedPointer<MonitorInterconnection>::create("leaf_4_m_to_leaf_1_s",
+        QSharedPointer<MonitorInterface>::create("leaf_4", "m"));
+    monitor->getMonitorInterfaces()->append(QSharedPointer<MonitorInterface>::create("leaf_3", "s"));
+    design->getMonitorInterconnecions()->append(monitor);
     design->getAdHocConnections()->append({HWDeletionFixture::adHocConnection("wire", wired),
         HWDeletionFixture::adHocConnection("mesh", {"leaf_1.b", "leaf_2.b"}, {"x", "y"}),
         HWDeletionFixture::adHocConnection("leaf_4_m_to_leaf_1_s", {"leaf_4.b", "leaf_3.a"})});
@@ -346,8 +353,8 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
         << QStringList {"leaf_4_m_to_leaf_2_s: leaf_4.m leaf_2.s", "net: hub.m leaf_1.s leaf_3.s"};
     QTest::newRow("the far end of one of two bus lines: the interface it stood for renamed")
         << 2 << "leaf_1.s" << false << "leaf_4.s" << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"};
-    QTest::newRow("the start end of an only bus line: the start renamed")
-        << 1 << "leaf_1.s" << true << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s: leaf_4.m leaf_1.s"};
+    QTest::newRow("the start end of an only bus line: the start renamed, its name numbered")
+        << 1 << "leaf_1.s" << true << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s"};
     QTest::newRow("the shared end of one of three ad-hoc lines: a connection of its own")
         << 3 << "leaf_2.a" << true << "leaf_4.b"
         << QStringList {"leaf_4_b_to_leaf_2_a: leaf_4.b leaf_2.a", "wire: hub.b leaf_1.a leaf_3.a"};
