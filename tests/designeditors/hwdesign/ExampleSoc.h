@@ -14,6 +14,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QSet>
 #include <QMimeData>
 #include <QtTest>
@@ -156,6 +157,25 @@ inline void drawConnection(HWDesignWidget& tab, const QPointF& from, const QPoin
     }
     mouse.release(to);
     tab.setMode(MODE_SELECT);
+}
+
+// The line's own press on its end, a move and a release on the endpoint: the end drag of the line.
+// A press of the view's mouse on a line's end takes the port that lies over it.
+inline void dragLineEnd(GraphicsConnection* line, bool startEnd, ConnectionEndpoint* endpoint)
+{
+    const QPointF end = startEnd ? line->route().first() : line->route().last();
+    const QPointF target = endpoint->scenePos();
+    QGraphicsScene* scene = line->scene();
+    for (const auto& step : {qMakePair(QEvent::GraphicsSceneMousePress, end),
+             qMakePair(QEvent::GraphicsSceneMouseMove, (end + target) / 2),
+             qMakePair(QEvent::GraphicsSceneMouseMove, target), qMakePair(QEvent::GraphicsSceneMouseRelease, target)})
+    {
+        QGraphicsSceneMouseEvent event(step.first);
+        event.setScenePos(step.second);
+        event.setButton(step.first == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(step.first == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        scene->sendEvent(line, &event);
+    }
 }
 
 // Every line whose route record holds another route than the line draws, none among them, or

@@ -123,24 +123,6 @@ QStringList connectionsOf(const Design& design)
     return result;
 }
 
-// The line's own press on its end, a move and a release on the endpoint: the end drag of the line.
-// A press of the view's mouse on a line's end takes the port that lies over it.
-void dragEnd(GraphicsConnection* line, bool startEnd, ConnectionEndpoint* endpoint)
-{
-    const QPointF end = startEnd ? line->route().first() : line->route().last();
-    const QPointF target = endpoint->scenePos();
-    QGraphicsScene* scene = line->scene();
-    for (const auto& step : {qMakePair(QEvent::GraphicsSceneMousePress, end),
-             qMakePair(QEvent::GraphicsSceneMouseMove, (end + target) / 2),
-             qMakePair(QEvent::GraphicsSceneMouseMove, target), qMakePair(QEvent::GraphicsSceneMouseRelease, target)})
-    {
-        QGraphicsSceneMouseEvent event(step.first);
-        event.setScenePos(step.second);
-        event.setButton(step.first == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-        event.setButtons(step.first == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-        scene->sendEvent(line, &event);
-    }
-}
 }
 
 class tst_HWConnection : public QObject
@@ -406,7 +388,7 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     {
         ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     }
-    dragEnd(moved, firstEnd, endpoint);
+    ExampleSoc::dragLineEnd(moved, firstEnd, endpoint);
 
     if (changed.isEmpty())
     {
