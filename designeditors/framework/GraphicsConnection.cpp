@@ -150,7 +150,7 @@ void GraphicsConnection::recordAttachChanges(QUndoCommand*)
 
 void GraphicsConnection::nameAfterEnds()
 {
-    setName(createDefaultName());
+    setName(uniqueDefaultName());
 }
 
 void GraphicsConnection::toggleOffPage()
@@ -471,6 +471,22 @@ QString GraphicsConnection::createDefaultName() const
     return endName(a) + QStringLiteral("_to_") + endName(b);
 }
 
+QString GraphicsConnection::uniqueName(const QString& wanted) const
+{
+    return wanted;
+}
+
+QString GraphicsConnection::uniqueDefaultName() const
+{
+    return uniqueName(createDefaultName());
+}
+
+bool GraphicsConnection::hasDefaultName() const
+{
+    const QString current = name();
+    return current == createDefaultName() || current == uniqueDefaultName();
+}
+
 void GraphicsConnection::beginUpdatePosition()
 {
     drag_.beginItemMove();
@@ -735,7 +751,7 @@ void GraphicsConnection::replaceEndpoint(ConnectionEndpoint*& end, ConnectionEnd
         end->addConnection(this);
     }
     updatePosition();
-    setName(createDefaultName());
+    setName(uniqueDefaultName());
 }
 
 void GraphicsConnection::createRouteFromEnds()

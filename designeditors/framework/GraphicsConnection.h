@@ -86,6 +86,14 @@ public:
     // The endpoint is being destroyed: the connection keeps no pointer to it.
     void forgetEndpoint(ConnectionEndpoint* endpoint);
     QString createDefaultName() const;
+    // The name the connection takes for the wanted one: the wanted name itself here; a connection
+    // kept in a design's records gets one that no other connection of its kind there holds.
+    virtual QString uniqueName(const QString& wanted) const;
+    // The default name of the ends, as the connection takes it.
+    QString uniqueDefaultName() const;
+    // The connection still bears the name its ends give it, so that it follows them when they
+    // are renamed.
+    bool hasDefaultName() const;
 
     // An item whose move drags this connection along begins and ends the move with these: the
     // end returns a route command under the parent, or null when the route did not change.

@@ -36,8 +36,10 @@ AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConn
 {
     if (connection_->name().isEmpty())
     {
-        connection_->setName(GraphicsConnection::name());
-        route->setName(GraphicsConnection::name());
+        const QString name = uniqueDefaultName();
+        GraphicsConnection::setName(name);
+        connection_->setName(name);
+        route->setName(name);
     }
     QPen linePen = pen();
     linePen.setWidth(1);

@@ -10,9 +10,7 @@
 
 #include <common/UserDialogs.h>
 #include <docmodel/common/NameGroup.h>
-#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
-#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
 #include <QCoreApplication>
@@ -137,16 +135,14 @@ void RecordedConnection::nameAfterEnds()
 
 QString RecordedConnection::freeDefaultName(const Design& design) const
 {
-    QStringList taken;
-    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
-    {
-        taken.append(interconnection->name());
-    }
-    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
-    {
-        taken.append(connection->name());
-    }
-    return UniqueName::among(createDefaultName(), taken);
+    return UniqueName::forConnection(createDefaultName(), design, UniqueName::scopeOf(*element_));
+}
+
+QString RecordedConnection::uniqueName(const QString& wanted) const
+{
+    const QSharedPointer<Design> design = getDiagram() ? getDiagram()->getDesign() : QSharedPointer<Design>();
+    return design ? UniqueName::forConnection(wanted, *design, UniqueName::scopeOf(*element_), element_.data())
+                  : wanted;
 }
 
 bool RecordedConnection::endsAnotherLineAt(const ConnectionEndpoint* end) const

@@ -38,6 +38,10 @@ public:
     bool restorePlacement(const Placement& placement);
 
     void toggleOffPage() override;
+    // The wanted name, or the free one in its place when another connection of the design whose
+    // name the schema keeps apart from this one's holds it; this connection's own present name is
+    // free to take again.
+    QString uniqueName(const QString& wanted) const override;
     // The item, the design element and the route record in one step; the route records of the
     // element's other lines take the name too, so that each line finds its own again at the next
     // load.
@@ -79,7 +83,8 @@ protected:
     // The records follow the ends that the line was attached to anew: the design, which may be
     // null, holds what the picture shows.
     virtual void recordEnds(QSharedPointer<Design> design) = 0;
-    // The line's default name, made unique among the names of the design's connections.
+    // The line's default name for a new connection of the line's kind, made unique in the
+    // design, the name of the connection the line stands for now included.
     QString freeDefaultName(const Design& design) const;
     // Whether another line of the design element in this line's scene ends at the port of that end.
     bool endsAnotherLineAt(const ConnectionEndpoint* end) const;

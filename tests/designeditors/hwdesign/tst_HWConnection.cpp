@@ -25,6 +25,8 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignReader.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/MonitorInterconnection.h>
+#include <docmodel/design/MonitorInterface.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
@@ -78,9 +80,11 @@ const VLNV PAD = TestLibrary::component("acme.example:drops:pad:1.0");
 // The hub's master joined by the interconnection net to the slaves of leaf_1, leaf_2 and, with
 // three lines, leaf_3, and its output b by the ad-hoc connection wire to their inputs a; the mesh
 // joins the top's outputs x and y to the outputs b of leaf_1 and leaf_2, a line between each two.
-// The ad-hoc connection of leaf_4's b and leaf_3's a bears the name the line from leaf_4's master
-// to leaf_1 would take. The uplink joins leaf_3's master to the top's master up, and the ring the
-// two-way ports p of pad_0, pad_1 and pad_2, drawn as lines from pad_0.
+// The monitor interconnection of leaf_4's master, and the ad-hoc connection of leaf_4's b and
+// leaf_3's a, bear the name the line from leaf_4's master to leaf_1 would take: the ad-hoc
+// connection's name may stand beside an interconnection's, the monitor's may not. The uplink
+// joins leaf_3's master to the top's master up, and the ring the two-way ports p of pad_0,
+// pad_1 and pad_2, drawn as lines from pad_0.
 bool addDrops(TestLibrary& library, int lines)
 {
     auto design = QSharedPointer<Design>::create(DROPS_DESIGN);
@@ -104,6 +108,10 @@ bool addDrops(TestLibrary& library, int lines)
         wired.append(QStringLiteral("leaf_%1.a").arg(i));
     }
     design->getInterconnections()->append({net, HWDeletionFixture::connection("uplink", "leaf_3.m", "up")});
+    auto monitor = QSharedPointer<MonitorInterconnection>::create("leaf_4_m_to_leaf_1_s",
+        QSharedPointer<MonitorInterface>::create("leaf_4", "m"));
+    monitor->getMonitorInterfaces()->append(QSharedPointer<MonitorInterface>::create("leaf_3", "s"));
+    design->getMonitorInterconnecions()->append(monitor);
     design->getAdHocConnections()->append({HWDeletionFixture::adHocConnection("wire", wired),
         HWDeletionFixture::adHocConnection("mesh", {"leaf_1.b", "leaf_2.b"}, {"x", "y"}),
         HWDeletionFixture::adHocConnection("leaf_4_m_to_leaf_1_s", {"leaf_4.b", "leaf_3.a"}),
@@ -275,29 +283,6 @@ RecordedConnection* lineBetween(HWDesignDiagram& diagram, const QString& ends)
 QPointF endAt(const GraphicsConnection& line, const ConnectionEndpoint* end)
 {
     return line.endpoint1() == end ? line.route().first() : line.route().last();
-}
-
-// A click on the line where nothing lies over it, along its first or last segment, which a press
-// never drags while their ends are attached. Lines of one connection share the segments at their
-// shared ends, where the last drawn lies on top. False when no such point selects it.
-bool selectLine(HWDesignWidget& tab, GraphicsConnection* line)
-{
-    const QList<QPointF> route = line->route();
-    for (int segment : {0, route.size() - 2})
-    {
-        const QLineF along(route.at(segment), route.at(segment + 1));
-        for (qreal distance = 8; distance <= along.length() - 8; distance += 2)
-        {
-            const QPointF point = along.pointAt(distance / along.length());
-            const QList<QGraphicsItem*> under = tab.getDiagram()->items(point);
-            if (!under.isEmpty() && under.first() == line)
-            {
-                SceneMouse(*tab.getView()).drag(point, point);
-                return line->isSelected();
-            }
-        }
-    }
-    return false;
 }
 
 // A point near the scene point but farther than a drop's reach from every endpoint.
@@ -540,8 +525,8 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
     QTest::newRow("the far end of one of two bus lines: the interface it stood for renamed")
         << 2 << "hub.m leaf_1.s" << "leaf_1.s" << "leaf_4.s"
         << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"} << "";
-    QTest::newRow("the start end of an only bus line: the start renamed")
-        << 1 << "hub.m leaf_1.s" << "hub.m" << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s: leaf_4.m leaf_1.s"}
+    QTest::newRow("the start end of an only bus line: the start renamed, its name numbered")
+        << 1 << "hub.m leaf_1.s" << "hub.m" << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s"}
         << "";
     QTest::newRow("the top's end of a bus line: the interface of the top named anew")
         << 1 << "leaf_3.m up" << "up" << "leaf_4.s" << QStringList {"leaf_3_m_to_leaf_4_s: leaf_3.m leaf_4.s"} << "";
@@ -601,7 +586,7 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     ConnectionEndpoint* endpoint = endpointNamed(*diagram, target);
     QVERIFY(pressedEnd && endpoint);
     const QString former = moved->name();
-    QVERIFY(selectLine(*tab, moved));
+    QVERIFY(ExampleSoc::selectLine(*tab, moved));
     if (!told.isEmpty())
     {
         ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
@@ -706,7 +691,7 @@ void tst_HWConnection::pressTakesEveryEndOfASelectedLine()
     const QPointF end = endAt(*taken, pressedEnd);
     const QPointF away = awayFromEndpoints(diagram, end);
     QVERIFY(away != end);
-    QVERIFY(selectLine(*tab, taken));
+    QVERIFY(ExampleSoc::selectLine(*tab, taken));
 
     SceneMouse mouse(*tab->getView());
     QStringList missed;
@@ -764,7 +749,7 @@ void tst_HWConnection::pressMovesAPortWhoseLinesAreNotSelected()
     {
         RecordedConnection* line = lineBetween(*diagram, selected);
         QVERIFY(line);
-        QVERIFY(selectLine(*tab, line));
+        QVERIFY(ExampleSoc::selectLine(*tab, line));
     }
     const QList<GraphicsConnection*> attached = endpoint->getConnections();
     QVERIFY(!attached.isEmpty());
