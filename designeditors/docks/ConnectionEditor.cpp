@@ -293,13 +293,20 @@ void ConnectionEditor::onNameOrDescriptionChanged()
     }
     disconnect(connection_, &GraphicsConnection::contentChanged, this, &ConnectionEditor::refresh);
 
-    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, nameEdit_->text(),
+    // A typed name that another connection holds is numbered, as every name the editor gives
+    // is, so that the saved design names each connection once; the edit shows the name taken.
+    const QString name = connection_->uniqueName(nameEdit_->text());
+    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, name,
         descriptionEdit_->toPlainText()));
     if (const auto provider = diagram_->getEditProvider())
     {
         provider->addCommand(command);
     }
     command->redo();
+    if (nameEdit_->text() != name)
+    {
+        nameEdit_->setText(name);
+    }
 
     connect(connection_, &GraphicsConnection::contentChanged, this, &ConnectionEditor::refresh, Qt::UniqueConnection);
 }

@@ -445,6 +445,13 @@ void ComponentDesignDiagram::mousePressEvent(QGraphicsSceneMouseEvent* event)
             }
             return;
         }
+        if (!locked && lineEndGrab_.grabAt(*this, position))
+        {
+            QGraphicsScene::mousePressEvent(event);
+            // The line took the press: the view starts nothing of its own.
+            event->accept();
+            return;
+        }
         QGraphicsScene::mousePressEvent(event);
         return;
     case MODE_CONNECT:
@@ -518,8 +525,9 @@ void ComponentDesignDiagram::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         updateAssociationLine(position);
     }
     // Only a single item is ever dragged. Hovering passes always, so that items see the pointer,
-    // and so does a drag with nothing selected, such as a column's resize at its edge.
-    else if (event->buttons() == Qt::NoButton || selectedItems().size() <= 1)
+    // and so does a drag with nothing selected, such as a column's resize at its edge, and the
+    // drag of the end of a line that took the press.
+    else if (event->buttons() == Qt::NoButton || selectedItems().size() <= 1 || lineEndGrab_.holds())
     {
         QGraphicsScene::mouseMoveEvent(event);
     }
@@ -527,6 +535,13 @@ void ComponentDesignDiagram::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void ComponentDesignDiagram::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    // The line that took a press at its end ends its drag whatever the mode is by now.
+    if (lineEndGrab_.holds())
+    {
+        QGraphicsScene::mouseReleaseEvent(event);
+        lineEndGrab_.release(event->buttons() != Qt::NoButton);
+        return;
+    }
     if (getMode() == MODE_CONNECT)
     {
         // A line pressed out of a port and dragged ends where it is released; released where it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignDiagram.h"
+#include "LineEndGrab.h"
 
 #include <QList>
 #include <QPoint>
@@ -139,6 +140,8 @@ private:
     // The press that started the line, while its button is held: a release after a drag ends it.
     bool connectionDragPending_ = false;
     QPoint connectionPressScreenPosition_;
+    // The selected line whose end a press took, until the release.
+    LineEndGrab lineEndGrab_;
 
     QAction* selectAllAction_;
     QAction* copyAction_;

@@ -36,6 +36,12 @@ bool samePoint(const QPointF& a, const QPointF& b)
 {
     return qAbs(a.x() - b.x()) <= MOVE_PRECISION && qAbs(a.y() - b.y()) <= MOVE_PRECISION;
 }
+
+// As a line drawn anew, a line never joins an endpoint to itself or to its own off-page connector.
+bool joinsItself(const ConnectionEndpoint* a, const ConnectionEndpoint* b)
+{
+    return a == b || a->getOffPageConnector() == b || b->getOffPageConnector() == a;
+}
 }
 
 ConnectionDrag::ConnectionDrag(GraphicsConnection* connection) : connection_(connection)
@@ -120,6 +126,21 @@ void ConnectionDrag::release()
     pickedPart_ = PICKED_NONE;
     picked_ = -1;
     endDragged_ = false;
+}
+
+bool ConnectionDrag::takesEndAt(const QPointF& position) const
+{
+    const QList<QPointF>& route = connection_->route_;
+    return !route.isEmpty() && (samePoint(position, route.first()) || samePoint(position, route.last()));
+}
+
+QList<ConnectionEndpoint*> ConnectionDrag::endsBeforeDrop() const
+{
+    if (!dropping_)
+    {
+        return {};
+    }
+    return {endpoint1BeforeMove_, endpoint2BeforeMove_};
 }
 
 void ConnectionDrag::forgetPickedPart()
@@ -245,8 +266,10 @@ void ConnectionDrag::releaseEnd()
     QGraphicsScene* scene = connection_->scene();
     ConnectionEndpoint* first = findEndpointAt(route.first(), scene, GraphicsConnection::END_TOLERANCE);
     ConnectionEndpoint* last = findEndpointAt(route.last(), scene, GraphicsConnection::END_TOLERANCE);
-    const bool attached = first && last && first->isConnectionAllowed(last) && last->isConnectionAllowed(first) &&
-        connection_->connectEnds();
+    dropping_ = true;
+    const bool attached = first && last && !joinsItself(first, last) && first->isConnectionAllowed(last) &&
+        last->isConnectionAllowed(first) && connection_->connectEnds();
+    dropping_ = false;
     if (!attached)
     {
         restoreStateBeforeMove();

@@ -21,6 +21,10 @@ public:
     void press(const QPointF& position);
     void move(const QPointF& position);
     void release();
+    // A press at the position, snapped to the grid, would pick an end of the route.
+    bool takesEndAt(const QPointF& position) const;
+    // While a release attaches the dragged end: the ends noted at the press. Empty otherwise.
+    QList<ConnectionEndpoint*> endsBeforeDrop() const;
     // The route lost points: the picked segment may be gone.
     void forgetPickedPart();
 
@@ -54,4 +58,5 @@ private:
     QPointer<ConnectionEndpoint> endpoint2BeforeMove_;
     QString nameBeforeMove_;
     bool endDragged_ = false;
+    bool dropping_ = false;
 };

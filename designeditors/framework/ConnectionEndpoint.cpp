@@ -189,7 +189,7 @@ void ConnectionEndpoint::beginUpdateConnectionNames()
 {
     for (GraphicsConnection* connection : connections_)
     {
-        if (connection->name() == connection->createDefaultName())
+        if (connection->hasDefaultName())
         {
             pendingRenames_.append(connection);
         }
@@ -204,7 +204,7 @@ void ConnectionEndpoint::updateConnectionNames()
 {
     for (GraphicsConnection* connection : pendingRenames_)
     {
-        connection->setName(connection->createDefaultName());
+        connection->setName(connection->uniqueDefaultName());
     }
     pendingRenames_.clear();
 }

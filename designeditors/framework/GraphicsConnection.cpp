@@ -150,7 +150,7 @@ void GraphicsConnection::recordAttachChanges(QUndoCommand*)
 
 void GraphicsConnection::nameAfterEnds()
 {
-    setName(createDefaultName());
+    setName(uniqueDefaultName());
 }
 
 void GraphicsConnection::toggleOffPage()
@@ -309,6 +309,16 @@ QList<QPointF> GraphicsConnection::route() const
     return route_;
 }
 
+bool GraphicsConnection::takesEndAt(const QPointF& scenePoint) const
+{
+    return drag_.takesEndAt(snapPointToGrid(scenePoint));
+}
+
+QList<ConnectionEndpoint*> GraphicsConnection::endsBeforeDrop() const
+{
+    return drag_.endsBeforeDrop();
+}
+
 bool GraphicsConnection::isInvalid() const
 {
     return invalid_;
@@ -459,6 +469,22 @@ QString GraphicsConnection::createDefaultName() const
     const ConnectionEndpoint* a = firstOnInstance ? endpoint1_ : endpoint2_;
     const ConnectionEndpoint* b = firstOnInstance ? endpoint2_ : endpoint1_;
     return endName(a) + QStringLiteral("_to_") + endName(b);
+}
+
+QString GraphicsConnection::uniqueName(const QString& wanted) const
+{
+    return wanted;
+}
+
+QString GraphicsConnection::uniqueDefaultName() const
+{
+    return uniqueName(createDefaultName());
+}
+
+bool GraphicsConnection::hasDefaultName() const
+{
+    const QString current = name();
+    return current == createDefaultName() || current == uniqueDefaultName();
 }
 
 void GraphicsConnection::beginUpdatePosition()
@@ -725,7 +751,7 @@ void GraphicsConnection::replaceEndpoint(ConnectionEndpoint*& end, ConnectionEnd
         end->addConnection(this);
     }
     updatePosition();
-    setName(createDefaultName());
+    setName(uniqueDefaultName());
 }
 
 void GraphicsConnection::createRouteFromEnds()

@@ -66,6 +66,8 @@ public:
     ConnectionEndpoint* endpoint1() const;
     ConnectionEndpoint* endpoint2() const;
     QList<QPointF> route() const;
+    // A press at the point, snapped to the grid, would take one of the route's ends.
+    bool takesEndAt(const QPointF& scenePoint) const;
     bool isInvalid() const;
     int getConnectionType() const;
     RoutingMode getRoutingMode() const;
@@ -84,6 +86,14 @@ public:
     // The endpoint is being destroyed: the connection keeps no pointer to it.
     void forgetEndpoint(ConnectionEndpoint* endpoint);
     QString createDefaultName() const;
+    // The name the connection takes for the wanted one: the wanted name itself here; a connection
+    // kept in a design's records gets one that no other connection of its kind there holds.
+    virtual QString uniqueName(const QString& wanted) const;
+    // The default name of the ends, as the connection takes it.
+    QString uniqueDefaultName() const;
+    // The connection still bears the name its ends give it, so that it follows them when they
+    // are renamed.
+    bool hasDefaultName() const;
 
     // An item whose move drags this connection along begins and ends the move with these: the
     // end returns a route command under the parent, or null when the route did not change.
@@ -120,6 +130,9 @@ protected:
     virtual void routeChanged();
     // The last step of connectEnds: a connection attached anew takes the default name of its ends.
     virtual void nameAfterEnds();
+    // While a dragged end is dropped and connectEnds attaches the line: the ends the line had when
+    // the drag began. Empty at any other attach.
+    QList<ConnectionEndpoint*> endsBeforeDrop() const;
 
 private:
     // The drag reads and moves the route and the ends as the connection's own code does.

@@ -1,19 +1,14 @@
 #include "AdHocConnectionItem.h"
 
 #include "HWConnectionEndpoint.h"
-#include "OffPageConnectorItem.h"
 
 #include <designeditors/framework/ComponentItem.h>
 
-#include <common/UserDialogs.h>
 #include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
-#include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPen>
 
 #include <algorithm>
@@ -41,8 +36,10 @@ AdHocConnectionItem::AdHocConnectionItem(HWConnectionEndpoint* endpoint1, HWConn
 {
     if (connection_->name().isEmpty())
     {
-        connection_->setName(GraphicsConnection::name());
-        route->setName(GraphicsConnection::name());
+        const QString name = uniqueDefaultName();
+        GraphicsConnection::setName(name);
+        connection_->setName(name);
+        route->setName(name);
     }
     QPen linePen = pen();
     linePen.setWidth(1);
@@ -54,29 +51,6 @@ int AdHocConnectionItem::type() const
     return TYPE;
 }
 
-bool AdHocConnectionItem::connectEnds()
-{
-    dropRefused_ = false;
-    if (!GraphicsConnection::connectEnds())
-    {
-        return false;
-    }
-    if (!dropRefused_)
-    {
-        return true;
-    }
-    dropRefused_ = false;
-    UserDialogs::Message refusal;
-    refusal.icon = QMessageBox::Information;
-    refusal.title = QCoreApplication::applicationName();
-    refusal.text = QObject::tr("The line's end stays where it was: %1 joins each of its ports of the top level to "
-                               "each of its other ports, so one of its lines cannot end elsewhere alone.")
-                       .arg(name());
-    refusal.parent = scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
-    UserDialogs::instance().showMessage(refusal);
-    return false;
-}
-
 void AdHocConnectionItem::standFor(QSharedPointer<NameGroup> element)
 {
     connection_ = element.dynamicCast<AdHocConnection>();
@@ -85,19 +59,18 @@ void AdHocConnectionItem::standFor(QSharedPointer<NameGroup> element)
 
 void AdHocConnectionItem::recordEnds(QSharedPointer<Design> design)
 {
-    const bool firstNamed = !referenceNaming(endpoint1()).reference.isNull();
-    const bool leftSharedEnd =
-        (!firstNamed || referenceNaming(endpoint2()).reference.isNull()) && staleReferences().isEmpty();
-    if (!design || !leftSharedEnd)
+    ConnectionEndpoint* kept = design ? endLeavingWithTheLine() : nullptr;
+    if (!kept)
     {
         GraphicsConnection::nameAfterEnds();
         nameEndsInRecord();
         return;
     }
-    ConnectionEndpoint* kept = firstNamed ? endpoint1() : endpoint2();
     if (endsAnotherLineAt(kept))
     {
-        dropRefused_ = true;
+        refuseDrop(tr("The line's end stays where it was: %1 joins each of its ports of the top level to each of "
+                      "its other ports, so one of its lines cannot end elsewhere alone.")
+                       .arg(name()));
         return;
     }
     takeOutOfConnection(*design, kept);
@@ -163,27 +136,34 @@ void AdHocConnectionItem::routeChanged()
     }
 }
 
-bool AdHocConnectionItem::endsAnotherLineAt(const ConnectionEndpoint* end) const
+ConnectionEndpoint* AdHocConnectionItem::endLeavingWithTheLine() const
 {
-    // A port's lines end at it or, drawn off page, at its connector.
-    const ConnectionEndpoint* port = end;
-    if (end->type() == OffPageConnectorItem::TYPE)
+    const bool firstNamed = !referenceNaming(endpoint1()).reference.isNull();
+    const bool secondNamed = !referenceNaming(endpoint2()).reference.isNull();
+    if (firstNamed && secondNamed)
     {
-        port = dynamic_cast<const ConnectionEndpoint*>(end->parentItem());
+        return endThatStayed();
     }
-    if (!port)
+    // An end on a port the connection does not name, while no reference lost its port: the other
+    // end left a port that another line keeps.
+    return staleReferences().isEmpty() ? (firstNamed ? endpoint1() : endpoint2()) : nullptr;
+}
+
+ConnectionEndpoint* AdHocConnectionItem::endThatStayed() const
+{
+    const QList<ConnectionEndpoint*> before = endsBeforeDrop();
+    if (before.size() != 2 || !before.first() || !before.last())
     {
-        return false;
+        return nullptr;
     }
-    QList<GraphicsConnection*> lines = port->getConnections();
-    if (const ConnectionEndpoint* connector = port->getOffPageConnector())
+    const QList<const ConnectionEndpoint*> formerPorts {portOf(before.first()), portOf(before.last())};
+    const bool firstStayed = formerPorts.contains(portOf(endpoint1()));
+    const bool secondStayed = formerPorts.contains(portOf(endpoint2()));
+    if (firstStayed == secondStayed)
     {
-        lines.append(connector->getConnections());
+        return nullptr;
     }
-    return std::any_of(lines.cbegin(), lines.cend(), [this](const GraphicsConnection* line) {
-        const auto* adHoc = dynamic_cast<const AdHocConnectionItem*>(line);
-        return adHoc && adHoc != this && adHoc->connection_ == connection_ && adHoc->scene() == scene();
-    });
+    return firstStayed ? endpoint1() : endpoint2();
 }
 
 QList<AdHocConnectionItem::Reference> AdHocConnectionItem::references() const

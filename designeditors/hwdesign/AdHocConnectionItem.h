@@ -25,9 +25,6 @@ public:
 
     int type() const override;
 
-    // False, after telling the user, for a drop the records cannot follow (recordEnds): the caller
-    // puts the line back.
-    bool connectEnds() override;
     void changeConnectionComponentReference(const QString& oldName, const QString& newName) override;
     void standFor(QSharedPointer<NameGroup> element) override;
 
@@ -48,10 +45,11 @@ public:
 protected:
     void routeChanged() override;
     // An end dropped on another port is named anew in the record. The line whose end left a port
-    // that other lines of the connection still end at leaves the connection with the port of its
-    // other end: it becomes a connection of its own, as a line drawn between its new ends is. A
-    // connection that joins several ports of the top level to several ports of instances draws a
-    // line between each two; no record keeps one of them ending elsewhere, and the drop is refused.
+    // that other lines of the connection still end at, for a port the connection does not name or
+    // for another of its own ports, leaves the connection with the port of its other end: it
+    // becomes a connection of its own, as a line drawn between its new ends is. A connection that
+    // joins several ports of the top level to several ports of instances draws a line between each
+    // two; no record keeps one of them ending elsewhere, and the drop is refused.
     void recordEnds(QSharedPointer<Design> design) override;
 
 private:
@@ -61,8 +59,12 @@ private:
         bool internal;
     };
 
-    // Whether another line of the connection in this line's scene ends at the port of that end.
-    bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
+    // The end a line that leaves the connection keeps, or null when the records follow the ends
+    // in the connection.
+    ConnectionEndpoint* endLeavingWithTheLine() const;
+    // A dragged end dropped on another port that the connection names: the end that stayed where
+    // it was. Null at any other attach, and for a drop back on the former port.
+    ConnectionEndpoint* endThatStayed() const;
     QList<Reference> references() const;
     // The first reference that names the end; a null one when none does.
     Reference referenceNaming(const ConnectionEndpoint* end) const;
@@ -74,5 +76,4 @@ private:
 
     QSharedPointer<AdHocConnection> connection_;
     bool keepsOwnRoute_ = false;
-    bool dropRefused_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AdHocItem.h"
 #include "AdHocPortItem.h"
+#include "UniqueName.h"
 
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/DesignDiagram.h>
@@ -30,7 +31,11 @@ AdHocTieOffChangeCommand::AdHocTieOffChangeCommand(AdHocItem* port, QSharedPoint
     const QString instanceName =
         instancePort && instancePort->getOwnerItem() ? instancePort->getOwnerItem()->name() : QString();
     const QString prefix = instanceName.isEmpty() ? QString() : instanceName + "_";
-    connection_ = QSharedPointer<AdHocConnection>(new AdHocConnection(prefix + port->name() + "_to_tiedValue"));
+    const QString name = prefix + port->name() + "_to_tiedValue";
+    connection_ = QSharedPointer<AdHocConnection>(
+        new AdHocConnection(design_
+                ? UniqueName::forConnection(name, *design_, UniqueName::ConnectionScope::AdHocConnections)
+                : name));
     QSharedPointer<PortReference> reference(new PortReference(port->name(), instanceName));
     if (instanceName.isEmpty())
     {

@@ -1,5 +1,7 @@
 #include "ComponentChangeNameCommand.h"
 
+#include "UniqueName.h"
+
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/GraphicsConnection.h>
@@ -50,7 +52,7 @@ void ComponentChangeNameCommand::rename(const QString& from, const QString& to)
     }
     for (GraphicsConnection* connection : connections)
     {
-        if (connection->name() == connection->createDefaultName() && !defaultNamed.contains(connection))
+        if (!defaultNamed.contains(connection) && connection->hasDefaultName())
         {
             defaultNamed.append(connection);
         }
@@ -60,7 +62,7 @@ void ComponentChangeNameCommand::rename(const QString& from, const QString& to)
 
     for (GraphicsConnection* connection : defaultNamed)
     {
-        connection->setName(connection->createDefaultName());
+        connection->setName(connection->uniqueDefaultName());
     }
 
     if (!design_)
@@ -80,9 +82,14 @@ void ComponentChangeNameCommand::rename(const QString& from, const QString& to)
                 continue;
             }
             reference->setComponentRef(to);
-            if (tied->name() == from + QLatin1Char('_') + reference->getPortRef() + TIE_OFF_SUFFIX)
+            // The name the tie-off took, as its default or made unique, follows the instance.
+            const QString former = from + QLatin1Char('_') + reference->getPortRef() + TIE_OFF_SUFFIX;
+            const auto adHoc = UniqueName::ConnectionScope::AdHocConnections;
+            if (tied->name() == former ||
+                tied->name() == UniqueName::forConnection(former, *design_, adHoc, tied.data()))
             {
-                tied->setName(to + QLatin1Char('_') + reference->getPortRef() + TIE_OFF_SUFFIX);
+                tied->setName(UniqueName::forConnection(
+                    to + QLatin1Char('_') + reference->getPortRef() + TIE_OFF_SUFFIX, *design_, adHoc, tied.data()));
             }
         }
     }

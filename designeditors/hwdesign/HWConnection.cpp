@@ -1,7 +1,5 @@
 #include "HWConnection.h"
 
-#include "OffPageConnectorItem.h"
-
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionEndpoint.h>
 
@@ -98,21 +96,6 @@ QList<QSharedPointer<HierInterface>> HWConnection::interfacesOfThisLineAlone() c
         }
     }
     return alone;
-}
-
-bool HWConnection::endsAnotherLineAt(const ConnectionEndpoint* end) const
-{
-    // Drawn off page, a line ends at its port's connector.
-    auto portOf = [](const ConnectionEndpoint* endpoint) {
-        return endpoint && endpoint->type() == OffPageConnectorItem::TYPE
-            ? dynamic_cast<const ConnectionEndpoint*>(endpoint->parentItem())
-            : endpoint;
-    };
-    const ConnectionEndpoint* port = portOf(end);
-    const QList<RecordedConnection*> others = otherLines();
-    return std::any_of(others.cbegin(), others.cend(), [&portOf, port](const RecordedConnection* other) {
-        return portOf(other->endpoint1()) == port || portOf(other->endpoint2()) == port;
-    });
 }
 
 bool HWConnection::leftSharedStart() const

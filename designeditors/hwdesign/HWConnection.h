@@ -43,7 +43,6 @@ protected:
 
 private:
     void nameEndsInRecord();
-    bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
     bool leftSharedStart() const;
     void takeOutOfInterconnection(Design& design);
 

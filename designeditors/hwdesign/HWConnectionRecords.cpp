@@ -58,7 +58,7 @@ GraphicsConnection* HWConnectionRecords::createConnection(ConnectionEndpoint* st
         }
         auto* connection = new AdHocConnectionItem(first, second, adHoc, route, diagram_);
         connection->createRoute(start, end);
-        const QString name = connection->createDefaultName();
+        const QString name = connection->uniqueDefaultName();
         adHoc->setName(name);
         route->setName(name);
         connection->setName(name);
@@ -86,7 +86,7 @@ GraphicsConnection* HWConnectionRecords::createConnection(ConnectionEndpoint* st
     }
     auto* connection = new HWConnection(start, end, interconnection, route, diagram_);
     connection->createRoute(start, end);
-    const QString name = connection->createDefaultName();
+    const QString name = connection->uniqueDefaultName();
     interconnection->setName(name);
     route->setName(name);
     connection->setName(name);

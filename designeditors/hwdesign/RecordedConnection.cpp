@@ -1,5 +1,6 @@
 #include "RecordedConnection.h"
 
+#include "OffPageConnectorItem.h"
 #include "RecordsRestoreCommand.h"
 #include "UniqueName.h"
 
@@ -7,13 +8,17 @@
 #include <designeditors/framework/ConnectionEndpoint.h>
 #include <designeditors/framework/DesignDiagram.h>
 
+#include <common/UserDialogs.h>
 #include <docmodel/common/NameGroup.h>
-#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/Design.h>
-#include <docmodel/design/Interconnection.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMultiHash>
+
+#include <algorithm>
 
 namespace
 {
@@ -58,6 +63,27 @@ bool RecordedConnection::restorePlacement(const Placement& placement)
     return true;
 }
 
+bool RecordedConnection::connectEnds()
+{
+    dropRefusal_.clear();
+    if (!GraphicsConnection::connectEnds())
+    {
+        return false;
+    }
+    if (dropRefusal_.isEmpty())
+    {
+        return true;
+    }
+    UserDialogs::Message refusal;
+    refusal.icon = QMessageBox::Information;
+    refusal.title = QCoreApplication::applicationName();
+    refusal.text = dropRefusal_;
+    refusal.parent = scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
+    dropRefusal_.clear();
+    UserDialogs::instance().showMessage(refusal);
+    return false;
+}
+
 QSharedPointer<NameGroup> RecordedConnection::element() const
 {
     return element_;
@@ -82,11 +108,22 @@ void RecordedConnection::recordAttachChanges(QUndoCommand* command)
 
 void RecordedConnection::nameAfterEnds()
 {
+    attachNoted_ = false;
+    if (!endsBeforeDrop().isEmpty() && joinsThePortsOfAnotherLine())
+    {
+        refuseDrop(tr("The line's end stays where it was: another line of %1 already joins the same two ports.")
+                       .arg(name()));
+        return;
+    }
     const QSharedPointer<NameGroup> former = element_;
     const QList<QSharedPointer<ConnectionRoute>> routes = routesOfTheLines();
     const QSharedPointer<Design> design = getDiagram() ? getDiagram()->getDesign() : QSharedPointer<Design>();
     beforeAttach_ = ConnectionRecords(this, {former}, routes, design);
     recordEnds(design);
+    if (!dropRefusal_.isEmpty())
+    {
+        return;
+    }
     QList<QSharedPointer<NameGroup>> elements {former};
     if (element_ != former)
     {
@@ -98,16 +135,40 @@ void RecordedConnection::nameAfterEnds()
 
 QString RecordedConnection::freeDefaultName(const Design& design) const
 {
-    QStringList taken;
-    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
-    {
-        taken.append(interconnection->name());
-    }
-    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
-    {
-        taken.append(connection->name());
-    }
-    return UniqueName::among(createDefaultName(), taken);
+    return UniqueName::forConnection(createDefaultName(), design, UniqueName::scopeOf(*element_));
+}
+
+QString RecordedConnection::uniqueName(const QString& wanted) const
+{
+    const QSharedPointer<Design> design = getDiagram() ? getDiagram()->getDesign() : QSharedPointer<Design>();
+    return design ? UniqueName::forConnection(wanted, *design, UniqueName::scopeOf(*element_), element_.data())
+                  : wanted;
+}
+
+bool RecordedConnection::endsAnotherLineAt(const ConnectionEndpoint* end) const
+{
+    const ConnectionEndpoint* port = portOf(end);
+    const QList<RecordedConnection*> others = otherLines();
+    return port && std::any_of(others.cbegin(), others.cend(), [port](const RecordedConnection* other) {
+        return portOf(other->endpoint1()) == port || portOf(other->endpoint2()) == port;
+    });
+}
+
+void RecordedConnection::refuseDrop(const QString& reason)
+{
+    dropRefusal_ = reason;
+}
+
+bool RecordedConnection::joinsThePortsOfAnotherLine() const
+{
+    const ConnectionEndpoint* first = portOf(endpoint1());
+    const ConnectionEndpoint* second = portOf(endpoint2());
+    const QList<RecordedConnection*> others = otherLines();
+    return std::any_of(others.cbegin(), others.cend(), [first, second](const RecordedConnection* other) {
+        const ConnectionEndpoint* otherFirst = portOf(other->endpoint1());
+        const ConnectionEndpoint* otherSecond = portOf(other->endpoint2());
+        return (otherFirst == first && otherSecond == second) || (otherFirst == second && otherSecond == first);
+    });
 }
 
 QList<QSharedPointer<ConnectionRoute>> RecordedConnection::routesOfTheLines() const
@@ -186,4 +247,13 @@ QList<RecordedConnection*> RecordedConnection::otherLines() const
 QString RecordedConnection::ownerName(const ConnectionEndpoint* end)
 {
     return end->getOwnerItem() ? end->getOwnerItem()->name() : QString();
+}
+
+const ConnectionEndpoint* RecordedConnection::portOf(const ConnectionEndpoint* end)
+{
+    if (end && end->type() == OffPageConnectorItem::TYPE)
+    {
+        return dynamic_cast<const ConnectionEndpoint*>(end->parentItem());
+    }
+    return end;
 }

@@ -30,11 +30,18 @@ public:
     };
 
     Placement placement() const;
+    // False, after telling the user why, for a dropped end that the records cannot follow: the
+    // caller puts the line back.
+    bool connectEnds() override;
     // Attaches the connection to the recorded ends along the recorded route, following the ends
     // where they stand now; false, changing nothing, when the record lacks an end.
     bool restorePlacement(const Placement& placement);
 
     void toggleOffPage() override;
+    // The wanted name, or the free one in its place when another connection of the design whose
+    // name the schema keeps apart from this one's holds it; this connection's own present name is
+    // free to take again.
+    QString uniqueName(const QString& wanted) const override;
     // The item, the design element and the route record in one step; the route records of the
     // element's other lines take the name too, so that each line finds its own again at the next
     // load.
@@ -58,6 +65,8 @@ public:
 
     // The name of the instance owning the end, empty for a port of the design's own component.
     static QString ownerName(const ConnectionEndpoint* end);
+    // The port a line's end stands for: drawn off page, a line ends at its port's connector.
+    static const ConnectionEndpoint* portOf(const ConnectionEndpoint* end);
 
 protected:
     // The stored route is shown as it stands.
@@ -74,12 +83,21 @@ protected:
     // The records follow the ends that the line was attached to anew: the design, which may be
     // null, holds what the picture shows.
     virtual void recordEnds(QSharedPointer<Design> design) = 0;
-    // The line's default name, made unique among the names of the design's connections.
+    // The line's default name for a new connection of the line's kind, made unique in the
+    // design, the name of the connection the line stands for now included.
     QString freeDefaultName(const Design& design) const;
+    // Whether another line of the design element in this line's scene ends at the port of that end.
+    bool endsAnotherLineAt(const ConnectionEndpoint* end) const;
+    // Called by recordEnds in place of following the ends, which it leaves as they were: the drop
+    // is put back, and the user told the reason.
+    void refuseDrop(const QString& reason);
 
 private:
     // The route records of this line and of the element's other lines.
     QList<QSharedPointer<ConnectionRoute>> routesOfTheLines() const;
+    // Another line of the element joins the two ports this line's ends stand for: a record names
+    // each pair of its ports once, so it cannot hold a second line between them.
+    bool joinsThePortsOfAnotherLine() const;
 
     QSharedPointer<NameGroup> element_;
     QSharedPointer<ConnectionRoute> route_;
@@ -87,4 +105,6 @@ private:
     ConnectionRecords beforeAttach_;
     ConnectionRecords afterAttach_;
     bool attachNoted_ = false;
+    // Why the attach under way is refused; empty while it is not.
+    QString dropRefusal_;
 };

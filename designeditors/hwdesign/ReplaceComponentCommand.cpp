@@ -37,15 +37,17 @@ bool hasConnections(ConnectionEndpoint* endpoint)
     return !endpoint->getConnections().isEmpty() || (connector && !connector->getConnections().isEmpty());
 }
 
-void exchangeConnections(ConnectionEndpoint* from, ConnectionEndpoint* to, QStringList& exchanged,
+// Each connection by itself: the lines of one connection share its name, and so may a bus and an
+// ad-hoc connection.
+void exchangeConnections(ConnectionEndpoint* from, ConnectionEndpoint* to, QList<GraphicsConnection*>& exchanged,
     QUndoCommand* parent)
 {
     for (GraphicsConnection* connection : from->getConnections())
     {
-        if (!exchanged.contains(connection->name()))
+        if (!exchanged.contains(connection))
         {
             new ConnectionExchangeCommand(connection, from, to, parent);
-            exchanged.append(connection->name());
+            exchanged.append(connection);
         }
     }
 }
@@ -60,7 +62,7 @@ ReplaceComponentCommand::ReplaceComponentCommand(ComponentItem* oldItem, Compone
     new ItemMoveCommand(oldItem, oldItem->scenePos(), oldItem->getParentStack(), newItem->scenePos(),
         newItem->getParentStack(), this);
 
-    QStringList exchangedConnections;
+    QList<GraphicsConnection*> exchangedConnections;
     exchangeEndpoints(oldItem, newItem, exchangedConnections);
     exchangeEndpoints(newItem, oldItem, exchangedConnections);
 
@@ -106,7 +108,7 @@ void ReplaceComponentCommand::undo()
 }
 
 void ReplaceComponentCommand::exchangeEndpoints(ComponentItem* from, ComponentItem* to,
-    QStringList& exchangedConnections)
+    QList<GraphicsConnection*>& exchangedConnections)
 {
     auto* target = dynamic_cast<HWComponentItem*>(to);
     for (ConnectionEndpoint* endpoint : from->getEndpoints())

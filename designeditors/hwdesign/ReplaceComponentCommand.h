@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QSharedPointer>
-#include <QStringList>
 #include <QUndoCommand>
 
 class ComponentItem;
 class Design;
+class GraphicsConnection;
 class HWComponentItem;
 
 // One instance item takes the place, the connections, the association lines and the name of
@@ -30,7 +31,8 @@ signals:
     void componentInstanceRemoved(ComponentItem* item);
 
 private:
-    void exchangeEndpoints(ComponentItem* from, ComponentItem* to, QStringList& exchangedConnections);
+    // A connection between two ports of one item is met at both ends, and it is exchanged once.
+    void exchangeEndpoints(ComponentItem* from, ComponentItem* to, QList<GraphicsConnection*>& exchangedConnections);
 
     QPointF oldPosition_;
     // Not owned.

@@ -175,10 +175,12 @@ void tst_GraphicsConnectionView::endDrop_data()
     QTest::newRow("mended: onto nothing, put back") << "nothing" << false;
     QTest::newRow("onto an exclusive endpoint in use: put back") << "exclusive" << false;
     QTest::newRow("onto an endpoint that refuses: put back") << "refusing" << false;
+    QTest::newRow("mended: onto the endpoint of its other end: put back") << "own" << false;
 }
 
 // Mended: an end dropped where it cannot attach no longer leaves the connection without ends, and
-// the undo of one that attached brings back the former ends, not only the route.
+// the undo of one that attached brings back the former ends, not only the route. As a line drawn
+// anew, a line never joins an endpoint to itself.
 void tst_GraphicsConnectionView::endDrop()
 {
     QFETCH(QString, target);
@@ -199,7 +201,10 @@ void tst_GraphicsConnectionView::endDrop()
     const Route before{{100, 20}, {150, 20}, {150, 220}, {200, 220}};
     GraphicsConnection* connection = scene.connect(clk, tick, before, "bus_a");
 
-    scene.drag(QPointF(200, 220), target == "nothing" ? QPointF(200, 420) : QPointF(200, 320));
+    const QPointF dropped = target == "nothing" ? QPointF(200, 420)
+        : target == "own"                        ? QPointF(100, 20)
+                                                 : QPointF(200, 320);
+    scene.drag(QPointF(200, 220), dropped);
     if (!attached)
     {
         QCOMPARE(connection->endpoint1(), static_cast<ConnectionEndpoint*>(clk));

@@ -14,6 +14,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QSet>
 #include <QMimeData>
 #include <QtTest>
@@ -156,6 +157,48 @@ inline void drawConnection(HWDesignWidget& tab, const QPointF& from, const QPoin
     }
     mouse.release(to);
     tab.setMode(MODE_SELECT);
+}
+
+// A click on the line where nothing lies over it, along its first or last segment, which a press
+// never drags while their ends are attached. Lines of one connection share the segments at their
+// shared ends, where the last drawn lies on top. False when no such point selects it.
+inline bool selectLine(HWDesignWidget& tab, GraphicsConnection* line)
+{
+    const QList<QPointF> route = line->route();
+    for (int segment : {0, int(route.size()) - 2})
+    {
+        const QLineF along(route.at(segment), route.at(segment + 1));
+        for (qreal distance = 8; distance <= along.length() - 8; distance += 2)
+        {
+            const QPointF point = along.pointAt(distance / along.length());
+            const QList<QGraphicsItem*> under = tab.getDiagram()->items(point);
+            if (!under.isEmpty() && under.first() == line)
+            {
+                SceneMouse(*tab.getView()).drag(point, point);
+                return line->isSelected();
+            }
+        }
+    }
+    return false;
+}
+
+// The end of the line dragged onto the endpoint as the user does it on the view: the line
+// selected by a click, its end pressed, moved half way and to the endpoint, and released there.
+// False when no click selects the line.
+inline bool dragLineEnd(HWDesignWidget& tab, GraphicsConnection* line, bool startEnd, ConnectionEndpoint* endpoint)
+{
+    if (!selectLine(tab, line))
+    {
+        return false;
+    }
+    const QPointF from = startEnd ? line->route().first() : line->route().last();
+    const QPointF to = endpoint->scenePos();
+    SceneMouse mouse(*tab.getView());
+    mouse.press(from);
+    mouse.move((from + to) / 2);
+    mouse.move(to);
+    mouse.release(to);
+    return true;
 }
 
 // Every line whose route record holds another route than the line draws, none among them, or

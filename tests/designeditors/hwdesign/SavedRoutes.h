@@ -2,6 +2,7 @@
 
 #include "ExampleSoc.h"
 #include "SocFixture.h"
+#include "ValidatedSave.h"
 #include "designeditors/diagramkit/SharedTracks.h"
 
 #include <designeditors/hwdesign/HWDesignWidget.h>
@@ -64,13 +65,18 @@ inline QStringList storedRoutes(TestLibrary& library, const VLNV& designVlnv = S
     return routes;
 }
 
-// Saves the tab, whose file must then hold each line with its drawn route and no other route,
-// closes it and opens the design in a new tab, which must draw the same routes.
+// Saves the tab, whose file must then hold each line with its drawn route and no other route and
+// validate where the opened one did, closes it and opens the design in a new tab, which must draw
+// the same routes.
 inline void saveAndReopen(std::unique_ptr<HWDesignWidget>& tab, TestLibrary& library,
     const VLNV& component = ExampleSoc::SOC, const VLNV& design = SocFixture::SOC_DESIGN)
 {
     const QStringList drawn = drawnRoutes(*tab);
-    QVERIFY(tab->save());
+    ValidatedSave::save(*tab, *library.handler());
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
     QCOMPARE(storedRoutes(library, design), drawn);
     tab.reset();
     tab = ExampleSoc::open(library, component);

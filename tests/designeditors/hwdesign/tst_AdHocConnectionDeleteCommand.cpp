@@ -1,6 +1,7 @@
 #include "ExampleSoc.h"
 #include "ShownDrawing.h"
 #include "SocFixture.h"
+#include "ValidatedSave.h"
 #include "designeditors/framework/DesignText.h"
 
 #include <common/IEditProvider.h>
@@ -148,7 +149,8 @@ void tst_AdHocConnectionDeleteCommand::deletedLineLeavesTheOthers()
         QVERIFY(!QTest::currentTestFailed());
     }
 
-    QVERIFY(tab->save());
+    ValidatedSave::save(*tab, *library.handler());
+    QVERIFY(!QTest::currentTestFailed());
     tab.reset();
     tab = ExampleSoc::open(library);
     QVERIFY(tab);

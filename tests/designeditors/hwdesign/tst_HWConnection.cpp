@@ -4,16 +4,20 @@
 #include "SocFixture.h"
 #include "WiredDesigns.h"
 
+#include "designeditors/diagramkit/SceneMouse.h"
 #include "designeditors/framework/DesignText.h"
+#include "support/SchemaCheck.h"
 #include "support/ScriptedUserDialogs.h"
 
 #include <common/IEditProvider.h>
+#include <designeditors/framework/DiagramUtilities.h>
 #include <designeditors/hwdesign/AdHocConnectionItem.h>
 #include <designeditors/hwdesign/AdHocPortItem.h>
 #include <designeditors/hwdesign/BusInterfaceItem.h>
 #include <designeditors/hwdesign/BusPortItem.h>
 #include <designeditors/hwdesign/HWConnection.h>
 #include <designeditors/hwdesign/HWComponentItem.h>
+#include <designeditors/hwdesign/OffPageConnectorItem.h>
 
 #include <docmodel/design/ActiveInterface.h>
 #include <docmodel/design/AdHocConnection.h>
@@ -21,6 +25,8 @@
 #include <docmodel/design/Design.h>
 #include <docmodel/design/DesignReader.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/MonitorInterconnection.h>
+#include <docmodel/design/MonitorInterface.h>
 #include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
@@ -69,18 +75,26 @@ bool dropSecondEnd(GraphicsConnection* connection, ConnectionEndpoint* endpoint)
 
 const VLNV DROPS = TestLibrary::component("acme.example:drops:drops:1.0");
 const VLNV DROPS_DESIGN = TestLibrary::design("acme.example:drops:drops.design:1.0");
+const VLNV PAD = TestLibrary::component("acme.example:drops:pad:1.0");
 
 // The hub's master joined by the interconnection net to the slaves of leaf_1, leaf_2 and, with
 // three lines, leaf_3, and its output b by the ad-hoc connection wire to their inputs a; the mesh
 // joins the top's outputs x and y to the outputs b of leaf_1 and leaf_2, a line between each two.
-// The ad-hoc connection of leaf_4's b and leaf_3's a bears the name the line from leaf_4's master
-// to leaf_1 would take.
+// The monitor interconnection of leaf_4's master, and the ad-hoc connection of leaf_4's b and
+// leaf_3's a, bear the name the line from leaf_4's master to leaf_1 would take: the ad-hoc
+// connection's name may stand beside an interconnection's, the monitor's may not. The uplink
+// joins leaf_3's master to the top's master up, and the ring the two-way ports p of pad_0,
+// pad_1 and pad_2, drawn as lines from pad_0.
 bool addDrops(TestLibrary& library, int lines)
 {
     auto design = QSharedPointer<Design>::create(DROPS_DESIGN);
     for (const QString& name : {"hub", "leaf_1", "leaf_2", "leaf_3", "leaf_4"})
     {
         design->getComponentInstances()->append(WiredDesigns::instance(name, HWDeletionFixture::LEAF));
+    }
+    for (const QString& name : {"pad_0", "pad_1", "pad_2"})
+    {
+        design->getComponentInstances()->append(WiredDesigns::instance(name, PAD));
     }
     auto net = HWDeletionFixture::connection("net", "hub.m", "leaf_1.s");
     QStringList wired {"hub.b"};
@@ -93,14 +107,38 @@ bool addDrops(TestLibrary& library, int lines)
         }
         wired.append(QStringLiteral("leaf_%1.a").arg(i));
     }
-    design->getInterconnections()->append(net);
+    design->getInterconnections()->append({net, HWDeletionFixture::connection("uplink", "leaf_3.m", "up")});
+    auto monitor = QSharedPointer<MonitorInterconnection>::create("leaf_4_m_to_leaf_1_s",
+        QSharedPointer<MonitorInterface>::create("leaf_4", "m"));
+    monitor->getMonitorInterfaces()->append(QSharedPointer<MonitorInterface>::create("leaf_3", "s"));
+    design->getMonitorInterconnecions()->append(monitor);
     design->getAdHocConnections()->append({HWDeletionFixture::adHocConnection("wire", wired),
         HWDeletionFixture::adHocConnection("mesh", {"leaf_1.b", "leaf_2.b"}, {"x", "y"}),
-        HWDeletionFixture::adHocConnection("leaf_4_m_to_leaf_1_s", {"leaf_4.b", "leaf_3.a"})});
+        HWDeletionFixture::adHocConnection("leaf_4_m_to_leaf_1_s", {"leaf_4.b", "leaf_3.a"}),
+        HWDeletionFixture::adHocConnection("ring", {"pad_0.p", "pad_1.p", "pad_2.p"})});
     QSharedPointer<Component> top = WiredDesigns::top(DROPS, DROPS_DESIGN);
     top->getPorts()->append({HWDeletionFixture::port("x", DirectionTypes::OUT),
         HWDeletionFixture::port("y", DirectionTypes::OUT)});
-    return library.add(HWDeletionFixture::leafComponent()) && library.add(top) && library.add(design);
+    top->getBusInterfaces()->append(HWDeletionFixture::busInterface("up", General::MASTER));
+    QSharedPointer<Component> pad = WiredDesigns::component(PAD);
+    pad->getPorts()->append(HWDeletionFixture::port("p", DirectionTypes::INOUT));
+    return library.add(HWDeletionFixture::leafComponent()) && library.add(pad) && library.add(top) &&
+        library.add(design);
+}
+
+// The drops design in a tab at 1:1, so that the view's pixels are the scene's units.
+std::unique_ptr<HWDesignWidget> openDrops(TestLibrary& library, int lines)
+{
+    if (!addDrops(library, lines))
+    {
+        return nullptr;
+    }
+    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, DROPS);
+    if (tab)
+    {
+        tab->setZoomLevel(100);
+    }
+    return tab;
 }
 
 // Each connection of the design with its ends, one line of text each, sorted.
@@ -116,23 +154,152 @@ QStringList connectionsOf(const Design& design)
     return result;
 }
 
-// The line's own press on its end, a move and a release on the endpoint: the end drag of the line.
-// A press of the view's mouse on a line's end takes the port that lies over it.
-void dragEnd(GraphicsConnection* line, bool startEnd, ConnectionEndpoint* endpoint)
+// The name of the port the end stands for, drawn off page or not.
+QString endName(ConnectionEndpoint* end)
 {
-    const QPointF end = startEnd ? line->route().first() : line->route().last();
-    const QPointF target = endpoint->scenePos();
-    QGraphicsScene* scene = line->scene();
-    for (const auto& step : {qMakePair(QEvent::GraphicsSceneMousePress, end),
-             qMakePair(QEvent::GraphicsSceneMouseMove, (end + target) / 2),
-             qMakePair(QEvent::GraphicsSceneMouseMove, target), qMakePair(QEvent::GraphicsSceneMouseRelease, target)})
+    if (end->type() == OffPageConnectorItem::TYPE)
     {
-        QGraphicsSceneMouseEvent event(step.first);
-        event.setScenePos(step.second);
-        event.setButton(step.first == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-        event.setButtons(step.first == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-        scene->sendEvent(line, &event);
+        end = dynamic_cast<ConnectionEndpoint*>(end->parentItem());
     }
+    return HWDeletionFixture::DeletionTab::nameOf(end);
+}
+
+QString pairText(const QString& name, QString a, QString b)
+{
+    if (b < a)
+    {
+        std::swap(a, b);
+    }
+    return name + ": " + a + " " + b;
+}
+
+// Each line the diagram draws, by its name and the ports it joins.
+QStringList drawnLines(const QGraphicsScene& scene)
+{
+    QStringList lines;
+    for (QGraphicsItem* item : scene.items())
+    {
+        if (auto* line = dynamic_cast<RecordedConnection*>(item))
+        {
+            lines.append(pairText(line->name(), endName(line->endpoint1()), endName(line->endpoint2())));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+// Each line the design's records have drawn when the design opens: an interconnection from its
+// start to each further interface, an ad-hoc connection without ports of the top from its first
+// port to each further one, and one with them from each port of the top to each other port.
+QStringList recordedLines(const Design& design)
+{
+    QStringList lines;
+    for (const QSharedPointer<Interconnection>& interconnection : *design.getInterconnections())
+    {
+        const QSharedPointer<ActiveInterface> start = interconnection->getStartInterface();
+        const QString from = start->getComponentReference() + "." + start->getBusReference();
+        for (const QSharedPointer<ActiveInterface>& active : *interconnection->getActiveInterfaces())
+        {
+            lines.append(pairText(interconnection->name(), from,
+                active->getComponentReference() + "." + active->getBusReference()));
+        }
+        for (const QSharedPointer<HierInterface>& hierarchical : *interconnection->getHierInterfaces())
+        {
+            lines.append(pairText(interconnection->name(), from, hierarchical->getBusReference()));
+        }
+    }
+    for (const QSharedPointer<AdHocConnection>& connection : *design.getAdHocConnections())
+    {
+        QStringList internals;
+        for (const QSharedPointer<PortReference>& reference : *connection->getInternalPortReferences())
+        {
+            internals.append(reference->getComponentRef() + "." + reference->getPortRef());
+        }
+        QStringList froms;
+        for (const QSharedPointer<PortReference>& reference : *connection->getExternalPortReferences())
+        {
+            froms.append(reference->getPortRef());
+        }
+        if (froms.isEmpty() && !internals.isEmpty())
+        {
+            froms.append(internals.takeFirst());
+        }
+        for (const QString& from : froms)
+        {
+            for (const QString& to : internals)
+            {
+                lines.append(pairText(connection->name(), from, to));
+            }
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+// The design's file, as the tab saved it, is one the schema takes.
+void verifySavedDesign(TestLibrary& library)
+{
+    if (!SchemaCheck::isAvailable())
+    {
+        return;
+    }
+    QFile file(library.handler()->getPath(DROPS_DESIGN));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString report;
+    QVERIFY2(SchemaCheck::validate(file.readAll(), &report), qPrintable(report));
+}
+
+// The endpoint of that name: "instance.port" for an instance's port, the bare name for the top's.
+ConnectionEndpoint* endpointNamed(HWDesignDiagram& diagram, const QString& name)
+{
+    for (QGraphicsItem* item : diagram.items())
+    {
+        auto* endpoint = dynamic_cast<ConnectionEndpoint*>(item);
+        if (endpoint && endpoint->type() != OffPageConnectorItem::TYPE && endName(endpoint) == name)
+        {
+            return endpoint;
+        }
+    }
+    return nullptr;
+}
+
+// The line between the two endpoints named, as "first second".
+RecordedConnection* lineBetween(HWDesignDiagram& diagram, const QString& ends)
+{
+    const QStringList names = ends.split(' ');
+    for (QGraphicsItem* item : diagram.items())
+    {
+        auto* line = dynamic_cast<RecordedConnection*>(item);
+        if (line && pairText(QString(), endName(line->endpoint1()), endName(line->endpoint2())) ==
+                pairText(QString(), names.first(), names.last()))
+        {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+// The route's end at the endpoint.
+QPointF endAt(const GraphicsConnection& line, const ConnectionEndpoint* end)
+{
+    return line.endpoint1() == end ? line.route().first() : line.route().last();
+}
+
+// A point near the scene point but farther than a drop's reach from every endpoint.
+QPointF awayFromEndpoints(QGraphicsScene* scene, const QPointF& near)
+{
+    for (qreal distance = 30; distance < 200; distance += 10)
+    {
+        for (const QPointF& direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+        {
+            const QPointF candidate = snapPointToGrid(near + direction * distance);
+            if (!findEndpointAt(candidate, scene, 20))
+            {
+                return candidate;
+            }
+        }
+    }
+    return near;
 }
 }
 
@@ -151,6 +318,10 @@ private slots:
     void connectionFollowsItsPortAndBox();
     void droppedEndIsWhatTheFileHolds_data();
     void droppedEndIsWhatTheFileHolds();
+    void pressTakesEveryEndOfASelectedLine_data();
+    void pressTakesEveryEndOfASelectedLine();
+    void pressMovesAPortWhoseLinesAreNotSelected_data();
+    void pressMovesAPortWhoseLinesAreNotSelected();
 };
 
 void tst_HWConnection::builtUnjoinedOrJoined()
@@ -280,6 +451,11 @@ void tst_HWConnection::endDroppedElsewhereIsSaved()
     QVERIFY(dropSecondEnd(bus, endpoint));
     QCOMPARE(activeReferences(bus->getInterconnection()), references);
 
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(designText(fixture.design).toUtf8(), &report), qPrintable(report));
+    }
     QSharedPointer<Design> reloaded = reread(fixture.design);
     QCOMPARE(reloaded->getInterconnections()->size(), 1);
     QCOMPARE(activeReferences(reloaded->getInterconnections()->first()), references);
@@ -330,90 +506,114 @@ void tst_HWConnection::connectionFollowsItsPortAndBox()
 void tst_HWConnection::droppedEndIsWhatTheFileHolds_data()
 {
     QTest::addColumn<int>("lines");
-    // The line that ends at that port, its end on the hub's side (or the top's) or its other one.
+    // The line, by the ports it joins, the end pressed and the port it is dropped on.
     QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("sharedEnd");
+    QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("target");
     // The connections that differ from the design's, each by its name, or the empty list for a
     // drop put back.
     QTest::addColumn<QStringList>("changed");
+    // The connection the message of a drop put back names; empty for none.
+    QTest::addColumn<QString>("told");
 
     QTest::newRow("the start end of one of two bus lines: an interconnection of its own, its name numbered")
-        << 2 << "leaf_1.s" << true << "leaf_4.m"
-        << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s", "net: hub.m leaf_2.s"};
+        << 2 << "hub.m leaf_1.s" << "hub.m" << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s", "net: hub.m leaf_2.s"} << "";
     QTest::newRow("the start end of one of three bus lines: an interconnection of its own")
-        << 3 << "leaf_2.s" << true << "leaf_4.m"
-        << QStringList {"leaf_4_m_to_leaf_2_s: leaf_4.m leaf_2.s", "net: hub.m leaf_1.s leaf_3.s"};
+        << 3 << "hub.m leaf_2.s" << "hub.m" << "leaf_4.m"
+        << QStringList {"leaf_4_m_to_leaf_2_s: leaf_4.m leaf_2.s", "net: hub.m leaf_1.s leaf_3.s"} << "";
     QTest::newRow("the far end of one of two bus lines: the interface it stood for renamed")
-        << 2 << "leaf_1.s" << false << "leaf_4.s" << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"};
-    QTest::newRow("the start end of an only bus line: the start renamed")
-        << 1 << "leaf_1.s" << true << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s: leaf_4.m leaf_1.s"};
+        << 2 << "hub.m leaf_1.s" << "leaf_1.s" << "leaf_4.s"
+        << QStringList {"hub_m_to_leaf_4_s: hub.m leaf_4.s leaf_2.s"} << "";
+    QTest::newRow("the start end of an only bus line: the start renamed, its name numbered")
+        << 1 << "hub.m leaf_1.s" << "hub.m" << "leaf_4.m" << QStringList {"leaf_4_m_to_leaf_1_s_1: leaf_4.m leaf_1.s"}
+        << "";
+    QTest::newRow("the top's end of a bus line: the interface of the top named anew")
+        << 1 << "leaf_3.m up" << "up" << "leaf_4.s" << QStringList {"leaf_3_m_to_leaf_4_s: leaf_3.m leaf_4.s"} << "";
     QTest::newRow("the shared end of one of three ad-hoc lines: a connection of its own")
-        << 3 << "leaf_2.a" << true << "leaf_4.b"
-        << QStringList {"leaf_4_b_to_leaf_2_a: leaf_4.b leaf_2.a", "wire: hub.b leaf_1.a leaf_3.a"};
+        << 3 << "hub.b leaf_2.a" << "hub.b" << "leaf_4.b"
+        << QStringList {"leaf_4_b_to_leaf_2_a: leaf_4.b leaf_2.a", "wire: hub.b leaf_1.a leaf_3.a"} << "";
     QTest::newRow("the far end of one of two ad-hoc lines: the port it stood for renamed")
-        << 2 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a leaf_2.a"};
+        << 2 << "hub.b leaf_1.a" << "leaf_1.a" << "leaf_4.a"
+        << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a leaf_2.a"} << "";
     QTest::newRow("the far end of an only ad-hoc line: the port renamed")
-        << 1 << "leaf_1.a" << false << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a"};
+        << 1 << "hub.b leaf_1.a" << "leaf_1.a" << "leaf_4.a" << QStringList {"hub_b_to_leaf_4_a: hub.b leaf_4.a"}
+        << "";
     QTest::newRow("an end of a line between two of the top's ports and two others: put back")
-        << 2 << "leaf_1.b" << false << "leaf_4.b" << QStringList();
+        << 2 << "y leaf_2.b" << "leaf_2.b" << "leaf_4.b" << QStringList() << "mesh";
+    QTest::newRow("mended: the far end of a bus line on the port another of its lines ends at: put back")
+        << 2 << "hub.m leaf_2.s" << "leaf_2.s" << "leaf_1.s" << QStringList() << "net";
+    QTest::newRow("mended: the far end of an ad-hoc line on the port another of its lines ends at: put back")
+        << 2 << "hub.b leaf_2.a" << "leaf_2.a" << "leaf_1.a" << QStringList() << "wire";
+    QTest::newRow("mended: the top's end of a line of the mesh on the top's other port: put back")
+        << 2 << "y leaf_2.b" << "y" << "x" << QStringList() << "mesh";
+    QTest::newRow("mended: the far end of an ad-hoc line on the port of its other end: put back")
+        << 2 << "pad_0.p pad_2.p" << "pad_2.p" << "pad_0.p" << QStringList() << "";
+    QTest::newRow("mended: the far end of an ad-hoc line on the far port of another of its lines: put back")
+        << 2 << "pad_0.p pad_2.p" << "pad_2.p" << "pad_1.p" << QStringList() << "ring";
+    QTest::newRow("mended: the shared end of an ad-hoc line on the far port of another: a connection of its own")
+        << 2 << "pad_0.p pad_2.p" << "pad_0.p" << "pad_1.p"
+        << QStringList {"pad_1_p_to_pad_2_p: pad_1.p pad_2.p", "ring: pad_0.p pad_1.p"} << "";
 }
 
-// A dragged end of a line of a connection drawn as several lines is dropped on another port: the
-// design holds what the picture then shows, undo gives back the design and the lines exactly in
-// one step and redo the drop, and the saved design opens drawing the same lines. A drop no record
-// can follow is put back, with a message.
+// A dragged end of a line is dropped on another port with the mouse on the view: the design holds
+// what the picture then shows, undo gives back the design and the lines exactly in one step and
+// redo the drop, and the saved design, one the schema takes, opens drawing the same lines. A drop
+// no record can follow is put back, with a message that says why.
 void tst_HWConnection::droppedEndIsWhatTheFileHolds()
 {
     QFETCH(int, lines);
     QFETCH(QString, line);
-    QFETCH(bool, sharedEnd);
+    QFETCH(QString, pressed);
     QFETCH(QString, target);
     QFETCH(QStringList, changed);
+    QFETCH(QString, told);
 
     ScriptedUserDialogs::current().reset();
     TestLibrary library;
-    QVERIFY(addDrops(library, lines));
-    std::unique_ptr<HWDesignWidget> tab = ExampleSoc::open(library, DROPS);
+    std::unique_ptr<HWDesignWidget> tab = openDrops(library, lines);
     QVERIFY(tab);
     HWDesignDiagram* diagram = ExampleSoc::diagram(*tab);
     const QSharedPointer<Design> design = diagram->getDesign();
     const QString designBefore = designText(design);
     const QStringList linesBefore = SocFixture::lines(*diagram);
     const QStringList connectionsBefore = connectionsOf(*design);
+    QCOMPARE(drawnLines(*diagram), recordedLines(*design));
 
-    auto* moved = static_cast<RecordedConnection*>(ExampleSoc::line(*tab, line));
+    RecordedConnection* moved = lineBetween(*diagram, line);
     QVERIFY(moved);
-    const QStringList targetEnd = target.split('.');
-    HWComponentItem* targetInstance = ExampleSoc::instance(*tab, targetEnd.first());
-    ConnectionEndpoint* endpoint = targetInstance->getBusPort(targetEnd.last());
-    if (!endpoint)
-    {
-        endpoint = targetInstance->getAdHocPort(targetEnd.last());
-    }
-    QVERIFY(endpoint);
+    ConnectionEndpoint* pressedEnd = endpointNamed(*diagram, pressed);
+    ConnectionEndpoint* endpoint = endpointNamed(*diagram, target);
+    QVERIFY(pressedEnd && endpoint);
     const QString former = moved->name();
-    const bool lineStartsThere = RecordedConnection::ownerName(moved->endpoint2()) == line.section('.', 0, 0);
-    const bool firstEnd = sharedEnd == lineStartsThere;
-    if (changed.isEmpty())
+    QVERIFY(ExampleSoc::selectLine(*tab, moved));
+    if (!told.isEmpty())
     {
         ScriptedUserDialogs::current().answerButton(QMessageBox::Ok);
     }
-    dragEnd(moved, firstEnd, endpoint);
+    const QPointF from = endAt(*moved, pressedEnd);
+    SceneMouse mouse(*tab->getView());
+    mouse.press(from);
+    mouse.move((from + endpoint->scenePos()) / 2);
+    mouse.move(endpoint->scenePos());
+    mouse.release(endpoint->scenePos());
 
     if (changed.isEmpty())
     {
-        QStringList told;
+        QStringList messages;
         for (const ScriptedUserDialogs::Request& request : ScriptedUserDialogs::current().requests())
         {
             if (request.kind == ScriptedUserDialogs::MessageBox)
             {
-                told.append(request.message.text);
+                messages.append(request.message.text);
                 QVERIFY(request.message.parent);
             }
         }
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().contains("mesh"), qPrintable(told.first()));
+        QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+        {
+            QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
+        }
         QCOMPARE(designText(design), designBefore);
         QCOMPARE(SocFixture::lines(*diagram), linesBefore);
         QVERIFY(!tab->getEditProvider()->canUndo());
@@ -430,6 +630,7 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     }
     expected.sort();
     QCOMPARE(connectionsOf(*design), expected);
+    QCOMPARE(drawnLines(*diagram), recordedLines(*design));
     const QString designAfter = designText(design);
     const QStringList linesAfter = SocFixture::lines(*diagram);
     QCOMPARE(ExampleSoc::unrecordedRoutes(*tab), QStringList());
@@ -438,13 +639,133 @@ void tst_HWConnection::droppedEndIsWhatTheFileHolds()
     QVERIFY(!tab->getEditProvider()->canUndo());
     QCOMPARE(designText(design), designBefore);
     QCOMPARE(SocFixture::lines(*diagram), linesBefore);
+    QCOMPARE(drawnLines(*diagram), recordedLines(*design));
     tab->getEditProvider()->redo();
     QCOMPARE(designText(design), designAfter);
     QCOMPARE(SocFixture::lines(*diagram), linesAfter);
+    QCOMPARE(drawnLines(*diagram), recordedLines(*design));
 
     SavedRoutes::saveAndReopen(tab, library, DROPS, DROPS_DESIGN);
-    QCOMPARE(SocFixture::lines(*ExampleSoc::diagram(*tab)), linesAfter);
-    QCOMPARE(connectionsOf(*ExampleSoc::diagram(*tab)->getDesign()), connectionsOf(*design));
+    verifySavedDesign(library);
+    HWDesignDiagram* reopened = ExampleSoc::diagram(*tab);
+    QCOMPARE(SocFixture::lines(*reopened), linesAfter);
+    QCOMPARE(connectionsOf(*reopened->getDesign()), connectionsOf(*design));
+    QCOMPARE(drawnLines(*reopened), recordedLines(*reopened->getDesign()));
+}
+
+void tst_HWConnection::pressTakesEveryEndOfASelectedLine_data()
+{
+    // The line, by the ports it joins, and the end pressed.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("pressed");
+
+    QTest::newRow("the start end of an only bus line") << "leaf_3.m up" << "leaf_3.m";
+    QTest::newRow("the start end two bus lines share") << "hub.m leaf_1.s" << "hub.m";
+    QTest::newRow("the far end of a bus line") << "hub.m leaf_1.s" << "leaf_1.s";
+    QTest::newRow("the end of a bus line at the top's interface") << "leaf_3.m up" << "up";
+    QTest::newRow("the start end of an only ad-hoc line") << "leaf_4.b leaf_3.a" << "leaf_4.b";
+    QTest::newRow("the end two ad-hoc lines share") << "hub.b leaf_1.a" << "hub.b";
+    QTest::newRow("the far end of an ad-hoc line") << "hub.b leaf_1.a" << "leaf_1.a";
+    QTest::newRow("the top's port two lines share") << "y leaf_2.b" << "y";
+    QTest::newRow("an instance's port two lines of the top share") << "y leaf_2.b" << "leaf_2.b";
+}
+
+// Mended: the ports lie over the ends of their lines, so that a press at an end of the selected
+// line went to the port. At every point of the view that snaps to the end the press now takes the
+// end: the end follows the mouse, and dropped where no port is it goes back, changing nothing.
+void tst_HWConnection::pressTakesEveryEndOfASelectedLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, pressed);
+
+    TestLibrary library;
+    std::unique_ptr<HWDesignWidget> tab = openDrops(library, 2);
+    QVERIFY(tab);
+    HWDesignDiagram* diagram = ExampleSoc::diagram(*tab);
+    const QString designBefore = designText(diagram->getDesign());
+    const QStringList linesBefore = SocFixture::lines(*diagram);
+    RecordedConnection* taken = lineBetween(*diagram, line);
+    ConnectionEndpoint* pressedEnd = endpointNamed(*diagram, pressed);
+    QVERIFY(taken && pressedEnd);
+    const bool first = taken->endpoint1() == pressedEnd;
+    const QPointF end = endAt(*taken, pressedEnd);
+    const QPointF away = awayFromEndpoints(diagram, end);
+    QVERIFY(away != end);
+    QVERIFY(ExampleSoc::selectLine(*tab, taken));
+
+    SceneMouse mouse(*tab->getView());
+    QStringList missed;
+    for (int dx = -5; dx < 5; ++dx)
+    {
+        for (int dy = -5; dy < 5; ++dy)
+        {
+            const QPointF point = end + QPointF(dx, dy);
+            QCOMPARE(snapPointToGrid(point), end);
+            mouse.press(point);
+            mouse.move((point + away) / 2);
+            mouse.move(away);
+            const QPointF dragged = first ? taken->route().first() : taken->route().last();
+            if (taken->endpoint1() || taken->endpoint2() || dragged != away)
+            {
+                missed.append(QStringLiteral("%1,%2").arg(dx).arg(dy));
+            }
+            mouse.release(away);
+        }
+    }
+    QCOMPARE(missed, QStringList());
+    QVERIFY(taken->endpoint1() == pressedEnd || taken->endpoint2() == pressedEnd);
+    QCOMPARE(designText(diagram->getDesign()), designBefore);
+    QCOMPARE(SocFixture::lines(*diagram), linesBefore);
+    QVERIFY(!tab->getEditProvider()->canUndo());
+}
+
+void tst_HWConnection::pressMovesAPortWhoseLinesAreNotSelected_data()
+{
+    QTest::addColumn<QString>("port");
+    // The line selected before the press, by the ports it joins; empty for none.
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("an instance's bus port, nothing selected") << "leaf_1.s" << "";
+    QTest::newRow("an instance's bus port, a line elsewhere selected") << "leaf_1.s" << "hub.b leaf_2.a";
+    QTest::newRow("an instance's ad-hoc port, a line of its instance selected") << "leaf_1.a" << "hub.m leaf_1.s";
+    QTest::newRow("the top's bus interface, nothing selected") << "up" << "";
+    QTest::newRow("the top's ad-hoc port, a line elsewhere selected") << "x" << "hub.m leaf_1.s";
+}
+
+// A press on a port whose lines are not selected takes the port, which follows the mouse with its
+// lines attached.
+void tst_HWConnection::pressMovesAPortWhoseLinesAreNotSelected()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, selected);
+
+    TestLibrary library;
+    std::unique_ptr<HWDesignWidget> tab = openDrops(library, 2);
+    QVERIFY(tab);
+    HWDesignDiagram* diagram = ExampleSoc::diagram(*tab);
+    ConnectionEndpoint* endpoint = endpointNamed(*diagram, port);
+    QVERIFY(endpoint);
+    if (!selected.isEmpty())
+    {
+        RecordedConnection* line = lineBetween(*diagram, selected);
+        QVERIFY(line);
+        QVERIFY(ExampleSoc::selectLine(*tab, line));
+    }
+    const QList<GraphicsConnection*> attached = endpoint->getConnections();
+    QVERIFY(!attached.isEmpty());
+    const QPointF before = endpoint->scenePos();
+
+    SceneMouse mouse(*tab->getView());
+    mouse.press(before);
+    mouse.move(before + QPointF(0, 10));
+    mouse.move(before + QPointF(0, 20));
+    QCOMPARE(endpoint->scenePos(), before + QPointF(0, 20));
+    QCOMPARE(endpoint->getConnections(), attached);
+    for (const GraphicsConnection* line : attached)
+    {
+        QCOMPARE(endAt(*line, endpoint), endpoint->scenePos());
+    }
+    mouse.release(before + QPointF(0, 20));
 }
 
 QTEST_MAIN(tst_HWConnection)
