@@ -1,5 +1,7 @@
 #include "MultilineDescriptionDelegate.h"
 
+#include <common/ShownText.h>
+
 #include <QKeyEvent>
 #include <QTextEdit>
 
@@ -29,7 +31,8 @@ void MultilineDescriptionDelegate::setEditorData(QWidget* editor, const QModelIn
     auto* textEditor = qobject_cast<QTextEdit*>(editor);
     if (index.column() == descriptionColumn() && textEditor)
     {
-        textEditor->setText(index.data(Qt::EditRole).toString());
+        // As plain text: a description that looks like mark-up is shown as it stands.
+        textEditor->setPlainText(index.data(Qt::EditRole).toString());
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -41,7 +44,13 @@ void MultilineDescriptionDelegate::setModelData(QWidget* editor, QAbstractItemMo
     auto* textEditor = qobject_cast<QTextEdit*>(editor);
     if (index.column() == descriptionColumn() && textEditor)
     {
-        model->setData(index, textEditor->toPlainText(), Qt::EditRole);
+        // Leaving the editor with nothing typed is no edit.
+        const QString stored = index.data(Qt::EditRole).toString();
+        const QString description = ShownText::edited(stored, textEditor->toPlainText());
+        if (description != stored)
+        {
+            model->setData(index, description, Qt::EditRole);
+        }
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

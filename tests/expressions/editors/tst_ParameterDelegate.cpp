@@ -105,6 +105,10 @@ private slots:
     void arrayEditorOpensUpwardsWithoutRoom();
     void arrayEditorSwallowsTableKeys();
     void descriptionReturnCommitsShiftReturnAddsLine();
+    // The description cell shows the stored text as it stands; closed with nothing typed it
+    // changes nothing, and an edit keeps what the lines left alone held.
+    void descriptionCellKeepsWhatItShows_data();
+    void descriptionCellKeepsWhatItShows();
     void separatorsCloseColumnGroups_data();
     void separatorsCloseColumnGroups();
 };
@@ -403,6 +407,40 @@ void tst_ParameterDelegate::descriptionReturnCommitsShiftReturnAddsLine()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(test.fixture.parameters->at(index.row())->description(), QStringLiteral("One line\ntwo"));
     QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("One line..."));
+}
+
+void tst_ParameterDelegate::descriptionCellKeepsWhatItShows_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString returns = QStringLiteral("one\r\ntwo\rthree");
+    const QString markUp = QStringLiteral("<b>bold</b> &amp; <i>more</i>");
+    QTest::newRow("carriage returns, nothing typed") << returns << "" << returns;
+    QTest::newRow("mark-up, nothing typed") << markUp << "" << markUp;
+    QTest::newRow("carriage returns, the last line typed into") << returns << "!" << returns + "!";
+    QTest::newRow("mark-up typed after") << markUp << "!" << markUp + "!";
+}
+
+void tst_ParameterDelegate::descriptionCellKeepsWhatItShows()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    DelegateUnderTest test;
+    const QModelIndex index = test.cell("bits", M::DESCRIPTION);
+    test.fixture.parameters->at(index.row())->setDescription(stored);
+    QSignalSpy changed(&test.model, &ParametersModel::contentChanged);
+    test.view.edit(index);
+    auto* editor = test.view.viewport()->findChild<QTextEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->toPlainText(), QString(stored).replace("\r\n", "\n").replace('\r', '\n'));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTEST(test.fixture.parameters->at(index.row())->description(), "kept");
+    QCOMPARE(changed.isEmpty(), typed.isEmpty());
 }
 
 void tst_ParameterDelegate::separatorsCloseColumnGroups_data()
