@@ -4,6 +4,7 @@
 
 #include <common/IEditProvider.h>
 #include <common/ScreenFit.h>
+#include <common/ShownText.h>
 #include <common/VLNVDisplayer.h>
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionChangeCommand.h>
@@ -291,10 +292,15 @@ void ConnectionEditor::onNameOrDescriptionChanged()
     {
         return;
     }
+    // Leaving the name field, or filling the fields, with nothing typed is no change.
+    const QString description = ShownText::edited(connection_->description(), descriptionEdit_->toPlainText());
+    if (nameEdit_->text() == connection_->name() && description == connection_->description())
+    {
+        return;
+    }
     disconnect(connection_, &GraphicsConnection::contentChanged, this, &ConnectionEditor::refresh);
 
-    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, nameEdit_->text(),
-        descriptionEdit_->toPlainText()));
+    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, nameEdit_->text(), description));
     if (const auto provider = diagram_->getEditProvider())
     {
         provider->addCommand(command);
