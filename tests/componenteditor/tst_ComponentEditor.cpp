@@ -1,4 +1,6 @@
+#include "support/CarriageReturnLibrary.h"
 #include "support/CarriageReturns.h"
+#include "support/FocusWalk.h"
 #include "support/MixedTexts.h"
 #include "support/NamedPipe.h"
 #include "support/ScriptedUserDialogs.h"
@@ -149,6 +151,11 @@ private slots:
     void saveWritesTextsWholeWithTheirComments();
     void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
     void saveWritesCarriageReturnsAsOtherReadersReadThem();
+    // A component of every element kind whose texts hold carriage returns, saved through its tab:
+    // showing each page and tabbing through all its fields marks nothing changed, and a second
+    // save writes the same bytes, each text as other readers read it in the file.
+    void focusWalkAfterASaveChangesNothing_data();
+    void focusWalkAfterASaveChangesNothing();
     // A file whose port direction stands with blanks, line breaks or a comment around the word:
     // the tab's ports page shows the port as the word says.
     void portsPageShowsTheDirectionAWordWithBlanksGives_data();
@@ -610,6 +617,66 @@ void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem()
     }
     CarriageReturns::verifyReadAlike(original, saves[0], place);
     QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+}
+
+void tst_ComponentEditor::focusWalkAfterASaveChangesNothing_data()
+{
+    QTest::addColumn<VLNV>("vlnv");
+    QTest::newRow("a HW component") << CarriageReturnLibrary::board();
+    QTest::newRow("a SW component") << CarriageReturnLibrary::driver();
+}
+
+void tst_ComponentEditor::focusWalkAfterASaveChangesNothing()
+{
+    QFETCH(VLNV, vlnv);
+    QVERIFY(CarriageReturnLibrary::write(library_->path()));
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+    const QString path = library_->handler()->getPath(vlnv);
+    edited_ = library_->handler()->getModel(vlnv).dynamicCast<Component>();
+    QVERIFY(edited_);
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    editor_->setProtection(false);
+    editor_->resize(1400, 900);
+    editor_->show();
+    QApplication::setActiveWindow(editor_.data());
+    QVERIFY(QTest::qWaitForWindowActive(editor_.data()));
+    QVERIFY(!editor_->isModified());
+    QVERIFY(editor_->save());
+    const QByteArray saved = readFile(path);
+
+    auto tree = editor_->findChild<ComponentTreeView*>();
+    tree->expandAll();
+    QStringList marked;
+    QModelIndexList rows{QModelIndex()};
+    while (!rows.isEmpty())
+    {
+        const QModelIndex parent = rows.takeFirst();
+        for (int row = 0; row < tree->model()->rowCount(parent); ++row)
+        {
+            const QPersistentModelIndex index = tree->model()->index(row, 0, parent);
+            tree->setCurrentIndex(index);
+            QWidget* page = editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget();
+            QVERIFY2(page, qPrintable(index.data().toString()));
+            FocusWalk::throughEveryTab(page);
+            if (editor_->isModified())
+            {
+                marked.append(index.data().toString());
+                editor_->setModified(false);
+            }
+            tree->expandAll();
+            rows.append(index);
+        }
+    }
+    QVERIFY2(marked.isEmpty(), qPrintable("marked changed by: " + marked.join(", ")));
+
+    QVERIFY(editor_->save());
+    QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(saved));
+    if (CarriageReturnLibrary::otherReaderFound())
+    {
+        QCOMPARE(CarriageReturnLibrary::otherReaderTexts(saved),
+            CarriageReturnLibrary::otherReaderTexts(CarriageReturnLibrary::original(vlnv)));
+    }
 }
 
 void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives_data()
