@@ -323,11 +323,16 @@ void ExpressionEditor::focusOutEvent(QFocusEvent* event)
     QTextEdit::focusOutEvent(event);
     // Passing through the field with nothing typed finishes no edit: it would mark the document
     // changed.
-    if (!focusLostToPopup_ && (toPlainText() != finishedText_ || expression_ != finishedExpression_))
+    if (!focusLostToPopup_ && isEdited())
     {
         emit editingFinished();
         rememberFinishedEdit();
     }
+}
+
+bool ExpressionEditor::isEdited() const
+{
+    return toPlainText() != finishedText_ || expression_ != finishedExpression_;
 }
 
 void ExpressionEditor::rememberFinishedEdit()

@@ -36,6 +36,9 @@ public:
 
     void setReservedWords(const QStringList& words);
 
+    // Whether the user changed the text since the field was filled or its edit last finished.
+    bool isEdited() const;
+
 public slots:
     void complete(const QModelIndex& index);
     void updateCompletions();

@@ -3,6 +3,7 @@
 #include <common/ShownText.h>
 
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QTextEdit>
 
 namespace
@@ -51,6 +52,12 @@ void MultilineDescriptionDelegate::setModelData(QWidget* editor, QAbstractItemMo
         {
             model->setData(index, description, Qt::EditRole);
         }
+        return;
+    }
+    // A cell left with the value it was given is no edit.
+    const QByteArray property = editor->metaObject()->userProperty().name();
+    if (!property.isEmpty() && editor->property(property) == index.data(Qt::EditRole))
+    {
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
