@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <CarriageReturnLibrary.h>
+#include <CellWalk.h>
 #include <FocusWalk.h>
 
 #include <common/ListManager.h>
@@ -32,6 +33,8 @@
 using namespace MainWindowFixture;
 
 Q_DECLARE_METATYPE(QList<VLNV>)
+Q_DECLARE_METATYPE(CellWalk::Opening)
+Q_DECLARE_METATYPE(CellWalk::Leaving)
 
 namespace
 {
@@ -51,13 +54,30 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Clicks the item on the view's viewport where it is drawn: a connection on its line, anything
-// else on its middle.
-void clickOn(QGraphicsView* view, QGraphicsItem* item)
+// Where a click reaches the item: for a connection, the first point along its line where no
+// other item lies on top of it; for anything else its middle.
+QPointF clickPoint(QGraphicsItem* item)
 {
     const auto* path = dynamic_cast<QGraphicsPathItem*>(item);
-    const QPointF onScene = path ? path->mapToScene(path->path().pointAtPercent(0.5))
-                                 : item->sceneBoundingRect().center();
+    if (!path)
+    {
+        return item->sceneBoundingRect().center();
+    }
+    for (int percent = 50; percent < 150; percent += 5)
+    {
+        const QPointF onScene = path->mapToScene(path->path().pointAtPercent((percent % 100) / 100.0));
+        if (item->scene()->items(onScene, Qt::IntersectsItemShape, Qt::DescendingOrder).value(0) == item)
+        {
+            return onScene;
+        }
+    }
+    return path->mapToScene(path->path().pointAtPercent(0.5));
+}
+
+// Clicks the item on the view's viewport where it is drawn.
+void clickOn(QGraphicsView* view, QGraphicsItem* item)
+{
+    const QPointF onScene = clickPoint(item);
     view->ensureVisible(QRectF(onScene, QSizeF(1, 1)));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(onScene));
 }
@@ -79,11 +99,19 @@ private slots:
     // before.
     void editorsKeepTheTextsTheyShow_data();
     void editorsKeepTheTextsTheyShow();
+    // The same documents, saved once through their tab: the editor of every editable cell of the
+    // tab's tables and, in a design, of the docks' tables for each item shown in them, opened as
+    // the user does and left without typing, marks nothing changed, and a second save writes
+    // every document as the first one did.
+    void cellEditorsLeftAsShownChangeNothing_data();
+    void cellEditorsLeftAsShownChangeNothing();
 
 private:
+    void openShown(MainWindow& window, const VLNV& vlnv);
     void open(MainWindow& window, const VLNV& vlnv);
     void edit(MainWindow& window, TabDocument* tab, Edit edit);
-    void showEveryItem(MainWindow& window, DesignWidget* design);
+    void showEveryItem(MainWindow& window, DesignWidget* design,
+        const std::function<void(QWidget* dock)>& walk);
 
     QTemporaryDir pluginFolder_;
     QScopedPointer<TestLibrary> library_;
@@ -133,17 +161,9 @@ void tst_DocumentTabManager::editorsKeepTheTextsTheyShow()
         QSKIP("Needs xmllint as the other reader.");
     }
     MainWindow window;
-    window.onLibrarySearch();
-    window.resize(1400, 1000);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    open(window, opened);
+    openShown(window, opened);
     TabDocument* tab = currentTab(window);
     QVERIFY(tab);
-    QVERIFY(!tab->isProtected());
-    QTest::qWait(50);
-    QVERIFY2(!tab->isModified(), "opened");
     window.drawingBoard()->refreshCurrentDocument();
     QTest::qWait(50);
     QVERIFY2(!tab->isModified(), "refreshed");
@@ -157,7 +177,7 @@ void tst_DocumentTabManager::editorsKeepTheTextsTheyShow()
     FocusWalk::throughEveryTab(tab);
     if (auto* design = qobject_cast<DesignWidget*>(tab))
     {
-        showEveryItem(window, design);
+        showEveryItem(window, design, [](QWidget* dock) { FocusWalk::throughEveryTab(dock); });
     }
     QVERIFY2(!tab->isModified(), "shown");
 
@@ -173,6 +193,97 @@ void tst_DocumentTabManager::editorsKeepTheTextsTheyShow()
         QCOMPARE(CarriageReturnLibrary::otherReaderTexts(saved), before);
     }
     window.drawingBoard()->closeAll();
+}
+
+void tst_DocumentTabManager::cellEditorsLeftAsShownChangeNothing_data()
+{
+    using namespace CarriageReturnLibrary;
+    QTest::addColumn<VLNV>("opened");
+    QTest::addColumn<QList<VLNV>>("written");
+    QTest::addColumn<CellWalk::Opening>("opening");
+    QTest::addColumn<CellWalk::Leaving>("leaving");
+    const QVector<QPair<QString, QList<VLNV>>> documents{{"a bus definition", {bus()}},
+        {"an abstraction definition", {bus(), abstraction()}}, {"a catalog", {catalog()}},
+        {"an API definition", {apiDefinition()}}, {"a COM definition", {comDefinition()}},
+        {"a HW design", {board(), design(), designConfiguration()}}};
+    for (const auto& document : documents)
+    {
+        const VLNV opened = document.first == "a HW design" ? design() : document.second.last();
+        QTest::addRow("%s, double click, Tab", qPrintable(document.first)) << opened << document.second
+            << CellWalk::Opening::DoubleClick << CellWalk::Leaving::Tab;
+        QTest::addRow("%s, double click, a click elsewhere", qPrintable(document.first)) << opened
+            << document.second << CellWalk::Opening::DoubleClick << CellWalk::Leaving::ClickElsewhere;
+        QTest::addRow("%s, F2, Tab", qPrintable(document.first)) << opened << document.second
+            << CellWalk::Opening::EditKey << CellWalk::Leaving::Tab;
+        QTest::addRow("%s, F2, a click elsewhere", qPrintable(document.first)) << opened << document.second
+            << CellWalk::Opening::EditKey << CellWalk::Leaving::ClickElsewhere;
+    }
+}
+
+void tst_DocumentTabManager::cellEditorsLeftAsShownChangeNothing()
+{
+    QFETCH(VLNV, opened);
+    QFETCH(QList<VLNV>, written);
+    QFETCH(CellWalk::Opening, opening);
+    QFETCH(CellWalk::Leaving, leaving);
+    MainWindow window;
+    openShown(window, opened);
+    TabDocument* tab = currentTab(window);
+    QVERIFY(tab);
+    QVERIFY(tab->save());
+    QList<QByteArray> saved;
+    for (const VLNV& vlnv : written)
+    {
+        saved.append(readFile(library_->handler()->getPath(vlnv)));
+        QVERIFY(!saved.last().isEmpty());
+    }
+
+    const CellWalk::Document document{[tab] { return tab->isModified(); }, [tab] { tab->setModified(false); }};
+    QStringList changed;
+    int editors = CellWalk::throughEveryTab(tab, document, changed, opening, leaving);
+    if (auto* design = qobject_cast<DesignWidget*>(tab))
+    {
+        editors += CellWalk::throughPage(window.dock(ConfigurationWindow)->widget(), document, changed,
+            opening, leaving);
+        showEveryItem(window, design, [&](QWidget* dock) {
+            editors += CellWalk::throughEveryTab(dock, document, changed, opening, leaving);
+        });
+    }
+    for (const QString& cell : changed)
+    {
+        qInfo().noquote() << "changed by" << cell;
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QString("%1 of %2 cells changed").arg(changed.size()).arg(editors)));
+    QVERIFY(editors > 0);
+
+    QVERIFY(tab->save());
+    for (int i = 0; i < written.size(); ++i)
+    {
+        const QByteArray again = readFile(library_->handler()->getPath(written.at(i)));
+        QCOMPARE(QString::fromUtf8(again), QString::fromUtf8(saved.at(i)));
+        if (CarriageReturnLibrary::otherReaderFound())
+        {
+            QCOMPARE(CarriageReturnLibrary::otherReaderTexts(again),
+                CarriageReturnLibrary::otherReaderTexts(CarriageReturnLibrary::original(written.at(i))));
+        }
+    }
+    window.drawingBoard()->closeAll();
+}
+
+// Opens the document in its tab of a shown window: it opens unlocked and unchanged.
+void tst_DocumentTabManager::openShown(MainWindow& window, const VLNV& vlnv)
+{
+    window.onLibrarySearch();
+    window.resize(1400, 1000);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    open(window, vlnv);
+    TabDocument* tab = currentTab(window);
+    QVERIFY(tab);
+    QVERIFY(!tab->isProtected());
+    QTest::qWait(50);
+    QVERIFY2(!tab->isModified(), "opened");
 }
 
 void tst_DocumentTabManager::open(MainWindow& window, const VLNV& vlnv)
@@ -251,9 +362,10 @@ void tst_DocumentTabManager::edit(MainWindow& window, TabDocument* tab, Edit edi
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
-// Clicks every instance, interface and connection of the design, and passes through the fields
-// of the docks that show them.
-void tst_DocumentTabManager::showEveryItem(MainWindow& window, DesignWidget* design)
+// Clicks every instance, interface and connection of the design, and walks each dock that shows
+// them.
+void tst_DocumentTabManager::showEveryItem(MainWindow& window, DesignWidget* design,
+    const std::function<void(QWidget* dock)>& walk)
 {
     QGraphicsView* view = design->findChild<QGraphicsView*>();
     QVERIFY(view);
@@ -272,7 +384,7 @@ void tst_DocumentTabManager::showEveryItem(MainWindow& window, DesignWidget* des
             QDockWidget* dock = window.dock(flag);
             if (dock && dock->isVisible())
             {
-                FocusWalk::throughEveryTab(dock->widget());
+                walk(dock->widget());
             }
         }
         if (design->isModified())

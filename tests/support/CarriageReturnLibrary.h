@@ -188,6 +188,10 @@ inline QByteArray cellContent()
         busInterface("s", "<ipxact:slave/>") +
         "</ipxact:busInterfaces><ipxact:model><ipxact:ports>" + port("data", "in") + port("irq", "out") +
         port("wake", "in") + "</ipxact:ports></ipxact:model><ipxact:description>@T@</ipxact:description>"
+        "<ipxact:parameters><ipxact:parameter parameterId=\"depth\" resolve=\"user\" type=\"int\">"
+        "<ipxact:name>DEPTH</ipxact:name><ipxact:value>8</ipxact:value></ipxact:parameter>"
+        "<ipxact:parameter parameterId=\"mode\" resolve=\"user\"><ipxact:name>MODE</ipxact:name>"
+        "<ipxact:value>fast</ipxact:value></ipxact:parameter></ipxact:parameters>"
         "<ipxact:vendorExtensions>" + attributes("HW") + "</ipxact:vendorExtensions>\r\n";
 }
 
@@ -200,11 +204,15 @@ inline QByteArray driverContent()
         "</corvena:apiInterfaces></ipxact:vendorExtensions>\r\n";
 }
 
+// An instance of the cell; the first gives its depth a value of its own.
 inline QByteArray instance(const char* name)
 {
+    const QByteArray reference = ref("ipxact:componentRef", "cell");
+    const QByteArray configured = QByteArray(name) != "cell_0" ? reference : reference.chopped(2) +
+        "><ipxact:configurableElementValues><ipxact:configurableElementValue referenceId=\"depth\">"
+        "16</ipxact:configurableElementValue></ipxact:configurableElementValues></ipxact:componentRef>";
     return QByteArray("<ipxact:componentInstance><ipxact:instanceName>") + name + "</ipxact:instanceName>"
-           "<ipxact:description>@T@</ipxact:description>" + ref("ipxact:componentRef", "cell") +
-        "</ipxact:componentInstance>\r\n";
+           "<ipxact:description>@T@</ipxact:description>" + configured + "</ipxact:componentInstance>\r\n";
 }
 
 inline QByteArray designContent()
