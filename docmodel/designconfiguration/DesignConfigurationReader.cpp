@@ -146,12 +146,9 @@ void DesignConfigurationReader::parseViewConfigurations(const QDomElement& root,
         const QDomElement viewElement = node.firstChildElement(QStringLiteral("ipxact:view"));
         view->setViewReference(attributeValue(viewElement, QStringLiteral("viewRef")));
 
-        // Elements of any name are values; a comment among them must not become an empty one.
-        const QDomElement values = viewElement.firstChildElement(QStringLiteral("ipxact:configurableElementValues"));
-        for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
-        {
-            view->getViewConfigurableElements()->append(parseConfigurableElementValue(value));
-        }
+        parseConfigurableElementValues(viewElement.firstChildElement(QStringLiteral("ipxact:configurableElementValues")),
+            *view->getViewConfigurableElements(), view->getRetainedElements(),
+            QStringLiteral("ipxact:view/ipxact:configurableElementValues"));
         configuration->getViewConfigurations()->append(view);
     }
 }

@@ -81,7 +81,7 @@ void DesignConfigurationWriter::writeGeneratorChainConfiguration(QXmlStreamWrite
             writer.writeStartElement(QStringLiteral("ipxact:generatorChainConfiguration"));
             writeVLNVAttributes(writer, *chain);
             chain->getRetainedElements().attachTo(writer);
-            writeConfigurableElementValues(writer, chain->getConfigurableElementValues());
+            writeConfigurableElementValues(writer, *chain);
             writer.writeEndElement();
         }
     }
@@ -158,7 +158,7 @@ void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& write
 
         writer.writeStartElement(QStringLiteral("ipxact:abstractorRef"));
         writeVLNVAttributes(writer, *instance->getAbstractorRef());
-        writeConfigurableElementValues(writer, instance->getAbstractorRef()->getConfigurableElementValues());
+        writeConfigurableElementValues(writer, *instance->getAbstractorRef());
         writer.writeEndElement();
 
         writer.writeTextElement(QStringLiteral("ipxact:viewName"), instance->getViewName());
@@ -181,7 +181,8 @@ void DesignConfigurationWriter::writeViewConfigurations(QXmlStreamWriter& writer
         writeIsPresent(writer, view->getIsPresent());
         writer.writeStartElement(QStringLiteral("ipxact:view"));
         writer.writeAttribute(QStringLiteral("viewRef"), view->getViewReference());
-        writeConfigurableElementValues(writer, view->getViewConfigurableElements());
+        writeConfigurableElementValues(writer, view->getViewConfigurableElements(), view->getRetainedElements(),
+            QStringLiteral("ipxact:view/ipxact:configurableElementValues"));
         writer.writeEndElement();
         writer.writeEndElement();
     }
