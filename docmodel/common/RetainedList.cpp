@@ -25,6 +25,12 @@ bool RetainedList::start(bool hasItems)
     return started_;
 }
 
+void RetainedList::opened()
+{
+    started_ = true;
+    writeKept(QString(), -1);
+}
+
 void RetainedList::itemWritten(const QString& itemName)
 {
     if (holdsKept_)

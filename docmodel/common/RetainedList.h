@@ -10,9 +10,10 @@ class QXmlStreamWriter;
 class RetainedElements;
 
 // Writes a list element together with the elements its record kept inside it
-// (RetainedElements::retainStrangers): those that stood before every item first, each other
-// after the item it followed, and those whose item is no longer written at the end. A list
-// without items is written when it holds kept elements, so that they are not lost.
+// (RetainedElements::retainStrangers, or retainUnknownChildren for the element of the record
+// itself, at the empty path): those that stood before every item first, each other after the
+// item it followed, and those whose item is no longer written at the end. A list without items
+// is written when it holds kept elements, so that they are not lost.
 class DOCMODEL_EXPORT RetainedList
 {
 public:
@@ -23,9 +24,12 @@ public:
     // Starts the list element, named by the last step of the path, when it has items or kept
     // elements; false when it is not written at all.
     bool start(bool hasItems);
+    // For an element its writer starts itself, to attach its own content first: writes what stood
+    // before every item.
+    void opened();
     // To be called after each item written, with its tag name.
     void itemWritten(const QString& itemName);
-    // Ends the list element started.
+    // Ends the list element started or opened.
     void end();
 
 private:

@@ -84,6 +84,8 @@ void DesignConfigurationReader::parseInterconnectionConfigurations(const QDomEle
     {
         QSharedPointer<InterconnectionConfiguration> interconnection(new InterconnectionConfiguration());
         const RetentionScope retention(node, interconnection->getRetainedElements());
+        interconnection->getRetainedElements().retainUnknownChildren(node, {QStringLiteral("ipxact:isPresent"),
+            QStringLiteral("ipxact:interconnectionRef"), QStringLiteral("ipxact:abstractorInstances")});
         interconnection->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
         interconnection->setInterconnectionReference(childText(node, QStringLiteral("ipxact:interconnectionRef")));
         for (const QDomNode& groupNode : getNamedChildNodes(node, QStringLiteral("ipxact:abstractorInstances")))
@@ -99,6 +101,8 @@ QSharedPointer<MultipleAbstractorInstances> DesignConfigurationReader::parseMult
 {
     QSharedPointer<MultipleAbstractorInstances> group(new MultipleAbstractorInstances());
     const RetentionScope retention(groupNode.toElement(), group->getRetainedElements());
+    group->getRetainedElements().retainUnknownChildren(groupNode, {QStringLiteral("ipxact:isPresent"),
+        QStringLiteral("ipxact:interfaceRef"), QStringLiteral("ipxact:abstractorInstance")});
     group->setIsPresent(childText(groupNode, QStringLiteral("ipxact:isPresent")));
     parseInterfaceReferences(groupNode, group);
     parseAbstractorInstances(groupNode, group);

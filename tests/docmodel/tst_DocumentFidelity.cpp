@@ -574,6 +574,24 @@ void tst_DocumentFidelity::strangersInListsComeBackInPlace_data()
         "ipxact:configurableElementValues", value("a"), value("b"),
         "<ipxact:interfaceRef componentRef=\"u0\" busRef=\"m\"/>");
 
+    const QByteArray abstractor = "<ipxact:abstractorInstance><ipxact:instanceName>a</ipxact:instanceName>"
+        "<ipxact:abstractorRef vendor=\"corvena.org\" library=\"test\" name=\"a\" version=\"1.0\"/>"
+        "<ipxact:viewName>v</ipxact:viewName></ipxact:abstractorInstance>";
+    rows("design configuration: a view name in an abstractor group",
+        document("ipxact:designConfiguration",
+            "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+            "<ipxact:interconnectionConfiguration><ipxact:interconnectionRef>c</ipxact:interconnectionRef>@"
+            "</ipxact:interconnectionConfiguration>"),
+        "ipxact:abstractorInstances", "<ipxact:interfaceRef componentRef=\"u0\" busRef=\"m\"/>", abstractor,
+        "<ipxact:viewName>x</ipxact:viewName>");
+    QTest::newRow("design configuration: a view name among an interconnection configuration's groups")
+        << document("ipxact:designConfiguration",
+               "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+               "<ipxact:interconnectionConfiguration><ipxact:interconnectionRef>c</ipxact:interconnectionRef>"
+               "<ipxact:viewName>x</ipxact:viewName><ipxact:abstractorInstances>" + abstractor +
+               "</ipxact:abstractorInstances></ipxact:interconnectionConfiguration>")
+        << "ipxact:interconnectionConfiguration" << 2;
+
     struct ComponentList
     {
         const char* name;
