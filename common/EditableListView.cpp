@@ -1,6 +1,7 @@
 #include "EditableListView.h"
 
 #include "ActionLock.h"
+#include "CellEditorSnapshot.h"
 #include "EditTriggerLock.h"
 
 #include <QContextMenuEvent>
@@ -120,4 +121,15 @@ void EditableListView::currentChanged(const QModelIndex& current, const QModelIn
 {
     QListView::currentChanged(current, previous);
     emit selectionChanged(current);
+}
+
+bool EditableListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QListView::edit(index, trigger, event); });
+}
+
+void EditableListView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QListView::commitData(editor); });
 }

@@ -21,6 +21,8 @@ public:
     void setEditingLocked(bool locked);
     bool isEditingLocked() const;
 
+    using QListView::edit;
+
 signals:
     void selectionChanged(const QModelIndex& index);
     void addItem(const QModelIndex& index);
@@ -28,12 +30,17 @@ signals:
     void moveItem(const QModelIndex& originalPos, const QModelIndex& newPos);
 
 protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+protected slots:
+    void commitData(QWidget* editor) override;
 
 private slots:
     void onAddAction();

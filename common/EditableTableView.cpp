@@ -2,6 +2,7 @@
 
 #include "ActionLock.h"
 #include "CellClipboard.h"
+#include "CellEditorSnapshot.h"
 #include "CsvFile.h"
 #include "CsvFileChooser.h"
 #include "EditTriggerLock.h"
@@ -614,4 +615,15 @@ void EditableTableView::mouseMoveEvent(QMouseEvent* event)
         clearSelection();
         setCurrentIndex(leftHeld ? indexAt(event->pos()) : QModelIndex());
     }
+}
+
+bool EditableTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QTableView::edit(index, trigger, event); });
+}
+
+void EditableTableView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QTableView::commitData(editor); });
 }

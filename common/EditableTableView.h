@@ -35,6 +35,8 @@ public:
     // The context menu at a position of the viewport; the caller owns it.
     virtual QMenu* createContextMenu(const QPoint& position);
 
+    using QTableView::edit;
+
 public slots:
     void setItemsDraggable(bool draggable);
     void onCSVExport(const QString& filePath = QString());
@@ -49,6 +51,9 @@ signals:
     void pasteRows();
 
 protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
     enum class TableAction { AddRow, RemoveRow, Cut, Copy, Paste, Clear, Import, Export };
     // For views that compose menus of their own from the shared actions.
     QAction* tableAction(TableAction which);
@@ -60,6 +65,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 protected slots:
+    void commitData(QWidget* editor) override;
     virtual void onAddAction();
     virtual void onRemoveAction();
     virtual void onCopyAction();

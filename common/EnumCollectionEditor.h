@@ -10,6 +10,8 @@ class QVBoxLayout;
 class EnumCollectionEditor : public QFrame
 {
     Q_OBJECT
+    // What a table cell's editor holds: the cell's view tells by it whether the user changed it.
+    Q_PROPERTY(QStringList selectedItems READ getSelectedItems USER true)
 
 public:
     explicit EnumCollectionEditor(QWidget* parent = nullptr);

@@ -9,6 +9,8 @@
 class ListEditor : public QWidget
 {
     Q_OBJECT
+    // What a table cell's editor holds: the cell's view tells by it whether the user changed it.
+    Q_PROPERTY(QStringList items READ items WRITE setItems USER true)
 
 public:
     explicit ListEditor(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "NameGroupEditor.h"
 
 #include "NameFields.h"
+#include "ShownText.h"
 
 #include <docmodel/common/NameGroup.h>
 
@@ -20,7 +21,7 @@ NameGroupEditor::NameGroupEditor(QSharedPointer<NameGroup> nameGroup, QWidget* p
     connect(nameEdit_, &QLineEdit::textEdited, this, &NameGroupEditor::onNameChanged);
     connect(nameEdit_, &QLineEdit::editingFinished, this, &NameGroupEditor::onNameEditingFinished);
     connect(displayNameEdit_, &QLineEdit::textEdited, this, &NameGroupEditor::onDisplayNameChanged);
-    connectDescription();
+    connect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &NameGroupEditor::onDescriptionChanged);
 }
 
 void NameGroupEditor::refresh()
@@ -28,9 +29,7 @@ void NameGroupEditor::refresh()
     reportedName_ = nameGroup_->name();
     nameEdit_->setText(reportedName_);
     displayNameEdit_->setText(nameGroup_->displayName());
-    disconnect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &NameGroupEditor::onDescriptionChanged);
     descriptionEdit_->setPlainText(nameGroup_->description());
-    connectDescription();
 }
 
 void NameGroupEditor::onNameChanged(const QString& newName)
@@ -55,14 +54,13 @@ void NameGroupEditor::onDisplayNameChanged(const QString& newDisplayName)
     emit contentChanged();
 }
 
+// Refreshing fills the box too: only a text the user changed is written.
 void NameGroupEditor::onDescriptionChanged()
 {
-    nameGroup_->setDescription(descriptionEdit_->toPlainText());
-    emit contentChanged();
-}
-
-void NameGroupEditor::connectDescription()
-{
-    connect(descriptionEdit_, &QPlainTextEdit::textChanged, this, &NameGroupEditor::onDescriptionChanged,
-        Qt::UniqueConnection);
+    const QString description = ShownText::edited(nameGroup_->description(), descriptionEdit_->toPlainText());
+    if (description != nameGroup_->description())
+    {
+        nameGroup_->setDescription(description);
+        emit contentChanged();
+    }
 }

@@ -31,8 +31,6 @@ private slots:
     void onDescriptionChanged();
 
 private:
-    void connectDescription();
-
     QSharedPointer<NameGroup> nameGroup_;
     // The name as last shown by refresh or reported by nameChanged.
     QString reportedName_;

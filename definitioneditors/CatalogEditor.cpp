@@ -7,6 +7,7 @@
 
 #include <common/ActionLock.h>
 #include <common/NewObjectDialog.h>
+#include <common/ShownText.h>
 #include <common/VLNVDisplayer.h>
 #include <docmodel/common/LibraryInterface.h>
 #include <docmodel/definitions/Catalog.h>
@@ -155,10 +156,15 @@ void CatalogEditor::showEvent(QShowEvent* event)
     emit helpUrlRequested(QStringLiteral("definitions/catalog.html"));
 }
 
+// Showing the catalog fills the box too: only a text the user changed is written.
 void CatalogEditor::onDescriptionChanged()
 {
-    catalog_->setDescription(descriptionEditor_->toPlainText());
-    emit contentChanged();
+    const QString description = ShownText::edited(catalog_->getDescription(), descriptionEditor_->toPlainText());
+    if (description != catalog_->getDescription())
+    {
+        catalog_->setDescription(description);
+        emit contentChanged();
+    }
 }
 
 bool CatalogEditor::reload()

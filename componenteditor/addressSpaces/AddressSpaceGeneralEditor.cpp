@@ -117,6 +117,11 @@ QString AddressSpaceGeneralEditor::formattedValueFor(const QString& expression) 
 void AddressSpaceGeneralEditor::onAddrUnitChanged()
 {
     const QString text = addrUnitEditor_->text();
+    // Leaving the field with nothing typed is no edit.
+    if (text == addressSpace_->getAddressUnitBits())
+    {
+        return;
+    }
     addressSpace_->setAddressUnitBits(text);
     addrUnitEditor_->setToolTip(formattedValueFor(text));
     emit assignNewAddressUnitBits(text);

@@ -69,8 +69,13 @@ void BusIfGeneralDetails::refresh()
     changeBitSteeringColour();
 }
 
+// Leaving the field with nothing typed is no edit.
 void BusIfGeneralDetails::onAddressableUnitChanged()
 {
+    if (addressableUnitEditor_->text() == busif_->getBitsInLau())
+    {
+        return;
+    }
     busif_->setBitsInLau(addressableUnitEditor_->text());
     emit contentChanged();
 }

@@ -4,6 +4,7 @@
 #include "FileDependencyModel.h"
 #include "FileDependencySortFilter.h"
 
+#include <common/CellEditorSnapshot.h>
 #include <common/UserDialogs.h>
 #include <docmodel/designconfiguration/FileDependency.h>
 
@@ -870,4 +871,15 @@ void FileDependencyGraphView::expandQuietly(const QModelIndex& index)
     disconnect(this, &QTreeView::expanded, this, &FileDependencyGraphView::onDependenciesReset);
     expand(index);
     connect(this, &QTreeView::expanded, this, &FileDependencyGraphView::onDependenciesReset, Qt::UniqueConnection);
+}
+
+bool FileDependencyGraphView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QTreeView::edit(index, trigger, event); });
+}
+
+void FileDependencyGraphView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QTreeView::commitData(editor); });
 }

@@ -39,6 +39,8 @@ public:
     // The menu of the selected manual record, or none; the caller owns it.
     QMenu* createDependencyMenu();
 
+    using QTreeView::edit;
+
 public slots:
     void setGraphColumnScrollIndex(int index);
     void reset() override;
@@ -51,6 +53,8 @@ signals:
     void dependencyChanged(FileDependency* dependency);
 
 protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,6 +64,7 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
 
 protected slots:
+    void commitData(QWidget* editor) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private slots:

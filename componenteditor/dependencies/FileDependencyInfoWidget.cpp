@@ -1,5 +1,6 @@
 #include "FileDependencyInfoWidget.h"
 
+#include <common/ShownText.h>
 #include <docmodel/designconfiguration/FileDependency.h>
 
 #include <QCheckBox>
@@ -120,8 +121,12 @@ void FileDependencyInfoWidget::descriptionChanged()
     {
         return;
     }
-    dependency_->setDescription(descriptionEdit_->toPlainText());
-    emitChanged();
+    const QString description = ShownText::edited(dependency_->getDescription(), descriptionEdit_->toPlainText());
+    if (description != dependency_->getDescription())
+    {
+        dependency_->setDescription(description);
+        emitChanged();
+    }
 }
 
 void FileDependencyInfoWidget::directionReversed()

@@ -142,8 +142,13 @@ void FileBuildCommand::onFlagsChanged()
     emit contentChanged();
 }
 
+// Leaving the field with nothing typed is no edit.
 void FileBuildCommand::onTargetChanged()
 {
+    if (targetEdit_->text() == buildCommand_->getTargetName())
+    {
+        return;
+    }
     buildCommand_->setTargetName(targetEdit_->text());
     updateFileBuildCommand();
     emit contentChanged();

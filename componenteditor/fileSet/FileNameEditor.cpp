@@ -1,5 +1,6 @@
 #include "FileNameEditor.h"
 
+#include <common/ShownText.h>
 #include <docmodel/component/File.h>
 
 #include <QFormLayout>
@@ -35,6 +36,10 @@ void FileNameEditor::refresh()
 
 void FileNameEditor::onDescriptionChanged()
 {
-    file_->setDescription(descriptionEdit_->toPlainText());
-    emit contentChanged();
+    const QString description = ShownText::edited(file_->getDescription(), descriptionEdit_->toPlainText());
+    if (description != file_->getDescription())
+    {
+        file_->setDescription(description);
+        emit contentChanged();
+    }
 }

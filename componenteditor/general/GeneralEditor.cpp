@@ -3,6 +3,7 @@
 #include <designeditors/preview/ComponentPreviewBox.h>
 #include <common/CorvenaAttributeEditor.h>
 #include <common/ScreenFit.h>
+#include <common/ShownText.h>
 #include <common/SummaryLabel.h>
 #include <common/VLNVDisplayer.h>
 #include <docmodel/common/LibraryInterface.h>
@@ -134,8 +135,13 @@ void GeneralEditor::onAttributesChange()
 
 void GeneralEditor::onDescriptionChange()
 {
-    component()->setDescription(descriptionEditor_->toPlainText());
-    emit contentChanged();
+    const QString stored = component()->getDescription();
+    const QString description = ShownText::edited(stored, descriptionEditor_->toPlainText());
+    if (description != stored)
+    {
+        component()->setDescription(description);
+        emit contentChanged();
+    }
 }
 
 void GeneralEditor::onHeaderChange()

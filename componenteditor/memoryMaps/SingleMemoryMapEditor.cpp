@@ -77,6 +77,11 @@ void SingleMemoryMapEditor::refreshSlaveBinding()
 void SingleMemoryMapEditor::updateAddressUnitBits()
 {
     const QString newAddressUnitBits = addressUnitBitsEditor_->text();
+    // Leaving the field with nothing typed is no edit.
+    if (newAddressUnitBits == parentMemoryMap_->getAddressUnitBits())
+    {
+        return;
+    }
     parentMemoryMap_->setAddressUnitBits(newAddressUnitBits);
     emit addressUnitBitsChanged();
     emit contentChanged();

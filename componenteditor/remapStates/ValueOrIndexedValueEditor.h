@@ -17,6 +17,8 @@ class QLabel;
 class ValueOrIndexedValueEditor : public QTableView
 {
     Q_OBJECT
+    // What the table cell's editor holds: the cell's view tells by it whether the user changed it.
+    Q_PROPERTY(QString remapValue READ getRemapValue USER true)
 
 public:
     ValueOrIndexedValueEditor(QSharedPointer<ParameterFinder> parameterFinder,

@@ -2,6 +2,7 @@
 
 #include <common/ListManager.h>
 #include <common/ListManagerModel.h>
+#include <common/ShownText.h>
 #include <docmodel/definitions/BusDefinition.h>
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegExpValidator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 BusDefGroup::BusDefGroup(QWidget* parent)
@@ -52,9 +54,15 @@ void BusDefGroup::setBusDef(QSharedPointer<BusDefinition> busDef)
     {
         return;
     }
-    directConnection_->setChecked(busDef_->getDirectConnection());
-    broadcast_->setChecked(busDef_->getBroadcast().toBool());
-    addressable_->setChecked(busDef_->getIsAddressable());
+    // Showing the flags is no edit: a broadcast the file does not give stays not given.
+    {
+        const QSignalBlocker blockDirect(directConnection_);
+        const QSignalBlocker blockBroadcast(broadcast_);
+        const QSignalBlocker blockAddressable(addressable_);
+        directConnection_->setChecked(busDef_->getDirectConnection());
+        broadcast_->setChecked(busDef_->getBroadcast().toBool());
+        addressable_->setChecked(busDef_->getIsAddressable());
+    }
     maxMasters_->setText(busDef_->getMaxMasters());
     maxSlaves_->setText(busDef_->getMaxSlaves());
     if (systemGroupNames_->model())
@@ -122,11 +130,17 @@ void BusDefGroup::onSystemNamesChanged()
     }
 }
 
+// Filling the box signals too: only a text the user changed is written.
 void BusDefGroup::onDescriptionChanged()
 {
-    if (busDef_)
+    if (!busDef_)
     {
-        busDef_->setDescription(description_->toPlainText());
+        return;
+    }
+    const QString description = ShownText::edited(busDef_->getDescription(), description_->toPlainText());
+    if (description != busDef_->getDescription())
+    {
+        busDef_->setDescription(description);
         emit contentChanged();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <common/ActionLock.h>
 #include <common/CellClipboard.h>
+#include <common/CellEditorSnapshot.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -260,4 +261,15 @@ QModelIndexList CatalogFileView::selectionInTreeOrder() const
     QModelIndexList selection = selectedIndexes();
     std::sort(selection.begin(), selection.end(), before);
     return selection;
+}
+
+bool CatalogFileView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QTreeView::edit(index, trigger, event); });
+}
+
+void CatalogFileView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QTreeView::commitData(editor); });
 }

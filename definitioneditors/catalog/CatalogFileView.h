@@ -22,14 +22,21 @@ public:
     // category by category and in row order.
     QModelIndexList selectedRows() const;
 
+    using QTreeView::edit;
+
 signals:
     void addItem(const QModelIndex& index);
     void removeItem(const QModelIndex& index);
     void openItem(const QModelIndex& index);
 
 protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+protected slots:
+    void commitData(QWidget* editor) override;
 
 private slots:
     void onAddAction();

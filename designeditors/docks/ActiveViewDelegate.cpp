@@ -40,5 +40,10 @@ void ActiveViewDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    model->setData(index, box->currentText(), Qt::EditRole);
+    // A view the component does not have is chosen by no item: the box left so, or left at the
+    // view the cell shows, changes nothing.
+    if (box->currentIndex() >= 0 && box->currentText() != index.data(Qt::DisplayRole).toString())
+    {
+        model->setData(index, box->currentText(), Qt::EditRole);
+    }
 }

@@ -132,6 +132,12 @@ bool AdHocBoundsModel::setData(const QModelIndex& index, const QVariant& value, 
     {
         return false;
     }
+    // The bound the cell shows, the port's own where no part select narrows it, is no edit: it
+    // would give the reference a part select of the whole port.
+    if (value.toString() == data(index, Qt::EditRole).toString())
+    {
+        return true;
+    }
 
     QSharedPointer<QUndoCommand> command(new AdHocBoundsChangeCommand(reference, index.column() == 2,
         value.toString()));

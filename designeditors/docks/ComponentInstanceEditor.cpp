@@ -7,6 +7,7 @@
 #include <common/IEditProvider.h>
 #include <common/NameGroupBox.h>
 #include <common/ScreenFit.h>
+#include <common/ShownText.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <designeditors/framework/ComponentItem.h>
@@ -296,6 +297,11 @@ void ComponentInstanceEditor::onNameChanged()
         return;
     }
     const QString newName = nameGroup_->getName();
+    // Leaving the field without a new name is no rename.
+    if (newName == item_->name())
+    {
+        return;
+    }
     // A rename onto another instance's name would tie the two together in the design.
     if (newName.isEmpty() || isNameTaken(newName))
     {
@@ -309,7 +315,7 @@ void ComponentInstanceEditor::onNameChanged()
 
 void ComponentInstanceEditor::onDisplayNameChanged()
 {
-    if (!item_)
+    if (!item_ || nameGroup_->getDisplayName() == item_->displayName())
     {
         return;
     }
@@ -324,8 +330,13 @@ void ComponentInstanceEditor::onDescriptionChanged()
     {
         return;
     }
+    const QString description = ShownText::edited(item_->description(), nameGroup_->getDescription());
+    if (description == item_->description())
+    {
+        return;
+    }
     disconnect(item_, &ComponentItem::descriptionChanged, this, &ComponentInstanceEditor::showDescription);
-    push(new ComponentChangeDescriptionNameCommand(item_, nameGroup_->getDescription()));
+    push(new ComponentChangeDescriptionNameCommand(item_, description));
     connect(item_, &ComponentItem::descriptionChanged, this, &ComponentInstanceEditor::showDescription);
 }
 

@@ -1,5 +1,7 @@
 #include "ConfigurableElementsView.h"
 
+#include <common/CellEditorSnapshot.h>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -79,4 +81,15 @@ QAction* ConfigurableElementsView::removeAction() const
 QModelIndex ConfigurableElementsView::clickedIndex() const
 {
     return clickedIndex_;
+}
+
+bool ConfigurableElementsView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QTreeView::edit(index, trigger, event); });
+}
+
+void ConfigurableElementsView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QTreeView::commitData(editor); });
 }

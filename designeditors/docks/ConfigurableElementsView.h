@@ -21,6 +21,8 @@ public:
     // owns it. Keeps the index at the position as the one the remove action aims at.
     virtual QMenu* createContextMenu(const QPoint& position);
 
+    using QTreeView::edit;
+
 signals:
     void removeItem(const QModelIndex& index);
 
@@ -28,11 +30,16 @@ public slots:
     virtual void onRemoveItem();
 
 protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
 
     QAction* removeAction() const;
     QModelIndex clickedIndex() const;
+
+protected slots:
+    void commitData(QWidget* editor) override;
 
 private:
     QModelIndex clickedIndex_;

@@ -4,6 +4,7 @@
 
 #include <common/IEditProvider.h>
 #include <common/ScreenFit.h>
+#include <common/ShownText.h>
 #include <common/VLNVDisplayer.h>
 #include <designeditors/framework/ComponentItem.h>
 #include <designeditors/framework/ConnectionChangeCommand.h>
@@ -291,13 +292,18 @@ void ConnectionEditor::onNameOrDescriptionChanged()
     {
         return;
     }
+    // Leaving the name field, or filling the fields, with nothing typed is no change.
+    const QString description = ShownText::edited(connection_->description(), descriptionEdit_->toPlainText());
+    if (nameEdit_->text() == connection_->name() && description == connection_->description())
+    {
+        return;
+    }
     disconnect(connection_, &GraphicsConnection::contentChanged, this, &ConnectionEditor::refresh);
 
     // A typed name that another connection holds is numbered, as every name the editor gives
     // is, so that the saved design names each connection once; the edit shows the name taken.
     const QString name = connection_->uniqueName(nameEdit_->text());
-    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, name,
-        descriptionEdit_->toPlainText()));
+    QSharedPointer<QUndoCommand> command(new ConnectionChangeCommand(connection_, name, description));
     if (const auto provider = diagram_->getEditProvider())
     {
         provider->addCommand(command);

@@ -9,6 +9,7 @@
 #include <common/GenericEditProvider.h>
 #include <common/IEditProvider.h>
 #include <common/ScreenFit.h>
+#include <common/ShownText.h>
 #include <common/VLNVDisplayer.h>
 #include <componenteditor/software/PropertyValueEditor.h>
 #include <designeditors/framework/ComponentItem.h>
@@ -517,7 +518,11 @@ void InterfaceEditor::onDescriptionChanged()
     {
         description = apiDescriptionEdit_->toPlainText();
     }
-    pushCommand(new EndpointDescChangeCommand(endpoint_, description));
+    description = ShownText::edited(endpoint_->description(), description);
+    if (description != endpoint_->description())
+    {
+        pushCommand(new EndpointDescChangeCommand(endpoint_, description));
+    }
 }
 
 void InterfaceEditor::onDependencyDirectionChanged(const QString& newDir)

@@ -5,6 +5,7 @@
 #include "Extendable.h"
 #include "GenericVendorExtension.h"
 #include "Parameter.h"
+#include "RetainedElements.h"
 #include "ParameterReader.h"
 #include "RetentionScope.h"
 #include "XmlUtils.h"
@@ -43,12 +44,27 @@ QSharedPointer<ConfigurableVLNVReference> CommonItemsReader::parseConfigurableVL
     QSharedPointer<ConfigurableVLNVReference> reference(
         new ConfigurableVLNVReference(parseVLNVAttributes(node, type)));
 
-    const QDomElement values = node.firstChildElement(QStringLiteral("ipxact:configurableElementValues"));
-    for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
-    {
-        reference->getConfigurableElementValues()->append(parseConfigurableElementValue(value));
-    }
+    parseConfigurableElementValues(node.firstChildElement(QStringLiteral("ipxact:configurableElementValues")),
+        *reference->getConfigurableElementValues(), reference->getRetainedElements(),
+        QStringLiteral("ipxact:configurableElementValues"));
     return reference;
+}
+
+void CommonItemsReader::parseConfigurableElementValues(const QDomElement& valuesElement,
+    QList<QSharedPointer<ConfigurableElementValue>>& values, RetainedElements& retained,
+    const QString& listPath) const
+{
+    if (valuesElement.isNull())
+    {
+        return;
+    }
+    const QString valueName = QStringLiteral("ipxact:configurableElementValue");
+    retained.retainStrangers(valuesElement, listPath, {valueName});
+    for (QDomElement value = valuesElement.firstChildElement(valueName); !value.isNull();
+         value = value.nextSiblingElement(valueName))
+    {
+        values.append(parseConfigurableElementValue(value));
+    }
 }
 
 QSharedPointer<ConfigurableElementValue> CommonItemsReader::parseConfigurableElementValue(

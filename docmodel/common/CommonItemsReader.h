@@ -11,6 +11,7 @@ class ConfigurableVLNVReference;
 class Extendable;
 class Parameter;
 class QDomElement;
+class RetainedElements;
 class QDomNode;
 
 // The base of element readers: the XML forms that recur in all kinds of elements.
@@ -29,6 +30,11 @@ protected:
     QSharedPointer<ConfigurableVLNVReference> parseConfigurableVLNVReference(const QDomNode& node,
         VLNV::IPXactType type) const;
     QSharedPointer<ConfigurableElementValue> parseConfigurableElementValue(const QDomNode& node) const;
+    // The "ipxact:configurableElementValue" children of the element as values; its children of
+    // other kinds are kept in the record, in the list at listPath.
+    void parseConfigurableElementValues(const QDomElement& valuesElement,
+        QList<QSharedPointer<ConfigurableElementValue>>& values, RetainedElements& retained,
+        const QString& listPath) const;
 
     QString parseIsPresent(const QDomElement& isPresentElement) const;
 

@@ -1,9 +1,11 @@
 #include "CommonItemsWriter.h"
 
 #include "ConfigurableElementValue.h"
+#include "ConfigurableVLNVReference.h"
 #include "Extendable.h"
 #include "Parameter.h"
 #include "ParameterWriter.h"
+#include "RetainedList.h"
 #include "VLNV.h"
 #include "VendorExtension.h"
 
@@ -62,14 +64,17 @@ void CommonItemsWriter::writeParameters(QXmlStreamWriter& writer,
 }
 
 void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
-    QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values) const
+    QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values, const RetainedElements& retained,
+    const QString& listPath) const
 {
-    if (!values || !hasEntries(*values))
+    const QList<QSharedPointer<ConfigurableElementValue>> entries =
+        values ? *values : QList<QSharedPointer<ConfigurableElementValue>>();
+    RetainedList list(writer, retained, listPath);
+    if (!list.start(hasEntries(entries)))
     {
         return;
     }
-    writer.writeStartElement(QStringLiteral("ipxact:configurableElementValues"));
-    for (const QSharedPointer<ConfigurableElementValue>& value : *values)
+    for (const QSharedPointer<ConfigurableElementValue>& value : entries)
     {
         if (!value)
         {
@@ -84,8 +89,16 @@ void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
         value->getRetainedElements().attachTo(writer);
         writer.writeCharacters(value->getConfigurableValue());
         writer.writeEndElement();
+        list.itemWritten(QStringLiteral("ipxact:configurableElementValue"));
     }
-    writer.writeEndElement();
+    list.end();
+}
+
+void CommonItemsWriter::writeConfigurableElementValues(QXmlStreamWriter& writer,
+    const ConfigurableVLNVReference& reference) const
+{
+    writeConfigurableElementValues(writer, reference.getConfigurableElementValues(), reference.getRetainedElements(),
+        QStringLiteral("ipxact:configurableElementValues"));
 }
 
 void CommonItemsWriter::writeVendorExtensions(QXmlStreamWriter& writer, QSharedPointer<Extendable> element) const

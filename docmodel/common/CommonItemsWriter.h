@@ -7,8 +7,10 @@
 #include <QSharedPointer>
 
 class ConfigurableElementValue;
+class ConfigurableVLNVReference;
 class Extendable;
 class Parameter;
+class RetainedElements;
 class QXmlStreamWriter;
 class VLNV;
 
@@ -27,7 +29,11 @@ protected:
 
     void writeIsPresent(QXmlStreamWriter& writer, const QString& isPresent) const;
     void writeParameters(QXmlStreamWriter& writer, QSharedPointer<QList<QSharedPointer<Parameter>>> parameters) const;
+    // The values, and the elements of other kinds the list at listPath of the record held.
     void writeConfigurableElementValues(QXmlStreamWriter& writer,
-        QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values) const;
+        QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>> values, const RetainedElements& retained,
+        const QString& listPath) const;
+    // Those of a reference to a document.
+    void writeConfigurableElementValues(QXmlStreamWriter& writer, const ConfigurableVLNVReference& reference) const;
     void writeVendorExtensions(QXmlStreamWriter& writer, QSharedPointer<Extendable> element) const;
 };

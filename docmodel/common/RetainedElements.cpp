@@ -2,12 +2,16 @@
 
 #include "ChildElements.h"
 #include "DomNodeWriter.h"
+#include "ItemElements.h"
 #include "RetainedContent.h"
 #include "RetainedOutput.h"
 #include "RetentionScope.h"
+#include "XmlUtils.h"
 
 #include <QHash>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 RetainedElements& RetainedElements::operator=(const RetainedElements& other)
 {
@@ -43,6 +47,34 @@ void RetainedElements::retainUnknownChildren(const ChildElements& children, cons
     }
 }
 
+void RetainedElements::retainStrangers(const QDomElement& list, const QString& listPath,
+    const QStringList& itemNames, ItemDepth depth)
+{
+    // Lists are long and strangers rare: the item a stranger follows is counted only for one.
+    QDomElement lastItem;
+    for (QDomElement child = list.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        if (itemNames.contains(child.tagName()))
+        {
+            lastItem = child;
+        }
+        else if (depth == ItemDepth::Children || ItemElements::find(child, itemNames).isEmpty())
+        {
+            RetentionScope::keepWhole(child);
+            const QString anchor = lastItem.isNull() ? QString() : lastItem.tagName();
+            entries_.append(
+                {listPath, anchor, XmlUtils::indexAmongNamesakes(lastItem), store_.importNode(child, true).toElement()});
+        }
+    }
+}
+
+bool RetainedElements::holdsStrangers(const QString& listPath) const
+{
+    return std::any_of(entries_.cbegin(), entries_.cend(), [&listPath](const Entry& entry) {
+        return entry.list == listPath;
+    });
+}
+
 void RetainedElements::retain(const QDomElement& element, const QString& anchor, int anchorIndex)
 {
     if (element.isNull())
@@ -50,14 +82,14 @@ void RetainedElements::retain(const QDomElement& element, const QString& anchor,
         return;
     }
     RetentionScope::keepWhole(element);
-    entries_.append({anchor, anchorIndex, store_.importNode(element, true).toElement()});
+    entries_.append({QString(), anchor, anchorIndex, store_.importNode(element, true).toElement()});
 }
 
 void RetainedElements::write(QXmlStreamWriter& writer, const QString& anchor) const
 {
     for (const Entry& entry : entries_)
     {
-        if (entry.anchor == anchor)
+        if (entry.list.isEmpty() && entry.anchor == anchor)
         {
             DomNodeWriter::write(writer, entry.element);
         }
@@ -68,7 +100,8 @@ void RetainedElements::writeAfter(QXmlStreamWriter& writer, const QString& ancho
 {
     for (const Entry& entry : entries_)
     {
-        if (entry.anchor == anchor && (entry.index == index || (isLast && (entry.index > index || entry.index < 0))))
+        if (entry.list.isEmpty() && entry.anchor == anchor &&
+            (entry.index == index || (isLast && (entry.index > index || entry.index < 0))))
         {
             DomNodeWriter::write(writer, entry.element);
         }
@@ -105,7 +138,7 @@ bool RetainedElements::operator==(const RetainedElements& other) const
     }
     for (int i = 0; i < entries_.size(); ++i)
     {
-        if (entries_.at(i).anchor != other.entries_.at(i).anchor ||
+        if (entries_.at(i).list != other.entries_.at(i).list || entries_.at(i).anchor != other.entries_.at(i).anchor ||
             text(entries_.at(i).element) != text(other.entries_.at(i).element))
         {
             return false;

@@ -11,6 +11,7 @@
 
 class ChildElements;
 class QXmlStreamWriter;
+class RetainedList;
 struct RetainedContent;
 
 // Standard content that a model has no field for, kept so that it is written back in its place:
@@ -24,6 +25,15 @@ struct RetainedContent;
 class DOCMODEL_EXPORT RetainedElements
 {
 public:
+    // Where the items of a list element stand that its reader takes.
+    enum class ItemDepth
+    {
+        // Its children: any other child is none of the list's.
+        Children,
+        // Anywhere below it: a child holding an item only groups the list's items.
+        AnyDepth
+    };
+
     RetainedElements() = default;
     RetainedElements(const RetainedElements& other) = default;
     RetainedElements& operator=(const RetainedElements& other);
@@ -33,6 +43,12 @@ public:
     void retainUnknownChildren(const QDomNode& parent, const QStringList& knownNames);
     // The same, from the parent's children gathered already.
     void retainUnknownChildren(const ChildElements& children, const QStringList& knownNames);
+    // Keeps a copy of every element child of the list element at listPath below this record's
+    // element (its tag name, "ipxact:model/ipxact:ports" one further down) that is none of its
+    // items, anchored after the nearest item before it: a file may hold an element where the
+    // standard has no place for it. A RetainedList writes them back inside the list.
+    void retainStrangers(const QDomElement& list, const QString& listPath, const QStringList& itemNames,
+        ItemDepth depth = ItemDepth::Children);
     // Keeps a copy of one element, anchored after the element named anchor (after the one of
     // that index among its siblings of that name, when known). The reading scope, if any, takes
     // nothing from inside it.
@@ -48,6 +64,9 @@ public:
     // written its own attributes; it is put back when a RetainedOutput writes the document.
     void attachTo(QXmlStreamWriter& writer) const;
 
+    // Whether elements are kept inside the list at listPath.
+    bool holdsStrangers(const QString& listPath) const;
+
     // True when no whole element is kept (gathered content aside).
     bool isEmpty() const;
     bool hasContent() const;
@@ -57,10 +76,13 @@ public:
     bool operator!=(const RetainedElements& other) const;
 
 private:
+    friend class RetainedList;
     friend class RetentionScope;
 
     struct Entry
     {
+        // The path of the list element that held it; empty for a child of the element itself.
+        QString list;
         QString anchor;
         // The anchor's index among its siblings of that name; -1 when not known.
         int index = -1;

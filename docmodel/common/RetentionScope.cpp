@@ -216,19 +216,6 @@ bool retainedNode(const QDomNode& node, RetainedContent::Node& retained)
     return false;
 }
 
-// The element's index among its siblings of the same name.
-int indexAmongNamesakes(const QDomElement& element)
-{
-    int index = 0;
-    const QString name = element.tagName();
-    for (QDomElement sibling = element.previousSiblingElement(name); !sibling.isNull();
-         sibling = sibling.previousSiblingElement(name))
-    {
-        ++index;
-    }
-    return index;
-}
-
 // The path of the last of the walked elements below the first; made only when something is kept
 // there, so that the walk itself builds no texts.
 QString pathOf(const QVarLengthArray<QDomElement, 16>& walked)
@@ -236,7 +223,7 @@ QString pathOf(const QVarLengthArray<QDomElement, 16>& walked)
     QString path;
     for (int i = 1; i < walked.size(); ++i)
     {
-        path = RetainedContent::childPath(path, walked.at(i).tagName(), indexAmongNamesakes(walked.at(i)));
+        path = RetainedContent::childPath(path, walked.at(i).tagName(), XmlUtils::indexAmongNamesakes(walked.at(i)));
     }
     return path;
 }
@@ -433,7 +420,7 @@ void RetentionScope::gather() const
         if (!pending.isEmpty())
         {
             content.placedNodes.append(
-                {pathOf(walked), element.tagName(), indexAmongNamesakes(element), pending, 0, QString()});
+                {pathOf(walked), element.tagName(), XmlUtils::indexAmongNamesakes(element), pending, 0, QString()});
             pending.clear();
         }
         if (isKeptWhole(element))

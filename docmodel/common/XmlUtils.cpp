@@ -2,6 +2,7 @@
 
 #include "RetentionScope.h"
 
+#include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
 #include <QSet>
@@ -103,6 +104,22 @@ QString XmlUtils::collapseWhiteSpace(const QString& text)
         collapsed += c;
     }
     return collapsed;
+}
+
+int XmlUtils::indexAmongNamesakes(const QDomElement& element)
+{
+    if (element.isNull())
+    {
+        return -1;
+    }
+    int index = 0;
+    const QString name = element.tagName();
+    for (QDomElement sibling = element.previousSiblingElement(name); !sibling.isNull();
+         sibling = sibling.previousSiblingElement(name))
+    {
+        ++index;
+    }
+    return index;
 }
 
 QPointF XmlUtils::parsePoint(const QDomNode& node)

@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QVector>
 
+class QDomElement;
 class QDomNode;
 class QXmlStreamWriter;
 
@@ -28,6 +29,9 @@ DOCMODEL_EXPORT QString collapseWhiteSpace(const QString& text);
 // Whether the text is nothing but blanks as the tree's parse takes them: every character that
 // Unicode counts as a space, the no-break space among them. True for an empty text.
 DOCMODEL_EXPORT bool isBlankText(QStringView text);
+
+// The element's index among its siblings of the same name; -1 for a null element.
+DOCMODEL_EXPORT int indexAmongNamesakes(const QDomElement& element);
 
 // The point given by the node's attributes "x" and "y"; a missing or malformed one gives 0.
 DOCMODEL_EXPORT QPointF parsePoint(const QDomNode& node);

@@ -92,7 +92,7 @@ void BusInterfaceWriter::writeBusType(QXmlStreamWriter& writer, QSharedPointer<B
     const ConfigurableVLNVReference busType = busInterface->getBusType();
     writer.writeStartElement(QStringLiteral("ipxact:busType"));
     writeVLNVAttributes(writer, busType);
-    writeConfigurableElementValues(writer, busType.getConfigurableElementValues());
+    writeConfigurableElementValues(writer, busType);
     writer.writeEndElement();
 }
 
@@ -131,7 +131,7 @@ void BusInterfaceWriter::writeAbstractionType(QXmlStreamWriter& writer,
     QSharedPointer<ConfigurableVLNVReference> abstractionRef = abstractionType->getAbstractionRef();
     writeVLNVAttributes(writer, abstractionRef ? VLNV(*abstractionRef) : VLNV());
     if (abstractionRef) {
-        writeConfigurableElementValues(writer, abstractionRef->getConfigurableElementValues());
+        writeConfigurableElementValues(writer, *abstractionRef);
     }
     writer.writeEndElement();
     retained.write(writer, QStringLiteral("ipxact:abstractionRef"));

@@ -30,6 +30,7 @@
 #include <docmodel/common/ChoiceReader.h>
 #include <docmodel/common/ItemElements.h>
 #include <docmodel/common/NameGroupReader.h>
+#include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/RetentionScope.h>
 #include <docmodel/common/XmlUtils.h>
 #include <docmodel/designconfiguration/ApiInterface.h>
@@ -60,10 +61,17 @@ const QStringList ITEM_ELEMENTS = { QStringLiteral("ipxact:busInterface"), QStri
     QStringLiteral("ipxact:componentGenerator"), QStringLiteral("ipxact:choice"), QStringLiteral("ipxact:fileSet"),
     QStringLiteral("ipxact:cpu"), QStringLiteral("ipxact:otherClockDriver") };
 
+// The path of a list section of the model in the component's record of kept elements.
+QString inModel(const QString& wrapperName)
+{
+    return QStringLiteral("ipxact:model/") + wrapperName;
+}
+
 // Every item element among the descendants of the parent's first wrapper, in document order, but
-// none from inside what is kept whole.
+// none from inside what is kept whole. An element of another kind in the wrapper, unless it
+// holds items, is kept in its place at the wrapper's path (by default its name).
 void forEachItem(const QDomNode& parent, const QString& wrapperName, const QString& itemName,
-    const std::function<void(const QDomNode&)>& read)
+    RetainedElements& retained, const std::function<void(const QDomNode&)>& read, QString listPath = QString())
 {
     const QDomElement wrapper = parent.firstChildElement(wrapperName);
     if (wrapper.isNull())
@@ -71,6 +79,8 @@ void forEachItem(const QDomNode& parent, const QString& wrapperName, const QStri
         return;
     }
 
+    retained.retainStrangers(wrapper, listPath.isEmpty() ? wrapperName : listPath, {itemName},
+        RetainedElements::ItemDepth::AnyDepth);
     for (const QDomElement& item : ItemElements::find(wrapper, itemName))
     {
         read(item);
@@ -148,6 +158,7 @@ void ComponentReader::parseBusInterfaces(const QDomNode& root, QSharedPointer<Co
 {
     const BusinterfaceReader reader;
     forEachItem(root, QStringLiteral("ipxact:busInterfaces"), QStringLiteral("ipxact:busInterface"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getBusInterfaces()->append(reader.createbusinterfaceFrom(item)); });
 }
 
@@ -155,6 +166,7 @@ void ComponentReader::parseChannels(const QDomNode& root, QSharedPointer<Compone
 {
     const ChannelReader reader;
     forEachItem(root, QStringLiteral("ipxact:channels"), QStringLiteral("ipxact:channel"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getChannels()->append(reader.createChannelFrom(item)); });
 }
 
@@ -162,6 +174,7 @@ void ComponentReader::parseRemapStates(const QDomNode& root, QSharedPointer<Comp
 {
     const RemapStateReader reader;
     forEachItem(root, QStringLiteral("ipxact:remapStates"), QStringLiteral("ipxact:remapState"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getRemapStates()->append(reader.createRemapStateFrom(item)); });
 }
 
@@ -169,6 +182,7 @@ void ComponentReader::parseAddressSpaces(const QDomNode& root, QSharedPointer<Co
 {
     const AddressSpaceReader reader;
     forEachItem(root, QStringLiteral("ipxact:addressSpaces"), QStringLiteral("ipxact:addressSpace"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getAddressSpaces()->append(reader.createAddressSpaceFrom(item)); });
 }
 
@@ -176,6 +190,7 @@ void ComponentReader::parseMemoryMaps(const QDomNode& root, QSharedPointer<Compo
 {
     const MemoryMapReader reader;
     forEachItem(root, QStringLiteral("ipxact:memoryMaps"), QStringLiteral("ipxact:memoryMap"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getMemoryMaps()->append(reader.createMemoryMapFrom(item)); });
 }
 
@@ -188,9 +203,12 @@ void ComponentReader::parseModel(const QDomNode& root, QSharedPointer<Component>
     }
 
     QSharedPointer<Model> model(new Model());
-    parseViews(modelElement, model);
-    parseInstantiations(modelElement, model);
-    parsePorts(modelElement, model);
+    RetainedElements& retained = component->getRetainedElements();
+    retained.retainStrangers(modelElement, QStringLiteral("ipxact:model"),
+        {QStringLiteral("ipxact:views"), QStringLiteral("ipxact:instantiations"), QStringLiteral("ipxact:ports")});
+    parseViews(modelElement, model, retained);
+    parseInstantiations(modelElement, model, retained);
+    parsePorts(modelElement, model, retained);
     component->setModel(model);
 }
 
@@ -198,7 +216,7 @@ void ComponentReader::parseComponentGenerators(const QDomNode& root, QSharedPoin
 {
     const ComponentGeneratorReader reader;
     forEachItem(root, QStringLiteral("ipxact:componentGenerators"), QStringLiteral("ipxact:componentGenerator"),
-        [&](const QDomNode& item) {
+        component->getRetainedElements(), [&](const QDomNode& item) {
             component->getComponentGenerators()->append(reader.createComponentGeneratorFrom(item));
         });
 }
@@ -207,6 +225,7 @@ void ComponentReader::parseChoices(const QDomNode& root, QSharedPointer<Componen
 {
     const ChoiceReader reader;
     forEachItem(root, QStringLiteral("ipxact:choices"), QStringLiteral("ipxact:choice"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getChoices()->append(reader.createChoiceFrom(item)); });
 }
 
@@ -214,6 +233,7 @@ void ComponentReader::parseFileSets(const QDomNode& root, QSharedPointer<Compone
 {
     const FileSetReader reader;
     forEachItem(root, QStringLiteral("ipxact:fileSets"), QStringLiteral("ipxact:fileSet"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getFileSets()->append(reader.createFileSetFrom(item)); });
 }
 
@@ -221,6 +241,7 @@ void ComponentReader::parseCPUs(const QDomNode& root, QSharedPointer<Component> 
 {
     const CPUReader reader;
     forEachItem(root, QStringLiteral("ipxact:cpus"), QStringLiteral("ipxact:cpu"),
+        component->getRetainedElements(),
         [&](const QDomNode& item) { component->getCpus()->append(reader.createCPUFrom(item)); });
 }
 
@@ -228,31 +249,36 @@ void ComponentReader::parseOtherClockDrivers(const QDomNode& root, QSharedPointe
 {
     const OtherClockDriverReader reader;
     forEachItem(root, QStringLiteral("ipxact:otherClockDrivers"), QStringLiteral("ipxact:otherClockDriver"),
-        [&](const QDomNode& item) {
+        component->getRetainedElements(), [&](const QDomNode& item) {
             component->getOtherClockDrivers()->append(reader.createOtherClockDriverFrom(item));
         });
 }
 
-void ComponentReader::parseViews(const QDomNode& modelNode, QSharedPointer<Model> model) const
+void ComponentReader::parseViews(const QDomNode& modelNode, QSharedPointer<Model> model,
+    RetainedElements& retained) const
 {
     const ViewReader reader;
-    forEachItem(modelNode, QStringLiteral("ipxact:views"), QStringLiteral("ipxact:view"),
-        [&](const QDomNode& item) { model->getViews()->append(reader.createViewFrom(item)); });
+    forEachItem(modelNode, QStringLiteral("ipxact:views"), QStringLiteral("ipxact:view"), retained,
+        [&](const QDomNode& item) { model->getViews()->append(reader.createViewFrom(item)); },
+        inModel(QStringLiteral("ipxact:views")));
 }
 
-void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPointer<Model> model) const
+void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPointer<Model> model,
+    RetainedElements& retained) const
 {
     const QDomElement instantiations = modelNode.firstChildElement(QStringLiteral("ipxact:instantiations"));
     if (instantiations.isNull())
     {
         return;
     }
+    const QStringList kinds = {QStringLiteral("ipxact:componentInstantiation"),
+        QStringLiteral("ipxact:designInstantiation"), QStringLiteral("ipxact:designConfigurationInstantiation")};
+    retained.retainStrangers(instantiations, inModel(QStringLiteral("ipxact:instantiations")), kinds,
+        RetainedElements::ItemDepth::AnyDepth);
     parseComponentInstantiations(instantiations, model);
     parseDesignInstantiations(instantiations, model);
     parseDesignConfigurationInstantiations(instantiations, model);
 
-    const QStringList kinds = {QStringLiteral("ipxact:componentInstantiation"),
-        QStringLiteral("ipxact:designInstantiation"), QStringLiteral("ipxact:designConfigurationInstantiation")};
     QStringList order;
     for (QDomElement child = instantiations.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
@@ -264,11 +290,13 @@ void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPoin
     model->setInstantiationOrder(order);
 }
 
-void ComponentReader::parsePorts(const QDomNode& modelNode, QSharedPointer<Model> model) const
+void ComponentReader::parsePorts(const QDomNode& modelNode, QSharedPointer<Model> model,
+    RetainedElements& retained) const
 {
     const PortReader reader;
-    forEachItem(modelNode, QStringLiteral("ipxact:ports"), QStringLiteral("ipxact:port"),
-        [&](const QDomNode& item) { model->getPorts()->append(reader.createPortFrom(item)); });
+    forEachItem(modelNode, QStringLiteral("ipxact:ports"), QStringLiteral("ipxact:port"), retained,
+        [&](const QDomNode& item) { model->getPorts()->append(reader.createPortFrom(item)); },
+        inModel(QStringLiteral("ipxact:ports")));
 }
 
 void ComponentReader::parseComponentInstantiations(const QDomNode& instantiationsNode,

@@ -9,6 +9,7 @@
 
 class Component;
 class Model;
+class RetainedElements;
 
 // Builds a component from a parsed "ipxact:component" document. Element names are compared as
 // written; only the first wrapper of each section is read.
@@ -36,9 +37,11 @@ private:
     void parseOtherClockDrivers(const QDomNode& root, QSharedPointer<Component> component) const;
     void parseComponentExtensions(const QDomNode& root, QSharedPointer<Component> component) const;
 
-    void parseViews(const QDomNode& modelNode, QSharedPointer<Model> model) const;
-    void parseInstantiations(const QDomNode& modelNode, QSharedPointer<Model> model) const;
-    void parsePorts(const QDomNode& modelNode, QSharedPointer<Model> model) const;
+    // The model's sections; what they hold of other kinds is kept in the component's record.
+    void parseViews(const QDomNode& modelNode, QSharedPointer<Model> model, RetainedElements& retained) const;
+    void parseInstantiations(const QDomNode& modelNode, QSharedPointer<Model> model,
+        RetainedElements& retained) const;
+    void parsePorts(const QDomNode& modelNode, QSharedPointer<Model> model, RetainedElements& retained) const;
     void parseComponentInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const;
     void parseDesignInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const;
     void parseDesignConfigurationInstantiations(const QDomNode& instantiationsNode, QSharedPointer<Model> model) const;

@@ -26,6 +26,7 @@
 
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceWriter.h>
+#include <docmodel/common/RetainedList.h>
 #include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
@@ -42,25 +43,32 @@ bool hasItems(const QSharedPointer<QList<QSharedPointer<T>>>& items)
     return items && std::any_of(items->cbegin(), items->cend(), [](const QSharedPointer<T>& item) { return !item.isNull(); });
 }
 
-// The wrapper with one element per item; nothing at all, not even the wrapper, without items.
+// The wrapper with one element per item, each named itemName, and the elements of other kinds
+// it held in their places; nothing at all, not even the wrapper, without either.
 template <typename T>
-void writeList(QXmlStreamWriter& writer, const QString& wrapperName,
-    const QSharedPointer<QList<QSharedPointer<T>>>& items, const std::function<void(QSharedPointer<T>)>& writeItem)
+void writeList(QXmlStreamWriter& writer, const RetainedElements& retained, const QString& listPath,
+    const QString& itemName, const QSharedPointer<QList<QSharedPointer<T>>>& items,
+    const std::function<void(QSharedPointer<T>)>& writeItem)
 {
-    if (!hasItems(items))
+    RetainedList list(writer, retained, listPath);
+    if (!list.start(hasItems(items)))
     {
         return;
     }
-
-    writer.writeStartElement(wrapperName);
     for (const QSharedPointer<T>& item : *items)
     {
         if (item)
         {
             writeItem(item);
+            list.itemWritten(itemName);
         }
     }
-    writer.writeEndElement();
+    list.end();
+}
+
+QString inModel(const QString& wrapperName)
+{
+    return QStringLiteral("ipxact:model/") + wrapperName;
 }
 
 // The instantiations of one kind, written one by one in list order; null entries are skipped.
@@ -172,58 +180,82 @@ void ComponentWriter::writeDocumentContent(QXmlStreamWriter& writer, QSharedPoin
 void ComponentWriter::writeBusInterfaces(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const BusInterfaceWriter itemWriter;
-    writeList<BusInterface>(writer, QStringLiteral("ipxact:busInterfaces"), component->getBusInterfaces(),
+    writeList<BusInterface>(writer, component->getRetainedElements(), QStringLiteral("ipxact:busInterfaces"),
+        QStringLiteral("ipxact:busInterface"), component->getBusInterfaces(),
         [&](QSharedPointer<BusInterface> item) { itemWriter.writebusinterface(writer, item); });
 }
 
 void ComponentWriter::writeChannels(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const ChannelWriter itemWriter;
-    writeList<Channel>(writer, QStringLiteral("ipxact:channels"), component->getChannels(),
+    writeList<Channel>(writer, component->getRetainedElements(), QStringLiteral("ipxact:channels"),
+        QStringLiteral("ipxact:channel"), component->getChannels(),
         [&](QSharedPointer<Channel> item) { itemWriter.writeChannel(writer, item); });
 }
 
 void ComponentWriter::writeRemapStates(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const RemapStateWriter itemWriter;
-    writeList<RemapState>(writer, QStringLiteral("ipxact:remapStates"), component->getRemapStates(),
+    writeList<RemapState>(writer, component->getRetainedElements(), QStringLiteral("ipxact:remapStates"),
+        QStringLiteral("ipxact:remapState"), component->getRemapStates(),
         [&](QSharedPointer<RemapState> item) { itemWriter.writeRemapState(writer, item); });
 }
 
 void ComponentWriter::writeAddressSpaces(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const AddressSpaceWriter itemWriter;
-    writeList<AddressSpace>(writer, QStringLiteral("ipxact:addressSpaces"), component->getAddressSpaces(),
+    writeList<AddressSpace>(writer, component->getRetainedElements(), QStringLiteral("ipxact:addressSpaces"),
+        QStringLiteral("ipxact:addressSpace"), component->getAddressSpaces(),
         [&](QSharedPointer<AddressSpace> item) { itemWriter.writeAddressSpace(writer, item); });
 }
 
 void ComponentWriter::writeMemoryMaps(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const MemoryMapWriter itemWriter;
-    writeList<MemoryMap>(writer, QStringLiteral("ipxact:memoryMaps"), component->getMemoryMaps(),
+    writeList<MemoryMap>(writer, component->getRetainedElements(), QStringLiteral("ipxact:memoryMaps"),
+        QStringLiteral("ipxact:memoryMap"), component->getMemoryMaps(),
         [&](QSharedPointer<MemoryMap> item) { itemWriter.writeMemoryMap(writer, item); });
 }
 
 void ComponentWriter::writeModel(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
-    if (!hasItems(component->getViews()) && !hasItems(component->getComponentInstantiations()) &&
-        !hasItems(component->getDesignInstantiations()) && !hasItems(component->getDesignConfigurationInstantiations()) &&
-        !hasItems(component->getPorts()))
+    const RetainedElements& retained = component->getRetainedElements();
+    const bool views =
+        hasItems(component->getViews()) || retained.holdsStrangers(inModel(QStringLiteral("ipxact:views")));
+    const bool instantiations = hasItems(component->getComponentInstantiations()) ||
+        hasItems(component->getDesignInstantiations()) || hasItems(component->getDesignConfigurationInstantiations()) ||
+        retained.holdsStrangers(inModel(QStringLiteral("ipxact:instantiations")));
+    const bool ports =
+        hasItems(component->getPorts()) || retained.holdsStrangers(inModel(QStringLiteral("ipxact:ports")));
+
+    RetainedList model(writer, retained, QStringLiteral("ipxact:model"));
+    if (!model.start(views || instantiations || ports))
     {
         return;
     }
-
-    writer.writeStartElement(QStringLiteral("ipxact:model"));
     writeViews(writer, component);
+    if (views)
+    {
+        model.itemWritten(QStringLiteral("ipxact:views"));
+    }
     writeInstantiations(writer, component);
+    if (instantiations)
+    {
+        model.itemWritten(QStringLiteral("ipxact:instantiations"));
+    }
     writePorts(writer, component);
-    writer.writeEndElement();
+    if (ports)
+    {
+        model.itemWritten(QStringLiteral("ipxact:ports"));
+    }
+    model.end();
 }
 
 void ComponentWriter::writeViews(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const ViewWriter itemWriter;
-    writeList<View>(writer, QStringLiteral("ipxact:views"), component->getViews(),
+    writeList<View>(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:views")),
+        QStringLiteral("ipxact:view"), component->getViews(),
         [&](QSharedPointer<View> item) { itemWriter.writeView(writer, item); });
 }
 
@@ -232,7 +264,9 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
     const auto componentInstantiations = component->getComponentInstantiations();
     const auto designInstantiations = component->getDesignInstantiations();
     const auto configurationInstantiations = component->getDesignConfigurationInstantiations();
-    if (!hasItems(componentInstantiations) && !hasItems(designInstantiations) && !hasItems(configurationInstantiations))
+    RetainedList list(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:instantiations")));
+    if (!list.start(hasItems(componentInstantiations) || hasItems(designInstantiations) ||
+            hasItems(configurationInstantiations)))
     {
         return;
     }
@@ -241,14 +275,20 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
     // order does not reach (added since, or made by the program) follows, kind by kind.
     const InstantiationsWriter itemWriter;
     InstantiationQueue<ComponentInstantiation> components(*componentInstantiations,
-        [&](QSharedPointer<ComponentInstantiation> item) { itemWriter.writeComponentInstantiation(writer, item); });
+        [&](QSharedPointer<ComponentInstantiation> item) {
+            itemWriter.writeComponentInstantiation(writer, item);
+            list.itemWritten(QStringLiteral("ipxact:componentInstantiation"));
+        });
     InstantiationQueue<DesignInstantiation> designs(*designInstantiations,
-        [&](QSharedPointer<DesignInstantiation> item) { itemWriter.writeDesignInstantiation(writer, item); });
+        [&](QSharedPointer<DesignInstantiation> item) {
+            itemWriter.writeDesignInstantiation(writer, item);
+            list.itemWritten(QStringLiteral("ipxact:designInstantiation"));
+        });
     InstantiationQueue<DesignConfigurationInstantiation> configurations(*configurationInstantiations,
         [&](QSharedPointer<DesignConfigurationInstantiation> item) {
             itemWriter.writeDesignConfigurationInstantiation(writer, item);
+            list.itemWritten(QStringLiteral("ipxact:designConfigurationInstantiation"));
         });
-    writer.writeStartElement(QStringLiteral("ipxact:instantiations"));
     for (const QString& kind : component->getModel()->getInstantiationOrder())
     {
         if (kind == QLatin1String("ipxact:componentInstantiation"))
@@ -267,49 +307,56 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
     components.writeRest();
     designs.writeRest();
     configurations.writeRest();
-    writer.writeEndElement();
+    list.end();
 }
 
 void ComponentWriter::writePorts(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const PortWriter itemWriter;
-    writeList<Port>(writer, QStringLiteral("ipxact:ports"), component->getPorts(),
+    writeList<Port>(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:ports")),
+        QStringLiteral("ipxact:port"), component->getPorts(),
         [&](QSharedPointer<Port> item) { itemWriter.writePort(writer, item); });
 }
 
 void ComponentWriter::writeComponentGenerators(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const ComponentGeneratorWriter itemWriter;
-    writeList<ComponentGenerator>(writer, QStringLiteral("ipxact:componentGenerators"),
-        component->getComponentGenerators(),
+    writeList<ComponentGenerator>(writer, component->getRetainedElements(),
+        QStringLiteral("ipxact:componentGenerators"),
+        QStringLiteral("ipxact:componentGenerator"), component->getComponentGenerators(),
         [&](QSharedPointer<ComponentGenerator> item) { itemWriter.writeComponentGenerator(writer, item); });
 }
 
 void ComponentWriter::writeChoices(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const ChoiceWriter itemWriter;
-    writeList<Choice>(writer, QStringLiteral("ipxact:choices"), component->getChoices(),
+    writeList<Choice>(writer, component->getRetainedElements(), QStringLiteral("ipxact:choices"),
+        QStringLiteral("ipxact:choice"), component->getChoices(),
         [&](QSharedPointer<Choice> item) { itemWriter.writeChoice(writer, item); });
 }
 
 void ComponentWriter::writeFileSets(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const FileSetWriter itemWriter;
-    writeList<FileSet>(writer, QStringLiteral("ipxact:fileSets"), component->getFileSets(),
+    writeList<FileSet>(writer, component->getRetainedElements(), QStringLiteral("ipxact:fileSets"),
+        QStringLiteral("ipxact:fileSet"), component->getFileSets(),
         [&](QSharedPointer<FileSet> item) { itemWriter.writeFileSet(writer, item); });
 }
 
 void ComponentWriter::writeCPUs(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const CPUWriter itemWriter;
-    writeList<Cpu>(writer, QStringLiteral("ipxact:cpus"), component->getCpus(),
+    writeList<Cpu>(writer, component->getRetainedElements(), QStringLiteral("ipxact:cpus"),
+        QStringLiteral("ipxact:cpu"), component->getCpus(),
         [&](QSharedPointer<Cpu> item) { itemWriter.writeCPU(writer, item); });
 }
 
 void ComponentWriter::writeOtherClockDrivers(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const OtherClockDriverWriter itemWriter;
-    writeList<OtherClockDriver>(writer, QStringLiteral("ipxact:otherClockDrivers"), component->getOtherClockDrivers(),
+    writeList<OtherClockDriver>(writer, component->getRetainedElements(),
+        QStringLiteral("ipxact:otherClockDrivers"),
+        QStringLiteral("ipxact:otherClockDriver"), component->getOtherClockDrivers(),
         [&](QSharedPointer<OtherClockDriver> item) { itemWriter.writeOtherClockDriver(writer, item); });
 }
 

@@ -124,7 +124,7 @@ void InstantiationsWriter::writeReference(QXmlStreamWriter& writer, QSharedPoint
 
     writer.writeStartElement(elementName);
     writeVLNVAttributes(writer, *reference);
-    writeConfigurableElementValues(writer, reference->getConfigurableElementValues());
+    writeConfigurableElementValues(writer, *reference);
     writer.writeEndElement();
 }
 

@@ -45,7 +45,7 @@ void ComponentInstanceWriter::writeConfigurableVLNVReference(QXmlStreamWriter& w
     {
         writeVLNVAttributes(writer, *reference);
         // Every attribute of a value goes back, not the reference id alone.
-        writeConfigurableElementValues(writer, reference->getConfigurableElementValues());
+        writeConfigurableElementValues(writer, *reference);
     }
     else
     {

@@ -82,6 +82,16 @@ QSharedPointer<ConnectionRoute> createRoute(const QDomElement& routeElement)
     return route;
 }
 
+// An element of another kind in one of the design's lists (an ad-hoc connection among the
+// interconnections, say) is none of the list's items: it is kept and written back in its place.
+void keepStrangers(const QDomElement& list, const QSharedPointer<Design>& design, const QStringList& itemNames)
+{
+    if (!list.isNull())
+    {
+        design->getRetainedElements().retainStrangers(list, list.tagName(), itemNames);
+    }
+}
+
 QSharedPointer<PartSelect> createPartSelect(const QDomElement& partSelectElement)
 {
     const QDomElement range = partSelectElement.firstChildElement(QStringLiteral("ipxact:range"));
@@ -125,9 +135,13 @@ QSharedPointer<Design> DesignReader::createDesignFrom(const QDomDocument& docume
 void DesignReader::parseComponentInstances(const QDomElement& designElement, QSharedPointer<Design> design) const
 {
     const ComponentInstanceReader instanceReader;
+    const QString instanceName = QStringLiteral("ipxact:componentInstance");
     const QDomElement instances = designElement.firstChildElement(QStringLiteral("ipxact:componentInstances"));
-    // Only elements are instances: comments among them must not become empty ones.
-    for (QDomElement child = instances.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    keepStrangers(instances, design, {instanceName});
+    // Only instance elements are instances: comments and other elements among them must not
+    // become empty ones.
+    for (QDomElement child = instances.firstChildElement(instanceName); !child.isNull();
+         child = child.nextSiblingElement(instanceName))
     {
         design->getComponentInstances()->append(instanceReader.createComponentInstanceFrom(child));
     }
@@ -136,6 +150,8 @@ void DesignReader::parseComponentInstances(const QDomElement& designElement, QSh
 void DesignReader::parseInterconnections(const QDomElement& designElement, QSharedPointer<Design> design) const
 {
     const QDomElement interconnections = designElement.firstChildElement(QStringLiteral("ipxact:interconnections"));
+    keepStrangers(interconnections, design,
+        {QStringLiteral("ipxact:interconnection"), QStringLiteral("ipxact:monitorInterconnection")});
     for (QDomElement child = interconnections.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
     {
@@ -267,9 +283,13 @@ QSharedPointer<MonitorInterface> DesignReader::parseMonitorInterface(const QDomE
 
 void DesignReader::parseAdHocConnections(const QDomElement& designElement, QSharedPointer<Design> design) const
 {
+    const QString connectionName = QStringLiteral("ipxact:adHocConnection");
     const QDomElement connections = designElement.firstChildElement(QStringLiteral("ipxact:adHocConnections"));
-    // Only elements are connections: comments among them must not become empty ones.
-    for (QDomElement child = connections.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    keepStrangers(connections, design, {connectionName});
+    // Only connection elements are connections: comments and other elements among them must not
+    // become empty ones.
+    for (QDomElement child = connections.firstChildElement(connectionName); !child.isNull();
+         child = child.nextSiblingElement(connectionName))
     {
         design->getAdHocConnections()->append(parseSingleAdHocConnection(child));
     }

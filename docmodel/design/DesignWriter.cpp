@@ -13,6 +13,7 @@
 
 #include <docmodel/common/NameGroupWriter.h>
 #include <docmodel/common/PartSelect.h>
+#include <docmodel/common/RetainedList.h>
 #include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
@@ -97,37 +98,49 @@ void DesignWriter::writeDesignStart(QXmlStreamWriter& writer, QSharedPointer<Des
 void DesignWriter::writeComponentInstances(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
     const auto instances = listOf(design->getComponentInstances());
-    if (!hasEntries(instances))
+    RetainedList list(writer, design->getRetainedElements(), QStringLiteral("ipxact:componentInstances"));
+    if (!list.start(hasEntries(instances)))
     {
         return;
     }
     const ComponentInstanceWriter instanceWriter;
-    writer.writeStartElement(QStringLiteral("ipxact:componentInstances"));
     for (const QSharedPointer<ComponentInstance>& instance : instances)
     {
-        instanceWriter.writeComponentInstance(writer, instance);
+        if (instance)
+        {
+            instanceWriter.writeComponentInstance(writer, instance);
+            list.itemWritten(QStringLiteral("ipxact:componentInstance"));
+        }
     }
-    writer.writeEndElement();
+    list.end();
 }
 
 void DesignWriter::writeInterconnections(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
     const auto interconnections = listOf(design->getInterconnections());
     const auto monitorInterconnections = listOf(design->getMonitorInterconnecions());
-    if (!hasEntries(interconnections) && !hasEntries(monitorInterconnections))
+    RetainedList list(writer, design->getRetainedElements(), QStringLiteral("ipxact:interconnections"));
+    if (!list.start(hasEntries(interconnections) || hasEntries(monitorInterconnections)))
     {
         return;
     }
-    writer.writeStartElement(QStringLiteral("ipxact:interconnections"));
     for (const QSharedPointer<Interconnection>& interconnection : interconnections)
     {
-        writeSingleInterconncetion(writer, interconnection);
+        if (interconnection)
+        {
+            writeSingleInterconncetion(writer, interconnection);
+            list.itemWritten(QStringLiteral("ipxact:interconnection"));
+        }
     }
     for (const QSharedPointer<MonitorInterconnection>& interconnection : monitorInterconnections)
     {
-        writeMonitorInterconnection(writer, interconnection);
+        if (interconnection)
+        {
+            writeMonitorInterconnection(writer, interconnection);
+            list.itemWritten(QStringLiteral("ipxact:monitorInterconnection"));
+        }
     }
-    writer.writeEndElement();
+    list.end();
 }
 
 void DesignWriter::writeSingleInterconncetion(QXmlStreamWriter& writer,
@@ -246,16 +259,20 @@ void DesignWriter::writeMonitorInterface(QXmlStreamWriter& writer, QSharedPointe
 void DesignWriter::writeAdHocConnections(QXmlStreamWriter& writer, QSharedPointer<Design> design) const
 {
     const auto connections = listOf(design->getAdHocConnections());
-    if (!hasEntries(connections))
+    RetainedList list(writer, design->getRetainedElements(), QStringLiteral("ipxact:adHocConnections"));
+    if (!list.start(hasEntries(connections)))
     {
         return;
     }
-    writer.writeStartElement(QStringLiteral("ipxact:adHocConnections"));
     for (const QSharedPointer<AdHocConnection>& connection : connections)
     {
-        writeSingleAdHocConnection(writer, connection);
+        if (connection)
+        {
+            writeSingleAdHocConnection(writer, connection);
+            list.itemWritten(QStringLiteral("ipxact:adHocConnection"));
+        }
     }
-    writer.writeEndElement();
+    list.end();
 }
 
 void DesignWriter::writeSingleAdHocConnection(QXmlStreamWriter& writer,

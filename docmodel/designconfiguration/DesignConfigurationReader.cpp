@@ -84,6 +84,8 @@ void DesignConfigurationReader::parseInterconnectionConfigurations(const QDomEle
     {
         QSharedPointer<InterconnectionConfiguration> interconnection(new InterconnectionConfiguration());
         const RetentionScope retention(node, interconnection->getRetainedElements());
+        interconnection->getRetainedElements().retainUnknownChildren(node, {QStringLiteral("ipxact:isPresent"),
+            QStringLiteral("ipxact:interconnectionRef"), QStringLiteral("ipxact:abstractorInstances")});
         interconnection->setIsPresent(childText(node, QStringLiteral("ipxact:isPresent")));
         interconnection->setInterconnectionReference(childText(node, QStringLiteral("ipxact:interconnectionRef")));
         for (const QDomNode& groupNode : getNamedChildNodes(node, QStringLiteral("ipxact:abstractorInstances")))
@@ -99,6 +101,8 @@ QSharedPointer<MultipleAbstractorInstances> DesignConfigurationReader::parseMult
 {
     QSharedPointer<MultipleAbstractorInstances> group(new MultipleAbstractorInstances());
     const RetentionScope retention(groupNode.toElement(), group->getRetainedElements());
+    group->getRetainedElements().retainUnknownChildren(groupNode, {QStringLiteral("ipxact:isPresent"),
+        QStringLiteral("ipxact:interfaceRef"), QStringLiteral("ipxact:abstractorInstance")});
     group->setIsPresent(childText(groupNode, QStringLiteral("ipxact:isPresent")));
     parseInterfaceReferences(groupNode, group);
     parseAbstractorInstances(groupNode, group);
@@ -146,12 +150,9 @@ void DesignConfigurationReader::parseViewConfigurations(const QDomElement& root,
         const QDomElement viewElement = node.firstChildElement(QStringLiteral("ipxact:view"));
         view->setViewReference(attributeValue(viewElement, QStringLiteral("viewRef")));
 
-        // Elements of any name are values; a comment among them must not become an empty one.
-        const QDomElement values = viewElement.firstChildElement(QStringLiteral("ipxact:configurableElementValues"));
-        for (QDomElement value = values.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
-        {
-            view->getViewConfigurableElements()->append(parseConfigurableElementValue(value));
-        }
+        parseConfigurableElementValues(viewElement.firstChildElement(QStringLiteral("ipxact:configurableElementValues")),
+            *view->getViewConfigurableElements(), view->getRetainedElements(),
+            QStringLiteral("ipxact:view/ipxact:configurableElementValues"));
         configuration->getViewConfigurations()->append(view);
     }
 }

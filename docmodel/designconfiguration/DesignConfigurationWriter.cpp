@@ -8,6 +8,7 @@
 
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/common/InterfaceRef.h>
+#include <docmodel/common/RetainedList.h>
 #include <docmodel/common/RetainedOutput.h>
 
 #include <QXmlStreamWriter>
@@ -81,7 +82,7 @@ void DesignConfigurationWriter::writeGeneratorChainConfiguration(QXmlStreamWrite
             writer.writeStartElement(QStringLiteral("ipxact:generatorChainConfiguration"));
             writeVLNVAttributes(writer, *chain);
             chain->getRetainedElements().attachTo(writer);
-            writeConfigurableElementValues(writer, chain->getConfigurableElementValues());
+            writeConfigurableElementValues(writer, *chain);
             writer.writeEndElement();
         }
     }
@@ -98,17 +99,23 @@ void DesignConfigurationWriter::writeInterConnectionConfiguration(QXmlStreamWrit
         }
         writer.writeStartElement(QStringLiteral("ipxact:interconnectionConfiguration"));
         interconnection->getRetainedElements().attachTo(writer);
+        // Elements of other kinds it held go back after the child they followed.
+        RetainedList children(writer, interconnection->getRetainedElements(), QString());
+        children.opened();
         writeIsPresent(writer, interconnection->getIsPresent());
+        children.itemWritten(QStringLiteral("ipxact:isPresent"));
         writer.writeTextElement(QStringLiteral("ipxact:interconnectionRef"),
             interconnection->getInterconnectionReference());
+        children.itemWritten(QStringLiteral("ipxact:interconnectionRef"));
         for (const QSharedPointer<MultipleAbstractorInstances>& group : *interconnection->getAbstractorInstances())
         {
             if (group)
             {
                 writeMultipleAbstractorInstances(writer, group);
+                children.itemWritten(QStringLiteral("ipxact:abstractorInstances"));
             }
         }
-        writer.writeEndElement();
+        children.end();
     }
 }
 
@@ -117,14 +124,18 @@ void DesignConfigurationWriter::writeMultipleAbstractorInstances(QXmlStreamWrite
 {
     writer.writeStartElement(QStringLiteral("ipxact:abstractorInstances"));
     group->getRetainedElements().attachTo(writer);
+    // Elements of other kinds the group held go back after the child they followed.
+    RetainedList children(writer, group->getRetainedElements(), QString());
+    children.opened();
     writeIsPresent(writer, group->getIsPresent());
-    writeInterfaceReferences(writer, group->getInterfaceReferences());
-    writeAbstractorInstances(writer, group->getAbstractorInstances());
-    writer.writeEndElement();
+    children.itemWritten(QStringLiteral("ipxact:isPresent"));
+    writeInterfaceReferences(writer, group->getInterfaceReferences(), children);
+    writeAbstractorInstances(writer, group->getAbstractorInstances(), children);
+    children.end();
 }
 
 void DesignConfigurationWriter::writeInterfaceReferences(QXmlStreamWriter& writer,
-    QSharedPointer<QList<QSharedPointer<InterfaceRef>>> references) const
+    QSharedPointer<QList<QSharedPointer<InterfaceRef>>> references, RetainedList& group) const
 {
     for (const QSharedPointer<InterfaceRef>& reference : *references)
     {
@@ -138,11 +149,12 @@ void DesignConfigurationWriter::writeInterfaceReferences(QXmlStreamWriter& write
         reference->getRetainedElements().attachTo(writer);
         writeIsPresent(writer, reference->getIsPresent());
         writer.writeEndElement();
+        group.itemWritten(QStringLiteral("ipxact:interfaceRef"));
     }
 }
 
 void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& writer,
-    QSharedPointer<QList<QSharedPointer<AbstractorInstance>>> instances) const
+    QSharedPointer<QList<QSharedPointer<AbstractorInstance>>> instances, RetainedList& group) const
 {
     for (const QSharedPointer<AbstractorInstance>& instance : *instances)
     {
@@ -158,11 +170,12 @@ void DesignConfigurationWriter::writeAbstractorInstances(QXmlStreamWriter& write
 
         writer.writeStartElement(QStringLiteral("ipxact:abstractorRef"));
         writeVLNVAttributes(writer, *instance->getAbstractorRef());
-        writeConfigurableElementValues(writer, instance->getAbstractorRef()->getConfigurableElementValues());
+        writeConfigurableElementValues(writer, *instance->getAbstractorRef());
         writer.writeEndElement();
 
         writer.writeTextElement(QStringLiteral("ipxact:viewName"), instance->getViewName());
         writer.writeEndElement();
+        group.itemWritten(QStringLiteral("ipxact:abstractorInstance"));
     }
 }
 
@@ -181,7 +194,8 @@ void DesignConfigurationWriter::writeViewConfigurations(QXmlStreamWriter& writer
         writeIsPresent(writer, view->getIsPresent());
         writer.writeStartElement(QStringLiteral("ipxact:view"));
         writer.writeAttribute(QStringLiteral("viewRef"), view->getViewReference());
-        writeConfigurableElementValues(writer, view->getViewConfigurableElements());
+        writeConfigurableElementValues(writer, view->getViewConfigurableElements(), view->getRetainedElements(),
+            QStringLiteral("ipxact:view/ipxact:configurableElementValues"));
         writer.writeEndElement();
         writer.writeEndElement();
     }

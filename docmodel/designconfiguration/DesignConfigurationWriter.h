@@ -9,6 +9,7 @@ class AbstractorInstance;
 class DesignConfiguration;
 class InterfaceRef;
 class MultipleAbstractorInstances;
+class RetainedList;
 class VLNV;
 
 // Writes a design configuration document in the order of the standard's schema.
@@ -35,9 +36,10 @@ private:
         QSharedPointer<DesignConfiguration> configuration) const;
     void writeMultipleAbstractorInstances(QXmlStreamWriter& writer,
         QSharedPointer<MultipleAbstractorInstances> group) const;
+    // Each tells the group's list what it wrote.
     void writeInterfaceReferences(QXmlStreamWriter& writer,
-        QSharedPointer<QList<QSharedPointer<InterfaceRef>>> references) const;
+        QSharedPointer<QList<QSharedPointer<InterfaceRef>>> references, RetainedList& group) const;
     void writeAbstractorInstances(QXmlStreamWriter& writer,
-        QSharedPointer<QList<QSharedPointer<AbstractorInstance>>> instances) const;
+        QSharedPointer<QList<QSharedPointer<AbstractorInstance>>> instances, RetainedList& group) const;
     void writeViewConfigurations(QXmlStreamWriter& writer, QSharedPointer<DesignConfiguration> configuration) const;
 };

@@ -1,5 +1,7 @@
 #include "ArrayView.h"
 
+#include <common/CellEditorSnapshot.h>
+
 #include <QEvent>
 #include <QHeaderView>
 
@@ -14,4 +16,15 @@ ArrayView::ArrayView(QWidget* parent) : QTableView(parent)
 bool ArrayView::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     return event->type() == QEvent::KeyPress;
+}
+
+bool ArrayView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return CellEditorSnapshot::edit(this, index, trigger, event,
+        [&] { return QTableView::edit(index, trigger, event); });
+}
+
+void ArrayView::commitData(QWidget* editor)
+{
+    CellEditorSnapshot::commit(editor, [&] { QTableView::commitData(editor); });
 }

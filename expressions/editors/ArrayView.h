@@ -13,4 +13,13 @@ public:
     ~ArrayView() override = default;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    using QTableView::edit;
+
+protected:
+    // An editor left as it was opened writes nothing back (CellEditorSnapshot).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+protected slots:
+    void commitData(QWidget* editor) override;
 };

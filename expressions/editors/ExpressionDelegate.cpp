@@ -40,7 +40,11 @@ void ExpressionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     if (columnAcceptsExpression(index.column()) && expressionEditor)
     {
         expressionEditor->commitCurrentWord();
-        model->setData(index, expressionEditor->getExpression(), Qt::EditRole);
+        // A cell left with nothing typed is no edit.
+        if (expressionEditor->isEdited())
+        {
+            model->setData(index, expressionEditor->getExpression(), Qt::EditRole);
+        }
         if (parameterCompleter_)
         {
             parameterCompleter_->popup()->hide();

@@ -109,6 +109,7 @@ void ExpressionEditor::setExpression(const QString& expression)
     setCurrentCharFormat(colouredFormat(UiColors::REGULAR_TEXT));
 
     expression_ = expression;
+    rememberFinishedEdit();
     completionAllowed_ = wasAllowed;
 }
 
@@ -320,10 +321,24 @@ void ExpressionEditor::focusOutEvent(QFocusEvent* event)
     // The completion pop-up taking the keyboard is no end of editing.
     focusLostToPopup_ = event->reason() == Qt::PopupFocusReason || completer_->popup()->isVisible();
     QTextEdit::focusOutEvent(event);
-    if (!focusLostToPopup_)
+    // Passing through the field with nothing typed finishes no edit: it would mark the document
+    // changed.
+    if (!focusLostToPopup_ && isEdited())
     {
         emit editingFinished();
+        rememberFinishedEdit();
     }
+}
+
+bool ExpressionEditor::isEdited() const
+{
+    return toPlainText() != finishedText_ || expression_ != finishedExpression_;
+}
+
+void ExpressionEditor::rememberFinishedEdit()
+{
+    finishedText_ = toPlainText();
+    finishedExpression_ = expression_;
 }
 
 QVector<ExpressionEditor::Span> ExpressionEditor::shownSeparators() const

@@ -36,6 +36,9 @@ public:
 
     void setReservedWords(const QStringList& words);
 
+    // Whether the user changed the text since the field was filled or its edit last finished.
+    bool isEdited() const;
+
 public slots:
     void complete(const QModelIndex& index);
     void updateCompletions();
@@ -43,6 +46,7 @@ public slots:
 signals:
     void increaseReference(const QString& parameterId);
     void decreaseReference(const QString& parameterId);
+    // The focus left the field after the user changed its text.
     void editingFinished();
 
 protected:
@@ -91,10 +95,14 @@ private:
     void showCompletions(bool evenWhenEmpty);
     // True when Return was taken by the completion list.
     bool answerReturnInCompletions();
+    // What the field showed and stored when it was filled or its edit last finished.
+    void rememberFinishedEdit();
 
     QCompleter* completer_;
     QSharedPointer<ParameterFinder> parameterFinder_;
     QString expression_;
+    QString finishedText_;
+    QString finishedExpression_;
     bool completionAllowed_ = true;
     bool focusLostToPopup_ = false;
     QStringList reservedWords_;

@@ -1,6 +1,9 @@
 #include "MultilineDescriptionDelegate.h"
 
+#include <common/ShownText.h>
+
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QTextEdit>
 
 namespace
@@ -29,7 +32,8 @@ void MultilineDescriptionDelegate::setEditorData(QWidget* editor, const QModelIn
     auto* textEditor = qobject_cast<QTextEdit*>(editor);
     if (index.column() == descriptionColumn() && textEditor)
     {
-        textEditor->setText(index.data(Qt::EditRole).toString());
+        // As plain text: a description that looks like mark-up is shown as it stands.
+        textEditor->setPlainText(index.data(Qt::EditRole).toString());
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -41,7 +45,19 @@ void MultilineDescriptionDelegate::setModelData(QWidget* editor, QAbstractItemMo
     auto* textEditor = qobject_cast<QTextEdit*>(editor);
     if (index.column() == descriptionColumn() && textEditor)
     {
-        model->setData(index, textEditor->toPlainText(), Qt::EditRole);
+        // Leaving the editor with nothing typed is no edit.
+        const QString stored = index.data(Qt::EditRole).toString();
+        const QString description = ShownText::edited(stored, textEditor->toPlainText());
+        if (description != stored)
+        {
+            model->setData(index, description, Qt::EditRole);
+        }
+        return;
+    }
+    // A cell left with the value it was given is no edit.
+    const QByteArray property = editor->metaObject()->userProperty().name();
+    if (!property.isEmpty() && editor->property(property) == index.data(Qt::EditRole))
+    {
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

@@ -35,6 +35,7 @@ ParameterArrayModel::~ParameterArrayModel() = default;
 
 void ParameterArrayModel::setArrayData(const QString& arrayValue)
 {
+    edited_ = false;
     if (!arrayValue.contains(QLatin1Char('{')) || !arrayValue.contains(QLatin1Char('}')))
     {
         values_[0] = arrayValue;
@@ -129,9 +130,18 @@ bool ParameterArrayModel::setData(const QModelIndex& index, const QVariant& valu
     {
         return false;
     }
-    values_[index.row()] = value.toString();
+    if (values_.at(index.row()) != value.toString())
+    {
+        values_[index.row()] = value.toString();
+        edited_ = true;
+    }
     emit dataChanged(index, index);
     return true;
+}
+
+bool ParameterArrayModel::isEdited() const
+{
+    return edited_;
 }
 
 Qt::ItemFlags ParameterArrayModel::flags(const QModelIndex& index) const

@@ -27,6 +27,8 @@ public:
     void setArrayData(const QString& arrayValue);
     QString getArrayData() const;
     QStringList getArrayValues() const;
+    // Whether an element was changed since setArrayData.
+    bool isEdited() const;
 
     void setParameterType(const QString& type);
 
@@ -55,6 +57,7 @@ private:
     QSharedPointer<ExpressionFormatter> expressionFormatter_;
     QStringList values_;
     QStringList surplus_;
+    bool edited_ = false;
     QSharedPointer<Choice> selectedChoice_;
     QScopedPointer<ParameterValidator2014> validator_;
     QString parameterType_;

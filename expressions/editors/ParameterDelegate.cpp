@@ -102,7 +102,10 @@ void ParameterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 {
     if (ArrayView* view = arrayViewOf(editor); view && index.column() == valueColumn())
     {
-        if (auto* arrayModel = qobject_cast<ParameterArrayModel*>(view->model()))
+        // Opened and closed with no element changed, a plain value stays as it was, not made
+        // an array of it.
+        auto* arrayModel = qobject_cast<ParameterArrayModel*>(view->model());
+        if (arrayModel && arrayModel->isEdited())
         {
             model->setData(index, arrayModel->getArrayData(), Qt::EditRole);
         }

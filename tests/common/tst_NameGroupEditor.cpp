@@ -16,6 +16,9 @@ private slots:
     void editsWriteIntoNameGroup();
     void nameFieldRefusesBlanks();
     void nameLeftUnchangedReportsNothing();
+    // A description the file gave with carriage returns: shown, refreshed and passed through it
+    // stays as stored; typing into one line keeps the carriage returns of the lines left alone.
+    void descriptionKeepsItsCarriageReturns();
 };
 
 namespace
@@ -104,6 +107,30 @@ void tst_NameGroupEditor::nameLeftUnchangedReportsNothing()
     QTest::mouseClick(lineEdit(editor, 1), Qt::LeftButton);
     QCOMPARE(nameDone.count(), 1);
     QCOMPARE(content.count(), 3);
+}
+
+void tst_NameGroupEditor::descriptionKeepsItsCarriageReturns()
+{
+    const QString stored = QStringLiteral("one\r\ntwo\rthree");
+    auto names = QSharedPointer<NameGroup>::create("clk", "Clock", stored);
+    NameGroupEditor editor(names);
+    QSignalSpy content(&editor, &NameGroupEditor::contentChanged);
+    editor.refresh();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* description = editor.findChild<QPlainTextEdit*>();
+    QCOMPARE(description->toPlainText(), QStringLiteral("one\ntwo\nthree"));
+    QTest::mouseClick(description->viewport(), Qt::LeftButton);
+    QTest::keyClick(description, Qt::Key_Tab);
+    editor.refresh();
+    QCOMPARE(names->description(), stored);
+    QCOMPARE(content.count(), 0);
+
+    description->setFocus();
+    description->moveCursor(QTextCursor::End);
+    QTest::keyClicks(description, "!");
+    QCOMPARE(names->description(), QStringLiteral("one\r\ntwo\rthree!"));
+    QCOMPARE(content.count(), 1);
 }
 
 QTEST_MAIN(tst_NameGroupEditor)

@@ -1,5 +1,8 @@
 #include "memoryMaps/PageProbe.h"
+#include "support/CarriageReturnLibrary.h"
 #include "support/CarriageReturns.h"
+#include "support/CellWalk.h"
+#include "support/FocusWalk.h"
 #include "support/MixedTexts.h"
 #include "support/NamedPipe.h"
 #include "support/SchemaCheck.h"
@@ -56,6 +59,8 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(CorvenaAttribute::Implementation)
+Q_DECLARE_METATYPE(CellWalk::Opening)
+Q_DECLARE_METATYPE(CellWalk::Leaving)
 
 namespace
 {
@@ -186,6 +191,16 @@ private slots:
     void saveKeepsTheWordsOfMemoryFlags();
     void saveWritesCarriageReturnsAsOtherReadersReadThem_data();
     void saveWritesCarriageReturnsAsOtherReadersReadThem();
+    // A component of every element kind whose texts hold carriage returns, saved through its tab:
+    // showing each page and tabbing through all its fields marks nothing changed, and a second
+    // save writes the same bytes, each text as other readers read it in the file.
+    void focusWalkAfterASaveChangesNothing_data();
+    void focusWalkAfterASaveChangesNothing();
+    // The same component: the editor of every editable cell of every table of every page opened
+    // as the user does and left without typing marks nothing changed, and a second save writes
+    // the same bytes.
+    void cellEditorsLeftAsShownChangeNothing_data();
+    void cellEditorsLeftAsShownChangeNothing();
     // A file whose port direction stands with blanks, line breaks or a comment around the word:
     // the tab's ports page shows the port as the word says.
     void portsPageShowsTheDirectionAWordWithBlanksGives_data();
@@ -213,6 +228,9 @@ private:
     void saveWithAnEditedAuthor(const QString& path, QByteArray& saved);
     void saveTwiceAfterADisplayName(const QByteArray& original, const QString& row,
         const std::function<void(QWidget*)>& look, QByteArray& saved);
+    void openSavedCarriageReturnComponent(const VLNV& vlnv, QByteArray& saved);
+    void forEveryPage(const std::function<void(QWidget*, const QString&)>& visit);
+    void verifySavedAsBefore(const VLNV& vlnv, const QByteArray& saved);
 
     QScopedPointer<TestLibrary> library_;
     PluginManager plugins_;
@@ -799,6 +817,145 @@ void tst_ComponentEditor::saveWritesCarriageReturnsAsOtherReadersReadThem()
     }
     CarriageReturns::verifyReadAlike(original, saves[0], place);
     QCOMPARE(QString::fromUtf8(saves[1]), QString::fromUtf8(saves[0]));
+}
+
+void tst_ComponentEditor::focusWalkAfterASaveChangesNothing_data()
+{
+    QTest::addColumn<VLNV>("vlnv");
+    QTest::newRow("a HW component") << CarriageReturnLibrary::board();
+    QTest::newRow("a SW component") << CarriageReturnLibrary::driver();
+}
+
+void tst_ComponentEditor::focusWalkAfterASaveChangesNothing()
+{
+    QFETCH(VLNV, vlnv);
+    QByteArray saved;
+    openSavedCarriageReturnComponent(vlnv, saved);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    QStringList marked;
+    forEveryPage([&](QWidget* page, const QString& row) {
+        FocusWalk::throughEveryTab(page);
+        if (editor_->isModified())
+        {
+            marked.append(row);
+            editor_->setModified(false);
+        }
+    });
+    QVERIFY2(marked.isEmpty(), qPrintable("marked changed by: " + marked.join(", ")));
+    verifySavedAsBefore(vlnv, saved);
+}
+
+void tst_ComponentEditor::cellEditorsLeftAsShownChangeNothing_data()
+{
+    QTest::addColumn<VLNV>("vlnv");
+    QTest::addColumn<CellWalk::Opening>("opening");
+    QTest::addColumn<CellWalk::Leaving>("leaving");
+    const QVector<QPair<QString, CellWalk::Opening>> openings{{"double click", CellWalk::Opening::DoubleClick},
+        {"F2", CellWalk::Opening::EditKey}};
+    const QVector<QPair<QString, CellWalk::Leaving>> leavings{{"Tab", CellWalk::Leaving::Tab},
+        {"a click elsewhere", CellWalk::Leaving::ClickElsewhere}};
+    for (const VLNV& vlnv : {CarriageReturnLibrary::board(), CarriageReturnLibrary::driver()})
+    {
+        for (const auto& opening : openings)
+        {
+            for (const auto& leaving : leavings)
+            {
+                QTest::addRow("a %s component, %s, %s", vlnv == CarriageReturnLibrary::board() ? "HW" : "SW",
+                    qPrintable(opening.first), qPrintable(leaving.first))
+                    << vlnv << opening.second << leaving.second;
+            }
+        }
+    }
+}
+
+void tst_ComponentEditor::cellEditorsLeftAsShownChangeNothing()
+{
+    QFETCH(VLNV, vlnv);
+    QFETCH(CellWalk::Opening, opening);
+    QFETCH(CellWalk::Leaving, leaving);
+    QByteArray saved;
+    openSavedCarriageReturnComponent(vlnv, saved);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    const CellWalk::Document document{[this] { return editor_->isModified(); },
+        [this] { editor_->setModified(false); }};
+    QStringList changed;
+    int opened = 0;
+    forEveryPage([&](QWidget* page, const QString& row) {
+        QStringList onPage;
+        opened += CellWalk::throughEveryTab(page, document, onPage, opening, leaving);
+        for (const QString& cell : onPage)
+        {
+            changed.append(row + ": " + cell);
+        }
+    });
+    for (const QString& cell : changed)
+    {
+        qInfo().noquote() << "changed by" << cell;
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QString("%1 of %2 cells changed").arg(changed.size()).arg(opened)));
+    QVERIFY(opened >= (vlnv == CarriageReturnLibrary::board() ? 100 : 5));
+    verifySavedAsBefore(vlnv, saved);
+}
+
+// Opens the tab on the component of the carriage return library and saves it; saved receives
+// what the save wrote.
+void tst_ComponentEditor::openSavedCarriageReturnComponent(const VLNV& vlnv, QByteArray& saved)
+{
+    QVERIFY(CarriageReturnLibrary::write(library_->path()));
+    library_->handler()->rescanLibrary();
+    dialogs().reset();
+    edited_ = library_->handler()->getModel(vlnv).dynamicCast<Component>();
+    QVERIFY(edited_);
+    editor_.reset(new ComponentEditor(library_->handler(), plugins_, edited_, nullptr));
+    editor_->setProtection(false);
+    editor_->resize(1400, 900);
+    editor_->show();
+    QApplication::setActiveWindow(editor_.data());
+    QVERIFY(QTest::qWaitForWindowActive(editor_.data()));
+    QVERIFY(!editor_->isModified());
+    QVERIFY(editor_->save());
+    saved = readFile(library_->handler()->getPath(vlnv));
+}
+
+// Shows each row of the tab's tree, its page in the slot, and hands the page to visit.
+void tst_ComponentEditor::forEveryPage(const std::function<void(QWidget*, const QString&)>& visit)
+{
+    auto tree = editor_->findChild<ComponentTreeView*>();
+    tree->expandAll();
+    QModelIndexList rows{QModelIndex()};
+    while (!rows.isEmpty())
+    {
+        const QModelIndex parent = rows.takeFirst();
+        for (int row = 0; row < tree->model()->rowCount(parent); ++row)
+        {
+            const QPersistentModelIndex index = tree->model()->index(row, 0, parent);
+            tree->setCurrentIndex(index);
+            QWidget* page = editor_->findChild<ComponentEditorGroupSlot*>("EditorSlot")->getWidget();
+            QVERIFY2(page, qPrintable(index.data().toString()));
+            visit(page, index.data().toString());
+            tree->expandAll();
+            rows.append(index);
+        }
+    }
+}
+
+// A second save writes what the first one did, each text as other readers read it in the file.
+void tst_ComponentEditor::verifySavedAsBefore(const VLNV& vlnv, const QByteArray& saved)
+{
+    QVERIFY(editor_->save());
+    const QString path = library_->handler()->getPath(vlnv);
+    QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(saved));
+    if (CarriageReturnLibrary::otherReaderFound())
+    {
+        QCOMPARE(CarriageReturnLibrary::otherReaderTexts(saved),
+            CarriageReturnLibrary::otherReaderTexts(CarriageReturnLibrary::original(vlnv)));
+    }
 }
 
 void tst_ComponentEditor::portsPageShowsTheDirectionAWordWithBlanksGives_data()

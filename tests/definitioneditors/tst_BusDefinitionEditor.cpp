@@ -740,7 +740,8 @@ void tst_BusDefinitionEditor::partsHandedInLater()
     QCOMPARE(absPart->model()->rowCount(), 6);
     editor_->setBusDef(SignalFixture::bus(BUS));
     QVERIFY(busPart->isEnabledTo(editor_.data()));
-    QCOMPARE(editor_->getTitle(), QString("demo.absDef (draft) [Bus Definition]*"));
+    // Handing in the documents shows them: no edit.
+    QCOMPARE(editor_->getTitle(), QString("demo.absDef (draft) [Bus Definition]"));
     editor_->setAbsDef(QSharedPointer<AbstractionDefinition>());
     QVERIFY(!absPart->isEnabledTo(editor_.data()));
     QCOMPARE(editor_->getDocumentVLNV(), BUS);

@@ -29,6 +29,11 @@ private slots:
     // One document per cause of loss, compared leaf by leaf with what is written.
     void documentsComeBackLeafForLeaf_data();
     void documentsComeBackLeafForLeaf();
+    // A list element of the design, the design configuration or the component holding, among its
+    // items, an element of another kind (one a file may hold where the standard has no place for
+    // it): the element comes back where it stood and no item is made of it.
+    void strangersInListsComeBackInPlace_data();
+    void strangersInListsComeBackInPlace();
     // Comments, CDATA and processing instructions beside a text, alone or side by side: the whole
     // text is read, each node is written back where it stood, and another reader takes the text
     // written as it took the text read.
@@ -512,6 +517,147 @@ void tst_DocumentFidelity::documentsComeBackLeafForLeaf()
     QFETCH(QByteArray, input);
     QFETCH(bool, schemaValid);
     verifyComesBack(input, schemaValid);
+}
+
+void tst_DocumentFidelity::strangersInListsComeBackInPlace_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("items");
+
+    // The stranger between two items, and alone, in the list that stands for "@" in the frame.
+    const auto rows = [](const char* name, const QByteArray& frame, const QString& list, const QByteArray& first,
+        const QByteArray& second, const QByteArray& stranger) {
+        const QByteArray open = "<" + list.toUtf8() + ">";
+        const QByteArray close = "</" + list.toUtf8() + ">";
+        QTest::addRow("%s, between two items", name)
+            << QByteArray(frame).replace("@", open + first + stranger + second + close) << list << 2;
+        QTest::addRow("%s, alone", name) << QByteArray(frame).replace("@", open + stranger + close) << list << 0;
+    };
+    const QByteArray adHoc = "<ipxact:adHocConnection><ipxact:name>tie</ipxact:name><ipxact:portReferences>"
+        "<ipxact:internalPortReference componentRef=\"u0\" portRef=\"irq\"/></ipxact:portReferences>"
+        "</ipxact:adHocConnection>";
+    const auto interconnection = [](const QByteArray& name) {
+        return "<ipxact:interconnection><ipxact:name>" + name + "</ipxact:name>"
+            "<ipxact:activeInterface componentRef=\"u0\" busRef=\"m\"/>"
+            "<ipxact:activeInterface componentRef=\"u1\" busRef=\"s\"/></ipxact:interconnection>";
+    };
+    const auto instance = [](const QByteArray& name) {
+        return "<ipxact:componentInstance><ipxact:instanceName>" + name + "</ipxact:instanceName>"
+            "<ipxact:componentRef vendor=\"corvena.org\" library=\"test\" name=\"cell\" version=\"1.0\"/>"
+            "</ipxact:componentInstance>";
+    };
+    const QByteArray design = document("ipxact:design", "<ipxact:componentInstances>" + instance("u0") +
+        instance("u1") + "</ipxact:componentInstances>@");
+    rows("design: an ad-hoc connection in the interconnections", design, "ipxact:interconnections",
+        interconnection("a"), interconnection("b"), adHoc);
+    rows("design: an interconnection in the component instances", document("ipxact:design", "@"),
+        "ipxact:componentInstances", instance("u0"), instance("u1"), interconnection("a"));
+    rows("design: an interconnection in the ad-hoc connections", design, "ipxact:adHocConnections", adHoc,
+        QByteArray(adHoc).replace(">tie<", ">wake<"), interconnection("a"));
+
+    const auto value = [](const QByteArray& id) {
+        return "<ipxact:configurableElementValue referenceId=\"" + id + "\">1</ipxact:configurableElementValue>";
+    };
+    rows("design: an interface reference in an instance's values",
+        document("ipxact:design", "<ipxact:componentInstances><ipxact:componentInstance>"
+            "<ipxact:instanceName>u0</ipxact:instanceName><ipxact:componentRef vendor=\"corvena.org\" "
+            "library=\"test\" name=\"cell\" version=\"1.0\">@</ipxact:componentRef></ipxact:componentInstance>"
+            "</ipxact:componentInstances>"),
+        "ipxact:configurableElementValues", value("a"), value("b"),
+        "<ipxact:interfaceRef componentRef=\"u0\" busRef=\"m\"/>");
+    rows("design configuration: an interface reference in a view's values",
+        document("ipxact:designConfiguration",
+            "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+            "<ipxact:viewConfiguration><ipxact:instanceName>u0</ipxact:instanceName><ipxact:view viewRef=\"rtl\">@"
+            "</ipxact:view></ipxact:viewConfiguration>"),
+        "ipxact:configurableElementValues", value("a"), value("b"),
+        "<ipxact:interfaceRef componentRef=\"u0\" busRef=\"m\"/>");
+
+    const QByteArray abstractor = "<ipxact:abstractorInstance><ipxact:instanceName>a</ipxact:instanceName>"
+        "<ipxact:abstractorRef vendor=\"corvena.org\" library=\"test\" name=\"a\" version=\"1.0\"/>"
+        "<ipxact:viewName>v</ipxact:viewName></ipxact:abstractorInstance>";
+    rows("design configuration: a view name in an abstractor group",
+        document("ipxact:designConfiguration",
+            "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+            "<ipxact:interconnectionConfiguration><ipxact:interconnectionRef>c</ipxact:interconnectionRef>@"
+            "</ipxact:interconnectionConfiguration>"),
+        "ipxact:abstractorInstances", "<ipxact:interfaceRef componentRef=\"u0\" busRef=\"m\"/>", abstractor,
+        "<ipxact:viewName>x</ipxact:viewName>");
+    QTest::newRow("design configuration: a view name among an interconnection configuration's groups")
+        << document("ipxact:designConfiguration",
+               "<ipxact:designRef vendor=\"corvena.org\" library=\"test\" name=\"d\" version=\"1.0\"/>"
+               "<ipxact:interconnectionConfiguration><ipxact:interconnectionRef>c</ipxact:interconnectionRef>"
+               "<ipxact:viewName>x</ipxact:viewName><ipxact:abstractorInstances>" + abstractor +
+               "</ipxact:abstractorInstances></ipxact:interconnectionConfiguration>")
+        << "ipxact:interconnectionConfiguration" << 2;
+
+    struct ComponentList
+    {
+        const char* name;
+        QString wrapper;
+        QByteArray first;
+        QByteArray second;
+    };
+    const auto named = [](const QByteArray& item, const QByteArray& name, const QByteArray& rest = "") {
+        return "<" + item + "><ipxact:name>" + name + "</ipxact:name>" + rest + "</" + item + ">";
+    };
+    const auto clockDriver = [](const QByteArray& name) {
+        return "<ipxact:otherClockDriver clockName=\"" + name + "\"><ipxact:clockPeriod>10</ipxact:clockPeriod>"
+            "<ipxact:clockPulseOffset>0</ipxact:clockPulseOffset><ipxact:clockPulseValue>1</ipxact:clockPulseValue>"
+            "<ipxact:clockPulseDuration>5</ipxact:clockPulseDuration></ipxact:otherClockDriver>";
+    };
+    const QByteArray busType =
+        "<ipxact:busType vendor=\"corvena.org\" library=\"test\" name=\"bus\" version=\"1.0\"/>";
+    const QByteArray space = "<ipxact:range>4096</ipxact:range><ipxact:width>32</ipxact:width>";
+    const QByteArray wire = "<ipxact:wire><ipxact:direction>in</ipxact:direction></ipxact:wire>";
+    const QByteArray spaceRef = "<ipxact:addressSpaceRef addressSpaceRef=\"s\"/>";
+    const QVector<ComponentList> lists{
+        {"bus interfaces", "ipxact:busInterfaces", named("ipxact:busInterface", "a", busType + "<ipxact:slave/>"),
+            named("ipxact:busInterface", "b", busType + "<ipxact:master/>")},
+        {"channels", "ipxact:channels", named("ipxact:channel", "a"), named("ipxact:channel", "b")},
+        {"remap states", "ipxact:remapStates", named("ipxact:remapState", "a"), named("ipxact:remapState", "b")},
+        {"address spaces", "ipxact:addressSpaces", named("ipxact:addressSpace", "a", space),
+            named("ipxact:addressSpace", "b", space)},
+        {"memory maps", "ipxact:memoryMaps", named("ipxact:memoryMap", "a"), named("ipxact:memoryMap", "b")},
+        {"component generators", "ipxact:componentGenerators",
+            named("ipxact:componentGenerator", "a", "<ipxact:generatorExe>a.sh</ipxact:generatorExe>"),
+            named("ipxact:componentGenerator", "b", "<ipxact:generatorExe>b.sh</ipxact:generatorExe>")},
+        {"choices", "ipxact:choices", named("ipxact:choice", "a", "<ipxact:enumeration>1</ipxact:enumeration>"),
+            named("ipxact:choice", "b", "<ipxact:enumeration>2</ipxact:enumeration>")},
+        {"file sets", "ipxact:fileSets", named("ipxact:fileSet", "a"), named("ipxact:fileSet", "b")},
+        {"cpus", "ipxact:cpus", named("ipxact:cpu", "a", spaceRef), named("ipxact:cpu", "b", spaceRef)},
+        {"other clock drivers", "ipxact:otherClockDrivers", clockDriver("a"), clockDriver("b")},
+        {"views", "ipxact:views", named("ipxact:view", "a"), named("ipxact:view", "b")},
+        {"instantiations", "ipxact:instantiations", named("ipxact:componentInstantiation", "a"),
+            named("ipxact:componentInstantiation", "b")},
+        {"ports", "ipxact:ports", named("ipxact:port", "a", wire), named("ipxact:port", "b", wire)}};
+    for (const ComponentList& list : lists)
+    {
+        const bool inModel = list.wrapper == "ipxact:views" || list.wrapper == "ipxact:instantiations" ||
+            list.wrapper == "ipxact:ports";
+        const QByteArray stranger = named(list.wrapper == "ipxact:channels" ? "ipxact:cpu" : "ipxact:channel",
+            "stray");
+        rows(qPrintable(QString("component: a stray item in the ") + list.name),
+            component(inModel ? "<ipxact:model>@</ipxact:model>" : "@"), list.wrapper, list.first, list.second,
+            stranger);
+    }
+}
+
+void tst_DocumentFidelity::strangersInListsComeBackInPlace()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, list);
+    QFETCH(int, items);
+    verifyComesBack(input, false);
+    if (QTest::currentTestFailed())
+    {
+        return;
+    }
+    QDomDocument written;
+    QVERIFY(XmlParser::parse(DocumentKinds::write(DocumentKinds::read(input)), written));
+    QCOMPARE(written.elementsByTagName(list).size(), 1);
+    QCOMPARE(written.elementsByTagName(list).at(0).childNodes().size(), items + 1);
 }
 
 void tst_DocumentFidelity::textsAreReadWholeAndWrittenAsRead_data()

@@ -332,14 +332,18 @@ void tst_ActiveViewModel::delegatePicksAmongTheComponentViews()
     view->itemDelegate()->setModelData(box, view->model(), aluView);
     QCOMPARE(configuration()->getActiveView("alu_0"), QString("sim"));
 
-    // A view the component does not offer is shown unselected; committing it picks no view.
+    // A view the component does not offer is shown unselected; committing the box left so keeps
+    // the view, and picking a view of the component then stores it.
     configuration()->getViewConfiguration("alu_0")->setViewReference("gone");
     model()->setActiveView("alu_0", "gone");
     aluView = view->model()->index(rowOf("alu_0"), 1);
     view->itemDelegate()->setEditorData(box, aluView);
     QCOMPARE(box->currentIndex(), -1);
     view->itemDelegate()->setModelData(box, view->model(), aluView);
-    QCOMPARE(configuration()->getActiveView("alu_0"), QString());
+    QCOMPARE(configuration()->getActiveView("alu_0"), QString("gone"));
+    box->setCurrentText("rtl");
+    view->itemDelegate()->setModelData(box, view->model(), aluView);
+    QCOMPARE(configuration()->getActiveView("alu_0"), QString("rtl"));
 }
 
 QTEST_MAIN(tst_ActiveViewModel)

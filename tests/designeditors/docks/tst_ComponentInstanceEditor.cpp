@@ -165,13 +165,13 @@ void tst_ComponentInstanceEditor::nameEditsAreOneCommandEach()
 
     leave(harness.nameField(), "core");
     QCOMPARE(box.name(), QString("core"));
-    // Leaving the field unchanged still records a step.
+    // Leaving a field unchanged records no step: it would mark the design changed.
     leave(harness.nameField(), "core");
     leave(harness.displayNameField(), "Core");
+    leave(harness.displayNameField(), "Core");
     QCOMPARE(box.displayName(), QString("Core"));
-    QCOMPARE(harness.undoSteps(), 3);
+    QCOMPARE(harness.undoSteps(), 2);
 
-    harness.editProvider->undo();
     harness.editProvider->undo();
     harness.editProvider->undo();
     QCOMPARE(box.name(), QString("u0"));

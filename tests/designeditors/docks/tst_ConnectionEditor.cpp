@@ -190,11 +190,17 @@ void tst_ConnectionEditor::editsAreCommands()
     QCOMPARE(provider->commands.size(), 3);
     QCOMPARE(connection->description(), QString("abc"));
 
+    // Leaving the name field unchanged is no command: it would mark the design changed.
     auto* name = dock.editor->findChild<QLineEdit*>();
     const QString before = name->text();
     emit name->editingFinished();
-    QCOMPARE(provider->commands.size(), 4);
+    QCOMPARE(provider->commands.size(), 3);
     QCOMPARE(connection->name(), before);
+    name->setText("renamed");
+    emit name->editingFinished();
+    QCOMPARE(provider->commands.size(), 4);
+    QCOMPARE(connection->name(), QString("renamed"));
+    QCOMPARE(connection->description(), QString("abc"));
 }
 
 void tst_ConnectionEditor::lockedDisablesEdits()

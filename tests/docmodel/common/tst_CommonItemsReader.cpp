@@ -138,6 +138,13 @@ void tst_CommonItemsReader::configurableReference_data()
     QTest::newRow("comment gives no value")
         << R"(<!-- c --><ipxact:configurableElementValue referenceId="p"/>)"
         << R"(<ipxact:configurableElementValue referenceId="p"></ipxact:configurableElementValue>)";
+    QTest::newRow("element of another kind gives no value, kept in its place")
+        << R"(<ipxact:configurableElementValue referenceId="a">1</ipxact:configurableElementValue>)"
+           R"(<ipxact:interfaceRef componentRef="u" busRef="m">x</ipxact:interfaceRef>)"
+           R"(<ipxact:configurableElementValue referenceId="b">2</ipxact:configurableElementValue>)"
+        << R"(<ipxact:configurableElementValue referenceId="a">1</ipxact:configurableElementValue>)"
+           R"(<ipxact:interfaceRef busRef="m" componentRef="u">x</ipxact:interfaceRef>)"
+           R"(<ipxact:configurableElementValue referenceId="b">2</ipxact:configurableElementValue>)";
 }
 
 void tst_CommonItemsReader::configurableReference()
@@ -153,7 +160,7 @@ void tst_CommonItemsReader::configurableReference()
     QCOMPARE(reference->getType(), VLNV::DESIGN);
 
     const QString written = XmlFixture::written([&](QXmlStreamWriter& writer) {
-        Writer().writeConfigurableElementValues(writer, reference->getConfigurableElementValues());
+        Writer().writeConfigurableElementValues(writer, *reference);
     });
     QCOMPARE(written, "<ipxact:configurableElementValues>" + expected + "</ipxact:configurableElementValues>");
 }

@@ -5,6 +5,7 @@
 #include <docmodel/common/CorvenaValue.h>
 #include <docmodel/common/Extendable.h>
 #include <docmodel/common/Parameter.h>
+#include <docmodel/common/RetainedElements.h>
 #include <docmodel/common/VLNV.h>
 
 #include <QtTest>
@@ -51,7 +52,8 @@ void tst_CommonItemsWriter::emptyItemsWriteNothing()
         items.writeParameters(writer, QSharedPointer<QList<QSharedPointer<Parameter>>>(new QList<QSharedPointer<Parameter>>()));
         items.writeParameters(writer, {});
         items.writeConfigurableElementValues(writer,
-            QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>(new QList<QSharedPointer<ConfigurableElementValue>>()));
+            QSharedPointer<QList<QSharedPointer<ConfigurableElementValue>>>(new QList<QSharedPointer<ConfigurableElementValue>>()),
+            RetainedElements(), "ipxact:configurableElementValues");
         items.writeVendorExtensions(writer, QSharedPointer<Element>(new Element()));
         items.writeVendorExtensions(writer, {});
     });

@@ -98,6 +98,9 @@ private slots:
     void arrowKeysCommitTheWord();
     void separatorTypedInsideReferenceReleasesIt();
     void draggingOpensNoPopup();
+    // The focus leaving the field finishes an edit when the user changed the text since it was
+    // shown or last finished, and finishes none when the user passed through.
+    void focusOutFinishesEditing_data();
     void focusOutFinishesEditing();
     void withoutCompletionModelNothingOpens();
     void reservedWordsCanBeReplaced();
@@ -330,15 +333,42 @@ void tst_ExpressionEditor::draggingOpensNoPopup()
     QVERIFY(test.popupShown());
 }
 
+void tst_ExpressionEditor::focusOutFinishesEditing_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("finished");
+
+    QTest::newRow("nothing typed into a reference") << "uuid_a*2" << "" << 0;
+    QTest::newRow("nothing typed into an empty field") << "" << "" << 0;
+    QTest::newRow("a literal typed") << "uuid_a*2" << "1" << 1;
+    QTest::newRow("a sum typed over a literal") << "4" << "2+3" << 1;
+}
+
 void tst_ExpressionEditor::focusOutFinishesEditing()
 {
+    QFETCH(QString, expression);
+    QFETCH(QString, typed);
     EditorUnderTest test;
+    test.editor.setExpression(expression);
     QSignalSpy finished(&test.editor, &ExpressionEditor::editingFinished);
+    const QString stored = test.editor.getExpression();
 
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&test.editor, &in);
+    QTest::keyClicks(&test.editor, typed);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&test.editor, &out);
+    QTEST(finished.size(), "finished");
+    if (finished.isEmpty())
+    {
+        QCOMPARE(test.editor.getExpression(), stored);
+    }
 
-    QCOMPARE(finished.size(), 1);
+    // Through the field once more, typing nothing: no second end of an edit.
+    QApplication::sendEvent(&test.editor, &in);
+    QApplication::sendEvent(&test.editor, &out);
+    QTEST(finished.size(), "finished");
 }
 
 void tst_ExpressionEditor::withoutCompletionModelNothingOpens()

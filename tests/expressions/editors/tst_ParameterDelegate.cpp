@@ -105,6 +105,13 @@ private slots:
     void arrayEditorOpensUpwardsWithoutRoom();
     void arrayEditorSwallowsTableKeys();
     void descriptionReturnCommitsShiftReturnAddsLine();
+    // The description cell shows the stored text as it stands; closed with nothing typed it
+    // changes nothing, and an edit keeps what the lines left alone held.
+    void descriptionCellKeepsWhatItShows_data();
+    void descriptionCellKeepsWhatItShows();
+    // A cell's editor opened and closed with nothing typed writes nothing and reports no change.
+    void cellLeftAsShownChangesNothing_data();
+    void cellLeftAsShownChangesNothing();
     void separatorsCloseColumnGroups_data();
     void separatorsCloseColumnGroups();
 };
@@ -403,6 +410,77 @@ void tst_ParameterDelegate::descriptionReturnCommitsShiftReturnAddsLine()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(test.fixture.parameters->at(index.row())->description(), QStringLiteral("One line\ntwo"));
     QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("One line..."));
+}
+
+void tst_ParameterDelegate::descriptionCellKeepsWhatItShows_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString returns = QStringLiteral("one\r\ntwo\rthree");
+    const QString markUp = QStringLiteral("<b>bold</b> &amp; <i>more</i>");
+    QTest::newRow("carriage returns, nothing typed") << returns << "" << returns;
+    QTest::newRow("mark-up, nothing typed") << markUp << "" << markUp;
+    QTest::newRow("carriage returns, the last line typed into") << returns << "!" << returns + "!";
+    QTest::newRow("mark-up typed after") << markUp << "!" << markUp + "!";
+}
+
+void tst_ParameterDelegate::descriptionCellKeepsWhatItShows()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    DelegateUnderTest test;
+    const QModelIndex index = test.cell("bits", M::DESCRIPTION);
+    test.fixture.parameters->at(index.row())->setDescription(stored);
+    QSignalSpy changed(&test.model, &ParametersModel::contentChanged);
+    test.view.edit(index);
+    auto* editor = test.view.viewport()->findChild<QTextEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->toPlainText(), QString(stored).replace("\r\n", "\n").replace('\r', '\n'));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTEST(test.fixture.parameters->at(index.row())->description(), "kept");
+    QCOMPARE(changed.isEmpty(), typed.isEmpty());
+}
+
+void tst_ParameterDelegate::cellLeftAsShownChangesNothing_data()
+{
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<int>("column");
+    QTest::newRow("display name: line edit") << "bits" << int(M::DISPLAY_NAME);
+    QTest::newRow("value: expression editor") << "typeless" << int(M::VALUE);
+    QTest::newRow("value of an array: element editor") << "bits" << int(M::VALUE);
+    QTest::newRow("left bound with a reference: expression editor") << "bits" << int(M::BITWIDTH_LEFT);
+    QTest::newRow("minimum: plain line edit") << "bits" << int(M::MINIMUM);
+    QTest::newRow("description: text edit") << "bits" << int(M::DESCRIPTION);
+}
+
+void tst_ParameterDelegate::cellLeftAsShownChangesNothing()
+{
+    QFETCH(QString, parameter);
+    QFETCH(int, column);
+    DelegateUnderTest test;
+    QVERIFY(test.windowActive);
+    test.fixture.parameters->at(test.fixture.rowOf("bits"))->setDisplayName("Bits");
+    test.fixture.parameters->at(test.fixture.rowOf("bits"))->setMinimumValue("0");
+    const QModelIndex index = test.cell(parameter, column);
+    const QVariant before = index.data(Qt::EditRole);
+    QSignalSpy changed(&test.model, &ParametersModel::contentChanged);
+    QSignalSpy cells(&test.model, &QAbstractItemModel::dataChanged);
+
+    test.view.edit(index);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && test.view.viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!test.view.viewport()->isAncestorOf(QApplication::focusWidget()));
+
+    QCOMPARE(index.data(Qt::EditRole), before);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(cells.count(), 0);
 }
 
 void tst_ParameterDelegate::separatorsCloseColumnGroups_data()
