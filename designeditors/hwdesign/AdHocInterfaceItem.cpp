@@ -157,6 +157,7 @@ QVariant AdHocInterfaceItem::itemChange(GraphicsItemChange change, const QVarian
         }
         rerouteConnections();
         positionNameLabel();
+        notifySceneMoveToConnector();
     }
     return QGraphicsItem::itemChange(change, value);
 }

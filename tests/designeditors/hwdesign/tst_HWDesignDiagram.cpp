@@ -14,8 +14,10 @@
 #include <designeditors/hwdesign/TopAdHocPortIndex.h>
 
 #include <docmodel/common/CorvenaGroup.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/DesignWriter.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -83,6 +85,8 @@ private slots:
     void hiddenTopLevelAdHocPortIsUndoneAndRedone();
     void topLevelAdHocPortsAreFoundAfterEveryChange_data();
     void topLevelAdHocPortsAreFoundAfterEveryChange();
+    void offPageLinesFollowTheTopLevelItemsTheyLeave_data();
+    void offPageLinesFollowTheTopLevelItemsTheyLeave();
     void connectionDrawnWithTheMouseRecordsOneUndoStep();
     void connectionGestureEndsOrSaysWhy_data();
     void connectionGestureEndsOrSaysWhy();
@@ -431,6 +435,70 @@ void tst_HWDesignDiagram::topLevelAdHocPortsAreFoundAfterEveryChange()
         const QString done = moveOrRaise(twins.at(random.bounded(2)));
         QVERIFY2(mismatch().isEmpty(), qPrintable(QStringLiteral("twins, step %1 (%2)").arg(step).arg(done)));
     }
+}
+
+void tst_HWDesignDiagram::offPageLinesFollowTheTopLevelItemsTheyLeave_data()
+{
+    QTest::addColumn<int>("lineType");
+    QTest::addColumn<bool>("columnMoved");
+    QTest::newRow("bus interface moved") << HWConnection::TYPE << false;
+    QTest::newRow("bus interface's column moved") << HWConnection::TYPE << true;
+    QTest::newRow("ad-hoc port moved") << AdHocConnectionItem::TYPE << false;
+    QTest::newRow("ad-hoc port's column moved") << AdHocConnectionItem::TYPE << true;
+}
+
+// An off-page line of a top-level item runs from the item's off-page connector. The item is told
+// of its moves, its own and its column's, and the connector hears of them through it: the line
+// starts where the connector stands after either.
+void tst_HWDesignDiagram::offPageLinesFollowTheTopLevelItemsTheyLeave()
+{
+    QFETCH(int, lineType);
+    QFETCH(bool, columnMoved);
+
+    // The instance's master m to the top's bus interface, its clk to the top's shown port pin.
+    HWDiagramFixture fixture;
+    fixture.addInstance("u1", masterAndMirroredComponent("cpu"), QPointF(580, 100));
+    auto wire = QSharedPointer<AdHocConnection>::create("wire");
+    wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create("clk", "u1"));
+    wire->getExternalPortReferences()->append(QSharedPointer<PortReference>::create("pin"));
+    fixture.design->getAdHocConnections()->append(wire);
+    auto pin = QSharedPointer<Port>::create("pin", DirectionTypes::IN);
+    pin->setAdHocVisible(true);
+    fixture.top->getPorts()->append(pin);
+    auto link = QSharedPointer<Interconnection>(new Interconnection("link",
+        QSharedPointer<ActiveInterface>::create("u1", "m")));
+    link->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("top"));
+    fixture.design->getInterconnections()->append(link);
+    fixture.top->getBusInterfaces()->append(HWFixtures::bus("top", General::MASTER));
+    fixture.open();
+
+    GraphicsConnection* line = nullptr;
+    for (QGraphicsItem* item : fixture.diagram.items())
+    {
+        line = item->type() == lineType ? static_cast<GraphicsConnection*>(item) : line;
+    }
+    QVERIFY(line);
+    line->toggleOffPage();
+    QCOMPARE(int(line->getRoutingMode()), 1);
+    ConnectionEndpoint* connector = line->endpoint1()->getOwnerItem() ? line->endpoint2() : line->endpoint1();
+    auto* top = dynamic_cast<ConnectionEndpoint*>(connector->parentItem());
+    QVERIFY(top && !top->getOwnerItem());
+    QCOMPARE(connector, top->getOffPageConnector());
+
+    const QPointF before = connector->scenePos();
+    if (columnMoved)
+    {
+        QGraphicsItem* column = top->parentItem();
+        QVERIFY(dynamic_cast<GraphicsColumn*>(column));
+        column->setPos(column->pos() + QPointF(100, 0));
+    }
+    else
+    {
+        top->setPos(top->pos() + QPointF(0, 200));
+    }
+    QVERIFY(connector->scenePos() != before);
+    QCOMPARE(line->route().first(), line->endpoint1()->scenePos());
+    QCOMPARE(line->route().last(), line->endpoint2()->scenePos());
 }
 
 void tst_HWDesignDiagram::connectionDrawnWithTheMouseRecordsOneUndoStep()
