@@ -29,8 +29,12 @@
 // each output driving an input far off; "column" has each instance of one column driven by a
 // top-level input of its own. With ":unplaced" the same nets store no place. For these the bench
 // then saves the last opened tab and also times its reopening, which draws the stored routes.
+// Any kind followed by "+window" is opened in the main window instead, as the user opens it: each
+// run times the open, the time from the open until the tab's first frame is drawn, the close of
+// the tab as its close button does it, and the quit of the window with the design open again;
+// the peak memory of the program comes last.
 //   bench_hwDesignOpen [instances] [runs] [placed|unplaced|wired|bare|saved|crowded|totop:K|
-//       ports:K][+saved]|across|heights|column[:unplaced]] [routes file]
+//       ports:K][+saved]|across|heights|column[:unplaced]][+window] [routes file]
 
 #include "BenchTiming.h"
 #include "DrawnRoutes.h"
@@ -59,15 +63,22 @@
 #include <docmodel/design/Interconnection.h>
 #include <docmodel/design/PortReference.h>
 #include <library/LibraryHandler.h>
+#include <mainwindow/DrawingBoard.h>
+#include <mainwindow/MainWindow.h>
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QGraphicsView>
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -265,6 +276,143 @@ bool writeRoutes(const DesignDiagram& diagram, const QString& path)
     return true;
 }
 
+// Ends the loop once the watched viewport has been drawn the first time: the zero timer runs when
+// the frame that drew it is done and shown.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QEventLoop& loop) : loop_(loop) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !drawn_)
+        {
+            drawn_ = true;
+            QTimer::singleShot(0, &loop_, &QEventLoop::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool drawn() const { return drawn_; }
+
+private:
+    QEventLoop& loop_;
+    bool drawn_ = false;
+};
+
+struct WindowTimes
+{
+    double open = 0;
+    double firstFrame = 0;
+    double close = 0;
+    double quit = 0;
+};
+
+// Opens the design in the window and waits for the tab's first frame; the window's tab is the
+// current one then. False when the design did not open or its frame was never drawn.
+bool openAndDraw(MainWindow& window, const VLNV& top, WindowTimes* times)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.openDesign(top, QStringLiteral("structural"));
+    const double open = timer.nsecsElapsed() / 1e6;
+    auto* tab = qobject_cast<DesignWidget*>(window.drawingBoard()->currentWidget());
+    auto* view = tab ? tab->findChild<QGraphicsView*>() : nullptr;
+    if (!view)
+    {
+        return false;
+    }
+    QEventLoop loop;
+    FirstFrame frame(loop);
+    view->viewport()->installEventFilter(&frame);
+    // A frame that never comes ends the wait too.
+    QTimer::singleShot(3600 * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    view->viewport()->removeEventFilter(&frame);
+    if (times)
+    {
+        times->open = open;
+        times->firstFrame = timer.nsecsElapsed() / 1e6;
+    }
+    return frame.drawn();
+}
+
+// One run in a window of its own, as a user starts the program, opens the design, closes its tab,
+// opens it again and quits. Each time goes to the error stream as soon as it is taken, for runs
+// that take too long to wait for.
+bool timeInWindow(const VLNV& top, WindowTimes& times)
+{
+    QTextStream progress(stderr);
+    auto* window = new MainWindow;
+    window->show();
+    window->onLibrarySearch();
+    QCoreApplication::processEvents();
+    if (!openAndDraw(*window, top, &times))
+    {
+        delete window;
+        return false;
+    }
+    progress << "open " << times.open << " ms, first frame " << times.firstFrame << " ms" << Qt::endl;
+    DrawingBoard* tabs = window->drawingBoard();
+    QElapsedTimer timer;
+    timer.start();
+    tabs->closeAndRemoveDocument(tabs->currentIndex());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    times.close = timer.nsecsElapsed() / 1e6;
+    progress << "tab closed in " << times.close << " ms" << Qt::endl;
+    if (tabs->count() != 0 || !openAndDraw(*window, top, nullptr))
+    {
+        delete window;
+        return false;
+    }
+    timer.restart();
+    window->close();
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    times.quit = timer.nsecsElapsed() / 1e6;
+    progress << "quit in " << times.quit << " ms" << Qt::endl;
+    return true;
+}
+
+// Runs the design through the window and prints the medians.
+int runInWindow(const VLNV& top, int runs, const QString& kindName, int instances, const QString& folder)
+{
+    // A first start: no workspace of an earlier run, no plug-ins, no exit screen.
+    QSettings settings;
+    settings.remove(QStringLiteral("Workspaces"));
+    settings.setValue(QStringLiteral("Platform/PluginsPath"), QStringList {folder + QStringLiteral("/plugins")});
+    settings.setValue(QStringLiteral("General/showExitScreen"), false);
+    settings.sync();
+
+    QList<double> openMs;
+    QList<double> frameMs;
+    QList<double> closeMs;
+    QList<double> quitMs;
+    for (int run = 0; run < runs; ++run)
+    {
+        WindowTimes times;
+        if (!timeInWindow(top, times))
+        {
+            QTextStream(stderr) << "The design did not open and draw in the window.\n";
+            return 1;
+        }
+        openMs.append(times.open);
+        frameMs.append(times.firstFrame);
+        closeMs.append(times.close);
+        quitMs.append(times.quit);
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    QTextStream(stdout) << "instances " << instances << " " << kindName << ", median of " << runs
+                        << " runs in the main window: open " << medianMs(openMs) << " ms, first frame drawn "
+                        << medianMs(frameMs) << " ms after the open began, tab closed in " << medianMs(closeMs)
+                        << " ms, quit with the design open in " << medianMs(quitMs) << " ms; peak memory "
+                        << usage.ru_maxrss / 1024 << " MB (load " << loadAverage() << ")\n";
+    return 0;
+}
+
 // The generator's crowded shapes, each at a seed of its own.
 const QMap<QByteArray, QPair<DesignGenerator::Crowding, unsigned>> GENERATED_KINDS {
     {"across", {DesignGenerator::Crowding::WIRED_ACROSS, 31}},
@@ -277,7 +425,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int instances = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
-    const QByteArray kindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
+    const QByteArray fullKindName = argc > 3 ? QByteArray(argv[3]) : QByteArray("placed");
+    const QByteArray windowSuffix("+window");
+    const bool inWindow = fullKindName.endsWith(windowSuffix);
+    const QByteArray kindName = inWindow ? fullKindName.left(fullKindName.size() - windowSuffix.size()) : fullKindName;
     const QByteArray savedSuffix("+saved");
     const bool savedFirst = kindName.endsWith(savedSuffix);
     const QMap<QByteArray, Kind> kinds {{"placed", Kind::PLACED}, {"unplaced", Kind::UNPLACED},
@@ -294,15 +445,16 @@ int main(int argc, char* argv[])
     {
         QTextStream(stderr) << "usage: bench_hwDesignOpen [instances] [runs] "
                                "[placed|unplaced|wired|bare|saved|crowded|totop:K|ports:K][+saved]|across|heights|"
-                               "column[:unplaced]] [routes file]\n";
+                               "column[:unplaced]][+window] [routes file]\n";
         return 2;
     }
     const Kind kind = generated ? Kind::GENERATED : kinds.value(kindParts.first());
     const QString routesFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     QTemporaryDir folder;
-    QCoreApplication::setOrganizationName(QStringLiteral("CorvenaBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("HWDesignOpen"));
+    // The main window reads the program's own settings, here in the temporary folder.
+    QCoreApplication::setOrganizationName(inWindow ? QStringLiteral("XAL") : QStringLiteral("CorvenaBench"));
+    QCoreApplication::setApplicationName(inWindow ? QStringLiteral("Corvena") : QStringLiteral("HWDesignOpen"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     const QString lib = folder.path() + "/lib";
@@ -347,6 +499,11 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << "The generated design could not be opened and saved.\n";
             return 1;
         }
+    }
+
+    if (inWindow)
+    {
+        return runInWindow(topVLNV, runs, QString::fromLatin1(fullKindName), instances, folder.path());
     }
 
     QFile file(library.getPath(designVLNV));

@@ -616,9 +616,11 @@ void ComponentDesignDiagram::discardConnectionCreation()
 
 void ComponentDesignDiagram::destroyConnections()
 {
+    // Each line leaves the scene in its destructor, where the scene's index only notes it to be
+    // purged at once; taken out one by one, every line was looked for in each cell it crossed,
+    // which made closing a large design take minutes.
     for (GraphicsConnection* connection : connections())
     {
-        removeItem(connection);
         delete connection;
     }
 }

@@ -237,7 +237,15 @@ void ConnectionEndpoint::notifyScenePositionChanged()
         return;
     }
     itemChange(ItemScenePositionHasChanged, scenePos());
-    // The off-page connector hanging on the endpoint.
+    // One that Qt tells passed the notice on as it handled it.
+    if (!(flags() & ItemSendsScenePositionChanges))
+    {
+        notifySceneMoveToConnector();
+    }
+}
+
+void ConnectionEndpoint::notifySceneMoveToConnector()
+{
     for (QGraphicsItem* child : childItems())
     {
         if (auto* endpoint = dynamic_cast<ConnectionEndpoint*>(child))

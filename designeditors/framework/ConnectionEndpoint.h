@@ -113,6 +113,10 @@ signals:
 protected:
     void setType(int type);
     void setTypeLocked(bool locked);
+    // The off-page connector hanging on the endpoint asks Qt for no scene-move notices either:
+    // under a top-level interface, which asks, every move of the interface made Qt visit each
+    // item of the scene that asked. An endpoint that asks passes each notice on with this.
+    void notifySceneMoveToConnector();
 
 private:
     void setOutline(const QColor& color, int width);

@@ -36,6 +36,11 @@ const QString COMPONENT_NAME = QStringLiteral("$ComponentName$");
 const QString INSTANCE_NUMBER = QStringLiteral("$InstanceNumber$");
 // A standard wheel notch of 120 changes the zoom by 10 percent.
 const int WHEEL_DELTA_PER_PERCENT = 12;
+// The scene's index splits the scene into 64 by 64 cells of about 1,500 units, a few boxes wide.
+// Left to itself it splits deeper the more items there are, into cells far smaller than a box, and
+// each long line of a large design then lies in thousands of them: the index that the first
+// frame builds took seconds and gigabytes.
+const int INDEX_DEPTH = 12;
 
 int gridStart(qreal coordinate)
 {
@@ -53,6 +58,7 @@ DesignDiagram::DesignDiagram(LibraryInterface* library, QSharedPointer<IEditProv
       layout_(new GraphicsColumnLayout(this))
 {
     setSceneRect(0, 0, SCENE_SIZE, SCENE_SIZE);
+    setBspTreeDepth(INDEX_DEPTH);
     connect(this, &DesignDiagram::componentInstantiated, this, &DesignDiagram::onComponentInstanceAdded,
         Qt::UniqueConnection);
     connect(this, &DesignDiagram::componentInstanceRemoved, this, &DesignDiagram::onComponentInstanceRemoved,

@@ -31,11 +31,6 @@ public:
 
         this->setFlag(QGraphicsItem::ItemIsSelectable);
         this->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-        // Told of scene moves as its endpoint is: by Qt, or passed on (see ConnectionEndpoint).
-        if (parent->flags() & QGraphicsItem::ItemSendsScenePositionChanges)
-        {
-            this->setFlag(QGraphicsItem::ItemSendsScenePositionChanges);
-        }
     }
 
     int type() const override { return TYPE; }
@@ -92,11 +87,10 @@ protected:
 
     QVariant itemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value) override
     {
-        // Under a port, whose scene moves are passed on (see ConnectionEndpoint), the connector asks
-        // Qt for no notices of its own: its own move is one.
-        const bool ownMoveUntold = change == QGraphicsItem::ItemPositionHasChanged && this->scene() &&
-            !(this->flags() & QGraphicsItem::ItemSendsScenePositionChanges);
-        if (change == QGraphicsItem::ItemScenePositionHasChanged || ownMoveUntold)
+        // Its endpoint passes its scene moves on (see ConnectionEndpoint), so the connector asks Qt
+        // for no notices of its own: its own move is one.
+        const bool ownMove = change == QGraphicsItem::ItemPositionHasChanged && this->scene();
+        if (change == QGraphicsItem::ItemScenePositionHasChanged || ownMove)
         {
             OffPageConnections::reroute(this);
         }

@@ -1,6 +1,7 @@
 #include "AdHocInterfaceItem.h"
 
 #include "HWDragSupport.h"
+#include "TopAdHocPortIndex.h"
 #include "TopLevelLabel.h"
 
 #include <docmodel/common/CorvenaPlaceholder.h>
@@ -43,6 +44,16 @@ AdHocInterfaceItem::AdHocInterfaceItem(QSharedPointer<Component> component, QSha
     nameLabel()->setRotation(-rotation());
     setPolygon(getPortShape());
     updateInterface();
+    // Made on a parent in a scene, it came into the scene before it could tell.
+    if (scene())
+    {
+        TopAdHocPortIndex::changed();
+    }
+}
+
+AdHocInterfaceItem::~AdHocInterfaceItem()
+{
+    TopAdHocPortIndex::changed();
 }
 
 int AdHocInterfaceItem::type() const
@@ -74,6 +85,7 @@ void AdHocInterfaceItem::setName(const QString& name)
         dataGroup_->setAttribute(PORT_NAME, name);
     }
     AdHocItem::setName(name);
+    TopAdHocPortIndex::changed();
 }
 
 void AdHocInterfaceItem::updateInterface()
@@ -131,6 +143,10 @@ QVariant AdHocInterfaceItem::itemChange(GraphicsItemChange change, const QVarian
     {
         counterRotateLabels();
     }
+    else if (change == ItemSceneHasChanged)
+    {
+        TopAdHocPortIndex::changed();
+    }
     else if (change == ItemScenePositionHasChanged)
     {
         if (dataGroup_)
@@ -141,6 +157,7 @@ QVariant AdHocInterfaceItem::itemChange(GraphicsItemChange change, const QVarian
         }
         rerouteConnections();
         positionNameLabel();
+        notifySceneMoveToConnector();
     }
     return QGraphicsItem::itemChange(change, value);
 }

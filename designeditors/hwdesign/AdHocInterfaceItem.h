@@ -16,6 +16,7 @@ public:
 
     AdHocInterfaceItem(QSharedPointer<Component> component, QSharedPointer<Port> port,
         QSharedPointer<CorvenaPlaceholder> dataGroup, QGraphicsItem* parent = nullptr);
+    ~AdHocInterfaceItem() override;
 
     int type() const override;
 

@@ -26,8 +26,8 @@ AdHocItem::AdHocItem(QSharedPointer<Port> port, QGraphicsItem* parent, const QVe
     setFlag(ItemIsMovable);
     setFlag(ItemIsSelectable);
     setFlag(ItemSendsGeometryChanges);
-    // Set once, before the connector is made: clearing the flag of an item in a scene makes Qt
-    // forget, until its next event loop pass, the notices every ancestor's other descendants asked for.
+    // Set once: clearing the flag of an item in a scene makes Qt forget, until its next event
+    // loop pass, the notices every ancestor's other descendants asked for.
     setFlag(ItemSendsScenePositionChanges, !onBox);
     offPageConnector_ = OffPageConnectorItem::createFor(this);
     // Presses on the labels act on the port.

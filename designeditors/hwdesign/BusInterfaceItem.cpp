@@ -276,6 +276,7 @@ QVariant BusInterfaceItem::itemChange(GraphicsItemChange change, const QVariant&
             connection->updatePosition();
         }
         positionNameLabel();
+        notifySceneMoveToConnector();
     }
     return QGraphicsItem::itemChange(change, value);
 }

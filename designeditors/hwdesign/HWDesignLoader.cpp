@@ -908,7 +908,7 @@ void HWDesignLoader::placeByLayout(QGraphicsItem* item)
 
 HWConnectionEndpoint* HWDesignLoader::topAdHocPort(const QString& portName)
 {
-    return routesDesign_ ? topAdHocItems_.find(portName) : TopAdHocPortIndex::lookUp(diagram_, portName);
+    return routesDesign_ ? topAdHocItems_.find(portName) : topAdHocItems_.findCurrent(portName);
 }
 
 bool HWDesignLoader::noteShownTopAdHocPort(HWConnectionEndpoint* port)

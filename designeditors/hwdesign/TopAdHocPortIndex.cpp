@@ -4,12 +4,19 @@
 
 #include <QGraphicsScene>
 
+namespace
+{
+quint64 changes = 1;
+}
+
 TopAdHocPortIndex::TopAdHocPortIndex(const QGraphicsScene& scene) : scene_(scene) {}
 
 void TopAdHocPortIndex::reset()
 {
     items_.clear();
+    shared_.clear();
     found_ = false;
+    foundAt_ = 0;
 }
 
 HWConnectionEndpoint* TopAdHocPortIndex::find(const QString& portName)
@@ -22,7 +29,11 @@ HWConnectionEndpoint* TopAdHocPortIndex::find(const QString& portName)
             if (item->type() == AdHocInterfaceItem::TYPE)
             {
                 auto* port = static_cast<AdHocInterfaceItem*>(item);
-                if (!items_.contains(port->name()))
+                if (items_.contains(port->name()))
+                {
+                    shared_.insert(port->name());
+                }
+                else
                 {
                     items_.insert(port->name(), port);
                 }
@@ -48,6 +59,24 @@ void TopAdHocPortIndex::add(HWConnectionEndpoint* port)
     {
         items_.insert(port->name(), port);
     }
+    foundAt_ = 0;
+}
+
+HWConnectionEndpoint* TopAdHocPortIndex::findCurrent(const QString& portName)
+{
+    if (foundAt_ != changes)
+    {
+        reset();
+        foundAt_ = changes;
+    }
+    HWConnectionEndpoint* port = find(portName);
+    // Which of the items of one name is the topmost follows the stacking order of their columns too.
+    return shared_.contains(portName) ? lookUp(scene_, portName) : port;
+}
+
+void TopAdHocPortIndex::changed()
+{
+    ++changes;
 }
 
 HWConnectionEndpoint* TopAdHocPortIndex::lookUp(const QGraphicsScene& scene, const QString& portName)

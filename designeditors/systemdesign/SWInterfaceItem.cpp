@@ -403,6 +403,7 @@ QVariant SWInterfaceItem::itemChange(GraphicsItemChange change, const QVariant& 
         {
             connection->updatePosition();
         }
+        notifySceneMoveToConnector();
     }
     return QGraphicsItem::itemChange(change, value);
 }

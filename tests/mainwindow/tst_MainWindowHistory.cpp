@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
 #include "designeditors/diagramkit/SceneMouse.h"
+#include "designeditors/hwdesign/DesignGenerator.h"
 #include "definitioneditors/busdefinition/SignalFixture.h"
 
 #include <common/NameGroupEditor.h>
 #include <designeditors/framework/ComponentItem.h>
+#include <designeditors/framework/ConnectionEndpoint.h>
+#include <designeditors/framework/DesignDiagram.h>
 #include <designeditors/framework/DesignWidget.h>
 #include <docmodel/common/ConfigurableVLNVReference.h>
 #include <docmodel/component/Component.h>
@@ -17,6 +20,8 @@
 #include <QGraphicsView>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabBar>
 #include <QTreeView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +55,33 @@ void addBoard(TestLibrary& library)
     library.add(SignalFixture::abstraction());
 }
 
+// Clicks the instance in the tab's view, below its name; true when that selected it.
+bool clickInstance(DesignWidget& tab, ComponentItem* instance)
+{
+    tab.getView()->centerOn(instance);
+    SceneMouse mouse(*tab.getView());
+    mouse.press(instance->scenePos() + QPointF(0, 20));
+    mouse.release(instance->scenePos() + QPointF(0, 20));
+    return instance->isSelected();
+}
+
+// The first instance of the tab with a line at one of its ports.
+ComponentItem* connectedInstance(const DesignWidget& tab)
+{
+    for (ComponentItem* instance : tab.getInstances())
+    {
+        for (QGraphicsItem* child : instance->childItems())
+        {
+            auto* port = dynamic_cast<ConnectionEndpoint*>(child);
+            if (port && !port->getConnections().isEmpty())
+            {
+                return instance;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The row of the component editor's tree reached through the texts from the top.
 QModelIndex treeRow(const QTreeView& tree, const QStringList& texts)
 {
@@ -78,10 +110,14 @@ private slots:
     void exitAsksOnlyAwayFromTheSavedDesign();
     void fieldsLeftUnchangedCloseWithoutAQuestion_data();
     void fieldsLeftUnchangedCloseWithoutAQuestion();
+    void closingTearsDownTheDesignAndItsHistory_data();
+    void closingTearsDownTheDesignAndItsHistory();
 
 private:
     QTemporaryDir pluginFolder_;
     QScopedPointer<TestLibrary> library_;
+    // A released top level of instances in columns, buses, ad-hoc nets and top-level ports.
+    const DesignGenerator generated_ {DesignGenerator::seeded(7)};
 };
 
 void tst_MainWindowHistory::initTestCase()
@@ -89,6 +125,7 @@ void tst_MainWindowHistory::initTestCase()
     library_.reset(new TestLibrary);
     addBoard(*library_);
     QVERIFY(library_->errors().isEmpty());
+    QVERIFY(generated_.addTo(*library_));
 }
 
 void tst_MainWindowHistory::init()
@@ -123,12 +160,7 @@ void tst_MainWindowHistory::exitAsksOnlyAwayFromTheSavedDesign()
     QVERIFY(tab);
     QVERIFY(!tab->isProtected());
     QCOMPARE(tab->getInstances().size(), 1);
-    ComponentItem* cpu = tab->getInstances().first();
-    tab->getView()->centerOn(cpu);
-    SceneMouse mouse(*tab->getView());
-    mouse.press(cpu->scenePos() + QPointF(0, 20));
-    mouse.release(cpu->scenePos() + QPointF(0, 20));
-    QVERIFY(cpu->isSelected());
+    QVERIFY(clickInstance(*tab, tab->getInstances().first()));
 
     QTest::keyClick(tab, Qt::Key_Delete);
     QVERIFY(tab->getInstances().isEmpty());
@@ -231,6 +263,99 @@ void tst_MainWindowHistory::fieldsLeftUnchangedCloseWithoutAQuestion()
 
     QVERIFY(window.close());
     QVERIFY(messages().isEmpty());
+}
+
+void tst_MainWindowHistory::closingTearsDownTheDesignAndItsHistory_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("tab closed as opened") << false << false << false;
+    QTest::newRow("tab closed with an instance and its lines in the history") << true << false << false;
+    QTest::newRow("tab closed after the deletion was undone") << true << true << false;
+    QTest::newRow("window closed with the tab open and the deletion in the history") << true << false << true;
+    QTest::newRow("window closed with the tab open after the deletion was undone") << true << true << true;
+}
+
+// The user unlocks a released design, deletes an instance with its lines (and maybe undoes it),
+// and closes the tab by its close button or the window with the tab open, answering No to the
+// save: every item of the drawing is gone with the tab, but those the history holds, which go
+// with the history once nothing holds it (the docks keep the design's edit provider until they
+// are given another), so each exactly once.
+void tst_MainWindowHistory::closingTearsDownTheDesignAndItsHistory()
+{
+    QFETCH(bool, deleted);
+    QFETCH(bool, undone);
+    QFETCH(bool, quit);
+
+    QScopedPointer<MainWindow> window(new MainWindow);
+    window->onLibrarySearch();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    window->openDesign(generated_.topComponent(), QStringLiteral("structural"));
+    auto* tab = qobject_cast<DesignWidget*>(currentTab(*window));
+    QVERIFY(tab);
+    QApplication::processEvents();
+    QList<QPointer<QObject>> drawn;
+    for (QGraphicsItem* item : tab->getDiagram()->items())
+    {
+        if (auto* object = dynamic_cast<QObject*>(item))
+        {
+            drawn.append(object);
+        }
+    }
+    QPointer<QObject> diagram = tab->getDiagram();
+
+    if (deleted)
+    {
+        dialogs().answerButton(QMessageBox::Yes);
+        QTest::keyClick(window.data(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!tab->isProtected());
+        ComponentItem* instance = connectedInstance(*tab);
+        QVERIFY(instance);
+        QVERIFY(clickInstance(*tab, instance));
+        QTest::keyClick(tab, Qt::Key_Delete);
+        QVERIFY(!instance->scene());
+        if (undone)
+        {
+            QTest::keyClick(window.data(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(instance->scene(), tab->getDiagram());
+        }
+    }
+    QList<QPointer<QObject>> held;
+    for (const QPointer<QObject>& object : drawn)
+    {
+        if (!dynamic_cast<QGraphicsItem*>(object.data())->scene())
+        {
+            held.append(object);
+        }
+    }
+    QCOMPARE(held.isEmpty(), !deleted || undone);
+    if (tab->isModified())
+    {
+        dialogs().answerButton(QMessageBox::No);
+    }
+
+    if (quit)
+    {
+        QVERIFY(window->close());
+    }
+    else
+    {
+        QTabBar* tabs = window->drawingBoard()->tabBar();
+        QTest::mouseClick(tabs->tabButton(window->drawingBoard()->currentIndex(), QTabBar::RightSide), Qt::LeftButton);
+        QCOMPARE(window->drawingBoard()->count(), 0);
+    }
+    QVERIFY(!diagram);
+    for (const QPointer<QObject>& object : drawn)
+    {
+        QVERIFY(!object || held.contains(object));
+    }
+    window.reset();
+    for (const QPointer<QObject>& object : held)
+    {
+        QVERIFY(!object);
+    }
 }
 
 QTEST_MAIN(tst_MainWindowHistory)

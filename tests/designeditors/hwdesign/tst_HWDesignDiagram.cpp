@@ -8,12 +8,16 @@
 #include <designeditors/hwdesign/AdHocInterfaceItem.h>
 #include <designeditors/hwdesign/AdHocPortItem.h>
 #include <designeditors/hwdesign/AdHocVisibilityChangeCommand.h>
+#include <designeditors/hwdesign/EndpointNameChangeCommand.h>
 #include <designeditors/hwdesign/HWColumn.h>
 #include <designeditors/hwdesign/HWConnection.h>
+#include <designeditors/hwdesign/TopAdHocPortIndex.h>
 
 #include <docmodel/common/CorvenaGroup.h>
+#include <docmodel/design/AdHocConnection.h>
 #include <docmodel/design/DesignWriter.h>
 #include <docmodel/design/Interconnection.h>
+#include <docmodel/design/PortReference.h>
 #include <docmodel/designconfiguration/ConnectionRoute.h>
 #include <docmodel/designconfiguration/InterfaceGraphicsData.h>
 
@@ -21,6 +25,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -78,6 +83,10 @@ private slots:
     void selectionEmitsSignalAndHelpPage_data();
     void selectionEmitsSignalAndHelpPage();
     void hiddenTopLevelAdHocPortIsUndoneAndRedone();
+    void topLevelAdHocPortsAreFoundAfterEveryChange_data();
+    void topLevelAdHocPortsAreFoundAfterEveryChange();
+    void offPageLinesFollowTheTopLevelItemsTheyLeave_data();
+    void offPageLinesFollowTheTopLevelItemsTheyLeave();
     void connectionDrawnWithTheMouseRecordsOneUndoStep();
     void connectionGestureEndsOrSaysWhy_data();
     void connectionGestureEndsOrSaysWhy();
@@ -297,6 +306,199 @@ void tst_HWDesignDiagram::hiddenTopLevelAdHocPortIsUndoneAndRedone()
     fixture.diagram.showAdHocPort("ghost");
     QVERIFY(fixture.diagram.getDiagramAdHocPort("ghost"));
     QVERIFY(fixture.design->getPortAdHocVisibilities().value("ghost"));
+}
+
+void tst_HWDesignDiagram::topLevelAdHocPortsAreFoundAfterEveryChange_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 8; ++seed)
+    {
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+}
+
+// The docks ask the diagram for the item of every port of the top on each repaint. Whatever
+// happens to the items meanwhile (shown and hidden as the ad-hoc visibility dock does, undone,
+// redone, renamed, moved to the other column, raised, or all made anew by a reopen), the diagram
+// answers as a look through the whole scene does: the topmost item of the name, hidden ones
+// included, or none. Last, two items are given one name: which is the topmost follows their moves.
+void tst_HWDesignDiagram::topLevelAdHocPortsAreFoundAfterEveryChange()
+{
+    QFETCH(quint32, seed);
+    HWDiagramFixture fixture;
+    QStringList names {"p0", "p1", "p2", "p3", "p4"};
+    for (const QString& name : names)
+    {
+        fixture.top->getPorts()->append(QSharedPointer<Port>::create(name, DirectionTypes::IN));
+    }
+    fixture.top->getPorts()->first()->setAdHocVisible(true);
+    fixture.open();
+
+    QRandomGenerator random(seed);
+    auto record = [&fixture](QUndoCommand* made) {
+        QSharedPointer<QUndoCommand> command(made);
+        command->redo();
+        fixture.provider->addCommand(command);
+    };
+    auto toggle = [&fixture, &record](const QString& name) {
+        const bool visible = !fixture.diagram.isPortAdHocVisible(name);
+        record(new AdHocVisibilityChangeCommand(&fixture.diagram, name, visible));
+        return (visible ? "shown " : "hidden ") + name;
+    };
+    auto shownItems = [&fixture, &names]() {
+        QList<HWConnectionEndpoint*> shown;
+        for (const QString& name : names)
+        {
+            if (HWConnectionEndpoint* item = TopAdHocPortIndex::lookUp(fixture.diagram, name))
+            {
+                shown.append(item);
+            }
+        }
+        return shown;
+    };
+    auto moveOrRaise = [&fixture, &random](HWConnectionEndpoint* item) -> QString {
+        auto* column = dynamic_cast<GraphicsColumn*>(item->parentItem());
+        if (column && random.bounded(2) == 0)
+        {
+            (column == fixture.column(0) ? fixture.column(3) : fixture.column(0))->addItem(item);
+            return "moved to the other column";
+        }
+        // As a drag raises it.
+        item->setZValue(random.bounded(3));
+        return "raised";
+    };
+    auto mismatch = [&fixture, &names]() {
+        for (const QString& name : names)
+        {
+            if (fixture.diagram.getDiagramAdHocPort(name) != TopAdHocPortIndex::lookUp(fixture.diagram, name))
+            {
+                return name;
+            }
+        }
+        return QString();
+    };
+
+    for (int step = 0; step < 150; ++step)
+    {
+        const QList<HWConnectionEndpoint*> shown = shownItems();
+        HWConnectionEndpoint* item = shown.isEmpty() ? nullptr : shown.at(random.bounded(shown.size()));
+        QString done;
+        const int kind = random.bounded(7);
+        if (kind < 2)
+        {
+            // A port of the top as the dock lists it.
+            done = toggle(fixture.top->getPorts()->at(random.bounded(fixture.top->getPorts()->size()))->name());
+        }
+        else if (kind == 2 || kind == 3)
+        {
+            kind == 2 ? fixture.provider->undo() : fixture.provider->redo();
+            done = kind == 2 ? "undone" : "redone";
+        }
+        else if (kind == 4 && item)
+        {
+            names.append(QStringLiteral("r%1").arg(step));
+            record(new EndpointNameChangeCommand(item, names.last(), {}));
+            done = "renamed to " + names.last();
+        }
+        else if (kind == 5 && item)
+        {
+            done = moveOrRaise(item);
+        }
+        else if (kind == 6 && random.bounded(4) == 0)
+        {
+            fixture.open();
+            done = "reopened";
+        }
+        QVERIFY2(mismatch().isEmpty(),
+            qPrintable(QStringLiteral("step %1 (%2): port %3").arg(step).arg(done, mismatch())));
+    }
+
+    fixture.open();
+    QList<HWConnectionEndpoint*> twins;
+    for (int port = 0; port < 2; ++port)
+    {
+        const QString name = fixture.top->getPorts()->at(port)->name();
+        if (!fixture.diagram.isPortAdHocVisible(name))
+        {
+            toggle(name);
+        }
+        twins.append(fixture.diagram.getDiagramAdHocPort(name));
+        QVERIFY(twins.last());
+    }
+    names.append("twin");
+    for (HWConnectionEndpoint* twin : twins)
+    {
+        record(new EndpointNameChangeCommand(twin, "twin", {}));
+    }
+    for (int step = 0; step < 30; ++step)
+    {
+        const QString done = moveOrRaise(twins.at(random.bounded(2)));
+        QVERIFY2(mismatch().isEmpty(), qPrintable(QStringLiteral("twins, step %1 (%2)").arg(step).arg(done)));
+    }
+}
+
+void tst_HWDesignDiagram::offPageLinesFollowTheTopLevelItemsTheyLeave_data()
+{
+    QTest::addColumn<int>("lineType");
+    QTest::addColumn<bool>("columnMoved");
+    QTest::newRow("bus interface moved") << HWConnection::TYPE << false;
+    QTest::newRow("bus interface's column moved") << HWConnection::TYPE << true;
+    QTest::newRow("ad-hoc port moved") << AdHocConnectionItem::TYPE << false;
+    QTest::newRow("ad-hoc port's column moved") << AdHocConnectionItem::TYPE << true;
+}
+
+// An off-page line of a top-level item runs from the item's off-page connector. The item is told
+// of its moves, its own and its column's, and the connector hears of them through it: the line
+// starts where the connector stands after either.
+void tst_HWDesignDiagram::offPageLinesFollowTheTopLevelItemsTheyLeave()
+{
+    QFETCH(int, lineType);
+    QFETCH(bool, columnMoved);
+
+    // The instance's master m to the top's bus interface, its clk to the top's shown port pin.
+    HWDiagramFixture fixture;
+    fixture.addInstance("u1", masterAndMirroredComponent("cpu"), QPointF(580, 100));
+    auto wire = QSharedPointer<AdHocConnection>::create("wire");
+    wire->getInternalPortReferences()->append(QSharedPointer<PortReference>::create("clk", "u1"));
+    wire->getExternalPortReferences()->append(QSharedPointer<PortReference>::create("pin"));
+    fixture.design->getAdHocConnections()->append(wire);
+    auto pin = QSharedPointer<Port>::create("pin", DirectionTypes::IN);
+    pin->setAdHocVisible(true);
+    fixture.top->getPorts()->append(pin);
+    auto link = QSharedPointer<Interconnection>(new Interconnection("link",
+        QSharedPointer<ActiveInterface>::create("u1", "m")));
+    link->getHierInterfaces()->append(QSharedPointer<HierInterface>::create("top"));
+    fixture.design->getInterconnections()->append(link);
+    fixture.top->getBusInterfaces()->append(HWFixtures::bus("top", General::MASTER));
+    fixture.open();
+
+    GraphicsConnection* line = nullptr;
+    for (QGraphicsItem* item : fixture.diagram.items())
+    {
+        line = item->type() == lineType ? static_cast<GraphicsConnection*>(item) : line;
+    }
+    QVERIFY(line);
+    line->toggleOffPage();
+    QCOMPARE(int(line->getRoutingMode()), 1);
+    ConnectionEndpoint* connector = line->endpoint1()->getOwnerItem() ? line->endpoint2() : line->endpoint1();
+    auto* top = dynamic_cast<ConnectionEndpoint*>(connector->parentItem());
+    QVERIFY(top && !top->getOwnerItem());
+    QCOMPARE(connector, top->getOffPageConnector());
+
+    const QPointF before = connector->scenePos();
+    if (columnMoved)
+    {
+        QGraphicsItem* column = top->parentItem();
+        QVERIFY(dynamic_cast<GraphicsColumn*>(column));
+        column->setPos(column->pos() + QPointF(100, 0));
+    }
+    else
+    {
+        top->setPos(top->pos() + QPointF(0, 200));
+    }
+    QVERIFY(connector->scenePos() != before);
+    QCOMPARE(line->route().first(), line->endpoint1()->scenePos());
+    QCOMPARE(line->route().last(), line->endpoint2()->scenePos());
 }
 
 void tst_HWDesignDiagram::connectionDrawnWithTheMouseRecordsOneUndoStep()

@@ -75,6 +75,8 @@ private slots:
     void outlineByKind();
     void labelBelowOrAboveByDirection();
     void dragRecordsOneStepWithRestackedInterfaces();
+    void offPageLineFollowsTheInterface_data();
+    void offPageLineFollowsTheInterface();
 };
 
 void tst_SWInterfaceItem::constructionFollowsLayoutRecord()
@@ -360,6 +362,48 @@ void tst_SWInterfaceItem::dragRecordsOneStepWithRestackedInterfaces()
         QCOMPARE(records.at(i)->getPosition(), before.at(i));
     }
     QVERIFY(!scene.diagram.provider()->canUndo());
+}
+
+void tst_SWInterfaceItem::offPageLineFollowsTheInterface_data()
+{
+    QTest::addColumn<bool>("columnMoved");
+    QTest::newRow("interface moved") << false;
+    QTest::newRow("interface's column moved") << true;
+}
+
+// The interface is told of its moves, its own and its column's, and its off-page connector hears
+// of them through it: the off-page line starts where the connector stands after either.
+void tst_SWInterfaceItem::offPageLineFollowsTheInterface()
+{
+    QFETCH(bool, columnMoved);
+
+    ColumnScene scene;
+    auto* column = new SystemColumn(
+        QSharedPointer<ColumnDesc>::create(QStringLiteral("Out"), ColumnTypes::IO, 0, 200), scene.layout.data());
+    scene.layout->addColumn(column, true);
+    auto* item = new SWInterfaceItem(component(QStringLiteral("top")), api(QStringLiteral("uart"),
+        DEPENDENCY_REQUESTER), record());
+    column->addItem(item, false);
+    SWPortItem* port = portOn(scene.diagram, api(QStringLiteral("uart"), DEPENDENCY_PROVIDER));
+    QVERIFY(port);
+    ConnectionEndpoint* connector = item->getOffPageConnector();
+    auto* line = new GraphicsConnection(port->getOffPageConnector(), connector, true, QStringLiteral("uart"),
+        QString(), &scene.diagram);
+    scene.diagram.addItem(line);
+    QCOMPARE(int(line->getRoutingMode()), 1);
+
+    const QPointF before = connector->scenePos();
+    if (columnMoved)
+    {
+        column->setPos(column->pos() + QPointF(100, 0));
+    }
+    else
+    {
+        item->setPos(item->pos() + QPointF(0, 200));
+    }
+    QVERIFY(connector->scenePos() != before);
+    QCOMPARE(line->route().first(), line->endpoint1()->scenePos());
+    QCOMPARE(line->route().last(), connector->scenePos());
 }
 
 QTEST_MAIN(tst_SWInterfaceItem)
