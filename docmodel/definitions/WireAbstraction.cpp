@@ -23,6 +23,7 @@ WireAbstraction::WireAbstraction(const WireAbstraction& other):
     driverType_(other.driverType_),
     driverTypeStated_(other.driverTypeStated_),
     driverRequirementStated_(other.driverRequirementStated_),
+    unrequiredDriverType_(other.unrequiredDriverType_),
     onMaster_(ListCopy::copyOf(other.onMaster_)),
     onSlave_(ListCopy::copyOf(other.onSlave_)),
     onSystem_(new QList<QSharedPointer<WirePort>>())
@@ -40,6 +41,7 @@ WireAbstraction& WireAbstraction::operator=(const WireAbstraction& other)
         driverType_ = other.driverType_;
         driverTypeStated_ = other.driverTypeStated_;
         driverRequirementStated_ = other.driverRequirementStated_;
+        unrequiredDriverType_ = other.unrequiredDriverType_;
         onMaster_ = ListCopy::copyOf(other.onMaster_);
         onSlave_ = ListCopy::copyOf(other.onSlave_);
         ListCopy::replaceWithCopies(other.onSystem_, onSystem_);
@@ -84,6 +86,7 @@ void WireAbstraction::setRequiresDriver(bool required)
     if (required)
     {
         defaultValue_.clear();
+        unrequiredDriverType_.clear();
     }
     requiresDriver_ = required;
 }
@@ -102,6 +105,7 @@ void WireAbstraction::setDriverType(General::DriverType type)
     requiresDriver_ = type != General::NO_DRIVER;
     driverType_ = type;
     driverTypeStated_ = true;
+    unrequiredDriverType_.clear();
 }
 
 bool WireAbstraction::isDriverTypeStated() const
@@ -205,4 +209,14 @@ QSharedPointer<WirePort> WireAbstraction::portForMode(General::InterfaceMode mod
     default:
         return QSharedPointer<WirePort>();
     }
+}
+
+QString WireAbstraction::getUnrequiredDriverType() const
+{
+    return unrequiredDriverType_;
+}
+
+void WireAbstraction::setUnrequiredDriverType(const QString& word)
+{
+    unrequiredDriverType_ = word;
 }

@@ -45,6 +45,10 @@ public:
     // wire requires none and holds no default value.
     bool isDriverRequirementStated() const;
     void setDriverRequirementStated(bool stated);
+    // The driver type the file gave with a requirement it stated false, as it stood: written with
+    // it again. Requiring a driver or naming a type drops it.
+    QString getUnrequiredDriverType() const;
+    void setUnrequiredDriverType(const QString& word);
 
     bool hasMasterPort() const;
     QSharedPointer<WirePort> getMasterPort() const;
@@ -72,6 +76,7 @@ private:
     General::DriverType driverType_ = General::NO_DRIVER;
     bool driverTypeStated_ = false;
     bool driverRequirementStated_ = false;
+    QString unrequiredDriverType_;
     QSharedPointer<WirePort> onMaster_;
     QSharedPointer<WirePort> onSlave_;
     QSharedPointer<QList<QSharedPointer<WirePort>>> onSystem_;

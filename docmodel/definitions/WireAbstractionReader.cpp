@@ -89,6 +89,10 @@ void WireAbstractionReader::parseDriver(const QDomElement& wireElement, QSharedP
         wire->setDriverTypeStated(driverElement.hasAttribute(QStringLiteral("driverType")));
     }
     wire->setDriverRequirementStated(required.isFalse());
+    if (required.isFalse() && driverElement.hasAttribute(QStringLiteral("driverType")))
+    {
+        wire->setUnrequiredDriverType(driverElement.attribute(QStringLiteral("driverType")));
+    }
 }
 
 QSharedPointer<WirePort> WireAbstractionReader::parseWirePort(const QDomElement& portElement) const

@@ -219,7 +219,13 @@ void WireAbstractionWriter::writeDriver(QXmlStreamWriter& writer, QSharedPointer
     {
         if (wire->isDriverRequirementStated())
         {
-            writer.writeTextElement(QStringLiteral("ipxact:requiresDriver"), QStringLiteral("false"));
+            writer.writeStartElement(QStringLiteral("ipxact:requiresDriver"));
+            if (!wire->getUnrequiredDriverType().isNull())
+            {
+                writer.writeAttribute(QStringLiteral("driverType"), wire->getUnrequiredDriverType());
+            }
+            writer.writeCharacters(QStringLiteral("false"));
+            writer.writeEndElement();
         }
         return;
     }

@@ -1,3 +1,4 @@
+#include <docmodel/common/XmlBoolean.h>
 #include <docmodel/definitions/AbstractionDefinitionReader.h>
 #include <docmodel/definitions/AbstractionDefinitionWriter.h>
 
@@ -23,6 +24,8 @@ private slots:
     void cellFunctions();
     void cellFunctionsComeBackAsGiven_data();
     void cellFunctionsComeBackAsGiven();
+    void driverRequirementsComeBackAsGiven_data();
+    void driverRequirementsComeBackAsGiven();
     void transactionalKinds_data();
     void transactionalKinds();
     void driverTypeNoneHasNoAttribute();
@@ -413,6 +416,43 @@ void tst_AbstractionDefinitionWriter::cellFunctionsComeBackAsGiven()
     QFETCH(QByteArray, element);
     const QByteArray given = QByteArray(FULL_DEFINITION).replace(
         R"(<ipxact:cellFunction other="myCell">other</ipxact:cellFunction>)", element);
+    QVERIFY(given.contains(element));
+
+    const QByteArray written = write(read(given));
+    QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(given));
+    QCOMPARE(QString::fromUtf8(write(read(written))), QString::fromUtf8(written));
+    if (SchemaCheck::isAvailable())
+    {
+        QString report;
+        QVERIFY2(SchemaCheck::validate(written, &report), qPrintable(report));
+    }
+}
+
+void tst_AbstractionDefinitionWriter::driverRequirementsComeBackAsGiven_data()
+{
+    QTest::addColumn<QByteArray>("element");
+
+    for (const QByteArray& word : {"true", "1", "false", "0"})
+    {
+        // Mended where the requirement is false: the driver type it was given was dropped, and
+        // read back as the schema's default.
+        const char* mended = XmlBoolean::fromText(QString::fromLatin1(word)).isFalse() ? "mended: " : "";
+        for (const QByteArray& type : {"", "clock", "singleShot", "any"})
+        {
+            const QByteArray attribute = type.isEmpty() ? QByteArray() : " driverType=\"" + type + "\"";
+            QTest::addRow("%s%s, driver type %s", type.isEmpty() ? "" : mended, word.constData(),
+                type.isEmpty() ? "not given" : type.constData())
+                << "<ipxact:requiresDriver" + attribute + ">" + word + "</ipxact:requiresDriver>";
+        }
+    }
+}
+
+// A definition of another tool read and written: each driver requirement is the element it was.
+void tst_AbstractionDefinitionWriter::driverRequirementsComeBackAsGiven()
+{
+    QFETCH(QByteArray, element);
+    const QByteArray given = QByteArray(FULL_DEFINITION).replace(
+        R"(<ipxact:requiresDriver driverType="clock">true</ipxact:requiresDriver>)", element);
     QVERIFY(given.contains(element));
 
     const QByteArray written = write(read(given));
