@@ -22,10 +22,8 @@ private slots:
     void timingValue();
     void timingAttributes();
     void cellFunctions();
-    void cellFunctionsComeBackAsGiven_data();
-    void cellFunctionsComeBackAsGiven();
-    void driverRequirementsComeBackAsGiven_data();
-    void driverRequirementsComeBackAsGiven();
+    void elementsComeBackAsGiven_data();
+    void elementsComeBackAsGiven();
     void transactionalKinds_data();
     void transactionalKinds();
     void driverTypeNoneHasNoAttribute();
@@ -392,67 +390,50 @@ void tst_AbstractionDefinitionWriter::cellFunctions()
     QCOMPARE(back->getMirroredLoadConstraint()->getCellStrength(), int(CellSpecification::STRENGTH_UNSPECIFIED));
 }
 
-void tst_AbstractionDefinitionWriter::cellFunctionsComeBackAsGiven_data()
+void tst_AbstractionDefinitionWriter::elementsComeBackAsGiven_data()
 {
+    // The element of the full definition that the row's element stands in for.
+    QTest::addColumn<QByteArray>("replaced");
     QTest::addColumn<QByteArray>("element");
 
+    const QByteArray cellFunction = R"(<ipxact:cellFunction other="myCell">other</ipxact:cellFunction>)";
     const QList<QByteArray> standard = {"nand2", "buf", "inv", "mux21", "dff", "latch", "xor2"};
     for (const QByteArray& function : standard)
     {
-        QTest::newRow(function) << "<ipxact:cellFunction>" + function + "</ipxact:cellFunction>";
+        QTest::newRow(function) << cellFunction << "<ipxact:cellFunction>" + function + "</ipxact:cellFunction>";
     }
     // The attribute may name any function: a standard one, the model's own nd2, or other itself.
     for (const QByteArray& function : standard + QList<QByteArray>{"nd2", "other", "myCell"})
     {
         QTest::newRow("other naming " + function)
-            << "<ipxact:cellFunction other=\"" + function + "\">other</ipxact:cellFunction>";
+            << cellFunction << "<ipxact:cellFunction other=\"" + function + "\">other</ipxact:cellFunction>";
     }
-    QTest::newRow("other naming none") << QByteArray("<ipxact:cellFunction>other</ipxact:cellFunction>");
-}
+    QTest::newRow("other naming none") << cellFunction
+                                       << QByteArray("<ipxact:cellFunction>other</ipxact:cellFunction>");
 
-// A definition of another tool read and written: each cell function is the element it was.
-void tst_AbstractionDefinitionWriter::cellFunctionsComeBackAsGiven()
-{
-    QFETCH(QByteArray, element);
-    const QByteArray given = QByteArray(FULL_DEFINITION).replace(
-        R"(<ipxact:cellFunction other="myCell">other</ipxact:cellFunction>)", element);
-    QVERIFY(given.contains(element));
-
-    const QByteArray written = write(read(given));
-    QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(given));
-    QCOMPARE(QString::fromUtf8(write(read(written))), QString::fromUtf8(written));
-    if (SchemaCheck::isAvailable())
-    {
-        QString report;
-        QVERIFY2(SchemaCheck::validate(written, &report), qPrintable(report));
-    }
-}
-
-void tst_AbstractionDefinitionWriter::driverRequirementsComeBackAsGiven_data()
-{
-    QTest::addColumn<QByteArray>("element");
-
-    for (const QByteArray& word : {"true", "1", "false", "0"})
+    const QByteArray requiresDriver = R"(<ipxact:requiresDriver driverType="clock">true</ipxact:requiresDriver>)";
+    for (const QByteArray& word : QList<QByteArray>{"true", "1", "false", "0"})
     {
         // Mended where the requirement is false: the driver type it was given was dropped, and
         // read back as the schema's default.
         const char* mended = XmlBoolean::fromText(QString::fromLatin1(word)).isFalse() ? "mended: " : "";
-        for (const QByteArray& type : {"", "clock", "singleShot", "any"})
+        for (const QByteArray& type : QList<QByteArray>{"", "clock", "singleShot", "any"})
         {
             const QByteArray attribute = type.isEmpty() ? QByteArray() : " driverType=\"" + type + "\"";
-            QTest::addRow("%s%s, driver type %s", type.isEmpty() ? "" : mended, word.constData(),
+            QTest::addRow("%sdriver required %s, driver type %s", type.isEmpty() ? "" : mended, word.constData(),
                 type.isEmpty() ? "not given" : type.constData())
-                << "<ipxact:requiresDriver" + attribute + ">" + word + "</ipxact:requiresDriver>";
+                << requiresDriver << "<ipxact:requiresDriver" + attribute + ">" + word + "</ipxact:requiresDriver>";
         }
     }
 }
 
-// A definition of another tool read and written: each driver requirement is the element it was.
-void tst_AbstractionDefinitionWriter::driverRequirementsComeBackAsGiven()
+// A definition of another tool read and written: each cell function and driver requirement is
+// the element it was.
+void tst_AbstractionDefinitionWriter::elementsComeBackAsGiven()
 {
+    QFETCH(QByteArray, replaced);
     QFETCH(QByteArray, element);
-    const QByteArray given = QByteArray(FULL_DEFINITION).replace(
-        R"(<ipxact:requiresDriver driverType="clock">true</ipxact:requiresDriver>)", element);
+    const QByteArray given = QByteArray(FULL_DEFINITION).replace(replaced, element);
     QVERIFY(given.contains(element));
 
     const QByteArray written = write(read(given));
