@@ -8,7 +8,11 @@
 
 XmlBoolean XmlBoolean::fromText(const QString& text)
 {
-    const QString word = XmlUtils::collapseWhiteSpace(text);
+    return fromWord(XmlUtils::collapseWhiteSpace(text));
+}
+
+XmlBoolean XmlBoolean::fromWord(const QString& word)
+{
     if (word == QLatin1String("true") || word == QLatin1String("1"))
     {
         return XmlBoolean(State::TRUE_STATED);
@@ -49,5 +53,5 @@ XmlBoolean XmlBoolean::kept(const QDomElement& element, const QString& attribute
     {
         RetentionScope::keepWord(element, attribute, word);
     }
-    return fromText(word);
+    return fromWord(word);
 }

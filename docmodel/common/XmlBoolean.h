@@ -45,6 +45,8 @@ private:
     };
 
     explicit XmlBoolean(State state);
+    // The word, its blanks collapsed already.
+    static XmlBoolean fromWord(const QString& word);
     // Keeps a "1" or "0" for the save; the words the writers write need no keeping.
     static XmlBoolean kept(const QDomElement& element, const QString& attribute, const QString& text);
 
