@@ -61,11 +61,6 @@ const QStringList ITEM_ELEMENTS = { QStringLiteral("ipxact:busInterface"), QStri
     QStringLiteral("ipxact:componentGenerator"), QStringLiteral("ipxact:choice"), QStringLiteral("ipxact:fileSet"),
     QStringLiteral("ipxact:cpu"), QStringLiteral("ipxact:otherClockDriver") };
 
-// The path of a list section of the model in the component's record of kept elements.
-QString inModel(const QString& wrapperName)
-{
-    return QStringLiteral("ipxact:model/") + wrapperName;
-}
 
 // Every item element among the descendants of the parent's first wrapper, in document order, but
 // none from inside what is kept whole. An element of another kind in the wrapper, unless it
@@ -260,7 +255,7 @@ void ComponentReader::parseViews(const QDomNode& modelNode, QSharedPointer<Model
     const ViewReader reader;
     forEachItem(modelNode, QStringLiteral("ipxact:views"), QStringLiteral("ipxact:view"), retained,
         [&](const QDomNode& item) { model->getViews()->append(reader.createViewFrom(item)); },
-        inModel(QStringLiteral("ipxact:views")));
+        ComponentXml::modelListPath(QStringLiteral("ipxact:views")));
 }
 
 void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPointer<Model> model,
@@ -273,8 +268,8 @@ void ComponentReader::parseInstantiations(const QDomNode& modelNode, QSharedPoin
     }
     const QStringList kinds = {QStringLiteral("ipxact:componentInstantiation"),
         QStringLiteral("ipxact:designInstantiation"), QStringLiteral("ipxact:designConfigurationInstantiation")};
-    retained.retainStrangers(instantiations, inModel(QStringLiteral("ipxact:instantiations")), kinds,
-        RetainedElements::ItemDepth::AnyDepth);
+    retained.retainStrangers(instantiations, ComponentXml::modelListPath(QStringLiteral("ipxact:instantiations")),
+        kinds, RetainedElements::ItemDepth::AnyDepth);
     parseComponentInstantiations(instantiations, model);
     parseDesignInstantiations(instantiations, model);
     parseDesignConfigurationInstantiations(instantiations, model);
@@ -296,7 +291,7 @@ void ComponentReader::parsePorts(const QDomNode& modelNode, QSharedPointer<Model
     const PortReader reader;
     forEachItem(modelNode, QStringLiteral("ipxact:ports"), QStringLiteral("ipxact:port"), retained,
         [&](const QDomNode& item) { model->getPorts()->append(reader.createPortFrom(item)); },
-        inModel(QStringLiteral("ipxact:ports")));
+        ComponentXml::modelListPath(QStringLiteral("ipxact:ports")));
 }
 
 void ComponentReader::parseComponentInstantiations(const QDomNode& instantiationsNode,

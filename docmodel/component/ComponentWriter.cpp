@@ -10,6 +10,7 @@
 #include "Component.h"
 #include "ComponentGenerator.h"
 #include "ComponentGeneratorWriter.h"
+#include "ComponentXml.h"
 #include "Cpu.h"
 #include "FileSet.h"
 #include "FileSetWriter.h"
@@ -23,6 +24,8 @@
 #include "RemapState.h"
 #include "RemapStateWriter.h"
 #include "ViewWriter.h"
+
+#include "ComponentXml.h"
 
 #include <docmodel/common/Choice.h>
 #include <docmodel/common/ChoiceWriter.h>
@@ -66,10 +69,6 @@ void writeList(QXmlStreamWriter& writer, const RetainedElements& retained, const
     list.end();
 }
 
-QString inModel(const QString& wrapperName)
-{
-    return QStringLiteral("ipxact:model/") + wrapperName;
-}
 
 // The instantiations of one kind, written one by one in list order; null entries are skipped.
 template <typename T>
@@ -221,12 +220,14 @@ void ComponentWriter::writeModel(QXmlStreamWriter& writer, QSharedPointer<Compon
 {
     const RetainedElements& retained = component->getRetainedElements();
     const bool views =
-        hasItems(component->getViews()) || retained.holdsStrangers(inModel(QStringLiteral("ipxact:views")));
+        hasItems(component->getViews()) ||
+        retained.holdsStrangers(ComponentXml::modelListPath(QStringLiteral("ipxact:views")));
     const bool instantiations = hasItems(component->getComponentInstantiations()) ||
         hasItems(component->getDesignInstantiations()) || hasItems(component->getDesignConfigurationInstantiations()) ||
-        retained.holdsStrangers(inModel(QStringLiteral("ipxact:instantiations")));
+        retained.holdsStrangers(ComponentXml::modelListPath(QStringLiteral("ipxact:instantiations")));
     const bool ports =
-        hasItems(component->getPorts()) || retained.holdsStrangers(inModel(QStringLiteral("ipxact:ports")));
+        hasItems(component->getPorts()) ||
+        retained.holdsStrangers(ComponentXml::modelListPath(QStringLiteral("ipxact:ports")));
 
     RetainedList model(writer, retained, QStringLiteral("ipxact:model"));
     if (!model.start(views || instantiations || ports))
@@ -254,7 +255,8 @@ void ComponentWriter::writeModel(QXmlStreamWriter& writer, QSharedPointer<Compon
 void ComponentWriter::writeViews(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const ViewWriter itemWriter;
-    writeList<View>(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:views")),
+    writeList<View>(writer, component->getRetainedElements(),
+        ComponentXml::modelListPath(QStringLiteral("ipxact:views")),
         QStringLiteral("ipxact:view"), component->getViews(),
         [&](QSharedPointer<View> item) { itemWriter.writeView(writer, item); });
 }
@@ -264,7 +266,8 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
     const auto componentInstantiations = component->getComponentInstantiations();
     const auto designInstantiations = component->getDesignInstantiations();
     const auto configurationInstantiations = component->getDesignConfigurationInstantiations();
-    RetainedList list(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:instantiations")));
+    RetainedList list(writer, component->getRetainedElements(),
+        ComponentXml::modelListPath(QStringLiteral("ipxact:instantiations")));
     if (!list.start(hasItems(componentInstantiations) || hasItems(designInstantiations) ||
             hasItems(configurationInstantiations)))
     {
@@ -313,7 +316,8 @@ void ComponentWriter::writeInstantiations(QXmlStreamWriter& writer, QSharedPoint
 void ComponentWriter::writePorts(QXmlStreamWriter& writer, QSharedPointer<Component> component) const
 {
     const PortWriter itemWriter;
-    writeList<Port>(writer, component->getRetainedElements(), inModel(QStringLiteral("ipxact:ports")),
+    writeList<Port>(writer, component->getRetainedElements(),
+        ComponentXml::modelListPath(QStringLiteral("ipxact:ports")),
         QStringLiteral("ipxact:port"), component->getPorts(),
         [&](QSharedPointer<Port> item) { itemWriter.writePort(writer, item); });
 }

@@ -25,4 +25,9 @@ QStringList childTexts(const QDomNode& node, const QString& elementName)
     return texts;
 }
 
+QString modelListPath(const QString& wrapperName)
+{
+    return QStringLiteral("ipxact:model/") + wrapperName;
+}
+
 }
